@@ -1,0 +1,43 @@
+# Helpers shared by every folder's CMakeLists.
+
+# A static library from every source file in the listed folders (not recursive),
+# so adding a class means adding its two files and nothing else.
+function(qv_library name)
+  cmake_parse_arguments(A "" "" "DIRS;LIBS;INCLUDES" ${ARGN})
+  set(srcs)
+  foreach(d ${A_DIRS})
+    file(GLOB s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.c ${d}/*.h)
+    list(APPEND srcs ${s})
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${A_INCLUDES})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+endfunction()
+
+# One GoogleTest program run under Wine by CTest. Every .cpp in DIR is part of it.
+function(qv_test name)
+  cmake_parse_arguments(A "GUI;WILL_FAIL" "DIR" "SOURCES;LIBS;RESOURCES" ${ARGN})
+  set(srcs ${A_SOURCES})
+  if(A_DIR)
+    file(GLOB s CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.rc)
+    list(APPEND srcs ${s})
+  endif()
+  add_executable(${name} ${srcs} ${A_RESOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(A_WILL_FAIL)
+    set_tests_properties(${name} PROPERTIES WILL_FAIL TRUE)
+  endif()
+  if(A_GUI)
+    set_tests_properties(${name} PROPERTIES LABELS gui)
+  endif()
+endfunction()
+
+# A Windows GUI program with a wWinMain entry point.
+function(qv_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} WIN32 ${A_SOURCES})
+  target_link_options(${name} PRIVATE -municode)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+endfunction()

@@ -1,0 +1,14 @@
+#!/bin/bash
+# Set-up plus CMake configure and build of everything. Used by test.sh and run.sh.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+bash "$QV_ROOT/scripts/setup.sh"
+DEPS=$(cat "$QV_CACHE/deps-current")
+# Configure every time: quick when nothing changed, and it follows a rebuilt
+# dependency prefix.
+cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/toolchain-mingw64.cmake" \
+  -DMINGW_DEPS_PREFIX="$DEPS" -DCMAKE_PREFIX_PATH="$DEPS" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$QV_ROOT/scripts/wine-runner.sh" >/dev/null
+cmake --build "$QV_BUILD" -j "$(nproc)"

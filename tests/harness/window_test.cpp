@@ -1,0 +1,43 @@
+// A real window on the Xvfb display paints and its pixels can be read back.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+namespace {
+LRESULT CALLBACK RedProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(dc, &ps.rcPaint, red);
+        DeleteObject(red);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+} // namespace
+
+TEST(Harness, WindowPaintsOnTheDisplay)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = RedProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"HarnessRed";
+    ASSERT_TRUE(RegisterClassW(&wc));
+    HWND hwnd = CreateWindowExW(WS_EX_TOPMOST, L"HarnessRed", L"red", WS_POPUP | WS_VISIBLE, 100, 100,
+                                120, 80, nullptr, nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    UpdateWindow(hwnd);
+    MSG msg;
+    for (int i = 0; i < 50; ++i) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        Sleep(10);
+    }
+    HDC screen = GetDC(hwnd);
+    COLORREF c = GetPixel(screen, 60, 40);
+    ReleaseDC(hwnd, screen);
+    EXPECT_EQ(c, RGB(255, 0, 0));
+    DestroyWindow(hwnd);
+}
