@@ -7,7 +7,7 @@ DEPS=$(cat "$QV_CACHE/deps-current")
 # Configure every time: quick when nothing changed, and it follows a rebuilt
 # dependency prefix.
 cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/toolchain-mingw64.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/toolchain-mingw64.cmake" \
   -DMINGW_DEPS_PREFIX="$DEPS" -DCMAKE_PREFIX_PATH="$DEPS" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$QV_ROOT/scripts/wine-runner.sh" >/dev/null
