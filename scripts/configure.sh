@@ -11,4 +11,7 @@ cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja \
   -DMINGW_DEPS_PREFIX="$DEPS" -DCMAKE_PREFIX_PATH="$DEPS" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$QV_ROOT/scripts/wine-runner.sh" >/dev/null
-cmake --build "$QV_BUILD" -j "$(nproc)"
+# QV_TARGETS narrows the build to some targets while other work is in progress.
+targets=()
+for t in ${QV_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$QV_BUILD" -j "$(nproc)" "${targets[@]}"
