@@ -1,0 +1,177 @@
+// CArchive: binary serialisation of values and object graphs to a CFile,
+// byte for byte in the framework's archive format. Values are little-endian;
+// strings are length-prefixed UTF-16 (narrow strings from older files are
+// read too); objects are written once with their class and referred back to
+// by index afterwards, so shared and cyclic pointers load as they were.
+// Errors in the stream throw CArchiveException*, never read past the data.
+#pragma once
+
+#include "framework/Exceptions.h"
+#include "framework/File.h"
+#include "framework/Object.h"
+#include "framework/String.h"
+
+#include <cstring>
+#include <memory>
+
+class CDocument;
+
+class CArchive
+{
+public:
+    enum Mode
+    {
+        store = 0,
+        load = 1,
+        bNoFlushOnDelete = 2, // destruction abandons what is still buffered
+    };
+
+    // lpBuf, if given, is the caller's buffer of nBufSize bytes.
+    CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096, void* lpBuf = NULL);
+    // Closes (flushes) a storing archive unless bNoFlushOnDelete was given or
+    // an exception is unwinding through it: a half-written archive is then
+    // abandoned, and the caller's Abort of the file decides what remains.
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    BOOL IsLoading() const { return (m_nMode & load) != 0; }
+    BOOL IsStoring() const { return (m_nMode & load) == 0; }
+    // Loading: nothing read ahead from the file is left unconsumed.
+    BOOL IsBufferEmpty() const { return m_lpBufCur == m_lpBufMax; }
+    CFile* GetFile() const { return m_pFile; }
+
+    // The schema the object being loaded was stored with. Returns it once,
+    // then (UINT)-1 until the next object.
+    UINT GetObjectSchema();
+    void SetObjectSchema(UINT nSchema) { m_nObjectSchema = nSchema; }
+
+    // Storing: writes out the buffer. Loading: gives back to the file what
+    // was read ahead, so that the file is positioned after the archive data.
+    void Flush();
+    void Close();
+    // Drops the buffer and the object maps without touching the file.
+    void Abort();
+
+    // Raw bytes. Read returns fewer than nMax at the end of the file;
+    // EnsureRead throws endOfFile instead.
+    UINT Read(void* lpBuf, UINT nMax);
+    void EnsureRead(void* lpBuf, UINT nCount);
+    void Write(const void* lpBuf, UINT nMax);
+
+    // Lines of text, stored as characters without a terminator; ReadString
+    // stops after "\n" or "\r\n" and returns FALSE at the end of the data.
+    void WriteString(LPCTSTR lpsz);
+    BOOL ReadString(CString& rString);
+
+    CArchive& operator<<(BYTE by) { return Put(by); }
+    CArchive& operator<<(WORD w) { return Put(w); }
+    CArchive& operator<<(short w) { return Put(w); }
+    CArchive& operator<<(int i) { return Put(i); }
+    CArchive& operator<<(UINT u) { return Put(u); }
+    CArchive& operator<<(LONG l) { return Put(l); }
+    CArchive& operator<<(DWORD dw) { return Put(dw); }
+    CArchive& operator<<(LONGLONG n) { return Put(n); }
+    CArchive& operator<<(ULONGLONG n) { return Put(n); }
+    CArchive& operator<<(float f) { return Put(f); }
+    CArchive& operator<<(double d) { return Put(d); }
+    CArchive& operator<<(char ch) { return Put(ch); }
+    CArchive& operator<<(wchar_t ch) { return Put(ch); }
+
+    CArchive& operator>>(BYTE& by) { return Get(by); }
+    CArchive& operator>>(WORD& w) { return Get(w); }
+    CArchive& operator>>(short& w) { return Get(w); }
+    CArchive& operator>>(int& i) { return Get(i); }
+    CArchive& operator>>(UINT& u) { return Get(u); }
+    CArchive& operator>>(LONG& l) { return Get(l); }
+    CArchive& operator>>(DWORD& dw) { return Get(dw); }
+    CArchive& operator>>(LONGLONG& n) { return Get(n); }
+    CArchive& operator>>(ULONGLONG& n) { return Get(n); }
+    CArchive& operator>>(float& f) { return Get(f); }
+    CArchive& operator>>(double& d) { return Get(d); }
+    CArchive& operator>>(char& ch) { return Get(ch); }
+    CArchive& operator>>(wchar_t& ch) { return Get(ch); }
+
+    // Object graphs. ReadObject checks the class against pClass (NULL: any).
+    CObject* ReadObject(const CRuntimeClass* pClass);
+    void WriteObject(const CObject* pOb);
+    // Gives an object an index without storing it, so that later references
+    // to it (say, to the document) store as back-references.
+    void MapObject(const CObject* pOb);
+
+    void WriteClass(const CRuntimeClass* pClassRef);
+    CRuntimeClass* ReadClass(const CRuntimeClass* pClassRefRequested = NULL, UINT* pSchema = NULL,
+                             DWORD* pObTag = NULL);
+    void SerializeClass(const CRuntimeClass* pClassRef);
+
+    // Element counts of collections.
+    DWORD_PTR ReadCount();
+    void WriteCount(DWORD_PTR dwCount);
+
+    // The length prefix of a string; nCharSize is 1 (ANSI) or 2 (UTF-16).
+    static INT_PTR ReadStringLength(CArchive& ar, int& nCharSize);
+    static void WriteStringLength(CArchive& ar, INT_PTR nLength, BOOL bUnicode);
+
+    CDocument* m_pDocument;
+
+private:
+    struct StoreMap;
+    struct LoadArray;
+
+    // Values go through the buffer directly while there is room; the rest
+    // (buffer edges, wrong direction) takes the out-of-line path.
+    template<typename T> CArchive& Put(T value)
+    {
+        if (IsStoring() && static_cast<size_t>(m_lpBufMax - m_lpBufCur) >= sizeof(T)) {
+            std::memcpy(m_lpBufCur, &value, sizeof(T));
+            m_lpBufCur += sizeof(T);
+        } else {
+            PutSlow(&value, sizeof(T));
+        }
+        return *this;
+    }
+    template<typename T> CArchive& Get(T& value)
+    {
+        if (IsLoading() && static_cast<size_t>(m_lpBufMax - m_lpBufCur) >= sizeof(T)) {
+            std::memcpy(&value, m_lpBufCur, sizeof(T));
+            m_lpBufCur += sizeof(T);
+        } else {
+            GetSlow(&value, sizeof(T));
+        }
+        return *this;
+    }
+    void PutSlow(const void* p, UINT n);
+    void GetSlow(void* p, UINT n);
+    // Makes at least nBytes available in the buffer or throws endOfFile.
+    void FillBuffer(UINT nBytes);
+    void CheckCount();
+    void WriteTag(DWORD nIndex, bool bClass);
+    [[noreturn]] void Fail(int cause) const;
+
+    UINT m_nMode;
+    CFile* m_pFile;
+    CString m_strFileName;
+    BYTE* m_lpBufStart;
+    BYTE* m_lpBufCur;
+    BYTE* m_lpBufMax; // storing: end of the buffer; loading: end of the data read
+    UINT m_nBufSize;
+    bool m_bUserBuf;
+    int m_nUncaught; // exceptions in flight at construction
+    UINT m_nObjectSchema;
+    DWORD m_nMapCount; // next index of the shared class/object index space
+    std::unique_ptr<StoreMap> m_pStoreMap;
+    std::unique_ptr<LoadArray> m_pLoadArray;
+};
+
+CArchive& operator<<(CArchive& ar, const CObject* pOb);
+CArchive& operator>>(CArchive& ar, CObject*& pOb);
+CArchive& operator>>(CArchive& ar, const CObject*& pOb);
+
+// CString in the UTF-16 form, CStringA in the narrow form; either reads both.
+CArchive& operator<<(CArchive& ar, const CStringW& str);
+CArchive& operator<<(CArchive& ar, const CStringA& str);
+CArchive& operator>>(CArchive& ar, CStringW& str);
+CArchive& operator>>(CArchive& ar, CStringA& str);
+// A literal would convert to both string types; these pick the form.
+CArchive& operator<<(CArchive& ar, LPCWSTR psz);
+CArchive& operator<<(CArchive& ar, LPCSTR psz);

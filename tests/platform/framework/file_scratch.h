@@ -1,0 +1,23 @@
+// Scratch files for the file and archive tests: a fresh folder under the
+// Windows temporary folder (never the root of a drive), removed at the end.
+#pragma once
+
+#include "framework/String.h"
+
+#include <vector>
+
+class ScratchFolder
+{
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    CString Path(LPCTSTR name) const;
+    // Names of the files in the folder.
+    std::vector<CString> Files() const;
+
+private:
+    CString m_path;
+};
+
+std::vector<BYTE> ReadWholeFile(LPCTSTR path);
+void WriteWholeFile(LPCTSTR path, const std::vector<BYTE>& bytes);
