@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
   wine64 libwine-dev xvfb xauth nasm ccache libz-mingw-w64-dev dpkg-dev cmake
   ninja-build googletest fonts-wine fonts-liberation libxrandr2 libxinerama1
-  libxrender1 libxcomposite1 libxcursor1 libxi6 libxfixes3 python3)
+  libxrender1 libxcomposite1 libxcursor1 libxi6 libxfixes3 python3 xdotool)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,0 +1,63 @@
+#include "engine/model/FOBaseAction.h"
+
+#include "engine/model/FOCompList.h"
+#include "engine/model/FODataModel.h"
+#include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOGeometry.h"
+
+IMPLEMENT_DYNAMIC(CFOBaseAction, CObject)
+IMPLEMENT_DYNAMIC(CFOAction, CFOBaseAction)
+
+CRect FOInflated(const CRect& rc, int n)
+{
+    return CRect(rc.left - n, rc.top - n, rc.right + n, rc.bottom + n);
+}
+
+CRect FOUnion(const CRect& a, const CRect& b)
+{
+    POINT out[2];
+    FOUnionRect(out, a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom);
+    return CRect(out[0], out[1]);
+}
+
+CFOBaseAction::CFOBaseAction() : m_bStopFlag(TRUE)
+{
+}
+
+CFOBaseAction::~CFOBaseAction()
+{
+}
+
+BOOL CFOBaseAction::Execute()
+{
+    return TRUE;
+}
+
+CFOAction::CFOAction(CFODataModel* pModel) : m_rcUpdate(0, 0, 0, 0), m_pModel(pModel)
+{
+}
+
+CFOAction::~CFOAction()
+{
+}
+
+void CFOAction::SetUpdateRect(const CRect& rc)
+{
+    m_rcUpdate = m_pModel ? FOUnion(m_pModel->GetLinksBounds(), rc) : rc;
+}
+
+CRect CFOAction::GetShapesBoundRect(const CFOCompList& shapes)
+{
+    CRect rc(0, 0, 0, 0);
+    BOOL bFirst = TRUE;
+    for (POSITION pos = shapes.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
+        if (!pShape)
+            continue;
+        const CRect r = FOInflated(pShape->GetPointsBoundRect(), pShape->GetExtraMargin());
+        rc = bFirst ? r : FOUnion(rc, r);
+        bFirst = FALSE;
+    }
+    return rc;
+}

@@ -1,0 +1,299 @@
+// One page of a drawing: its shapes in drawing order (head at the back, tail
+// in front), its property records (the form record 5020 first of all), its
+// background painter, its canvas, its observers and, through its base, its
+// own undo and redo stacks.
+//
+// Two kinds of operations change a page. The undoable ones (AddShape,
+// DeleteAllShapes, ChangeModelProperty, ChangeShapesProperty and their typed
+// forms) build an action and hand it to Do. The direct ones (InsertShape,
+// RemoveShape, GroupShapes, the ordering operations, SetModelPropValue ...)
+// change the page at once and record nothing: actions and loading use them.
+//
+// FODataModel.cpp holds the lifecycle, observers and records,
+// FODataModelShapes.cpp the shape list, FODataModelForm.cpp the form and
+// canvas, FODataModelNames.cpp the shapes' default names and
+// FODataModelUndoable.cpp the undoable operations.
+#pragma once
+
+#include "engine/model/FOCompList.h"
+#include "engine/model/FODataModelBase.h"
+#include "engine/model/FOValue.h"
+#include "engine/model/FOVersion.h"
+#include "framework/Geometry.h"
+#include "framework/List.h"
+#include "framework/Object.h"
+#include "framework/String.h"
+
+class CDC;
+class CFOBackShape;
+class CFOBaseProperties;
+class CFODrawShape;
+class CFOFormProperties;
+class CFOMultiModelPropAction;
+class CFOMultiShapePropAction;
+class CFOObserver;
+class CFOPortShape;
+
+typedef CFOTypedShapeObList<CFODrawShape*> CFOShapeList;
+
+class CFODataModel : public CObject, public CFOCustomDataModel
+{
+    DECLARE_DYNCREATE(CFODataModel)
+public:
+    CFODataModel();
+    // Tells the observers (hint 3086) while the shapes are still listed.
+    ~CFODataModel() override;
+
+    // --- lifecycle and copying ---
+    // A new page (the caller's) with this page's settings, records and
+    // copies of its shapes, the copied links attached to the copied ports.
+    virtual CFODataModel* Clone();
+    virtual void CopyFrom(CFODataModel* pSource);
+    virtual void Initialize();
+    virtual void InitFormDefaults();
+    // No shapes and no history; settings, records and observers stay.
+    // Observers hear hint 1000.
+    virtual void ResetContent();
+
+    // --- observers (a null observer is ignored) ---
+    virtual void AddObserver(CFOObserver* pObserver);
+    virtual void RemoveObserver(CFOObserver* pObserver);
+    virtual BOOL HasObserver(CFOObserver* pObserver);
+    virtual void RemoveAllObservers();
+    virtual void NotifyObservers(int nHint, CObject* pParam);
+    // Every executed, undone and redone action reaches the observers here.
+    void OnActionDone(CFOBaseAction* pAction) override;
+    void OnStacksChanged() override {}
+
+    // --- title and modified flag ---
+    virtual CString GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const CString& strTitle) { m_strTitle = strTitle; }
+    // Brings a document's title in line with the page: an empty page title
+    // takes the document's; then the document shows the page title, cut to
+    // 507 characters, with " *" while a step can be undone. TRUE when
+    // strDocTitle changed (the document then refreshes its frames).
+    virtual BOOL UpdateDocumentTitle(CString& strDocTitle);
+    virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+    virtual BOOL GetModifiedFlag() const { return m_bModified; }
+
+    // --- shapes on the page (a null shape is ignored) ---
+    const CFOShapeList& GetShapes() const { return m_shapes; }
+    int GetShapeCount() const { return m_shapes.GetCount(); }
+    virtual void AttachShape(CFODrawShape* pShape);
+    // Appends the shape with the next tab number, updated, with fresh port
+    // keys; the page's list holds one reference. FALSE on a failure.
+    virtual BOOL InsertShape(CFODrawShape* pShape);
+    // Renumbers every listed shape and appends those not yet on the page
+    // with a unique name; the number appended. With bKeepNames (undoing a
+    // removal) a shape keeps its name unless a shape on the page has it.
+    virtual int InsertShapes(const CFOCompList& shapes, BOOL bKeepNames = FALSE);
+    // FALSE when the shape is not on the page; the tab numbers behind it
+    // close up.
+    virtual BOOL RemoveShape(CFODrawShape* pShape);
+    virtual int RemoveShapes(const CFOCompList& shapes);
+    // Moves the listed shapes off the page into the group and puts the
+    // group on the page; FALSE for an empty list.
+    virtual BOOL GroupShapes(const CFOCompList& shapes, CFODrawShape* pGroup);
+    // Puts the members back on the page in member order, without the group.
+    virtual BOOL UngroupShape(CFODrawShape* pGroup);
+    virtual int GetMaxTabOrder() const;
+    virtual void CloseTabOrderGap(int nRemoved);
+    // Swaps numbers with the other shape holding nTabOrder and returns it;
+    // null and no change when no other shape holds it. Marks the page
+    // modified either way, since the tab order is saved with it.
+    CFODrawShape* SetTabOrder(int nTabOrder, CFODrawShape* pShape);
+    int GetShapeIndex(const CFODrawShape* pShape) const;
+    int GetVisibleShapeCount() const;
+
+    // --- drawing order (the modified flag is not touched) ---
+    virtual void SendToBack(CFODrawShape* pShape);
+    virtual void BringToFront(CFODrawShape* pShape);
+    virtual void BringForward(CFODrawShape* pShape);
+    virtual void SendBackward(CFODrawShape* pShape);
+    // Puts the shape at a zero-based place of the drawing order (clamped);
+    // undoing a reorder uses it to restore the old place exactly.
+    virtual void MoveShapeToIndex(CFODrawShape* pShape, int nIndex);
+
+    // --- links ---
+    // The point bounds of the page's links grown by their extra margins;
+    // empty without links.
+    virtual CRect GetLinksBounds() const;
+    int GetLinkCount() const { return m_nLinkCount; }
+    // Every link of the list records the keys of its current ports.
+    virtual void StorePortKeys(const CFOCompList& shapes);
+    // Attaches the links of the list to ports of the list's shapes by their
+    // stored keys; a key that finds nothing leaves that end as it was.
+    virtual void ReconnectLinks(const CFOCompList& shapes);
+    virtual void CollectPortsForRelink(const CFOCompList& shapes, CFOCompList& ports);
+    virtual CFOPortShape* FindPortByKey(const CFOCompList& ports, const CString& strKey);
+    virtual void RenewPortKeys(const CFOCompList& shapes);
+
+    // --- property records ---
+    // Appends a copy; FALSE when a record with its id is present.
+    virtual BOOL AddContainer(CFOBaseProperties* pContainer);
+    // The same, taking over pContainer, which is deleted in either case.
+    virtual BOOL AddContainerAndDelete(CFOBaseProperties* pContainer);
+    // Deletes the last record with the id.
+    virtual BOOL RemoveContainer(int nId);
+    virtual CFOBaseProperties* FindContainer(int nId) const;
+    CFOFormProperties* GetFormProperties() const;
+    virtual void RemoveAllContainers();
+    int GetContainerCount() const { return static_cast<int>(m_containers.GetCount()); }
+    const CList<CFOBaseProperties*, CFOBaseProperties*>& GetContainers() const { return m_containers; }
+    // Direct: no action, no modified flag.
+    virtual BOOL SetModelPropValue(const int& nPropId, const FO_VALUE& value);
+    virtual BOOL GetModelPropValue(FO_VALUE& value, const int& nPropId) const;
+
+    // --- direct shape properties ---
+    virtual void SetShapePropValue(CFODrawShape* pShape, const int& nPropId, const FO_VALUE& value);
+    // An empty value for a null shape or one that does not know the id.
+    virtual FO_VALUE GetShapePropValue(CFODrawShape* pShape, const int& nPropId);
+    virtual BOOL SetShapeAndFormColors(CFODrawShape* pShape, COLORREF crFill, COLORREF crText);
+
+    // --- undoable operations ---
+    virtual void AddShape(CFODrawShape* pShape);
+    virtual void DeleteAllShapes();
+    // The returned action belongs to the undo stack (null when Do refused it).
+    virtual CFOMultiModelPropAction* ChangeModelProperty(const FO_VALUE& value, int nPropId);
+    // An empty action owned by the caller.
+    virtual CFOMultiModelPropAction* NewModelPropAction();
+    virtual CFOMultiModelPropAction* ChangeModelBoolProperty(const BOOL& bValue, int nPropId);
+    virtual CFOMultiModelPropAction* ChangeModelStringProperty(const CString& strValue, int nPropId);
+    virtual CFOMultiModelPropAction* ChangeModelIntProperty(const int& nValue, int nPropId);
+    virtual CFOMultiModelPropAction* ChangeModelLongProperty(const int& nValue, int nPropId);
+    virtual CFOMultiModelPropAction* ChangeModelFloatProperty(const float& fValue, int nPropId);
+    virtual CFOMultiModelPropAction* ChangeModelDoubleProperty(const double& dValue, int nPropId);
+    virtual CFOMultiModelPropAction* ChangeModelDateTimeProperty(const COleDateTime& dtValue, int nPropId);
+    virtual CFOMultiModelPropAction* ChangeModelColorProperty(const COLORREF& crValue, int nPropId);
+    virtual CFOMultiModelPropAction* ChangeModelDWordProperty(const DWORD& dwValue, int nPropId);
+    virtual CFOMultiShapePropAction* ChangeShapesProperty(const CFOCompList& shapes, const FO_VALUE& value,
+                                                          int nPropId);
+    virtual CFOMultiShapePropAction* NewShapesPropAction();
+    virtual CFOMultiShapePropAction* ChangeShapesBoolProperty(const CFOCompList& shapes, const BOOL& bValue,
+                                                              int nPropId);
+    virtual CFOMultiShapePropAction* ChangeShapesStringProperty(const CFOCompList& shapes,
+                                                                const CString& strValue, int nPropId);
+    virtual CFOMultiShapePropAction* ChangeShapesIntProperty(const CFOCompList& shapes, const int& nValue,
+                                                             int nPropId);
+    virtual CFOMultiShapePropAction* ChangeShapesLongProperty(const CFOCompList& shapes, const int& nValue,
+                                                              int nPropId);
+    virtual CFOMultiShapePropAction* ChangeShapesFloatProperty(const CFOCompList& shapes, const float& fValue,
+                                                               int nPropId);
+    virtual CFOMultiShapePropAction* ChangeShapesDoubleProperty(const CFOCompList& shapes, const double& dValue,
+                                                                int nPropId);
+    virtual CFOMultiShapePropAction* ChangeShapesDateTimeProperty(const CFOCompList& shapes,
+                                                                  const COleDateTime& dtValue, int nPropId);
+    virtual CFOMultiShapePropAction* ChangeShapesColorProperty(const CFOCompList& shapes,
+                                                               const COLORREF& crValue, int nPropId);
+    virtual CFOMultiShapePropAction* ChangeShapesDWordProperty(const CFOCompList& shapes, const DWORD& dwValue,
+                                                               int nPropId);
+
+    // --- default names of shapes ---
+    virtual CString GetTypeBaseName(int nType);
+    virtual CString GetDefaultCaption(int nType);
+    virtual CString GetUniqueName(int nType);
+    virtual CString GetUniqueCaption(int nType);
+    virtual BOOL IsCaptionUsed(const CString& strCaption) const;
+    virtual BOOL IsNameUsed(const CString& strName) const;
+    BOOL GetNumberedNames() const { return m_bNumberedNames; }
+    void SetNumberedNames(BOOL b) { m_bNumberedNames = b; }
+    BOOL GetNumberedCaptions() const { return m_bNumberedCaptions; }
+    void SetNumberedCaptions(BOOL b) { m_bNumberedCaptions = b; }
+
+    // --- form and design settings ---
+    virtual BOOL GetFormMode() const { return m_bFormMode; }
+    virtual void SetFormMode(const BOOL& bOn);
+    virtual BOOL GetDesignFrame() const { return m_bDesignFrame; }
+    virtual void SetDesignFrame(BOOL b) { m_bDesignFrame = b; }
+    virtual BOOL GetShowPorts() const { return m_bShowPorts; }
+    void SetShowPorts(BOOL b) { m_bShowPorts = b; }
+    // Form property 2022, and every window-control shape's window disabled
+    // in design mode and enabled outside it.
+    void SetDesignMode(const BOOL& bDesign);
+    virtual BOOL SetFormSize(CFODrawShape* pShape, int left, int top, int right, int bottom);
+    virtual BOOL SetFormSizeAndCaption(CFODrawShape* pShape, const CString& strCaption, int left, int top,
+                                       int right, int bottom);
+    CFODrawShape* GetOutlineShape() const { return m_pOutline; }
+    BOOL GetDesignView() const { return m_bDesignView; }
+    void SetDesignView(BOOL b) { m_bDesignView = b; }
+    BOOL GetFormFont() const { return m_bFormFont; }
+    void SetFormFont(BOOL b) { m_bFormFont = b; }
+    BOOL GetPageShadow() const { return m_bPageShadow; }
+    void SetPageShadow(BOOL b) { m_bPageShadow = b; }
+    BOOL GetKeepInside() const { return m_bKeepInside; }
+    void SetKeepInside(BOOL b) { m_bKeepInside = b; }
+
+    // --- canvas and printed page ---
+    // One printed page in screen pixels; without printer settings the
+    // fallback size (767 x 1059).
+    virtual CRect CalcPrintablePageSize();
+    virtual CRect GetPageRect() const { return m_rcPage; }
+    virtual void SetPageRect(const RECT& rc) { m_rcPage = rc; }
+    virtual void UpdatePageRect();
+    virtual CRect GetCanvasRect() const { return m_rcCanvas; }
+    virtual CSize GetCanvasSize() const { return m_rcCanvas.Size(); }
+    // The canvas becomes (0, 0, width, height) of the rectangle.
+    virtual void SetCanvasRect(const RECT& rc);
+    virtual void SetFormRect(const RECT& rc) { SetCanvasRect(rc); }
+    virtual void SetFormRectAndCaption(const RECT& rc, const CString& strCaption);
+    virtual BOOL GetPagedCanvas() const { return m_bPagedCanvas; }
+    virtual void SetPagedCanvas(BOOL b) { m_bPagedCanvas = b; }
+    int GetPagesAcross() const { return m_nPagesAcross; }
+    int GetPagesDown() const { return m_nPagesDown; }
+
+    // --- background and drawing ---
+    CFOBackShape* GetBackShape() const { return m_pBackShape; }
+    // A null background is ignored; the old one is deleted.
+    virtual void SetBackShape(CFOBackShape* pBackShape);
+    virtual void DrawBackground(CDC* pDC, const CRect& rcUpdate);
+    // Every shape whose grown rectangle meets the clip rectangle, back to
+    // front; shapes protected from printing are left out when printing.
+    virtual void DrawShapes(CDC* pDC, const CRect& rcClip);
+    virtual void PrepareShapeForDraw(CFODrawShape* pShape);
+
+    const FOVERSION& GetVersion() const { return m_version; }
+
+protected:
+    // The shape list changes only through these, which keep the link count.
+    POSITION AppendShape(CFODrawShape* pShape);
+    void RemoveShapeAt(POSITION pos);
+    void RemoveAllShapes();
+    static int GetTabOrderOf(const CFODrawShape* pShape);
+    static void SetTabOrderOf(CFODrawShape* pShape, int nTabOrder);
+    // The shapes that InsertShape and friends touch: those of the list that
+    // are on the page.
+    POSITION FindShape(const CFODrawShape* pShape) const;
+    // CString with a unique number, counting from 1, against a shape property.
+    CString MakeUnique(const CString& strBase, int nPropId) const;
+    BOOL IsTextUsed(const CString& strText, int nPropId) const;
+    // The canvas and outline take rc; the form caption too when given.
+    BOOL ResizeForm(CFODrawShape* pShape, const CString* pCaption, const CRect& rc);
+
+    CFODrawShape* m_pOutline;
+    CString m_strFilePath;
+    int m_nPageCount;
+    int m_nPageNumber;
+    CString m_strTitle;
+    CList<CFOObserver*, CFOObserver*> m_observers;
+    BOOL m_bModified;
+    CRect m_rcCanvas;
+    BOOL m_bDesignView;
+    CRect m_rcPage;
+    BOOL m_bFormMode;
+    BOOL m_bDesignFrame;
+    CList<CFOBaseProperties*, CFOBaseProperties*> m_containers;
+    CFOShapeList m_shapes;
+    CFOBackShape* m_pBackShape;
+    int m_nPagesAcross;
+    int m_nPagesDown;
+    int m_nReserved;
+    BOOL m_bFormFont;
+    BOOL m_bShowPorts;
+    BOOL m_bPagedCanvas;
+    BOOL m_bPageShadow;
+    BOOL m_bKeepInside;
+    BOOL m_bNumberedCaptions;
+    BOOL m_bNumberedNames;
+    FOVERSION m_version;
+    int m_nLinkCount;
+};

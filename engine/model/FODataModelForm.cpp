@@ -1,0 +1,164 @@
+#include "engine/model/FODataModel.h"
+
+#include "engine/model/DiagramGlobals.h"
+#include "engine/model/FOBackShape.h"
+#include "engine/model/FOBaseAction.h"
+#include "engine/model/FOFormProperties.h"
+#include "engine/model/FOShapeKinds.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FODrawShape.h"
+#include "framework/DC.h"
+#include "framework/Exceptions.h"
+
+namespace {
+// One printed page when no printer says otherwise, in screen pixels.
+const RECT kFallbackPage = {0, 0, 767, 1059};
+}
+
+// --- form and design settings ---
+
+void CFODataModel::SetFormMode(const BOOL& bOn)
+{
+    m_bFormMode = bOn;
+    CFOFormProperties* pForm = GetFormProperties();
+    if (pForm)
+    {
+        pForm->Set3DBorder(FALSE);
+        pForm->SetCloseBox(FALSE);
+        pForm->SetIcon(FALSE);
+        pForm->SetTitleBar(FALSE);
+        pForm->SetMarginLines(FALSE);
+        pForm->SetBackColor(FOGetGlobals().clrDesktop);
+        if (bOn)
+            pForm->SetGridVisible(FALSE);
+    }
+    if (!bOn)
+        UpdatePageRect();
+}
+
+void CFODataModel::SetDesignMode(const BOOL& bDesign)
+{
+    if (CFOFormProperties* pForm = GetFormProperties())
+        pForm->SetDesignMode(bDesign);
+    for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
+        if (IFOWndControl* pControl = FOAsWndControl(m_shapes.GetNext(pos)))
+            pControl->EnableControlWindow(!bDesign);
+}
+
+BOOL CFODataModel::SetFormSize(CFODrawShape* pShape, int left, int top, int right, int bottom)
+{
+    return ResizeForm(pShape, nullptr, CRect(left, top, right, bottom));
+}
+
+BOOL CFODataModel::SetFormSizeAndCaption(CFODrawShape* pShape, const CString& strCaption, int left, int top,
+                                         int right, int bottom)
+{
+    return ResizeForm(pShape, &strCaption, CRect(left, top, right, bottom));
+}
+
+BOOL CFODataModel::ResizeForm(CFODrawShape* pShape, const CString* pCaption, const CRect& rc)
+{
+    try
+    {
+        if (pShape)
+            pShape->SetLastDrawRect(pShape->GetRect());
+        if (pCaption)
+            SetFormRectAndCaption(rc, *pCaption);
+        else
+            SetFormRect(rc);
+        if (m_pOutline)
+        {
+            m_pOutline->SetPoint(0, CPoint(m_rcCanvas.left, m_rcCanvas.top));
+            m_pOutline->SetPoint(1, CPoint(m_rcCanvas.right, m_rcCanvas.top));
+            m_pOutline->SetPoint(2, CPoint(m_rcCanvas.right, m_rcCanvas.bottom));
+            m_pOutline->SetPoint(3, CPoint(m_rcCanvas.left, m_rcCanvas.bottom));
+            m_pOutline->UpdateComp();
+        }
+        SetModifiedFlag(TRUE);
+        return TRUE;
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+    }
+    return FALSE;
+}
+
+// --- canvas and printed page ---
+
+CRect CFODataModel::CalcPrintablePageSize()
+{
+    return CRect(kFallbackPage);
+}
+
+void CFODataModel::UpdatePageRect()
+{
+    m_rcPage = CalcPrintablePageSize();
+    if (!m_bFormMode && m_bPagedCanvas)
+        SetCanvasRect(CRect(0, 0, m_rcPage.Width() * m_nPagesAcross, m_rcPage.Height() * m_nPagesDown));
+}
+
+void CFODataModel::SetCanvasRect(const RECT& rc)
+{
+    m_rcCanvas = CRect(0, 0, rc.right - rc.left, rc.bottom - rc.top);
+}
+
+void CFODataModel::SetFormRectAndCaption(const RECT& rc, const CString& strCaption)
+{
+    SetCanvasRect(rc);
+    if (CFOFormProperties* pForm = GetFormProperties())
+        pForm->SetCaption(strCaption);
+    SetModifiedFlag(TRUE);
+}
+
+// --- background and drawing ---
+
+void CFODataModel::SetBackShape(CFOBackShape* pBackShape)
+{
+    if (!pBackShape || pBackShape == m_pBackShape)
+        return;
+    delete m_pBackShape;
+    m_pBackShape = pBackShape;
+    m_pBackShape->SetModel(this);
+}
+
+void CFODataModel::DrawBackground(CDC* pDC, const CRect& rcUpdate)
+{
+    if (!m_pBackShape || !pDC)
+        return;
+    m_pBackShape->SetModel(this);
+    m_pBackShape->Draw(pDC, rcUpdate);
+}
+
+void CFODataModel::DrawShapes(CDC* pDC, const CRect& rcClip)
+{
+    if (!pDC || m_shapes.IsEmpty())
+        return;
+    const BOOL bPrinting = pDC->IsPrinting();
+    for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = m_shapes.GetNext(pos);
+        CRect r = pShape->GetRect();
+        pShape->SetLastDrawRect(r);
+        r.NormalizeRect();
+        if (pShape->GetModel() != this)
+            pShape->SetModel(this);
+        r = FOInflated(r, pShape->GetExtraMargin());
+        CRect rcMeet;
+        if (!rcMeet.IntersectRect(r, rcClip))
+            continue;
+        const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+        if (bPrinting && pRecord && pRecord->IsNoPrint())
+            continue;
+        PrepareShapeForDraw(pShape);
+        pShape->OnDraw(pDC);
+    }
+}
+
+void CFODataModel::PrepareShapeForDraw(CFODrawShape* pShape)
+{
+    if (!pShape)
+        return;
+    const CFOFormProperties* pForm = GetFormProperties();
+    pShape->SetShowPorts(pForm && pForm->IsDesignMode() && m_bShowPorts);
+}

@@ -1,0 +1,431 @@
+#include "engine/model/FODataModel.h"
+
+#include "engine/model/FOBaseAction.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FODrawPortsShape.h"
+#include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOGroupShape.h"
+#include "engine/shapes/FOLinkEnds.h"
+#include "engine/shapes/FOPortShape.h"
+#include "foundation/Guarded.h"
+#include "framework/Exceptions.h"
+
+namespace {
+// Keeps a shape alive while it changes lists.
+class CShapeHold
+{
+public:
+    explicit CShapeHold(CFODrawShape* pShape) : m_pShape(pShape) { m_pShape->AddRef(); }
+    ~CShapeHold() { m_pShape->Release(); }
+    CShapeHold(const CShapeHold&) = delete;
+    CShapeHold& operator=(const CShapeHold&) = delete;
+
+private:
+    CFODrawShape* m_pShape;
+};
+
+// Framework exceptions inside a direct operation end it with its failure
+// value; what was changed before stays changed.
+template<class T, class F> T CatchFramework(T failure, F&& body)
+{
+    try
+    {
+        return body();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+    }
+    return failure;
+}
+}
+
+// --- the list itself ---
+
+POSITION CFODataModel::AppendShape(CFODrawShape* pShape)
+{
+    if (FOAsLink(pShape))
+        ++m_nLinkCount;
+    return m_shapes.AddTail(pShape);
+}
+
+void CFODataModel::RemoveShapeAt(POSITION pos)
+{
+    if (FOAsLink(m_shapes.GetAt(pos)))
+        --m_nLinkCount;
+    m_shapes.RemoveAt(pos);
+}
+
+void CFODataModel::RemoveAllShapes()
+{
+    m_nLinkCount = 0;
+    m_shapes.RemoveAll();
+}
+
+POSITION CFODataModel::FindShape(const CFODrawShape* pShape) const
+{
+    return m_shapes.Find(pShape);
+}
+
+int CFODataModel::GetTabOrderOf(const CFODrawShape* pShape)
+{
+    const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
+    return pRecord ? pRecord->GetTabOrder() : 0;
+}
+
+void CFODataModel::SetTabOrderOf(CFODrawShape* pShape, int nTabOrder)
+{
+    if (CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr)
+        pRecord->SetTabOrder(nTabOrder);
+}
+
+// --- shapes on the page ---
+
+void CFODataModel::AttachShape(CFODrawShape* pShape)
+{
+    if (pShape)
+        pShape->SetModel(this);
+}
+
+BOOL CFODataModel::InsertShape(CFODrawShape* pShape)
+{
+    if (!pShape)
+        return FALSE;
+    return CatchFramework(FALSE, [&] {
+        SetTabOrderOf(pShape, GetMaxTabOrder() + 1);
+        pShape->UpdateComp();
+        AppendShape(pShape);
+        pShape->RenewKeys();
+        StorePortKeys(m_shapes);
+        SetModifiedFlag(TRUE);
+        return TRUE;
+    });
+}
+
+int CFODataModel::InsertShapes(const CFOCompList& shapes, BOOL bKeepNames)
+{
+    int nAdded = 0;
+    CatchFramework(0, [&] {
+        for (POSITION pos = shapes.GetHeadPosition(); pos;)
+        {
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
+            if (!pShape)
+                continue;
+            SetTabOrderOf(pShape, GetMaxTabOrder() + 1);
+            if (FindShape(pShape))
+                continue;
+            if (CFOCompProperties* pRecord = pShape->GetDefaultProperty())
+                if (!bKeepNames || IsNameUsed(pRecord->GetName()))
+                    pRecord->SetName(GetUniqueName(pRecord->GetType()));
+            pShape->RenewKeys();
+            AppendShape(pShape);
+            ++nAdded;
+        }
+        StorePortKeys(m_shapes);
+        SetModifiedFlag(TRUE);
+        return nAdded;
+    });
+    return nAdded;
+}
+
+BOOL CFODataModel::RemoveShape(CFODrawShape* pShape)
+{
+    if (!pShape)
+        return FALSE;
+    return CatchFramework(FALSE, [&] {
+        POSITION pos = FindShape(pShape);
+        if (!pos)
+            return FALSE;
+        const int nTabOrder = GetTabOrderOf(pShape);
+        RemoveShapeAt(pos);
+        CloseTabOrderGap(nTabOrder);
+        SetModifiedFlag(TRUE);
+        return TRUE;
+    });
+}
+
+int CFODataModel::RemoveShapes(const CFOCompList& shapes)
+{
+    int nRemoved = 0;
+    CatchFramework(0, [&] {
+        for (POSITION pos = shapes.GetHeadPosition(); pos;)
+        {
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
+            POSITION at = pShape ? FindShape(pShape) : nullptr;
+            if (!at)
+                continue;
+            const int nTabOrder = GetTabOrderOf(pShape);
+            RemoveShapeAt(at);
+            CloseTabOrderGap(nTabOrder);
+            ++nRemoved;
+        }
+        return nRemoved;
+    });
+    SetModifiedFlag(TRUE);
+    return nRemoved;
+}
+
+BOOL CFODataModel::GroupShapes(const CFOCompList& shapes, CFODrawShape* pGroup)
+{
+    CFOGroupShape* pGroupShape = dynamic_cast<CFOGroupShape*>(pGroup);
+    if (shapes.IsEmpty() || !pGroupShape)
+        return FALSE;
+    return CatchFramework(FALSE, [&] {
+        for (POSITION pos = shapes.GetHeadPosition(); pos;)
+        {
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
+            if (!pShape)
+                continue;
+            CShapeHold hold(pShape);
+            RemoveShape(pShape);
+            pGroupShape->AddChild(pShape);
+        }
+        if (CFOCompProperties* pRecord = pGroupShape->GetDefaultProperty())
+        {
+            pRecord->SetCaption(GetUniqueCaption(pRecord->GetType()));
+            pRecord->SetName(GetUniqueName(pRecord->GetType()));
+        }
+        pGroupShape->UpdateComp();
+        InsertShape(pGroupShape);
+        SetModifiedFlag(TRUE);
+        return TRUE;
+    });
+}
+
+BOOL CFODataModel::UngroupShape(CFODrawShape* pGroup)
+{
+    CFOGroupShape* pGroupShape = dynamic_cast<CFOGroupShape*>(pGroup);
+    if (!pGroupShape)
+        return FALSE;
+    if (pGroupShape->GetChildCount() <= 0)
+        return TRUE;
+    return CatchFramework(FALSE, [&] {
+        CShapeHold holdGroup(pGroupShape);
+        RemoveShape(pGroupShape);
+        // The group's list changes while the members leave it.
+        CFOCompList members;
+        members.AddTailList(&pGroupShape->GetChildren());
+        for (POSITION pos = members.GetHeadPosition(); pos;)
+        {
+            CFODrawShape* pMember = static_cast<CFODrawShape*>(members.GetNext(pos));
+            CShapeHold hold(pMember);
+            pGroupShape->RemoveChild(pMember);
+            InsertShape(pMember);
+        }
+        SetModifiedFlag(TRUE);
+        return TRUE;
+    });
+}
+
+int CFODataModel::GetMaxTabOrder() const
+{
+    int nMax = 0;
+    for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
+    {
+        const int n = GetTabOrderOf(m_shapes.GetNext(pos));
+        if (n > nMax)
+            nMax = n;
+    }
+    return nMax;
+}
+
+void CFODataModel::CloseTabOrderGap(int nRemoved)
+{
+    for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = m_shapes.GetNext(pos);
+        const int n = GetTabOrderOf(pShape);
+        if (n > nRemoved)
+            SetTabOrderOf(pShape, n - 1);
+    }
+    SetModifiedFlag(TRUE);
+}
+
+CFODrawShape* CFODataModel::SetTabOrder(int nTabOrder, CFODrawShape* pShape)
+{
+    if (!pShape)
+        return nullptr;
+    CFODrawShape* pOther = nullptr;
+    for (POSITION pos = m_shapes.GetHeadPosition(); pos && !pOther;)
+    {
+        CFODrawShape* p = m_shapes.GetNext(pos);
+        if (p != pShape && GetTabOrderOf(p) == nTabOrder)
+            pOther = p;
+    }
+    if (pOther)
+    {
+        SetTabOrderOf(pOther, GetTabOrderOf(pShape));
+        SetTabOrderOf(pShape, nTabOrder);
+    }
+    SetModifiedFlag(TRUE);
+    return pOther;
+}
+
+int CFODataModel::GetShapeIndex(const CFODrawShape* pShape) const
+{
+    int nIndex = 0;
+    for (POSITION pos = m_shapes.GetHeadPosition(); pos; ++nIndex)
+        if (m_shapes.GetNext(pos) == pShape)
+            return nIndex;
+    return -1;
+}
+
+int CFODataModel::GetVisibleShapeCount() const
+{
+    int nCount = 0;
+    for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
+    {
+        const CFOCompProperties* pRecord = m_shapes.GetNext(pos)->GetDefaultProperty();
+        if (pRecord && pRecord->IsVisible())
+            ++nCount;
+    }
+    return nCount;
+}
+
+// --- drawing order ---
+
+void CFODataModel::SendToBack(CFODrawShape* pShape)
+{
+    MoveShapeToIndex(pShape, 0);
+}
+
+void CFODataModel::BringToFront(CFODrawShape* pShape)
+{
+    MoveShapeToIndex(pShape, m_shapes.GetCount() - 1);
+}
+
+void CFODataModel::BringForward(CFODrawShape* pShape)
+{
+    const int nIndex = GetShapeIndex(pShape);
+    if (nIndex >= 0 && nIndex < m_shapes.GetCount() - 1)
+        MoveShapeToIndex(pShape, nIndex + 1);
+}
+
+void CFODataModel::SendBackward(CFODrawShape* pShape)
+{
+    const int nIndex = GetShapeIndex(pShape);
+    if (nIndex > 0)
+        MoveShapeToIndex(pShape, nIndex - 1);
+}
+
+void CFODataModel::MoveShapeToIndex(CFODrawShape* pShape, int nIndex)
+{
+    POSITION pos = pShape ? FindShape(pShape) : nullptr;
+    if (!pos)
+        return;
+    const int nLast = m_shapes.GetCount() - 1;
+    nIndex = nIndex < 0 ? 0 : (nIndex > nLast ? nLast : nIndex);
+    if (nIndex == GetShapeIndex(pShape))
+        return;
+    // The list's own reference is dropped and taken again; the hold keeps
+    // the shape alive in between.
+    CShapeHold hold(pShape);
+    m_shapes.RemoveAt(pos);
+    if (nIndex >= m_shapes.GetCount())
+        m_shapes.AddTail(pShape);
+    else
+        m_shapes.InsertBefore(m_shapes.FindIndex(nIndex), pShape);
+}
+
+// --- links ---
+
+CRect CFODataModel::GetLinksBounds() const
+{
+    CRect rc(0, 0, 0, 0);
+    if (m_nLinkCount <= 0)
+        return rc;
+    for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = m_shapes.GetNext(pos);
+        if (!FOAsLink(pShape))
+            continue;
+        const CRect r = FOInflated(pShape->GetPointsBoundRect(), pShape->GetExtraMargin());
+        rc = FOUnion(rc, r);
+    }
+    return rc;
+}
+
+void CFODataModel::StorePortKeys(const CFOCompList& shapes)
+{
+    // Only links carry keys; a page without links has nothing to record.
+    if (&shapes == &m_shapes && m_nLinkCount <= 0)
+        return;
+    for (POSITION pos = shapes.GetHeadPosition(); pos;)
+    {
+        IFOLinkEnds* pLink = FOAsLink(shapes.GetNext(pos));
+        if (!pLink)
+            continue;
+        pLink->SetFromPortKey(pLink->GetFromPort() ? pLink->GetFromPort()->GetKey() : CString());
+        pLink->SetToPortKey(pLink->GetToPort() ? pLink->GetToPort()->GetKey() : CString());
+    }
+}
+
+void CFODataModel::CollectPortsForRelink(const CFOCompList& shapes, CFOCompList& ports)
+{
+    ports.RemoveAll();
+    for (POSITION pos = shapes.GetHeadPosition(); pos;)
+    {
+        CFODrawPortsShape* pShape = dynamic_cast<CFODrawPortsShape*>(shapes.GetNext(pos));
+        if (!pShape)
+            continue;
+        for (POSITION p = pShape->GetPorts().GetHeadPosition(); p;)
+        {
+            CFOPortShape* pPort = pShape->GetPorts().GetNext(p);
+            pPort->RemoveAllLinks();
+            ports.AddTail(pPort);
+        }
+    }
+}
+
+CFOPortShape* CFODataModel::FindPortByKey(const CFOCompList& ports, const CString& strKey)
+{
+    for (POSITION pos = ports.GetHeadPosition(); pos;)
+    {
+        CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(ports.GetNext(pos));
+        if (pPort && pPort->GetKey() == strKey)
+        {
+            pPort->ResetTrackPoints();
+            pPort->UpdateComp();
+            return pPort;
+        }
+    }
+    return nullptr;
+}
+
+void CFODataModel::ReconnectLinks(const CFOCompList& shapes)
+{
+    if (shapes.IsEmpty())
+        return;
+    CFOCompList ports;
+    CollectPortsForRelink(shapes, ports);
+    for (POSITION pos = shapes.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
+        IFOLinkEnds* pLink = FOAsLink(pShape);
+        if (!pLink)
+            continue;
+        const CString strFrom = pLink->GetFromPortKey();
+        if (!strFrom.IsEmpty())
+            if (CFOPortShape* pPort = FindPortByKey(ports, strFrom))
+            {
+                if (!pPort->GetLinks().Find(pShape))
+                    pPort->AddLink(pShape);
+                pLink->SetFromPort(pPort);
+            }
+        const CString strTo = pLink->GetToPortKey();
+        if (!strTo.IsEmpty())
+            if (CFOPortShape* pPort = FindPortByKey(ports, strTo))
+            {
+                if (!pPort->GetLinks().Find(pShape))
+                    pPort->AddLink(pShape);
+                pLink->SetToPort(pPort);
+            }
+    }
+}
+
+void CFODataModel::RenewPortKeys(const CFOCompList& shapes)
+{
+    for (POSITION pos = shapes.GetHeadPosition(); pos;)
+        if (CFOBaseShape* pShape = dynamic_cast<CFOBaseShape*>(shapes.GetNext(pos)))
+            pShape->RenewKeys();
+}

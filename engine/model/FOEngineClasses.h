@@ -1,0 +1,9 @@
+// The list of every stored engine class. Archives create objects by class
+// name, which works only for classes linked into the program; naming them
+// all here links them into every program that starts the engine.
+#pragma once
+
+#include "framework/Object.h"
+
+// The classes, and their number in *pCount when pCount is not null.
+const CRuntimeClass* const* FOEngineClasses(int* pCount);

@@ -1,0 +1,69 @@
+#include "engine/model/FOObjectFile.h"
+
+#include "framework/Archive.h"
+#include "framework/Exceptions.h"
+#include "framework/MirrorFile.h"
+
+namespace {
+const UINT kSaveFlags = CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive;
+const UINT kLoadFlags = CFile::modeRead | CFile::shareDenyWrite;
+const int kArchiveBuffer = 4096;
+
+BOOL Transfer(CObject& object, LPCTSTR lpszPathName, BOOL bStoring)
+{
+    CFile* pFile = FOGetFile(lpszPathName, bStoring ? kSaveFlags : kLoadFlags, nullptr);
+    if (!pFile)
+        return FALSE;
+    try
+    {
+        if (bStoring || pFile->GetLength() != 0)
+        {
+            CArchive ar(pFile, bStoring ? CArchive::store | CArchive::bNoFlushOnDelete
+                                        : CArchive::load | CArchive::bNoFlushOnDelete,
+                        kArchiveBuffer);
+            object.Serialize(ar);
+            ar.Close();
+        }
+        FOReleaseFile(pFile, FALSE);
+        return TRUE;
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        FOReleaseFile(pFile, TRUE);
+        return FALSE;
+    }
+}
+}
+
+CFile* FOGetFile(LPCTSTR lpszPathName, UINT nOpenFlags, CFileException* pError)
+{
+    CMirrorFile* pFile = new CMirrorFile;
+    if (!pFile->Open(lpszPathName, nOpenFlags, pError))
+    {
+        delete pFile;
+        return nullptr;
+    }
+    return pFile;
+}
+
+void FOReleaseFile(CFile* pFile, BOOL bAbort)
+{
+    if (!pFile)
+        return;
+    if (bAbort)
+        pFile->Abort();
+    else
+        pFile->Close();
+    delete pFile;
+}
+
+BOOL FOSaveObjectToFile(CObject& object, LPCTSTR lpszPathName)
+{
+    return Transfer(object, lpszPathName, TRUE);
+}
+
+BOOL FOLoadObjectFromFile(CObject& object, LPCTSTR lpszPathName)
+{
+    return Transfer(object, lpszPathName, FALSE);
+}

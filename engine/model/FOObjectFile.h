@@ -1,0 +1,23 @@
+// Saving one engine object alone to a file of its own and loading it back:
+// the file holds the object's record as its Serialize writes it, without a
+// class tag. Writes go through a safe-save file, so a failed save leaves the
+// old file as it was. Failures answer FALSE; no exception leaves.
+#pragma once
+
+#include "framework/Types.h"
+
+class CObject;
+class CFile;
+class CFileException;
+
+// Opens path as a safe-save file with the given open flags; null (the object
+// deleted again) when it cannot be opened.
+CFile* FOGetFile(LPCTSTR lpszPathName, UINT nOpenFlags, CFileException* pError);
+
+// Closes the file, or aborts it (a safe-save file then leaves the target
+// untouched), and deletes the file object.
+void FOReleaseFile(CFile* pFile, BOOL bAbort);
+
+BOOL FOSaveObjectToFile(CObject& object, LPCTSTR lpszPathName);
+// An empty file loads successfully and leaves the object as it was.
+BOOL FOLoadObjectFromFile(CObject& object, LPCTSTR lpszPathName);

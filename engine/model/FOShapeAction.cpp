@@ -1,0 +1,28 @@
+#include "engine/model/FOShapeAction.h"
+
+#include "engine/shapes/FODrawShape.h"
+
+IMPLEMENT_DYNAMIC(CFOShapeAction, CFOAction)
+
+CFOShapeAction::CFOShapeAction(CFODataModel* pModel, CFODrawShape* pShape) : CFOAction(pModel), m_pShape(pShape)
+{
+    if (m_pShape)
+        m_pShape->AddRef();
+}
+
+CFOShapeAction::~CFOShapeAction()
+{
+    if (m_pShape)
+        m_pShape->Release();
+}
+
+void CFOShapeAction::SetShape(CFODrawShape* pShape)
+{
+    if (pShape == m_pShape)
+        return;
+    if (pShape)
+        pShape->AddRef();
+    if (m_pShape)
+        m_pShape->Release();
+    m_pShape = pShape;
+}

@@ -1,0 +1,16 @@
+// Resource identifiers of the engine's own resources (EngineRes.rc), linked
+// into every program and test that uses the engine.
+#pragma once
+
+// Textures 0-23 are 28000-28023 (128 x 128), textures 24-28 are 28079-28083
+// (128 x 128) and texture 29 is 28084 (42 x 42); all 256 colours.
+#define IDB_FO_TEXTURE_FIRST 28000
+#define IDB_FO_TEXTURE_LAST_OF_FIRST_RUN 28023
+#define IDB_FO_TEXTURE_SECOND_RUN 28079
+#define IDB_FO_EXTRA 28037
+// Forty 20 x 20 pictures side by side, picture i showing line end i; white
+// is transparent.
+#define IDB_FO_LINE_ENDS 28072
+
+#define IDS_FO_DEFAULT_TITLE 28187
+#define IDS_FO_TOOLBOX_ITEM_TEXT 28389

@@ -1,0 +1,98 @@
+// Hit-test areas. A shape keeps a CFOArea rebuilt from its points after every
+// geometry change; it answers whether a mouse position lies on the shape and
+// where a line from inside leaves it. Areas are never stored: Serialize
+// writes nothing.
+#pragma once
+
+#include "framework/Object.h"
+#include "framework/Array.h"
+#include "framework/Geometry.h"
+
+#include <vector>
+
+class CFile;
+
+// One piece of an area: a two-point segment, hit within a tolerance band, or
+// a polygon of three or more points, hit inside by the crossing rule.
+class CFOSmallArea : public CObject
+{
+    DECLARE_SERIAL(CFOSmallArea)
+public:
+    CFOSmallArea();
+    CFOSmallArea(const CFOSmallArea& other);
+    CFOSmallArea(const POINT* pts, int n);
+    CFOSmallArea& operator=(const CFOSmallArea& other);
+
+    int GetCount() const { return static_cast<int>(m_points.size()); }
+    const POINT* GetPoints() const { return m_points.empty() ? nullptr : m_points.data(); }
+    // (0, 0) for an index outside the piece.
+    CPoint GetPoint(int i) const;
+    CRect GetBoundRect() const { return m_rcBounds; }
+    void RecalcBounds();
+
+    BOOL PtInArea(int x, int y, int tolerance) const;
+
+    void Serialize(CArchive& ar) override;
+    virtual BOOL SaveToFile(LPCTSTR lpszPathName);
+    virtual BOOL LoadFromFile(LPCTSTR lpszPathName);
+    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
+
+private:
+    CRect m_rcBounds;
+    std::vector<POINT> m_points;
+};
+
+class CFOArea : public CObject
+{
+    DECLARE_SERIAL(CFOArea)
+public:
+    // What Build makes of its points.
+    enum
+    {
+        OpenPolyline = 0,
+        FilledPolygon = 1,
+        OpenBezier = 2,
+        ClosedBezier = 3,
+    };
+
+    CFOArea();
+    CFOArea(const CFOArea& other);
+    CFOArea& operator=(const CFOArea& other);
+    ~CFOArea() override;
+
+    void RemoveAll();
+    int GetCount() const { return static_cast<int>(m_pieces.GetSize()); }
+    // Any index outside the pieces throws the framework's invalid-argument
+    // exception.
+    const CFOSmallArea& GetAt(int i) const;
+    CRect GetPieceBoundRect(int i) const;
+
+    // Union of the pieces' bounds; pieces without extent take no part.
+    void RecalcBounds();
+    CRect GetBoundRect();
+
+    void Append(const CFOArea& other);
+
+    virtual void Build(const POINT* pts, int n, int kind);
+    virtual void SetPoints(const POINT* pts, int n);
+
+    // Whether any piece is hit. The program passes a tolerance of 8.
+    BOOL PtInArea(int x, int y, int tolerance) const;
+
+    // The farthest crossing of the pieces' outlines seen from 'from' towards
+    // 'to', nudged one unit onward along axes that run towards smaller values
+    // and then moved 'extend' units further towards 'to' without passing it.
+    CPoint IntersectSegment(POINT from, POINT to, int extend) const;
+
+    void Serialize(CArchive& ar) override;
+    virtual BOOL SaveToFile(LPCTSTR lpszPathName);
+    virtual BOOL LoadFromFile(LPCTSTR lpszPathName);
+    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
+
+private:
+    void AddPiece(const POINT* pts, int n);
+    void AddSegments(const POINT* pts, int n);
+
+    CRect m_rcBounds;
+    CArray<CFOSmallArea> m_pieces;
+};

@@ -1,0 +1,101 @@
+#include "engine/shapes/FOBaseShape.h"
+
+#include "engine/shapes/FOScaleUint.h"
+
+IMPLEMENT_SERIAL(CFOBaseShape, FOIUnknown, VERSIONABLE_SCHEMA | 3)
+
+CFOBaseShape::CFOBaseShape() : m_rcPosition(0, 0, 0, 0), m_rcLastDraw(0, 0, 0, 0)
+{
+}
+
+CFOBaseShape::~CFOBaseShape() = default;
+
+void CFOBaseShape::Serialize(CArchive& ar)
+{
+    FOIUnknown::Serialize(ar);
+}
+
+void CFOBaseShape::Create(const RECT& rcPos, CString strCaption)
+{
+    (void)strCaption;
+    m_rcPosition = rcPos;
+}
+
+CRect CFOBaseShape::GetRect() const
+{
+    CRect rc(m_rcPosition);
+    rc.NormalizeRect();
+    if (rc.right == rc.left)
+        rc.right = rc.left + 1;
+    if (rc.bottom == rc.top)
+        rc.bottom = rc.top + 1;
+    return rc;
+}
+
+CSize CFOBaseShape::GetSize() const
+{
+    return CSize(m_rcPosition.right - m_rcPosition.left, m_rcPosition.bottom - m_rcPosition.top);
+}
+
+double CFOBaseShape::GetWidthInMM() const
+{
+    return CFOScaleUint::PixelsToUnits(FO_UNIT_MM, GetSize().cx, FALSE);
+}
+
+double CFOBaseShape::GetHeightInMM() const
+{
+    return CFOScaleUint::PixelsToUnits(FO_UNIT_MM, GetSize().cy, TRUE);
+}
+
+double CFOBaseShape::GetLastDrawWidthInMM() const
+{
+    return CFOScaleUint::PixelsToUnits(FO_UNIT_MM, m_rcLastDraw.Width(), FALSE);
+}
+
+double CFOBaseShape::GetLastDrawHeightInMM() const
+{
+    return CFOScaleUint::PixelsToUnits(FO_UNIT_MM, m_rcLastDraw.Height(), TRUE);
+}
+
+void CFOBaseShape::SetLastDrawRect(const RECT& rc)
+{
+    m_rcLastDraw = rc;
+}
+
+void CFOBaseShape::SetRect(const RECT& rc, double dX, double dY)
+{
+    (void)dX;
+    (void)dY;
+    m_rcPosition = rc;
+    UpdateComp();
+}
+
+void CFOBaseShape::UpdateArea(CFOArea* pArea)
+{
+    if (pArea)
+        pArea->RemoveAll();
+}
+
+void CFOBaseShape::UpdateComp()
+{
+    m_savedArea.RemoveAll();
+    m_area.RemoveAll();
+    UpdateArea(&m_area);
+    SaveArea();
+}
+
+void CFOBaseShape::SaveArea()
+{
+    m_savedArea.RemoveAll();
+    m_savedArea = m_area;
+}
+
+void CFOBaseShape::RenewKeys()
+{
+}
+
+CPoint CFOBaseShape::GetCenterPoint() const
+{
+    const CRect rc = GetRect();
+    return CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}

@@ -1,0 +1,56 @@
+// What every shape has regardless of how it is drawn: a position rectangle,
+// the rectangle of its last drawing pass and a hit area (with a saved copy
+// of it) rebuilt from the shape's geometry after every change.
+#pragma once
+
+#include "engine/shapes/FOArea.h"
+#include "engine/shapes/FOIUnknown.h"
+#include "framework/Geometry.h"
+#include "framework/String.h"
+
+class CFOBaseShape : public FOIUnknown
+{
+    DECLARE_SERIAL(CFOBaseShape)
+public:
+    CFOBaseShape();
+    ~CFOBaseShape() override;
+
+    // Stores nothing; the drawing shape stores the position rectangle.
+    void Serialize(CArchive& ar) override;
+
+    // Sets the position rectangle; this level keeps no caption.
+    virtual void Create(const RECT& rcPos, CString strCaption);
+    // Normalised; a zero width or height reports as 1.
+    virtual CRect GetRect() const;
+    // Width and height as stored, signs and all.
+    virtual CSize GetSize() const;
+    virtual double GetWidthInMM() const;
+    virtual double GetHeightInMM() const;
+    virtual double GetLastDrawWidthInMM() const;
+    virtual double GetLastDrawHeightInMM() const;
+    virtual void SetLastDrawRect(const RECT& rc);
+    // Sets the rectangle and rebuilds the areas; the two values are passed on
+    // by overrides and read by no shape.
+    virtual void SetRect(const RECT& rc, double dX = 0.0, double dY = 0.0);
+    // Rebuilds area from the geometry; empty at this level.
+    virtual void UpdateArea(CFOArea* pArea);
+    // Rebuilds the hit area and refreshes its saved copy.
+    virtual void UpdateComp();
+    virtual void SaveArea();
+    // Shapes with ports give every port a new key.
+    virtual void RenewKeys();
+
+    // The hit area, or its saved copy.
+    CFOArea* GetArea(BOOL bSaved = FALSE) { return bSaved ? &m_savedArea : &m_area; }
+    const CFOArea* GetArea(BOOL bSaved = FALSE) const { return bSaved ? &m_savedArea : &m_area; }
+    CPoint GetCenterPoint() const;
+    // The rectangle as stored.
+    const CRect& GetPositionRect() const { return m_rcPosition; }
+    const CRect& GetLastDrawRect() const { return m_rcLastDraw; }
+
+protected:
+    CRect m_rcPosition;
+    CRect m_rcLastDraw;
+    CFOArea m_area;
+    CFOArea m_savedArea;
+};

@@ -1,0 +1,404 @@
+#include "engine/shapes/FODrawShape.h"
+
+#include "engine/model/DefaultShapeStyle.h"
+#include "engine/model/FOObjectFile.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "framework/Archive.h"
+#include "framework/Exceptions.h"
+#include "framework/GdiObjects.h"
+#include "framework/Wnd.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+IMPLEMENT_SERIAL(CFODrawShape, CFOBaseShape, VERSIONABLE_SCHEMA | 3)
+
+namespace {
+// Points of a stored record are read this many at a time, so a damaged count
+// runs into the end of the data before much memory is taken.
+const int kPointChunk = 4096;
+const int kStoredConstant = 1;
+
+[[noreturn]] void ThrowDamaged()
+{
+    AfxThrowArchiveException(CArchiveException::badIndex);
+}
+}
+
+CFODrawShape::CFODrawShape()
+    : m_pAttached(nullptr), m_pTrackPen(nullptr), m_bRotatable(FALSE), m_bShowPorts(FALSE), m_bPointEditing(FALSE),
+      m_pOwnerWnd(nullptr), m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE),
+      m_pMatrix(nullptr), m_nTailValue(0), m_anchors(), m_pModel(nullptr)
+{
+    m_properties.AddTail(new CFOCompProperties);
+    ApplyDefaultStyle();
+}
+
+CFODrawShape::CFODrawShape(const CFODrawShape& source)
+    : m_pAttached(nullptr), m_pTrackPen(nullptr), m_bRotatable(FALSE), m_bShowPorts(source.m_bShowPorts),
+      m_bPointEditing(source.m_bPointEditing), m_pOwnerWnd(source.m_pOwnerWnd), m_hCursor(nullptr), m_bFill(TRUE),
+      m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_nTailValue(0), m_anchors(),
+      m_pModel(nullptr)
+{
+    CopyFrom(source);
+}
+
+CFODrawShape::~CFODrawShape()
+{
+    if (FOIUnknown* pShared = dynamic_cast<FOIUnknown*>(m_pAttached))
+        pShared->Release();
+    else
+        delete m_pAttached;
+    m_pAttached = nullptr;
+    delete m_pMatrix;
+    m_pMatrix = nullptr;
+    delete m_pTrackPen;
+    m_pTrackPen = nullptr;
+    RemoveAllProperties();
+}
+
+void CFODrawShape::CopyFrom(const CFODrawShape& source)
+{
+    if (&source == this)
+        return;
+    if (FOIUnknown* pShared = dynamic_cast<FOIUnknown*>(m_pAttached))
+        pShared->Release();
+    else
+        delete m_pAttached;
+    m_pAttached = nullptr;
+
+    SetPointCount(source.GetPointCount());
+    m_points = source.m_points;
+    m_basePoints = source.m_basePoints;
+
+    delete m_pMatrix;
+    m_pMatrix = source.m_pMatrix ? new CFOMatrix(*source.m_pMatrix) : nullptr;
+
+    // The copies end up in reverse order, as every copy of a shape always had.
+    RemoveAllProperties();
+    for (POSITION pos = source.m_properties.GetHeadPosition(); pos;)
+        m_properties.AddHead(source.m_properties.GetNext(pos)->Copy());
+
+    m_bShowPorts = source.m_bShowPorts;
+    m_bPointEditing = source.m_bPointEditing;
+    m_bFill = source.m_bFill;
+    m_bLine = source.m_bLine;
+    m_bText = source.m_bText;
+    m_bShadow = source.m_bShadow;
+    m_nTailValue = source.m_nTailValue;
+    for (int i = 0; i < AnchorCount; ++i)
+    {
+        m_anchors[i].current = source.m_anchors[i].current;
+        m_anchors[i].base = source.m_anchors[i].base;
+    }
+    if (CFOCompProperties* pSource = source.GetDefaultProperty())
+    {
+        const int nStart = pSource->GetStartArrow();
+        const int nEnd = pSource->GetEndArrow();
+        SetStartArrowType(nStart);
+        SetEndArrowType(nEnd);
+        LoadCursorOfType(pSource->GetCursorKind());
+    }
+}
+
+CFODrawShape* CFODrawShape::Copy() const
+{
+    return new CFODrawShape(*this);
+}
+
+BOOL CFODrawShape::SaveToFile(LPCTSTR lpszPathName)
+{
+    return FOSaveObjectToFile(*this, lpszPathName);
+}
+
+BOOL CFODrawShape::LoadFromFile(LPCTSTR lpszPathName)
+{
+    return FOLoadObjectFromFile(*this, lpszPathName);
+}
+
+void CFODrawShape::Serialize(CArchive& ar)
+{
+    CFOBaseShape::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << m_bRotatable;
+        RECT rc = m_rcPosition;
+        ar.Write(&rc, sizeof(rc));
+        ar << m_bFill << m_bLine << m_bText << m_bShadow;
+        ar << static_cast<int>(m_properties.GetCount());
+        for (POSITION pos = m_properties.GetHeadPosition(); pos;)
+            ar << static_cast<const CObject*>(m_properties.GetNext(pos));
+        ar << static_cast<const CObject*>(m_pAttached);
+        ar << GetPointCount() << m_bPointEditing << kStoredConstant;
+        for (const POINT& pt : m_basePoints)
+            ar << static_cast<int>(pt.x) << static_cast<int>(pt.y);
+        CFOMatrix identity;
+        (m_pMatrix ? *m_pMatrix : identity).Serialize(ar);
+        ar << m_nTailValue;
+        return;
+    }
+
+    RemoveAllProperties();
+    ar >> m_bRotatable;
+    RECT rc;
+    ar.EnsureRead(&rc, sizeof(rc));
+    m_rcPosition = rc;
+    ar >> m_bFill >> m_bLine >> m_bText >> m_bShadow;
+
+    int nRecords = 0;
+    ar >> nRecords;
+    if (nRecords < 0)
+        ThrowDamaged();
+    for (int i = 0; i < nRecords; ++i)
+    {
+        CFOBaseProperties* pRecord = nullptr;
+        ar >> pRecord;
+        // A record listed twice would be deleted twice.
+        if (!pRecord || m_properties.Find(pRecord))
+            ThrowDamaged();
+        m_properties.AddTail(pRecord);
+    }
+
+    CObject* pAttached = nullptr;
+    ar >> pAttached;
+    // The shape itself or one of its own records must not become its attached
+    // object: it would be deleted twice.
+    if (pAttached == this)
+        ThrowDamaged();
+    for (POSITION pos = m_properties.GetHeadPosition(); pos && pAttached;)
+        if (static_cast<CObject*>(m_properties.GetNext(pos)) == pAttached)
+            ThrowDamaged();
+    if (FOIUnknown* pShared = dynamic_cast<FOIUnknown*>(m_pAttached))
+        pShared->Release();
+    else
+        delete m_pAttached;
+    m_pAttached = pAttached;
+    // A shared object (one the archive may hand out again) is held by
+    // reference, not owned outright.
+    if (FOIUnknown* pShared = dynamic_cast<FOIUnknown*>(m_pAttached))
+        pShared->AddRef();
+
+    int nPoints = 0, nConstant = 0;
+    ar >> nPoints >> m_bPointEditing >> nConstant;
+    if (nPoints < 0)
+        ThrowDamaged();
+    std::vector<POINT> points;
+    for (int nRead = 0; nRead < nPoints;)
+    {
+        const int nChunk = std::min(nPoints - nRead, kPointChunk);
+        points.resize(static_cast<size_t>(nRead) + nChunk);
+        ar.EnsureRead(&points[nRead], static_cast<UINT>(nChunk * sizeof(POINT)));
+        nRead += nChunk;
+    }
+    SetPointCount(nPoints);
+    m_basePoints = points;
+
+    CFOMatrix* pMatrix = new CFOMatrix;
+    try
+    {
+        pMatrix->Serialize(ar);
+    }
+    catch (...)
+    {
+        delete pMatrix;
+        throw;
+    }
+    SetMatrix(pMatrix);
+    ar >> m_nTailValue;
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        LoadCursorOfType(pRecord->GetCursorKind());
+    RecalcPoints();
+}
+
+void CFODrawShape::Create(const RECT& rcPos, CString strCaption)
+{
+    CFOBaseShape::Create(rcPos, strCaption);
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        pRecord->SetCaption(strCaption);
+    BakeMatrix();
+    UpdateComp();
+}
+
+void CFODrawShape::UpdateArea(CFOArea* pArea)
+{
+    if (!pArea || m_points.empty())
+        return;
+    pArea->SetPoints(m_points.data(), GetPointCount());
+    m_rcPosition = pArea->GetBoundRect();
+}
+
+void CFODrawShape::Invalidate(BOOL bErase)
+{
+    HWND hWnd = m_pOwnerWnd ? m_pOwnerWnd->GetSafeHwnd() : nullptr;
+    if (hWnd)
+        ::InvalidateRect(hWnd, nullptr, bErase);
+}
+
+void CFODrawShape::InvalidateRect(const RECT& rc)
+{
+    HWND hWnd = m_pOwnerWnd ? m_pOwnerWnd->GetSafeHwnd() : nullptr;
+    if (!hWnd)
+        return;
+    RECT r = {rc.left - 2, rc.top - 2, rc.right + 2, rc.bottom + 2};
+    ::InvalidateRect(hWnd, &r, TRUE);
+}
+
+void CFODrawShape::InvalidateBounds()
+{
+    InvalidateRect(GetPointsBoundRect());
+}
+
+int CFODrawShape::GetExtraMargin() const
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord)
+        return 0;
+    return std::max({std::abs(pRecord->GetShadowOffsetX()), std::abs(pRecord->GetShadowOffsetY()),
+                     pRecord->GetPenWidth()});
+}
+
+// --- property records ---
+
+void CFODrawShape::RemoveAllProperties()
+{
+    while (!m_properties.IsEmpty())
+        delete m_properties.RemoveHead();
+}
+
+BOOL CFODrawShape::AddProperty(const CFOBaseProperties* pRecord)
+{
+    if (!pRecord || FindProperty(pRecord->GetId()))
+        return FALSE;
+    m_properties.AddTail(pRecord->Copy());
+    return TRUE;
+}
+
+BOOL CFODrawShape::AddProperty(CFOBaseProperties* pRecord)
+{
+    const BOOL bAdded = AddProperty(static_cast<const CFOBaseProperties*>(pRecord));
+    delete pRecord;
+    return bAdded;
+}
+
+int CFODrawShape::GetPropertyCount() const
+{
+    return static_cast<int>(m_properties.GetCount());
+}
+
+BOOL CFODrawShape::RemoveProperty(int nId)
+{
+    for (POSITION pos = m_properties.GetTailPosition(); pos;)
+    {
+        POSITION at = pos;
+        CFOBaseProperties* pRecord = m_properties.GetPrev(pos);
+        if (pRecord->GetId() == nId)
+        {
+            m_properties.RemoveAt(at);
+            delete pRecord;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+CFOBaseProperties* CFODrawShape::FindProperty(int nId) const
+{
+    for (POSITION pos = m_properties.GetHeadPosition(); pos;)
+    {
+        CFOBaseProperties* pRecord = m_properties.GetNext(pos);
+        if (pRecord->GetId() == nId)
+            return pRecord;
+    }
+    return nullptr;
+}
+
+CFOBaseProperties* CFODrawShape::GetPropertyAt(int nIndex) const
+{
+    POSITION pos = m_properties.FindIndex(nIndex);
+    return pos ? m_properties.GetAt(pos) : nullptr;
+}
+
+BOOL CFODrawShape::ReplaceProperty(const CFOBaseProperties* pRecord)
+{
+    if (!pRecord)
+        return FALSE;
+    for (POSITION pos = m_properties.GetHeadPosition(); pos;)
+    {
+        POSITION at = pos;
+        CFOBaseProperties* pOld = m_properties.GetNext(pos);
+        if (pOld->GetId() == pRecord->GetId())
+        {
+            m_properties.SetAt(at, pRecord->Copy());
+            delete pOld;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CFODrawShape::SetPropValue(const int& nPropId, const FO_VALUE& value)
+{
+    for (POSITION pos = m_properties.GetHeadPosition(); pos;)
+        if (m_properties.GetNext(pos)->SetPropValue(nPropId, value))
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CFODrawShape::GetPropValue(FO_VALUE& value, const int& nPropId) const
+{
+    for (POSITION pos = m_properties.GetHeadPosition(); pos;)
+        if (m_properties.GetNext(pos)->GetPropValue(value, nPropId))
+            return TRUE;
+    return FALSE;
+}
+
+CFOCompProperties* CFODrawShape::GetDefaultProperty() const
+{
+    // A damaged file may carry another kind of record under 5001.
+    CFOBaseProperties* pRecord = FindProperty(FO_RECORD_SHAPE);
+    if (!pRecord || !pRecord->IsKindOf(RUNTIME_CLASS(CFOCompProperties)))
+        return nullptr;
+    return static_cast<CFOCompProperties*>(pRecord);
+}
+
+void CFODrawShape::ApplyDefaultStyle()
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord)
+        return;
+    DefaultShapeStyle style;
+    FOGetDefaultStyle(style);
+    if (!style.m_strFaceName.IsEmpty())
+        pRecord->SetFontFaceName(style.m_strFaceName);
+    pRecord->SetFontSize(style.m_nFontSize);
+    pRecord->SetTextColor(style.m_crTextColor);
+    pRecord->SetPenColor(style.m_crPenColor);
+    pRecord->SetPenWidth(style.m_nPenWidth);
+    pRecord->SetPenStyle(style.m_nPenStyle);
+    pRecord->SetStartArrow(style.m_nStartArrow);
+    pRecord->SetEndArrow(style.m_nEndArrow);
+    pRecord->SetFillType(style.m_nFillType);
+    pRecord->SetFillColor(style.m_crFillColor);
+    pRecord->SetPatternColor(style.m_crPatternColor);
+    pRecord->SetShadow(style.m_bShadow);
+    pRecord->SetStartArrowWidth(5);
+    pRecord->SetEndArrowWidth(5);
+    pRecord->SetStartArrowLength(6);
+    pRecord->SetEndArrowLength(6);
+    pRecord->SetMultiLine(TRUE);
+    pRecord->SetTextHorzAlign(1);
+}
+
+void CFODrawShape::SetStartLineEnd(int nKind)
+{
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        pRecord->SetStartArrow(nKind);
+    SetStartArrowType(nKind);
+}
+
+void CFODrawShape::SetEndLineEnd(int nKind)
+{
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        pRecord->SetEndArrow(nKind);
+    SetEndArrowType(nKind);
+}

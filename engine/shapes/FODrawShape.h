@@ -1,0 +1,340 @@
+// The base of every shape the engine draws. It keeps the geometry as base
+// points mapped through an optional matrix to the current points, five anchor
+// points, track points for rubber-band feedback, the property records that
+// hold every attribute by identifier (record 5001, the shape's attribute
+// record, first), four drawing flags, and the shape's cursor and click action.
+//
+// FODrawShape.cpp holds the data, records and stored form,
+// FODrawShapeGeometry.cpp the points, transforms, anchors and tracking, and
+// FODrawShapeDraw.cpp the drawing, fills, cursor and click actions.
+#pragma once
+
+#include "engine/model/FOValue.h"
+#include "engine/shapes/FOBaseShape.h"
+#include "engine/shapes/FOMatrix.h"
+#include "framework/Array.h"
+#include "framework/List.h"
+
+#include <vector>
+
+class CBitmap;
+class CDC;
+class CFOBaseProperties;
+class CFOCompProperties;
+class CFODataModel;
+class CPen;
+class CWnd;
+
+class CFODrawShape : public CFOBaseShape
+{
+    DECLARE_SERIAL(CFODrawShape)
+public:
+    // The five anchors.
+    enum
+    {
+        AnchorMain = 0,
+        AnchorExt = 1,
+        AnchorThird = 2,
+        AnchorFour = 3,
+        AnchorFive = 4,
+        AnchorCount = 5,
+    };
+    // Click actions (property 1048).
+    enum
+    {
+        ClickNone = 0,
+        ClickMail = 1,
+        ClickWebPage = 2,
+        ClickOpenFile = 3,
+        ClickRunProgram = 4,
+    };
+
+    CFODrawShape();
+    CFODrawShape(const CFODrawShape& source);
+    ~CFODrawShape() override;
+    CFODrawShape& operator=(const CFODrawShape& source) { CopyFrom(source); return *this; }
+    void CopyFrom(const CFODrawShape& source);
+
+    // The record of the Parts' drawing shape; see FODrawShape.cpp.
+    void Serialize(CArchive& ar) override;
+    BOOL SaveToFile(LPCTSTR lpszPathName) override;
+    BOOL LoadFromFile(LPCTSTR lpszPathName) override;
+    // Sets the position, the caption (1001), folds the matrix into the
+    // points and rebuilds the areas.
+    void Create(const RECT& rcPos, CString strCaption) override;
+    // One filled piece through the current points; the position follows.
+    void UpdateArea(CFOArea* pArea) override;
+
+    // --- owner and invalidation ---
+    virtual void SetOwnerWnd(CWnd* pWnd) { m_pOwnerWnd = pWnd; }
+    CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
+    virtual void SetModel(CFODataModel* pModel) { m_pModel = pModel; }
+    CFODataModel* GetModel() const { return m_pModel; }
+    virtual void Invalidate(BOOL bErase = TRUE);
+    virtual void InvalidateRect(const RECT& rc);
+    virtual void InvalidateBounds();
+
+    // --- copy and derived data ---
+    // A new shape of this class, made by the copy constructor.
+    virtual CFODrawShape* Copy() const;
+    // A new area (the caller's) along the closed outline of the points.
+    virtual CFOArea* BuildClosedArea() const;
+    // How far shadow and pen reach beyond the points.
+    virtual int GetExtraMargin() const;
+    // A cx x cy thumbnail of the shape on background.
+    virtual BOOL DrawToBitmap(CBitmap* pOut, int cx, int cy, COLORREF crBackground);
+
+    // --- matrix ---
+    virtual CFOMatrix* GetMatrix() const { return m_pMatrix; }
+    virtual CFOMatrix* GetOrCreateMatrix();
+    // Takes ownership of pMatrix.
+    virtual void SetMatrix(CFOMatrix* pMatrix);
+    virtual void RecalcPoints();
+    virtual BOOL IsRotatable() const { return m_bRotatable; }
+    virtual void SetRotatable(BOOL b) { m_bRotatable = b; }
+
+    // --- line-end hooks (line shapes use them) ---
+    virtual void SetEndArrowType(const int& nType) { (void)nType; }
+    virtual void SetStartArrowType(const int& nType) { (void)nType; }
+    void SetStartLineEnd(int nKind);
+    void SetEndLineEnd(int nKind);
+
+    // --- click actions ---
+    // Asks the shell to execute target with its default verb.
+    virtual void OpenDocument(CString strTarget);
+    virtual void RunClickAction();
+    // The shell's "open" on target, with the registered web-page program as
+    // fallback; the shell's result (above 32 is success).
+    static INT_PTR ShellOpen(LPCWSTR lpszTarget, int nShow);
+
+    // --- geometry ---
+    virtual void ScaleByHandle(const SIZE& size, int nHandle);
+    virtual void Scale(double sx, double sy, double cx, double cy);
+    virtual void TrackScale(double sx, double sy, double cx, double cy);
+    // Angles in tenths of a degree.
+    virtual void Rotate(int nAngle, double cx, double cy);
+    virtual void SkewX(int nAngle, double cx, double cy);
+    virtual void SkewY(int nAngle, double cx, double cy);
+    virtual void TrackRotate(int nAngle, double cx, double cy);
+    virtual void FitToRect(const RECT& rcTarget);
+    virtual BOOL MovePoint(int nIndex, int dx, int dy);
+    virtual void Offset(int dx, int dy);
+    virtual void Offset(POINT ptOffset);
+    virtual void OnMoved() {}
+    // The shape point or boundary spot within the 8 x 8 box around pt.
+    virtual BOOL HitSpot(POINT& ptSpot, POINT pt);
+
+    // --- input ---
+    virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnLButtonDown(UINT nFlags, CPoint point);
+    virtual void OnLButtonDblClk(UINT nFlags, CPoint point);
+    virtual void OnLButtonUp(UINT nFlags, CPoint point);
+    virtual void OnRButtonDown(UINT nFlags, CPoint point);
+    virtual void OnRButtonDblClk(UINT nFlags, CPoint point);
+    virtual void OnRButtonUp(UINT nFlags, CPoint point);
+    virtual void OnMouseMove(UINT nFlags, CPoint point);
+    virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+
+    // --- property records ---
+    virtual void RemoveAllProperties();
+    // Appends a copy; FALSE when a record with that identifier is present.
+    virtual BOOL AddProperty(const CFOBaseProperties* pRecord);
+    // The same, and pRecord (taken over) is deleted in either case.
+    virtual BOOL AddProperty(CFOBaseProperties* pRecord);
+    virtual int GetPropertyCount() const;
+    // Removes the last record with this identifier.
+    virtual BOOL RemoveProperty(int nId);
+    // The first record with this identifier, or null.
+    virtual CFOBaseProperties* FindProperty(int nId) const;
+    virtual BOOL ReplaceProperty(const CFOBaseProperties* pRecord);
+    virtual BOOL SetPropValue(const int& nPropId, const FO_VALUE& value);
+    virtual BOOL GetPropValue(FO_VALUE& value, const int& nPropId) const;
+    // The record at this place in list order, or null.
+    CFOBaseProperties* GetPropertyAt(int nIndex) const;
+    // Record 5001, or null when it was removed.
+    CFOCompProperties* GetDefaultProperty() const;
+    // Copies the program's default shape style into record 5001.
+    void ApplyDefaultStyle();
+
+    // --- editing hooks ---
+    virtual void UpdateCursor();
+    virtual void RefreshEdit() {}
+    virtual void EditOptions() {}
+    virtual void DoCustomProperty();
+
+    // --- drawing ---
+    virtual void PrepareTrackDC(CDC* pDC);
+    virtual void DrawTrackOutline(CDC* pDC);
+    virtual void DrawTrackPolygon(CDC* pDC);
+    virtual void EndTrackDC(CDC* pDC);
+    virtual void PrepareShadowDC(CDC* pDC);
+    virtual void DrawShadow(CDC* pDC) { (void)pDC; }
+    virtual void EndShadowDC(CDC* pDC);
+    virtual void PrepareDC(CDC* pDC);
+    virtual void DrawFlat(CDC* pDC) { (void)pDC; }
+    virtual void DrawBody(CDC* pDC) { (void)pDC; }
+    // Shadow pass, preparation, body (or flat), restoration.
+    virtual void OnDraw(CDC* pDC);
+    virtual void DrawSequenceBadge(CDC* pDC);
+    virtual void DrawPorts(CDC* pDC, BOOL bShow) { (void)pDC; (void)bShow; }
+    virtual void EndDraw(CDC* pDC);
+    virtual void DrawClosedBezierShadow(CDC* pDC, POINT* pts, int n);
+    virtual void FillClosedBezier(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType);
+    virtual void DrawPolygonShadow(CDC* pDC, POINT* pts, int n);
+    virtual void FillPolygon(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType);
+    virtual void DrawBezierShadow(CDC* pDC, POINT* pts, int n);
+    virtual void FillBezier(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType);
+    virtual void GradientFillRect(CDC* pDC, RECT rc, COLORREF c1, COLORREF c2, int nKind);
+    virtual void DrawText(CDC* pDC, const CString& strText, RECT* pRect, UINT nFormat);
+    virtual void DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom);
+    virtual void DrawFocusOutline(CDC* pDC) { (void)pDC; }
+    void ResetTrackPen();
+
+    // --- handles ---
+    virtual int GetResizeHandleCount() const { return 8; }
+    virtual void GetResizeHandles(CArray<CPoint>& handles);
+    virtual void GetSpotPoints(CArray<CPoint>& spots);
+    virtual void UpdateRectFromPoints();
+
+    // --- anchors ---
+    virtual CPoint GetAnchor() { return GetAnchorPoint(AnchorMain); }
+    virtual void SetAnchor(POINT pt) { SetAnchorPoint(AnchorMain, pt); OnAnchorSet(pt); }
+    virtual BOOL MoveAnchor(int dx, int dy) { return MoveAnchorPoint(AnchorMain, dx, dy); }
+    virtual BOOL TrackAnchor(int dx, int dy) { return TrackAnchorPoint(AnchorMain, dx, dy); }
+    virtual void OnAnchorSet(POINT pt) { (void)pt; }
+    virtual CPoint GetExtAnchor() { return GetAnchorPoint(AnchorExt); }
+    virtual void SetExtAnchor(POINT pt) { SetAnchorPoint(AnchorExt, pt); OnExtAnchorSet(pt); }
+    virtual BOOL MoveExtAnchor(int dx, int dy) { return MoveAnchorPoint(AnchorExt, dx, dy); }
+    virtual BOOL TrackExtAnchor(int dx, int dy) { return TrackAnchorPoint(AnchorExt, dx, dy); }
+    virtual void OnExtAnchorSet(POINT pt) { (void)pt; }
+    virtual CPoint GetThirdAnchor() { return GetAnchorPoint(AnchorThird); }
+    virtual void SetThirdAnchor(POINT pt) { SetAnchorPoint(AnchorThird, pt); OnThirdAnchorSet(pt); }
+    virtual BOOL MoveThirdAnchor(int dx, int dy) { return MoveAnchorPoint(AnchorThird, dx, dy); }
+    virtual BOOL TrackThirdAnchor(int dx, int dy) { return TrackAnchorPoint(AnchorThird, dx, dy); }
+    virtual void OnThirdAnchorSet(POINT pt) { (void)pt; }
+    virtual CPoint GetFiveAnchor() { return GetAnchorPoint(AnchorFive); }
+    virtual void SetFiveAnchor(POINT pt) { SetAnchorPoint(AnchorFive, pt); OnFiveAnchorSet(pt); }
+    virtual BOOL MoveFiveAnchor(int dx, int dy) { return MoveAnchorPoint(AnchorFive, dx, dy); }
+    virtual BOOL TrackFiveAnchor(int dx, int dy) { return TrackAnchorPoint(AnchorFive, dx, dy); }
+    virtual void OnFiveAnchorSet(POINT pt) { (void)pt; }
+    virtual CPoint GetFourAnchor() { return GetAnchorPoint(AnchorFour); }
+    virtual void SetFourAnchor(POINT pt) { SetAnchorPoint(AnchorFour, pt); OnFourAnchorSet(pt); }
+    virtual BOOL MoveFourAnchor(int dx, int dy) { return MoveAnchorPoint(AnchorFour, dx, dy); }
+    virtual BOOL TrackFourAnchor(int dx, int dy) { return TrackAnchorPoint(AnchorFour, dx, dy); }
+    virtual void OnFourAnchorSet(POINT pt) { (void)pt; }
+    CPoint GetAnchorTrackPoint(int nAnchor) const;
+
+    // --- track points ---
+    virtual void SetTrackPointCount(int n);
+    int GetTrackPointCount() const { return static_cast<int>(m_trackPoints.size()); }
+    virtual void GetTrackPoints(CArray<CPoint>& points) const;
+    virtual POINT* GetTrackPointData() { return m_trackPoints.empty() ? nullptr : m_trackPoints.data(); }
+    virtual void SetTrackPoints(const CArray<CPoint>& points);
+    virtual void SetTrackPoints(const POINT* pts, int n);
+    // Only the first two values are used.
+    virtual void TrackOffset(int dx, int dy, int n3, int n4);
+    virtual BOOL TrackMovePoint(int nIndex, int dx, int dy);
+    virtual void TrackOffset(POINT ptOffset);
+    virtual CPoint GetTrackPoint(int nIndex) const;
+    virtual void SetTrackPoint(int nIndex, POINT pt);
+    virtual void ResetTrackPoints();
+    virtual CRect GetTrackBoundRect() const;
+    virtual void TrackResizeByHandle(RECT rc, int nHandle, POINT pt, int n1, int n2);
+    virtual void OnTrackResize(const CRect& rcOld, const CRect& rcNew, int n1, int n2)
+    {
+        (void)rcOld; (void)rcNew; (void)n1; (void)n2;
+    }
+
+    // --- points ---
+    // Sets the count, clearing every point (n < 0 is ignored).
+    virtual void SetPointCount(int n);
+    int GetPointCount() const { return static_cast<int>(m_points.size()); }
+    virtual void GetPoints(CArray<CPoint>& points) const;
+    virtual POINT* GetPointData() { return m_points.empty() ? nullptr : m_points.data(); }
+    const POINT* GetBasePointData() const { return m_basePoints.empty() ? nullptr : m_basePoints.data(); }
+    virtual void SetPoints(const CArray<CPoint>& points);
+    virtual void SetPoints(const POINT* pts, int n);
+    // (0, 0) for an index outside the points.
+    virtual CPoint GetPoint(int nIndex);
+    virtual void SetPoint(int nIndex, POINT pt);
+    virtual BOOL AddPoint(POINT pt);
+    virtual BOOL AddPointArray(const CArray<CPoint>& points);
+    virtual BOOL AddPoints(const POINT* pts, int n);
+    // FALSE unless 0 <= nIndex <= count.
+    virtual BOOL InsertPoint(int nIndex, POINT pt);
+    virtual BOOL InsertPointArray(int nIndex, const CArray<CPoint>& points);
+    virtual BOOL InsertPoints(int nIndex, const POINT* pts, int n);
+    virtual BOOL RemovePoint(int nIndex);
+    virtual BOOL LoadPointsFromTextFile(LPCTSTR lpszPathName);
+    // Folds the matrix into the base points and resets it.
+    virtual void BakeMatrix();
+    virtual CRect GetPointsBoundRect() const;
+
+    // Direction of the first segment in tenths of a degree.
+    int GetRotateAngle();
+
+    // --- flags and cursor ---
+    BOOL GetFillFlag() const { return m_bFill; }
+    void SetFillFlag(BOOL b) { m_bFill = b; }
+    BOOL GetLineFlag() const { return m_bLine; }
+    void SetLineFlag(BOOL b) { m_bLine = b; }
+    BOOL GetTextFlag() const { return m_bText; }
+    void SetTextFlag(BOOL b) { m_bText = b; }
+    BOOL GetShadowFlag() const { return m_bShadow; }
+    void SetShadowFlag(BOOL b) { m_bShadow = b; }
+    BOOL GetShowPorts() const { return m_bShowPorts; }
+    void SetShowPorts(BOOL b) { m_bShowPorts = b; }
+    BOOL IsPointEditing() const { return m_bPointEditing; }
+    void SetPointEditing(BOOL b) { m_bPointEditing = b; }
+    int GetTailValue() const { return m_nTailValue; }
+    void SetTailValue(int n) { m_nTailValue = n; }
+    CObject* GetAttachedObject() const { return m_pAttached; }
+    HCURSOR GetCursor() const { return m_hCursor; }
+    // Writes 1050 and loads that cursor.
+    void SetCursorType(const int& nType);
+    // Makes the shape's cursor the current one, when it has one.
+    void ApplyCursor();
+
+protected:
+    struct Anchor
+    {
+        POINT current;
+        POINT base;
+        POINT track;
+    };
+
+    CPoint GetAnchorPoint(int nAnchor);
+    void SetAnchorPoint(int nAnchor, POINT pt);
+    BOOL MoveAnchorPoint(int nAnchor, int dx, int dy);
+    BOOL TrackAnchorPoint(int nAnchor, int dx, int dy);
+    // The track points and anchor tracks through the scratch matrix.
+    void TrackFromScratch();
+    // Loads the cursor of this kind; FALSE for a kind outside 0-4.
+    BOOL LoadCursorOfType(int nType);
+    CPen* GetTrackPen();
+    // Fill routines share everything but how the figure is put in a path.
+    void FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType, int nFigure);
+    void DrawShiftedShadow(CDC* pDC, POINT* pts, int n, int nFigure);
+
+    CObject* m_pAttached;
+    CList<CFOBaseProperties*, CFOBaseProperties*> m_properties;
+    std::vector<POINT> m_points;
+    std::vector<POINT> m_basePoints;
+    std::vector<POINT> m_trackPoints;
+    CPen* m_pTrackPen;
+    BOOL m_bRotatable;
+    BOOL m_bShowPorts;
+    BOOL m_bPointEditing;
+    CWnd* m_pOwnerWnd;
+    HCURSOR m_hCursor;
+    BOOL m_bFill;
+    BOOL m_bLine;
+    BOOL m_bText;
+    BOOL m_bShadow;
+    CFOMatrix* m_pMatrix;
+    int m_nTailValue;
+    CFOMatrix m_scratch;
+    Anchor m_anchors[AnchorCount];
+    CFODataModel* m_pModel;
+};

@@ -1,0 +1,558 @@
+// Drawing of the drawing shape: the stages every shape runs (shadow, pen and
+// brush preparation, body, restoration), the fill routines for every fill
+// type, text, the track outline, the editing frame, the thumbnail, the
+// cursor and the click action.
+#include "engine/shapes/FODrawShape.h"
+
+#include "engine/model/FOBrushCache.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOFill.h"
+#include "engine/shapes/FOGeometry.h"
+#include "engine/shapes/FOShell.h"
+#include "framework/DC.h"
+#include "framework/MessageBox.h"
+#include "framework/ResourceHandle.h"
+#include "framework/WinThread.h"
+#include "framework/Wnd.h"
+
+#include <algorithm>
+
+namespace {
+enum Figure
+{
+    FigurePolygon,
+    FigureBezier,
+    FigureClosedBezier,
+};
+
+const COLORREF kDarkBlue = RGB(0, 0, 128);
+
+// Cursor resources of the cursor kinds 1-4 (kind 0 is the system arrow).
+const UINT kCursorIds[] = {0, 28356, 28251, 28354, 28303};
+const UINT IDS_FO_NO_CUSTOM_PROPERTY = 28156;
+
+// Puts the figure into the DC as a path outline (curves closed when asked).
+void AddFigure(HDC hdc, const POINT* pts, int n, int nFigure, bool bCloseCurve)
+{
+    if (nFigure == FigurePolygon)
+    {
+        ::Polygon(hdc, pts, n);
+        return;
+    }
+    ::PolyBezier(hdc, pts, n);
+    if ((bCloseCurve || nFigure == FigureClosedBezier) &&
+        (pts[n - 1].x != pts[0].x || pts[n - 1].y != pts[0].y))
+        ::LineTo(hdc, pts[0].x, pts[0].y);
+}
+
+void ClipToFigure(HDC hdc, const POINT* pts, int n, int nFigure)
+{
+    ::BeginPath(hdc);
+    AddFigure(hdc, pts, n, nFigure, true);
+    ::CloseFigure(hdc);
+    ::EndPath(hdc);
+    ::SelectClipPath(hdc, RGN_AND);
+}
+
+// The outline after a clipped fill: the polygon without a brush, the curves
+// as curves.
+void DrawOutline(HDC hdc, const POINT* pts, int n, int nFigure)
+{
+    if (nFigure == FigurePolygon)
+    {
+        HGDIOBJ hOld = ::SelectObject(hdc, ::GetStockObject(NULL_BRUSH));
+        ::Polygon(hdc, pts, n);
+        ::SelectObject(hdc, hOld);
+        return;
+    }
+    ::PolyBezier(hdc, pts, n);
+    if (nFigure == FigureClosedBezier && (pts[n - 1].x != pts[0].x || pts[n - 1].y != pts[0].y))
+    {
+        ::MoveToEx(hdc, pts[n - 1].x, pts[n - 1].y, nullptr);
+        ::LineTo(hdc, pts[0].x, pts[0].y);
+    }
+}
+}
+
+// --- stages ---
+
+void CFODrawShape::OnDraw(CDC* pDC)
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pDC || !pRecord || !pRecord->IsVisible())
+        return;
+    if (pRecord->IsShadow())
+    {
+        PrepareShadowDC(pDC);
+        DrawShadow(pDC);
+        EndShadowDC(pDC);
+    }
+    PrepareDC(pDC);
+    if (pRecord->IsFlat())
+        DrawFlat(pDC);
+    else
+        DrawBody(pDC);
+    EndDraw(pDC);
+}
+
+void CFODrawShape::PrepareDC(CDC* pDC)
+{
+    // Straight to the handle: this runs for every shape of every repaint.
+    HDC hdc = pDC->m_hDC;
+    ::SaveDC(hdc);
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord)
+        return;
+    if (m_bLine)
+    {
+        if (CPen* pPen = pRecord->GetPen(pDC))
+            ::SelectObject(hdc, pPen->GetSafeHandle());
+        ::SetBkMode(hdc, TRANSPARENT);
+    }
+    if (m_bFill)
+    {
+        if (CBrush* pBrush = pRecord->GetFillBrush(pDC))
+            ::SelectObject(hdc, pBrush->GetSafeHandle());
+        ::SetBkColor(hdc, pRecord->GetFillColor());
+        ::SetTextColor(hdc, pRecord->GetPatternColor());
+        // Hatches are drawn over the fill colour.
+        ::SetBkMode(hdc, pRecord->GetFillType() < FO_FILL_FIRST_HATCH ? TRANSPARENT : OPAQUE);
+    }
+    if (m_bText)
+    {
+        if (CFont* pFont = pRecord->GetFont(pDC))
+            ::SelectObject(hdc, pFont->GetSafeHandle());
+        ::SetTextColor(hdc, pRecord->GetPatternColor());
+    }
+}
+
+void CFODrawShape::EndDraw(CDC* pDC)
+{
+    ::RestoreDC(pDC->m_hDC, -1);
+    if (m_bText)
+        if (CFOCompProperties* pRecord = GetDefaultProperty())
+            pRecord->ResetFont();
+}
+
+void CFODrawShape::PrepareShadowDC(CDC* pDC)
+{
+    HDC hdc = pDC->m_hDC;
+    ::SaveDC(hdc);
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || !m_bShadow)
+        return;
+    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
+        ::SelectObject(hdc, pBrush->GetSafeHandle());
+    ::SelectObject(hdc, ::GetStockObject(NULL_PEN));
+    ::SetBkColor(hdc, pRecord->GetShadowColor());
+    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
+}
+
+void CFODrawShape::EndShadowDC(CDC* pDC)
+{
+    ::RestoreDC(pDC->m_hDC, -1);
+}
+
+// --- fills ---
+
+void CFODrawShape::FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType, int nFigure)
+{
+    if (!pDC || !pts || n <= 0 || nFillType < 0 || nFillType > FO_FILL_LAST)
+        return;
+    HDC hdc = pDC->m_hDC;
+    const BOOL bPrinting = pDC->IsPrinting();
+    const bool bPattern = nFillType >= FO_FILL_FIRST_PATTERN && nFillType <= FO_FILL_LAST_PATTERN;
+    if (nFillType < FO_FILL_FIRST_GRADIENT && !(bPattern && bPrinting))
+    {
+        if (nFigure == FigurePolygon)
+        {
+            ::Polygon(hdc, pts, n);
+            return;
+        }
+        ::BeginPath(hdc);
+        AddFigure(hdc, pts, n, nFigure, false);
+        ::EndPath(hdc);
+        ::StrokeAndFillPath(hdc);
+        return;
+    }
+
+    RECT bounds = {0, 0, 0, 0};
+    FOBoundRectOfPoints(bounds, pts, n);
+    const int nSaved = ::SaveDC(hdc);
+    ClipToFigure(hdc, pts, n, nFigure);
+    if (bPattern)
+    {
+        // Printers get the pattern as a bitmap: their own pattern brushes
+        // come out at printer resolution, far too fine to see.
+        CFOCompProperties* pRecord = GetDefaultProperty();
+        CBrush* pBrush = pRecord ? pRecord->GetFillBrush(pDC) : nullptr;
+        const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
+        CDC mem;
+        CBitmap bitmap;
+        if (pBrush && w > 0 && h > 0 && mem.CreateCompatibleDC(pDC) && bitmap.CreateCompatibleBitmap(pDC, w, h))
+        {
+            CBitmap* pOld = mem.SelectObject(&bitmap);
+            mem.SetTextColor(pRecord->GetPatternColor());
+            mem.SetBkColor(pRecord->GetFillColor());
+            mem.SetBkMode(OPAQUE);
+            RECT rc = {0, 0, w, h};
+            mem.FillRect(&rc, pBrush);
+            pDC->BitBlt(bounds.left, bounds.top, w, h, &mem, 0, 0, SRCCOPY);
+            mem.SelectObject(pOld);
+        }
+    }
+    else if (nFillType < FO_FILL_FIRST_TEXTURE)
+    {
+        GradientFillRect(pDC, bounds, c1, c2, nFillType - FO_FILL_FIRST_GRADIENT);
+    }
+    else
+    {
+        FODrawTextureFill(pDC, bounds, TRUE, nFillType - FO_FILL_FIRST_TEXTURE, nullptr);
+    }
+    ::RestoreDC(hdc, nSaved);
+    DrawOutline(hdc, pts, n, nFigure);
+}
+
+void CFODrawShape::FillPolygon(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType)
+{
+    FillFigure(pDC, pts, n, c1, c2, nFillType, FigurePolygon);
+}
+
+void CFODrawShape::FillBezier(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType)
+{
+    FillFigure(pDC, pts, n, c1, c2, nFillType, FigureBezier);
+}
+
+void CFODrawShape::FillClosedBezier(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType)
+{
+    FillFigure(pDC, pts, n, c1, c2, nFillType, FigureClosedBezier);
+}
+
+void CFODrawShape::DrawShiftedShadow(CDC* pDC, POINT* pts, int n, int nFigure)
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || !pts || n <= 0)
+        return;
+    const int dx = pRecord->GetShadowOffsetX(), dy = pRecord->GetShadowOffsetY();
+    for (int i = 0; i < n; ++i)
+    {
+        pts[i].x += dx;
+        pts[i].y += dy;
+    }
+    FillFigure(pDC, pts, n, pRecord->GetShadowColor(), pRecord->GetShadowPatternColor(),
+               pRecord->GetShadowFillType(), nFigure);
+    for (int i = 0; i < n; ++i)
+    {
+        pts[i].x -= dx;
+        pts[i].y -= dy;
+    }
+}
+
+void CFODrawShape::DrawPolygonShadow(CDC* pDC, POINT* pts, int n)
+{
+    DrawShiftedShadow(pDC, pts, n, FigurePolygon);
+}
+
+void CFODrawShape::DrawBezierShadow(CDC* pDC, POINT* pts, int n)
+{
+    DrawShiftedShadow(pDC, pts, n, FigureBezier);
+}
+
+void CFODrawShape::DrawClosedBezierShadow(CDC* pDC, POINT* pts, int n)
+{
+    DrawShiftedShadow(pDC, pts, n, FigureClosedBezier);
+}
+
+void CFODrawShape::GradientFillRect(CDC* pDC, RECT rc, COLORREF c1, COLORREF c2, int nKind)
+{
+    FODrawGradient(pDC, rc, c1, c2, nKind, nullptr);
+}
+
+// --- text, badge and frames ---
+
+void CFODrawShape::DrawText(CDC* pDC, const CString& strText, RECT* pRect, UINT nFormat)
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF crOld = pDC->SetTextColor(pRecord ? pRecord->GetTextColor() : pDC->GetTextColor());
+    pDC->DrawText(strText, pRect, nFormat);
+    pDC->SetTextColor(crOld);
+    pDC->SetBkMode(nOldMode);
+}
+
+void CFODrawShape::DrawSequenceBadge(CDC* pDC)
+{
+    CString strText;
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        strText.Format(L"%u", static_cast<unsigned>(pRecord->GetTabOrder()));
+    CRect rcPos(m_rcPosition);
+    rcPos.NormalizeRect();
+    const CSize size = pDC->GetTextExtent(strText);
+    CRect rc(rcPos.left - 6, rcPos.top - 6, 0, 0);
+    rc.right = rc.left + std::max<int>(size.cx, 18);
+    rc.bottom = rc.top + std::max<int>(size.cy, 16);
+    pDC->FillSolidRect(&rc, kDarkBlue);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    pDC->DrawText(strText, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->SetBkMode(nOldMode);
+}
+
+void CFODrawShape::DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom)
+{
+    CBrush blue(kDarkBlue);
+    for (int i = 0; i < 6; ++i)
+    {
+        CRect rc(left - 6 + i, top - 6 + i, right + 6 - i, bottom + 6 - i);
+        pDC->FrameRect(&rc, &blue);
+    }
+    // White bands between the corners, with a dark grip at each middle.
+    const COLORREF white = RGB(255, 255, 255);
+    const int mx = (left + right) / 2, my = (top + bottom) / 2;
+    pDC->FillSolidRect(left, top - 6, mx - 3 - left, 6, white);
+    pDC->FillSolidRect(mx + 3, top - 6, right - mx - 3, 6, white);
+    pDC->FillSolidRect(left, bottom, mx - 3 - left, 6, white);
+    pDC->FillSolidRect(mx + 3, bottom, right - mx - 3, 6, white);
+    pDC->FillSolidRect(left - 6, top, 6, my - 3 - top, white);
+    pDC->FillSolidRect(left - 6, my + 3, 6, bottom - my - 3, white);
+    pDC->FillSolidRect(right, top, 6, my - 3 - top, white);
+    pDC->FillSolidRect(right, my + 3, 6, bottom - my - 3, white);
+
+    HDC hdc = pDC->m_hDC;
+    if (right - left > 9)
+    {
+        const int nDots = (right + 6 - left) / 4;
+        for (int i = 0, x = left - 2; i < nDots; ++i, x += 4)
+        {
+            ::SetPixelV(hdc, x + 2, top - 4, kDarkBlue);
+            ::SetPixelV(hdc, x, top - 2, kDarkBlue);
+            ::SetPixelV(hdc, x + 2, bottom + 4, kDarkBlue);
+            ::SetPixelV(hdc, x, bottom + 2, kDarkBlue);
+        }
+    }
+    if (bottom - top > 9)
+    {
+        const int nDots = (bottom - top + 6) / 4;
+        for (int i = 0, y = top - 2; i < nDots; ++i, y += 4)
+        {
+            ::SetPixelV(hdc, left - 4, y + 2, kDarkBlue);
+            ::SetPixelV(hdc, left - 2, y, kDarkBlue);
+            ::SetPixelV(hdc, right + 4, y + 2, kDarkBlue);
+            ::SetPixelV(hdc, right + 2, y, kDarkBlue);
+        }
+    }
+}
+
+// --- tracking ---
+
+CPen* CFODrawShape::GetTrackPen()
+{
+    if (!m_pTrackPen)
+        m_pTrackPen = new CPen(PS_DOT, 0, RGB(0, 0, 0));
+    return m_pTrackPen;
+}
+
+void CFODrawShape::ResetTrackPen()
+{
+    delete m_pTrackPen;
+    m_pTrackPen = nullptr;
+}
+
+void CFODrawShape::PrepareTrackDC(CDC* pDC)
+{
+    HDC hdc = pDC->m_hDC;
+    ::SaveDC(hdc);
+    ::SelectObject(hdc, GetTrackPen()->GetSafeHandle());
+    ::SelectObject(hdc, ::GetStockObject(NULL_BRUSH));
+    ::SetROP2(hdc, R2_NOTXORPEN);
+    ::SetBkMode(hdc, TRANSPARENT);
+}
+
+void CFODrawShape::DrawTrackPolygon(CDC* pDC)
+{
+    if (GetTrackPointCount() > 1)
+        ::Polygon(pDC->m_hDC, m_trackPoints.data(), GetTrackPointCount());
+}
+
+void CFODrawShape::EndTrackDC(CDC* pDC)
+{
+    ::RestoreDC(pDC->m_hDC, -1);
+}
+
+void CFODrawShape::DrawTrackOutline(CDC* pDC)
+{
+    PrepareTrackDC(pDC);
+    DrawTrackPolygon(pDC);
+    EndTrackDC(pDC);
+}
+
+// --- thumbnail ---
+
+BOOL CFODrawShape::DrawToBitmap(CBitmap* pOut, int cx, int cy, COLORREF crBackground)
+{
+    if (!pOut || cx <= 0 || cy <= 0)
+        return FALSE;
+    const CRect rc = GetRect();
+    const int w = rc.Width(), h = rc.Height();
+    CClientDC screen(nullptr);
+    CDC work;
+    CBitmap bmpWork;
+    if (!work.CreateCompatibleDC(&screen) || !bmpWork.CreateCompatibleBitmap(&screen, w + 5, h + 5))
+        return FALSE;
+    CBitmap* pOldWork = work.SelectObject(&bmpWork);
+    work.FillSolidRect(0, 0, w + 5, h + 5, crBackground);
+    // The shape draws at its own page coordinates.
+    work.SetWindowOrg(rc.left, rc.top);
+    PrepareDC(&work);
+    OnDraw(&work);
+    EndDraw(&work);
+    work.SetWindowOrg(0, 0);
+
+    pOut->DeleteObject();
+    if (!pOut->CreateCompatibleBitmap(&screen, cx, cy))
+    {
+        work.SelectObject(pOldWork);
+        return FALSE;
+    }
+    CDC out;
+    out.CreateCompatibleDC(&screen);
+    CBitmap* pOldOut = out.SelectObject(pOut);
+    out.FillSolidRect(0, 0, cx, cy, crBackground);
+    // The aspect ratio in floating point: integer division made every
+    // thumbnail of a wide or tall shape collapse to a line.
+    const double W = w + 4, H = h + 4;
+    int dw = cx, dh = cy;
+    if (H < W)
+        dh = static_cast<int>(H / W * cy);
+    else if (W < H)
+        dw = static_cast<int>(W / H * cx);
+    out.SetStretchBltMode(HALFTONE);
+    out.StretchBlt((cx - dw) / 2 + 1, (cy - dh) / 2 + 1, dw - 1, dh - 1, &work, 0, 0, w + 4, h + 4, SRCCOPY);
+    out.SelectObject(pOldOut);
+    work.SelectObject(pOldWork);
+    return TRUE;
+}
+
+// --- cursor and input ---
+
+BOOL CFODrawShape::LoadCursorOfType(int nType)
+{
+    if (nType < 0 || nType > 4)
+        return FALSE;
+    if (nType == 0)
+        m_hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    else
+        m_hCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kCursorIds[nType]));
+    return TRUE;
+}
+
+void CFODrawShape::UpdateCursor()
+{
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        if (LoadCursorOfType(pRecord->GetCursorKind()))
+            ApplyCursor();
+}
+
+void CFODrawShape::SetCursorType(const int& nType)
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord)
+        return;
+    pRecord->SetCursorKind(nType);
+    if (LoadCursorOfType(nType))
+        ApplyCursor();
+}
+
+void CFODrawShape::ApplyCursor()
+{
+    if (m_hCursor)
+        ::SetCursor(m_hCursor);
+}
+
+void CFODrawShape::OnChar(UINT, UINT, UINT)
+{
+    ApplyCursor();
+}
+
+void CFODrawShape::OnLButtonDown(UINT, CPoint)
+{
+    ApplyCursor();
+}
+
+void CFODrawShape::OnLButtonDblClk(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnLButtonUp(UINT, CPoint)
+{
+    ApplyCursor();
+    RunClickAction();
+}
+
+void CFODrawShape::OnRButtonDown(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnRButtonDblClk(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnRButtonUp(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnMouseMove(UINT, CPoint)
+{
+    ApplyCursor();
+}
+
+void CFODrawShape::OnKeyDown(UINT, UINT, UINT)
+{
+}
+
+void CFODrawShape::OnKeyUp(UINT, UINT, UINT)
+{
+}
+
+void CFODrawShape::DoCustomProperty()
+{
+    CString strText;
+    if (!strText.LoadString(IDS_FO_NO_CUSTOM_PROPERTY))
+        strText = L"Sorry! No custom property.";
+    AfxMessageBox(strText, MB_OK);
+}
+
+// --- click actions ---
+
+INT_PTR CFODrawShape::ShellOpen(LPCWSTR lpszTarget, int nShow)
+{
+    return FOShellOpen(lpszTarget, nShow);
+}
+
+void CFODrawShape::OpenDocument(CString strTarget)
+{
+    CWnd* pMain = AfxGetMainWnd();
+    FOGetShellCalls().ExecuteDefault(pMain ? pMain->GetSafeHwnd() : nullptr, strTarget, SW_SHOW);
+}
+
+void CFODrawShape::RunClickAction()
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord)
+        return;
+    const CString strTarget = pRecord->GetClickTarget();
+    if (strTarget.IsEmpty())
+        return;
+    switch (pRecord->GetClickAction())
+    {
+    case ClickMail:
+    case ClickWebPage:
+        ShellOpen(strTarget, SW_SHOW);
+        break;
+    case ClickOpenFile:
+    case ClickRunProgram:
+        OpenDocument(strTarget);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,618 @@
+// Points, transforms, anchors, handles and tracking of the drawing shape.
+// Every geometry change either appends a step to the matrix and maps the
+// base points again, or changes the base points (mapping a page point back
+// through the matrix), and then rebuilds the hit area and the position.
+#include "engine/shapes/FODrawShape.h"
+
+#include "engine/shapes/FOGeometry.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+
+namespace {
+const double kTenthsToRadians = 3.14159265358979323846 / 1800.0;
+
+CPoint Mapped(const CFOMatrix* pMatrix, POINT pt)
+{
+    if (pMatrix)
+        pMatrix->TransformPoint(pt);
+    return pt;
+}
+
+CPoint Unmapped(const CFOMatrix* pMatrix, POINT pt)
+{
+    if (pMatrix)
+        pMatrix->InverseTransformPoint(pt);
+    return pt;
+}
+
+CRect BoundsOf(const std::vector<POINT>& pts)
+{
+    CRect rc(0, 0, 0, 0);
+    if (!pts.empty())
+    {
+        FOBoundRectOfPoints(rc, pts.data(), static_cast<int>(pts.size()));
+        rc.NormalizeRect();
+    }
+    return rc;
+}
+}
+
+// --- matrix ---
+
+CFOMatrix* CFODrawShape::GetOrCreateMatrix()
+{
+    if (!m_pMatrix)
+        SetMatrix(new CFOMatrix);
+    return m_pMatrix;
+}
+
+void CFODrawShape::SetMatrix(CFOMatrix* pMatrix)
+{
+    if (pMatrix != m_pMatrix)
+        delete m_pMatrix;
+    m_pMatrix = pMatrix;
+}
+
+void CFODrawShape::RecalcPoints()
+{
+    m_points.resize(m_basePoints.size());
+    for (size_t i = 0; i < m_basePoints.size(); ++i)
+        m_points[i] = Mapped(m_pMatrix, m_basePoints[i]);
+    for (Anchor& a : m_anchors)
+        a.current = Mapped(m_pMatrix, a.base);
+}
+
+void CFODrawShape::BakeMatrix()
+{
+    m_basePoints = m_points;
+    if (m_pMatrix)
+        m_pMatrix->Reset();
+}
+
+// --- points ---
+
+void CFODrawShape::SetPointCount(int n)
+{
+    if (n < 0)
+        return;
+    m_points.assign(static_cast<size_t>(n), POINT{0, 0});
+    m_basePoints.assign(static_cast<size_t>(n), POINT{0, 0});
+    SetTrackPointCount(n);
+}
+
+void CFODrawShape::GetPoints(CArray<CPoint>& points) const
+{
+    points.SetSize(GetPointCount());
+    for (int i = 0; i < GetPointCount(); ++i)
+        points[i] = m_points[i];
+}
+
+void CFODrawShape::SetPoints(const CArray<CPoint>& points)
+{
+    const int n = static_cast<int>(points.GetSize());
+    SetPointCount(n);
+    for (int i = 0; i < n; ++i)
+        m_points[i] = points[i];
+    BakeMatrix();
+}
+
+void CFODrawShape::SetPoints(const POINT* pts, int n)
+{
+    SetPointCount(n);
+    if (pts)
+        for (int i = 0; i < GetPointCount(); ++i)
+            m_points[i] = pts[i];
+    BakeMatrix();
+}
+
+CPoint CFODrawShape::GetPoint(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= GetPointCount())
+        return CPoint(0, 0);
+    return Mapped(GetOrCreateMatrix(), m_basePoints[nIndex]);
+}
+
+void CFODrawShape::SetPoint(int nIndex, POINT pt)
+{
+    if (nIndex < 0 || nIndex >= GetPointCount())
+        return;
+    m_points[nIndex] = pt;
+    m_basePoints[nIndex] = Unmapped(GetOrCreateMatrix(), pt);
+}
+
+BOOL CFODrawShape::AddPoint(POINT pt)
+{
+    return InsertPoints(GetPointCount(), &pt, 1);
+}
+
+BOOL CFODrawShape::AddPointArray(const CArray<CPoint>& points)
+{
+    return InsertPointArray(GetPointCount(), points);
+}
+
+BOOL CFODrawShape::AddPoints(const POINT* pts, int n)
+{
+    return InsertPoints(GetPointCount(), pts, n);
+}
+
+BOOL CFODrawShape::InsertPoint(int nIndex, POINT pt)
+{
+    return InsertPoints(nIndex, &pt, 1);
+}
+
+BOOL CFODrawShape::InsertPointArray(int nIndex, const CArray<CPoint>& points)
+{
+    return InsertPoints(nIndex, points.GetData(), static_cast<int>(points.GetSize()));
+}
+
+BOOL CFODrawShape::InsertPoints(int nIndex, const POINT* pts, int n)
+{
+    if (nIndex < 0 || nIndex > GetPointCount() || !pts || n <= 0)
+        return FALSE;
+    CFOMatrix* pMatrix = GetOrCreateMatrix();
+    std::vector<POINT> added;
+    added.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        added.push_back(Unmapped(pMatrix, pts[i]));
+    m_basePoints.insert(m_basePoints.begin() + nIndex, added.begin(), added.end());
+    RecalcPoints();
+    UpdateComp();
+    return TRUE;
+}
+
+BOOL CFODrawShape::RemovePoint(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= GetPointCount())
+        return FALSE;
+    m_basePoints.erase(m_basePoints.begin() + nIndex);
+    RecalcPoints();
+    UpdateComp();
+    return TRUE;
+}
+
+BOOL CFODrawShape::MovePoint(int nIndex, int dx, int dy)
+{
+    if (nIndex < 0 || nIndex >= GetPointCount())
+        return FALSE;
+    POINT& base = m_basePoints[nIndex];
+    if (m_pMatrix)
+    {
+        CPoint pt = Mapped(m_pMatrix, base);
+        pt.Offset(dx, dy);
+        base = Unmapped(m_pMatrix, pt);
+    }
+    else
+    {
+        base.x += dx;
+        base.y += dy;
+    }
+    RecalcPoints();
+    UpdateComp();
+    return TRUE;
+}
+
+CRect CFODrawShape::GetPointsBoundRect() const
+{
+    return BoundsOf(m_points);
+}
+
+void CFODrawShape::UpdateRectFromPoints()
+{
+    m_rcPosition = BoundsOf(m_points);
+}
+
+BOOL CFODrawShape::LoadPointsFromTextFile(LPCTSTR lpszPathName)
+{
+    FILE* pFile = _wfopen(lpszPathName, L"rt");
+    if (!pFile)
+        return FALSE;
+    std::fseek(pFile, 0, SEEK_END);
+    const long nSize = std::ftell(pFile);
+    std::fseek(pFile, 0, SEEK_SET);
+    char line[256];
+    int nCount = 0;
+    if (std::fgets(line, sizeof(line), pFile))
+        nCount = std::atoi(line);
+    // Every point takes at least two characters of the file, so a larger
+    // count cannot be real.
+    if (nCount < 0 || nCount > nSize / 2)
+    {
+        std::fclose(pFile);
+        return FALSE;
+    }
+    SetPointCount(nCount);
+    int nFilled = 0;
+    while (nFilled < nCount && std::fgets(line, sizeof(line), pFile))
+    {
+        const char* pComma = std::strchr(line, ',');
+        if (!pComma)
+            continue;
+        m_points[nFilled].x = std::atoi(line);
+        m_points[nFilled].y = std::atoi(pComma + 1);
+        ++nFilled;
+    }
+    std::fclose(pFile);
+    ResetTrackPoints();
+    BakeMatrix();
+    UpdateComp();
+    return TRUE;
+}
+
+int CFODrawShape::GetRotateAngle()
+{
+    if (GetPointCount() < 2)
+        return 0;
+    const CPoint p0 = GetPoint(0), p1 = GetPoint(1);
+    const double dx = p1.x - p0.x, dy = p1.y - p0.y;
+    double angle;
+    if (dx != 0)
+    {
+        angle = std::atan(dy / dx) * 57.29577951308232;
+        if (dx < 0)
+            angle += 180;
+    }
+    else
+    {
+        angle = dy < 0 ? -90 : dy > 0 ? 90 : 0;
+    }
+    return FORound(angle * 10);
+}
+
+// --- transforms ---
+
+void CFODrawShape::Offset(POINT ptOffset)
+{
+    GetOrCreateMatrix()->Offset(ptOffset);
+    RecalcPoints();
+    UpdateComp();
+}
+
+void CFODrawShape::Offset(int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    Offset(CPoint(dx, dy));
+}
+
+void CFODrawShape::Rotate(int nAngle, double cx, double cy)
+{
+    CFOMatrix* pMatrix = GetOrCreateMatrix();
+    pMatrix->Translate(-cx, -cy);
+    pMatrix->Rotate(nAngle);
+    pMatrix->Translate(cx, cy);
+    RecalcPoints();
+    ResetTrackPoints();
+    UpdateComp();
+}
+
+void CFODrawShape::SkewX(int nAngle, double cx, double cy)
+{
+    CFOMatrix* pMatrix = GetOrCreateMatrix();
+    pMatrix->Translate(-cx, -cy);
+    pMatrix->ShearX(nAngle * kTenthsToRadians);
+    pMatrix->Translate(cx, cy);
+    RecalcPoints();
+    ResetTrackPoints();
+    UpdateComp();
+}
+
+void CFODrawShape::SkewY(int nAngle, double cx, double cy)
+{
+    CFOMatrix* pMatrix = GetOrCreateMatrix();
+    pMatrix->Translate(-cx, -cy);
+    pMatrix->ShearY(nAngle * kTenthsToRadians);
+    pMatrix->Translate(cx, cy);
+    RecalcPoints();
+    ResetTrackPoints();
+    UpdateComp();
+}
+
+void CFODrawShape::Scale(double sx, double sy, double cx, double cy)
+{
+    CFOMatrix* pMatrix = GetOrCreateMatrix();
+    pMatrix->Translate(-cx, -cy);
+    pMatrix->Scale(sx, sy);
+    pMatrix->Translate(cx, cy);
+    RecalcPoints();
+    ResetTrackPoints();
+    UpdateComp();
+}
+
+void CFODrawShape::ScaleByHandle(const SIZE& size, int nHandle)
+{
+    if (size.cx == 0 || size.cy == 0)
+        return;
+    const CRect r = GetRect();
+    const double sx = static_cast<double>(size.cx) / (r.right - r.left);
+    const double sy = static_cast<double>(size.cy) / (r.bottom - r.top);
+    const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    POINT pivot;
+    switch (nHandle)
+    {
+    case 0: pivot = {r.left, r.top}; break;
+    case 1: pivot = {cx, r.top}; break;
+    case 2: pivot = {r.right, r.top}; break;
+    case 3: pivot = {r.right, cy}; break;
+    case 4: pivot = {r.right, r.bottom}; break;
+    case 5: pivot = {cx, r.bottom}; break;
+    case 6: pivot = {r.left, r.bottom}; break;
+    case 7: pivot = {r.left, cy}; break;
+    default: pivot = {cx, cy}; break;
+    }
+    Scale(sx, sy, pivot.x, pivot.y);
+    ResetTrackPoints();
+    UpdateComp();
+}
+
+void CFODrawShape::FitToRect(const RECT& rcTarget)
+{
+    const int tw = rcTarget.right - rcTarget.left, th = rcTarget.bottom - rcTarget.top;
+    if (tw <= 0 || th <= 0)
+        return;
+    const CRect b = m_area.GetBoundRect();
+    if (b.Width() == 0 || b.Height() == 0)
+        return;
+    CFOMatrix* pMatrix = GetOrCreateMatrix();
+    pMatrix->Translate(-b.left, -b.top);
+    pMatrix->Scale(static_cast<double>(tw) / b.Width(), static_cast<double>(th) / b.Height());
+    pMatrix->Translate(b.left, b.top);
+    pMatrix->Translate(rcTarget.left - b.left, rcTarget.top - b.top);
+    RecalcPoints();
+    UpdateComp();
+    ResetTrackPoints();
+}
+
+// --- handles and spots ---
+
+void CFODrawShape::GetResizeHandles(CArray<CPoint>& handles)
+{
+    const CRect r = GetRect();
+    const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    handles.SetSize(8);
+    handles[0] = CPoint(r.left, r.top);
+    handles[1] = CPoint(cx, r.top);
+    handles[2] = CPoint(r.right, r.top);
+    handles[3] = CPoint(r.right, cy);
+    handles[4] = CPoint(r.right, r.bottom);
+    handles[5] = CPoint(cx, r.bottom);
+    handles[6] = CPoint(r.left, r.bottom);
+    handles[7] = CPoint(r.left, cy);
+}
+
+void CFODrawShape::GetSpotPoints(CArray<CPoint>& spots)
+{
+    CFOMatrix* pMatrix = GetOrCreateMatrix();
+    spots.SetSize(GetPointCount());
+    for (int i = 0; i < GetPointCount(); ++i)
+        spots[i] = Mapped(pMatrix, m_basePoints[i]);
+}
+
+BOOL CFODrawShape::HitSpot(POINT& ptSpot, POINT pt)
+{
+    auto inBox = [&](POINT c) {
+        return c.x >= pt.x - 4 && c.x < pt.x + 4 && c.y >= pt.y - 4 && c.y < pt.y + 4;
+    };
+    for (const POINT& c : m_points)
+    {
+        if (inBox(c))
+        {
+            ptSpot = c;
+            return TRUE;
+        }
+    }
+    const CRect r = GetRect();
+    const int qw = FORound((r.right - r.left) * 0.25), qh = FORound((r.bottom - r.top) * 0.25);
+    const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    const POINT spots[] = {
+        {r.left, r.top},       {r.left + qw, r.top},   {cx, r.top},          {cx + qw, r.top},
+        {r.right, r.top},      {r.right, r.top + qh},  {r.right, cy},        {r.right, cy + qh},
+        {r.right, r.bottom},   {cx + qw, r.bottom},    {cx, r.bottom},       {r.left + qw, r.bottom},
+        {r.left, r.bottom},    {r.left, r.bottom - qh}, {r.left, cy},        {r.left, r.top + qh},
+        {cx, cy},
+    };
+    for (const POINT& c : spots)
+    {
+        if (inBox(c))
+        {
+            ptSpot = c;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+// --- area ---
+
+CFOArea* CFODrawShape::BuildClosedArea() const
+{
+    CFOArea* pArea = new CFOArea;
+    if (!m_points.empty())
+    {
+        std::vector<POINT> closed(m_points);
+        closed.push_back(m_points.front());
+        pArea->Build(closed.data(), static_cast<int>(closed.size()), CFOArea::OpenPolyline);
+    }
+    return pArea;
+}
+
+// --- anchors ---
+
+CPoint CFODrawShape::GetAnchorPoint(int nAnchor)
+{
+    return Mapped(GetOrCreateMatrix(), m_anchors[nAnchor].base);
+}
+
+void CFODrawShape::SetAnchorPoint(int nAnchor, POINT pt)
+{
+    CFOMatrix* pMatrix = GetOrCreateMatrix();
+    m_anchors[nAnchor].base = Unmapped(pMatrix, pt);
+    m_anchors[nAnchor].current = Mapped(pMatrix, m_anchors[nAnchor].base);
+}
+
+BOOL CFODrawShape::MoveAnchorPoint(int nAnchor, int dx, int dy)
+{
+    POINT& base = m_anchors[nAnchor].base;
+    if (m_pMatrix)
+    {
+        CPoint pt = Mapped(m_pMatrix, base);
+        pt.Offset(dx, dy);
+        base = Unmapped(m_pMatrix, pt);
+    }
+    else
+    {
+        base.x += dx;
+        base.y += dy;
+    }
+    RecalcPoints();
+    return TRUE;
+}
+
+BOOL CFODrawShape::TrackAnchorPoint(int nAnchor, int dx, int dy)
+{
+    CPoint pt = Mapped(&m_scratch, m_anchors[nAnchor].base);
+    pt.Offset(dx, dy);
+    m_anchors[nAnchor].track = pt;
+    return TRUE;
+}
+
+CPoint CFODrawShape::GetAnchorTrackPoint(int nAnchor) const
+{
+    if (nAnchor < 0 || nAnchor >= AnchorCount)
+        return CPoint(0, 0);
+    return m_anchors[nAnchor].track;
+}
+
+// --- track points ---
+
+void CFODrawShape::SetTrackPointCount(int n)
+{
+    if (n < 0)
+        return;
+    m_trackPoints.assign(static_cast<size_t>(n), POINT{0, 0});
+}
+
+void CFODrawShape::GetTrackPoints(CArray<CPoint>& points) const
+{
+    points.SetSize(GetTrackPointCount());
+    for (int i = 0; i < GetTrackPointCount(); ++i)
+        points[i] = m_trackPoints[i];
+}
+
+void CFODrawShape::SetTrackPoints(const CArray<CPoint>& points)
+{
+    SetTrackPoints(points.GetData(), static_cast<int>(points.GetSize()));
+}
+
+void CFODrawShape::SetTrackPoints(const POINT* pts, int n)
+{
+    SetTrackPointCount(n);
+    if (pts)
+        for (int i = 0; i < GetTrackPointCount(); ++i)
+            m_trackPoints[i] = pts[i];
+}
+
+void CFODrawShape::ResetTrackPoints()
+{
+    m_trackPoints = m_points;
+    for (Anchor& a : m_anchors)
+        a.track = a.current;
+}
+
+void CFODrawShape::TrackFromScratch()
+{
+    const size_t n = std::min(m_trackPoints.size(), m_basePoints.size());
+    for (size_t i = 0; i < n; ++i)
+        m_trackPoints[i] = Mapped(&m_scratch, m_basePoints[i]);
+    for (Anchor& a : m_anchors)
+        a.track = Mapped(&m_scratch, a.base);
+}
+
+void CFODrawShape::TrackOffset(POINT ptOffset)
+{
+    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    m_scratch.Offset(ptOffset);
+    TrackFromScratch();
+}
+
+void CFODrawShape::TrackOffset(int dx, int dy, int n3, int n4)
+{
+    (void)n3;
+    (void)n4;
+    TrackOffset(CPoint(dx, dy));
+}
+
+void CFODrawShape::TrackScale(double sx, double sy, double cx, double cy)
+{
+    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    m_scratch.Translate(-cx, -cy);
+    m_scratch.Scale(sx, sy);
+    m_scratch.Translate(cx, cy);
+    TrackFromScratch();
+}
+
+void CFODrawShape::TrackRotate(int nAngle, double cx, double cy)
+{
+    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    m_scratch.Translate(-cx, -cy);
+    m_scratch.Rotate(nAngle);
+    m_scratch.Translate(cx, cy);
+    TrackFromScratch();
+}
+
+BOOL CFODrawShape::TrackMovePoint(int nIndex, int dx, int dy)
+{
+    if (nIndex < 0 || nIndex >= GetTrackPointCount() || nIndex >= GetPointCount())
+        return FALSE;
+    CPoint pt = Mapped(&m_scratch, m_basePoints[nIndex]);
+    pt.Offset(dx, dy);
+    m_trackPoints[nIndex] = pt;
+    return TRUE;
+}
+
+CPoint CFODrawShape::GetTrackPoint(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetTrackPointCount())
+        return CPoint(0, 0);
+    return Mapped(&m_scratch, m_trackPoints[nIndex]);
+}
+
+void CFODrawShape::SetTrackPoint(int nIndex, POINT pt)
+{
+    if (nIndex < 0 || nIndex >= GetTrackPointCount())
+        return;
+    m_trackPoints[nIndex] = Unmapped(&m_scratch, pt);
+}
+
+CRect CFODrawShape::GetTrackBoundRect() const
+{
+    return BoundsOf(m_trackPoints);
+}
+
+void CFODrawShape::TrackResizeByHandle(RECT rc, int nHandle, POINT pt, int n1, int n2)
+{
+    if (m_trackPoints.size() < 4)
+        m_trackPoints.resize(4, POINT{0, 0});
+    const CRect rcOld(m_trackPoints[0], m_trackPoints[2]);
+    CRect r(rc);
+    switch (nHandle)
+    {
+    case 0: r.right = pt.x; r.bottom = pt.y; break;
+    case 1: r.bottom = pt.y; break;
+    case 2: r.left = pt.x; r.bottom = pt.y; break;
+    case 3: r.left = pt.x; break;
+    case 4: r.left = pt.x; r.top = pt.y; break;
+    case 5: r.top = pt.y; break;
+    case 6: r.right = pt.x; r.top = pt.y; break;
+    case 7: r.right = pt.x; break;
+    default: break;
+    }
+    m_trackPoints[0] = POINT{r.left, r.top};
+    m_trackPoints[1] = POINT{r.left, r.bottom};
+    m_trackPoints[2] = POINT{r.right, r.bottom};
+    m_trackPoints[3] = POINT{r.right, r.top};
+    OnTrackResize(rcOld, r, n1, n2);
+}

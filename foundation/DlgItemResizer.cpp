@@ -1,0 +1,108 @@
+#include "foundation/DlgItemResizer.h"
+
+#include "foundation/Guarded.h"
+#include "framework/Wnd.h"
+
+namespace {
+
+RECT RectInClient(HWND window, HWND parent)
+{
+    RECT rect = {};
+    ::GetWindowRect(window, &rect);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<LPPOINT>(&rect), 2);
+    return rect;
+}
+
+} // namespace
+
+void CDlgItemResizer::Add(HWND control, UINT flags)
+{
+    Guarded(L"CDlgItemResizer", L"Add", [&] {
+        if (flags == 0 || !::IsWindow(control))
+            return;
+        HWND parent = ::GetParent(control);
+        m_anchors.push_back(DlgItemAnchor{flags, control, RectInClient(control, parent)});
+        if (m_nRefWidth == 0 || m_nRefHeight == 0) {
+            RECT client = {};
+            ::GetClientRect(parent, &client);
+            m_nRefWidth = client.right - client.left;
+            m_nRefHeight = client.bottom - client.top;
+        }
+    });
+}
+
+void CDlgItemResizer::Add(CWnd* control, UINT flags)
+{
+    Add(control->GetSafeHwnd(), flags);
+}
+
+void CDlgItemResizer::Resize(HWND dialog)
+{
+    Guarded(L"CDlgItemResizer", L"Resize", [&] {
+        if (m_anchors.empty() || !::IsWindow(dialog))
+            return;
+        if (::GetWindowLongPtrW(dialog, GWL_STYLE) & WS_MINIMIZE)
+            return;
+        RECT client = {};
+        ::GetClientRect(dialog, &client);
+        const int dx = (client.right - client.left) - m_nRefWidth;
+        const int dy = (client.bottom - client.top) - m_nRefHeight;
+
+        for (const DlgItemAnchor& anchor : m_anchors) {
+            if (!::IsWindow(anchor.hWnd))
+                continue;
+            const RECT current = RectInClient(anchor.hWnd, dialog);
+            ::InvalidateRect(dialog, &current, TRUE);
+            const int w = current.right - current.left;
+            const int h = current.bottom - current.top;
+            RECT target = current;
+
+            switch (anchor.nFlags & (AnchorLeft | AnchorRight)) {
+            case AnchorLeft | AnchorRight:
+                target.left = anchor.rect.left;
+                target.right = anchor.rect.right + dx;
+                break;
+            case AnchorRight:
+                target.right = anchor.rect.right + dx;
+                target.left = target.right - w;
+                break;
+            case AnchorLeft:
+                target.left = anchor.rect.left;
+                target.right = target.left + w;
+                break;
+            }
+            switch (anchor.nFlags & (AnchorTop | AnchorBottom)) {
+            case AnchorTop | AnchorBottom:
+                target.top = anchor.rect.top;
+                target.bottom = anchor.rect.bottom + dy;
+                break;
+            case AnchorBottom:
+                target.bottom = anchor.rect.bottom + dy;
+                target.top = target.bottom - h;
+                break;
+            case AnchorTop:
+                target.top = anchor.rect.top;
+                target.bottom = target.top + h;
+                break;
+            }
+
+            if (anchor.nFlags & AnchorHideOutside) {
+                RECT both;
+                ::UnionRect(&both, &target, &client);
+                if (!::EqualRect(&both, &client)) {
+                    ::ShowWindow(anchor.hWnd, SW_HIDE);
+                    continue;
+                }
+                if (!(::GetWindowLongPtrW(anchor.hWnd, GWL_STYLE) & WS_VISIBLE))
+                    ::ShowWindow(anchor.hWnd, SW_SHOWNORMAL);
+            }
+            ::MoveWindow(anchor.hWnd, target.left, target.top, target.right - target.left,
+                         target.bottom - target.top, TRUE);
+        }
+    });
+}
+
+void CDlgItemResizer::Resize(CWnd* dialog)
+{
+    Resize(dialog->GetSafeHwnd());
+}

@@ -1,0 +1,188 @@
+#include "engine/shapes/FOArea.h"
+
+#include "tests/engine/ArchiveBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const POINT kSquare[] = { { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } };
+
+CFOArea SquareArea()
+{
+    CFOArea area;
+    area.SetPoints(kSquare, 4);
+    return area;
+}
+}
+
+TEST(CFOSmallArea, SegmentIsHitWithinTheToleranceBand)
+{
+    const POINT seg[] = { { 0, 0 }, { 100, 0 } };
+    const CFOSmallArea piece(seg, 2);
+    const struct { int x, y, tolerance; BOOL hit; } cases[] = {
+        { 50, 7, 8, TRUE }, { 50, -8, 8, TRUE }, { 50, 9, 8, FALSE }, { 50, -9, 8, FALSE },
+        { 50, 0, 8, TRUE }, { 1, 0, 8, TRUE }, { 99, 5, 8, TRUE }, { 150, 0, 8, FALSE },
+        { -7, 0, 8, FALSE }, // the band does not reach past the ends
+        { 50, 0, 0, FALSE }, // no tolerance: the flat bounds hold nothing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.hit, piece.PtInArea(c.x, c.y, c.tolerance)) << c.x << "," << c.y << " tol " << c.tolerance;
+}
+
+TEST(CFOSmallArea, SlantedSegmentBandFollowsTheSegment)
+{
+    const POINT seg[] = { { 0, 0 }, { 100, 100 } };
+    const CFOSmallArea piece(seg, 2);
+    EXPECT_TRUE(piece.PtInArea(55, 45, 8));  // about 7 away
+    EXPECT_FALSE(piece.PtInArea(57, 43, 8)); // about 10 away
+    EXPECT_TRUE(piece.PtInArea(50, 50, 8));
+}
+
+TEST(CFOSmallArea, PolygonUsesTheCrossingRule)
+{
+    const CFOSmallArea piece(kSquare, 4);
+    EXPECT_TRUE(piece.PtInArea(5, 5, 8));
+    EXPECT_TRUE(piece.PtInArea(0, 0, 8));     // a vertex
+    EXPECT_FALSE(piece.PtInArea(100, 50, 8)); // right edge of the bounds is outside
+    EXPECT_FALSE(piece.PtInArea(50, 100, 8)); // so is the bottom
+    EXPECT_FALSE(piece.PtInArea(-1, 50, 8));
+
+    const POINT ell[] = { { 0, 0 }, { 100, 0 }, { 100, 50 }, { 50, 50 }, { 50, 100 }, { 0, 100 } };
+    const CFOSmallArea lShape(ell, 6);
+    EXPECT_TRUE(lShape.PtInArea(25, 75, 8));
+    EXPECT_FALSE(lShape.PtInArea(75, 75, 8)); // the notch
+}
+
+TEST(CFOSmallArea, PointsAndBounds)
+{
+    const POINT pts[] = { { 5, 9 }, { -2, 4 }, { 7, 1 } };
+    CFOSmallArea piece(pts, 3);
+    EXPECT_EQ(3, piece.GetCount());
+    EXPECT_EQ(CRect(-2, 1, 7, 9), piece.GetBoundRect());
+    EXPECT_EQ(CPoint(-2, 4), piece.GetPoint(1));
+    EXPECT_EQ(CPoint(0, 0), piece.GetPoint(3));
+    EXPECT_EQ(CPoint(0, 0), piece.GetPoint(-1));
+    CFOSmallArea copy;
+    copy = piece;
+    EXPECT_EQ(piece.GetBoundRect(), copy.GetBoundRect());
+    EXPECT_EQ(3, copy.GetCount());
+
+    const CFOSmallArea empty;
+    EXPECT_EQ(0, empty.GetCount());
+    EXPECT_FALSE(empty.PtInArea(0, 0, 8));
+}
+
+TEST(CFOArea, BuildMakesPiecesByKind)
+{
+    const POINT line[] = { { 0, 0 }, { 10, 0 }, { 20, 0 }, { 30, 0 } };
+    const struct { int n, kind, pieces; } cases[] = {
+        { 1, CFOArea::OpenPolyline, 0 },
+        { 3, CFOArea::OpenPolyline, 2 },
+        { 2, CFOArea::FilledPolygon, 2 }, // the segment and the two-point polygon
+        { 4, CFOArea::FilledPolygon, 1 },
+        { 3, CFOArea::OpenBezier, 2 },
+        { 4, CFOArea::OpenBezier, 2 },    // flattened to start, middle and end
+        { 4, CFOArea::ClosedBezier, 1 },
+        { 2, CFOArea::ClosedBezier, 2 },
+        { 3, CFOArea::ClosedBezier, 1 },
+        { 4, 7, 0 },                      // unknown kind: empty
+    };
+    for (const auto& c : cases)
+    {
+        CFOArea area = SquareArea();
+        area.Build(line, c.n, c.kind);
+        EXPECT_EQ(c.pieces, area.GetCount()) << "kind " << c.kind << " n " << c.n;
+    }
+    CFOArea area = SquareArea();
+    area.Build(line, 4, 7);
+    EXPECT_TRUE(area.GetBoundRect().IsRectNull());
+}
+
+TEST(CFOArea, HitsAnyPiece)
+{
+    CFOArea area;
+    const POINT open[] = { { 0, 0 }, { 100, 0 }, { 100, 100 } };
+    area.Build(open, 3, CFOArea::OpenPolyline);
+    EXPECT_TRUE(area.PtInArea(50, 5, 8));
+    EXPECT_TRUE(area.PtInArea(95, 50, 8));
+    EXPECT_FALSE(area.PtInArea(50, 50, 8)); // inside the corner, but an open line
+    CFOArea filled;
+    filled.SetPoints(open, 3);
+    EXPECT_TRUE(filled.PtInArea(80, 40, 8));
+}
+
+TEST(CFOArea, BoundsUniteThePieces)
+{
+    CFOArea area = SquareArea();
+    CFOArea other;
+    const POINT distant[] = { { 200, 300 }, { 250, 310 }, { 260, 290 } };
+    other.SetPoints(distant, 3);
+    area.Append(other);
+    EXPECT_EQ(2, area.GetCount());
+    EXPECT_EQ(CRect(0, 0, 260, 310), area.GetBoundRect());
+    EXPECT_EQ(CRect(200, 290, 260, 310), area.GetPieceBoundRect(1));
+
+    CFOArea copy(area);
+    EXPECT_EQ(2, copy.GetCount());
+    EXPECT_EQ(area.GetBoundRect(), copy.GetBoundRect());
+
+    CFOArea zeros;
+    const POINT origin[] = { { 0, 0 }, { 0, 0 }, { 0, 0 } };
+    zeros.SetPoints(origin, 3);
+    zeros.Append(zeros);
+    EXPECT_TRUE(zeros.GetBoundRect().IsRectNull());
+
+    area.RemoveAll();
+    EXPECT_EQ(0, area.GetCount());
+    EXPECT_TRUE(area.GetBoundRect().IsRectNull());
+}
+
+TEST(CFOArea, PiecesOutsideTheRangeThrow)
+{
+    const CFOArea area = SquareArea();
+    EXPECT_EQ(4, area.GetAt(0).GetCount());
+    for (int index : { -1, 1 })
+    {
+        bool thrown = false;
+        try
+        {
+            area.GetAt(index);
+        }
+        catch (CInvalidArgException* e)
+        {
+            thrown = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(thrown) << index;
+    }
+}
+
+TEST(CFOArea, IntersectSegmentEndsOnTheOutline)
+{
+    const CFOArea area = SquareArea();
+    const struct { POINT from, to; int extend; POINT out; } cases[] = {
+        { { 50, 50 }, { 150, 50 }, 0, { 100, 50 } },
+        { { 50, 50 }, { -50, 50 }, 0, { 0, 50 } },
+        { { 50, 50 }, { 50, 150 }, 0, { 50, 100 } },
+        { { 50, 50 }, { 50, -50 }, 0, { 50, 0 } },
+        { { 50, 50 }, { -50, -30 }, 0, { 0, 10 } },
+        { { 150, 50 }, { 50, 50 }, 0, { 100, 50 } },    // from outside in
+        { { 50, 50 }, { 150, 50 }, 5, { 105, 50 } },
+        { { 50, 50 }, { 150, 50 }, 500, { 150, 50 } },  // never past 'to'
+        { { 50, 50 }, { 50, -50 }, 10, { 50, -10 } },
+        { { 50, 50 }, { -50, -30 }, 10, { -8, 4 } },    // 10 along the slant: 8 and 6
+        { { 50, 50 }, { 50, 50 }, 10, { 50, 50 } },
+        { { 50, 50 }, { 60, 60 }, 0, { 50, 50 } },      // no crossing: the start
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPoint(c.out), area.IntersectSegment(c.from, c.to, c.extend))
+            << c.to.x << "," << c.to.y << " extend " << c.extend;
+}
+
+TEST(CFOArea, NothingIsStored)
+{
+    CFOArea area = SquareArea();
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { area.Serialize(ar); }).empty());
+    CFOSmallArea piece(kSquare, 4);
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) { piece.Serialize(ar); }).empty());
+}
