@@ -13,6 +13,27 @@ RECT RectInClient(HWND window, HWND parent)
     return rect;
 }
 
+// One axis of a control: anchored at both ends it stretches by delta, at the
+// far end alone it moves by delta, at the near end alone it stays where it
+// was registered; not anchored on the axis, it stays where it is now.
+// rNear/rFar hold the current edges on entry.
+void PlaceOnAxis(UINT nFlags, UINT nNear, UINT nFar, LONG registeredNear, LONG registeredFar, int delta,
+                 LONG& rNear, LONG& rFar)
+{
+    const LONG size = rFar - rNear;
+    const UINT anchors = nFlags & (nNear | nFar);
+    if (anchors == (nNear | nFar)) {
+        rNear = registeredNear;
+        rFar = registeredFar + delta;
+    } else if (anchors == nFar) {
+        rFar = registeredFar + delta;
+        rNear = rFar - size;
+    } else if (anchors == nNear) {
+        rNear = registeredNear;
+        rFar = rNear + size;
+    }
+}
+
 } // namespace
 
 void CDlgItemResizer::Add(HWND control, UINT flags)
@@ -53,38 +74,11 @@ void CDlgItemResizer::Resize(HWND dialog)
                 continue;
             const RECT current = RectInClient(anchor.hWnd, dialog);
             ::InvalidateRect(dialog, &current, TRUE);
-            const int w = current.right - current.left;
-            const int h = current.bottom - current.top;
             RECT target = current;
-
-            switch (anchor.nFlags & (AnchorLeft | AnchorRight)) {
-            case AnchorLeft | AnchorRight:
-                target.left = anchor.rect.left;
-                target.right = anchor.rect.right + dx;
-                break;
-            case AnchorRight:
-                target.right = anchor.rect.right + dx;
-                target.left = target.right - w;
-                break;
-            case AnchorLeft:
-                target.left = anchor.rect.left;
-                target.right = target.left + w;
-                break;
-            }
-            switch (anchor.nFlags & (AnchorTop | AnchorBottom)) {
-            case AnchorTop | AnchorBottom:
-                target.top = anchor.rect.top;
-                target.bottom = anchor.rect.bottom + dy;
-                break;
-            case AnchorBottom:
-                target.bottom = anchor.rect.bottom + dy;
-                target.top = target.bottom - h;
-                break;
-            case AnchorTop:
-                target.top = anchor.rect.top;
-                target.bottom = target.top + h;
-                break;
-            }
+            PlaceOnAxis(anchor.nFlags, AnchorLeft, AnchorRight, anchor.rect.left, anchor.rect.right, dx, target.left,
+                        target.right);
+            PlaceOnAxis(anchor.nFlags, AnchorTop, AnchorBottom, anchor.rect.top, anchor.rect.bottom, dy, target.top,
+                        target.bottom);
 
             if (anchor.nFlags & AnchorHideOutside) {
                 RECT both;

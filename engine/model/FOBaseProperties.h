@@ -50,6 +50,9 @@ public:
     CFile* GetFile(LPCTSTR lpszPathName, UINT nOpenFlags, CFileException* pError);
 
 protected:
+    // For the setters' range checks: a value outside low-high is ignored.
+    static bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
     int m_nId;
 };
 

@@ -32,6 +32,12 @@ inline BOOL FOFillUsesPatternColor(int nFillType)
     return nFillType >= FO_FILL_PATTERN_SOLID && nFillType <= FO_FILL_LAST_HATCH;
 }
 
+// The colour a fill type's brush is keyed and made in.
+inline COLORREF FOFillBrushColor(int nFillType, COLORREF crFill, COLORREF crPattern)
+{
+    return FOFillUsesPatternColor(nFillType) ? crPattern : crFill;
+}
+
 // Makes the brush of a fill type in the given colour into an empty wrapper:
 // hollow, solid, pattern (painting in the DC's text and background colours),
 // hatch, or the system's null brush for every other fill type.

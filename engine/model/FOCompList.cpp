@@ -114,10 +114,8 @@ void CFOCompList::AddTailList(const CFOCompList* pOther)
         AddTail(pOther->GetNext(pos));
 }
 
-POSITION CFOCompList::InsertBefore(POSITION position, FOIUnknown* pShape)
+POSITION CFOCompList::LinkNode(CNode* prev, CNode* next, FOIUnknown* pShape)
 {
-    CNode* next = position ? Node(position) : m_pNodeHead;
-    CNode* prev = next ? next->pPrev : nullptr;
     CNode* node = NewNode(prev, next, pShape);
     (prev ? prev->pNext : m_pNodeHead) = node;
     (next ? next->pPrev : m_pNodeTail) = node;
@@ -126,16 +124,16 @@ POSITION CFOCompList::InsertBefore(POSITION position, FOIUnknown* pShape)
     return Pos(node);
 }
 
+POSITION CFOCompList::InsertBefore(POSITION position, FOIUnknown* pShape)
+{
+    CNode* next = position ? Node(position) : m_pNodeHead;
+    return LinkNode(next ? next->pPrev : nullptr, next, pShape);
+}
+
 POSITION CFOCompList::InsertAfter(POSITION position, FOIUnknown* pShape)
 {
     CNode* prev = position ? Node(position) : m_pNodeTail;
-    CNode* next = prev ? prev->pNext : nullptr;
-    CNode* node = NewNode(prev, next, pShape);
-    (prev ? prev->pNext : m_pNodeHead) = node;
-    (next ? next->pPrev : m_pNodeTail) = node;
-    if (pShape)
-        pShape->AddRef();
-    return Pos(node);
+    return LinkNode(prev, prev ? prev->pNext : nullptr, pShape);
 }
 
 void CFOCompList::RemoveAt(POSITION position)

@@ -72,6 +72,9 @@ private:
     static CNode* Node(POSITION position) { return reinterpret_cast<CNode*>(position); }
     static POSITION Pos(CNode* node) { return reinterpret_cast<POSITION>(node); }
     CNode* NewNode(CNode* pPrev, CNode* pNext, FOIUnknown* pShape);
+    // A new node for pShape between prev and next (null past an end); it
+    // takes a reference on the shape.
+    POSITION LinkNode(CNode* prev, CNode* next, FOIUnknown* pShape);
     void FreeNode(CNode* pNode);
     void FreeBlocks();
 

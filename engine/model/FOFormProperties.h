@@ -5,11 +5,10 @@
 // brush cache's), and its own font and grid pen.
 #pragma once
 
-#include "engine/model/FOBaseProperties.h"
+#include "engine/model/FOFontProperties.h"
 
 class CBrush;
 class CDC;
-class CFont;
 class CPen;
 
 // Identifiers of the form record (2025-2032 and 2041-2049 are not used).
@@ -53,7 +52,7 @@ enum FO_FORM_PROPERTY_ID
     P_ID_FORM_PATTERN_COLOR = 2053,   // colour
 };
 
-class CFOFormProperties : public CFOBaseProperties
+class CFOFormProperties : public CFOFontProperties
 {
     DECLARE_SERIAL(CFOFormProperties)
 public:
@@ -71,29 +70,15 @@ public:
     // New drawing objects, owned by the caller.
     virtual CBrush* CreateBackBrush(CDC* pDC);
     virtual CPen* CreateGridPen(CDC* pDC);
-    virtual CFont* CreateFont(CDC* pDC);
 
     // Cached drawing objects, made on first use.
     CBrush* GetBackBrush(CDC* pDC);
-    CFont* GetFont(CDC* pDC);
     CPen* GetGridPen(CDC* pDC);
     void ResetBackBrush() { m_pBackBrush = nullptr; }
-    void ResetFont();
     void ReleaseGridPen();
 
-    int PointsToLogical(int& nPoints, CDC* pDC, BOOL bVertical);
-    int LogicalToPoints(int& nLogical, CDC* pDC, BOOL bVertical);
-
-    // Setters whose change has a side effect.
+    // Setters whose change has a side effect (the font's are the base's).
     void SetGridColor(COLORREF cr);
-    void SetFontFaceName(LPCTSTR lpszFace); // null ignored
-    int SetFontSize(int nPoints);           // below 2 ignored (returns 0)
-    void SetFontHeight(int nHeight);
-    void SetTextColor(COLORREF cr);
-    void SetFontWeight(int nWeight);
-    void SetItalic(BOOL b);
-    void SetUnderline(BOOL b);
-    void SetStrikeOut(BOOL b);
     void SetFillType(int nType);
     void SetPatternColor(COLORREF cr);
     void SetPageColor(COLORREF cr) { m_crPageColor = cr; ResetBackBrush(); }
@@ -146,14 +131,6 @@ public:
     void SetUserFlag(BOOL b) { m_bUserFlag = b; }
     BOOL IsLinkFromPorts() const { return m_bLinkFromPorts; }
     void SetLinkFromPorts(BOOL b) { m_bLinkFromPorts = b; }
-    const CString& GetFontFaceName() const { return m_strFontFace; }
-    int GetFontSize() const { return m_nFontSize; }
-    int GetFontHeight() const { return m_nFontHeight; }
-    COLORREF GetTextColor() const { return m_crTextColor; }
-    int GetFontWeight() const { return m_nFontWeight; }
-    BOOL IsItalic() const { return m_bItalic; }
-    BOOL IsUnderline() const { return m_bUnderline; }
-    BOOL IsStrikeOut() const { return m_bStrikeOut; }
     COLORREF GetPageColor() const { return m_crPageColor; }
     COLORREF GetBackColor() const { return m_crBackColor; }
     void SetBackColor(COLORREF cr) { m_crBackColor = cr; }
@@ -165,6 +142,7 @@ private:
     CFOFormProperties& operator=(const CFOFormProperties&) = delete;
 
     // Every stored field of a and b side by side, in the stored order.
+    friend struct FOStoredFields;
     template<class A, class B, class F> static void ForStoredFields(A& a, B& b, F&& f);
 
     BOOL m_b3DBorder;
@@ -191,20 +169,11 @@ private:
     BOOL m_bDesignMode;
     BOOL m_bUserFlag;
     BOOL m_bLinkFromPorts;
-    CString m_strFontFace;
-    int m_nFontSize;
-    int m_nFontHeight;
-    COLORREF m_crTextColor;
-    int m_nFontWeight;
-    BOOL m_bItalic;
-    BOOL m_bUnderline;
-    BOOL m_bStrikeOut;
     COLORREF m_crPageColor;
     COLORREF m_crBackColor;
     int m_nFillType;
     COLORREF m_crPatternColor;
 
     CBrush* m_pBackBrush; // the brush cache's
-    CFont* m_pFont;       // ours
     CPen* m_pGridPen;     // ours
 };

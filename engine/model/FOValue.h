@@ -42,3 +42,29 @@ public:
     COLORREF m_crValue;
     int m_nValueType; // FOValueType
 };
+
+// Tag a value and write the member of that type, leaving the other members
+// as they are (how a record answers GetPropValue).
+inline void FOSetBoolValue(FO_VALUE& value, BOOL b)
+{
+    value.m_nValueType = FO_VALUE_BOOL;
+    value.m_bValue = b;
+}
+
+inline void FOSetIntValue(FO_VALUE& value, int n)
+{
+    value.m_nValueType = FO_VALUE_INT;
+    value.m_nValue = n;
+}
+
+inline void FOSetColorValue(FO_VALUE& value, COLORREF cr)
+{
+    value.m_nValueType = FO_VALUE_COLOR;
+    value.m_crValue = cr;
+}
+
+inline void FOSetStringValue(FO_VALUE& value, const CString& s)
+{
+    value.m_nValueType = FO_VALUE_STRING;
+    value.m_strValue = s;
+}

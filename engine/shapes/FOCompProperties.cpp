@@ -2,24 +2,14 @@
 
 #include "engine/model/DiagramGlobals.h"
 #include "engine/model/FOBrushCache.h"
-#include "engine/model/FOFontUnits.h"
 #include "engine/model/FOPenCache.h"
-#include "framework/Archive.h"
+#include "engine/model/FOStoredFields.h"
 #include "framework/DC.h"
 
 IMPLEMENT_SERIAL(CFOCompProperties, CFOBaseProperties, VERSIONABLE_SCHEMA | 3)
 
-namespace {
-const int kDefaultFontSize = 12;
-
-bool InRange(int value, int low, int high)
-{
-    return value >= low && value <= high;
-}
-}
-
 CFOCompProperties::CFOCompProperties()
-    : CFOBaseProperties(FO_RECORD_SHAPE),
+    : CFOFontProperties(FO_RECORD_SHAPE, FO_DEFAULT_FONT_FACE, 12, 0),
       m_nTextHorzAlign(1), m_nTextVertAlign(1), m_bMultiLine(FALSE), m_nType(0), m_bVisible(TRUE),
       m_bUserFlagA(FALSE), m_nTabOrder(0), m_bFlat(FALSE), m_bPrimarySelection(FALSE), m_bUserFlagB(TRUE),
       m_bUserFlagC(TRUE), m_bLocked(FALSE), m_bNoResize(FALSE), m_bNoSelect(FALSE), m_bNoMove(FALSE),
@@ -27,20 +17,16 @@ CFOCompProperties::CFOCompProperties()
       m_nPenWidth(1), m_crPenColor(RGB(0, 0, 0)), m_nPenStyle(0),
       m_crShadowColor(FOGetGlobals().clrStartBtnShadow), m_crShadowPatternColor(0), m_nShadowOffsetX(4),
       m_nShadowOffsetY(4), m_nShadowFillType(1), m_nShadowSubKind(3), m_bShadow(FALSE),
-      m_strFontFace(FO_DEFAULT_FONT_FACE), m_nFontSize(kDefaultFontSize),
-      m_nFontHeight(FOPointsToLogical(kDefaultFontSize, nullptr, TRUE)), m_crTextColor(0),
-      m_nFontWeight(FW_NORMAL), m_bItalic(FALSE), m_bUnderline(FALSE), m_bStrikeOut(FALSE),
       m_crFillColor(FOGetGlobals().clrBtnFace), m_bFillFlag(TRUE), m_nFillType(1), m_nFillSubKind(3),
       m_crPatternColor(0), m_crBulletColor(0), m_nBulletType(0), m_nClickAction(0), m_nCursorKind(0),
       m_nStartArrow(0), m_nEndArrow(0), m_nStartArrowWidth(5), m_nEndArrowWidth(5), m_nStartArrowLength(6),
       m_nEndArrowLength(6), m_bNoPen(FALSE), m_nPortWidth(8), m_nPortHeight(8), m_nPortOption(0),
-      m_pFillBrush(nullptr), m_pShadowBrush(nullptr), m_pPen(nullptr), m_pShadowPen(nullptr), m_pFont(nullptr)
+      m_pFillBrush(nullptr), m_pShadowBrush(nullptr), m_pPen(nullptr), m_pShadowPen(nullptr)
 {
 }
 
 CFOCompProperties::~CFOCompProperties()
 {
-    ResetFont();
 }
 
 template<class A, class B, class F>
@@ -63,14 +49,7 @@ void CFOCompProperties::ForStoredFields(A& a, B& b, F&& f)
     f(a.m_crFillColor, b.m_crFillColor);
     f(a.m_bFillFlag, b.m_bFillFlag);
     f(a.m_crPatternColor, b.m_crPatternColor);
-    f(a.m_strFontFace, b.m_strFontFace);
-    f(a.m_nFontSize, b.m_nFontSize);
-    f(a.m_crTextColor, b.m_crTextColor);
-    f(a.m_nFontHeight, b.m_nFontHeight);
-    f(a.m_nFontWeight, b.m_nFontWeight);
-    f(a.m_bItalic, b.m_bItalic);
-    f(a.m_bUnderline, b.m_bUnderline);
-    f(a.m_bStrikeOut, b.m_bStrikeOut);
+    ForFontFields(a, b, f);
     f(a.m_nPenWidth, b.m_nPenWidth);
     f(a.m_crPenColor, b.m_crPenColor);
     f(a.m_bNoPen, b.m_bNoPen);
@@ -110,37 +89,23 @@ void CFOCompProperties::ForStoredFields(A& a, B& b, F&& f)
 
 void CFOCompProperties::Serialize(CArchive& ar)
 {
-    CFOBaseProperties::Serialize(ar);
-    if (ar.IsStoring())
-        ForStoredFields(*this, *this, [&ar](auto& field, auto&) { ar << field; });
-    else
-        ForStoredFields(*this, *this, [&ar](auto& field, auto&) { ar >> field; });
+    FOStoredFields::Serialize(*this, ar);
 }
 
 CFOBaseProperties* CFOCompProperties::Copy() const
 {
-    CFOCompProperties* pCopy = new CFOCompProperties;
-    pCopy->m_nId = m_nId;
-    ForStoredFields(*pCopy, *this, [](auto& to, const auto& from) { to = from; });
-    return pCopy;
+    return FOStoredFields::Copy(*this);
 }
 
 BOOL CFOCompProperties::IsEqual(const CFOBaseProperties& other) const
 {
-    if (m_nId != other.GetId())
-        return FALSE;
-    const CFOCompProperties* pOther = dynamic_cast<const CFOCompProperties*>(&other);
-    if (!pOther)
-        return FALSE;
-    bool equal = true;
-    ForStoredFields(*this, *pOther, [&equal](const auto& mine, const auto& theirs) {
-        equal = equal && mine == theirs;
-    });
-    return equal ? TRUE : FALSE;
+    return FOStoredFields::IsEqual(*this, other);
 }
 
 BOOL CFOCompProperties::SetPropValue(const int& nPropId, const FO_VALUE& value)
 {
+    if (nPropId >= P_ID_FONT_FACE && nPropId <= P_ID_STRIKEOUT)
+        return SetFontPropValue(nPropId - P_ID_FONT_FACE, value);
     const BOOL b = value.m_bValue;
     const int n = value.m_nValue;
     const COLORREF cr = value.m_crValue;
@@ -179,14 +144,6 @@ BOOL CFOCompProperties::SetPropValue(const int& nPropId, const FO_VALUE& value)
     case P_ID_SHADOW_FILL_TYPE: SetShadowFillType(n); break;
     case P_ID_SHADOW_SUB_KIND: SetShadowSubKind(n); break;
     case P_ID_SHADOW: m_bShadow = b; break;
-    case P_ID_FONT_FACE: SetFontFaceName(s); break;
-    case P_ID_FONT_SIZE: SetFontSize(n); break;
-    case P_ID_FONT_HEIGHT: SetFontHeight(n); break;
-    case P_ID_TEXT_COLOR: SetTextColor(cr); break;
-    case P_ID_FONT_WEIGHT: SetFontWeight(n); break;
-    case P_ID_ITALIC: SetItalic(b); break;
-    case P_ID_UNDERLINE: SetUnderline(b); break;
-    case P_ID_STRIKEOUT: SetStrikeOut(b); break;
     case P_ID_FILL_COLOR: SetFillColor(cr); break;
     case P_ID_FILL_FLAG: SetFillFlag(b); break;
     case P_ID_FILL_TYPE: SetFillType(n); break;
@@ -215,72 +172,62 @@ BOOL CFOCompProperties::SetPropValue(const int& nPropId, const FO_VALUE& value)
 
 BOOL CFOCompProperties::GetPropValue(FO_VALUE& value, const int& nPropId) const
 {
-    auto setBool = [&value](BOOL b) { value.m_nValueType = FO_VALUE_BOOL; value.m_bValue = b; };
-    auto setInt = [&value](int n) { value.m_nValueType = FO_VALUE_INT; value.m_nValue = n; };
-    auto setColor = [&value](COLORREF cr) { value.m_nValueType = FO_VALUE_COLOR; value.m_crValue = cr; };
-    auto setString = [&value](const CString& s) { value.m_nValueType = FO_VALUE_STRING; value.m_strValue = s; };
+    if (nPropId >= P_ID_FONT_FACE && nPropId <= P_ID_STRIKEOUT)
+        return GetFontPropValue(value, nPropId - P_ID_FONT_FACE);
     switch (nPropId)
     {
-    case P_ID_CAPTION: setString(m_strCaption); break;
-    case P_ID_TEXT_HORZ_ALIGN: setInt(m_nTextHorzAlign); break;
-    case P_ID_TEXT_VERT_ALIGN: setInt(m_nTextVertAlign); break;
-    case P_ID_MULTI_LINE: setBool(m_bMultiLine); break;
-    case P_ID_NAME: setString(m_strName); break;
-    case P_ID_TYPE: setInt(m_nType); break;
-    case P_ID_VISIBLE: setBool(m_bVisible); break;
-    case P_ID_USER_FLAG_A: setBool(m_bUserFlagA); break;
-    case P_ID_TAB_ORDER: setInt(m_nTabOrder); break;
-    case P_ID_FLAT: setBool(m_bFlat); break;
-    case P_ID_PRIMARY_SELECTION: setBool(m_bPrimarySelection); break;
-    case P_ID_USER_FLAG_B: setBool(m_bUserFlagB); break;
-    case P_ID_USER_FLAG_C: setBool(m_bUserFlagC); break;
-    case P_ID_LOCKED: setBool(m_bLocked); break;
-    case P_ID_NO_RESIZE: setBool(m_bNoResize); break;
-    case P_ID_NO_SELECT: setBool(m_bNoSelect); break;
-    case P_ID_NO_MOVE: setBool(m_bNoMove); break;
-    case P_ID_NO_ROTATE: setBool(m_bNoRotate); break;
-    case P_ID_NO_PRINT: setBool(m_bNoPrint); break;
-    case P_ID_NO_COPY: setBool(m_bNoCopy); break;
-    case P_ID_NO_DELETE: setBool(m_bNoDelete); break;
-    case P_ID_KEEP_ASPECT: setBool(m_bKeepAspect); break;
-    case P_ID_PEN_WIDTH: setInt(m_nPenWidth); break;
-    case P_ID_PEN_COLOR: setColor(m_crPenColor); break;
-    case P_ID_PEN_STYLE: setInt(m_nPenStyle); break;
-    case P_ID_SHADOW_COLOR: setColor(m_crShadowColor); break;
-    case P_ID_SHADOW_PATTERN_COLOR: setColor(m_crShadowPatternColor); break;
-    case P_ID_SHADOW_OFFSET_X: setInt(m_nShadowOffsetX); break;
-    case P_ID_SHADOW_OFFSET_Y: setInt(m_nShadowOffsetY); break;
-    case P_ID_SHADOW_FILL_TYPE: setInt(m_nShadowFillType); break;
-    case P_ID_SHADOW_SUB_KIND: setInt(m_nShadowSubKind); break;
-    case P_ID_SHADOW: setBool(m_bShadow); break;
-    case P_ID_FONT_FACE: setString(m_strFontFace); break;
-    case P_ID_FONT_SIZE: setInt(m_nFontSize); break;
-    case P_ID_FONT_HEIGHT: setInt(m_nFontHeight); break;
-    case P_ID_TEXT_COLOR: setColor(m_crTextColor); break;
-    case P_ID_FONT_WEIGHT: setInt(m_nFontWeight); break;
-    case P_ID_ITALIC: setBool(m_bItalic); break;
-    case P_ID_UNDERLINE: setBool(m_bUnderline); break;
-    case P_ID_STRIKEOUT: setBool(m_bStrikeOut); break;
-    case P_ID_FILL_COLOR: setColor(m_crFillColor); break;
-    case P_ID_FILL_FLAG: setBool(m_bFillFlag); break;
-    case P_ID_FILL_TYPE: setInt(m_nFillType); break;
-    case P_ID_FILL_SUB_KIND: setInt(m_nFillSubKind); break;
-    case P_ID_PATTERN_COLOR: setColor(m_crPatternColor); break;
-    case P_ID_BULLET_COLOR: setColor(m_crBulletColor); break;
-    case P_ID_BULLET_TYPE: setInt(m_nBulletType); break;
-    case P_ID_CLICK_ACTION: setInt(m_nClickAction); break;
-    case P_ID_CURSOR: setInt(m_nCursorKind); break;
-    case P_ID_CLICK_TARGET: setString(m_strClickTarget); break;
-    case P_ID_START_ARROW: setInt(m_nStartArrow); break;
-    case P_ID_END_ARROW: setInt(m_nEndArrow); break;
-    case P_ID_START_ARROW_WIDTH: setInt(m_nStartArrowWidth); break;
-    case P_ID_END_ARROW_WIDTH: setInt(m_nEndArrowWidth); break;
-    case P_ID_START_ARROW_LENGTH: setInt(m_nStartArrowLength); break;
-    case P_ID_END_ARROW_LENGTH: setInt(m_nEndArrowLength); break;
-    case P_ID_NO_PEN: setBool(m_bNoPen); break;
-    case P_ID_PORT_WIDTH: setInt(m_nPortWidth); break;
-    case P_ID_PORT_HEIGHT: setInt(m_nPortHeight); break;
-    case P_ID_PORT_OPTION: setInt(m_nPortOption); break;
+    case P_ID_CAPTION: FOSetStringValue(value, m_strCaption); break;
+    case P_ID_TEXT_HORZ_ALIGN: FOSetIntValue(value, m_nTextHorzAlign); break;
+    case P_ID_TEXT_VERT_ALIGN: FOSetIntValue(value, m_nTextVertAlign); break;
+    case P_ID_MULTI_LINE: FOSetBoolValue(value, m_bMultiLine); break;
+    case P_ID_NAME: FOSetStringValue(value, m_strName); break;
+    case P_ID_TYPE: FOSetIntValue(value, m_nType); break;
+    case P_ID_VISIBLE: FOSetBoolValue(value, m_bVisible); break;
+    case P_ID_USER_FLAG_A: FOSetBoolValue(value, m_bUserFlagA); break;
+    case P_ID_TAB_ORDER: FOSetIntValue(value, m_nTabOrder); break;
+    case P_ID_FLAT: FOSetBoolValue(value, m_bFlat); break;
+    case P_ID_PRIMARY_SELECTION: FOSetBoolValue(value, m_bPrimarySelection); break;
+    case P_ID_USER_FLAG_B: FOSetBoolValue(value, m_bUserFlagB); break;
+    case P_ID_USER_FLAG_C: FOSetBoolValue(value, m_bUserFlagC); break;
+    case P_ID_LOCKED: FOSetBoolValue(value, m_bLocked); break;
+    case P_ID_NO_RESIZE: FOSetBoolValue(value, m_bNoResize); break;
+    case P_ID_NO_SELECT: FOSetBoolValue(value, m_bNoSelect); break;
+    case P_ID_NO_MOVE: FOSetBoolValue(value, m_bNoMove); break;
+    case P_ID_NO_ROTATE: FOSetBoolValue(value, m_bNoRotate); break;
+    case P_ID_NO_PRINT: FOSetBoolValue(value, m_bNoPrint); break;
+    case P_ID_NO_COPY: FOSetBoolValue(value, m_bNoCopy); break;
+    case P_ID_NO_DELETE: FOSetBoolValue(value, m_bNoDelete); break;
+    case P_ID_KEEP_ASPECT: FOSetBoolValue(value, m_bKeepAspect); break;
+    case P_ID_PEN_WIDTH: FOSetIntValue(value, m_nPenWidth); break;
+    case P_ID_PEN_COLOR: FOSetColorValue(value, m_crPenColor); break;
+    case P_ID_PEN_STYLE: FOSetIntValue(value, m_nPenStyle); break;
+    case P_ID_SHADOW_COLOR: FOSetColorValue(value, m_crShadowColor); break;
+    case P_ID_SHADOW_PATTERN_COLOR: FOSetColorValue(value, m_crShadowPatternColor); break;
+    case P_ID_SHADOW_OFFSET_X: FOSetIntValue(value, m_nShadowOffsetX); break;
+    case P_ID_SHADOW_OFFSET_Y: FOSetIntValue(value, m_nShadowOffsetY); break;
+    case P_ID_SHADOW_FILL_TYPE: FOSetIntValue(value, m_nShadowFillType); break;
+    case P_ID_SHADOW_SUB_KIND: FOSetIntValue(value, m_nShadowSubKind); break;
+    case P_ID_SHADOW: FOSetBoolValue(value, m_bShadow); break;
+    case P_ID_FILL_COLOR: FOSetColorValue(value, m_crFillColor); break;
+    case P_ID_FILL_FLAG: FOSetBoolValue(value, m_bFillFlag); break;
+    case P_ID_FILL_TYPE: FOSetIntValue(value, m_nFillType); break;
+    case P_ID_FILL_SUB_KIND: FOSetIntValue(value, m_nFillSubKind); break;
+    case P_ID_PATTERN_COLOR: FOSetColorValue(value, m_crPatternColor); break;
+    case P_ID_BULLET_COLOR: FOSetColorValue(value, m_crBulletColor); break;
+    case P_ID_BULLET_TYPE: FOSetIntValue(value, m_nBulletType); break;
+    case P_ID_CLICK_ACTION: FOSetIntValue(value, m_nClickAction); break;
+    case P_ID_CURSOR: FOSetIntValue(value, m_nCursorKind); break;
+    case P_ID_CLICK_TARGET: FOSetStringValue(value, m_strClickTarget); break;
+    case P_ID_START_ARROW: FOSetIntValue(value, m_nStartArrow); break;
+    case P_ID_END_ARROW: FOSetIntValue(value, m_nEndArrow); break;
+    case P_ID_START_ARROW_WIDTH: FOSetIntValue(value, m_nStartArrowWidth); break;
+    case P_ID_END_ARROW_WIDTH: FOSetIntValue(value, m_nEndArrowWidth); break;
+    case P_ID_START_ARROW_LENGTH: FOSetIntValue(value, m_nStartArrowLength); break;
+    case P_ID_END_ARROW_LENGTH: FOSetIntValue(value, m_nEndArrowLength); break;
+    case P_ID_NO_PEN: FOSetBoolValue(value, m_bNoPen); break;
+    case P_ID_PORT_WIDTH: FOSetIntValue(value, m_nPortWidth); break;
+    case P_ID_PORT_HEIGHT: FOSetIntValue(value, m_nPortHeight); break;
+    case P_ID_PORT_OPTION: FOSetIntValue(value, m_nPortOption); break;
     default:
         return FALSE;
     }
@@ -343,61 +290,6 @@ void CFOCompProperties::SetShadowSubKind(int nKind)
     ResetShadowBrush();
 }
 
-void CFOCompProperties::SetFontFaceName(const CString& strFace)
-{
-    m_strFontFace = strFace;
-    ResetFont();
-}
-
-int CFOCompProperties::SetFontSize(int nPoints)
-{
-    if (nPoints < 2)
-        return 0;
-    ResetFont();
-    m_nFontSize = nPoints;
-    m_nFontHeight = PointsToLogical(nPoints, nullptr, TRUE);
-    return m_nFontHeight;
-}
-
-void CFOCompProperties::SetFontHeight(int nHeight)
-{
-    ResetFont();
-    m_nFontHeight = nHeight;
-    m_nFontSize = LogicalToPoints(nHeight, nullptr, TRUE);
-}
-
-void CFOCompProperties::SetTextColor(COLORREF cr)
-{
-    m_crTextColor = cr;
-    ResetFont();
-}
-
-void CFOCompProperties::SetFontWeight(int nWeight)
-{
-    if (!InRange(nWeight, 0, 1000))
-        return;
-    m_nFontWeight = nWeight;
-    ResetFont();
-}
-
-void CFOCompProperties::SetItalic(BOOL b)
-{
-    m_bItalic = b;
-    ResetFont();
-}
-
-void CFOCompProperties::SetUnderline(BOOL b)
-{
-    m_bUnderline = b;
-    ResetFont();
-}
-
-void CFOCompProperties::SetStrikeOut(BOOL b)
-{
-    m_bStrikeOut = b;
-    ResetFont();
-}
-
 void CFOCompProperties::SetFillType(int nType)
 {
     if (!InRange(nType, 0, 91))
@@ -429,16 +321,10 @@ void CFOCompProperties::SetNoPen(BOOL b)
 
 // ---------------------------------------------------------- drawing objects
 
-void CFOCompProperties::ResetFont()
-{
-    delete m_pFont;
-    m_pFont = nullptr;
-}
-
 CBrush* CFOCompProperties::CreateFillBrush(CDC*)
 {
     CBrush* pBrush = new CBrush;
-    FOMakeFillBrush(*pBrush, m_nFillType, FOFillUsesPatternColor(m_nFillType) ? m_crPatternColor : m_crFillColor);
+    FOMakeFillBrush(*pBrush, m_nFillType, FOFillBrushColor(m_nFillType, m_crFillColor, m_crPatternColor));
     return pBrush;
 }
 
@@ -446,41 +332,15 @@ CBrush* CFOCompProperties::CreateShadowBrush(CDC*)
 {
     CBrush* pBrush = new CBrush;
     FOMakeFillBrush(*pBrush, m_nShadowFillType,
-                    FOFillUsesPatternColor(m_nShadowFillType) ? m_crShadowPatternColor : m_crShadowColor);
+                    FOFillBrushColor(m_nShadowFillType, m_crShadowColor, m_crShadowPatternColor));
     return pBrush;
-}
-
-CFont* CFOCompProperties::CreateFont(CDC* pDC)
-{
-    int nHeight = -m_nFontHeight;
-    if (m_nFontHeight <= 0)
-    {
-        int nPoints = m_nFontSize;
-        nHeight = -PointsToLogical(nPoints, pDC, TRUE);
-    }
-    CFont* pFont = new CFont;
-    pFont->CreateFont(nHeight, 0, 0, 0, m_nFontWeight, static_cast<BYTE>(m_bItalic),
-                      static_cast<BYTE>(m_bUnderline), static_cast<BYTE>(m_bStrikeOut), DEFAULT_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                      m_strFontFace);
-    return pFont;
-}
-
-int CFOCompProperties::PointsToLogical(int& nPoints, CDC* pDC, BOOL bVertical)
-{
-    return FOPointsToLogical(nPoints, pDC, bVertical);
-}
-
-int CFOCompProperties::LogicalToPoints(int& nLogical, CDC* pDC, BOOL bVertical)
-{
-    return FOLogicalToPoints(nLogical, pDC, bVertical);
 }
 
 CBrush* CFOCompProperties::GetFillBrush(CDC*)
 {
     if (!m_pFillBrush)
-        m_pFillBrush = FOGetBrushCache()->GetBrush(
-            m_nFillType, FOFillUsesPatternColor(m_nFillType) ? m_crPatternColor : m_crFillColor);
+        m_pFillBrush = FOGetBrushCache()->GetBrush(m_nFillType,
+                                                   FOFillBrushColor(m_nFillType, m_crFillColor, m_crPatternColor));
     return m_pFillBrush;
 }
 
@@ -488,8 +348,7 @@ CBrush* CFOCompProperties::GetShadowBrush(CDC*)
 {
     if (!m_pShadowBrush)
         m_pShadowBrush = FOGetBrushCache()->GetBrush(
-            m_nShadowFillType,
-            FOFillUsesPatternColor(m_nShadowFillType) ? m_crShadowPatternColor : m_crShadowColor);
+            m_nShadowFillType, FOFillBrushColor(m_nShadowFillType, m_crShadowColor, m_crShadowPatternColor));
     return m_pShadowBrush;
 }
 
@@ -506,11 +365,4 @@ CPen* CFOCompProperties::GetShadowPen(CDC*)
         m_pShadowPen = FOGetPenCache()->GetPen(m_bNoPen ? FO_PEN_NULL_STYLE : m_nPenStyle, m_nPenWidth,
                                                m_nShadowFillType == 1 ? m_crShadowColor : m_crShadowPatternColor);
     return m_pShadowPen;
-}
-
-CFont* CFOCompProperties::GetFont(CDC* pDC)
-{
-    if (!m_pFont)
-        m_pFont = CreateFont(pDC);
-    return m_pFont;
 }

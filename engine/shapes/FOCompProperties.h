@@ -6,11 +6,10 @@
 // (its own) that draw the shape; a change drops what depends on it.
 #pragma once
 
-#include "engine/model/FOBaseProperties.h"
+#include "engine/model/FOFontProperties.h"
 
 class CBrush;
 class CDC;
-class CFont;
 class CPen;
 
 // Identifiers of the attribute record (1049 and 1059 are not used).
@@ -78,7 +77,7 @@ enum FO_PROPERTY_ID
     P_ID_PORT_OPTION = 1062,             // int
 };
 
-class CFOCompProperties : public CFOBaseProperties
+class CFOCompProperties : public CFOFontProperties
 {
     DECLARE_SERIAL(CFOCompProperties)
 public:
@@ -97,23 +96,19 @@ public:
     // New drawing objects for the current settings, owned by the caller.
     virtual CBrush* CreateFillBrush(CDC* pDC);
     virtual CBrush* CreateShadowBrush(CDC* pDC);
-    virtual CFont* CreateFont(CDC* pDC);
-    virtual int PointsToLogical(int& nPoints, CDC* pDC, BOOL bVertical);
-    virtual int LogicalToPoints(int& nLogical, CDC* pDC, BOOL bVertical);
 
     // Cached drawing objects; the caller never deletes them.
     CBrush* GetFillBrush(CDC* pDC);
     CBrush* GetShadowBrush(CDC* pDC);
     CPen* GetPen(CDC* pDC);
     CPen* GetShadowPen(CDC* pDC);
-    CFont* GetFont(CDC* pDC);
     void ResetFillBrush() { m_pFillBrush = nullptr; }
     void ResetShadowBrush() { m_pShadowBrush = nullptr; }
     void ResetPen() { m_pPen = nullptr; }
     void ResetShadowPen() { m_pShadowPen = nullptr; }
-    void ResetFont();
 
-    // Setters whose change has a side effect, as SetPropValue uses them.
+    // Setters whose change has a side effect, as SetPropValue uses them (the
+    // font's are the base's).
     void SetPenWidth(int nWidth);
     void SetPenColor(COLORREF cr);
     void SetPenStyle(int nStyle);
@@ -121,15 +116,6 @@ public:
     void SetShadowPatternColor(COLORREF cr);
     void SetShadowFillType(int nType);
     void SetShadowSubKind(int nKind);
-    void SetFontFaceName(const CString& strFace);
-    // Below 2 ignored (returns 0); else returns the new height for the screen.
-    int SetFontSize(int nPoints);
-    void SetFontHeight(int nHeight);
-    void SetTextColor(COLORREF cr);
-    void SetFontWeight(int nWeight);
-    void SetItalic(BOOL b);
-    void SetUnderline(BOOL b);
-    void SetStrikeOut(BOOL b);
     void SetFillType(int nType);
     void SetFillSubKind(int nKind);
     void SetPatternColor(COLORREF cr);
@@ -195,14 +181,6 @@ public:
     int GetShadowSubKind() const { return m_nShadowSubKind; }
     BOOL IsShadow() const { return m_bShadow; }
     void SetShadow(BOOL b) { m_bShadow = b; }
-    const CString& GetFontFaceName() const { return m_strFontFace; }
-    int GetFontSize() const { return m_nFontSize; }
-    int GetFontHeight() const { return m_nFontHeight; }
-    COLORREF GetTextColor() const { return m_crTextColor; }
-    int GetFontWeight() const { return m_nFontWeight; }
-    BOOL IsItalic() const { return m_bItalic; }
-    BOOL IsUnderline() const { return m_bUnderline; }
-    BOOL IsStrikeOut() const { return m_bStrikeOut; }
     COLORREF GetFillColor() const { return m_crFillColor; }
     BOOL GetFillFlag() const { return m_bFillFlag; }
     int GetFillType() const { return m_nFillType; }
@@ -243,6 +221,7 @@ private:
     CFOCompProperties& operator=(const CFOCompProperties&) = delete;
 
     // Every stored field of a and b side by side, in the stored order.
+    friend struct FOStoredFields;
     template<class A, class B, class F> static void ForStoredFields(A& a, B& b, F&& f);
 
     CString m_strCaption;
@@ -277,14 +256,6 @@ private:
     int m_nShadowFillType;
     int m_nShadowSubKind;
     BOOL m_bShadow;
-    CString m_strFontFace;
-    int m_nFontSize;
-    int m_nFontHeight;
-    COLORREF m_crTextColor;
-    int m_nFontWeight;
-    BOOL m_bItalic;
-    BOOL m_bUnderline;
-    BOOL m_bStrikeOut;
     COLORREF m_crFillColor;
     BOOL m_bFillFlag;
     int m_nFillType;
@@ -310,5 +281,4 @@ private:
     CBrush* m_pShadowBrush; // the brush cache's
     CPen* m_pPen;           // the pen cache's
     CPen* m_pShadowPen;     // the pen cache's
-    CFont* m_pFont;         // ours
 };

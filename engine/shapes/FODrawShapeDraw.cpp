@@ -5,6 +5,7 @@
 #include "engine/shapes/FODrawShape.h"
 
 #include "engine/model/FOBrushCache.h"
+#include "engine/res/EngineRes.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOFill.h"
 #include "engine/shapes/FOGeometry.h"
@@ -28,8 +29,7 @@ enum Figure
 const COLORREF kDarkBlue = RGB(0, 0, 128);
 
 // Cursor resources of the cursor kinds 1-4 (kind 0 is the system arrow).
-const UINT kCursorIds[] = {0, 28356, 28251, 28354, 28303};
-const UINT IDS_FO_NO_CUSTOM_PROPERTY = 28156;
+const UINT kCursorIds[] = {0, IDC_FO_GRAB_HAND, IDC_FO_THIN_CROSS, IDC_FO_POINT_HAND, IDC_FO_ROTATE};
 
 // Puts the figure into the DC as a path outline (curves closed when asked).
 void AddFigure(HDC hdc, const POINT* pts, int n, int nFigure, bool bCloseCurve)
@@ -438,18 +438,33 @@ BOOL CFODrawShape::LoadCursorOfType(int nType)
 {
     if (nType < 0 || nType > 4)
         return FALSE;
-    if (nType == 0)
-        m_hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    else
-        m_hCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kCursorIds[nType]));
+    // Loading a cursor costs far more than a property change, and the page
+    // refreshes a shape's cursor after every change: keep each kind's shared
+    // handle once it is loaded (shared cursors are never destroyed).
+    static HCURSOR s_loaded[5];
+    static HINSTANCE s_loadedFrom;
+    HINSTANCE hRes = AfxGetResourceHandle();
+    if (hRes != s_loadedFrom) {
+        std::fill(std::begin(s_loaded), std::end(s_loaded), HCURSOR(nullptr));
+        s_loadedFrom = hRes;
+    }
+    if (!s_loaded[nType])
+        s_loaded[nType] = nType == 0 ? ::LoadCursorW(nullptr, IDC_ARROW)
+                                     : ::LoadCursorW(hRes, MAKEINTRESOURCEW(kCursorIds[nType]));
+    m_hCursor = s_loaded[nType];
     return TRUE;
 }
 
 void CFODrawShape::UpdateCursor()
 {
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        if (LoadCursorOfType(pRecord->GetCursorKind()))
+    // The page calls this after every property change. Setting the system
+    // cursor again when the shape's cursor did not change only costs time
+    // (a call into the window server), so only a new cursor is applied.
+    if (CFOCompProperties* pRecord = GetDefaultProperty()) {
+        HCURSOR hBefore = m_hCursor;
+        if (LoadCursorOfType(pRecord->GetCursorKind()) && m_hCursor != hBefore)
             ApplyCursor();
+    }
 }
 
 void CFODrawShape::SetCursorType(const int& nType)

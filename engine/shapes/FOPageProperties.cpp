@@ -53,24 +53,11 @@ BOOL CFOPageProperties::GetPropValue(FO_VALUE& value, const int& nPropId) const
 {
     switch (nPropId)
     {
-    case P_ID_PAGE_ID:
-        value.m_nValueType = FO_VALUE_INT;
-        value.m_nValue = m_nPageId;
-        break;
-    case P_ID_PAGE_SELECTED:
-        value.m_nValueType = FO_VALUE_BOOL;
-        value.m_bValue = m_bSelected;
-        break;
-    case P_ID_PAGE_RECT:
-        break;
-    case P_ID_PAGE_CAPTION:
-        value.m_nValueType = FO_VALUE_STRING;
-        value.m_strValue = m_strCaption;
-        break;
-    case P_ID_PAGE_COLOR:
-        value.m_nValueType = FO_VALUE_COLOR;
-        value.m_crValue = m_crPageColor;
-        break;
+    case P_ID_PAGE_ID: FOSetIntValue(value, m_nPageId); break;
+    case P_ID_PAGE_SELECTED: FOSetBoolValue(value, m_bSelected); break;
+    case P_ID_PAGE_RECT: break;
+    case P_ID_PAGE_CAPTION: FOSetStringValue(value, m_strCaption); break;
+    case P_ID_PAGE_COLOR: FOSetColorValue(value, m_crPageColor); break;
     default:
         return FALSE;
     }

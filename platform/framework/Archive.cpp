@@ -322,36 +322,21 @@ BOOL CArchive::ReadString(CString& rString)
     std::wstring line;
     TCHAR ch;
     for (;;) {
-        if (IsLoading() && m_lpBufMax - m_lpBufCur < static_cast<ptrdiff_t>(sizeof(TCHAR))) {
-            // Peek whether any character is left, without throwing at the end.
-            try {
-                FillBuffer(sizeof(TCHAR));
-            } catch (CArchiveException* e) {
-                if (e->m_cause != CArchiveException::endOfFile)
-                    throw;
-                e->Delete();
-                // A lone trailing byte is no character; consume it.
-                m_lpBufCur = m_lpBufMax;
-                if (line.empty())
-                    return FALSE;
-                break;
-            }
+        if (IsLoading() && !CharLeft()) {
+            // A lone trailing byte is no character; consume it.
+            m_lpBufCur = m_lpBufMax;
+            if (line.empty())
+                return FALSE;
+            break;
         }
         *this >> ch;
         if (ch == '\n')
             break;
         if (ch == '\r') {
             // "\r\n" ends the line as one; a lone '\r' is text.
-            if (m_lpBufMax - m_lpBufCur < static_cast<ptrdiff_t>(sizeof(TCHAR))) {
-                try {
-                    FillBuffer(sizeof(TCHAR));
-                } catch (CArchiveException* e) {
-                    if (e->m_cause != CArchiveException::endOfFile)
-                        throw;
-                    e->Delete();
-                    line += ch;
-                    continue;
-                }
+            if (!CharLeft()) {
+                line += ch;
+                continue;
             }
             TCHAR next;
             std::memcpy(&next, m_lpBufCur, sizeof(TCHAR));
@@ -364,6 +349,19 @@ BOOL CArchive::ReadString(CString& rString)
     }
     rString = CString(line.data(), static_cast<int>(line.size()));
     return TRUE;
+}
+
+bool CArchive::CharLeft()
+{
+    try {
+        FillBuffer(sizeof(TCHAR));
+    } catch (CArchiveException* e) {
+        if (e->m_cause != CArchiveException::endOfFile)
+            throw;
+        e->Delete();
+        return false;
+    }
+    return true;
 }
 
 void CArchive::CheckCount()

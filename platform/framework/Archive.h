@@ -144,6 +144,9 @@ private:
     void GetSlow(void* p, UINT n);
     // Makes at least nBytes available in the buffer or throws endOfFile.
     void FillBuffer(UINT nBytes);
+    // Whether a whole character is left to read, filling the buffer as
+    // needed: the end of the data answers false, any other failure throws.
+    bool CharLeft();
     void CheckCount();
     void WriteTag(DWORD nIndex, bool bClass);
     [[noreturn]] void Fail(int cause) const;

@@ -70,6 +70,10 @@ public:
 protected:
     static CNode* Node(POSITION position) { ASSERT(position); return reinterpret_cast<CNode*>(position); }
     static POSITION Pos(CNode* node) { return reinterpret_cast<POSITION>(node); }
+    // Unlinks and frees the node; returns its element.
+    TYPE TakeNode(CNode* node);
+    // A new node for newElement between prev and next (null past an end).
+    POSITION LinkNode(CNode* prev, CNode* next, ARG_TYPE newElement);
 
     CNode* m_pNodeHead = nullptr;
     CNode* m_pNodeTail = nullptr;
@@ -78,21 +82,25 @@ protected:
 };
 
 template<class TYPE, class ARG_TYPE>
+TYPE CList<TYPE, ARG_TYPE>::TakeNode(CNode* node)
+{
+    TYPE value = node->data;
+    RemoveAt(Pos(node));
+    return value;
+}
+
+template<class TYPE, class ARG_TYPE>
 TYPE CList<TYPE, ARG_TYPE>::RemoveHead()
 {
     ASSERT(m_pNodeHead);
-    TYPE value = m_pNodeHead->data;
-    RemoveAt(Pos(m_pNodeHead));
-    return value;
+    return TakeNode(m_pNodeHead);
 }
 
 template<class TYPE, class ARG_TYPE>
 TYPE CList<TYPE, ARG_TYPE>::RemoveTail()
 {
     ASSERT(m_pNodeTail);
-    TYPE value = m_pNodeTail->data;
-    RemoveAt(Pos(m_pNodeTail));
-    return value;
+    return TakeNode(m_pNodeTail);
 }
 
 template<class TYPE, class ARG_TYPE>
@@ -139,10 +147,8 @@ void CList<TYPE, ARG_TYPE>::RemoveAt(POSITION position)
 }
 
 template<class TYPE, class ARG_TYPE>
-POSITION CList<TYPE, ARG_TYPE>::InsertBefore(POSITION position, ARG_TYPE newElement)
+POSITION CList<TYPE, ARG_TYPE>::LinkNode(CNode* prev, CNode* next, ARG_TYPE newElement)
 {
-    CNode* next = position ? Node(position) : m_pNodeHead;
-    CNode* prev = next ? next->pPrev : nullptr;
     CNode* node = new CNode{next, prev, TYPE(newElement)};
     (prev ? prev->pNext : m_pNodeHead) = node;
     (next ? next->pPrev : m_pNodeTail) = node;
@@ -151,15 +157,17 @@ POSITION CList<TYPE, ARG_TYPE>::InsertBefore(POSITION position, ARG_TYPE newElem
 }
 
 template<class TYPE, class ARG_TYPE>
+POSITION CList<TYPE, ARG_TYPE>::InsertBefore(POSITION position, ARG_TYPE newElement)
+{
+    CNode* next = position ? Node(position) : m_pNodeHead;
+    return LinkNode(next ? next->pPrev : nullptr, next, newElement);
+}
+
+template<class TYPE, class ARG_TYPE>
 POSITION CList<TYPE, ARG_TYPE>::InsertAfter(POSITION position, ARG_TYPE newElement)
 {
     CNode* prev = position ? Node(position) : m_pNodeTail;
-    CNode* next = prev ? prev->pNext : nullptr;
-    CNode* node = new CNode{next, prev, TYPE(newElement)};
-    (prev ? prev->pNext : m_pNodeHead) = node;
-    (next ? next->pPrev : m_pNodeTail) = node;
-    ++m_nCount;
-    return Pos(node);
+    return LinkNode(prev, prev ? prev->pNext : nullptr, newElement);
 }
 
 template<class TYPE, class ARG_TYPE>

@@ -14,6 +14,47 @@ CScrollBar* qvwnd::ScrollBarFromHandle(HWND hWnd)
     return static_cast<CScrollBar*>(CWnd::FromHandle(hWnd));
 }
 
+namespace {
+
+// A reflected owner-draw message goes to the control's own DrawItem (and
+// MeasureItem, for the controls whose items can differ in height); the
+// parent then answers TRUE. FALSE for any other message, which takes the
+// window's usual route.
+template<class Control> BOOL ReflectDraw(Control& control, UINT message, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_DRAWITEM)
+        return FALSE;
+    control.DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    if (pResult != nullptr)
+        *pResult = TRUE;
+    return TRUE;
+}
+
+template<class Control> BOOL ReflectDrawOrMeasure(Control& control, UINT message, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_MEASUREITEM)
+        return ReflectDraw(control, message, lParam, pResult);
+    control.MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    if (pResult != nullptr)
+        *pResult = TRUE;
+    return TRUE;
+}
+
+// A list item's text through the control's length and text getters; both
+// answer -1 (LB_ERR, CB_ERR) for a bad index, which leaves the string empty.
+template<class Length, class Text> void ReadItemText(CString& rString, Length getLength, Text getText)
+{
+    static_assert(LB_ERR == -1 && CB_ERR == -1, "list and combo boxes fail alike");
+    rString.Empty();
+    const int nLen = getLength();
+    if (nLen == -1)
+        return;
+    const int nGot = getText(rString.GetBuffer(nLen));
+    rString.ReleaseBuffer(nGot == -1 ? 0 : nGot);
+}
+
+} // namespace
+
 // --- CStatic ---
 
 BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -25,12 +66,9 @@ void CStatic::DrawItem(LPDRAWITEMSTRUCT) {}
 
 BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message != WM_DRAWITEM)
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    if (pResult != nullptr)
-        *pResult = TRUE;
-    return TRUE;
+    if (ReflectDraw(*this, message, lParam, pResult))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 // --- CButton ---
@@ -44,12 +82,9 @@ void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
 
 BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message != WM_DRAWITEM)
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    if (pResult != nullptr)
-        *pResult = TRUE;
-    return TRUE;
+    if (ReflectDraw(*this, message, lParam, pResult))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 // --- CEdit ---
@@ -93,12 +128,8 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
 
 void CListBox::GetText(int nIndex, CString& rString) const
 {
-    rString.Empty();
-    int nLen = GetTextLen(nIndex);
-    if (nLen == LB_ERR)
-        return;
-    int nGot = GetText(nIndex, rString.GetBuffer(nLen));
-    rString.ReleaseBuffer(nGot == LB_ERR ? 0 : nGot);
+    ReadItemText(
+        rString, [&] { return GetTextLen(nIndex); }, [&](LPTSTR lpszBuffer) { return GetText(nIndex, lpszBuffer); });
 }
 
 UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const
@@ -113,15 +144,9 @@ void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM)
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    else if (message == WM_MEASUREITEM)
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-    else
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    if (pResult != nullptr)
-        *pResult = TRUE;
-    return TRUE;
+    if (ReflectDrawOrMeasure(*this, message, lParam, pResult))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 // --- CComboBox ---
@@ -133,12 +158,8 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 
 void CComboBox::GetLBText(int nIndex, CString& rString) const
 {
-    rString.Empty();
-    int nLen = GetLBTextLen(nIndex);
-    if (nLen == CB_ERR)
-        return;
-    int nGot = GetLBText(nIndex, rString.GetBuffer(nLen));
-    rString.ReleaseBuffer(nGot == CB_ERR ? 0 : nGot);
+    ReadItemText(
+        rString, [&] { return GetLBTextLen(nIndex); }, [&](LPTSTR lpszText) { return GetLBText(nIndex, lpszText); });
 }
 
 void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
@@ -146,15 +167,9 @@ void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM)
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    else if (message == WM_MEASUREITEM)
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-    else
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    if (pResult != nullptr)
-        *pResult = TRUE;
-    return TRUE;
+    if (ReflectDrawOrMeasure(*this, message, lParam, pResult))
+        return TRUE;
+    return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
 // --- CScrollBar ---

@@ -31,13 +31,25 @@ unsigned __stdcall ThreadEntry(void* pParam)
     if (pThread->m_pMainWnd == &threadWnd)
         pThread->m_pMainWnd = nullptr;
     threadWnd.Detach();
-    CWnd::DeleteTempMap();
-    CMenu::DeleteTempMap();
-    CDC::DeleteTempMap();
-    CGdiObject::DeleteTempMap();
+    // The window and menu maps are freed with the thread. The drawing
+    // wrappers' temporary maps clean up after themselves; asking them here
+    // would only create them for a thread that never drew.
     t_pCurrentThread = nullptr;
     pThread->Delete();
     return nResult;
+}
+
+// The last window up the chain of parents and owners, without making
+// temporary objects for every message on the way.
+HWND TopLevelOf(HWND hWnd)
+{
+    for (;;) {
+        HWND hWndUp = (::GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD) ? ::GetParent(hWnd)
+                                                                        : ::GetWindow(hWnd, GW_OWNER);
+        if (hWndUp == nullptr)
+            return hWnd;
+        hWnd = hWndUp;
+    }
 }
 
 } // namespace
@@ -123,11 +135,9 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     // A modeless window outside the main window's tree still gets the main
     // window's translation (its accelerators).
-    if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMsg->hwnd != nullptr) {
-        CWnd* pWnd = CWnd::FromHandle(pMsg->hwnd);
-        if (pWnd->GetTopLevelParent()->GetSafeHwnd() != pMainWnd->m_hWnd)
-            return pMainWnd->PreTranslateMessage(pMsg);
-    }
+    if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMsg->hwnd != nullptr &&
+        TopLevelOf(pMsg->hwnd) != pMainWnd->m_hWnd)
+        return pMainWnd->PreTranslateMessage(pMsg);
     return FALSE;
 }
 

@@ -132,15 +132,17 @@ TEST(SkinDialog, IdentifierWinsOverKindAndKindOverEveryControl)
     }
     EXPECT_NE(plain, dialog.Ask(kSecondStatic).brush);
 
-    // The statics' kind style also paints them on the display.
+    // The statics' kind style also paints them on the display. Read through
+    // the control's own DC: other tests' windows may cover it on the screen.
     dialog.Invalidate();
     dialog.UpdateWindow();
     Pump();
+    const HWND hStatic = dialog.GetDlgItem(kSecondStatic)->GetSafeHwnd();
     CRect r;
-    dialog.GetDlgItem(kSecondStatic)->GetWindowRect(&r);
-    HDC screen = ::GetDC(nullptr);
-    EXPECT_EQ(kGreen, GetPixel(screen, r.right - 2, r.bottom - 2));
-    ::ReleaseDC(nullptr, screen);
+    ::GetClientRect(hStatic, &r);
+    HDC dc = ::GetDC(hStatic);
+    EXPECT_EQ(kGreen, GetPixel(dc, r.right - 2, r.bottom - 2));
+    ::ReleaseDC(hStatic, dc);
 }
 
 TEST(SkinDialog, AStyleWithoutBackgroundOnlyColoursTheText)

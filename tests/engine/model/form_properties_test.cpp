@@ -2,24 +2,15 @@
 
 #include "engine/model/FOBrushCache.h"
 #include "engine/model/FOFontUnits.h"
-#include "tests/engine/ArchiveBytes.h"
+#include "tests/engine/PropertyRecordTest.h"
 
 #include "framework/GdiObjects.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
 namespace {
-enum Kind { B = FO_VALUE_BOOL, S = FO_VALUE_STRING, I = FO_VALUE_INT, C = FO_VALUE_COLOR };
-
-struct Prop
-{
-    int id;
-    Kind kind;
-};
-
 const Prop kStoredOrder[] = {
     { 2019, S }, { 2020, S }, { 2021, I }, { 2022, B }, { 2023, B }, { 2050, C }, { 2051, C }, { 2033, S },
     { 2034, I }, { 2036, C }, { 2035, I }, { 2037, I }, { 2038, B }, { 2039, B }, { 2040, B }, { 2009, I },
@@ -27,43 +18,6 @@ const Prop kStoredOrder[] = {
     { 2002, B }, { 2003, B }, { 2004, B }, { 2005, B }, { 2006, B }, { 2007, B }, { 2001, B }, { 2052, I },
     { 2053, C }, { 2024, B }, { 2013, B }, { 2014, I },
 };
-
-long long Number(const FO_VALUE& v)
-{
-    switch (v.m_nValueType)
-    {
-    case FO_VALUE_BOOL: return v.m_bValue;
-    case FO_VALUE_INT: return v.m_nValue;
-    case FO_VALUE_COLOR: return v.m_crValue;
-    default: return -1;
-    }
-}
-
-FO_VALUE Get(const CFOBaseProperties& record, int id)
-{
-    FO_VALUE v;
-    EXPECT_TRUE(record.GetPropValue(v, id)) << id;
-    return v;
-}
-
-BOOL Set(CFOBaseProperties& record, int id, int number)
-{
-    FO_VALUE v;
-    v.m_bValue = number;
-    v.m_nValue = number;
-    v.m_crValue = static_cast<COLORREF>(number);
-    return record.SetPropValue(id, v);
-}
-
-std::vector<BYTE> Stored(CFOFormProperties& record)
-{
-    return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
-}
-
-CString Numbered(int n)
-{
-    return CString(L"s") + CString(std::to_wstring(n).c_str());
-}
 }
 
 TEST(CFOFormProperties, Defaults)
@@ -203,30 +157,10 @@ TEST(CFOFormProperties, CaptionFont)
 
 TEST(CFOFormProperties, StoresItsFieldsInTheirOwnOrder)
 {
-    const std::vector<BYTE> bytes = StoreBytes([](CArchive& ar) {
-        ar << 5020;
-        int position = 0;
-        for (const Prop& p : kStoredOrder)
-        {
-            ++position;
-            if (p.kind == S)
-                ar << Numbered(position);
-            else
-                ar << 200 + position;
-        }
-    });
+    const std::vector<BYTE> bytes = NumberedRecordBytes(5020, kStoredOrder, 200);
     CFOFormProperties record;
     LoadBytes(bytes, [&](CArchive& ar) { record.Serialize(ar); });
-    int position = 0;
-    for (const Prop& p : kStoredOrder)
-    {
-        ++position;
-        const FO_VALUE v = Get(record, p.id);
-        if (p.kind == S)
-            EXPECT_EQ(Numbered(position), v.m_strValue) << p.id;
-        else
-            EXPECT_EQ(200 + position, Number(v)) << p.id << " at " << position;
-    }
+    ExpectNumberedFields(record, kStoredOrder, 200);
     EXPECT_EQ(bytes, Stored(record));
 }
 

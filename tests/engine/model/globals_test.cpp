@@ -3,10 +3,12 @@
 #include "engine/model/FOClipFormats.h"
 #include "engine/model/FOEngineClasses.h"
 #include "engine/model/FOPaperSize.h"
+#include "engine/shapes/FOIUnknown.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <set>
+#include <string>
 
 TEST(DiagramGlobals, HalftonePaletteRunsRedOutermost)
 {
@@ -138,26 +140,77 @@ TEST(DiagramGlobals, StripeBrushesAndShadowPen)
     EXPECT_EQ(g.clrBtnShadow, lp.lopnColor);
 }
 
-TEST(FOEngineClasses, EveryStoredClassIsCreatableByItsName)
+namespace {
+const UINT kStored = VERSIONABLE_SCHEMA | 3;
+const UINT kNotStored = 0xFFFF;
+
+// Every class the engine creates by name, with the schema its class carries.
+const struct { const char* name; UINT schema; } kCreatableClasses[] = {
+    { "CFOBackShape", kStored },
+    { "CFOFormProperties", kStored },
+    { "CFODataModel", kNotStored }, // dynamic creation only, so far
+    { "CFOCompList", kStored },
+    { "CFOPageProperties", kStored },
+    { "CFOBaseProperties", kStored },
+    { "CFOCompProperties", kStored },
+    { "FOIUnknown", kStored },
+    { "CFOBaseShape", kStored },
+    { "CFODrawShape", kStored },
+    { "CFODrawPortsShape", kStored },
+    { "CFORectShape", kStored },
+    { "CFOGroupShape", kStored },
+    { "CFOCompositeShape", kStored },
+    { "CFOStaticShape", kStored },
+    { "CFOPortShape", kStored },
+    { "CFOArea", kStored },
+    { "CFOSmallArea", kStored },
+    { "CFOMatrix", kStored },
+    { "CFODrawView", kNotStored },
+};
+
+// Shapes go through their reference count; nothing deletes them directly.
+void Dispose(CObject* pObject)
+{
+    if (pObject->IsKindOf(RUNTIME_CLASS(FOIUnknown)))
+    {
+        FOIUnknown* pShared = static_cast<FOIUnknown*>(pObject);
+        pShared->AddRef();
+        pShared->Release();
+    }
+    else
+        delete pObject;
+}
+}
+
+TEST(FOEngineClasses, ListsExactlyTheCreatableClasses)
 {
     int count = 0;
     const CRuntimeClass* const* classes = FOEngineClasses(&count);
-    ASSERT_GT(count, 0);
+    std::set<std::string> listed;
     for (int i = 0; i < count; ++i)
+        EXPECT_TRUE(listed.insert(classes[i]->m_lpszClassName).second) << "twice: " << classes[i]->m_lpszClassName;
+    std::set<std::string> expected;
+    for (const auto& c : kCreatableClasses)
+        expected.insert(c.name);
+    EXPECT_EQ(expected, listed);
+}
+
+TEST(FOEngineClasses, EveryClassIsCreatableByItsName)
+{
+    for (const auto& c : kCreatableClasses)
     {
-        const char* name = classes[i]->m_lpszClassName;
-        ASSERT_NE(nullptr, CRuntimeClass::FromName(name)) << name;
-        std::unique_ptr<CObject> object(CRuntimeClass::CreateObject(name));
-        ASSERT_NE(nullptr, object) << name;
-        EXPECT_TRUE(object->IsKindOf(classes[i])) << name;
+        const CRuntimeClass* found = CRuntimeClass::FromName(c.name);
+        ASSERT_NE(nullptr, found) << c.name;
+        EXPECT_STREQ(c.name, found->m_lpszClassName);
+        EXPECT_EQ(c.schema, found->m_wSchema) << c.name;
+        CObject* object = CRuntimeClass::CreateObject(c.name);
+        ASSERT_NE(nullptr, object) << c.name;
+        // Its own class, not a base whose macros it forgot to repeat.
+        EXPECT_EQ(found, object->GetRuntimeClass()) << c.name;
+        Dispose(object);
     }
-    for (const char* name : { "CFOBaseProperties", "CFOCompProperties", "CFOFormProperties", "CFOPageProperties",
-                              "CFOMatrix", "CFOArea", "CFOSmallArea" })
-    {
-        const CRuntimeClass* found = CRuntimeClass::FromName(name);
-        ASSERT_NE(nullptr, found) << name;
-        EXPECT_EQ(VERSIONABLE_SCHEMA | 3, found->m_wSchema) << name;
-    }
+    EXPECT_EQ(nullptr, CRuntimeClass::FromName("CFONoSuchShape"));
+    EXPECT_EQ(nullptr, CRuntimeClass::CreateObject("CFONoSuchShape"));
 }
 
 TEST(FOClipFormats, RegisteredByName)

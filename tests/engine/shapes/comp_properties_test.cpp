@@ -4,24 +4,15 @@
 #include "engine/model/FOBrushCache.h"
 #include "engine/model/FOFontUnits.h"
 #include "engine/model/FOPenCache.h"
-#include "tests/engine/ArchiveBytes.h"
+#include "tests/engine/PropertyRecordTest.h"
 
 #include "framework/GdiObjects.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
-enum Kind { B = FO_VALUE_BOOL, S = FO_VALUE_STRING, I = FO_VALUE_INT, C = FO_VALUE_COLOR };
-
-struct Prop
-{
-    int id;
-    Kind kind;
-};
-
 // The stored order of the record, which is not the identifiers' order.
 const Prop kStoredOrder[] = {
     { 1002, I }, { 1003, I }, { 1004, B }, { 1005, S }, { 1001, S }, { 1006, I }, { 1007, B }, { 1008, B },
@@ -33,45 +24,6 @@ const Prop kStoredOrder[] = {
     { 1055, I }, { 1015, B }, { 1016, B }, { 1017, B }, { 1018, B }, { 1019, B }, { 1021, B }, { 1020, B },
     { 1022, B }, { 1060, I }, { 1061, I }, { 1062, I },
 };
-
-long long Number(const FO_VALUE& v)
-{
-    switch (v.m_nValueType)
-    {
-    case FO_VALUE_BOOL: return v.m_bValue;
-    case FO_VALUE_INT: return v.m_nValue;
-    case FO_VALUE_COLOR: return v.m_crValue;
-    default: return -1;
-    }
-}
-
-FO_VALUE Get(const CFOBaseProperties& record, int id)
-{
-    FO_VALUE v;
-    EXPECT_TRUE(record.GetPropValue(v, id)) << id;
-    return v;
-}
-
-BOOL Set(CFOBaseProperties& record, int id, int number)
-{
-    FO_VALUE v;
-    v.m_bValue = number;
-    v.m_nValue = number;
-    v.m_crValue = static_cast<COLORREF>(number);
-    return record.SetPropValue(id, v);
-}
-
-BOOL SetText(CFOBaseProperties& record, int id, const wchar_t* text)
-{
-    FO_VALUE v;
-    v.m_strValue = text;
-    return record.SetPropValue(id, v);
-}
-
-std::vector<BYTE> Stored(CFOCompProperties& record)
-{
-    return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
-}
 }
 
 TEST(CFOCompProperties, Defaults)
@@ -288,32 +240,10 @@ TEST(CFOCompProperties, CreatedBrushesFollowTheFillTypes)
 
 TEST(CFOCompProperties, StoresItsFieldsInTheirOwnOrder)
 {
-    // A record whose every field holds a value of its own, at the place the
-    // stored order gives it.
-    const std::vector<BYTE> bytes = StoreBytes([](CArchive& ar) {
-        ar << 5001;
-        int position = 0;
-        for (const Prop& p : kStoredOrder)
-        {
-            ++position;
-            if (p.kind == S)
-                ar << CString(L"s") + CString(std::to_wstring(position).c_str());
-            else
-                ar << 100 + position;
-        }
-    });
+    const std::vector<BYTE> bytes = NumberedRecordBytes(5001, kStoredOrder, 100);
     CFOCompProperties record;
     LoadBytes(bytes, [&](CArchive& ar) { record.Serialize(ar); });
-    int position = 0;
-    for (const Prop& p : kStoredOrder)
-    {
-        ++position;
-        const FO_VALUE v = Get(record, p.id);
-        if (p.kind == S)
-            EXPECT_EQ(CString(L"s") + CString(std::to_wstring(position).c_str()), v.m_strValue) << p.id;
-        else
-            EXPECT_EQ(100 + position, Number(v)) << p.id << " at " << position;
-    }
+    ExpectNumberedFields(record, kStoredOrder, 100);
     // Loading skips the range checks, and storing writes the same bytes back.
     EXPECT_EQ(100 + 29, record.GetPenStyle());
     EXPECT_EQ(bytes, Stored(record));

@@ -112,7 +112,8 @@ TEST_F(DataExchangeTest, IntegersParseWithinTheirType)
     EXPECT_EQ(Save(L"-2147483648", [&](CDataExchange* pDX) { DDX_Text(pDX, IDC_FIELD, lv); }), L"");
     EXPECT_EQ(lv, -2147483647L - 1);
     // unsigned types refuse a sign rather than wrapping round
-    for (const Case& c : {Case{L"4000000000", L"", 4000000000LL}, Case{L"-1", kUInt, 0}, Case{L"4294967296", kUInt, 0}}) {
+    for (const Case& c : {Case{L"4000000000", L"", 4000000000LL}, Case{L"-1", kUInt, 0}, Case{L"4294967296", kUInt, 0},
+                          Case{L"-18446744073709551615", kUInt, 0}}) { // would wrap round to 1
         UINT v = 0;
         DWORD dw = 0;
         EXPECT_EQ(Save(c.text, [&](CDataExchange* pDX) { DDX_Text(pDX, IDC_FIELD, v); }), c.message) << c.text;

@@ -161,6 +161,7 @@ TEST(WinApp, RunUpdatesCommandsAtIdleAndDropsTemporaryObjects)
     ASSERT_TRUE(child.Create(nullptr, L"child", WS_VISIBLE, CRect(0, 0, 50, 50), &main, 5));
     MainWindowScope scope(&main);
     main.hForeign = hForeign;
+    CWnd::DeleteTempMap(); // what earlier tests left
     main.PostMessage(WM_TEST_START);
 
     EXPECT_EQ(theApp.Run(), 7);
