@@ -179,7 +179,8 @@ int main()
     };
     std::printf("hit-test %d points against %d shapes\n", kPoints, kShapes);
 
-    // Walking the shape list, each shape's own rectangle first.
+    // Walking the shape list, each shape's own rectangle first (read inline
+    // from the shape, compared without branches).
     long long hits = 0;
     double h0 = NowMs();
     for (const POINT& pt : points)
@@ -187,7 +188,7 @@ int main()
         for (POSITION pos = page.GetHeadPosition(); pos;)
         {
             CFODrawShape* shape = static_cast<CFODrawShape*>(page.GetNext(pos));
-            if (!outside(shape->GetPositionRect(), pt) && shape->GetArea()->PtInArea(pt.x, pt.y, kTolerance))
+            if (!shape->IsFarFrom(pt, kTolerance) && shape->GetArea()->PtInArea(pt.x, pt.y, kTolerance))
                 ++hits;
         }
     }

@@ -1,6 +1,5 @@
 #include "engine/model/FOBaseProperties.h"
 
-#include "engine/model/FOObjectFile.h"
 #include "framework/Archive.h"
 
 IMPLEMENT_SERIAL(CFOBaseProperties, CObject, VERSIONABLE_SCHEMA | 3)
@@ -49,21 +48,6 @@ CFOBaseProperties& CFOBaseProperties::operator=(const CFOBaseProperties& other)
 BOOL CFOBaseProperties::IsEqual(const CFOBaseProperties& other) const
 {
     return m_nId == other.m_nId;
-}
-
-BOOL CFOBaseProperties::SaveToFile(LPCTSTR lpszPathName)
-{
-    return FOSaveObjectToFile(*this, lpszPathName);
-}
-
-BOOL CFOBaseProperties::LoadFromFile(LPCTSTR lpszPathName)
-{
-    return FOLoadObjectFromFile(*this, lpszPathName);
-}
-
-void CFOBaseProperties::ReleaseFile(CFile* pFile, BOOL bAbort)
-{
-    FOReleaseFile(pFile, bAbort);
 }
 
 CFile* CFOBaseProperties::GetFile(LPCTSTR lpszPathName, UINT nOpenFlags, CFileException* pError)

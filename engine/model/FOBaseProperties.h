@@ -9,11 +9,8 @@
 // identifier answers FALSE and changes nothing.
 #pragma once
 
+#include "engine/model/FOObjectFile.h"
 #include "engine/model/FOValue.h"
-#include "framework/Object.h"
-
-class CFile;
-class CFileException;
 
 enum
 {
@@ -22,7 +19,7 @@ enum
     FO_RECORD_PAGE = 5030,
 };
 
-class CFOBaseProperties : public CObject
+class CFOBaseProperties : public CFOFileObject
 {
     DECLARE_SERIAL(CFOBaseProperties)
 public:
@@ -43,9 +40,6 @@ public:
     // Copies the container id only; no record replaces it.
     virtual CFOBaseProperties& operator=(const CFOBaseProperties& other);
     virtual BOOL IsEqual(const CFOBaseProperties& other) const;
-    virtual BOOL SaveToFile(LPCTSTR lpszPathName);
-    virtual BOOL LoadFromFile(LPCTSTR lpszPathName);
-    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
 
     CFile* GetFile(LPCTSTR lpszPathName, UINT nOpenFlags, CFileException* pError);
 

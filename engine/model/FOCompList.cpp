@@ -22,20 +22,6 @@ CFOCompList::~CFOCompList()
     RemoveAll();
 }
 
-FOIUnknown* CFOCompList::GetNext(POSITION& rPosition) const
-{
-    CNode* node = Node(rPosition);
-    rPosition = Pos(node->pNext);
-    return node->data;
-}
-
-FOIUnknown* CFOCompList::GetPrev(POSITION& rPosition) const
-{
-    CNode* node = Node(rPosition);
-    rPosition = Pos(node->pPrev);
-    return node->data;
-}
-
 POSITION CFOCompList::FindIndex(int nIndex) const
 {
     if (nIndex < 0 || nIndex >= m_nCount)

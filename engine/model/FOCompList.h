@@ -27,8 +27,19 @@ public:
     FOIUnknown* GetHead() const { return m_pNodeHead ? m_pNodeHead->data : nullptr; }
     FOIUnknown* GetTail() const { return m_pNodeTail ? m_pNodeTail->data : nullptr; }
     // The element at rPosition; rPosition moves on (null at the end).
-    FOIUnknown* GetNext(POSITION& rPosition) const;
-    FOIUnknown* GetPrev(POSITION& rPosition) const;
+    // Inline: hit-testing walks the whole page for every mouse move.
+    FOIUnknown* GetNext(POSITION& rPosition) const
+    {
+        const CNode* node = Node(rPosition);
+        rPosition = Pos(node->pNext);
+        return node->data;
+    }
+    FOIUnknown* GetPrev(POSITION& rPosition) const
+    {
+        const CNode* node = Node(rPosition);
+        rPosition = Pos(node->pPrev);
+        return node->data;
+    }
     FOIUnknown* GetAt(POSITION position) const { return Node(position)->data; }
     // Null when the index lies outside the list.
     POSITION FindIndex(int nIndex) const;

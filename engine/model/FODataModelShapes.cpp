@@ -7,6 +7,7 @@
 #include "engine/shapes/FOGroupShape.h"
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FOPortShape.h"
+#include "engine/shapes/FOShapeMembers.h"
 #include "foundation/Guarded.h"
 #include "framework/Exceptions.h"
 
@@ -350,31 +351,13 @@ void CFODataModel::StorePortKeys(const CFOCompList& shapes)
     // Only links carry keys; a page without links has nothing to record.
     if (&shapes == &m_shapes && m_nLinkCount <= 0)
         return;
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        IFOLinkEnds* pLink = FOAsLink(shapes.GetNext(pos));
-        if (!pLink)
-            continue;
-        pLink->SetFromPortKey(pLink->GetFromPort() ? pLink->GetFromPort()->GetKey() : CString());
-        pLink->SetToPortKey(pLink->GetToPort() ? pLink->GetToPort()->GetKey() : CString());
-    }
+    FOMembers::StorePortKeys(shapes);
 }
 
 void CFODataModel::CollectPortsForRelink(const CFOCompList& shapes, CFOCompList& ports)
 {
     ports.RemoveAll();
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        CFODrawPortsShape* pShape = dynamic_cast<CFODrawPortsShape*>(shapes.GetNext(pos));
-        if (!pShape)
-            continue;
-        for (POSITION p = pShape->GetPorts().GetHeadPosition(); p;)
-        {
-            CFOPortShape* pPort = pShape->GetPorts().GetNext(p);
-            pPort->RemoveAllLinks();
-            ports.AddTail(pPort);
-        }
-    }
+    FOMembers::CollectAndClearPorts(shapes, ports);
 }
 
 CFOPortShape* CFODataModel::FindPortByKey(const CFOCompList& ports, const CString& strKey)

@@ -67,3 +67,18 @@ BOOL FOLoadObjectFromFile(CObject& object, LPCTSTR lpszPathName)
 {
     return Transfer(object, lpszPathName, FALSE);
 }
+
+BOOL CFOFileObject::SaveToFile(LPCTSTR lpszPathName)
+{
+    return FOSaveObjectToFile(*this, lpszPathName);
+}
+
+BOOL CFOFileObject::LoadFromFile(LPCTSTR lpszPathName)
+{
+    return FOLoadObjectFromFile(*this, lpszPathName);
+}
+
+void CFOFileObject::ReleaseFile(CFile* pFile, BOOL bAbort)
+{
+    FOReleaseFile(pFile, bAbort);
+}

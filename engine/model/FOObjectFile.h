@@ -4,9 +4,8 @@
 // old file as it was. Failures answer FALSE; no exception leaves.
 #pragma once
 
-#include "framework/Types.h"
+#include "framework/Object.h"
 
-class CObject;
 class CFile;
 class CFileException;
 
@@ -21,3 +20,13 @@ void FOReleaseFile(CFile* pFile, BOOL bAbort);
 BOOL FOSaveObjectToFile(CObject& object, LPCTSTR lpszPathName);
 // An empty file loads successfully and leaves the object as it was.
 BOOL FOLoadObjectFromFile(CObject& object, LPCTSTR lpszPathName);
+
+// An engine object that saves its own record alone to such a file and loads
+// it back; a class may take over any of the three.
+class CFOFileObject : public CObject
+{
+public:
+    virtual BOOL SaveToFile(LPCTSTR lpszPathName);
+    virtual BOOL LoadFromFile(LPCTSTR lpszPathName);
+    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
+};

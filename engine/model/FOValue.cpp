@@ -6,29 +6,8 @@ FO_VALUE::FO_VALUE()
 {
 }
 
-FO_VALUE::FO_VALUE(const FO_VALUE& other)
-    : m_bValue(other.m_bValue), m_strValue(other.m_strValue), m_nValue(other.m_nValue),
-      m_fValue(other.m_fValue), m_dValue(other.m_dValue), m_dwValue(other.m_dwValue),
-      m_dtValue(other.m_dtValue), m_crValue(other.m_crValue), m_nValueType(other.m_nValueType)
-{
-}
-
 FO_VALUE::~FO_VALUE()
 {
-}
-
-FO_VALUE& FO_VALUE::operator=(const FO_VALUE& other)
-{
-    m_bValue = other.m_bValue;
-    m_strValue = other.m_strValue;
-    m_nValue = other.m_nValue;
-    m_fValue = other.m_fValue;
-    m_dValue = other.m_dValue;
-    m_dwValue = other.m_dwValue;
-    m_dtValue = other.m_dtValue;
-    m_crValue = other.m_crValue;
-    m_nValueType = other.m_nValueType;
-    return *this;
 }
 
 BOOL FO_VALUE::operator==(const FO_VALUE& other) const

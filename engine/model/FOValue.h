@@ -23,13 +23,13 @@ class FO_VALUE
 public:
     // TRUE, empty, zeros, the current local time and black; tag boolean.
     FO_VALUE();
-    FO_VALUE(const FO_VALUE& other);
+    FO_VALUE(const FO_VALUE& other) = default;
     ~FO_VALUE();
 
     // Compares the member that this value's own tag names; the other value's
     // tag is not looked at. An unknown tag is never equal.
     virtual BOOL operator==(const FO_VALUE& other) const;
-    virtual FO_VALUE& operator=(const FO_VALUE& other);
+    virtual FO_VALUE& operator=(const FO_VALUE& other) = default;
     BOOL operator!=(const FO_VALUE& other) const { return !(*this == other); }
 
     BOOL m_bValue;

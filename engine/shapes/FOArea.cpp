@@ -1,6 +1,5 @@
 #include "engine/shapes/FOArea.h"
 
-#include "engine/model/FOObjectFile.h"
 #include "engine/shapes/FOCurve.h"
 #include "engine/shapes/FOGeometry.h"
 #include "engine/shapes/FOMatrix.h"
@@ -27,7 +26,7 @@ CFOSmallArea::CFOSmallArea()
 }
 
 CFOSmallArea::CFOSmallArea(const CFOSmallArea& other)
-    : CObject(), m_rcBounds(other.m_rcBounds), m_points(other.m_points)
+    : CFOFileObject(), m_rcBounds(other.m_rcBounds), m_points(other.m_points)
 {
 }
 
@@ -65,7 +64,11 @@ BOOL CFOSmallArea::PtInArea(int x, int y, int tolerance) const
     if (m_points.empty())
         return FALSE;
 
-    std::vector<POINT> polygon;
+    // No copy of the points: hit-testing runs this for every shape near
+    // the pointer on every mouse move.
+    POINT corners[4];
+    const POINT* polygon = m_points.data();
+    size_t k = m_points.size();
     if (GetCount() == 2 && tolerance > 0)
     {
         CRect band = m_rcBounds;
@@ -80,25 +83,20 @@ BOOL CFOSmallArea::PtInArea(int x, int y, int tolerance) const
         POINT p1 = m_points[1];
         turn.TransformPoint(p0);
         turn.TransformPoint(p1);
-        polygon = {
-            { p0.x, p0.y - tolerance },
-            { p1.x, p1.y - tolerance },
-            { p1.x, p1.y + tolerance },
-            { p0.x, p0.y + tolerance },
-        };
-        for (POINT& corner : polygon)
+        corners[0] = POINT{p0.x, p0.y - tolerance};
+        corners[1] = POINT{p1.x, p1.y - tolerance};
+        corners[2] = POINT{p1.x, p1.y + tolerance};
+        corners[3] = POINT{p0.x, p0.y + tolerance};
+        for (POINT& corner : corners)
             turn.InverseTransformPoint(corner);
+        polygon = corners;
+        k = 4;
     }
-    else
-    {
-        if (!InHalfOpenRect(m_rcBounds, x, y))
-            return FALSE;
-        polygon = m_points;
-    }
+    else if (!InHalfOpenRect(m_rcBounds, x, y))
+        return FALSE;
 
     // Crossing rule with a horizontal ray to the right of the piece.
     const int rayEnd = m_rcBounds.right + tolerance + 50;
-    const size_t k = polygon.size();
     int crossings = 0;
     for (size_t i = 0; i < k; ++i)
     {
@@ -117,28 +115,13 @@ void CFOSmallArea::Serialize(CArchive&)
     // Areas are rebuilt from the shapes' points; nothing is stored.
 }
 
-BOOL CFOSmallArea::SaveToFile(LPCTSTR lpszPathName)
-{
-    return FOSaveObjectToFile(*this, lpszPathName);
-}
-
-BOOL CFOSmallArea::LoadFromFile(LPCTSTR lpszPathName)
-{
-    return FOLoadObjectFromFile(*this, lpszPathName);
-}
-
-void CFOSmallArea::ReleaseFile(CFile* pFile, BOOL bAbort)
-{
-    FOReleaseFile(pFile, bAbort);
-}
-
 // --------------------------------------------------------------------- CFOArea
 
 CFOArea::CFOArea()
 {
 }
 
-CFOArea::CFOArea(const CFOArea& other) : CObject()
+CFOArea::CFOArea(const CFOArea& other) : CFOFileObject()
 {
     *this = other;
 }
@@ -342,19 +325,4 @@ CPoint CFOArea::IntersectSegment(POINT from, POINT to, int extend) const
 void CFOArea::Serialize(CArchive&)
 {
     // Areas are rebuilt from the shapes' points; nothing is stored.
-}
-
-BOOL CFOArea::SaveToFile(LPCTSTR lpszPathName)
-{
-    return FOSaveObjectToFile(*this, lpszPathName);
-}
-
-BOOL CFOArea::LoadFromFile(LPCTSTR lpszPathName)
-{
-    return FOLoadObjectFromFile(*this, lpszPathName);
-}
-
-void CFOArea::ReleaseFile(CFile* pFile, BOOL bAbort)
-{
-    FOReleaseFile(pFile, bAbort);
 }

@@ -4,17 +4,15 @@
 // writes nothing.
 #pragma once
 
-#include "framework/Object.h"
+#include "engine/model/FOObjectFile.h"
 #include "framework/Array.h"
 #include "framework/Geometry.h"
 
 #include <vector>
 
-class CFile;
-
 // One piece of an area: a two-point segment, hit within a tolerance band, or
 // a polygon of three or more points, hit inside by the crossing rule.
-class CFOSmallArea : public CObject
+class CFOSmallArea : public CFOFileObject
 {
     DECLARE_SERIAL(CFOSmallArea)
 public:
@@ -33,16 +31,13 @@ public:
     BOOL PtInArea(int x, int y, int tolerance) const;
 
     void Serialize(CArchive& ar) override;
-    virtual BOOL SaveToFile(LPCTSTR lpszPathName);
-    virtual BOOL LoadFromFile(LPCTSTR lpszPathName);
-    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
 
 private:
     CRect m_rcBounds;
     std::vector<POINT> m_points;
 };
 
-class CFOArea : public CObject
+class CFOArea : public CFOFileObject
 {
     DECLARE_SERIAL(CFOArea)
 public:
@@ -85,9 +80,6 @@ public:
     CPoint IntersectSegment(POINT from, POINT to, int extend) const;
 
     void Serialize(CArchive& ar) override;
-    virtual BOOL SaveToFile(LPCTSTR lpszPathName);
-    virtual BOOL LoadFromFile(LPCTSTR lpszPathName);
-    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
 
 private:
     void AddPiece(const POINT* pts, int n);

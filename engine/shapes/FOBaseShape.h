@@ -46,6 +46,15 @@ public:
     CPoint GetCenterPoint() const;
     // The rectangle as stored.
     const CRect& GetPositionRect() const { return m_rcPosition; }
+    // Whether pt lies outside the rectangle widened by the tolerance: the
+    // cheap test made before the exact area test. Read inline and without
+    // branches, since over a page of shapes the answer follows no pattern
+    // the processor could predict.
+    bool IsFarFrom(POINT pt, int tolerance) const
+    {
+        return (pt.x < m_rcPosition.left - tolerance) | (pt.x >= m_rcPosition.right + tolerance) |
+               (pt.y < m_rcPosition.top - tolerance) | (pt.y >= m_rcPosition.bottom + tolerance);
+    }
     const CRect& GetLastDrawRect() const { return m_rcLastDraw; }
 
 protected:

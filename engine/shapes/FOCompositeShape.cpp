@@ -1,12 +1,9 @@
 #include "engine/shapes/FOCompositeShape.h"
 
 #include "engine/model/FOObjectFile.h"
-#include "engine/model/FOShapeKinds.h"
 #include "engine/shapes/FOCompProperties.h"
-#include "engine/shapes/FOGeometry.h"
-#include "engine/shapes/FOGroupShape.h"
-#include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FOPortShape.h"
+#include "engine/shapes/FOShapeMembers.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
@@ -16,36 +13,11 @@
 #include "framework/ResourceHandle.h"
 #include "framework/WinApp.h"
 
-#include <algorithm>
-#include <vector>
-
 IMPLEMENT_SERIAL(CFOCompositeShape, CFODrawPortsShape, VERSIONABLE_SCHEMA | 3)
 
 namespace {
 const int kCompositeTypeCode = 34;
-const int kHitTolerance = 8;
 const int kLabelFontSize = 16;
-
-// The composites whose members are being read: a damaged file may name a
-// composite among its own members, which would then draw itself for ever.
-std::vector<const CFOCompositeShape*>& CompositesBeingLoaded()
-{
-    static std::vector<const CFOCompositeShape*> composites;
-    return composites;
-}
-
-CRect Union(const CRect& a, const CRect& b)
-{
-    POINT out[2];
-    FOUnionRect(out, a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom);
-    return CRect(out[0], out[1]);
-}
-
-CString Lowered(CString s)
-{
-    s.MakeLower();
-    return s;
-}
 
 BOOL IsLabel(const CFODrawShape* pShape)
 {
@@ -94,9 +66,7 @@ void CFOCompositeShape::Serialize(CArchive& ar)
     {
         StorePortKeys(m_children);
         CFODrawPortsShape::Serialize(ar);
-        ar << static_cast<int>(m_children.GetCount());
-        for (POSITION pos = m_children.GetHeadPosition(); pos;)
-            ar << static_cast<const CObject*>(m_children.GetNext(pos));
+        FOMembers::Store(ar, m_children);
         return;
     }
     CFODrawPortsShape::Serialize(ar);
@@ -107,27 +77,7 @@ void CFOCompositeShape::Serialize(CArchive& ar)
 
 void CFOCompositeShape::ReadMembers(CArchive& ar)
 {
-    int nCount = 0;
-    ar >> nCount;
-    auto& loading = CompositesBeingLoaded();
-    loading.push_back(this);
-    try
-    {
-        for (int i = 0; i < nCount; ++i)
-        {
-            CFODrawShape* pMember = static_cast<CFODrawShape*>(ar.ReadObject(RUNTIME_CLASS(CFODrawShape)));
-            if (!pMember || std::find(loading.begin(), loading.end(), pMember) != loading.end())
-                AfxThrowArchiveException(CArchiveException::badIndex);
-            pMember->UpdateComp();
-            m_children.AddTail(pMember);
-        }
-    }
-    catch (...)
-    {
-        loading.pop_back();
-        throw;
-    }
-    loading.pop_back();
+    FOMembers::Read(ar, m_children, this);
 }
 
 void CFOCompositeShape::SerializeChildren(CArchive& ar)
@@ -135,9 +85,7 @@ void CFOCompositeShape::SerializeChildren(CArchive& ar)
     if (ar.IsStoring())
     {
         StorePortKeys(m_children);
-        ar << static_cast<int>(m_children.GetCount());
-        for (POSITION pos = m_children.GetHeadPosition(); pos;)
-            ar << static_cast<const CObject*>(m_children.GetNext(pos));
+        FOMembers::Store(ar, m_children);
         return;
     }
     ReadMembers(ar);
@@ -150,10 +98,7 @@ void CFOCompositeShape::SerializeChildren(CArchive& ar)
 void CFOCompositeShape::Create(const RECT& rcPos, CString strCaption)
 {
     SetPointCount(4);
-    m_points[0] = POINT{rcPos.left, rcPos.top};
-    m_points[1] = POINT{rcPos.right, rcPos.top};
-    m_points[2] = POINT{rcPos.right, rcPos.bottom};
-    m_points[3] = POINT{rcPos.left, rcPos.bottom};
+    SetCornerPoints(rcPos);
     CFODrawPortsShape::Create(rcPos, strCaption);
 }
 
@@ -163,104 +108,69 @@ void CFOCompositeShape::UpdateArea(CFOArea* pArea)
         return;
     // An empty composite keeps its own rectangle; with members it spans them.
     if (m_children.IsEmpty())
-    {
         CFODrawPortsShape::UpdateArea(pArea);
-        return;
-    }
-    pArea->RemoveAll();
-    CRect rc(0, 0, 0, 0);
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pMember = m_children.GetNext(pos);
-        CFOArea scratch;
-        pMember->UpdateArea(&scratch);
-        pArea->Append(scratch);
-        rc = Union(rc, pMember->GetRect());
-    }
-    m_rcPosition = rc;
-    m_points.resize(4);
-    m_points[0] = POINT{rc.left, rc.top};
-    m_points[1] = POINT{rc.right, rc.top};
-    m_points[2] = POINT{rc.right, rc.bottom};
-    m_points[3] = POINT{rc.left, rc.bottom};
+    else
+        SetBoxOutline(FOMembers::CollectAreas(m_children, pArea));
 }
 
 void CFOCompositeShape::UpdateComp()
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        m_children.GetNext(pos)->UpdateComp();
+    FOMembers::UpdateComp(m_children);
     UpdateArea(&m_area);
 }
 
 void CFOCompositeShape::SetOwnerWnd(CWnd* pWnd)
 {
     CFODrawPortsShape::SetOwnerWnd(pWnd);
-    for (POSITION pos = m_children.GetTailPosition(); pos;)
-        m_children.GetPrev(pos)->SetOwnerWnd(pWnd);
+    FOMembers::SetOwnerWnd(m_children, pWnd);
 }
 
 void CFOCompositeShape::SetModel(CFODataModel* pModel)
 {
     CFODrawPortsShape::SetModel(pModel);
-    for (POSITION pos = m_children.GetTailPosition(); pos;)
-        m_children.GetPrev(pos)->SetModel(pModel);
+    FOMembers::SetModel(m_children, pModel);
 }
 
 void CFOCompositeShape::Scale(double sx, double sy, double cx, double cy)
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        m_children.GetNext(pos)->Scale(sx, sy, cx, cy);
+    FOMembers::Scale(m_children, sx, sy, cx, cy);
     CFODrawPortsShape::Scale(sx, sy, cx, cy);
 }
 
 void CFOCompositeShape::TrackScale(double sx, double sy, double cx, double cy)
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        m_children.GetNext(pos)->TrackScale(sx, sy, cx, cy);
+    FOMembers::TrackScale(m_children, sx, sy, cx, cy);
     CFODrawPortsShape::TrackScale(sx, sy, cx, cy);
 }
 
 void CFOCompositeShape::TrackOffset(POINT ptOffset)
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        m_children.GetNext(pos)->TrackOffset(ptOffset);
+    FOMembers::TrackOffset(m_children, ptOffset);
     CFODrawPortsShape::TrackOffset(ptOffset);
 }
 
 void CFOCompositeShape::Offset(POINT ptOffset)
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        m_children.GetNext(pos)->Offset(ptOffset);
+    FOMembers::Offset(m_children, ptOffset);
     CFODrawPortsShape::Offset(ptOffset);
 }
 
 void CFOCompositeShape::Rotate(int nAngle, double cx, double cy)
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pMember = m_children.GetNext(pos);
-        if (pMember->IsRotatable())
-            pMember->Rotate(nAngle, cx, cy);
-    }
+    FOMembers::Rotate(m_children, nAngle, cx, cy);
     CFODrawPortsShape::Rotate(nAngle, cx, cy);
 }
 
 void CFOCompositeShape::TrackRotate(int nAngle, double cx, double cy)
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pMember = m_children.GetNext(pos);
-        if (pMember->IsRotatable())
-            pMember->TrackRotate(nAngle, cx, cy);
-    }
+    FOMembers::TrackRotate(m_children, nAngle, cx, cy);
     CFODrawPortsShape::TrackRotate(nAngle, cx, cy);
 }
 
 BOOL CFOCompositeShape::MovePoint(int nIndex, int dx, int dy)
 {
     CFODrawPortsShape::MovePoint(nIndex, dx, dy);
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        m_children.GetNext(pos)->MovePoint(nIndex, dx, dy);
+    FOMembers::MovePoint(m_children, nIndex, dx, dy);
     return TRUE;
 }
 
@@ -268,25 +178,19 @@ BOOL CFOCompositeShape::TrackMovePoint(int nIndex, int dx, int dy)
 {
     if (!CFODrawShape::TrackMovePoint(nIndex, dx, dy))
         return FALSE;
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        m_children.GetNext(pos)->TrackMovePoint(nIndex, dx, dy);
+    FOMembers::TrackMovePoint(m_children, nIndex, dx, dy);
     return TRUE;
 }
 
 void CFOCompositeShape::ResetTrackPoints()
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        m_children.GetNext(pos)->ResetTrackPoints();
+    FOMembers::ResetTrackPoints(m_children);
     CFODrawPortsShape::ResetTrackPoints();
 }
 
 CRect CFOCompositeShape::GetTrackBoundRect() const
 {
-    CRect rc(0, 0, 0, 0);
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        rc = Union(rc, m_children.GetNext(pos)->GetTrackBoundRect());
-    rc.NormalizeRect();
-    return rc;
+    return FOMembers::SpanTrackRects(m_children);
 }
 
 CRect CFOCompositeShape::GetPointsBoundRect() const
@@ -298,106 +202,73 @@ CRect CFOCompositeShape::GetPointsBoundRect() const
 
 void CFOCompositeShape::UpdateRectFromPoints()
 {
-    const CRect rc = GetPointsBoundRect();
-    m_rcPosition = rc;
-    m_points.resize(4);
-    m_points[0] = POINT{rc.left, rc.top};
-    m_points[1] = POINT{rc.right, rc.top};
-    m_points[2] = POINT{rc.right, rc.bottom};
-    m_points[3] = POINT{rc.left, rc.bottom};
+    SetBoxOutline(GetPointsBoundRect());
 }
 
 // --- input and drawing ---
 
 void CFOCompositeShape::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    for (POSITION pos = m_children.GetTailPosition(); pos;)
-        m_children.GetPrev(pos)->OnChar(nChar, nRepCnt, nFlags);
+    FOMembers::OnChar(m_children, nChar, nRepCnt, nFlags);
     ApplyCursor();
-}
-
-template<class F> BOOL CFOCompositeShape::ForMembersAt(CPoint point, F&& f)
-{
-    BOOL bTaken = FALSE;
-    for (POSITION pos = m_children.GetTailPosition(); pos;)
-    {
-        CFODrawShape* pMember = m_children.GetPrev(pos);
-        if (pMember->GetArea(FALSE)->PtInArea(point.x, point.y, kHitTolerance))
-        {
-            f(pMember);
-            bTaken = TRUE;
-        }
-    }
-    return bTaken;
 }
 
 void CFOCompositeShape::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    if (!ForMembersAt(point, [&](CFODrawShape* p) { p->OnLButtonDown(nFlags, point); }))
+    if (!FOMembers::ForMembersAt(m_children, point, [&](CFODrawShape* p) { p->OnLButtonDown(nFlags, point); }))
         CFODrawPortsShape::OnLButtonDown(nFlags, point);
 }
 
 void CFOCompositeShape::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (!ForMembersAt(point, [&](CFODrawShape* p) { p->OnLButtonDblClk(nFlags, point); }))
+    if (!FOMembers::ForMembersAt(m_children, point, [&](CFODrawShape* p) { p->OnLButtonDblClk(nFlags, point); }))
         CFODrawPortsShape::OnLButtonDblClk(nFlags, point);
 }
 
 void CFOCompositeShape::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (!ForMembersAt(point, [&](CFODrawShape* p) { p->OnLButtonUp(nFlags, point); }))
+    if (!FOMembers::ForMembersAt(m_children, point, [&](CFODrawShape* p) { p->OnLButtonUp(nFlags, point); }))
         CFODrawPortsShape::OnLButtonUp(nFlags, point);
 }
 
 void CFOCompositeShape::OnRButtonDown(UINT nFlags, CPoint point)
 {
-    if (!ForMembersAt(point, [&](CFODrawShape* p) { p->OnRButtonDown(nFlags, point); }))
+    if (!FOMembers::ForMembersAt(m_children, point, [&](CFODrawShape* p) { p->OnRButtonDown(nFlags, point); }))
         CFODrawPortsShape::OnRButtonDown(nFlags, point);
 }
 
 void CFOCompositeShape::OnRButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (!ForMembersAt(point, [&](CFODrawShape* p) { p->OnRButtonDblClk(nFlags, point); }))
+    if (!FOMembers::ForMembersAt(m_children, point, [&](CFODrawShape* p) { p->OnRButtonDblClk(nFlags, point); }))
         CFODrawPortsShape::OnRButtonDblClk(nFlags, point);
 }
 
 void CFOCompositeShape::OnRButtonUp(UINT nFlags, CPoint point)
 {
-    if (!ForMembersAt(point, [&](CFODrawShape* p) { p->OnRButtonUp(nFlags, point); }))
+    if (!FOMembers::ForMembersAt(m_children, point, [&](CFODrawShape* p) { p->OnRButtonUp(nFlags, point); }))
         CFODrawPortsShape::OnRButtonUp(nFlags, point);
 }
 
 void CFOCompositeShape::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (!ForMembersAt(point, [&](CFODrawShape* p) { p->OnMouseMove(nFlags, point); }))
+    if (!FOMembers::ForMembersAt(m_children, point, [&](CFODrawShape* p) { p->OnMouseMove(nFlags, point); }))
         CFODrawPortsShape::OnMouseMove(nFlags, point);
 }
 
 void CFOCompositeShape::DrawTrackPolygon(CDC* pDC)
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        m_children.GetNext(pos)->DrawTrackPolygon(pDC);
+    FOMembers::DrawTrackPolygon(m_children, pDC);
 }
 
 void CFOCompositeShape::OnDraw(CDC* pDC)
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pMember = m_children.GetNext(pos);
-        if (pMember->IsKindOf(RUNTIME_CLASS(CFODrawPortsShape)))
-            pMember->SetShowPorts(FALSE);
-        pMember->OnDraw(pDC);
-    }
+    FOMembers::Draw(m_children, pDC);
     DrawPorts(pDC, TRUE);
 }
 
 void CFOCompositeShape::DrawFocusOutline(CDC* pDC)
 {
-    if (m_points.empty())
-        return;
-    HGDIOBJ hOld = ::SelectObject(pDC->m_hDC, ::GetStockObject(HOLLOW_BRUSH));
-    ::Polygon(pDC->m_hDC, m_points.data(), GetPointCount());
-    ::SelectObject(pDC->m_hDC, hOld);
+    FOMembers::DrawOutline(m_points, pDC);
 }
 
 // --- labels ---
@@ -429,17 +300,10 @@ CFOStaticShape* CFOCompositeShape::AddLabel(const CString& strName, const CStrin
 
 CFOStaticShape* CFOCompositeShape::HitTextChild(CPoint point)
 {
-    for (POSITION pos = m_children.GetTailPosition(); pos;)
-    {
-        CFODrawShape* pMember = m_children.GetPrev(pos);
-        if (IsLabel(pMember) && pMember->GetArea(FALSE)->PtInArea(point.x, point.y, kHitTolerance))
-        {
-            CFOStaticShape* pLabel = static_cast<CFOStaticShape*>(pMember);
-            pLabel->SetOwnerShape(this);
-            return pLabel;
-        }
-    }
-    return nullptr;
+    CFOStaticShape* pLabel = FOMembers::HitLabel(m_children, point);
+    if (pLabel)
+        pLabel->SetOwnerShape(this);
+    return pLabel;
 }
 
 CFOStaticShape* CFOCompositeShape::GetLabel()
@@ -499,23 +363,7 @@ void CFOCompositeShape::SeparatePorts()
 
 BOOL CFOCompositeShape::SetGroupPropValue(const int& nPropId, const FO_VALUE& value, BOOL bAll)
 {
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pMember = m_children.GetNext(pos);
-        if (CFOGroupShape* pGroup = dynamic_cast<CFOGroupShape*>(pMember))
-            pGroup->SetGroupPropValue(nPropId, value, bAll);
-        else if (CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(pMember))
-            pComposite->SetGroupPropValue(nPropId, value, bAll);
-        else if (IFOGridCells* pGrid = FOAsGrid(pMember))
-        {
-            for (int i = 0; i < pGrid->GetCellCount(); ++i)
-                if (CFODrawShape* pCell = pGrid->GetCell(i))
-                    pCell->SetPropValue(nPropId, value);
-            pMember->SetPropValue(nPropId, value);
-        }
-        else
-            pMember->SetPropValue(nPropId, value);
-    }
+    FOMembers::SetPropOnMembers(m_children, nPropId, value, bAll);
     return SetPropValue(nPropId, value);
 }
 
@@ -529,127 +377,39 @@ BOOL CFOCompositeShape::GetGroupPropValue(FO_VALUE& value, const int& nPropId, B
 
 void CFOCompositeShape::CollectChildPorts(const CFOCompList& shapes, CFOCompList& ports)
 {
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-        if (CFODrawPortsShape* pShape = dynamic_cast<CFODrawPortsShape*>(shapes.GetNext(pos)))
-            ports.AddTailList(&pShape->GetPorts());
+    FOMembers::CollectPorts(shapes, ports);
 }
 
 void CFOCompositeShape::CollectAndClearPorts(const CFOCompList& shapes, CFOCompList& ports)
 {
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        CFODrawPortsShape* pShape = dynamic_cast<CFODrawPortsShape*>(shapes.GetNext(pos));
-        if (!pShape)
-            continue;
-        for (POSITION p = pShape->GetPorts().GetHeadPosition(); p;)
-        {
-            CFOPortShape* pPort = pShape->GetPorts().GetNext(p);
-            pPort->RemoveAllLinks();
-            ports.AddTail(pPort);
-        }
-    }
+    FOMembers::CollectAndClearPorts(shapes, ports);
 }
 
 CFOPortShape* CFOCompositeShape::FindPortByKey(const CFOCompList& ports, const CString& strKey)
 {
-    const CString key = Lowered(strKey);
-    for (POSITION pos = ports.GetHeadPosition(); pos;)
-    {
-        CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(ports.GetNext(pos));
-        if (pPort && Lowered(pPort->GetKey()) == key)
-        {
-            pPort->ResetTrackPoints();
-            pPort->UpdateComp();
-            return pPort;
-        }
-    }
-    return nullptr;
+    return FOMembers::FindPortByKey(ports, strKey);
 }
 
 void CFOCompositeShape::RelinkByKeys(const CFOCompList& shapes)
 {
-    if (shapes.IsEmpty())
-        return;
-    CFOCompList ports;
-    CollectAndClearPorts(shapes, ports);
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-        IFOLinkEnds* pLink = FOAsLink(pShape);
-        if (!pLink)
-            continue;
-        const CString strFrom = pLink->GetFromPortKey();
-        if (!strFrom.IsEmpty())
-            if (CFOPortShape* pPort = FindPortByKey(ports, strFrom))
-            {
-                pPort->AddLink(pShape);
-                pLink->SetFromPort(pPort);
-            }
-        const CString strTo = pLink->GetToPortKey();
-        if (!strTo.IsEmpty())
-            if (CFOPortShape* pPort = FindPortByKey(ports, strTo))
-            {
-                pPort->AddLink(pShape);
-                pLink->SetToPort(pPort);
-            }
-    }
+    FOMembers::RelinkByKeys(*this, shapes, FALSE);
 }
 
 void CFOCompositeShape::RebindLinks(const CFOCompList& shapes)
 {
-    if (shapes.IsEmpty())
-        return;
-    CFOCompList ports;
-    CollectAndClearPorts(shapes, ports);
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-        IFOLinkEnds* pLink = FOAsLink(pShape);
-        if (!pLink)
-            continue;
-        const CString strFrom = pLink->GetFromPortKey();
-        if (!strFrom.IsEmpty())
-        {
-            CFOPortShape* pPort = FindPortByKey(ports, strFrom);
-            if (pPort)
-                pPort->AddLink(pShape);
-            pLink->SetFromPort(pPort);
-            pLink->SetFromPortKey(pPort ? pPort->GetKey() : CString());
-        }
-        const CString strTo = pLink->GetToPortKey();
-        if (!strTo.IsEmpty())
-        {
-            CFOPortShape* pPort = FindPortByKey(ports, strTo);
-            if (pPort)
-                pPort->AddLink(pShape);
-            pLink->SetToPort(pPort);
-            pLink->SetToPortKey(pPort ? pPort->GetKey() : CString());
-        }
-        pLink->ClipToShapes();
-        pShape->UpdateComp();
-    }
+    FOMembers::RelinkByKeys(*this, shapes, TRUE);
 }
 
 void CFOCompositeShape::StorePortKeys(const CFOCompList& shapes)
 {
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        IFOLinkEnds* pLink = FOAsLink(shapes.GetNext(pos));
-        if (!pLink)
-            continue;
-        pLink->SetFromPortKey(pLink->GetFromPort() ? pLink->GetFromPort()->GetKey() : CString());
-        pLink->SetToPortKey(pLink->GetToPort() ? pLink->GetToPort()->GetKey() : CString());
-    }
+    FOMembers::StorePortKeys(shapes);
 }
 
 // --- members ---
 
 CRect CFOCompositeShape::GetChildrenBoundRect() const
 {
-    CRect rc(0, 0, 0, 0);
-    for (POSITION pos = m_children.GetHeadPosition(); pos;)
-        rc = Union(rc, m_children.GetNext(pos)->GetRect());
-    return rc;
+    return FOMembers::SpanRects(m_children);
 }
 
 void CFOCompositeShape::AddChild(CFODrawShape* pShape)

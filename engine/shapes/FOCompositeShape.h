@@ -104,8 +104,6 @@ public:
     const CFOTypedShapeObList<CFODrawShape*>& GetChildren() const { return m_children; }
 
 protected:
-    // Each member that the message reaches, topmost first; FALSE for none.
-    template<class F> BOOL ForMembersAt(CPoint point, F&& f);
     void ReadMembers(CArchive& ar);
     BOOL ReadFromFile(LPCTSTR lpszPathName, BOOL bAppend, BOOL bSeparate);
 

@@ -16,6 +16,28 @@ IMPLEMENT_SERIAL(CFODrawPortsShape, CFODrawShape, VERSIONABLE_SCHEMA | 3)
 namespace {
 // Ports inside this far from an edge are hit only by their own box.
 const int kPortEdgeMargin = 20;
+
+// A link's end on pShape and its other end; both null when neither end lies
+// on pShape (the source end first, when both do).
+struct LinkEndsSeen
+{
+    CFOPortShape* pOwn;
+    CFOPortShape* pOther;
+};
+
+LinkEndsSeen EndsSeenFrom(const CFODrawPortsShape* pShape, CFODrawShape* pLink)
+{
+    IFOLinkEnds* pEnds = FOAsLink(pLink);
+    if (!pEnds)
+        return {nullptr, nullptr};
+    CFOPortShape* pFrom = pEnds->GetFromPort();
+    CFOPortShape* pTo = pEnds->GetToPort();
+    if (pFrom && pFrom->GetParent() == pShape)
+        return {pFrom, pTo};
+    if (pTo && pTo->GetParent() == pShape)
+        return {pTo, pFrom};
+    return {nullptr, nullptr};
+}
 }
 
 CFODrawPortsShape::CFODrawPortsShape() : m_ports(10)
@@ -126,16 +148,23 @@ void CFODrawPortsShape::TrackRotate(int nAngle, double cx, double cy)
         m_ports.GetNext(pos)->TrackRotate(nAngle, cx, cy);
 }
 
-void CFODrawPortsShape::FitToRect(const RECT& rcTarget)
+BOOL CFODrawPortsShape::MoveAndScaleTo(const RECT& rcTarget)
 {
     const int tw = rcTarget.right - rcTarget.left, th = rcTarget.bottom - rcTarget.top;
     if (tw <= 0 || th <= 0)
-        return;
+        return FALSE;
     const CRect r = GetRect();
     const double sx = static_cast<double>(tw) / r.Width();
     const double sy = static_cast<double>(th) / r.Height();
     Offset(rcTarget.left - r.left, rcTarget.top - r.top);
     Scale(sx, sy, rcTarget.left, rcTarget.top);
+    return TRUE;
+}
+
+void CFODrawPortsShape::FitToRect(const RECT& rcTarget)
+{
+    if (!MoveAndScaleTo(rcTarget))
+        return;
     ResetTrackPoints();
     UpdateComp();
 }
@@ -277,28 +306,27 @@ void CFODrawPortsShape::DisconnectAllPorts()
         m_ports.GetNext(pos)->RemoveAllLinks();
 }
 
-int CFODrawPortsShape::CollectConnectedShapes(CFOCompList& shapes)
+int CFODrawPortsShape::CollectFromPorts(int (CFOPortShape::*collect)(CFOCompList&), CFOCompList& list)
 {
     int n = 0;
     for (POSITION pos = m_ports.GetHeadPosition(); pos;)
-        n += m_ports.GetNext(pos)->CollectConnectedShapes(shapes);
+        n += (m_ports.GetNext(pos)->*collect)(list);
     return n;
+}
+
+int CFODrawPortsShape::CollectConnectedShapes(CFOCompList& shapes)
+{
+    return CollectFromPorts(&CFOPortShape::CollectConnectedShapes, shapes);
 }
 
 int CFODrawPortsShape::CollectSourceShapes(CFOCompList& shapes)
 {
-    int n = 0;
-    for (POSITION pos = m_ports.GetHeadPosition(); pos;)
-        n += m_ports.GetNext(pos)->CollectSourceShapes(shapes);
-    return n;
+    return CollectFromPorts(&CFOPortShape::CollectSourceShapes, shapes);
 }
 
 int CFODrawPortsShape::CollectTargetShapes(CFOCompList& shapes)
 {
-    int n = 0;
-    for (POSITION pos = m_ports.GetHeadPosition(); pos;)
-        n += m_ports.GetNext(pos)->CollectTargetShapes(shapes);
-    return n;
+    return CollectFromPorts(&CFOPortShape::CollectTargetShapes, shapes);
 }
 
 int CFODrawPortsShape::CollectLinks(CFOCompList& links)
@@ -315,18 +343,12 @@ int CFODrawPortsShape::CollectLinks(CFOCompList& links)
 
 int CFODrawPortsShape::CollectOutgoingLinks(CFOCompList& links)
 {
-    int n = 0;
-    for (POSITION pos = m_ports.GetHeadPosition(); pos;)
-        n += m_ports.GetNext(pos)->CollectOutgoingLinks(links);
-    return n;
+    return CollectFromPorts(&CFOPortShape::CollectOutgoingLinks, links);
 }
 
 int CFODrawPortsShape::CollectIncomingLinks(CFOCompList& links)
 {
-    int n = 0;
-    for (POSITION pos = m_ports.GetHeadPosition(); pos;)
-        n += m_ports.GetNext(pos)->CollectIncomingLinks(links);
-    return n;
+    return CollectFromPorts(&CFOPortShape::CollectIncomingLinks, links);
 }
 
 BOOL CFODrawPortsShape::IsOutgoingLink(CFODrawShape* pLink)
@@ -342,58 +364,40 @@ void CFODrawPortsShape::CollectLinksWith(CFODrawPortsShape* pOther, CFOCompList&
     CollectLinksFrom(pOther, links);
 }
 
-void CFODrawPortsShape::CollectLinksTo(CFODrawPortsShape* pOther, CFOCompList& links)
+void CFODrawPortsShape::CollectLinksEndingOn(LinkKind kind, CFODrawPortsShape* pOther, CFOCompList& links)
 {
-    CFOCompList outgoing;
-    CollectOutgoingLinks(outgoing);
-    for (POSITION pos = outgoing.GetHeadPosition(); pos;)
+    CFOCompList candidates;
+    CollectLinksOfKind(kind, candidates);
+    for (POSITION pos = candidates.GetHeadPosition(); pos;)
     {
-        FOIUnknown* pShape = outgoing.GetNext(pos);
+        FOIUnknown* pShape = candidates.GetNext(pos);
         IFOLinkEnds* pLink = FOAsLink(pShape);
-        if (pLink && pLink->GetToPort() && pLink->GetToPort()->GetParent() == pOther)
+        if (!pLink)
+            continue;
+        CFOPortShape* pEnd = kind == OutgoingLinks ? pLink->GetToPort() : pLink->GetFromPort();
+        if (pEnd && pEnd->GetParent() == pOther)
             links.AddTail(pShape);
     }
+}
+
+void CFODrawPortsShape::CollectLinksTo(CFODrawPortsShape* pOther, CFOCompList& links)
+{
+    CollectLinksEndingOn(OutgoingLinks, pOther, links);
 }
 
 void CFODrawPortsShape::CollectLinksFrom(CFODrawPortsShape* pOther, CFOCompList& links)
 {
-    CFOCompList incoming;
-    CollectIncomingLinks(incoming);
-    for (POSITION pos = incoming.GetHeadPosition(); pos;)
-    {
-        FOIUnknown* pShape = incoming.GetNext(pos);
-        IFOLinkEnds* pLink = FOAsLink(pShape);
-        if (pLink && pLink->GetFromPort() && pLink->GetFromPort()->GetParent() == pOther)
-            links.AddTail(pShape);
-    }
+    CollectLinksEndingOn(IncomingLinks, pOther, links);
 }
 
 CFOPortShape* CFODrawPortsShape::GetOtherPort(CFODrawShape* pLink)
 {
-    IFOLinkEnds* pEnds = FOAsLink(pLink);
-    if (!pEnds)
-        return nullptr;
-    CFOPortShape* pFrom = pEnds->GetFromPort();
-    CFOPortShape* pTo = pEnds->GetToPort();
-    if (pFrom && pFrom->GetParent() == this)
-        return pTo;
-    if (pTo && pTo->GetParent() == this)
-        return pFrom;
-    return nullptr;
+    return EndsSeenFrom(this, pLink).pOther;
 }
 
 CFOPortShape* CFODrawPortsShape::GetOwnPort(CFODrawShape* pLink)
 {
-    IFOLinkEnds* pEnds = FOAsLink(pLink);
-    if (!pEnds)
-        return nullptr;
-    CFOPortShape* pFrom = pEnds->GetFromPort();
-    CFOPortShape* pTo = pEnds->GetToPort();
-    if (pFrom && pFrom->GetParent() == this)
-        return pFrom;
-    if (pTo && pTo->GetParent() == this)
-        return pTo;
-    return nullptr;
+    return EndsSeenFrom(this, pLink).pOwn;
 }
 
 void CFODrawPortsShape::CollectLinksAtPort(CFOPortShape* pPort, CFOCompList& links)

@@ -102,6 +102,13 @@ protected:
     };
     int CollectLinksOfKind(LinkKind kind, CFOCompList& links);
     int WalkLinks(LinkKind kind, CFOCompList& shapes);
+    // The outgoing (incoming) links whose target (source) port lies on pOther.
+    void CollectLinksEndingOn(LinkKind kind, CFODrawPortsShape* pOther, CFOCompList& links);
+    // What every port collects into list, added up.
+    int CollectFromPorts(int (CFOPortShape::*collect)(CFOCompList&), CFOCompList& list);
+    // Moves the top-left corner onto the target's and scales to its size;
+    // FALSE, doing nothing, for a target without width or height.
+    BOOL MoveAndScaleTo(const RECT& rcTarget);
 
     CFOTypedShapeObList<CFOPortShape*> m_ports;
 };

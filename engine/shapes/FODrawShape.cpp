@@ -1,7 +1,6 @@
 #include "engine/shapes/FODrawShape.h"
 
 #include "engine/model/DefaultShapeStyle.h"
-#include "engine/model/FOObjectFile.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
@@ -104,16 +103,6 @@ void CFODrawShape::CopyFrom(const CFODrawShape& source)
 CFODrawShape* CFODrawShape::Copy() const
 {
     return new CFODrawShape(*this);
-}
-
-BOOL CFODrawShape::SaveToFile(LPCTSTR lpszPathName)
-{
-    return FOSaveObjectToFile(*this, lpszPathName);
-}
-
-BOOL CFODrawShape::LoadFromFile(LPCTSTR lpszPathName)
-{
-    return FOLoadObjectFromFile(*this, lpszPathName);
 }
 
 void CFODrawShape::Serialize(CArchive& ar)

@@ -55,10 +55,8 @@ public:
     CFODrawShape& operator=(const CFODrawShape& source) { CopyFrom(source); return *this; }
     void CopyFrom(const CFODrawShape& source);
 
-    // The record of the Parts' drawing shape; see FODrawShape.cpp.
+    // The drawing shape's record; see FODrawShape.cpp.
     void Serialize(CArchive& ar) override;
-    BOOL SaveToFile(LPCTSTR lpszPathName) override;
-    BOOL LoadFromFile(LPCTSTR lpszPathName) override;
     // Sets the position, the caption (1001), folds the matrix into the
     // points and rebuilds the areas.
     void Create(const RECT& rcPos, CString strCaption) override;
@@ -313,6 +311,12 @@ protected:
     // Loads the cursor of this kind; FALSE for a kind outside 0-4.
     BOOL LoadCursorOfType(int nType);
     CPen* GetTrackPen();
+    // The corners of rc, clockwise from the top left, into the first four
+    // points (there must be four).
+    void SetCornerPoints(const RECT& rc);
+    // A box's outline: rc as the position and its corners as exactly four
+    // points; base and track points stay as they are.
+    void SetBoxOutline(const RECT& rc);
     // Fill routines share everything but how the figure is put in a path.
     void FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType, int nFigure);
     void DrawShiftedShadow(CDC* pDC, POINT* pts, int n, int nFigure);
@@ -337,4 +341,9 @@ protected:
     CFOMatrix m_scratch;
     Anchor m_anchors[AnchorCount];
     CFODataModel* m_pModel;
+
+private:
+    // One matrix step taken about (cx, cy) instead of the origin; the points,
+    // track points and area then follow.
+    template<class Step> void TransformAbout(double cx, double cy, Step&& step);
 };

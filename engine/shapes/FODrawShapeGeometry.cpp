@@ -75,6 +75,21 @@ void CFODrawShape::BakeMatrix()
 
 // --- points ---
 
+void CFODrawShape::SetCornerPoints(const RECT& rc)
+{
+    m_points[0] = POINT{rc.left, rc.top};
+    m_points[1] = POINT{rc.right, rc.top};
+    m_points[2] = POINT{rc.right, rc.bottom};
+    m_points[3] = POINT{rc.left, rc.bottom};
+}
+
+void CFODrawShape::SetBoxOutline(const RECT& rc)
+{
+    m_rcPosition = rc;
+    m_points.resize(4);
+    SetCornerPoints(rc);
+}
+
 void CFODrawShape::SetPointCount(int n)
 {
     if (n < 0)
@@ -278,48 +293,35 @@ void CFODrawShape::Offset(int dx, int dy)
     Offset(CPoint(dx, dy));
 }
 
-void CFODrawShape::Rotate(int nAngle, double cx, double cy)
+template<class Step> void CFODrawShape::TransformAbout(double cx, double cy, Step&& step)
 {
     CFOMatrix* pMatrix = GetOrCreateMatrix();
     pMatrix->Translate(-cx, -cy);
-    pMatrix->Rotate(nAngle);
+    step(pMatrix);
     pMatrix->Translate(cx, cy);
     RecalcPoints();
     ResetTrackPoints();
     UpdateComp();
+}
+
+void CFODrawShape::Rotate(int nAngle, double cx, double cy)
+{
+    TransformAbout(cx, cy, [&](CFOMatrix* pMatrix) { pMatrix->Rotate(nAngle); });
 }
 
 void CFODrawShape::SkewX(int nAngle, double cx, double cy)
 {
-    CFOMatrix* pMatrix = GetOrCreateMatrix();
-    pMatrix->Translate(-cx, -cy);
-    pMatrix->ShearX(nAngle * kTenthsToRadians);
-    pMatrix->Translate(cx, cy);
-    RecalcPoints();
-    ResetTrackPoints();
-    UpdateComp();
+    TransformAbout(cx, cy, [&](CFOMatrix* pMatrix) { pMatrix->ShearX(nAngle * kTenthsToRadians); });
 }
 
 void CFODrawShape::SkewY(int nAngle, double cx, double cy)
 {
-    CFOMatrix* pMatrix = GetOrCreateMatrix();
-    pMatrix->Translate(-cx, -cy);
-    pMatrix->ShearY(nAngle * kTenthsToRadians);
-    pMatrix->Translate(cx, cy);
-    RecalcPoints();
-    ResetTrackPoints();
-    UpdateComp();
+    TransformAbout(cx, cy, [&](CFOMatrix* pMatrix) { pMatrix->ShearY(nAngle * kTenthsToRadians); });
 }
 
 void CFODrawShape::Scale(double sx, double sy, double cx, double cy)
 {
-    CFOMatrix* pMatrix = GetOrCreateMatrix();
-    pMatrix->Translate(-cx, -cy);
-    pMatrix->Scale(sx, sy);
-    pMatrix->Translate(cx, cy);
-    RecalcPoints();
-    ResetTrackPoints();
-    UpdateComp();
+    TransformAbout(cx, cy, [&](CFOMatrix* pMatrix) { pMatrix->Scale(sx, sy); });
 }
 
 void CFODrawShape::ScaleByHandle(const SIZE& size, int nHandle)

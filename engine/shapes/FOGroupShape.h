@@ -6,6 +6,8 @@
 
 #include "engine/shapes/FODrawPortsShape.h"
 
+class CFOStaticShape;
+
 class CFOGroupShape : public CFODrawPortsShape
 {
     DECLARE_SERIAL(CFOGroupShape)
@@ -54,8 +56,11 @@ public:
     CRect GetTrackBoundRect() const override;
     CRect GetPointsBoundRect() const override;
 
-    // Sets the property on every member (groups pass it on to theirs), then
-    // on the group; the group's answer.
+    // The topmost text member under the point (8 units of tolerance), its
+    // owner set to this group; null when none.
+    virtual CFOStaticShape* HitTextChild(CPoint point);
+    // Sets the property on every member (groups, composites and grids pass
+    // it on to theirs), then on the group; the group's answer.
     virtual BOOL SetGroupPropValue(const int& nPropId, const FO_VALUE& value, BOOL bAll = TRUE);
     virtual BOOL GetGroupPropValue(FO_VALUE& value, const int& nPropId, BOOL bAll = TRUE);
     virtual void CollectChildPorts(const CFOCompList& shapes, CFOCompList& ports);
@@ -79,9 +84,5 @@ public:
     const CFOTypedShapeObList<CFODrawShape*>& GetChildren() const { return m_children; }
 
 protected:
-    // The message goes to every member under the point, topmost first;
-    // FALSE when none took it.
-    template<class F> BOOL ForMembersAt(CPoint point, F&& f);
-
     CFOTypedShapeObList<CFODrawShape*> m_children;
 };

@@ -1,6 +1,5 @@
 #include "engine/shapes/FOIUnknown.h"
 
-#include "engine/model/FOObjectFile.h"
 #include "framework/Archive.h"
 
 IMPLEMENT_SERIAL(FOIUnknown, CObject, VERSIONABLE_SCHEMA | 3)
@@ -30,19 +29,4 @@ int FOIUnknown::Release()
 void FOIUnknown::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-}
-
-BOOL FOIUnknown::SaveToFile(LPCTSTR lpszPathName)
-{
-    return FOSaveObjectToFile(*this, lpszPathName);
-}
-
-BOOL FOIUnknown::LoadFromFile(LPCTSTR lpszPathName)
-{
-    return FOLoadObjectFromFile(*this, lpszPathName);
-}
-
-void FOIUnknown::ReleaseFile(CFile* pFile, BOOL bAbort)
-{
-    FOReleaseFile(pFile, bAbort);
 }

@@ -4,11 +4,9 @@
 // integers: the engine runs on the user-interface thread only.
 #pragma once
 
-#include "framework/Object.h"
+#include "engine/model/FOObjectFile.h"
 
-class CFile;
-
-class FOIUnknown : public CObject
+class FOIUnknown : public CFOFileObject
 {
     DECLARE_SERIAL(FOIUnknown)
 public:
@@ -23,11 +21,6 @@ public:
     int GetRefCount() const { return m_nRefCount; }
 
     void Serialize(CArchive& ar) override;
-    // The object's own record alone (no class tag) in a safe-save file;
-    // FALSE instead of any exception. An empty file loads as nothing.
-    virtual BOOL SaveToFile(LPCTSTR lpszPathName);
-    virtual BOOL LoadFromFile(LPCTSTR lpszPathName);
-    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
 
 private:
     // The count belongs to the object: copies start their own.

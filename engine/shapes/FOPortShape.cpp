@@ -430,75 +430,59 @@ void CFOPortShape::RemoveAllLinks()
     m_links.RemoveAll();
 }
 
-int CFOPortShape::CollectConnectedShapes(CFOCompList& shapes)
+int CFOPortShape::CollectShapes(CFODrawPortsShape* (IFOLinkEnds::*pick)(const CFOPortShape*) const,
+                                CFOCompList& shapes)
 {
     int n = 0;
     for (POSITION pos = m_links.GetHeadPosition(); pos;)
         if (IFOLinkEnds* pLink = FOAsLink(m_links.GetNext(pos)))
-            if (CFODrawPortsShape* pShape = pLink->GetOppositeShape(this))
+            if (CFODrawPortsShape* pShape = (pLink->*pick)(this))
             {
                 shapes.AddTail(pShape);
                 ++n;
             }
     return n;
+}
+
+int CFOPortShape::CollectLinksWithEnd(BOOL (IFOLinkEnds::*isEnd)(const CFOPortShape*) const, CFOCompList& links)
+{
+    int n = 0;
+    for (POSITION pos = m_links.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = m_links.GetNext(pos);
+        IFOLinkEnds* pLink = FOAsLink(pShape);
+        if (pLink && (pLink->*isEnd)(this))
+        {
+            links.AddTail(pShape);
+            ++n;
+        }
+    }
+    return n;
+}
+
+int CFOPortShape::CollectConnectedShapes(CFOCompList& shapes)
+{
+    return CollectShapes(&IFOLinkEnds::GetOppositeShape, shapes);
 }
 
 int CFOPortShape::CollectSourceShapes(CFOCompList& shapes)
 {
-    int n = 0;
-    for (POSITION pos = m_links.GetHeadPosition(); pos;)
-        if (IFOLinkEnds* pLink = FOAsLink(m_links.GetNext(pos)))
-            if (CFODrawPortsShape* pShape = pLink->GetFromShapeOfToPort(this))
-            {
-                shapes.AddTail(pShape);
-                ++n;
-            }
-    return n;
+    return CollectShapes(&IFOLinkEnds::GetFromShapeOfToPort, shapes);
 }
 
 int CFOPortShape::CollectTargetShapes(CFOCompList& shapes)
 {
-    int n = 0;
-    for (POSITION pos = m_links.GetHeadPosition(); pos;)
-        if (IFOLinkEnds* pLink = FOAsLink(m_links.GetNext(pos)))
-            if (CFODrawPortsShape* pShape = pLink->GetToShapeOfFromPort(this))
-            {
-                shapes.AddTail(pShape);
-                ++n;
-            }
-    return n;
+    return CollectShapes(&IFOLinkEnds::GetToShapeOfFromPort, shapes);
 }
 
 int CFOPortShape::CollectOutgoingLinks(CFOCompList& links)
 {
-    int n = 0;
-    for (POSITION pos = m_links.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = m_links.GetNext(pos);
-        IFOLinkEnds* pLink = FOAsLink(pShape);
-        if (pLink && pLink->IsFromPort(this))
-        {
-            links.AddTail(pShape);
-            ++n;
-        }
-    }
-    return n;
+    return CollectLinksWithEnd(&IFOLinkEnds::IsFromPort, links);
 }
 
 int CFOPortShape::CollectIncomingLinks(CFOCompList& links)
 {
-    int n = 0;
-    for (POSITION pos = m_links.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = m_links.GetNext(pos);
-        IFOLinkEnds* pLink = FOAsLink(pShape);
-        if (pLink && pLink->IsToPort(this))
-        {
-            links.AddTail(pShape);
-            ++n;
-        }
-    }
-    return n;
+    return CollectLinksWithEnd(&IFOLinkEnds::IsToPort, links);
 }
 
 void CFOPortShape::SetFractions(double fx, double fy)

@@ -9,6 +9,7 @@
 #include "engine/shapes/FODrawShape.h"
 
 class CFODrawPortsShape;
+class IFOLinkEnds;
 
 class CFOPortShape : public CFODrawShape
 {
@@ -92,6 +93,11 @@ protected:
     // Keeps the table of the keys of living ports up to date.
     void RememberKey();
     void ForgetKey();
+    // The shape each link of this port names through pick, where it names
+    // one; their number.
+    int CollectShapes(CFODrawPortsShape* (IFOLinkEnds::*pick)(const CFOPortShape*) const, CFOCompList& shapes);
+    // The links for which isEnd says this port is that end; their number.
+    int CollectLinksWithEnd(BOOL (IFOLinkEnds::*isEnd)(const CFOPortShape*) const, CFOCompList& links);
 
     CFOTypedShapeObList<CFODrawShape*> m_links;
     CFODrawPortsShape* m_pParent;

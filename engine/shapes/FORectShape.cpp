@@ -35,10 +35,7 @@ CFODrawShape* CFORectShape::Copy() const
 void CFORectShape::Create(const RECT& rcPos, CString strCaption)
 {
     SetPointCount(4);
-    m_points[0] = POINT{rcPos.left, rcPos.top};
-    m_points[1] = POINT{rcPos.right, rcPos.top};
-    m_points[2] = POINT{rcPos.right, rcPos.bottom};
-    m_points[3] = POINT{rcPos.left, rcPos.bottom};
+    SetCornerPoints(rcPos);
     if (CFOCompProperties* pRecord = GetDefaultProperty())
         pRecord->SetCaption(strCaption);
     CFODrawPortsShape::Create(rcPos, strCaption);

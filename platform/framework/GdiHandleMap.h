@@ -2,9 +2,10 @@
 // wrappers). A wrapper that owns its handle is registered while attached, so a
 // handle handed back by the system (the pen SelectObject replaced, the DC of a
 // paint message) leads to its owner. A handle nobody wraps gets a temporary
-// wrapper that lives until the thread calls DeleteTemps, at idle time.
+// wrapper that lives until the thread calls DeleteTemps, at idle time, or ends.
 #pragma once
 
+#include "framework/ThreadLocalObject.h"
 #include "framework/Types.h"
 #include <mutex>
 #include <unordered_map>
@@ -72,11 +73,8 @@ private:
         ~TempWrappers() { Clear(); }
     };
 
-    static TempWrappers& Temps()
-    {
-        static thread_local TempWrappers temps;
-        return temps;
-    }
+    // Made on first use, deleted with the thread (emptying it).
+    static TempWrappers& Temps() { return ThreadLocalObject<TempWrappers>::Get(); }
     // Never destroyed: a static wrapper may detach during exit, after any
     // static map would already be gone.
     static std::unordered_map<H, W*>& Owners()

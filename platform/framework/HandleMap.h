@@ -4,6 +4,7 @@
 // thread deletes its temporaries, at idle time.
 #pragma once
 
+#include "framework/ThreadLocalObject.h"
 #include "framework/Types.h"
 #include <unordered_map>
 
@@ -14,19 +15,9 @@ template<class T, class H, H T::*Handle>
 class CHandleMap
 {
 public:
-    // This thread's map, made on first use. A fiber-local slot frees it when
-    // the thread ends: a thread_local with a destructor is not safe with this
-    // runtime (its storage may be freed before the destructor runs).
-    static CHandleMap& ForThread()
-    {
-        static const DWORD slot = ::FlsAlloc(&FreeThreadMap);
-        CHandleMap* map = static_cast<CHandleMap*>(::FlsGetValue(slot));
-        if (map == nullptr) {
-            map = new CHandleMap;
-            ::FlsSetValue(slot, map);
-        }
-        return *map;
-    }
+    // This thread's map, made on first use; its temporaries go with the thread.
+    static CHandleMap& ForThread() { return ThreadLocalObject<CHandleMap>::Get(); }
+    ~CHandleMap() { DeleteTemporary(); }
 
     T* LookupPermanent(H h) const
     {
@@ -71,13 +62,6 @@ public:
     size_t TemporaryCount() const { return m_temporary.size(); }
 
 private:
-    static void WINAPI FreeThreadMap(void* pMap)
-    {
-        CHandleMap* map = static_cast<CHandleMap*>(pMap);
-        map->DeleteTemporary();
-        delete map;
-    }
-
     std::unordered_map<H, T*> m_permanent;
     std::unordered_map<H, T*> m_temporary;
 };

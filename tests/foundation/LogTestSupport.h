@@ -43,6 +43,16 @@ std::wstring ReadLog(const std::wstring& base);
 // so records are told apart by the time prefix at a line start.
 std::vector<std::wstring> Records(const std::wstring& content);
 
+// A structured exception's record with just a code and an address, the two
+// things the logged text shows.
+inline EXCEPTION_RECORD Record(DWORD code, ULONG_PTR address)
+{
+    EXCEPTION_RECORD record = {};
+    record.ExceptionCode = code;
+    record.ExceptionAddress = reinterpret_cast<PVOID>(address);
+    return record;
+}
+
 // A log object for tests: everything enabled, logging below a temp folder.
 class TestVantor : public CFAppVantor
 {

@@ -14,14 +14,6 @@ using namespace logtest;
 
 namespace {
 
-EXCEPTION_RECORD Record(DWORD code, ULONG_PTR address)
-{
-    EXCEPTION_RECORD record = {};
-    record.ExceptionCode = code;
-    record.ExceptionAddress = (PVOID)address;
-    return record;
-}
-
 // A standard exception whose text is missing altogether.
 class NoTextError : public std::exception
 {

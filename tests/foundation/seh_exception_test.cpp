@@ -13,14 +13,6 @@ using namespace logtest;
 
 namespace {
 
-EXCEPTION_RECORD Record(DWORD code, ULONG_PTR address)
-{
-    EXCEPTION_RECORD record = {};
-    record.ExceptionCode = code;
-    record.ExceptionAddress = (PVOID)address;
-    return record;
-}
-
 class ReasonedException : public seh_exception_base
 {
 public:

@@ -2,26 +2,9 @@
 // into and load from memory.
 #pragma once
 
-#include "framework/Archive.h"
-#include "framework/MemFile.h"
+#include "MemoryArchive.h"
 
 #include <vector>
-
-// Stores with the given step into memory and returns the bytes.
-template<typename F> std::vector<BYTE> StoreBytes(F step)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        step(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
 
 // A loading archive over a copy of the bytes.
 class LoadFrom

@@ -1,13 +1,13 @@
+#include "MemoryArchive.h"
+
 #include "framework/Archive.h"
 #include "framework/Geometry.h"
-#include "framework/MemFile.h"
 #include "framework/ObjectCollections.h"
 #include "framework/PtrCollections.h"
 #include "framework/StringCollections.h"
 #include "framework/TypedCollections.h"
 #include "framework/ValueArrays.h"
 #include <gtest/gtest.h>
-#include <functional>
 #include <vector>
 
 // A small serialisable element for the object collections.
@@ -32,36 +32,12 @@ namespace {
 
 typedef std::vector<BYTE> Bytes;
 
-Bytes Store(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-    }
-    Bytes bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-void Load(const Bytes& bytes, const std::function<void(CArchive&)>& read)
-{
-    CMemFile file;
-    if (!bytes.empty())
-        file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.SeekToBegin();
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-}
-
 // Loading must throw CArchiveException with this cause.
 int LoadFailure(const Bytes& bytes, CObject& target)
 {
     try
     {
-        Load(bytes, [&](CArchive& ar) { target.Serialize(ar); });
+        LoadBytes(bytes, [&](CArchive& ar) { target.Serialize(ar); });
     }
     catch (CArchiveException* e)
     {
@@ -77,60 +53,60 @@ TEST(CollectionSerialize, StoresCountThenElements)
     CDWordArray dwords;
     dwords.Add(1);
     dwords.Add(0x01020304);
-    EXPECT_EQ((Bytes{2, 0, 1, 0, 0, 0, 4, 3, 2, 1}), Store([&](CArchive& ar) { dwords.Serialize(ar); }));
+    EXPECT_EQ((Bytes{2, 0, 1, 0, 0, 0, 4, 3, 2, 1}), StoreBytes([&](CArchive& ar) { dwords.Serialize(ar); }));
 
     CWordArray words;
     words.Add(0x0102);
-    EXPECT_EQ((Bytes{1, 0, 2, 1}), Store([&](CArchive& ar) { words.Serialize(ar); }));
+    EXPECT_EQ((Bytes{1, 0, 2, 1}), StoreBytes([&](CArchive& ar) { words.Serialize(ar); }));
 
     CByteArray bytes;
     bytes.Add(7);
     bytes.Add(8);
-    EXPECT_EQ((Bytes{2, 0, 7, 8}), Store([&](CArchive& ar) { bytes.Serialize(ar); }));
+    EXPECT_EQ((Bytes{2, 0, 7, 8}), StoreBytes([&](CArchive& ar) { bytes.Serialize(ar); }));
 
     // Strings and objects go through the archive's own operators.
     CStringArray strings;
     strings.Add(L"one");
     strings.Add(L"");
-    const Bytes expectedStrings = Store([](CArchive& ar) {
+    const Bytes expectedStrings = StoreBytes([](CArchive& ar) {
         ar.WriteCount(2);
         ar << CString(L"one") << CString();
     });
-    EXPECT_EQ(expectedStrings, Store([&](CArchive& ar) { strings.Serialize(ar); }));
+    EXPECT_EQ(expectedStrings, StoreBytes([&](CArchive& ar) { strings.Serialize(ar); }));
     CStringList stringList;
     stringList.AddTail(L"one");
     stringList.AddTail(L"");
-    EXPECT_EQ(expectedStrings, Store([&](CArchive& ar) { stringList.Serialize(ar); }));
+    EXPECT_EQ(expectedStrings, StoreBytes([&](CArchive& ar) { stringList.Serialize(ar); }));
 
     CTestShape shape(5);
     CObArray objects;
     objects.Add(&shape);
     objects.Add(nullptr);
-    const Bytes expectedObjects = Store([&](CArchive& ar) {
+    const Bytes expectedObjects = StoreBytes([&](CArchive& ar) {
         ar.WriteCount(2);
         ar << &shape << static_cast<CObject*>(nullptr);
     });
-    EXPECT_EQ(expectedObjects, Store([&](CArchive& ar) { objects.Serialize(ar); }));
+    EXPECT_EQ(expectedObjects, StoreBytes([&](CArchive& ar) { objects.Serialize(ar); }));
 
     CMapStringToOb byName;
     byName[L"s"] = &shape;
-    EXPECT_EQ(Store([&](CArchive& ar) {
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) {
                   ar.WriteCount(1);
                   ar << CString(L"s") << &shape;
               }),
-              Store([&](CArchive& ar) { byName.Serialize(ar); }));
+              StoreBytes([&](CArchive& ar) { byName.Serialize(ar); }));
 
     CMapWordToOb byWord;
     byWord[0x0304] = &shape;
-    EXPECT_EQ(Store([&](CArchive& ar) {
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) {
                   ar.WriteCount(1);
                   ar << static_cast<WORD>(0x0304) << &shape;
               }),
-              Store([&](CArchive& ar) { byWord.Serialize(ar); }));
+              StoreBytes([&](CArchive& ar) { byWord.Serialize(ar); }));
 
     CArray<CPoint, CPoint> points;   // plain structs go as their bytes
     points.Add(CPoint(1, -1));
-    EXPECT_EQ((Bytes{1, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}), Store([&](CArchive& ar) { points.Serialize(ar); }));
+    EXPECT_EQ((Bytes{1, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}), StoreBytes([&](CArchive& ar) { points.Serialize(ar); }));
 }
 
 TEST(CollectionSerialize, LargeCountsUseTheLongForm)
@@ -138,11 +114,11 @@ TEST(CollectionSerialize, LargeCountsUseTheLongForm)
     CByteArray big;
     big.SetSize(0x10000);
     big[0xFFFF] = 9;
-    const Bytes stored = Store([&](CArchive& ar) { big.Serialize(ar); });
+    const Bytes stored = StoreBytes([&](CArchive& ar) { big.Serialize(ar); });
     ASSERT_EQ(6u + 0x10000u, stored.size());
     EXPECT_EQ((Bytes{0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00}), Bytes(stored.begin(), stored.begin() + 6));
     CByteArray loaded;
-    Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+    LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
     ASSERT_EQ(0x10000, loaded.GetSize());
     EXPECT_EQ(9, loaded[0xFFFF]);
 }
@@ -164,7 +140,7 @@ TEST(CollectionSerialize, RoundTripsEveryKind)
     CArray<CString, const CString&> strings;
     strings.Add(L"s\u00e9");
 
-    const Bytes stored = Store([&](CArchive& ar) {
+    const Bytes stored = StoreBytes([&](CArchive& ar) {
         objects.Serialize(ar);
         objectList.Serialize(ar);
         names.Serialize(ar);
@@ -178,7 +154,7 @@ TEST(CollectionSerialize, RoundTripsEveryKind)
     CMapStringToString names2;
     CMapWordToOb byWord2;
     CArray<CString, const CString&> strings2;
-    Load(stored, [&](CArchive& ar) {
+    LoadBytes(stored, [&](CArchive& ar) {
         objects2.Serialize(ar);
         objectList2.Serialize(ar);
         names2.Serialize(ar);
@@ -222,7 +198,7 @@ TEST(CollectionSerialize, PointerCollectionsStoreNothing)
     byName[L"x"] = &x;
     CUIntArray uints;
     uints.Add(1);
-    EXPECT_TRUE(Store([&](CArchive& ar) {
+    EXPECT_TRUE(StoreBytes([&](CArchive& ar) {
                     pointers.Serialize(ar);
                     pointerList.Serialize(ar);
                     byName.Serialize(ar);
@@ -261,10 +237,10 @@ TEST(CollectionSerialize, CollectionsHaveRunTimeClasses)
     // A collection stored as an object comes back as a new one of its class.
     CStringList* list = new CStringList;
     list->AddTail(L"x");
-    const Bytes stored = Store([&](CArchive& ar) { ar << list; });
+    const Bytes stored = StoreBytes([&](CArchive& ar) { ar << list; });
     delete list;
     CStringList* loaded = nullptr;
-    Load(stored, [&](CArchive& ar) { ar >> loaded; });
+    LoadBytes(stored, [&](CArchive& ar) { ar >> loaded; });
     ASSERT_NE(nullptr, loaded);
     EXPECT_STREQ(L"x", loaded->GetHead());
     delete loaded;
@@ -300,9 +276,9 @@ TEST(CTypedObjectCollections, WrapTheObjectCollections)
     EXPECT_TRUE(byName.Lookup(L"a", found));
     EXPECT_EQ(&a, found);
 
-    const Bytes stored = Store([&](CArchive& ar) { shapes.Serialize(ar); });
+    const Bytes stored = StoreBytes([&](CArchive& ar) { shapes.Serialize(ar); });
     CTypedPtrArray<CObArray, CTestShape*> loaded;
-    Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+    LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
     ASSERT_EQ(3, loaded.GetSize());
     EXPECT_EQ(2, loaded[0]->m_id);
     EXPECT_EQ(loaded[0], loaded[2]);

@@ -267,3 +267,45 @@ TEST_F(DataExchangeTest, ListsRadiosAndChecks)
     ASSERT_TRUE(form.UpdateData(FALSE));
     EXPECT_EQ(list.GetCurSel(), 1);
 }
+
+TEST_F(DataExchangeTest, CheckStateAndSelectedIndexGoBothWays)
+{
+    const int IDC_CHECK = 16;
+    const int IDC_COMBO = 17;
+    CButton check;
+    ASSERT_TRUE(check.Create(L"c", WS_VISIBLE | BS_AUTO3STATE, CRect(0, 30, 40, 45), &form, IDC_CHECK));
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE, CRect(50, 30, 100, 100), &form, IDC_LIST));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(110, 30, 200, 120), &form, IDC_COMBO));
+    for (LPCWSTR item : {L"alpha", L"beta", L"gamma"})
+    {
+        list.AddString(item);
+        combo.AddString(item);
+    }
+    const struct
+    {
+        const char* what;
+        void (*exchange)(CDataExchange*, int, int&);
+        int nIDC;
+        std::function<int()> shown;
+        int value;
+    } cases[] = {
+        {"check", DDX_Check, IDC_CHECK, [&] { return check.GetCheck(); }, BST_INDETERMINATE},
+        {"unchecked", DDX_Check, IDC_CHECK, [&] { return check.GetCheck(); }, BST_UNCHECKED},
+        {"list index", DDX_LBIndex, IDC_LIST, [&] { return list.GetCurSel(); }, 2},
+        {"no list index", DDX_LBIndex, IDC_LIST, [&] { return list.GetCurSel(); }, LB_ERR},
+        {"combo index", DDX_CBIndex, IDC_COMBO, [&] { return combo.GetCurSel(); }, 1},
+        {"no combo index", DDX_CBIndex, IDC_COMBO, [&] { return combo.GetCurSel(); }, CB_ERR},
+    };
+    for (const auto& c : cases)
+    {
+        int value = c.value;
+        form.exchange = [&](CDataExchange* pDX) { c.exchange(pDX, c.nIDC, value); };
+        ASSERT_TRUE(form.UpdateData(FALSE)) << c.what;
+        EXPECT_EQ(c.value, c.shown()) << c.what;
+        value = 12345;
+        ASSERT_TRUE(form.UpdateData(TRUE)) << c.what;
+        EXPECT_EQ(c.value, value) << c.what;
+    }
+}

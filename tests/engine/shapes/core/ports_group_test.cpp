@@ -1,8 +1,10 @@
 #include "Canvas.h"
+#include "HeldShape.h"
 #include "TestLink.h"
 
 #include "engine/model/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FOGroupShape.h"
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FORectShape.h"
@@ -14,23 +16,6 @@
 #include <cstring>
 
 namespace {
-// A rectangle held by the test (one reference), released at scope end.
-struct Held
-{
-    explicit Held(CFODrawShape* p) : shape(p) { shape->AddRef(); }
-    ~Held() { shape->Release(); }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    CFODrawShape* shape;
-};
-
-CFORectShape* NewRect(int l, int t, int r, int b)
-{
-    CFORectShape* p = new CFORectShape;
-    p->Create(CRect(l, t, r, b), L"");
-    return p;
-}
-
 CFOPortShape* PortAt(const CFODrawPortsShape& shape, int i)
 {
     POSITION pos = shape.GetPorts().FindIndex(i);
@@ -308,27 +293,34 @@ TEST(CFOGroupShape, CopyAndLoadReconnectTheLinksAmongTheMembersByKey)
 
 TEST(CFOGroupShape, AGroupNamedAmongItsOwnMembersFailsToLoad)
 {
-    CFOGroupShape* group = new CFOGroupShape;
-    Held hg(group);
-    std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(group); });
-    // The member count is the last field: make it 1 and name the group
-    // itself (object index 2) as the member.
-    const int one = 1;
-    std::memcpy(&bytes[bytes.size() - 4], &one, 4);
-    bytes.push_back(2);
-    bytes.push_back(0);
-    bool failed = false;
-    try
+    // Directly, and inside a composite member (containers of either kind
+    // are watched together).
+    for (bool viaComposite : {false, true})
     {
-        CObject* pLoaded = nullptr;
-        LoadBytes(bytes, [&](CArchive& ar) { ar >> pLoaded; });
+        CFOGroupShape* group = new CFOGroupShape;
+        Held hg(group);
+        if (viaComposite)
+            group->AddChild(new CFOCompositeShape);
+        std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { ar << static_cast<const CObject*>(group); });
+        // The innermost member count is the last field: make it 1 and name
+        // the group (object index 2) as the member.
+        const int one = 1;
+        std::memcpy(&bytes[bytes.size() - 4], &one, 4);
+        bytes.push_back(2);
+        bytes.push_back(0);
+        bool failed = false;
+        try
+        {
+            CObject* pLoaded = nullptr;
+            LoadBytes(bytes, [&](CArchive& ar) { ar >> pLoaded; });
+        }
+        catch (CArchiveException* e)
+        {
+            failed = true;
+            e->Delete();
+        }
+        EXPECT_TRUE(failed) << viaComposite;
     }
-    catch (CArchiveException* e)
-    {
-        failed = true;
-        e->Delete();
-    }
-    EXPECT_TRUE(failed);
 }
 
 TEST(CFOPortShape, FigureKindsAndTheirHitBox)
