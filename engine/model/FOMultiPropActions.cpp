@@ -2,8 +2,10 @@
 
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
+#include "engine/model/FOPairedSteps.h"
 #include "engine/model/FOPropActions.h"
 #include "engine/model/FOShapeKinds.h"
+#include "engine/model/FOValueSlot.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOGroupShape.h"
@@ -11,69 +13,25 @@
 IMPLEMENT_DYNAMIC(CFOMultiModelPropAction, CFOActionMacro)
 IMPLEMENT_DYNAMIC(CFOMultiShapePropAction, CFOActionMacro)
 
-FO_VALUE FOMakeBoolValue(BOOL b)
+namespace {
+// The slot table knows which member each tag names, for all eight tags.
+template<int Tag> FO_VALUE MakeTagged(const typename FOValueSlot<Tag>::type& x)
 {
     FO_VALUE v;
-    v.m_nValueType = FO_VALUE_BOOL;
-    v.m_bValue = b;
+    v.m_nValueType = Tag;
+    FOValueSlot<Tag>::Of(v) = x;
     return v;
+}
 }
 
-FO_VALUE FOMakeStringValue(const CString& s)
-{
-    FO_VALUE v;
-    v.m_nValueType = FO_VALUE_STRING;
-    v.m_strValue = s;
-    return v;
-}
-
-FO_VALUE FOMakeIntValue(int n)
-{
-    FO_VALUE v;
-    v.m_nValueType = FO_VALUE_INT;
-    v.m_nValue = n;
-    return v;
-}
-
-FO_VALUE FOMakeFloatValue(float f)
-{
-    FO_VALUE v;
-    v.m_nValueType = FO_VALUE_FLOAT;
-    v.m_fValue = f;
-    return v;
-}
-
-FO_VALUE FOMakeDoubleValue(double d)
-{
-    FO_VALUE v;
-    v.m_nValueType = FO_VALUE_DOUBLE;
-    v.m_dValue = d;
-    return v;
-}
-
-FO_VALUE FOMakeDWordValue(DWORD dw)
-{
-    FO_VALUE v;
-    v.m_nValueType = FO_VALUE_DWORD;
-    v.m_dwValue = dw;
-    return v;
-}
-
-FO_VALUE FOMakeDateTimeValue(const COleDateTime& dt)
-{
-    FO_VALUE v;
-    v.m_nValueType = FO_VALUE_DATETIME;
-    v.m_dtValue = dt;
-    return v;
-}
-
-FO_VALUE FOMakeColorValue(COLORREF cr)
-{
-    FO_VALUE v;
-    v.m_nValueType = FO_VALUE_COLOR;
-    v.m_crValue = cr;
-    return v;
-}
+FO_VALUE FOMakeBoolValue(BOOL b) { return MakeTagged<FO_VALUE_BOOL>(b); }
+FO_VALUE FOMakeStringValue(const CString& s) { return MakeTagged<FO_VALUE_STRING>(s); }
+FO_VALUE FOMakeIntValue(int n) { return MakeTagged<FO_VALUE_INT>(n); }
+FO_VALUE FOMakeFloatValue(float f) { return MakeTagged<FO_VALUE_FLOAT>(f); }
+FO_VALUE FOMakeDoubleValue(double d) { return MakeTagged<FO_VALUE_DOUBLE>(d); }
+FO_VALUE FOMakeDWordValue(DWORD dw) { return MakeTagged<FO_VALUE_DWORD>(dw); }
+FO_VALUE FOMakeDateTimeValue(const COleDateTime& dt) { return MakeTagged<FO_VALUE_DATETIME>(dt); }
+FO_VALUE FOMakeColorValue(COLORREF cr) { return MakeTagged<FO_VALUE_COLOR>(cr); }
 
 // --- CFOMultiModelPropAction ---
 
@@ -192,20 +150,7 @@ BOOL CFOMultiShapePropAction::Execute()
 CFOBaseAction* CFOMultiShapePropAction::Rebuild(BOOL bUndo) const
 {
     CFOMultiShapePropAction* pMacro = new CFOMultiShapePropAction(m_pModel);
-    POSITION posChild = bUndo ? m_actions.GetTailPosition() : m_actions.GetHeadPosition();
-    POSITION posShape = bUndo ? m_shapes.GetTailPosition() : m_shapes.GetHeadPosition();
-    while (posChild && posShape)
-    {
-        CFOBaseAction* pChild = bUndo ? m_actions.GetPrev(posChild) : m_actions.GetNext(posChild);
-        CFODrawShape* pShape = bUndo ? m_shapes.GetPrev(posShape) : m_shapes.GetNext(posShape);
-        if (!pChild)
-            continue;
-        if (CFOBaseAction* pNew = bUndo ? pChild->GetUndoAction() : pChild->GetRedoAction())
-        {
-            pMacro->m_actions.AddTail(pNew);
-            pMacro->m_shapes.AddTail(pShape);
-        }
-    }
+    FOAppendPairedSteps(m_actions, m_shapes, bUndo, pMacro->m_actions, pMacro->m_shapes);
     return pMacro;
 }
 

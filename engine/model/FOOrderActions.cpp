@@ -2,6 +2,7 @@
 
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
+#include "engine/model/FOPairedSteps.h"
 #include "engine/shapes/FODrawShape.h"
 
 IMPLEMENT_DYNAMIC(CFOOrderSingleAction, CFOShapeAction)
@@ -142,17 +143,7 @@ void CFOOrderAction::AddShapes(const CFOCompList& shapes, int nKind)
 CFOBaseAction* CFOOrderAction::Rebuild(BOOL bUndo) const
 {
     CFOOrderAction* pMacro = new CFOOrderAction(m_pModel);
-    POSITION posChild = bUndo ? m_actions.GetTailPosition() : m_actions.GetHeadPosition();
-    POSITION posShape = bUndo ? m_shapes.GetTailPosition() : m_shapes.GetHeadPosition();
-    while (posChild && posShape)
-    {
-        CFOBaseAction* pChild = bUndo ? m_actions.GetPrev(posChild) : m_actions.GetNext(posChild);
-        CFODrawShape* pShape = bUndo ? m_shapes.GetPrev(posShape) : m_shapes.GetNext(posShape);
-        if (!pChild)
-            continue;
-        pMacro->m_actions.AddTail(bUndo ? pChild->GetUndoAction() : pChild->GetRedoAction());
-        pMacro->m_shapes.AddTail(pShape);
-    }
+    FOAppendPairedSteps(m_actions, m_shapes, bUndo, pMacro->m_actions, pMacro->m_shapes);
     return pMacro;
 }
 

@@ -327,10 +327,8 @@ void CFOTextEdit::OnShowWindow(BOOL bShow, UINT nStatus)
     Default();
 }
 
-void CFOTextEdit::OnLButtonDown(UINT nFlags, CPoint point)
+void CFOTextEdit::HandleClick()
 {
-    (void)nFlags;
-    (void)point;
     RefreshText();
     Default();
     if (!IsWindowVisible())
@@ -340,17 +338,18 @@ void CFOTextEdit::OnLButtonDown(UINT nFlags, CPoint point)
     }
 }
 
+void CFOTextEdit::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    (void)nFlags;
+    (void)point;
+    HandleClick();
+}
+
 void CFOTextEdit::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     (void)nFlags;
     (void)point;
-    RefreshText();
-    Default();
-    if (!IsWindowVisible())
-    {
-        SetActive(TRUE);
-        Invalidate();
-    }
+    HandleClick();
 }
 
 void CFOTextEdit::OnLButtonUp(UINT nFlags, CPoint point)

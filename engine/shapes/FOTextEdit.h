@@ -61,6 +61,9 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
 
+    // A single and a double click alike: refresh, let the control place the
+    // caret, and show a hidden editor again.
+    void HandleClick();
     // Tells the parent that Enter or Esc ended the edit.
     void NotifyEndEdit();
     // Replaces the selection with the insert text, not undoably.

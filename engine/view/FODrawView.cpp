@@ -6,9 +6,9 @@
 #include "engine/shapes/FOTextEdit.h"
 #include "framework/DC.h"
 
-IMPLEMENT_DYNCREATE(CFODrawView, CWnd)
+IMPLEMENT_DYNCREATE(CFODrawView, CView)
 
-BEGIN_MESSAGE_MAP(CFODrawView, CWnd)
+BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_CTLCOLOR()
@@ -193,10 +193,17 @@ void CFODrawView::OnPaint()
     if (!m_pModel)
         return;
     OnPrepareDC(&dc);
+    OnDraw(&dc);
+}
+
+void CFODrawView::OnDraw(CDC* pDC)
+{
+    if (!m_pModel)
+        return;
     CRect rcUpdate;
-    dc.GetClipBox(&rcUpdate);
-    m_pModel->DrawBackground(&dc, rcUpdate);
-    m_pModel->DrawShapes(&dc, rcUpdate);
+    pDC->GetClipBox(&rcUpdate);
+    m_pModel->DrawBackground(pDC, rcUpdate);
+    m_pModel->DrawShapes(pDC, rcUpdate);
 }
 
 void CFODrawView::OnUpdate(CObject* pSender, int nHint, CObject* pParam)

@@ -5,14 +5,14 @@
 #pragma once
 
 #include "engine/model/FOObserver.h"
-#include "framework/Wnd.h"
+#include "framework/View.h"
 
 class CDC;
 class CFODataModel;
 class CFOStaticShape;
 struct CPrintInfo;
 
-class CFODrawView : public CWnd, public CFOObserver
+class CFODrawView : public CView, public CFOObserver
 {
     DECLARE_DYNCREATE(CFODrawView)
 public:
@@ -30,7 +30,9 @@ public:
     void SetZoomScale(double dScale);
 
     // The zoomed mapping: logical units of the page to the window's pixels.
-    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    // The page's background and shapes, on a prepared DC.
+    void OnDraw(CDC* pDC) override;
 
     // Opens the shape's in-place editor (ending any other edit first).
     BOOL StartTextEdit(CFOStaticShape* pShape);

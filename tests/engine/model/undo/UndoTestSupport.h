@@ -1,5 +1,6 @@
 // Small fixtures shared by the page-model tests: a recording action, shapes
-// placed on a page, and a main window that records the status line.
+// placed on a page, the port bookkeeping of a test connector, and a main
+// window that records the status line.
 #pragma once
 
 #include "engine/model/FOActionMacro.h"
@@ -8,6 +9,7 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOObserver.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FORectShape.h"
 #include "framework/Wnd.h"
 
@@ -82,6 +84,44 @@ inline CFORectShape* NewRect(int x, int y, int cx = 40, int cy = 30)
     p->Create(CRect(x, y, x + cx, y + cy), CString());
     return p;
 }
+
+// n rectangles 10 apart inserted on the page in order; the page holds their
+// only reference.
+inline std::vector<CFODrawShape*> InsertRow(CFODataModel& page, int n)
+{
+    std::vector<CFODrawShape*> v;
+    for (int i = 0; i < n; ++i)
+    {
+        v.push_back(NewRect(10 * i, 0));
+        page.InsertShape(v.back());
+        v.back()->Release();
+    }
+    return v;
+}
+
+// What a test connector keeps for its ends: the two ports and their keys,
+// stored and nothing more. Moving and clipping the ends always succeed.
+class CTestLinkEnds : public IFOLinkEnds
+{
+public:
+    CFOPortShape* GetFromPort() const override { return m_pFrom; }
+    CFOPortShape* GetToPort() const override { return m_pTo; }
+    void SetFromPort(CFOPortShape* p) override { m_pFrom = p; }
+    void SetToPort(CFOPortShape* p) override { m_pTo = p; }
+    CString GetFromPortKey() const override { return m_strFrom; }
+    CString GetToPortKey() const override { return m_strTo; }
+    void SetFromPortKey(const CString& s) override { m_strFrom = s; }
+    void SetToPortKey(const CString& s) override { m_strTo = s; }
+    BOOL SetEndPointAtPort(CFOPortShape*, int, int) override { return TRUE; }
+    BOOL SetTrackEndAtPort(CFOPortShape*, int, int) override { return TRUE; }
+    BOOL ClipToShapes() override { return TRUE; }
+
+protected:
+    CFOPortShape* m_pFrom = nullptr;
+    CFOPortShape* m_pTo = nullptr;
+    CString m_strFrom;
+    CString m_strTo;
+};
 
 inline int TabOrderOf(const CFODrawShape* p)
 {

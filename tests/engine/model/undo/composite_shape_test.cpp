@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 // A storable connector: the drawing-shape record and its two port keys.
-class CStoredLink : public CFODrawShape, public IFOLinkEnds
+class CStoredLink : public CFODrawShape, public CTestLinkEnds
 {
     DECLARE_SERIAL(CStoredLink)
 public:
@@ -22,8 +22,11 @@ public:
         SetPointCount(2);
         SetPoint(1, CPoint(10, 0));
     }
-    CStoredLink(const CStoredLink& source) : CFODrawShape(source), m_strFrom(source.m_strFrom), m_strTo(source.m_strTo)
+    // The keys travel with a copy; the ports do not.
+    CStoredLink(const CStoredLink& source) : CFODrawShape(source)
     {
+        m_strFrom = source.m_strFrom;
+        m_strTo = source.m_strTo;
     }
     CFODrawShape* Copy() const override { return new CStoredLink(*this); }
     void Serialize(CArchive& ar) override
@@ -34,23 +37,6 @@ public:
         else
             ar >> m_strFrom >> m_strTo;
     }
-    CFOPortShape* GetFromPort() const override { return m_pFrom; }
-    CFOPortShape* GetToPort() const override { return m_pTo; }
-    void SetFromPort(CFOPortShape* p) override { m_pFrom = p; }
-    void SetToPort(CFOPortShape* p) override { m_pTo = p; }
-    CString GetFromPortKey() const override { return m_strFrom; }
-    CString GetToPortKey() const override { return m_strTo; }
-    void SetFromPortKey(const CString& s) override { m_strFrom = s; }
-    void SetToPortKey(const CString& s) override { m_strTo = s; }
-    BOOL SetEndPointAtPort(CFOPortShape*, int, int) override { return TRUE; }
-    BOOL SetTrackEndAtPort(CFOPortShape*, int, int) override { return TRUE; }
-    BOOL ClipToShapes() override { return TRUE; }
-
-private:
-    CFOPortShape* m_pFrom = nullptr;
-    CFOPortShape* m_pTo = nullptr;
-    CString m_strFrom;
-    CString m_strTo;
 };
 IMPLEMENT_SERIAL(CStoredLink, CFODrawShape, VERSIONABLE_SCHEMA | 3)
 

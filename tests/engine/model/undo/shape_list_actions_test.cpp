@@ -15,7 +15,7 @@
 
 namespace {
 // The least of a connector: two points and its two ports.
-class CTestLink : public CFODrawShape, public IFOLinkEnds
+class CTestLink : public CFODrawShape, public CTestLinkEnds
 {
 public:
     CTestLink()
@@ -24,28 +24,6 @@ public:
         SetPoint(0, CPoint(0, 0));
         SetPoint(1, CPoint(100, 0));
     }
-    CFOPortShape* GetFromPort() const override { return m_pFrom; }
-    CFOPortShape* GetToPort() const override { return m_pTo; }
-    void SetFromPort(CFOPortShape* p) override { m_pFrom = p; }
-    void SetToPort(CFOPortShape* p) override { m_pTo = p; }
-    CString GetFromPortKey() const override { return m_strFrom; }
-    CString GetToPortKey() const override { return m_strTo; }
-    void SetFromPortKey(const CString& s) override { m_strFrom = s; }
-    void SetToPortKey(const CString& s) override { m_strTo = s; }
-    BOOL SetEndPointAtPort(CFOPortShape*, int, int) override { return TRUE; }
-    BOOL SetTrackEndAtPort(CFOPortShape*, int, int) override { return TRUE; }
-    BOOL ClipToShapes() override
-    {
-        ++clips;
-        return TRUE;
-    }
-    int clips = 0;
-
-private:
-    CFOPortShape* m_pFrom = nullptr;
-    CFOPortShape* m_pTo = nullptr;
-    CString m_strFrom;
-    CString m_strTo;
 };
 
 void SetNoDelete(CFODrawShape* p)
@@ -78,12 +56,7 @@ TEST(CFOAddCompAction, UndoRemovesTheShapeAndRedoBringsBackTheSameObject)
 TEST(CFOAddCompAction, AddShapeTakesTheNextTabNumberAndMarksThePage)
 {
     CFODataModel page;
-    std::vector<CFORectShape*> shapes;
-    for (int i = 0; i < 4; ++i)
-    {
-        shapes.push_back(NewRect(10 * i, 0));
-        page.InsertShape(shapes.back());
-    }
+    InsertRow(page, 4);
     page.ClearUndoRedo();
     page.SetModifiedFlag(FALSE);
     CFORectShape* pFifth = NewRect(0, 50);
@@ -94,8 +67,6 @@ TEST(CFOAddCompAction, AddShapeTakesTheNextTabNumberAndMarksThePage)
     page.Undo();
     EXPECT_EQ(4, page.GetShapeCount());
     pFifth->Release();
-    for (CFORectShape* p : shapes)
-        p->Release();
 }
 
 TEST(CFORemoveCompAction, RemovingAShapeNotOnThePageRecordsNothing)
@@ -314,13 +285,7 @@ TEST(CFOOrderSingleAction, UndoPutsTheShapeBackAtItsOldPlace)
     for (const Case& c : cases)
     {
         CFODataModel page;
-        std::vector<CFODrawShape*> shapes;
-        for (int i = 0; i < 4; ++i)
-        {
-            shapes.push_back(NewRect(10 * i, 0));
-            page.InsertShape(shapes.back());
-            shapes.back()->Release();
-        }
+        const std::vector<CFODrawShape*> shapes = InsertRow(page, 4);
         CFOOrderSingleAction* pOrder = new CFOOrderSingleAction(&page, shapes[c.nShape]);
         pOrder->SetKind(c.nKind);
         ASSERT_TRUE(page.Do(pOrder));
@@ -335,21 +300,26 @@ TEST(CFOOrderSingleAction, UndoPutsTheShapeBackAtItsOldPlace)
 TEST(CFOOrderAction, UndoRestoresTheWholeOrder)
 {
     CFODataModel page;
-    std::vector<CFODrawShape*> shapes;
-    for (int i = 0; i < 4; ++i)
-    {
-        shapes.push_back(NewRect(10 * i, 0));
-        page.InsertShape(shapes.back());
-        shapes.back()->Release();
-    }
+    const std::vector<CFODrawShape*> shapes = InsertRow(page, 4);
     CFOOrderAction* pOrder = new CFOOrderAction(&page);
     pOrder->AddShape(shapes[0], FO_ORDER_BRING_TO_FRONT);
     pOrder->AddShape(shapes[2], FO_ORDER_BRING_TO_FRONT);
     pOrder->AddShape(shapes[2], FO_ORDER_BRING_TO_FRONT); // listed once only
     ASSERT_TRUE(page.Do(pOrder));
-    EXPECT_EQ((std::vector<CFODrawShape*>{shapes[1], shapes[3], shapes[0], shapes[2]}), ShapesOf(page));
+    const std::vector<CFODrawShape*> ordered{shapes[1], shapes[3], shapes[0], shapes[2]};
+    EXPECT_EQ(ordered, ShapesOf(page));
+
+    // The inverse pairs each child with its shape, the last change first.
+    CFOOrderAction* pInverse = static_cast<CFOOrderAction*>(pOrder->GetUndoAction());
+    ASSERT_EQ(2, pInverse->GetShapeList().GetCount());
+    EXPECT_EQ(shapes[2], pInverse->GetShapeList().GetHead());
+    EXPECT_EQ(shapes[0], pInverse->GetShapeList().GetTail());
+    delete pInverse;
+
     page.Undo();
     EXPECT_EQ(shapes, ShapesOf(page));
+    page.Redo();
+    EXPECT_EQ(ordered, ShapesOf(page));
 
     CFOOrderAction empty(&page);
     EXPECT_FALSE(page.Do(&empty));
