@@ -33,7 +33,7 @@ public:
     HDC Detach();
     HDC GetSafeHdc() const
     {
-        const CDC* self = qvgdi::Launder(this);
+        const CDC* self = qvfw::Launder(this);
         return self != nullptr ? self->m_hDC : nullptr;
     }
     operator HDC() const { return m_hDC; }

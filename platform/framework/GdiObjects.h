@@ -11,17 +11,6 @@
 
 class CDC;
 
-namespace qvgdi {
-// Callers may ask a NULL wrapper for its handle (pOld->GetSafeHandle()), as
-// they are used to. The compiler assumes `this` is never NULL and would drop a
-// plain test, so the pointer is passed through an empty asm it cannot see into.
-template<class T> inline const T* Launder(const T* p)
-{
-    asm("" : "+r"(p));
-    return p;
-}
-} // namespace qvgdi
-
 class CGdiObject : public CObject
 {
     DECLARE_DYNAMIC(CGdiObject)
@@ -39,7 +28,7 @@ public:
 
     HGDIOBJ GetSafeHandle() const
     {
-        const CGdiObject* self = qvgdi::Launder(this);
+        const CGdiObject* self = qvfw::Launder(this);
         return self != nullptr ? self->m_hObject : nullptr;
     }
     operator HGDIOBJ() const { return m_hObject; }

@@ -24,7 +24,7 @@ public:
     operator HIMAGELIST() const { return m_hImageList; }
     HIMAGELIST GetSafeHandle() const
     {
-        const CImageList* self = qvgdi::Launder(this);
+        const CImageList* self = qvfw::Launder(this);
         return self != nullptr ? self->m_hImageList : nullptr;
     }
     BOOL Attach(HIMAGELIST hImageList);

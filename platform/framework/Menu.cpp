@@ -18,7 +18,7 @@ CMenu::~CMenu()
 
 HMENU CMenu::GetSafeHmenu() const
 {
-    const CMenu* self = qvwnd::Launder(this);
+    const CMenu* self = qvfw::Launder(this);
     return self != nullptr ? self->m_hMenu : nullptr;
 }
 

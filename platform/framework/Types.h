@@ -33,3 +33,15 @@ typedef __POSITION* POSITION;
 #endif
 #define ASSERT_VALID(p) ((void)0)
 #define TRACE(...) ((void)0)
+
+namespace qvfw {
+// Callers may ask a NULL wrapper for its handle (pWnd->GetSafeHwnd(),
+// pOld->GetSafeHandle()), as they are used to. The compiler assumes `this` is
+// never NULL and would drop a plain test, so the pointer is passed through an
+// empty asm it cannot see into.
+template<class T> inline const T* Launder(const T* p)
+{
+    asm("" : "+r"(p));
+    return p;
+}
+} // namespace qvfw

@@ -44,14 +44,6 @@ struct CCreateContext;
 #define MLF_SHOWONIDLE 0x0004
 
 namespace qvwnd {
-// Callers may ask a NULL window for its handle (pWnd->GetSafeHwnd()). The
-// compiler assumes `this` is never NULL and would drop a plain test, so the
-// pointer goes through an empty asm it cannot see into.
-template<class T> inline const T* Launder(const T* p)
-{
-    asm("" : "+r"(p));
-    return p;
-}
 // For the message-map thunks, which must not need the drawing classes.
 CDC* DCFromHandle(HDC hDC);
 CMenu* MenuFromHandle(HMENU hMenu);
@@ -78,7 +70,7 @@ public:
     operator HWND() const { return GetSafeHwnd(); }
     HWND GetSafeHwnd() const
     {
-        const CWnd* self = qvwnd::Launder(this);
+        const CWnd* self = qvfw::Launder(this);
         return self != nullptr ? self->m_hWnd : nullptr;
     }
     BOOL operator==(const CWnd& wnd) const { return wnd.m_hWnd == m_hWnd; }
