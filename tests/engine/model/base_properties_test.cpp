@@ -6,50 +6,32 @@
 
 #include "framework/File.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
-// A scratch file in the temp folder, removed again by the test.
+// One file in a scratch folder of its own, removed again by the test.
 class ScratchFile
 {
 public:
-    explicit ScratchFile(const wchar_t* name)
-    {
-        wchar_t folder[MAX_PATH];
-        ::GetTempPathW(MAX_PATH, folder);
-        m_path = std::wstring(folder) + L"qv_engine_" + name;
-        ::DeleteFileW(m_path.c_str());
-    }
-    ~ScratchFile() { ::DeleteFileW(m_path.c_str()); }
-    LPCWSTR Path() const { return m_path.c_str(); }
+    explicit ScratchFile(const wchar_t* name) : m_path(m_folder.Path(name)) {}
+    LPCWSTR Path() const { return m_path; }
 
-    void Write(const std::string& bytes) const
-    {
-        HANDLE h = ::CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written = 0;
-        if (!bytes.empty())
-            ::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-        ::CloseHandle(h);
-    }
+    void Write(const std::string& bytes) const { WriteWholeFile(m_path, std::vector<BYTE>(bytes.begin(), bytes.end())); }
     std::string Read() const
     {
-        std::string bytes;
-        HANDLE h = ::CreateFileW(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (h == INVALID_HANDLE_VALUE)
-            return bytes;
-        char buffer[256];
-        DWORD got = 0;
-        while (::ReadFile(h, buffer, sizeof(buffer), &got, nullptr) && got > 0)
-            bytes.append(buffer, got);
-        ::CloseHandle(h);
-        return bytes;
+        const std::vector<BYTE> bytes = ReadWholeFile(m_path);
+        return std::string(bytes.begin(), bytes.end());
     }
 
 private:
-    std::wstring m_path;
+    ScratchFolder m_folder;
+    CString m_path;
 };
 
 // A record whose storing fails half-way, as a full disk would.

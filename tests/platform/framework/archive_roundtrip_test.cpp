@@ -1,6 +1,6 @@
 // Round trips through the archive: graphs, buffer edges, raw data, text lines.
 #include "archive_test_classes.h"
-#include "file_scratch.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // CFile over real files in a scratch folder.
-#include "file_scratch.h"
+#include "ScratchFolder.h"
 #include "framework/File.h"
 
 #include <gtest/gtest.h>

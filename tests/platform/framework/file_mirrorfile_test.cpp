@@ -1,6 +1,6 @@
 // CMirrorFile: a save either replaces the whole file or leaves it untouched.
 #include "archive_test_classes.h"
-#include "file_scratch.h"
+#include "ScratchFolder.h"
 #include "framework/MirrorFile.h"
 
 #include <gtest/gtest.h>

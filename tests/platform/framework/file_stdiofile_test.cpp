@@ -1,5 +1,5 @@
 // CStdioFile: lines in ANSI and UTF-16, line ends, mixed binary access.
-#include "file_scratch.h"
+#include "ScratchFolder.h"
 #include "framework/StdioFile.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The composite shape: labels, port members, members read from files, and
 // its stored record with the links among its members.
+#include "ScratchFolder.h"
 #include "UndoTestSupport.h"
 
 #include "engine/shapes/FOCompositeShape.h"
@@ -53,18 +54,9 @@ protected:
     void TearDown() override
     {
         m_pComposite->Release();
-        for (const CString& path : m_files)
-            ::DeleteFileW(path);
     }
 
-    CString TempPath(LPCWSTR name)
-    {
-        wchar_t dir[MAX_PATH] = {};
-        ::GetTempPathW(MAX_PATH, dir);
-        CString path = CString(dir) + name;
-        m_files.push_back(path);
-        return path;
-    }
+    CString TempPath(LPCWSTR name) const { return m_scratch.Path(name); }
 
     // Writes the member part of a composite holding the given shapes.
     void WriteMembers(const CString& path, std::initializer_list<CFODrawShape*> shapes)
@@ -96,7 +88,7 @@ protected:
     }
 
     CFOCompositeShape* m_pComposite = nullptr;
-    std::vector<CString> m_files;
+    ScratchFolder m_scratch;
 };
 }
 

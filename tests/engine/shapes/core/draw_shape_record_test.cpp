@@ -1,4 +1,5 @@
 #include "engine/shapes/FODrawShape.h"
+#include "ScratchFolder.h"
 
 #include "engine/model/DefaultShapeStyle.h"
 #include "engine/shapes/FOCompProperties.h"
@@ -162,9 +163,8 @@ TEST(CFODrawShapeRecord, DamagedCountsFailWithoutAllocatingOrCrashing)
 
 TEST(CFODrawShapeRecord, SavesToAndLoadsFromAFileOfItsOwn)
 {
-    WCHAR dir[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, dir);
-    const CString path = CString(dir) + L"qv_core_shape.shp";
+    ScratchFolder scratch;
+    const CString path = scratch.Path(L"qv_core_shape.shp");
     CFODrawShape shape;
     const POINT pts[2] = {{10, 20}, {30, 40}};
     shape.SetPoints(pts, 2);

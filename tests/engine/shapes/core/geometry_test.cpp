@@ -1,4 +1,5 @@
 #include "engine/shapes/FODrawShape.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -172,9 +173,8 @@ TEST(CFODrawShapeGeometry, RotateAngleOfTheFirstSegment)
 
 TEST(CFODrawShapeGeometry, PointsFromATextFile)
 {
-    WCHAR dir[MAX_PATH];
-    ::GetTempPathW(MAX_PATH, dir);
-    const CString path = CString(dir) + L"qv_core_points.txt";
+    ScratchFolder scratch;
+    const CString path = scratch.Path(L"qv_core_points.txt");
     auto write = [&](const char* text) {
         FILE* f = _wfopen(path, L"wb");
         fputs(text, f);

@@ -1,4 +1,4 @@
-#include "file_scratch.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ ScratchFolder::ScratchFolder()
     // Process id and tick count keep parallel runs and repeats apart.
     for (int attempt = 0; attempt < 100; ++attempt) {
         CString path;
-        path.Format(_T("%sqvstorage-%lu-%lu-%d"), temp, GetCurrentProcessId(), GetTickCount(), attempt);
+        path.Format(_T("%sqvscratch-%lu-%lu-%d"), temp, GetCurrentProcessId(), GetTickCount(), attempt);
         if (CreateDirectory(path, NULL)) {
             m_path = path;
             return;

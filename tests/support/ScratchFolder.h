@@ -1,5 +1,5 @@
-// Scratch files for the file and archive tests: a fresh folder under the
-// Windows temporary folder (never the root of a drive), removed at the end.
+// Scratch files for tests: a fresh folder under the Windows temporary folder
+// (never the root of a drive), removed with its files at the end.
 #pragma once
 
 #include "framework/String.h"
