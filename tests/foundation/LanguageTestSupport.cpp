@@ -1,5 +1,7 @@
 #include "LanguageTestSupport.h"
 
+#include "ScratchFolder.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -9,26 +11,6 @@ namespace langtest {
 namespace {
 
 std::atomic<int> s_count{0};
-
-void RemoveTree(const std::wstring& path)
-{
-    WIN32_FIND_DATAW fd;
-    HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &fd);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::wstring name = fd.cFileName;
-            if (name == L"." || name == L"..")
-                continue;
-            std::wstring child = path + L"\\" + name;
-            if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(child);
-            else
-                DeleteFileW(child.c_str());
-        } while (FindNextFileW(find, &fd));
-        FindClose(find);
-    }
-    RemoveDirectoryW(path.c_str());
-}
 
 } // namespace
 
@@ -40,13 +22,13 @@ LanguageFolder::LanguageFolder()
     folder = folder.substr(0, folder.rfind(L'\\'));
     m_name = L"LangTest-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++s_count);
     m_path = folder + L"\\" + m_name;
-    RemoveTree(m_path);
+    RemoveTree(m_path.c_str());
     CreateDirectoryW(m_path.c_str(), nullptr);
 }
 
 LanguageFolder::~LanguageFolder()
 {
-    RemoveTree(m_path);
+    RemoveTree(m_path.c_str());
 }
 
 void LanguageFolder::Write(const std::wstring& fileName, const std::string& text) const

@@ -1,5 +1,7 @@
 #include "LogTestSupport.h"
 
+#include "ScratchFolder.h"
+
 #include <atomic>
 #include <cwctype>
 
@@ -18,41 +20,18 @@ TempFolder::TempFolder()
         base.pop_back();
     m_path = base + L"\\qvtest-" + std::to_wstring(GetCurrentProcessId()) + L"-"
              + std::to_wstring(++s_folderCount);
-    RemoveTree(m_path);
+    RemoveTree(m_path.c_str());
     CreateDirectoryW(m_path.c_str(), nullptr);
 }
 
 TempFolder::~TempFolder()
 {
-    RemoveTree(m_path);
+    RemoveTree(m_path.c_str());
 }
 
 bool Exists(const std::wstring& path)
 {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-void RemoveTree(const std::wstring& path)
-{
-    DWORD attr = GetFileAttributesW(path.c_str());
-    if (attr == INVALID_FILE_ATTRIBUTES)
-        return;
-    if (!(attr & FILE_ATTRIBUTE_DIRECTORY)) {
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
-        return;
-    }
-    WIN32_FIND_DATAW fd;
-    HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &fd);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            std::wstring name = fd.cFileName;
-            if (name != L"." && name != L"..")
-                RemoveTree(path + L"\\" + name);
-        } while (FindNextFileW(find, &fd));
-        FindClose(find);
-    }
-    RemoveDirectoryW(path.c_str());
 }
 
 std::wstring TodaySuffix()

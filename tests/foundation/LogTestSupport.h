@@ -25,7 +25,6 @@ private:
     std::wstring m_path;
 };
 
-void RemoveTree(const std::wstring& path);
 bool Exists(const std::wstring& path);
 
 // "_YYYY-MM-DD.log" for the local date now.

@@ -21,14 +21,32 @@ ScratchFolder::ScratchFolder()
 
 ScratchFolder::~ScratchFolder()
 {
-    if (m_path.IsEmpty())
+    if (!m_path.IsEmpty())
+        RemoveTree(m_path);
+}
+
+void RemoveTree(LPCTSTR path)
+{
+    const CString root = path;
+    const DWORD attr = GetFileAttributes(root);
+    if (attr == INVALID_FILE_ATTRIBUTES)
         return;
-    for (const CString& name : Files()) {
-        CString path = Path(name);
-        SetFileAttributes(path, FILE_ATTRIBUTE_NORMAL);
-        DeleteFile(path);
+    if (!(attr & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetFileAttributes(root, FILE_ATTRIBUTE_NORMAL);
+        DeleteFile(root);
+        return;
     }
-    RemoveDirectory(m_path);
+    WIN32_FIND_DATA data;
+    HANDLE find = FindFirstFile(root + _T("\\*"), &data);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const CString name = data.cFileName;
+            if (name != _T(".") && name != _T(".."))
+                RemoveTree(root + _T("\\") + name);
+        } while (FindNextFile(find, &data));
+        FindClose(find);
+    }
+    RemoveDirectory(root);
 }
 
 CString ScratchFolder::Path(LPCTSTR name) const

@@ -19,5 +19,8 @@ private:
     CString m_path;
 };
 
+// Removes a file, or a folder with everything in it; nothing when it is missing.
+void RemoveTree(LPCTSTR path);
+
 std::vector<BYTE> ReadWholeFile(LPCTSTR path);
 void WriteWholeFile(LPCTSTR path, const std::vector<BYTE>& bytes);
