@@ -29,6 +29,15 @@ CPoint Unmapped(const CFOMatrix* pMatrix, POINT pt)
     return pt;
 }
 
+// Moves a base point by a distance measured on screen, that is after the
+// matrix.
+void OffsetBasePoint(const CFOMatrix* pMatrix, POINT& base, int dx, int dy)
+{
+    CPoint pt = Mapped(pMatrix, base);
+    pt.Offset(dx, dy);
+    base = Unmapped(pMatrix, pt);
+}
+
 CRect BoundsOf(const std::vector<POINT>& pts)
 {
     CRect rc(0, 0, 0, 0);
@@ -193,18 +202,7 @@ BOOL CFODrawShape::MovePoint(int nIndex, int dx, int dy)
 {
     if (nIndex < 0 || nIndex >= GetPointCount())
         return FALSE;
-    POINT& base = m_basePoints[nIndex];
-    if (m_pMatrix)
-    {
-        CPoint pt = Mapped(m_pMatrix, base);
-        pt.Offset(dx, dy);
-        base = Unmapped(m_pMatrix, pt);
-    }
-    else
-    {
-        base.x += dx;
-        base.y += dy;
-    }
+    OffsetBasePoint(m_pMatrix, m_basePoints[nIndex], dx, dy);
     RecalcPoints();
     UpdateComp();
     return TRUE;
@@ -457,18 +455,7 @@ void CFODrawShape::SetAnchorPoint(int nAnchor, POINT pt)
 
 BOOL CFODrawShape::MoveAnchorPoint(int nAnchor, int dx, int dy)
 {
-    POINT& base = m_anchors[nAnchor].base;
-    if (m_pMatrix)
-    {
-        CPoint pt = Mapped(m_pMatrix, base);
-        pt.Offset(dx, dy);
-        base = Unmapped(m_pMatrix, pt);
-    }
-    else
-    {
-        base.x += dx;
-        base.y += dy;
-    }
+    OffsetBasePoint(m_pMatrix, m_anchors[nAnchor].base, dx, dy);
     RecalcPoints();
     return TRUE;
 }
