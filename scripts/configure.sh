@@ -14,4 +14,4 @@ cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja \
 # QV_TARGETS narrows the build to some targets while other work is in progress.
 targets=()
 for t in ${QV_TARGETS:-}; do targets+=(--target "$t"); done
-cmake --build "$QV_BUILD" -j "$(nproc)" "${targets[@]}"
+cmake --build "$QV_BUILD" -j "${QV_JOBS:-$(nproc)}" "${targets[@]}"

@@ -18,6 +18,6 @@ trap cleanup EXIT
 /usr/lib/wine/wineserver64 -p
 /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 || true
 
-jobs=$(nproc); (( jobs > 8 )) && jobs=8
+jobs=${QV_JOBS:-$(nproc)}; (( jobs > 8 )) && jobs=8
 ctest --test-dir "$QV_BUILD" -j "$jobs" --output-on-failure --no-tests=error "$@"
 echo "all done after $(( $(date +%s) - start )) s"
