@@ -19,6 +19,7 @@
 #include "engine/model/FODataModelBase.h"
 #include "engine/model/FOValue.h"
 #include "engine/model/FOVersion.h"
+#include "framework/Array.h"
 #include "framework/Geometry.h"
 #include "framework/List.h"
 #include "framework/Object.h"
@@ -31,10 +32,23 @@ class CFODrawShape;
 class CFOFormProperties;
 class CFOMultiModelPropAction;
 class CFOMultiShapePropAction;
+class CBitmap;
+class CFOCompositeShape;
 class CFOObserver;
 class CFOPortShape;
 
+// A port's place on a composite, as fractions of its rectangle.
+struct FOPortPosition
+{
+    double x;
+    double y;
+};
+
 typedef CFOTypedShapeObList<CFODrawShape*> CFOShapeList;
+
+// Whether a normalised drag is so small (a click, a line, or at most 10 wide
+// and under 20 high) that the factory makes a shape of default size instead.
+BOOL FOIsTinyDrag(const CRect& rcNormal);
 
 class CFODataModel : public CObject, public CFOCustomDataModel
 {
@@ -250,6 +264,84 @@ public:
     // front; shapes protected from printing are left out when printing.
     virtual void DrawShapes(CDC* pDC, const CRect& rcClip);
     virtual void PrepareShapeForDraw(CFODrawShape* pShape);
+
+    // --- shape factory (FODataModelFactory.cpp) ---
+    // A new shape of the type code's class made in the dragged rectangle,
+    // named and captioned, holding one reference for the caller; null for a
+    // code without a class. Nothing is attached or added.
+    virtual CFODrawShape* DoCreateShapeByType(int nType, const RECT& rcDrag, const CString& strPath);
+    // The same, put on the page as one undoable step.
+    virtual void CreateShape(int nType, const RECT& rcDrag, const CString& strPath);
+    virtual void CreateCompositeInRect(int nType, RECT& rcDrag, const CArray<FOPortPosition>& ports,
+                                       const CString& strPath, UINT nResId);
+    // New composites holding one reference for the caller.
+    virtual CFOCompositeShape* CreateComposite(int nType, const RECT& rc, const CArray<FOPortPosition>& ports,
+                                               const CString& strPath, UINT nResId);
+    virtual CFOCompositeShape* CreateEmptyComposite(const RECT& rc);
+
+    // --- shape creators: each puts one shape on the page as one undoable
+    // step (FODataModelCreators.cpp); nType names and captions it ---
+    virtual void CreateLine(int nType, const POINT* pts, int nCount, BOOL bEndArrow);
+    virtual void CreatePolyline(int nType, const CArray<CPoint>& points, BOOL bEndArrow);
+    virtual void CreateFreeLine(int nType, const CArray<CPoint>& points, BOOL bEndArrow);
+    virtual void CreatePaintLine(int nType, int nNibType, const CArray<CPoint>& points, int nNibSize);
+    virtual void CreatePolygon(int nType, const CArray<CPoint>& points);
+    virtual void CreateBezierLine(int nType, const CArray<CPoint>& points, BOOL bEndArrow);
+    virtual void CreateClosedBezier(int nType, const CArray<CPoint>& points);
+    virtual void CreateDimLine(int nType, const POINT& ptStart, const POINT& ptEnd, int nExtension, BOOL bArrows);
+    virtual void CreatePort(int nType, int x, int y);
+    virtual void CreateGrid(int nType, const RECT& rc, int& nRows, int& nColumns, int& nRowHeader,
+                            int& nColumnHeader, int& nGridLines);
+    // Codes 91-94; nArrows 0 none, 1 end, 2 both.
+    virtual void CreateLink(int nType, const CArray<CPoint>& points, CFOPortShape* pFrom, CFOPortShape* pTo,
+                            int nArrows);
+
+    // --- hit tests (FODataModelHitTest.cpp); the front-most shape answers ---
+    virtual CFODrawShape* HitTestShape(const CPoint& pt, BOOL bSavedAreas = FALSE);
+    virtual CFODrawShape* HitTestShapeNear(const CPoint& pt);
+    // Selection protection is not looked at.
+    virtual CFODrawShape* HitTestVisibleShape(const CPoint& pt);
+    virtual CFOPortShape* HitTestPort(const CPoint& pt);
+    virtual BOOL HitTestSpot(const CFOCompList& exclude, POINT& ptSpot, const CPoint& pt, BOOL bAll);
+    // Ties go to the port met later.
+    virtual CFOPortShape* FindNearestPort(const CPoint& pt, int nTolerance);
+    virtual CFOPortShape* FindPortAtPoint(const CPoint& pt);
+    virtual void CollectDeletableShapes(CFOCompList& shapes);
+    virtual void CollectPrintableShapes(CFOCompList& shapes);
+    virtual CFODrawShape* SetPrimarySelection(const CFOCompList& shapes, CFODrawShape* pShape);
+    virtual void SetPortsVisible(BOOL bVisible);
+
+    // --- direct geometric edits (FODataModelEdits.cpp); TRUE and the page
+    // marked modified on success ---
+    virtual BOOL MoveShape(CFODrawShape* pShape, int dx, int dy);
+    // The number of listed shapes moved; 0 for (0, 0).
+    virtual int MoveShapes(const CFOCompList& shapes, int dx, int dy);
+    virtual BOOL MoveShapePoint(CFODrawShape* pShape, int nIndex, int dx, int dy);
+    virtual BOOL MoveShapeAnchor(CFODrawShape* pShape, int dx, int dy);
+    virtual BOOL MoveShapeExtAnchor(CFODrawShape* pShape, int dx, int dy);
+    virtual BOOL MoveShapeThirdAnchor(CFODrawShape* pShape, int dx, int dy);
+    virtual BOOL MoveShapeFourAnchor(CFODrawShape* pShape, int dx, int dy);
+    virtual BOOL MoveShapeFiveAnchor(CFODrawShape* pShape, int dx, int dy);
+    // Handles 0-7 clockwise from the top-left corner; any other the centre.
+    virtual BOOL ScaleShape(CFODrawShape* pShape, double sx, double sy, int nHandle);
+    virtual BOOL ScaleShapes(const CFOCompList& shapes, double sx, double sy, int nHandle);
+    virtual BOOL RotateShape(CFODrawShape* pShape, double cx, double cy, int nAngle);
+    virtual BOOL RotateShapes(const CFOCompList& shapes, int nAngle);
+    virtual BOOL SetShapeRect(CFODrawShape* pShape, int left, int top, int right, int bottom, double dX,
+                              double dY);
+    // Cuts dx, dy so that the moved shapes stay on the canvas.
+    virtual BOOL ClampMoveToCanvas(const CFOCompList& shapes, int& dx, int& dy);
+    virtual CRect GetShapesBounds(const CFOCompList& shapes) const;
+    virtual CPoint GetShapesExtent() const;
+    virtual BOOL HasShapeCornerInRect(const CRect& rc) const;
+    static CRect& NormalizeRect(CRect& rc);
+
+    // --- more drawing (FODataModelDraw.cpp) ---
+    virtual void RenderShapes(CDC* pDC, const CRect& rcClip);
+    virtual void DrawAllShapes(CDC* pDC);
+    virtual void DrawTabOrder(CDC* pDC, const CRect& rcClip);
+    virtual BOOL DrawToBitmap(CBitmap& bitmap);
+    virtual void DrawBackgroundBitmap(CDC* pDC, const CRect& rc, CBitmap* pBitmap, COLORREF crBack);
 
     const FOVERSION& GetVersion() const { return m_version; }
 

@@ -17,6 +17,7 @@
 #include "engine/shapes/FOPageProperties.h"
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FORectShape.h"
+#include "engine/shapes/FOShapeActor.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/view/FODrawView.h"
 
@@ -45,6 +46,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOArea),
     RUNTIME_CLASS(CFOSmallArea),
     RUNTIME_CLASS(CFOMatrix),
+    RUNTIME_CLASS(CFOShapeActor),
     // the editing view: never stored, but created through its run-time class
     RUNTIME_CLASS(CFODrawView),
 };

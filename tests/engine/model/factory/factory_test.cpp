@@ -1,0 +1,204 @@
+// Shapes made by type code at a click or a drag, their names, and the codes
+// that make nothing.
+#include "tests/engine/model/undo/UndoTestSupport.h"
+
+#include "engine/model/FOCompActions.h"
+#include "engine/shapes/FOCompositeShape.h"
+#include "engine/shapes/FOPortShape.h"
+#include "engine/shapes/FOStaticShape.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const int kRect = 30;
+const int kText = 2;
+const int kPort = 90;
+
+// The shape the factory makes, released at the end of the test.
+struct Made
+{
+    explicit Made(CFODrawShape* p) : shape(p) {}
+    ~Made()
+    {
+        if (shape)
+            shape->Release();
+    }
+    CFODrawShape* shape;
+};
+
+CString NameOf(const CFODrawShape* p)
+{
+    return p->GetDefaultProperty()->GetName();
+}
+}
+
+TEST(ShapeFactory, AClickGivesTheCodesDefaultBoxAroundIt)
+{
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 1000, 800));
+    Made rect(page.DoCreateShapeByType(kRect, CRect(300, 200, 300, 200), CString()));
+    ASSERT_NE(nullptr, rect.shape);
+    EXPECT_EQ(CRect(230, 130, 370, 270), rect.shape->GetRect());
+    EXPECT_EQ(kRect, rect.shape->GetDefaultProperty()->GetType());
+    EXPECT_EQ(1, rect.shape->GetRefCount());
+
+    Made port(page.DoCreateShapeByType(kPort, CRect(300, 200, 300, 200), CString()));
+    ASSERT_NE(nullptr, port.shape);
+    EXPECT_EQ(kPort, port.shape->GetDefaultProperty()->GetType());
+}
+
+TEST(ShapeFactory, TheTextShapeReachesTenAboveAndElevenBelowTheClick)
+{
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 1000, 800));
+    Made text(page.DoCreateShapeByType(kText, CRect(300, 200, 300, 200), CString()));
+    ASSERT_NE(nullptr, dynamic_cast<CFOStaticShape*>(text.shape));
+    const CRect rc = text.shape->GetRect();
+    EXPECT_EQ(190, rc.top);
+    EXPECT_EQ(275, rc.left);
+    EXPECT_EQ(CString(L"Static"), text.shape->GetDefaultProperty()->GetCaption());
+}
+
+TEST(ShapeFactory, WhatCountsAsATinyDrag)
+{
+    struct Case
+    {
+        CRect drag;
+        bool tiny;
+    };
+    const Case cases[] = {
+        {CRect(100, 100, 110, 119), true},   // 10 x 19
+        {CRect(100, 100, 111, 119), false},  // 11 wide
+        {CRect(100, 100, 110, 120), false},  // 20 high
+        {CRect(100, 100, 400, 100), true},   // a line: no height
+        {CRect(110, 119, 100, 100), true},   // dragged up and left
+        {CRect(400, 300, 100, 100), false},  // a large drag the other way
+    };
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 1000, 800));
+    for (const Case& c : cases)
+    {
+        Made made(page.DoCreateShapeByType(kRect, c.drag, CString()));
+        ASSERT_NE(nullptr, made.shape);
+        CRect normal(c.drag);
+        normal.NormalizeRect();
+        // The box is centred on the caller's first corner.
+        const CRect expected = c.tiny ? CRect(c.drag.left - 70, c.drag.top - 70, c.drag.left + 70, c.drag.top + 70)
+                                      : normal;
+        EXPECT_EQ(expected, made.shape->GetRect()) << c.drag.left << "," << c.drag.top << " " << c.drag.right
+                                                   << "," << c.drag.bottom;
+    }
+}
+
+TEST(ShapeFactory, KeepInsidePushesTheDefaultBoxOntoTheCanvas)
+{
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 500, 400));
+    page.SetKeepInside(TRUE);
+    Made left(page.DoCreateShapeByType(kRect, CRect(0, 200, 0, 200), CString()));
+    EXPECT_EQ(CRect(0, 130, 140, 270), left.shape->GetRect());
+    Made corner(page.DoCreateShapeByType(kRect, CRect(490, 395, 490, 395), CString()));
+    EXPECT_EQ(CRect(360, 260, 500, 400), corner.shape->GetRect());
+    // A real drag is taken as it is, even off the canvas.
+    Made dragged(page.DoCreateShapeByType(kRect, CRect(-50, -50, 100, 100), CString()));
+    EXPECT_EQ(CRect(-50, -50, 100, 100), dragged.shape->GetRect());
+
+    page.SetKeepInside(FALSE);
+    Made off(page.DoCreateShapeByType(kRect, CRect(0, 200, 0, 200), CString()));
+    EXPECT_EQ(-70, off.shape->GetRect().left);
+}
+
+TEST(ShapeFactory, CodesWithoutAClassMakeNothing)
+{
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 500, 400));
+    // No code, gaps of the table, codes made by other means, a picture
+    // without a path, negative and unknown codes.
+    for (int nType : {0, 25, 26, 31, 34, 38, 89, 91, 22, 33, 35, -1, 999})
+        EXPECT_EQ(nullptr, page.DoCreateShapeByType(nType, CRect(10, 10, 200, 200), CString())) << nType;
+}
+
+TEST(ShapeFactory, CreateShapeIsOneAddShapeStep)
+{
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 500, 400));
+    page.SetModifiedFlag(FALSE);
+    page.CreateShape(kRect, CRect(10, 10, 100, 100), CString());
+    ASSERT_EQ(1, page.GetShapeCount());
+    CFODrawShape* pShape = page.GetShapes().GetHead();
+    EXPECT_EQ(&page, pShape->GetModel());
+    EXPECT_EQ(1, page.GetUndoCount());
+    EXPECT_EQ(CString(L"Add Shape"), DescriptionOf(page.PeekUndo()));
+    // The page's list and the recorded step hold it; the factory's own
+    // reference is gone.
+    EXPECT_EQ(2, pShape->GetRefCount());
+    EXPECT_EQ(1, TabOrderOf(pShape));
+    EXPECT_TRUE(page.GetModifiedFlag());
+    page.Undo();
+    EXPECT_EQ(0, page.GetShapeCount());
+
+    // A code without a class adds nothing but still marks the page.
+    page.ClearUndoRedo();
+    page.SetModifiedFlag(FALSE);
+    page.CreateShape(25, CRect(10, 10, 100, 100), CString());
+    EXPECT_EQ(0, page.GetShapeCount());
+    EXPECT_EQ(0, page.GetUndoCount());
+    EXPECT_TRUE(page.GetModifiedFlag());
+}
+
+TEST(ShapeFactory, NumberedNamesReuseAFreedNumber)
+{
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 500, 400));
+    page.SetNumberedNames(TRUE);
+    page.CreateShape(kRect, CRect(10, 10, 100, 100), CString());
+    page.CreateShape(kRect, CRect(10, 10, 100, 100), CString());
+    std::vector<CFODrawShape*> shapes = ShapesOf(page);
+    ASSERT_EQ(2u, shapes.size());
+    EXPECT_EQ(CString(L"Rectangle1"), NameOf(shapes[0]));
+    EXPECT_EQ(CString(L"Rectangle2"), NameOf(shapes[1]));
+    page.RemoveShape(shapes[0]);
+    page.CreateShape(kRect, CRect(10, 10, 100, 100), CString());
+    EXPECT_EQ(CString(L"Rectangle1"), NameOf(page.GetShapes().GetTail()));
+
+    page.SetNumberedNames(FALSE);
+    page.CreateShape(kRect, CRect(10, 10, 100, 100), CString());
+    EXPECT_EQ(CString(L"Rectangle"), NameOf(page.GetShapes().GetTail()));
+}
+
+TEST(ShapeFactory, NumberedCaptionsLeaveTheCaptionOfAPortNumbered)
+{
+    CFODataModel page;
+    page.SetNumberedCaptions(TRUE);
+    page.CreatePort(kPort, 40, 50);
+    ASSERT_EQ(1, page.GetShapeCount());
+    CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(page.GetShapes().GetHead());
+    ASSERT_NE(nullptr, pPort);
+    EXPECT_EQ(CPoint(40, 50), pPort->GetPosition());
+    EXPECT_EQ(CString(L"Port1"), pPort->GetDefaultProperty()->GetCaption());
+    EXPECT_EQ(1, page.GetUndoCount());
+}
+
+TEST(ShapeFactory, ACompositeClickIsCentredOnTheClickWithItsOwnSize)
+{
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 500, 400));
+    CArray<FOPortPosition> ports;
+    ports.Add(FOPortPosition{0.5, 0.0});
+    ports.Add(FOPortPosition{0.5, 1.0});
+    // The composite's own size comes from the dragged rectangle it is made
+    // in, so a click makes it 1 by 1 at the click.
+    CRect drag(100, 100, 100, 100);
+    page.CreateCompositeInRect(34, drag, ports, CString(), 0);
+    ASSERT_EQ(1, page.GetShapeCount());
+    CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(page.GetShapes().GetHead());
+    ASSERT_NE(nullptr, pComposite);
+    EXPECT_EQ(2, pComposite->GetPortCount());
+    EXPECT_EQ(34, pComposite->GetDefaultProperty()->GetType());
+    EXPECT_EQ(CString(L"Composite Shape"), pComposite->GetDefaultProperty()->GetName());
+
+    CRect big(200, 250, 50, 50);
+    page.CreateCompositeInRect(34, big, ports, CString(), 0);
+    EXPECT_EQ(CRect(50, 50, 200, 250), big);
+    EXPECT_EQ(CRect(50, 50, 200, 250), page.GetShapes().GetTail()->GetRect());
+}
