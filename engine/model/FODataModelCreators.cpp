@@ -5,6 +5,8 @@
 // caption; the shape's own type code comes from its class.
 #include "engine/model/FODataModel.h"
 
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/lines/FOLineShape.h"
 #include "engine/model/FOLinkActions.h"
 #include "engine/model/FOShapeByName.h"
 #include "engine/shapes/FOCompProperties.h"
@@ -53,8 +55,9 @@ void SetLineEnds(CFODrawShape* pShape, int nEnds)
     }
 }
 
-// The generic way of giving a shape its points: the shape's own point
-// setter, the matrix folded in, the areas rebuilt.
+// Shapes whose classes are not built into the engine yet are made by name
+// and get their points the generic way: the shape's own point setter, the
+// matrix folded in, the areas rebuilt.
 void GivePoints(CFODrawShape* pShape, const POINT* pts, int n)
 {
     pShape->SetPoints(pts, n);
@@ -89,16 +92,13 @@ static void FinishCreated(CFODataModel* pModel, CFODrawShape* pShape, int nType,
         pShape->UpdateCursor();
 }
 
-// Runs the creator's body on a new shape of the class; nothing when the
-// class is not linked in. The creator's reference is always dropped.
-template<class Body> static void CreateAndAdd(CFODataModel* pModel, const char* className, Body&& body)
+// Runs the creator's body on the new shape (which holds the creator's
+// reference), then drops that reference.
+template<class Body> static void CreateAndAdd(CFODataModel* pModel, CFODrawShape* pShape, Body&& body)
 {
-    CFODrawShape* pShape = FONewShapeByName(className);
-    if (!pShape)
-        return;
     try
     {
-        body(pShape);
+        body();
     }
     catch (CException* e)
     {
@@ -108,35 +108,49 @@ template<class Body> static void CreateAndAdd(CFODataModel* pModel, const char* 
     pModel->SetModifiedFlag(TRUE);
 }
 
+// The same for a shape made by class name; nothing when the class is not
+// linked in.
+template<class Body> static void CreateAndAdd(CFODataModel* pModel, const char* className, Body&& body)
+{
+    if (CFODrawShape* pShape = FONewShapeByName(className))
+        CreateAndAdd(pModel, pShape, [&] { body(pShape); });
+}
+
 void CFODataModel::CreateLine(int nType, const POINT* pts, int nCount, BOOL bEndArrow)
 {
-    CreateAndAdd(this, "CFOLineShape", [&](CFODrawShape* pShape) {
-        GivePoints(pShape, pts, nCount);
+    CFOLineShape* pLine = new CFOLineShape;
+    pLine->AddRef();
+    CreateAndAdd(this, pLine, [&] {
+        pLine->SetPoints(pts, nCount);
         Finish finish;
         finish.nEnds = bEndArrow ? EndArrow : NoEnds;
-        FinishCreated(this, pShape, nType, finish);
+        FinishCreated(this, pLine, nType, finish);
     });
 }
 
 void CFODataModel::CreatePolyline(int nType, const CArray<CPoint>& points, BOOL bEndArrow)
 {
-    CreateAndAdd(this, "CFOLineShape", [&](CFODrawShape* pShape) {
-        GivePoints(pShape, points);
+    CFOLineShape* pLine = new CFOLineShape;
+    pLine->AddRef();
+    CreateAndAdd(this, pLine, [&] {
+        pLine->SetPointArray(points);
         Finish finish;
         finish.nEnds = bEndArrow ? EndArrow : NoEnds;
         finish.bUpdateCursor = TRUE;
-        FinishCreated(this, pShape, nType, finish);
+        FinishCreated(this, pLine, nType, finish);
     });
 }
 
 void CFODataModel::CreateFreeLine(int nType, const CArray<CPoint>& points, BOOL bEndArrow)
 {
-    CreateAndAdd(this, "CFOFreeLineShape", [&](CFODrawShape* pShape) {
-        GivePoints(pShape, points);
+    CFOFreeLineShape* pStroke = new CFOFreeLineShape;
+    pStroke->AddRef();
+    CreateAndAdd(this, pStroke, [&] {
+        pStroke->SetPointArray(points);
         Finish finish;
         finish.nEnds = bEndArrow ? EndArrow : NoEnds;
         finish.bUpdateCursor = TRUE;
-        FinishCreated(this, pShape, nType, finish);
+        FinishCreated(this, pStroke, nType, finish);
     });
 }
 

@@ -1,5 +1,8 @@
 #include "engine/model/FOEngineClasses.h"
 
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/lines/FOLineEndKinds.h"
+#include "engine/lines/FOLineShape.h"
 #include "engine/model/FOBackShape.h"
 #include "engine/model/FOBaseProperties.h"
 #include "engine/model/FOCompList.h"
@@ -20,6 +23,9 @@
 #include "engine/shapes/FOShapeActor.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/view/FODrawView.h"
+
+#include <iterator>
+#include <vector>
 
 namespace {
 // A new class declared with DECLARE_SERIAL or DECLARE_DYNCREATE adds its line
@@ -47,6 +53,9 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOSmallArea),
     RUNTIME_CLASS(CFOMatrix),
     RUNTIME_CLASS(CFOShapeActor),
+    // line shapes (their line ends come from FOLineEndClasses)
+    RUNTIME_CLASS(CFOLineShape),
+    RUNTIME_CLASS(CFOFreeLineShape),
     // the editing view: never stored, but created through its run-time class
     RUNTIME_CLASS(CFODrawView),
 };
@@ -54,7 +63,14 @@ const CRuntimeClass* const kClasses[] = {
 
 const CRuntimeClass* const* FOEngineClasses(int* pCount)
 {
+    static const std::vector<const CRuntimeClass*> all = [] {
+        std::vector<const CRuntimeClass*> v(std::begin(kClasses), std::end(kClasses));
+        int nEnds = 0;
+        const CRuntimeClass* const* ends = FOLineEndClasses(&nEnds);
+        v.insert(v.end(), ends, ends + nEnds);
+        return v;
+    }();
     if (pCount)
-        *pCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
-    return kClasses;
+        *pCount = static_cast<int>(all.size());
+    return all.data();
 }

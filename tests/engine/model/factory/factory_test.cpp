@@ -202,3 +202,75 @@ TEST(ShapeFactory, ACompositeClickIsCentredOnTheClickWithItsOwnSize)
     EXPECT_EQ(CRect(50, 50, 200, 250), big);
     EXPECT_EQ(CRect(50, 50, 200, 250), page.GetShapes().GetTail()->GetRect());
 }
+
+TEST(ShapeCreators, APenStrokeIsOneAddShapeStepWithTheNextTabNumber)
+{
+    CFODataModel page;
+    InsertRow(page, 3);
+    page.ClearUndoRedo();
+    page.SetModifiedFlag(FALSE);
+    CArray<CPoint> points;
+    for (int i = 0; i < 20; ++i)
+        points.Add(CPoint(100 + 3 * i, 50 + (i * i) % 7));
+    page.CreateFreeLine(37, points, TRUE);
+
+    ASSERT_EQ(4, page.GetShapeCount());
+    CFODrawShape* pStroke = page.GetShapes().GetTail();
+    EXPECT_EQ(37, pStroke->GetDefaultProperty()->GetType());
+    EXPECT_EQ(20, pStroke->GetPointCount());
+    EXPECT_EQ(CPoint(103, 51), pStroke->GetPoint(1));
+    EXPECT_EQ(4, TabOrderOf(pStroke));
+    EXPECT_EQ(CString(L"Free Line"), pStroke->GetDefaultProperty()->GetName());
+    EXPECT_EQ(CString(L"Free Line"), pStroke->GetDefaultProperty()->GetCaption());
+    EXPECT_EQ(3, pStroke->GetDefaultProperty()->GetEndArrow());
+    EXPECT_EQ(0, pStroke->GetDefaultProperty()->GetStartArrow());
+    EXPECT_EQ(&page, pStroke->GetModel());
+    EXPECT_EQ(2, pStroke->GetRefCount());  // the page's list and the step
+    EXPECT_EQ(1, page.GetUndoCount());
+    EXPECT_EQ(CString(L"Add Shape"), DescriptionOf(page.PeekUndo()));
+    EXPECT_TRUE(page.GetModifiedFlag());
+
+    page.Undo();
+    EXPECT_EQ(3, page.GetShapeCount());
+    page.Redo();
+    EXPECT_EQ(pStroke, page.GetShapes().GetTail());
+    EXPECT_EQ(4, TabOrderOf(pStroke));
+}
+
+TEST(ShapeCreators, TheToolsCodeNamesTheShapeAndTheClassGivesItsType)
+{
+    CFODataModel page;
+    page.SetNumberedNames(TRUE);
+    CArray<CPoint> points;
+    points.Add(CPoint(0, 0));
+    points.Add(CPoint(50, 10));
+    points.Add(CPoint(90, 40));
+    page.CreatePolyline(26, points, FALSE);
+    const POINT two[2] = {{10, 10}, {60, 60}};
+    page.CreateLine(24, two, 2, FALSE);
+    std::vector<CFODrawShape*> shapes = ShapesOf(page);
+    ASSERT_EQ(2u, shapes.size());
+    EXPECT_EQ(24, shapes[0]->GetDefaultProperty()->GetType());
+    EXPECT_EQ(CString(L"Poly Line1"), NameOf(shapes[0]));
+    EXPECT_EQ(3, shapes[0]->GetPointCount());
+    EXPECT_EQ(0, shapes[0]->GetDefaultProperty()->GetEndArrow());
+    EXPECT_EQ(CString(L"Line1"), NameOf(shapes[1]));
+    EXPECT_EQ(CPoint(60, 60), shapes[1]->GetPoint(1));
+
+    // Creators whose classes are not in the engine make nothing.
+    page.CreatePolygon(27, points);
+    page.CreateBezierLine(28, points, TRUE);
+    page.CreateLink(91, points, nullptr, nullptr, 1);
+    page.CreateLink(95, points, nullptr, nullptr, 1);
+    EXPECT_EQ(2, page.GetShapeCount());
+}
+
+TEST(ShapeFactory, LinesFromTheFactoryGetTheirBoxAtAClick)
+{
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 1000, 800));
+    Made line(page.DoCreateShapeByType(37, CRect(300, 300, 300, 300), CString()));
+    ASSERT_NE(nullptr, line.shape);
+    EXPECT_EQ(CRect(200, 200, 400, 400), line.shape->GetRect());
+    EXPECT_EQ(CString(L"Free Line"), NameOf(line.shape));
+}
