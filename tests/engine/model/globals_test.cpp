@@ -165,6 +165,7 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOArea", kStored },
     { "CFOSmallArea", kStored },
     { "CFOMatrix", kStored },
+    { "CFOShapeActor", kStored },
     { "CFODrawView", kNotStored },
     { "CFOLineShape", kStored },
     { "CFOFreeLineShape", kStored },
