@@ -29,7 +29,7 @@ CFODataModel::CFODataModel()
       m_rcCanvas(0, 0, 0, 0), m_bDesignView(FALSE), m_rcPage(0, 0, 0, 0), m_bFormMode(FALSE), m_bDesignFrame(TRUE),
       m_containers(10), m_shapes(10), m_pBackShape(nullptr), m_nPagesAcross(1), m_nPagesDown(1), m_nReserved(1),
       m_bFormFont(TRUE), m_bShowPorts(TRUE), m_bPagedCanvas(FALSE), m_bPageShadow(TRUE), m_bKeepInside(FALSE),
-      m_bNumberedCaptions(FALSE), m_bNumberedNames(FALSE), m_nLinkCount(0)
+      m_bNumberedCaptions(FALSE), m_bNumberedNames(FALSE), m_nLinkCount(0), m_nMaxTabOrder(-1)
 {
     // Adding the form record marks the page modified, so a new page reports
     // itself modified.
@@ -323,6 +323,8 @@ void CFODataModel::SetShapePropValue(CFODrawShape* pShape, const int& nPropId, c
     if (!pShape)
         return;
     pShape->SetPropValue(nPropId, value);
+    if (nPropId == P_ID_TAB_ORDER)
+        m_nMaxTabOrder = -1;
     pShape->UpdateCursor();
 }
 

@@ -388,4 +388,8 @@ protected:
     BOOL m_bNumberedNames;
     FOVERSION m_version;
     int m_nLinkCount;
+    // The highest tab number on the page, -1 when it must be counted again.
+    // Kept by the list operations so that adding, undoing and redoing on a
+    // large page walk no shapes; a tab number written directly forgets it.
+    mutable int m_nMaxTabOrder;
 };

@@ -11,6 +11,8 @@
 #include "foundation/Guarded.h"
 #include "framework/Exceptions.h"
 
+#include <algorithm>
+
 namespace {
 // Keeps a shape alive while it changes lists.
 class CShapeHold
@@ -47,6 +49,8 @@ POSITION CFODataModel::AppendShape(CFODrawShape* pShape)
 {
     if (FOAsLink(pShape))
         ++m_nLinkCount;
+    if (m_nMaxTabOrder >= 0)
+        m_nMaxTabOrder = std::max(m_nMaxTabOrder, GetTabOrderOf(pShape));
     return m_shapes.AddTail(pShape);
 }
 
@@ -60,12 +64,21 @@ void CFODataModel::RemoveShapeAt(POSITION pos)
 void CFODataModel::RemoveAllShapes()
 {
     m_nLinkCount = 0;
+    m_nMaxTabOrder = -1;
     m_shapes.RemoveAll();
 }
 
 POSITION CFODataModel::FindShape(const CFODrawShape* pShape) const
 {
-    return m_shapes.Find(pShape);
+    // From the tail: the shapes edited, undone and redone most are the ones
+    // drawn last.
+    for (POSITION pos = m_shapes.GetTailPosition(); pos;)
+    {
+        POSITION at = pos;
+        if (m_shapes.GetPrev(pos) == pShape)
+            return at;
+    }
+    return nullptr;
 }
 
 int CFODataModel::GetTabOrderOf(const CFODrawShape* pShape)
@@ -112,9 +125,15 @@ int CFODataModel::InsertShapes(const CFOCompList& shapes, BOOL bKeepNames)
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
             if (!pShape)
                 continue;
-            SetTabOrderOf(pShape, GetMaxTabOrder() + 1);
+            // A shape already on the page is renumbered too, and its new
+            // number is the highest.
+            const int nTabOrder = GetMaxTabOrder() + 1;
+            SetTabOrderOf(pShape, nTabOrder);
             if (FindShape(pShape))
+            {
+                m_nMaxTabOrder = nTabOrder;
                 continue;
+            }
             if (CFOCompProperties* pRecord = pShape->GetDefaultProperty())
                 if (!bKeepNames || IsNameUsed(pRecord->GetName()))
                     pRecord->SetName(GetUniqueName(pRecord->GetType()));
@@ -220,6 +239,8 @@ BOOL CFODataModel::UngroupShape(CFODrawShape* pGroup)
 
 int CFODataModel::GetMaxTabOrder() const
 {
+    if (m_nMaxTabOrder >= 0)
+        return m_nMaxTabOrder;
     int nMax = 0;
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
@@ -227,11 +248,26 @@ int CFODataModel::GetMaxTabOrder() const
         if (n > nMax)
             nMax = n;
     }
+    m_nMaxTabOrder = nMax;
     return nMax;
 }
 
 void CFODataModel::CloseTabOrderGap(int nRemoved)
 {
+    SetModifiedFlag(TRUE);
+    // Nothing lies above the highest number: taking the newest shape off a
+    // large page costs no walk. While the numbers run from 1 without gaps
+    // (one fewer than before for each shape left) the next highest is known
+    // too; otherwise it is counted again when asked for.
+    const int nMax = GetMaxTabOrder();
+    if (nRemoved >= nMax)
+    {
+        if (nRemoved == nMax)
+            m_nMaxTabOrder = nMax - 1 == m_shapes.GetCount() ? nMax - 1 : -1;
+        return;
+    }
+    if (nRemoved >= 1)
+        m_nMaxTabOrder = nMax - 1;
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = m_shapes.GetNext(pos);
@@ -239,7 +275,6 @@ void CFODataModel::CloseTabOrderGap(int nRemoved)
         if (n > nRemoved)
             SetTabOrderOf(pShape, n - 1);
     }
-    SetModifiedFlag(TRUE);
 }
 
 CFODrawShape* CFODataModel::SetTabOrder(int nTabOrder, CFODrawShape* pShape)

@@ -191,6 +191,11 @@ void CFOArea::AddPiece(const POINT* pts, int n)
 
 void CFOArea::AddSegments(const POINT* pts, int n)
 {
+    // One reallocation for the whole polyline instead of one per doubling:
+    // every reallocation copies each piece made so far, and a pen stroke
+    // rebuilds its area whenever it is added to a page.
+    if (n > 1)
+        m_pieces.SetSize(m_pieces.GetSize(), n - 1);
     for (int i = 0; i + 1 < n; ++i)
         AddPiece(pts + i, 2);
 }

@@ -31,6 +31,10 @@ CFODrawShape::CFODrawShape()
 {
     m_properties.AddTail(new CFOCompProperties);
     ApplyDefaultStyle();
+    // The handle only: the first cursor refresh of a new shape then finds
+    // its cursor unchanged and leaves the system cursor alone.
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        LoadCursorOfType(pRecord->GetCursorKind());
 }
 
 CFODrawShape::CFODrawShape(const CFODrawShape& source)

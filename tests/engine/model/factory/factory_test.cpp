@@ -26,6 +26,13 @@ struct Made
     CFODrawShape* shape;
 };
 
+FO_VALUE IntValue(int n)
+{
+    FO_VALUE value;
+    FOSetIntValue(value, n);
+    return value;
+}
+
 CString NameOf(const CFODrawShape* p)
 {
     return p->GetDefaultProperty()->GetName();
@@ -273,4 +280,34 @@ TEST(ShapeFactory, LinesFromTheFactoryGetTheirBoxAtAClick)
     ASSERT_NE(nullptr, line.shape);
     EXPECT_EQ(CRect(200, 200, 400, 400), line.shape->GetRect());
     EXPECT_EQ(CString(L"Free Line"), NameOf(line.shape));
+}
+
+TEST(ShapeCreators, TabNumbersStayRightWhateverIsRemoved)
+{
+    CFODataModel page;
+    std::vector<CFODrawShape*> row = InsertRow(page, 5);
+    // The middle shape leaves: the numbers behind it close up.
+    page.RemoveShape(row[2]);
+    EXPECT_EQ(4, TabOrderOf(row[4]));
+    CFORectShape* pNext = NewRect(0, 100);
+    page.AddShape(pNext);
+    EXPECT_EQ(5, TabOrderOf(pNext));
+    page.Undo();
+    page.Redo();
+    EXPECT_EQ(5, TabOrderOf(pNext));
+
+    // Numbers written directly, with gaps: the highest leaving makes the
+    // page count again.
+    page.SetShapePropValue(row[0], P_ID_TAB_ORDER, IntValue(1));
+    page.SetShapePropValue(row[1], P_ID_TAB_ORDER, IntValue(5));
+    page.SetShapePropValue(row[3], P_ID_TAB_ORDER, IntValue(3));
+    page.SetShapePropValue(row[4], P_ID_TAB_ORDER, IntValue(2));
+    page.SetShapePropValue(pNext, P_ID_TAB_ORDER, IntValue(9));
+    page.RemoveShape(pNext);
+    EXPECT_EQ(5, page.GetMaxTabOrder());
+    CFORectShape* pLast = NewRect(0, 200);
+    page.InsertShape(pLast);
+    EXPECT_EQ(6, TabOrderOf(pLast));
+    pNext->Release();
+    pLast->Release();
 }
