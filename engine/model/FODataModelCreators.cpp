@@ -13,7 +13,7 @@
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FOPortShape.h"
-#include "framework/Exceptions.h"
+#include "foundation/Guarded.h"
 
 #include <memory>
 
@@ -94,33 +94,28 @@ static void FinishCreated(CFODataModel* pModel, CFODrawShape* pShape, int nType,
 
 // Runs the creator's body on the new shape (which holds the creator's
 // reference), then drops that reference.
-template<class Body> static void CreateAndAdd(CFODataModel* pModel, CFODrawShape* pShape, Body&& body)
+template<class Body>
+static void CreateAndAdd(CFODataModel* pModel, LPCWSTR method, CFODrawShape* pShape, Body&& body)
 {
-    try
-    {
-        body();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
+    Guarded(L"CFODataModel", method, body);
     pShape->Release();
     pModel->SetModifiedFlag(TRUE);
 }
 
 // The same for a shape made by class name; nothing when the class is not
 // linked in.
-template<class Body> static void CreateAndAdd(CFODataModel* pModel, const char* className, Body&& body)
+template<class Body>
+static void CreateAndAdd(CFODataModel* pModel, LPCWSTR method, const char* className, Body&& body)
 {
     if (CFODrawShape* pShape = FONewShapeByName(className))
-        CreateAndAdd(pModel, pShape, [&] { body(pShape); });
+        CreateAndAdd(pModel, method, pShape, [&] { body(pShape); });
 }
 
 void CFODataModel::CreateLine(int nType, const POINT* pts, int nCount, BOOL bEndArrow)
 {
     CFOLineShape* pLine = new CFOLineShape;
     pLine->AddRef();
-    CreateAndAdd(this, pLine, [&] {
+    CreateAndAdd(this, L"CreateLine", pLine, [&] {
         pLine->SetPoints(pts, nCount);
         Finish finish;
         finish.nEnds = bEndArrow ? EndArrow : NoEnds;
@@ -132,7 +127,7 @@ void CFODataModel::CreatePolyline(int nType, const CArray<CPoint>& points, BOOL 
 {
     CFOLineShape* pLine = new CFOLineShape;
     pLine->AddRef();
-    CreateAndAdd(this, pLine, [&] {
+    CreateAndAdd(this, L"CreatePolyline", pLine, [&] {
         pLine->SetPointArray(points);
         Finish finish;
         finish.nEnds = bEndArrow ? EndArrow : NoEnds;
@@ -145,7 +140,7 @@ void CFODataModel::CreateFreeLine(int nType, const CArray<CPoint>& points, BOOL 
 {
     CFOFreeLineShape* pStroke = new CFOFreeLineShape;
     pStroke->AddRef();
-    CreateAndAdd(this, pStroke, [&] {
+    CreateAndAdd(this, L"CreateFreeLine", pStroke, [&] {
         pStroke->SetPointArray(points);
         Finish finish;
         finish.nEnds = bEndArrow ? EndArrow : NoEnds;
@@ -158,7 +153,7 @@ void CFODataModel::CreatePaintLine(int nType, int nNibType, const CArray<CPoint>
 {
     (void)nNibType;
     (void)nNibSize;
-    CreateAndAdd(this, "CFOPaintLineShape", [&](CFODrawShape* pShape) {
+    CreateAndAdd(this, L"CreatePaintLine", "CFOPaintLineShape", [&](CFODrawShape* pShape) {
         GivePoints(pShape, points);
         Finish finish;
         finish.bUpdateCursor = TRUE;
@@ -168,7 +163,7 @@ void CFODataModel::CreatePaintLine(int nType, int nNibType, const CArray<CPoint>
 
 void CFODataModel::CreatePolygon(int nType, const CArray<CPoint>& points)
 {
-    CreateAndAdd(this, "CFOPolygonShape", [&](CFODrawShape* pShape) {
+    CreateAndAdd(this, L"CreatePolygon", "CFOPolygonShape", [&](CFODrawShape* pShape) {
         GivePoints(pShape, points);
         FinishCreated(this, pShape, nType, Finish());
     });
@@ -184,7 +179,7 @@ int BezierCount(int n)
 
 void CFODataModel::CreateBezierLine(int nType, const CArray<CPoint>& points, BOOL bEndArrow)
 {
-    CreateAndAdd(this, "CFOBezierLineShape", [&](CFODrawShape* pShape) {
+    CreateAndAdd(this, L"CreateBezierLine", "CFOBezierLineShape", [&](CFODrawShape* pShape) {
         GivePoints(pShape, points.GetData(), BezierCount(static_cast<int>(points.GetSize())));
         Finish finish;
         finish.nEnds = bEndArrow ? EndArrow : NoEnds;
@@ -194,7 +189,7 @@ void CFODataModel::CreateBezierLine(int nType, const CArray<CPoint>& points, BOO
 
 void CFODataModel::CreateClosedBezier(int nType, const CArray<CPoint>& points)
 {
-    CreateAndAdd(this, "CFOCloseBezierShape", [&](CFODrawShape* pShape) {
+    CreateAndAdd(this, L"CreateClosedBezier", "CFOCloseBezierShape", [&](CFODrawShape* pShape) {
         GivePoints(pShape, points.GetData(), BezierCount(static_cast<int>(points.GetSize())));
         FinishCreated(this, pShape, nType, Finish());
     });
@@ -203,7 +198,7 @@ void CFODataModel::CreateClosedBezier(int nType, const CArray<CPoint>& points)
 void CFODataModel::CreateDimLine(int nType, const POINT& ptStart, const POINT& ptEnd, int nExtension, BOOL bArrows)
 {
     (void)nExtension;
-    CreateAndAdd(this, "CFODimLineShape", [&](CFODrawShape* pShape) {
+    CreateAndAdd(this, L"CreateDimLine", "CFODimLineShape", [&](CFODrawShape* pShape) {
         const POINT pts[2] = {ptStart, ptEnd};
         GivePoints(pShape, pts, 2);
         Finish finish;
@@ -214,7 +209,7 @@ void CFODataModel::CreateDimLine(int nType, const POINT& ptStart, const POINT& p
 
 void CFODataModel::CreatePort(int nType, int x, int y)
 {
-    CreateAndAdd(this, "CFOPortShape", [&](CFODrawShape* pShape) {
+    CreateAndAdd(this, L"CreatePort", "CFOPortShape", [&](CFODrawShape* pShape) {
         static_cast<CFOPortShape*>(pShape)->Attach(x, y, nullptr);
         Finish finish;
         finish.bName = FALSE;
@@ -252,8 +247,7 @@ void CFODataModel::CreateLink(int nType, const CArray<CPoint>& points, CFOPortSh
             pShape->Release();
         return;
     }
-    try
-    {
+    Guarded(L"CFODataModel", L"CreateLink", [&] {
         GivePoints(pShape, points);
         if (pFrom)
             pLink->SetFromPort(pFrom);
@@ -274,11 +268,7 @@ void CFODataModel::CreateLink(int nType, const CArray<CPoint>& points, CFOPortSh
         pAction->SetFromPort(pFrom);
         if (Do(pAction.get()))
             pAction.release();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
+    });
     SetModifiedFlag(TRUE);
     pShape->Release();
 }

@@ -7,7 +7,7 @@
 #include "engine/model/FOShapeByName.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
-#include "framework/Exceptions.h"
+#include "foundation/Guarded.h"
 
 namespace {
 // A text shape tells its owner (a composite or group) that it moved.
@@ -44,26 +44,13 @@ CPoint AreaCentre(CFODrawShape* pShape)
     return CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
 }
 
-// A framework exception while a shape changes ends the edit with FALSE.
-template<class F> BOOL Guard(F&& body)
-{
-    try
-    {
-        return body();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-    return FALSE;
-}
 }
 
 BOOL CFODataModel::MoveShape(CFODrawShape* pShape, int dx, int dy)
 {
     if (!pShape || !FindShape(pShape))
         return FALSE;
-    return Guard([&] {
+    return Guarded(L"CFODataModel", L"MoveShape", FALSE, [&] {
         pShape->Offset(dx, dy);
         pShape->UpdateComp();
         NotifyTextOwner(pShape);
@@ -79,7 +66,7 @@ int CFODataModel::MoveShapes(const CFOCompList& shapes, int dx, int dy)
     if (dx == 0 && dy == 0)
         return 0;
     int nMoved = 0;
-    Guard([&] {
+    Guarded(L"CFODataModel", L"MoveShapes", FALSE, [&] {
         for (POSITION pos = shapes.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
@@ -103,7 +90,7 @@ BOOL CFODataModel::MoveShapePoint(CFODrawShape* pShape, int nIndex, int dx, int 
 {
     if (!pShape || !FindShape(pShape))
         return FALSE;
-    return Guard([&] {
+    return Guarded(L"CFODataModel", L"MoveShapePoint", FALSE, [&] {
         pShape->MovePoint(nIndex, dx, dy);
         pShape->ResetTrackPoints();
         SetModifiedFlag(TRUE);
@@ -112,9 +99,9 @@ BOOL CFODataModel::MoveShapePoint(CFODrawShape* pShape, int nIndex, int dx, int 
 }
 
 namespace {
-template<class Move> BOOL MoveAnchorOf(CFODataModel* pModel, CFODrawShape* pShape, Move&& move)
+template<class Move> BOOL MoveAnchorOf(CFODataModel* pModel, CFODrawShape* pShape, LPCWSTR method, Move&& move)
 {
-    return Guard([&] {
+    return Guarded(L"CFODataModel", method, FALSE, [&] {
         move();
         pShape->ResetTrackPoints();
         pModel->SetModifiedFlag(TRUE);
@@ -127,42 +114,42 @@ BOOL CFODataModel::MoveShapeAnchor(CFODrawShape* pShape, int dx, int dy)
 {
     if (!pShape || !FindShape(pShape))
         return FALSE;
-    return MoveAnchorOf(this, pShape, [&] { pShape->MoveAnchor(dx, dy); });
+    return MoveAnchorOf(this, pShape, L"MoveShapeAnchor", [&] { pShape->MoveAnchor(dx, dy); });
 }
 
 BOOL CFODataModel::MoveShapeExtAnchor(CFODrawShape* pShape, int dx, int dy)
 {
     if (!pShape || !FindShape(pShape))
         return FALSE;
-    return MoveAnchorOf(this, pShape, [&] { pShape->MoveExtAnchor(dx, dy); });
+    return MoveAnchorOf(this, pShape, L"MoveShapeExtAnchor", [&] { pShape->MoveExtAnchor(dx, dy); });
 }
 
 BOOL CFODataModel::MoveShapeThirdAnchor(CFODrawShape* pShape, int dx, int dy)
 {
     if (!pShape || !FindShape(pShape))
         return FALSE;
-    return MoveAnchorOf(this, pShape, [&] { pShape->MoveThirdAnchor(dx, dy); });
+    return MoveAnchorOf(this, pShape, L"MoveShapeThirdAnchor", [&] { pShape->MoveThirdAnchor(dx, dy); });
 }
 
 BOOL CFODataModel::MoveShapeFourAnchor(CFODrawShape* pShape, int dx, int dy)
 {
     if (!pShape || !FindShape(pShape))
         return FALSE;
-    return MoveAnchorOf(this, pShape, [&] { pShape->MoveFourAnchor(dx, dy); });
+    return MoveAnchorOf(this, pShape, L"MoveShapeFourAnchor", [&] { pShape->MoveFourAnchor(dx, dy); });
 }
 
 BOOL CFODataModel::MoveShapeFiveAnchor(CFODrawShape* pShape, int dx, int dy)
 {
     if (!pShape || !FindShape(pShape))
         return FALSE;
-    return MoveAnchorOf(this, pShape, [&] { pShape->MoveFiveAnchor(dx, dy); });
+    return MoveAnchorOf(this, pShape, L"MoveShapeFiveAnchor", [&] { pShape->MoveFiveAnchor(dx, dy); });
 }
 
 BOOL CFODataModel::ScaleShape(CFODrawShape* pShape, double sx, double sy, int nHandle)
 {
     if (!pShape || (sx == 1.0 && sy == 1.0))
         return FALSE;
-    return Guard([&] {
+    return Guarded(L"CFODataModel", L"ScaleShape", FALSE, [&] {
         const CPoint ref = HandlePoint(pShape->GetRect(), nHandle);
         pShape->Scale(sx, sy, ref.x, ref.y);
         NotifyTextOwner(pShape);
@@ -175,7 +162,7 @@ BOOL CFODataModel::ScaleShapes(const CFOCompList& shapes, double sx, double sy, 
 {
     if (sx == 1.0 && sy == 1.0)
         return FALSE;
-    return Guard([&] {
+    return Guarded(L"CFODataModel", L"ScaleShapes", FALSE, [&] {
         for (POSITION pos = shapes.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
@@ -194,7 +181,7 @@ BOOL CFODataModel::RotateShape(CFODrawShape* pShape, double cx, double cy, int n
 {
     if (!pShape || nAngle == 0)
         return FALSE;
-    return Guard([&] {
+    return Guarded(L"CFODataModel", L"RotateShape", FALSE, [&] {
         const CPoint c0 = pShape->GetCenterPoint();
         pShape->Rotate(nAngle, cx, cy);
         // A Bézier curve turns about the given centre; every other shape
@@ -215,7 +202,7 @@ BOOL CFODataModel::RotateShapes(const CFOCompList& shapes, int nAngle)
 {
     if (nAngle == 0)
         return FALSE;
-    return Guard([&] {
+    return Guarded(L"CFODataModel", L"RotateShapes", FALSE, [&] {
         for (POSITION pos = shapes.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
@@ -236,7 +223,7 @@ BOOL CFODataModel::SetShapeRect(CFODrawShape* pShape, int left, int top, int rig
 {
     if (!pShape || !FindShape(pShape))
         return FALSE;
-    return Guard([&] {
+    return Guarded(L"CFODataModel", L"SetShapeRect", FALSE, [&] {
         const CRect rc(left, top, right, bottom);
         pShape->SetRect(rc, dX, dY);
         pShape->SetLastDrawRect(rc);

@@ -9,7 +9,7 @@
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
-#include "framework/Exceptions.h"
+#include "foundation/Guarded.h"
 
 namespace {
 // A click or a very small drag gets this box around the click instead: the
@@ -145,8 +145,7 @@ CFODrawShape* CFODataModel::DoCreateShapeByType(int nType, const RECT& rcDrag, c
     CFODrawShape* pShape = FONewShapeByName(pEntry->className);
     if (!pShape)
         return nullptr;
-    try
-    {
+    const BOOL bMade = Guarded(L"CFODataModel", L"DoCreateShapeByType", FALSE, [&] {
         pShape->Create(rc, CString());
         if (CFOCompProperties* pRecord = pShape->GetDefaultProperty())
         {
@@ -155,10 +154,10 @@ CFODrawShape* CFODataModel::DoCreateShapeByType(int nType, const RECT& rcDrag, c
         }
         if (CFOStaticShape* pText = dynamic_cast<CFOStaticShape*>(pShape))
             pText->AutoSize(nullptr);
-    }
-    catch (CException* e)
+        return TRUE;
+    });
+    if (!bMade)
     {
-        e->Delete();
         pShape->Release();
         return nullptr;
     }
