@@ -5,6 +5,7 @@
 #include "engine/shapes/FOMatrix.h"
 #include "framework/Exceptions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 IMPLEMENT_SERIAL(CFOSmallArea, CObject, VERSIONABLE_SCHEMA | 3)
@@ -21,35 +22,50 @@ bool InHalfOpenRect(CRect r, int x, int y)
 
 // ---------------------------------------------------------------- CFOSmallArea
 
-CFOSmallArea::CFOSmallArea()
+CFOSmallArea::CFOSmallArea() : m_nCount(0)
 {
 }
 
 CFOSmallArea::CFOSmallArea(const CFOSmallArea& other)
-    : CFOFileObject(), m_rcBounds(other.m_rcBounds), m_points(other.m_points)
+    : CFOFileObject(), m_rcBounds(other.m_rcBounds), m_nCount(0)
 {
+    Assign(other.Data(), other.m_nCount);
 }
 
-CFOSmallArea::CFOSmallArea(const POINT* pts, int n)
+CFOSmallArea::CFOSmallArea(const POINT* pts, int n) : m_nCount(0)
 {
     if (pts && n > 0)
-        m_points.assign(pts, pts + n);
+        Assign(pts, n);
     RecalcBounds();
 }
 
 CFOSmallArea& CFOSmallArea::operator=(const CFOSmallArea& other)
 {
     if (this != &other)
-        m_points = other.m_points;
+        Assign(other.Data(), other.m_nCount);
     RecalcBounds();
     return *this;
+}
+
+void CFOSmallArea::Assign(const POINT* pts, int n)
+{
+    if (n <= kInlinePoints)
+    {
+        std::vector<POINT>().swap(m_heap);
+        std::copy(pts, pts + n, m_inline);
+    }
+    else
+    {
+        m_heap.assign(pts, pts + n);
+    }
+    m_nCount = n;
 }
 
 CPoint CFOSmallArea::GetPoint(int i) const
 {
     if (i < 0 || i >= GetCount())
         return CPoint(0, 0);
-    return CPoint(m_points[i]);
+    return CPoint(Data()[i]);
 }
 
 void CFOSmallArea::RecalcBounds()
@@ -61,14 +77,15 @@ void CFOSmallArea::RecalcBounds()
 BOOL CFOSmallArea::PtInArea(int x, int y, int tolerance) const
 {
     // An empty piece has nothing to hit.
-    if (m_points.empty())
+    if (m_nCount == 0)
         return FALSE;
 
     // No copy of the points: hit-testing runs this for every shape near
     // the pointer on every mouse move.
     POINT corners[4];
-    const POINT* polygon = m_points.data();
-    size_t k = m_points.size();
+    const POINT* const points = Data();
+    const POINT* polygon = points;
+    size_t k = static_cast<size_t>(m_nCount);
     if (GetCount() == 2 && tolerance > 0)
     {
         CRect band = m_rcBounds;
@@ -78,9 +95,9 @@ BOOL CFOSmallArea::PtInArea(int x, int y, int tolerance) const
         // Turn the segment onto the x axis, widen it there by the tolerance
         // and turn the band's corners back.
         CFOMatrix turn;
-        turn.Rotate(-FOAngle(m_points[0].x, m_points[0].y, m_points[1].x, m_points[1].y));
-        POINT p0 = m_points[0];
-        POINT p1 = m_points[1];
+        turn.Rotate(-FOAngle(points[0].x, points[0].y, points[1].x, points[1].y));
+        POINT p0 = points[0];
+        POINT p1 = points[1];
         turn.TransformPoint(p0);
         turn.TransformPoint(p1);
         corners[0] = POINT{p0.x, p0.y - tolerance};

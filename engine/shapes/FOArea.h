@@ -21,8 +21,8 @@ public:
     CFOSmallArea(const POINT* pts, int n);
     CFOSmallArea& operator=(const CFOSmallArea& other);
 
-    int GetCount() const { return static_cast<int>(m_points.size()); }
-    const POINT* GetPoints() const { return m_points.empty() ? nullptr : m_points.data(); }
+    int GetCount() const { return m_nCount; }
+    const POINT* GetPoints() const { return m_nCount > 0 ? Data() : nullptr; }
     // (0, 0) for an index outside the piece.
     CPoint GetPoint(int i) const;
     CRect GetBoundRect() const { return m_rcBounds; }
@@ -33,8 +33,20 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // Most pieces are two-point segments, one per segment of a stroke, and
+    // a stroke rebuilds them (and their saved copies) whenever it changes:
+    // up to four points stay inside the piece instead of on the heap.
+    enum
+    {
+        kInlinePoints = 4,
+    };
+    const POINT* Data() const { return m_nCount <= kInlinePoints ? m_inline : m_heap.data(); }
+    void Assign(const POINT* pts, int n);
+
     CRect m_rcBounds;
-    std::vector<POINT> m_points;
+    int m_nCount;
+    POINT m_inline[kInlinePoints];
+    std::vector<POINT> m_heap;
 };
 
 class CFOArea : public CFOFileObject
