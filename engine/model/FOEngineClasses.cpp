@@ -3,6 +3,7 @@
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/lines/FOLineEndKinds.h"
 #include "engine/lines/FOLineShape.h"
+#include "engine/lines/FOLinkShape.h"
 #include "engine/model/FOBackShape.h"
 #include "engine/model/FOBaseProperties.h"
 #include "engine/model/FOCompList.h"
@@ -54,6 +55,7 @@ const CRuntimeClass* const kClasses[] = {
     // line shapes (their line ends come from FOLineEndClasses)
     RUNTIME_CLASS(CFOLineShape),
     RUNTIME_CLASS(CFOFreeLineShape),
+    RUNTIME_CLASS(CFOLinkShape),
     // the editing view: never stored, but created through its run-time class
     RUNTIME_CLASS(CFODrawView),
 };

@@ -168,6 +168,7 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFODrawView", kNotStored },
     { "CFOLineShape", kStored },
     { "CFOFreeLineShape", kStored },
+    { "CFOLinkShape", kStored },
     { "CFOBaseEndObject", kStored },
     { "CFONormalArrowObject", kStored },
     { "CFOEmptyArrowObject", kStored },
