@@ -4,6 +4,7 @@
 #include "engine/lines/FOLineEndKinds.h"
 #include "engine/lines/FOLineShape.h"
 #include "engine/lines/FOLinkShape.h"
+#include "engine/lines/FOPaintLineShape.h"
 #include "engine/model/FOBackShape.h"
 #include "engine/model/FOBaseProperties.h"
 #include "engine/model/FOCompList.h"
@@ -56,6 +57,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOLineShape),
     RUNTIME_CLASS(CFOFreeLineShape),
     RUNTIME_CLASS(CFOLinkShape),
+    RUNTIME_CLASS(CFOPaintLineShape),
     // the editing view: never stored, but created through its run-time class
     RUNTIME_CLASS(CFODrawView),
 };

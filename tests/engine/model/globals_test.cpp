@@ -169,6 +169,7 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOLineShape", kStored },
     { "CFOFreeLineShape", kStored },
     { "CFOLinkShape", kStored },
+    { "CFOPaintLineShape", kStored },
     { "CFOBaseEndObject", kStored },
     { "CFONormalArrowObject", kStored },
     { "CFOEmptyArrowObject", kStored },
