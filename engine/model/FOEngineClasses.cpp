@@ -1,8 +1,13 @@
 #include "engine/model/FOEngineClasses.h"
 
+#include "engine/lines/FOBezierLineShape.h"
+#include "engine/lines/FODimLineShape.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/lines/FOLineEndKinds.h"
 #include "engine/lines/FOLineShape.h"
+#include "engine/lines/FOLinkShape.h"
+#include "engine/lines/FOPaintLineShape.h"
+#include "engine/lines/FOPolygonShapes.h"
 #include "engine/model/FOBackShape.h"
 #include "engine/model/FOBaseProperties.h"
 #include "engine/model/FOCompList.h"
@@ -56,6 +61,12 @@ const CRuntimeClass* const kClasses[] = {
     // line shapes (their line ends come from FOLineEndClasses)
     RUNTIME_CLASS(CFOLineShape),
     RUNTIME_CLASS(CFOFreeLineShape),
+    RUNTIME_CLASS(CFOLinkShape),
+    RUNTIME_CLASS(CFOPaintLineShape),
+    RUNTIME_CLASS(CFOBezierLineShape),
+    RUNTIME_CLASS(CFOCloseBezierShape),
+    RUNTIME_CLASS(CFOPolygonShape),
+    RUNTIME_CLASS(CFODimLineShape),
     // the editing view: never stored, but created through its run-time class
     RUNTIME_CLASS(CFODrawView),
 };

@@ -1,0 +1,194 @@
+#include "engine/lines/FOBezierLineShape.h"
+
+#include "engine/model/FOPenCache.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "framework/Archive.h"
+#include "framework/DC.h"
+#include "framework/Exceptions.h"
+
+IMPLEMENT_SERIAL(CFOBezierLineShape, CFOLineEndsShape, VERSIONABLE_SCHEMA | 3)
+
+namespace {
+const int kBezierTypeCode = 28;
+const int kDotStyle = 2;
+}
+
+int FOBezierPointCount(int n)
+{
+    if (n < 4)
+        return n;
+    return 3 * ((n - 1) / 3) + 1;
+}
+
+CPen* FOGetControlPen()
+{
+    return FOGetPenCache()->GetPen(kDotStyle, 1, RGB(0, 255, 0));
+}
+
+void FODrawBezierOrPolyline(HDC hdc, const POINT* pts, int n)
+{
+    if (!pts || n <= 0)
+        return;
+    if (FOIsWholeBezier(n))
+        ::PolyBezier(hdc, pts, n);
+    else
+        ::Polyline(hdc, pts, n);
+}
+
+CFOBezierLineShape::CFOBezierLineShape()
+{
+    m_bRotatable = TRUE;
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+    {
+        pRecord->SetType(kBezierTypeCode);
+        pRecord->SetFillColor(0);
+    }
+    m_bShadow = TRUE;
+    ApplyDefaultStyle();
+}
+
+CFOBezierLineShape::CFOBezierLineShape(const CFOBezierLineShape& source) : CFOLineEndsShape(source)
+{
+    m_bRotatable = TRUE;
+}
+
+CFODrawShape* CFOBezierLineShape::Copy() const
+{
+    return new CFOBezierLineShape(*this);
+}
+
+void CFOBezierLineShape::Serialize(CArchive& ar)
+{
+    CFODrawShape::Serialize(ar);
+    SerializeEnds(ar);
+}
+
+void CFOBezierLineShape::Create(const RECT& rcPos, CString strCaption)
+{
+    const int cx = (rcPos.left + rcPos.right) / 2, cy = (rcPos.top + rcPos.bottom) / 2;
+    SetPointCount(4);
+    m_points[0] = POINT{rcPos.left, rcPos.top};
+    m_points[1] = POINT{cx, rcPos.top};
+    m_points[2] = POINT{rcPos.right, cy};
+    m_points[3] = POINT{rcPos.right, rcPos.bottom};
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        pRecord->SetCaption(strCaption);
+    BakeMatrix();
+    UpdateComp();
+}
+
+BOOL CFOBezierLineShape::SetPointArray(const CArray<CPoint>& points)
+{
+    const int n = static_cast<int>(points.GetSize());
+    if (n <= 0)
+        AfxThrowInvalidArgException();
+    SetPointCount(FOBezierPointCount(n));
+    for (int i = 0; i < GetPointCount(); ++i)
+        m_points[i] = points[i];
+    BakeMatrix();
+    UpdateComp();
+    return TRUE;
+}
+
+void CFOBezierLineShape::UpdateArea(CFOArea* pArea)
+{
+    if (!pArea || m_points.empty())
+        return;
+    pArea->Build(m_points.data(), GetPointCount(), CFOArea::OpenBezier);
+    AddEndsToArea(pArea, m_points.data(), GetPointCount());
+    m_rcPosition = GetPointsBoundRect();
+}
+
+CFOArea* CFOBezierLineShape::BuildClosedArea() const
+{
+    CFOArea* pArea = new CFOArea;
+    if (!m_points.empty())
+        pArea->Build(m_points.data(), GetPointCount(), CFOArea::OpenBezier);
+    return pArea;
+}
+
+void CFOBezierLineShape::PrepareShadowDC(CDC* pDC)
+{
+    HDC hdc = pDC->m_hDC;
+    ::SaveDC(hdc);
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || !m_bShadow)
+        return;
+    if (CPen* pPen = pRecord->GetShadowPen(pDC))
+        ::SelectObject(hdc, pPen->GetSafeHandle());
+    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
+        ::SelectObject(hdc, pBrush->GetSafeHandle());
+    ::SetBkMode(hdc, TRANSPARENT);
+    ::SetBkColor(hdc, pRecord->GetShadowColor());
+    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
+}
+
+void CFOBezierLineShape::DrawShadow(CDC* pDC)
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || m_points.empty())
+        return;
+    std::vector<POINT> shifted(m_points);
+    for (POINT& p : shifted)
+    {
+        p.x += pRecord->GetShadowOffsetX();
+        p.y += pRecord->GetShadowOffsetY();
+    }
+    HDC hdc = pDC->m_hDC;
+    const int nOldMode = ::SetBkMode(hdc, TRANSPARENT);
+    FODrawBezierOrPolyline(hdc, shifted.data(), GetPointCount());
+    ::SetBkMode(hdc, nOldMode);
+    DrawEnds(pDC, shifted.data(), GetPointCount(), TRUE);
+    PlaceEnds(m_points.data(), GetPointCount());
+}
+
+void CFOBezierLineShape::DrawTrackPolygon(CDC* pDC)
+{
+    if (m_trackPoints.empty())
+        return;
+    HDC hdc = pDC->m_hDC;
+    const int n = GetTrackPointCount();
+    FODrawBezierOrPolyline(hdc, m_trackPoints.data(), n);
+    HGDIOBJ hOld = nullptr;
+    if (CPen* pPen = FOGetControlPen())
+        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
+    ::MoveToEx(hdc, m_trackPoints[0].x, m_trackPoints[0].y, nullptr);
+    for (int i = 0; i < n; ++i)
+        ::LineTo(hdc, m_trackPoints[i].x, m_trackPoints[i].y);
+    if (hOld)
+        ::SelectObject(hdc, hOld);
+    DrawEnds(pDC, m_trackPoints.data(), n, TRUE);
+    PlaceEnds(m_points.data(), GetPointCount());
+}
+
+void CFOBezierLineShape::DrawFlat(CDC* pDC)
+{
+    if (m_points.empty())
+        return;
+    HDC hdc = pDC->m_hDC;
+    const int nOldMode = ::SetBkMode(hdc, TRANSPARENT);
+    FODrawBezierOrPolyline(hdc, m_points.data(), GetPointCount());
+    ::SetBkMode(hdc, nOldMode);
+    DrawEnds(pDC, m_points.data(), GetPointCount(), FALSE);
+}
+
+void CFOBezierLineShape::DrawFocusOutline(CDC* pDC)
+{
+    if (m_points.empty())
+        return;
+    HDC hdc = pDC->m_hDC;
+    HGDIOBJ hOld = nullptr;
+    if (CPen* pPen = FOGetControlPen())
+        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
+    ::Polyline(hdc, m_points.data(), GetPointCount());
+    if (hOld)
+        ::SelectObject(hdc, hOld);
+}
+
+void CFOBezierLineShape::GetResizeHandles(CArray<CPoint>& handles)
+{
+    handles.RemoveAll();
+    handles.SetSize(GetPointCount());
+    for (int i = 0; i < GetPointCount(); ++i)
+        handles[i] = m_points[i];
+}

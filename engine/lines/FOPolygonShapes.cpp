@@ -1,0 +1,246 @@
+#include "engine/lines/FOPolygonShapes.h"
+
+#include "engine/lines/FOBezierLineShape.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "framework/DC.h"
+#include "framework/Exceptions.h"
+#include "framework/WinApp.h"
+
+IMPLEMENT_SERIAL(CFOCloseBezierShape, CFODrawShape, VERSIONABLE_SCHEMA | 3)
+IMPLEMENT_SERIAL(CFOPolygonShape, CFODrawShape, VERSIONABLE_SCHEMA | 3)
+
+namespace {
+const int kCloseBezierTypeCode = 29;
+const int kPolygonTypeCode = 27;
+
+void InitClosed(CFODrawShape& shape, CFOCompProperties* pRecord, int nType)
+{
+    shape.SetRotatable(TRUE);
+    if (pRecord)
+    {
+        pRecord->SetType(nType);
+        pRecord->SetFillColor(RGB(255, 255, 255));
+    }
+    shape.SetPointEditing(TRUE);
+}
+
+void DrawControlPolygon(HDC hdc, const POINT* pts, int n)
+{
+    if (!pts || n <= 0)
+        return;
+    HGDIOBJ hOld = nullptr;
+    if (CPen* pPen = FOGetControlPen())
+        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
+    ::MoveToEx(hdc, pts[0].x, pts[0].y, nullptr);
+    for (int i = 0; i < n; ++i)
+        ::LineTo(hdc, pts[i].x, pts[i].y);
+    if (hOld)
+        ::SelectObject(hdc, hOld);
+}
+}
+
+// ---------------------------------------------------------- CFOCloseBezierShape
+
+CFOCloseBezierShape::CFOCloseBezierShape()
+{
+    InitClosed(*this, GetDefaultProperty(), kCloseBezierTypeCode);
+}
+
+CFOCloseBezierShape::CFOCloseBezierShape(const CFOCloseBezierShape& source) : CFODrawShape(source)
+{
+    m_bRotatable = TRUE;
+}
+
+CFODrawShape* CFOCloseBezierShape::Copy() const
+{
+    return new CFOCloseBezierShape(*this);
+}
+
+BOOL CFOCloseBezierShape::SaveToFile(LPCTSTR lpszPathName)
+{
+    CWaitCursor wait;
+    return CFODrawShape::SaveToFile(lpszPathName);
+}
+
+BOOL CFOCloseBezierShape::LoadFromFile(LPCTSTR lpszPathName)
+{
+    CWaitCursor wait;
+    return CFODrawShape::LoadFromFile(lpszPathName);
+}
+
+void CFOCloseBezierShape::Create(const RECT& rcPos, CString strCaption)
+{
+    const int cx = (rcPos.left + rcPos.right) / 2, cy = (rcPos.top + rcPos.bottom) / 2;
+    SetPointCount(4);
+    m_points[0] = POINT{rcPos.left, rcPos.top};
+    m_points[1] = POINT{cx, rcPos.top};
+    m_points[2] = POINT{rcPos.right, cy};
+    m_points[3] = POINT{rcPos.right, rcPos.bottom};
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        pRecord->SetCaption(strCaption);
+    BakeMatrix();
+    UpdateComp();
+}
+
+BOOL CFOCloseBezierShape::SetPointArray(const CArray<CPoint>& points)
+{
+    const int n = static_cast<int>(points.GetSize());
+    if (n <= 0)
+        AfxThrowInvalidArgException();
+    SetPointCount(FOBezierPointCount(n));
+    for (int i = 0; i < GetPointCount(); ++i)
+        m_points[i] = points[i];
+    BakeMatrix();
+    UpdateComp();
+    return TRUE;
+}
+
+void CFOCloseBezierShape::UpdateArea(CFOArea* pArea)
+{
+    if (!pArea || m_points.empty())
+        return;
+    pArea->Build(m_points.data(), GetPointCount(), CFOArea::ClosedBezier);
+    m_rcPosition = GetPointsBoundRect();
+}
+
+CFOArea* CFOCloseBezierShape::BuildClosedArea() const
+{
+    CFOArea* pArea = new CFOArea;
+    if (!m_points.empty())
+        pArea->Build(m_points.data(), GetPointCount(), CFOArea::OpenBezier);
+    return pArea;
+}
+
+void CFOCloseBezierShape::DrawFlat(CDC* pDC)
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || m_points.empty())
+        return;
+    if (FOIsWholeBezier(GetPointCount()))
+        FillClosedBezier(pDC, m_points.data(), GetPointCount(), pRecord->GetFillColor(), pRecord->GetPatternColor(),
+                         pRecord->GetFillType());
+    else
+        FillPolygon(pDC, m_points.data(), GetPointCount(), pRecord->GetFillColor(), pRecord->GetPatternColor(),
+                    pRecord->GetFillType());
+}
+
+void CFOCloseBezierShape::DrawShadow(CDC* pDC)
+{
+    if (m_points.empty())
+        return;
+    if (FOIsWholeBezier(GetPointCount()))
+        DrawClosedBezierShadow(pDC, m_points.data(), GetPointCount());
+    else
+        DrawPolygonShadow(pDC, m_points.data(), GetPointCount());
+}
+
+void CFOCloseBezierShape::DrawTrackPolygon(CDC* pDC)
+{
+    if (m_trackPoints.empty())
+        return;
+    HDC hdc = pDC->m_hDC;
+    const int n = GetTrackPointCount();
+    FODrawBezierOrPolyline(hdc, m_trackPoints.data(), n);
+    const POINT first = m_trackPoints.front(), last = m_trackPoints.back();
+    if (first.x != last.x || first.y != last.y)
+    {
+        ::MoveToEx(hdc, last.x, last.y, nullptr);
+        ::LineTo(hdc, first.x, first.y);
+    }
+    DrawControlPolygon(hdc, m_trackPoints.data(), n);
+}
+
+void CFOCloseBezierShape::DrawFocusOutline(CDC* pDC)
+{
+    if (m_points.empty())
+        return;
+    HDC hdc = pDC->m_hDC;
+    HGDIOBJ hOld = nullptr;
+    if (CPen* pPen = FOGetControlPen())
+        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
+    ::Polyline(hdc, m_points.data(), GetPointCount());
+    if (hOld)
+        ::SelectObject(hdc, hOld);
+}
+
+// -------------------------------------------------------------- CFOPolygonShape
+
+CFOPolygonShape::CFOPolygonShape()
+{
+    InitClosed(*this, GetDefaultProperty(), kPolygonTypeCode);
+    ApplyDefaultStyle();
+}
+
+CFOPolygonShape::CFOPolygonShape(const CFOPolygonShape& source) : CFODrawShape(source)
+{
+    m_bRotatable = TRUE;
+}
+
+CFODrawShape* CFOPolygonShape::Copy() const
+{
+    return new CFOPolygonShape(*this);
+}
+
+BOOL CFOPolygonShape::SaveToFile(LPCTSTR lpszPathName)
+{
+    CWaitCursor wait;
+    return CFODrawShape::SaveToFile(lpszPathName);
+}
+
+BOOL CFOPolygonShape::LoadFromFile(LPCTSTR lpszPathName)
+{
+    CWaitCursor wait;
+    return CFODrawShape::LoadFromFile(lpszPathName);
+}
+
+void CFOPolygonShape::Create(const RECT& rcPos, CString strCaption)
+{
+    SetPointCount(4);
+    SetCornerPoints(rcPos);
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        pRecord->SetCaption(strCaption);
+    BakeMatrix();
+    UpdateComp();
+}
+
+BOOL CFOPolygonShape::SetPointArray(const CArray<CPoint>& points)
+{
+    SetPointCount(static_cast<int>(points.GetSize()));
+    for (int i = 0; i < GetPointCount(); ++i)
+        m_points[i] = points[i];
+    BakeMatrix();
+    UpdateComp();
+    return TRUE;
+}
+
+void CFOPolygonShape::SaveArea()
+{
+    m_savedArea.RemoveAll();
+    if (!m_points.empty())
+        m_savedArea.Build(m_points.data(), GetPointCount(), CFOArea::OpenPolyline);
+}
+
+void CFOPolygonShape::DrawFlat(CDC* pDC)
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || m_points.empty())
+        return;
+    FillPolygon(pDC, m_points.data(), GetPointCount(), pRecord->GetFillColor(), pRecord->GetPatternColor(),
+                pRecord->GetFillType());
+}
+
+void CFOPolygonShape::DrawShadow(CDC* pDC)
+{
+    if (!m_points.empty())
+        DrawPolygonShadow(pDC, m_points.data(), GetPointCount());
+}
+
+void CFOPolygonShape::DrawTrackPolygon(CDC* pDC)
+{
+    if (m_trackPoints.empty())
+        return;
+    HDC hdc = pDC->m_hDC;
+    HGDIOBJ hOld = ::SelectObject(hdc, ::GetStockObject(NULL_BRUSH));
+    ::Polygon(hdc, m_trackPoints.data(), GetTrackPointCount());
+    ::SelectObject(hdc, hOld);
+}
