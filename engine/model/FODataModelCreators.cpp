@@ -5,16 +5,21 @@
 // caption; the shape's own type code comes from its class.
 #include "engine/model/FODataModel.h"
 
+#include "engine/lines/FOBezierLineShape.h"
+#include "engine/lines/FODimLineShape.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/lines/FOLineShape.h"
+#include "engine/lines/FOLinkShape.h"
+#include "engine/lines/FOPaintLineShape.h"
+#include "engine/lines/FOPolygonShapes.h"
 #include "engine/model/FOLinkActions.h"
 #include "engine/model/FOShapeByName.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
-#include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FOPortShape.h"
 #include "foundation/Guarded.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -31,11 +36,11 @@ enum Ends
 // What follows the points in every creator.
 struct Finish
 {
-    BOOL bCaption = TRUE;
     BOOL bName = TRUE;
-    BOOL bEmptyCaption = FALSE;
     int nEnds = NoEnds;
     BOOL bUpdateCursor = FALSE;
+    // Work that must wait until the shape is named.
+    std::function<void()> afterNaming;
 };
 
 void SetLineEnds(CFODrawShape* pShape, int nEnds)
@@ -55,20 +60,18 @@ void SetLineEnds(CFODrawShape* pShape, int nEnds)
     }
 }
 
-// Shapes whose classes are not built into the engine yet are made by name
-// and get their points the generic way: the shape's own point setter, the
-// matrix folded in, the areas rebuilt.
-void GivePoints(CFODrawShape* pShape, const POINT* pts, int n)
+// A new shape holding the creator's reference.
+template<class T> T* NewHeld()
 {
-    pShape->SetPoints(pts, n);
-    pShape->BakeMatrix();
-    pShape->UpdateComp();
+    T* p = new T;
+    p->AddRef();
+    return p;
 }
 
-void GivePoints(CFODrawShape* pShape, const CArray<CPoint>& points)
-{
-    GivePoints(pShape, points.GetData(), static_cast<int>(points.GetSize()));
-}
+const char* const kLinkClasses[] = {"CFOLinkShape", "CFOUpRightLinkShape", "CFOCornerLinkShape",
+                                    "CFOBezierLinkShape"};
+const int kFirstLinkType = 91;
+const int kLastLinkType = 94;
 }
 
 // Names the new shape, sets its line ends, adds it as one undo step and
@@ -78,13 +81,12 @@ static void FinishCreated(CFODataModel* pModel, CFODrawShape* pShape, int nType,
     pShape->UpdateRectFromPoints();
     if (CFOCompProperties* pRecord = pShape->GetDefaultProperty())
     {
-        if (finish.bEmptyCaption)
-            pRecord->SetCaption(CString());
-        else if (finish.bCaption)
-            pRecord->SetCaption(pModel->GetUniqueCaption(nType));
+        pRecord->SetCaption(pModel->GetUniqueCaption(nType));
         if (finish.bName)
             pRecord->SetName(pModel->GetUniqueName(nType));
     }
+    if (finish.afterNaming)
+        finish.afterNaming();
     SetLineEnds(pShape, finish.nEnds);
     pModel->AttachShape(pShape);
     pModel->AddShape(pShape);
@@ -102,19 +104,9 @@ static void CreateAndAdd(CFODataModel* pModel, LPCWSTR method, CFODrawShape* pSh
     pModel->SetModifiedFlag(TRUE);
 }
 
-// The same for a shape made by class name; nothing when the class is not
-// linked in.
-template<class Body>
-static void CreateAndAdd(CFODataModel* pModel, LPCWSTR method, const char* className, Body&& body)
-{
-    if (CFODrawShape* pShape = FONewShapeByName(className))
-        CreateAndAdd(pModel, method, pShape, [&] { body(pShape); });
-}
-
 void CFODataModel::CreateLine(int nType, const POINT* pts, int nCount, BOOL bEndArrow)
 {
-    CFOLineShape* pLine = new CFOLineShape;
-    pLine->AddRef();
+    CFOLineShape* pLine = NewHeld<CFOLineShape>();
     CreateAndAdd(this, L"CreateLine", pLine, [&] {
         pLine->SetPoints(pts, nCount);
         Finish finish;
@@ -125,8 +117,7 @@ void CFODataModel::CreateLine(int nType, const POINT* pts, int nCount, BOOL bEnd
 
 void CFODataModel::CreatePolyline(int nType, const CArray<CPoint>& points, BOOL bEndArrow)
 {
-    CFOLineShape* pLine = new CFOLineShape;
-    pLine->AddRef();
+    CFOLineShape* pLine = NewHeld<CFOLineShape>();
     CreateAndAdd(this, L"CreatePolyline", pLine, [&] {
         pLine->SetPointArray(points);
         Finish finish;
@@ -138,8 +129,7 @@ void CFODataModel::CreatePolyline(int nType, const CArray<CPoint>& points, BOOL 
 
 void CFODataModel::CreateFreeLine(int nType, const CArray<CPoint>& points, BOOL bEndArrow)
 {
-    CFOFreeLineShape* pStroke = new CFOFreeLineShape;
-    pStroke->AddRef();
+    CFOFreeLineShape* pStroke = NewHeld<CFOFreeLineShape>();
     CreateAndAdd(this, L"CreateFreeLine", pStroke, [&] {
         pStroke->SetPointArray(points);
         Finish finish;
@@ -151,69 +141,69 @@ void CFODataModel::CreateFreeLine(int nType, const CArray<CPoint>& points, BOOL 
 
 void CFODataModel::CreatePaintLine(int nType, int nNibType, const CArray<CPoint>& points, int nNibSize)
 {
-    (void)nNibType;
-    (void)nNibSize;
-    CreateAndAdd(this, L"CreatePaintLine", "CFOPaintLineShape", [&](CFODrawShape* pShape) {
-        GivePoints(pShape, points);
+    CFOPaintLineShape* pBrush = NewHeld<CFOPaintLineShape>();
+    CreateAndAdd(this, L"CreatePaintLine", pBrush, [&] {
+        pBrush->SetNibType(nNibType);
+        // Only the outline and vertical nibs paint with the pen's width.
+        if (nNibType != CFOPaintLineShape::NibOutline && nNibType != CFOPaintLineShape::NibVertical)
+            if (CFOCompProperties* pRecord = pBrush->GetDefaultProperty())
+                pRecord->SetPenWidth(1);
+        pBrush->SetPointArray(points);
         Finish finish;
         finish.bUpdateCursor = TRUE;
-        FinishCreated(this, pShape, nType, finish);
+        finish.afterNaming = [&] { pBrush->SetNibSize(nNibSize); };
+        FinishCreated(this, pBrush, nType, finish);
     });
 }
 
 void CFODataModel::CreatePolygon(int nType, const CArray<CPoint>& points)
 {
-    CreateAndAdd(this, L"CreatePolygon", "CFOPolygonShape", [&](CFODrawShape* pShape) {
-        GivePoints(pShape, points);
-        FinishCreated(this, pShape, nType, Finish());
+    CFOPolygonShape* pPolygon = NewHeld<CFOPolygonShape>();
+    CreateAndAdd(this, L"CreatePolygon", pPolygon, [&] {
+        pPolygon->SetPointArray(points);
+        FinishCreated(this, pPolygon, nType, Finish());
     });
-}
-
-namespace {
-// A Bézier curve takes 3k + 1 points.
-int BezierCount(int n)
-{
-    return n < 1 ? 0 : (n - 1) / 3 * 3 + 1;
-}
 }
 
 void CFODataModel::CreateBezierLine(int nType, const CArray<CPoint>& points, BOOL bEndArrow)
 {
-    CreateAndAdd(this, L"CreateBezierLine", "CFOBezierLineShape", [&](CFODrawShape* pShape) {
-        GivePoints(pShape, points.GetData(), BezierCount(static_cast<int>(points.GetSize())));
+    CFOBezierLineShape* pCurve = NewHeld<CFOBezierLineShape>();
+    CreateAndAdd(this, L"CreateBezierLine", pCurve, [&] {
+        pCurve->SetPointArray(points);
         Finish finish;
         finish.nEnds = bEndArrow ? EndArrow : NoEnds;
-        FinishCreated(this, pShape, nType, finish);
+        FinishCreated(this, pCurve, nType, finish);
     });
 }
 
 void CFODataModel::CreateClosedBezier(int nType, const CArray<CPoint>& points)
 {
-    CreateAndAdd(this, L"CreateClosedBezier", "CFOCloseBezierShape", [&](CFODrawShape* pShape) {
-        GivePoints(pShape, points.GetData(), BezierCount(static_cast<int>(points.GetSize())));
-        FinishCreated(this, pShape, nType, Finish());
+    CFOCloseBezierShape* pCurve = NewHeld<CFOCloseBezierShape>();
+    CreateAndAdd(this, L"CreateClosedBezier", pCurve, [&] {
+        pCurve->SetPointArray(points);
+        FinishCreated(this, pCurve, nType, Finish());
     });
 }
 
 void CFODataModel::CreateDimLine(int nType, const POINT& ptStart, const POINT& ptEnd, int nExtension, BOOL bArrows)
 {
-    (void)nExtension;
-    CreateAndAdd(this, L"CreateDimLine", "CFODimLineShape", [&](CFODrawShape* pShape) {
-        const POINT pts[2] = {ptStart, ptEnd};
-        GivePoints(pShape, pts, 2);
+    CFODimLineShape* pDim = NewHeld<CFODimLineShape>();
+    CreateAndAdd(this, L"CreateDimLine", pDim, [&] {
+        pDim->SetDimPoints(ptStart, ptEnd, nExtension);
         Finish finish;
         finish.nEnds = bArrows ? BothArrows : NoEnds;
-        FinishCreated(this, pShape, nType, finish);
+        FinishCreated(this, pDim, nType, finish);
     });
 }
 
 void CFODataModel::CreatePort(int nType, int x, int y)
 {
-    CreateAndAdd(this, L"CreatePort", "CFOPortShape", [&](CFODrawShape* pShape) {
-        static_cast<CFOPortShape*>(pShape)->Attach(x, y, nullptr);
+    CFOPortShape* pPort = NewHeld<CFOPortShape>();
+    CreateAndAdd(this, L"CreatePort", pPort, [&] {
+        pPort->Attach(x, y, nullptr);
         Finish finish;
         finish.bName = FALSE;
-        FinishCreated(this, pShape, nType, finish);
+        FinishCreated(this, pPort, nType, finish);
     });
 }
 
@@ -235,12 +225,12 @@ void CFODataModel::CreateGrid(int nType, const RECT& rc, int& nRows, int& nColum
 void CFODataModel::CreateLink(int nType, const CArray<CPoint>& points, CFOPortShape* pFrom, CFOPortShape* pTo,
                               int nArrows)
 {
-    static const char* const kLinkClasses[] = {"CFOLinkShape", "CFOUpRightLinkShape", "CFOCornerLinkShape",
-                                               "CFOBezierLinkShape"};
-    if (nType < 91 || nType > 94)
+    if (nType < kFirstLinkType || nType > kLastLinkType)
         return;
-    CFODrawShape* pShape = FONewShapeByName(kLinkClasses[nType - 91]);
-    IFOLinkEnds* pLink = FOAsLink(pShape);
+    // The variants 92-94 are made by name: they belong to the geometric
+    // shapes and answer nothing until those are part of the engine.
+    CFODrawShape* pShape = FONewShapeByName(kLinkClasses[nType - kFirstLinkType]);
+    CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape);
     if (!pLink)
     {
         if (pShape)
@@ -248,27 +238,21 @@ void CFODataModel::CreateLink(int nType, const CArray<CPoint>& points, CFOPortSh
         return;
     }
     Guarded(L"CFODataModel", L"CreateLink", [&] {
-        GivePoints(pShape, points);
-        if (pFrom)
-            pLink->SetFromPort(pFrom);
-        if (pTo)
-            pLink->SetToPort(pTo);
-        pLink->ClipToShapes();
-        pShape->UpdateComp();
-        pShape->UpdateRectFromPoints();
-        if (CFOCompProperties* pRecord = pShape->GetDefaultProperty())
+        pLink->SetLinkPointArray(points, pFrom, pTo);
+        pLink->UpdateRectFromPoints();
+        if (CFOCompProperties* pRecord = pLink->GetDefaultProperty())
         {
             pRecord->SetCaption(CString());
             pRecord->SetName(GetUniqueName(nType));
         }
-        SetLineEnds(pShape, nArrows);
-        AttachShape(pShape);
-        std::unique_ptr<CFOAddLinkAction> pAction(new CFOAddLinkAction(this, pShape));
+        SetLineEnds(pLink, nArrows);
+        AttachShape(pLink);
+        std::unique_ptr<CFOAddLinkAction> pAction(new CFOAddLinkAction(this, pLink));
         pAction->SetToPort(pTo);
         pAction->SetFromPort(pFrom);
         if (Do(pAction.get()))
             pAction.release();
     });
     SetModifiedFlag(TRUE);
-    pShape->Release();
+    pLink->Release();
 }

@@ -2,6 +2,7 @@
 // that make nothing.
 #include "tests/engine/model/undo/UndoTestSupport.h"
 
+#include "engine/lines/FOPaintLineShape.h"
 #include "engine/model/FOCompActions.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FOPortShape.h"
@@ -264,12 +265,67 @@ TEST(ShapeCreators, TheToolsCodeNamesTheShapeAndTheClassGivesItsType)
     EXPECT_EQ(CString(L"Line1"), NameOf(shapes[1]));
     EXPECT_EQ(CPoint(60, 60), shapes[1]->GetPoint(1));
 
-    // Creators whose classes are not in the engine make nothing.
-    page.CreatePolygon(27, points);
-    page.CreateBezierLine(28, points, TRUE);
-    page.CreateLink(91, points, nullptr, nullptr, 1);
+    // A link code outside 91-94 makes nothing and leaves the page alone.
+    page.SetModifiedFlag(FALSE);
     page.CreateLink(95, points, nullptr, nullptr, 1);
     EXPECT_EQ(2, page.GetShapeCount());
+    EXPECT_FALSE(page.GetModifiedFlag());
+}
+
+TEST(ShapeCreators, CurvesPolygonsDimensionsBrushesAndLinks)
+{
+    CFODataModel page;
+    page.SetNumberedCaptions(TRUE);
+    CArray<CPoint> eight;
+    for (int i = 0; i < 8; ++i)
+        eight.Add(CPoint(10 * i, (i % 2) * 20));
+
+    page.CreateBezierLine(28, eight, TRUE);
+    CFODrawShape* pCurve = page.GetShapes().GetTail();
+    EXPECT_EQ(28, pCurve->GetDefaultProperty()->GetType());
+    EXPECT_EQ(7, pCurve->GetPointCount());
+    EXPECT_EQ(3, pCurve->GetDefaultProperty()->GetEndArrow());
+    EXPECT_EQ(CString(L"BezierLine1"), pCurve->GetDefaultProperty()->GetCaption());
+
+    page.CreateClosedBezier(29, eight);
+    EXPECT_EQ(7, page.GetShapes().GetTail()->GetPointCount());
+    page.CreatePolygon(27, eight);
+    EXPECT_EQ(8, page.GetShapes().GetTail()->GetPointCount());
+    EXPECT_EQ(CString(L"Polygon"), NameOf(page.GetShapes().GetTail()));
+
+    page.CreateDimLine(41, CPoint(0, 0), CPoint(100, 0), 20, TRUE);
+    CFODrawShape* pDim = page.GetShapes().GetTail();
+    EXPECT_EQ(41, pDim->GetDefaultProperty()->GetType());
+    EXPECT_EQ(3, pDim->GetDefaultProperty()->GetStartArrow());
+    EXPECT_EQ(3, pDim->GetDefaultProperty()->GetEndArrow());
+
+    page.CreatePaintLine(43, 2, eight, 12);
+    CFOPaintLineShape* pBrush = dynamic_cast<CFOPaintLineShape*>(page.GetShapes().GetTail());
+    ASSERT_NE(nullptr, pBrush);
+    EXPECT_EQ(2, pBrush->GetNibType());
+    EXPECT_EQ(12, pBrush->GetNibSize());
+    EXPECT_EQ(1, pBrush->GetDefaultProperty()->GetPenWidth());
+    EXPECT_EQ(CString(L"Paint Brush"), NameOf(pBrush));
+
+    // A link's caption stays empty even with numbered captions; it is added
+    // as a link step.
+    const int nSteps = page.GetUndoCount();
+    page.CreateLink(91, eight, nullptr, nullptr, 2);
+    CFODrawShape* pLink = page.GetShapes().GetTail();
+    EXPECT_EQ(91, pLink->GetDefaultProperty()->GetType());
+    EXPECT_EQ(CString(), pLink->GetDefaultProperty()->GetCaption());
+    EXPECT_EQ(CString(L"Link"), NameOf(pLink));
+    EXPECT_EQ(3, pLink->GetDefaultProperty()->GetStartArrow());
+    EXPECT_EQ(nSteps + 1, page.GetUndoCount());
+    EXPECT_EQ(CString(L"Add Link Shape"), DescriptionOf(page.PeekUndo()));
+    // The variants of the geometric shapes are not in the engine yet.
+    page.CreateLink(92, eight, nullptr, nullptr, 0);
+    EXPECT_EQ(pLink, page.GetShapes().GetTail());
+
+    // A Bezier without points is refused by the shape: nothing is added.
+    const int nShapes = page.GetShapeCount();
+    page.CreateBezierLine(28, CArray<CPoint>(), FALSE);
+    EXPECT_EQ(nShapes, page.GetShapeCount());
 }
 
 TEST(ShapeFactory, LinesFromTheFactoryGetTheirBoxAtAClick)
