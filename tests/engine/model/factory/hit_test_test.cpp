@@ -2,10 +2,14 @@
 // the undo actions perform.
 #include "tests/engine/model/undo/UndoTestSupport.h"
 
+#include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawPortsShape.h"
 #include "engine/shapes/FOPortShape.h"
+#include "engine/shapes/FOStaticShape.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 // Two overlapping rectangles: A (0, 0)-(100, 100) first, B (50, 50)-(150,
@@ -206,4 +210,65 @@ TEST(PageEdits, MovingScalingAndRotating)
     EXPECT_EQ(CRect(0, 0, 10, 10), p->GetRect());
     pOff->Release();
     p->Release();
+}
+
+TEST(PageHitTests, AnUnlockedLabelInsideACompositeIsPickedOnItsOwn)
+{
+    CFODataModel page;
+    CFOCompositeShape* pComposite = page.CreateEmptyComposite(CRect(100, 100, 300, 200));
+    CFODrawShape* pBody = NewRect(100, 100, 200, 100);
+    pComposite->AddChild(pBody);
+    pBody->Release();
+    CFOStaticShape* pLabel = pComposite->AddLabel(L"Label", L"Text", CRect(20, 20, 120, 50));
+    pComposite->UpdateComp();
+    page.InsertShape(pComposite);
+
+    // The label comes locked: the composite answers.
+    const CPoint onLabel(150, 130);
+    EXPECT_EQ(pComposite, page.HitTestShape(onLabel));
+    pLabel->GetDefaultProperty()->SetLocked(FALSE);
+    EXPECT_EQ(pLabel, page.HitTestShape(onLabel));
+    // Off the label, the composite.
+    EXPECT_EQ(pComposite, page.HitTestShape(CPoint(280, 190)));
+    pComposite->Release();
+}
+
+TEST(PageEdits, SeveralShapesScaleAndTurnEachAboutTheirOwnPoints)
+{
+    CFODataModel page;
+    CFORectShape* a = NewRect(0, 0, 100, 40);
+    CFORectShape* b = NewRect(200, 200, 20, 20);
+    CFOCompList both;
+    both.AddTail(a);
+    both.AddTail(b);
+    EXPECT_FALSE(page.ScaleShapes(both, 1.0, 1.0, 4));
+    EXPECT_TRUE(page.ScaleShapes(both, 0.5, 2.0, 4));  // about each bottom-right corner
+    EXPECT_EQ(CRect(50, -40, 100, 40), a->GetRect());
+    EXPECT_EQ(CRect(210, 180, 220, 220), b->GetRect());
+    EXPECT_FALSE(page.RotateShapes(both, 0));
+    EXPECT_TRUE(page.RotateShapes(both, 900));
+    EXPECT_EQ(CRect(35, -25, 115, 25), a->GetRect());
+    EXPECT_EQ(CRect(195, 195, 235, 205), b->GetRect());
+    a->Release();
+    b->Release();
+}
+
+TEST(PageEdits, ABezierCurveTurnsAboutTheGivenCentre)
+{
+    CFODataModel page;
+    CArray<CPoint> points;
+    for (int i = 0; i < 4; ++i)
+        points.Add(CPoint(100 + 20 * i, 100 + (i % 2) * 20));
+    page.CreateBezierLine(28, points, FALSE);
+    page.CreatePolyline(26, points, FALSE);
+    CFODrawShape* pCurve = page.GetShapes().GetHead();
+    CFODrawShape* pLine = page.GetShapes().GetTail();
+    const CPoint curveCentre = pCurve->GetRect().CenterPoint();
+    const CPoint lineCentre = pLine->GetRect().CenterPoint();
+    EXPECT_TRUE(page.RotateShape(pCurve, 0, 0, 900));
+    EXPECT_TRUE(page.RotateShape(pLine, 0, 0, 900));
+    // Turned about the far point (0, 0), the curve moves away; the polyline
+    // keeps the centre of its rectangle.
+    EXPECT_GT(std::abs(pCurve->GetRect().CenterPoint().x - curveCentre.x), 100);
+    EXPECT_EQ(lineCentre, pLine->GetRect().CenterPoint());
 }
