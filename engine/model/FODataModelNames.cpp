@@ -2,6 +2,9 @@
 
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
+#include "framework/ResourceHandle.h"
+
+#include <map>
 
 namespace {
 struct TypeName
@@ -34,11 +37,39 @@ const UINT kRadioCaptionId = 28184;
 const wchar_t kRadioCaption[] = L"Radio0\r\nRadio1\r\nRadio2\r\nRadio3";
 const int kRadioType = 7;
 
+// Every new shape asks for its name and caption: the texts read from the
+// program's resources and the base names made of them are kept once made,
+// until the resources change.
+struct TextCache
+{
+    std::map<UINT, CString> strings;
+    std::map<int, CString> baseNames;
+    HINSTANCE from = nullptr;
+};
+
+TextCache& Cache()
+{
+    static TextCache s_cache;
+    HINSTANCE hRes = AfxGetResourceHandle();
+    if (hRes != s_cache.from)
+    {
+        s_cache.strings.clear();
+        s_cache.baseNames.clear();
+        s_cache.from = hRes;
+    }
+    return s_cache;
+}
+
 CString LoadProgramString(UINT nId, LPCWSTR fallback)
 {
+    std::map<UINT, CString>& strings = Cache().strings;
+    auto found = strings.find(nId);
+    if (found != strings.end())
+        return found->second;
     CString text;
     if (!text.LoadString(nId) || text.IsEmpty())
         text = fallback;
+    strings[nId] = text;
     return text;
 }
 
@@ -53,9 +84,15 @@ CString TypeFormat(int nType)
 
 CString CFODataModel::GetTypeBaseName(int nType)
 {
+    std::map<int, CString>& baseNames = Cache().baseNames;
+    auto found = baseNames.find(nType);
+    if (found != baseNames.end())
+        return found->second;
     CString text;
     text.Format(TypeFormat(nType), 0u);
-    return text.Left(text.GetLength() > 0 ? text.GetLength() - 1 : 0);
+    text = text.Left(text.GetLength() > 0 ? text.GetLength() - 1 : 0);
+    baseNames[nType] = text;
+    return text;
 }
 
 CString CFODataModel::GetDefaultCaption(int nType)

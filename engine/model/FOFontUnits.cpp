@@ -16,10 +16,28 @@ template<class F> int WithDC(CDC* pDC, F&& f)
         return 0;
     return f(screen);
 }
+
+// The screen's pixels per inch across and down, asked once: every new shape
+// converts its font size without a device context, and making a screen
+// context for each would cost more than the rest of making the shape. A
+// fresh screen context maps one logical unit to one pixel.
+const SIZE& ScreenDpi()
+{
+    static const SIZE dpi = [] {
+        SIZE d = {0, 0};
+        CDC screen;
+        if (screen.CreateCompatibleDC(nullptr))
+            d = SIZE{screen.GetDeviceCaps(LOGPIXELSX), screen.GetDeviceCaps(LOGPIXELSY)};
+        return d;
+    }();
+    return dpi;
+}
 }
 
 int FOPointsToLogical(int nPoints, CDC* pDC, BOOL bVertical)
 {
+    if (!pDC)
+        return std::abs((bVertical ? ScreenDpi().cy : ScreenDpi().cx) * nPoints / 72);
     return WithDC(pDC, [&](CDC& dc) {
         POINT pts[2] = {
             { dc.GetDeviceCaps(LOGPIXELSX) * nPoints / 72, dc.GetDeviceCaps(LOGPIXELSY) * nPoints / 72 },
