@@ -29,7 +29,8 @@ CFODataModel::CFODataModel()
       m_rcCanvas(0, 0, 0, 0), m_bDesignView(FALSE), m_rcPage(0, 0, 0, 0), m_bFormMode(FALSE), m_bDesignFrame(TRUE),
       m_containers(10), m_shapes(10), m_pBackShape(nullptr), m_nPagesAcross(1), m_nPagesDown(1), m_nReserved(1),
       m_bFormFont(TRUE), m_bShowPorts(TRUE), m_bPagedCanvas(FALSE), m_bPageShadow(TRUE), m_bKeepInside(FALSE),
-      m_bNumberedCaptions(FALSE), m_bNumberedNames(FALSE), m_nLinkCount(0), m_nMaxTabOrder(-1)
+      m_bNumberedCaptions(FALSE), m_bNumberedNames(FALSE), m_nLinkCount(0), m_nMaxTabOrder(-1),
+      m_nMaxTabOrderCount(0)
 {
     // Adding the form record marks the page modified, so a new page reports
     // itself modified.

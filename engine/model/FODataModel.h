@@ -355,6 +355,7 @@ protected:
     // The shapes that InsertShape and friends touch: those of the list that
     // are on the page.
     POSITION FindShape(const CFODrawShape* pShape) const;
+    bool IsMaxTabOrderKnown() const;
     // CString with a unique number, counting from 1, against a shape property.
     CString MakeUnique(const CString& strBase, int nPropId) const;
     BOOL IsTextUsed(const CString& strText, int nPropId) const;
@@ -388,8 +389,10 @@ protected:
     BOOL m_bNumberedNames;
     FOVERSION m_version;
     int m_nLinkCount;
-    // The highest tab number on the page, -1 when it must be counted again.
-    // Kept by the list operations so that adding, undoing and redoing on a
-    // large page walk no shapes; a tab number written directly forgets it.
+    // The highest tab number on the page, -1 when it must be counted again,
+    // and the number of shapes it was kept for. Kept by the list operations
+    // so that adding, undoing and redoing on a large page walk no shapes; a
+    // tab number written through the page forgets it.
     mutable int m_nMaxTabOrder;
+    mutable int m_nMaxTabOrderCount;
 };

@@ -49,16 +49,32 @@ POSITION CFODataModel::AppendShape(CFODrawShape* pShape)
 {
     if (FOAsLink(pShape))
         ++m_nLinkCount;
-    if (m_nMaxTabOrder >= 0)
+    const bool bKnown = IsMaxTabOrderKnown();
+    POSITION pos = m_shapes.AddTail(pShape);
+    if (bKnown)
+    {
         m_nMaxTabOrder = std::max(m_nMaxTabOrder, GetTabOrderOf(pShape));
-    return m_shapes.AddTail(pShape);
+        m_nMaxTabOrderCount = m_shapes.GetCount();
+    }
+    return pos;
 }
 
 void CFODataModel::RemoveShapeAt(POSITION pos)
 {
     if (FOAsLink(m_shapes.GetAt(pos)))
         --m_nLinkCount;
+    const bool bKnown = IsMaxTabOrderKnown();
     m_shapes.RemoveAt(pos);
+    // The highest number is brought up to date when the gap is closed.
+    if (bKnown)
+        m_nMaxTabOrderCount = m_shapes.GetCount();
+}
+
+bool CFODataModel::IsMaxTabOrderKnown() const
+{
+    // A list changed past these operations (loading appends to it
+    // directly) has another count: its numbers are counted again.
+    return m_nMaxTabOrder >= 0 && m_nMaxTabOrderCount == m_shapes.GetCount();
 }
 
 void CFODataModel::RemoveAllShapes()
@@ -239,7 +255,7 @@ BOOL CFODataModel::UngroupShape(CFODrawShape* pGroup)
 
 int CFODataModel::GetMaxTabOrder() const
 {
-    if (m_nMaxTabOrder >= 0)
+    if (IsMaxTabOrderKnown())
         return m_nMaxTabOrder;
     int nMax = 0;
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
@@ -249,6 +265,7 @@ int CFODataModel::GetMaxTabOrder() const
             nMax = n;
     }
     m_nMaxTabOrder = nMax;
+    m_nMaxTabOrderCount = m_shapes.GetCount();
     return nMax;
 }
 

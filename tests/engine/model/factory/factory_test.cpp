@@ -34,6 +34,13 @@ FO_VALUE IntValue(int n)
     return value;
 }
 
+// A page whose list is filled directly, as loading fills it.
+class CLoadedPage : public CFODataModel
+{
+public:
+    void AppendAsLoaded(CFODrawShape* p) { m_shapes.AddTail(p); }
+};
+
 CString NameOf(const CFODrawShape* p)
 {
     return p->GetDefaultProperty()->GetName();
@@ -366,4 +373,18 @@ TEST(ShapeCreators, TabNumbersStayRightWhateverIsRemoved)
     EXPECT_EQ(6, TabOrderOf(pLast));
     pNext->Release();
     pLast->Release();
+}
+
+TEST(ShapeCreators, ShapesLoadedIntoTheListCountForTheNextTabNumber)
+{
+    CLoadedPage page;
+    EXPECT_EQ(0, page.GetMaxTabOrder());
+    CFORectShape* pLoaded = NewRect(0, 0);
+    pLoaded->GetDefaultProperty()->SetTabOrder(7);
+    page.AppendAsLoaded(pLoaded);
+    CFORectShape* pNew = NewRect(0, 50);
+    page.AddShape(pNew);
+    EXPECT_EQ(8, TabOrderOf(pNew));
+    pLoaded->Release();
+    pNew->Release();
 }
