@@ -1,0 +1,181 @@
+// Many strokes through the archive: pages of 1,000, 10,000 and 100,000
+// shapes of 50 points each (free-hand-like walks) stored into a memory file
+// and loaded back into a new shape list, as saving and opening a page does.
+//
+// First, in a process that has freed nothing yet, the largest page is built,
+// stored and loaded once, the built page kept: the working set the loaded page adds, over the
+// shape count, is its memory per shape (the memory a user's page really
+// takes, touched pages only). Then the three sizes run in interleaved
+// rounds, so that every size meets a heap that the others have used and
+// freed; the load time per shape of the largest page over that of the
+// smallest, per round, shows whether loading stays flat however long the
+// program has run. Times are medians over the rounds.
+//
+// An optional argument caps the largest page (a slow heap needs minutes for
+// 100,000 shapes).
+#include "engine/model/FOCompList.h"
+#include "engine/shapes/FODrawShape.h"
+#include "framework/Archive.h"
+#include "framework/MemFile.h"
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace {
+const int kPoints = 50;
+const int kRounds = 5;
+const int kPageWidth = 1920;
+const int kPageHeight = 1080;
+
+double NowSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+PROCESS_MEMORY_COUNTERS Memory()
+{
+    PROCESS_MEMORY_COUNTERS pmc = {};
+    pmc.cb = sizeof(pmc);
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &pmc, sizeof(pmc));
+    return pmc;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A page of n strokes, each a walk of small random steps as a pen makes.
+void BuildPage(CFOCompList& page, int n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> startX(100, kPageWidth - 100), startY(100, kPageHeight - 100), step(-6, 6);
+    POINT pts[kPoints];
+    for (int i = 0; i < n; ++i)
+    {
+        POINT p = {startX(rng), startY(rng)};
+        for (POINT& q : pts)
+        {
+            p.x += step(rng);
+            p.y += step(rng);
+            q = p;
+        }
+        CFODrawShape* pShape = new CFODrawShape;
+        pShape->SetPoints(pts, kPoints);
+        pShape->UpdateComp();
+        page.AddTail(pShape);
+    }
+}
+
+double Store(const CFOCompList& page, CMemFile& file)
+{
+    file.SetLength(0);
+    const double start = NowSeconds();
+    {
+        CArchive ar(&file, CArchive::store);
+        const_cast<CFOCompList&>(page).Serialize(ar);
+        ar.Close();
+    }
+    return NowSeconds() - start;
+}
+
+double Load(CFOCompList& page, CMemFile& file)
+{
+    file.SeekToBegin();
+    const double start = NowSeconds();
+    {
+        CArchive ar(&file, CArchive::load);
+        page.Serialize(ar);
+        ar.Close();
+    }
+    return NowSeconds() - start;
+}
+
+struct Times
+{
+    std::vector<double> store; // seconds per shape, one per round
+    std::vector<double> load;
+};
+
+// One round at one size: a new page built, stored, loaded and freed.
+void Round(int n, unsigned seed, Times& t)
+{
+    CMemFile file(1 << 20);
+    {
+        CFOCompList page;
+        BuildPage(page, n, seed);
+        t.store.push_back(Store(page, file) / n);
+    }
+    CFOCompList loaded;
+    t.load.push_back(Load(loaded, file) / n);
+    if (loaded.GetCount() != n)
+    {
+        std::printf("loaded %d shapes of %d\n", loaded.GetCount(), n);
+        std::exit(1);
+    }
+}
+}
+
+int main(int argc, char** argv)
+{
+    const int nLargest = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
+    const int sizes[] = {1000, std::min(10000, nLargest), nLargest};
+
+    // Memory of a loaded page, before anything was freed.
+    double bytesPerShape = 0, storedPerShape = 0, firstStore = 0, firstLoad = 0;
+    {
+        // The built page stays while the copy loads, so that the load takes
+        // memory nobody has used before.
+        CMemFile file(1 << 20);
+        CFOCompList page;
+        BuildPage(page, nLargest, 1);
+        firstStore = Store(page, file);
+        storedPerShape = static_cast<double>(file.GetLength()) / nLargest;
+        const SIZE_T before = Memory().WorkingSetSize;
+        CFOCompList loaded;
+        firstLoad = Load(loaded, file);
+        const SIZE_T after = Memory().WorkingSetSize;
+        bytesPerShape = static_cast<double>(after - before) / nLargest;
+    }
+    std::printf("first page of %d strokes in a fresh process: store %.3f s, load %.3f s, %.0f bytes stored and "
+                "%.0f bytes of working set per stroke\n",
+                nLargest, firstStore, firstLoad, storedPerShape, bytesPerShape);
+
+    Times times[3];
+    std::vector<double> ratios;
+    for (int r = 0; r < kRounds; ++r)
+    {
+        for (int s = 0; s < 3; ++s)
+            Round(sizes[s], 100 + r * 3 + s, times[s]);
+        ratios.push_back(times[2].load.back() / times[0].load.back());
+    }
+    for (int s = 0; s < 3; ++s)
+        std::printf("%7d strokes of %d points: store %.2f us, load %.2f us per stroke (%.3f s and %.3f s)\n", sizes[s],
+                    kPoints, Median(times[s].store) * 1e6, Median(times[s].load) * 1e6,
+                    Median(times[s].store) * sizes[s], Median(times[s].load) * sizes[s]);
+    const double peakMB = Memory().PeakWorkingSetSize / (1024.0 * 1024.0);
+    std::printf("load time per stroke, %d against 1,000 strokes: %.2f (median of %d interleaved rounds)\n", nLargest,
+                Median(ratios), kRounds);
+    std::printf("peak working set %.0f MB\n", peakMB);
+
+    const double coordinates = kPoints * 8.0;
+    std::printf("metric strokes_store_largest %.3f s target <= 0.5\n", Median(times[2].store) * nLargest);
+    std::printf("metric strokes_load_largest %.3f s target <= 0.5\n", Median(times[2].load) * nLargest);
+    std::printf("metric strokes_load_flatness %.2f ratio target <= 1.2\n", Median(ratios));
+    std::printf("metric strokes_memory_beyond_coordinates %.0f bytes target <= 1000\n", bytesPerShape - coordinates);
+    // Two pages of the largest size live at once (the one stored and the one
+    // loaded), with the stored bytes: at the per-stroke target that is
+    // 2 x 1,400 bytes plus the stored size a stroke.
+    std::printf("metric strokes_peak_working_set %.0f MB target <= %.0f\n", peakMB,
+                (2 * 1400.0 + storedPerShape) * nLargest / (1024.0 * 1024.0) + 64);
+    return 0;
+}
