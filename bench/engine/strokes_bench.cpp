@@ -106,22 +106,30 @@ struct Times
     std::vector<double> load;
 };
 
-// One round at one size: a new page built, stored, loaded and freed.
+// One round at one size: a new page built, stored, loaded and freed. Small
+// pages take a millisecond or less, so they are stored and loaded as many
+// times as make up 100,000 strokes and the median counts.
 void Round(int n, unsigned seed, Times& t)
 {
     CMemFile file(1 << 20);
+    std::vector<double> store, load;
+    for (int done = 0; done < std::max(n, 100000); done += n)
     {
-        CFOCompList page;
-        BuildPage(page, n, seed);
-        t.store.push_back(Store(page, file) / n);
+        {
+            CFOCompList page;
+            BuildPage(page, n, seed);
+            store.push_back(Store(page, file) / n);
+        }
+        CFOCompList loaded;
+        load.push_back(Load(loaded, file) / n);
+        if (loaded.GetCount() != n)
+        {
+            std::printf("loaded %d shapes of %d\n", loaded.GetCount(), n);
+            std::exit(1);
+        }
     }
-    CFOCompList loaded;
-    t.load.push_back(Load(loaded, file) / n);
-    if (loaded.GetCount() != n)
-    {
-        std::printf("loaded %d shapes of %d\n", loaded.GetCount(), n);
-        std::exit(1);
-    }
+    t.store.push_back(Median(store));
+    t.load.push_back(Median(load));
 }
 }
 

@@ -5,14 +5,16 @@
 #include <cstdlib>
 
 namespace {
-// Runs f on pDC, or on a memory DC compatible with the screen made for the
-// call.
+// Runs f on pDC, or on a memory DC compatible with the screen. That DC is
+// made once: every new shape converts its font size, and making a DC for
+// each conversion cost more than all the rest of making a shape. The
+// conversions only read it (its mapping stays the default).
 template<class F> int WithDC(CDC* pDC, F&& f)
 {
     if (pDC)
         return f(*pDC);
-    CDC screen;
-    if (!screen.CreateCompatibleDC(nullptr))
+    static CDC screen;
+    if (!screen.GetSafeHdc() && !screen.CreateCompatibleDC(nullptr))
         return 0;
     return f(screen);
 }
