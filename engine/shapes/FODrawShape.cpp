@@ -30,7 +30,7 @@ const int kRecordBlock = 1;
 CFODrawShape::CFODrawShape()
     : m_pAttached(nullptr), m_properties(kRecordBlock), m_pTrackPen(nullptr), m_bRotatable(FALSE), m_bShowPorts(FALSE), m_bPointEditing(FALSE),
       m_pOwnerWnd(nullptr), m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE),
-      m_pMatrix(nullptr), m_nTailValue(0), m_pScratch(nullptr), m_anchors(), m_pModel(nullptr)
+      m_pMatrix(nullptr), m_nTailValue(0), m_pTracking(nullptr), m_anchors(), m_pModel(nullptr)
 {
     m_properties.AddTail(new CFOCompProperties);
     ApplyDefaultStyle();
@@ -39,7 +39,7 @@ CFODrawShape::CFODrawShape()
 CFODrawShape::CFODrawShape(const CFODrawShape& source)
     : m_pAttached(nullptr), m_properties(kRecordBlock), m_pTrackPen(nullptr), m_bRotatable(FALSE), m_bShowPorts(source.m_bShowPorts),
       m_bPointEditing(source.m_bPointEditing), m_pOwnerWnd(source.m_pOwnerWnd), m_hCursor(nullptr), m_bFill(TRUE),
-      m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_nTailValue(0), m_pScratch(nullptr),
+      m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_nTailValue(0), m_pTracking(nullptr),
       m_anchors(), m_pModel(nullptr)
 {
     CopyFrom(source);
@@ -54,8 +54,8 @@ CFODrawShape::~CFODrawShape()
     m_pAttached = nullptr;
     delete m_pMatrix;
     m_pMatrix = nullptr;
-    delete m_pScratch;
-    m_pScratch = nullptr;
+    delete m_pTracking;
+    m_pTracking = nullptr;
     delete m_pTrackPen;
     m_pTrackPen = nullptr;
     RemoveAllProperties();
@@ -91,10 +91,7 @@ void CFODrawShape::CopyFrom(const CFODrawShape& source)
     m_bShadow = source.m_bShadow;
     m_nTailValue = source.m_nTailValue;
     for (int i = 0; i < AnchorCount; ++i)
-    {
-        m_anchors[i].current = source.m_anchors[i].current;
-        m_anchors[i].base = source.m_anchors[i].base;
-    }
+        m_anchors[i] = source.m_anchors[i];
     if (CFOCompProperties* pSource = source.GetDefaultProperty())
     {
         const int nStart = pSource->GetStartArrow();

@@ -300,11 +300,12 @@ public:
     void ApplyCursor();
 
 protected:
-    struct Anchor
+    // What tracking steps keep, made by the first: the matrix the step maps
+    // the base points through, and the anchors' track copies.
+    struct Tracking
     {
-        POINT current;
-        POINT base;
-        POINT track;
+        CFOMatrix scratch;
+        POINT anchors[AnchorCount];
     };
 
     CPoint GetAnchorPoint(int nAnchor);
@@ -333,8 +334,9 @@ protected:
     const std::vector<POINT>& TrackOrCurrentPoints() const { return m_trackPoints.empty() ? m_points : m_trackPoints; }
     // Gives the track points a copy of their own (of the current points).
     void EnsureTrackPoints();
-    // The matrix of the tracking step under way (made by the first one).
-    CFOMatrix& ScratchMatrix();
+    Tracking& GetTracking();
+    // The last tracking step's matrix, or null (the identity) before any.
+    const CFOMatrix* Scratch() const { return m_pTracking ? &m_pTracking->scratch : nullptr; }
     // Fill routines share everything but how the figure is put in a path.
     void FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType, int nFigure);
     void DrawShiftedShadow(CDC* pDC, POINT* pts, int n, int nFigure);
@@ -356,8 +358,9 @@ protected:
     BOOL m_bShadow;
     CFOMatrix* m_pMatrix;
     int m_nTailValue;
-    CFOMatrix* m_pScratch; // null until the first tracking step
-    Anchor m_anchors[AnchorCount];
+    Tracking* m_pTracking; // null until the first tracking step
+    // The anchors' base points; the matrix maps them to the current ones.
+    POINT m_anchors[AnchorCount];
     CFODataModel* m_pModel;
 
 private:

@@ -84,8 +84,6 @@ void CFODrawShape::RecalcPoints()
         for (size_t i = 0; i < base.size(); ++i)
             m_points[i] = Mapped(m_pMatrix, base[i]);
     }
-    for (Anchor& a : m_anchors)
-        a.current = Mapped(m_pMatrix, a.base);
 }
 
 std::vector<POINT>& CFODrawShape::OwnBasePoints()
@@ -473,28 +471,26 @@ CFOArea* CFODrawShape::BuildClosedArea() const
 
 CPoint CFODrawShape::GetAnchorPoint(int nAnchor)
 {
-    return Mapped(GetOrCreateMatrix(), m_anchors[nAnchor].base);
+    return Mapped(GetOrCreateMatrix(), m_anchors[nAnchor]);
 }
 
 void CFODrawShape::SetAnchorPoint(int nAnchor, POINT pt)
 {
-    CFOMatrix* pMatrix = GetOrCreateMatrix();
-    m_anchors[nAnchor].base = Unmapped(pMatrix, pt);
-    m_anchors[nAnchor].current = Mapped(pMatrix, m_anchors[nAnchor].base);
+    m_anchors[nAnchor] = Unmapped(GetOrCreateMatrix(), pt);
 }
 
 BOOL CFODrawShape::MoveAnchorPoint(int nAnchor, int dx, int dy)
 {
-    OffsetBasePoint(m_pMatrix, m_anchors[nAnchor].base, dx, dy);
+    OffsetBasePoint(m_pMatrix, m_anchors[nAnchor], dx, dy);
     RecalcPoints();
     return TRUE;
 }
 
 BOOL CFODrawShape::TrackAnchorPoint(int nAnchor, int dx, int dy)
 {
-    CPoint pt = Mapped(m_pScratch, m_anchors[nAnchor].base);
+    CPoint pt = Mapped(Scratch(), m_anchors[nAnchor]);
     pt.Offset(dx, dy);
-    m_anchors[nAnchor].track = pt;
+    GetTracking().anchors[nAnchor] = pt;
     return TRUE;
 }
 
@@ -502,7 +498,8 @@ CPoint CFODrawShape::GetAnchorTrackPoint(int nAnchor) const
 {
     if (nAnchor < 0 || nAnchor >= AnchorCount)
         return CPoint(0, 0);
-    return m_anchors[nAnchor].track;
+    // Before any tracking step the track copy is the current anchor.
+    return m_pTracking ? CPoint(m_pTracking->anchors[nAnchor]) : Mapped(m_pMatrix, m_anchors[nAnchor]);
 }
 
 // --- track points ---
@@ -526,11 +523,15 @@ POINT* CFODrawShape::GetTrackPointData()
     return m_trackPoints.empty() ? nullptr : m_trackPoints.data();
 }
 
-CFOMatrix& CFODrawShape::ScratchMatrix()
+CFODrawShape::Tracking& CFODrawShape::GetTracking()
 {
-    if (!m_pScratch)
-        m_pScratch = new CFOMatrix;
-    return *m_pScratch;
+    if (!m_pTracking)
+    {
+        m_pTracking = new Tracking;
+        for (int i = 0; i < AnchorCount; ++i)
+            m_pTracking->anchors[i] = Mapped(m_pMatrix, m_anchors[i]);
+    }
+    return *m_pTracking;
 }
 
 void CFODrawShape::GetTrackPoints(CArray<CPoint>& points) const
@@ -558,24 +559,26 @@ void CFODrawShape::ResetTrackPoints()
 {
     // Back to the current points: the copy goes.
     std::vector<POINT>().swap(m_trackPoints);
-    for (Anchor& a : m_anchors)
-        a.track = a.current;
+    if (m_pTracking)
+        for (int i = 0; i < AnchorCount; ++i)
+            m_pTracking->anchors[i] = Mapped(m_pMatrix, m_anchors[i]);
 }
 
 void CFODrawShape::TrackFromScratch()
 {
     EnsureTrackPoints();
+    Tracking& tracking = GetTracking();
     const std::vector<POINT>& base = BasePoints();
     const size_t n = std::min(m_trackPoints.size(), base.size());
     for (size_t i = 0; i < n; ++i)
-        m_trackPoints[i] = Mapped(m_pScratch, base[i]);
-    for (Anchor& a : m_anchors)
-        a.track = Mapped(m_pScratch, a.base);
+        m_trackPoints[i] = Mapped(&tracking.scratch, base[i]);
+    for (int i = 0; i < AnchorCount; ++i)
+        tracking.anchors[i] = Mapped(&tracking.scratch, m_anchors[i]);
 }
 
 void CFODrawShape::TrackOffset(POINT ptOffset)
 {
-    CFOMatrix& scratch = ScratchMatrix();
+    CFOMatrix& scratch = GetTracking().scratch;
     scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
     scratch.Offset(ptOffset);
     TrackFromScratch();
@@ -590,7 +593,7 @@ void CFODrawShape::TrackOffset(int dx, int dy, int n3, int n4)
 
 void CFODrawShape::TrackScale(double sx, double sy, double cx, double cy)
 {
-    CFOMatrix& scratch = ScratchMatrix();
+    CFOMatrix& scratch = GetTracking().scratch;
     scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
     scratch.Translate(-cx, -cy);
     scratch.Scale(sx, sy);
@@ -600,7 +603,7 @@ void CFODrawShape::TrackScale(double sx, double sy, double cx, double cy)
 
 void CFODrawShape::TrackRotate(int nAngle, double cx, double cy)
 {
-    CFOMatrix& scratch = ScratchMatrix();
+    CFOMatrix& scratch = GetTracking().scratch;
     scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
     scratch.Translate(-cx, -cy);
     scratch.Rotate(nAngle);
@@ -612,7 +615,7 @@ BOOL CFODrawShape::TrackMovePoint(int nIndex, int dx, int dy)
 {
     if (nIndex < 0 || nIndex >= GetTrackPointCount() || nIndex >= GetPointCount())
         return FALSE;
-    CPoint pt = Mapped(m_pScratch, BasePoints()[nIndex]);
+    CPoint pt = Mapped(Scratch(), BasePoints()[nIndex]);
     pt.Offset(dx, dy);
     EnsureTrackPoints();
     m_trackPoints[nIndex] = pt;
@@ -623,7 +626,7 @@ CPoint CFODrawShape::GetTrackPoint(int nIndex) const
 {
     if (nIndex < 0 || nIndex >= GetTrackPointCount())
         return CPoint(0, 0);
-    return Mapped(m_pScratch, TrackOrCurrentPoints()[nIndex]);
+    return Mapped(Scratch(), TrackOrCurrentPoints()[nIndex]);
 }
 
 void CFODrawShape::SetTrackPoint(int nIndex, POINT pt)
@@ -631,7 +634,7 @@ void CFODrawShape::SetTrackPoint(int nIndex, POINT pt)
     if (nIndex < 0 || nIndex >= GetTrackPointCount())
         return;
     EnsureTrackPoints();
-    m_trackPoints[nIndex] = Unmapped(m_pScratch, pt);
+    m_trackPoints[nIndex] = Unmapped(Scratch(), pt);
 }
 
 CRect CFODrawShape::GetTrackBoundRect() const
