@@ -339,7 +339,8 @@ CBrush* CFOCompProperties::GetFillBrush(CDC*)
 {
     CBrush*& pBrush = Drawing().pFillBrush;
     if (!pBrush)
-        pBrush = FOGetBrushCache()->GetBrush(m_nFillType, FOFillBrushColor(m_nFillType, m_crFillColor, m_crPatternColor));
+        pBrush = FOGetBrushCache()->GetBrush(m_nFillType,
+                                             FOFillBrushColor(m_nFillType, m_crFillColor, m_crPatternColor));
     return pBrush;
 }
 

@@ -28,19 +28,20 @@ const int kRecordBlock = 1;
 }
 
 CFODrawShape::CFODrawShape()
-    : m_pAttached(nullptr), m_properties(kRecordBlock), m_pTrackPen(nullptr), m_bRotatable(FALSE), m_bShowPorts(FALSE), m_bPointEditing(FALSE),
-      m_pOwnerWnd(nullptr), m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE),
-      m_pMatrix(nullptr), m_nTailValue(0), m_pTracking(nullptr), m_anchors(), m_pModel(nullptr)
+    : m_pAttached(nullptr), m_properties(kRecordBlock), m_pTrackPen(nullptr), m_bRotatable(FALSE),
+      m_bShowPorts(FALSE), m_bPointEditing(FALSE), m_pOwnerWnd(nullptr), m_hCursor(nullptr), m_bFill(TRUE),
+      m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_nTailValue(0), m_pTracking(nullptr),
+      m_anchors(), m_pModel(nullptr)
 {
     m_properties.AddTail(new CFOCompProperties);
     ApplyDefaultStyle();
 }
 
 CFODrawShape::CFODrawShape(const CFODrawShape& source)
-    : m_pAttached(nullptr), m_properties(kRecordBlock), m_pTrackPen(nullptr), m_bRotatable(FALSE), m_bShowPorts(source.m_bShowPorts),
-      m_bPointEditing(source.m_bPointEditing), m_pOwnerWnd(source.m_pOwnerWnd), m_hCursor(nullptr), m_bFill(TRUE),
-      m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_nTailValue(0), m_pTracking(nullptr),
-      m_anchors(), m_pModel(nullptr)
+    : m_pAttached(nullptr), m_properties(kRecordBlock), m_pTrackPen(nullptr), m_bRotatable(FALSE),
+      m_bShowPorts(source.m_bShowPorts), m_bPointEditing(source.m_bPointEditing), m_pOwnerWnd(source.m_pOwnerWnd),
+      m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr),
+      m_nTailValue(0), m_pTracking(nullptr), m_anchors(), m_pModel(nullptr)
 {
     CopyFrom(source);
 }
