@@ -122,8 +122,11 @@ void CFODrawShape::Serialize(CArchive& ar)
             ar << static_cast<const CObject*>(m_properties.GetNext(pos));
         ar << static_cast<const CObject*>(m_pAttached);
         ar << GetPointCount() << m_bPointEditing << kStoredConstant;
-        for (const POINT& pt : BasePoints())
-            ar << static_cast<int>(pt.x) << static_cast<int>(pt.y);
+        // x and y of every point as int32, which is how POINT lies in memory.
+        static_assert(sizeof(POINT) == 2 * sizeof(int), "POINT is two int32 values");
+        const std::vector<POINT>& base = BasePoints();
+        if (!base.empty())
+            ar.Write(base.data(), static_cast<UINT>(base.size() * sizeof(POINT)));
         CFOMatrix identity;
         (m_pMatrix ? *m_pMatrix : identity).Serialize(ar);
         ar << m_nTailValue;
