@@ -3,13 +3,18 @@
 // and loaded back into a new shape list, as saving and opening a page does.
 //
 // First, in a process that has freed nothing yet, the largest page is built,
-// stored and loaded once, the built page kept: the working set the loaded page adds, over the
-// shape count, is its memory per shape (the memory a user's page really
-// takes, touched pages only). Then the three sizes run in interleaved
-// rounds, so that every size meets a heap that the others have used and
-// freed; the load time per shape of the largest page over that of the
-// smallest, per round, shows whether loading stays flat however long the
-// program has run. Times are medians over the rounds.
+// stored and loaded once, the built page kept, so that the load takes memory
+// nobody used before: the working set the loaded page adds, over the shape
+// count, is its memory per shape (touched pages only, as a user's page takes
+// them). The built page's own figure includes the hit areas that drawing a
+// stroke gives it; a loaded shape has none until it is first updated.
+//
+// Then the three sizes run in interleaved rounds, so that every size meets a
+// heap the others have used and freed; each round loads 100,000 strokes in
+// pages of its size (see Round). The load time per stroke of the largest
+// page over that of the smallest, per round, shows whether loading stays flat
+// however long the program has run and however large the page; times are
+// medians over the rounds.
 //
 // An optional argument caps the largest page (a slow heap needs minutes for
 // 100,000 shapes).
@@ -153,12 +158,10 @@ int main(int argc, char** argv)
     const int nLargest = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
     const int sizes[] = {1000, std::min(10000, nLargest), nLargest};
 
-    // Memory of a loaded page, before anything was freed.
+    // Memory of a built and a loaded page, before anything was freed.
     double bytesPerShape = 0, builtPerShape = 0, storedPerShape = 0, firstStore = 0, firstLoad = 0;
     double fileMB = 0;
     {
-        // The built page stays while the copy loads, so that the load takes
-        // memory nobody has used before.
         CMemFile file(1 << 16);
         file.SetLength(static_cast<ULONGLONG>(nLargest) * 1024 + 4096);
         fileMB = file.GetLength() / (1024.0 * 1024.0);
