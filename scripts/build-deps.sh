@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
-SOURCES=(zlib libpng1.6 libjpeg-turbo tiff openjpeg2 libmng)
+SOURCES=(zlib libpng1.6 libjpeg-turbo tiff openjpeg2 libmng mimalloc)
 
 if ! grep -rqs '^Types: deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
   echo "setup: adding a deb-src entry"
@@ -63,7 +63,11 @@ cmake_build png "$(src libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=
 cmake_build jpeg "$(src libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF \
   -DWITH_JAVA=OFF -DREQUIRE_SIMD=ON & b=$!
 cmake_build openjpeg "$(src openjpeg2)" -DBUILD_STATIC_LIBS=ON -DBUILD_CODEC=OFF -DBUILD_DOC=OFF & c=$!
-waitall $a $b $c
+# mimalloc: the programs' allocator, a static library that serves operator
+# new and delete (malloc itself stays the C runtime's, see Allocator.cpp).
+cmake_build mimalloc "$(src mimalloc)" -DMI_BUILD_SHARED=OFF -DMI_BUILD_OBJECT=OFF -DMI_BUILD_TESTS=OFF \
+  -DMI_OVERRIDE=OFF -DMI_WIN_REDIRECT=OFF -DMI_INSTALL_TOPLEVEL=ON & d=$!
+waitall $a $b $c $d
 cmake_build tiff "$(src tiff)" -Dtiff-tools=OFF -Dtiff-tests=OFF -Dtiff-contrib=OFF -Dtiff-docs=OFF \
   -Dcxx=OFF -Djpeg=ON -Dold-jpeg=ON -Dzlib=ON -Dpixarlog=ON -Dlzma=OFF -Dzstd=OFF -Dwebp=OFF \
   -Djbig=OFF -Dlerc=OFF -Dlibdeflate=OFF & a=$!
@@ -71,5 +75,3 @@ cmake_build mng "$QV_ROOT/deps/libmng" -DLIBMNG_SOURCE="$(src libmng)" & b=$!
 waitall $a $b
 echo "$versions" > "$PREFIX/VERSIONS"
 touch "$PREFIX/.done"
-# Older builds of the libraries are of no further use.
-find "$QV_CACHE" -maxdepth 1 -name "deps-*" -type d ! -path "$PREFIX" -exec rm -rf {} +

@@ -6,7 +6,7 @@
 CFOFontProperties::CFOFontProperties(int nId, LPCTSTR lpszFace, int nPoints, COLORREF crText)
     : CFOBaseProperties(nId), m_strFontFace(lpszFace), m_nFontSize(nPoints),
       m_nFontHeight(FOPointsToLogical(nPoints, nullptr, TRUE)), m_crTextColor(crText), m_nFontWeight(FW_NORMAL),
-      m_bItalic(FALSE), m_bUnderline(FALSE), m_bStrikeOut(FALSE), m_pFont(nullptr)
+      m_bItalic(FALSE), m_bUnderline(FALSE), m_bStrikeOut(FALSE)
 {
 }
 
@@ -126,10 +126,24 @@ int CFOFontProperties::LogicalToPoints(int& nLogical, CDC* pDC, BOOL bVertical)
     return FOLogicalToPoints(nLogical, pDC, bVertical);
 }
 
+CFOFontProperties::DrawingObjects::~DrawingObjects()
+{
+    delete pFont;
+}
+
+CFOFontProperties::DrawingObjects& CFOFontProperties::Drawing()
+{
+    if (!m_pDrawing)
+        m_pDrawing.reset(new DrawingObjects);
+    return *m_pDrawing;
+}
+
 void CFOFontProperties::ResetFont()
 {
-    delete m_pFont;
-    m_pFont = nullptr;
+    if (!m_pDrawing)
+        return;
+    delete m_pDrawing->pFont;
+    m_pDrawing->pFont = nullptr;
 }
 
 CFont* CFOFontProperties::CreateFont(CDC* pDC)
@@ -150,7 +164,8 @@ CFont* CFOFontProperties::CreateFont(CDC* pDC)
 
 CFont* CFOFontProperties::GetFont(CDC* pDC)
 {
-    if (!m_pFont)
-        m_pFont = CreateFont(pDC);
-    return m_pFont;
+    DrawingObjects& drawing = Drawing();
+    if (!drawing.pFont)
+        drawing.pFont = CreateFont(pDC);
+    return drawing.pFont;
 }

@@ -1,15 +1,21 @@
 // Base of the property records that carry a font: the shape attributes'
 // text font and the form's caption font. Size in points and height in logical
 // units follow each other; the font made from the settings is cached (it is
-// the record's own) and dropped whenever one of them changes. Both records
+// the record's own) and dropped whenever one of them changes. The cache is
+// made when a record first draws: a page of strokes holds records that never
+// draw text, and each keeps only a null pointer for it. Both records
 // number their eight font properties alike from their face identifier on, and
 // store them together in one order.
 #pragma once
 
 #include "engine/model/FOBaseProperties.h"
 
+#include <memory>
+
+class CBrush;
 class CDC;
 class CFont;
+class CPen;
 
 // A font property's place after its record's face identifier.
 enum FO_FONT_PROPERTY
@@ -93,9 +99,25 @@ protected:
     BOOL m_bUnderline;
     BOOL m_bStrikeOut;
 
+    // The drawing objects a record caches: its font, and the pens and
+    // brushes a shape's record takes from the program's caches.
+    struct DrawingObjects
+    {
+        ~DrawingObjects();
+        CFont* pFont = nullptr;         // ours
+        CBrush* pFillBrush = nullptr;   // the brush cache's
+        CBrush* pShadowBrush = nullptr; // the brush cache's
+        CPen* pPen = nullptr;           // the pen cache's
+        CPen* pShadowPen = nullptr;     // the pen cache's
+    };
+    // Made on the first call.
+    DrawingObjects& Drawing();
+    // Null while nothing is cached.
+    DrawingObjects* CachedDrawing() const { return m_pDrawing.get(); }
+
 private:
     CFOFontProperties(const CFOFontProperties&) = delete;
     CFOFontProperties& operator=(const CFOFontProperties&) = delete;
 
-    CFont* m_pFont; // ours
+    std::unique_ptr<DrawingObjects> m_pDrawing;
 };

@@ -5,29 +5,27 @@
 #include <cstdlib>
 
 namespace {
-// Runs f on pDC, or on a memory DC compatible with the screen made for the
-// call.
-template<class F> int WithDC(CDC* pDC, F&& f)
+// The screen's pixels per inch, across and down, read once from a memory DC
+// like the screen. In such a DC's default mapping a logical unit is a pixel,
+// so a conversion without a DC needs nothing else. Every new shape converts
+// its font size: making a DC for each conversion cost more than all the rest
+// of making the shape.
+struct ScreenDpi
 {
-    if (pDC)
-        return f(*pDC);
-    CDC screen;
-    if (!screen.CreateCompatibleDC(nullptr))
-        return 0;
-    return f(screen);
-}
+    int x;
+    int y;
+};
 
-// The screen's pixels per inch across and down, asked once: every new shape
-// converts its font size without a device context, and making a screen
-// context for each would cost more than the rest of making the shape. A
-// fresh screen context maps one logical unit to one pixel.
-const SIZE& ScreenDpi()
+const ScreenDpi& GetScreenDpi()
 {
-    static const SIZE dpi = [] {
-        SIZE d = {0, 0};
+    static const ScreenDpi dpi = [] {
+        ScreenDpi d = {0, 0};
         CDC screen;
         if (screen.CreateCompatibleDC(nullptr))
-            d = SIZE{screen.GetDeviceCaps(LOGPIXELSX), screen.GetDeviceCaps(LOGPIXELSY)};
+        {
+            d.x = screen.GetDeviceCaps(LOGPIXELSX);
+            d.y = screen.GetDeviceCaps(LOGPIXELSY);
+        }
         return d;
     }();
     return dpi;
@@ -37,26 +35,31 @@ const SIZE& ScreenDpi()
 int FOPointsToLogical(int nPoints, CDC* pDC, BOOL bVertical)
 {
     if (!pDC)
-        return std::abs((bVertical ? ScreenDpi().cy : ScreenDpi().cx) * nPoints / 72);
-    return WithDC(pDC, [&](CDC& dc) {
-        POINT pts[2] = {
-            { dc.GetDeviceCaps(LOGPIXELSX) * nPoints / 72, dc.GetDeviceCaps(LOGPIXELSY) * nPoints / 72 },
-            { 0, 0 },
-        };
-        dc.DPtoLP(pts, 2);
-        return bVertical ? std::abs(pts[0].y - pts[1].y) : std::abs(pts[0].x - pts[1].x);
-    });
+    {
+        const ScreenDpi& dpi = GetScreenDpi();
+        return std::abs((bVertical ? dpi.y : dpi.x) * nPoints / 72);
+    }
+    POINT pts[2] = {
+        { pDC->GetDeviceCaps(LOGPIXELSX) * nPoints / 72, pDC->GetDeviceCaps(LOGPIXELSY) * nPoints / 72 },
+        { 0, 0 },
+    };
+    pDC->DPtoLP(pts, 2);
+    return bVertical ? std::abs(pts[0].y - pts[1].y) : std::abs(pts[0].x - pts[1].x);
 }
 
 int FOLogicalToPoints(int nLogical, CDC* pDC, BOOL bVertical)
 {
-    return WithDC(pDC, [&](CDC& dc) {
-        POINT pts[2] = { { nLogical, nLogical }, { 0, 0 } };
-        dc.LPtoDP(pts, 2);
-        const int dpi = dc.GetDeviceCaps(bVertical ? LOGPIXELSY : LOGPIXELSX);
-        if (dpi == 0)
-            return 0;
-        const int pixels = bVertical ? std::abs(pts[0].y - pts[1].y) : std::abs(pts[0].x - pts[1].x);
-        return pixels * 72 / dpi;
-    });
+    if (!pDC)
+    {
+        const ScreenDpi& dpi = GetScreenDpi();
+        const int n = bVertical ? dpi.y : dpi.x;
+        return n == 0 ? 0 : std::abs(nLogical) * 72 / n;
+    }
+    POINT pts[2] = { { nLogical, nLogical }, { 0, 0 } };
+    pDC->LPtoDP(pts, 2);
+    const int dpi = pDC->GetDeviceCaps(bVertical ? LOGPIXELSY : LOGPIXELSX);
+    if (dpi == 0)
+        return 0;
+    const int pixels = bVertical ? std::abs(pts[0].y - pts[1].y) : std::abs(pts[0].x - pts[1].x);
+    return pixels * 72 / dpi;
 }

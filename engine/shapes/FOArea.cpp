@@ -146,7 +146,7 @@ CFOArea::CFOArea(const CFOArea& other) : CFOFileObject()
 CFOArea& CFOArea::operator=(const CFOArea& other)
 {
     if (this != &other)
-        m_pieces.Copy(other.m_pieces);
+        m_pPieces = other.m_pPieces;
     RecalcBounds();
     return *this;
 }
@@ -157,15 +157,24 @@ CFOArea::~CFOArea()
 
 void CFOArea::RemoveAll()
 {
-    m_pieces.RemoveAll();
+    m_pPieces.reset();
     m_rcBounds.SetRectEmpty();
+}
+
+std::vector<CFOSmallArea>& CFOArea::OwnPieces()
+{
+    if (!m_pPieces)
+        m_pPieces = std::make_shared<std::vector<CFOSmallArea>>();
+    else if (m_pPieces.use_count() > 1)
+        m_pPieces = std::make_shared<std::vector<CFOSmallArea>>(*m_pPieces);
+    return *m_pPieces;
 }
 
 const CFOSmallArea& CFOArea::GetAt(int i) const
 {
     if (i < 0 || i >= GetCount())
         AfxThrowInvalidArgException();
-    return m_pieces[i];
+    return (*m_pPieces)[i];
 }
 
 CRect CFOArea::GetPieceBoundRect(int i) const
@@ -176,12 +185,12 @@ CRect CFOArea::GetPieceBoundRect(int i) const
 void CFOArea::RecalcBounds()
 {
     m_rcBounds.SetRectEmpty();
-    if (m_pieces.IsEmpty())
+    if (GetCount() == 0)
         return;
-    m_rcBounds = m_pieces[0].GetBoundRect();
+    m_rcBounds = (*m_pPieces)[0].GetBoundRect();
     for (int i = 1; i < GetCount(); ++i)
     {
-        const CRect piece = m_pieces[i].GetBoundRect();
+        const CRect piece = (*m_pPieces)[i].GetBoundRect();
         POINT corners[2];
         FOUnionRect(corners, m_rcBounds.left, m_rcBounds.top, m_rcBounds.right, m_rcBounds.bottom,
                     piece.left, piece.top, piece.right, piece.bottom);
@@ -197,24 +206,29 @@ CRect CFOArea::GetBoundRect()
 
 void CFOArea::Append(const CFOArea& other)
 {
-    m_pieces.Append(other.m_pieces);
+    // Held here, so that appending an area to itself copies what it had.
+    const std::shared_ptr<std::vector<CFOSmallArea>> pOther = other.m_pPieces;
+    if (pOther && !pOther->empty())
+    {
+        std::vector<CFOSmallArea>& pieces = OwnPieces();
+        pieces.insert(pieces.end(), pOther->begin(), pOther->end());
+    }
     RecalcBounds();
 }
 
 void CFOArea::AddPiece(const POINT* pts, int n)
 {
-    m_pieces.Add(CFOSmallArea(pts, n));
+    OwnPieces().push_back(CFOSmallArea(pts, n));
 }
 
 void CFOArea::AddSegments(const POINT* pts, int n)
 {
-    // One reallocation for the whole polyline instead of one per doubling:
-    // every reallocation copies each piece made so far, and a pen stroke
-    // rebuilds its area whenever it is added to a page.
-    if (n > 1)
-        m_pieces.SetSize(m_pieces.GetSize(), n - 1);
+    if (n < 2)
+        return;
+    std::vector<CFOSmallArea>& pieces = OwnPieces();
+    pieces.reserve(pieces.size() + static_cast<size_t>(n - 1));
     for (int i = 0; i + 1 < n; ++i)
-        AddPiece(pts + i, 2);
+        pieces.push_back(CFOSmallArea(pts + i, 2));
 }
 
 void CFOArea::Build(const POINT* pts, int n, int kind)
@@ -271,7 +285,7 @@ void CFOArea::SetPoints(const POINT* pts, int n)
 BOOL CFOArea::PtInArea(int x, int y, int tolerance) const
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (m_pieces[i].PtInArea(x, y, tolerance))
+        if ((*m_pPieces)[i].PtInArea(x, y, tolerance))
             return TRUE;
     return FALSE;
 }
@@ -300,7 +314,7 @@ CPoint CFOArea::IntersectSegment(POINT from, POINT to, int extend) const
     };
     for (int i = 0; i < GetCount(); ++i)
     {
-        const CFOSmallArea& piece = m_pieces[i];
+        const CFOSmallArea& piece = (*m_pPieces)[i];
         const POINT* q = piece.GetPoints();
         const int count = piece.GetCount();
         for (int j = 1; j < count; ++j)

@@ -1,13 +1,15 @@
 // Hit-test areas. A shape keeps a CFOArea rebuilt from its points after every
 // geometry change; it answers whether a mouse position lies on the shape and
 // where a line from inside leaves it. Areas are never stored: Serialize
-// writes nothing.
+// writes nothing. Copies of an area share its pieces until one of them
+// changes, so the saved copy a shape keeps costs next to nothing.
 #pragma once
 
 #include "engine/model/FOObjectFile.h"
 #include "framework/Array.h"
 #include "framework/Geometry.h"
 
+#include <memory>
 #include <vector>
 
 // One piece of an area: a two-point segment, hit within a tolerance band, or
@@ -68,7 +70,7 @@ public:
     ~CFOArea() override;
 
     void RemoveAll();
-    int GetCount() const { return static_cast<int>(m_pieces.GetSize()); }
+    int GetCount() const { return m_pPieces ? static_cast<int>(m_pPieces->size()) : 0; }
     // Any index outside the pieces throws the framework's invalid-argument
     // exception.
     const CFOSmallArea& GetAt(int i) const;
@@ -96,7 +98,9 @@ public:
 private:
     void AddPiece(const POINT* pts, int n);
     void AddSegments(const POINT* pts, int n);
+    // The pieces as this area's own, to change them: shared ones are copied.
+    std::vector<CFOSmallArea>& OwnPieces();
 
     CRect m_rcBounds;
-    CArray<CFOSmallArea> m_pieces;
+    std::shared_ptr<std::vector<CFOSmallArea>> m_pPieces; // null while there are none
 };

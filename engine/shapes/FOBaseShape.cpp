@@ -78,7 +78,8 @@ void CFOBaseShape::UpdateArea(CFOArea* pArea)
 
 void CFOBaseShape::UpdateComp()
 {
-    m_savedArea.RemoveAll();
+    if (m_pSavedArea)
+        m_pSavedArea->RemoveAll();
     m_area.RemoveAll();
     UpdateArea(&m_area);
     SaveArea();
@@ -86,8 +87,26 @@ void CFOBaseShape::UpdateComp()
 
 void CFOBaseShape::SaveArea()
 {
-    m_savedArea.RemoveAll();
-    m_savedArea = m_area;
+    if (!m_pSavedArea && m_area.GetCount() == 0)
+        return; // the saved copy is empty already
+    CFOArea& saved = SavedArea();
+    saved.RemoveAll();
+    saved = m_area;
+}
+
+CFOArea& CFOBaseShape::SavedArea()
+{
+    if (!m_pSavedArea)
+        m_pSavedArea.reset(new CFOArea);
+    return *m_pSavedArea;
+}
+
+const CFOArea* CFOBaseShape::GetArea(BOOL bSaved) const
+{
+    static const CFOArea s_empty;
+    if (!bSaved)
+        return &m_area;
+    return m_pSavedArea ? m_pSavedArea.get() : &s_empty;
 }
 
 void CFOBaseShape::RenewKeys()

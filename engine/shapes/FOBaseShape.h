@@ -8,6 +8,8 @@
 #include "framework/Geometry.h"
 #include "framework/String.h"
 
+#include <memory>
+
 class CFOBaseShape : public FOIUnknown
 {
     DECLARE_SERIAL(CFOBaseShape)
@@ -40,9 +42,9 @@ public:
     // Shapes with ports give every port a new key.
     virtual void RenewKeys();
 
-    // The hit area, or its saved copy.
-    CFOArea* GetArea(BOOL bSaved = FALSE) { return bSaved ? &m_savedArea : &m_area; }
-    const CFOArea* GetArea(BOOL bSaved = FALSE) const { return bSaved ? &m_savedArea : &m_area; }
+    // The hit area, or its saved copy (an empty one until something is saved).
+    CFOArea* GetArea(BOOL bSaved = FALSE) { return bSaved ? &SavedArea() : &m_area; }
+    const CFOArea* GetArea(BOOL bSaved = FALSE) const;
     CPoint GetCenterPoint() const;
     // The rectangle as stored.
     const CRect& GetPositionRect() const { return m_rcPosition; }
@@ -61,5 +63,11 @@ protected:
     CRect m_rcPosition;
     CRect m_rcLastDraw;
     CFOArea m_area;
-    CFOArea m_savedArea;
+
+private:
+    CFOArea& SavedArea();
+
+    // Made by the first save of an area with pieces: a loaded page of
+    // strokes has none until its shapes are first updated.
+    std::unique_ptr<CFOArea> m_pSavedArea;
 };

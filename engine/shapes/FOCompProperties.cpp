@@ -20,8 +20,7 @@ CFOCompProperties::CFOCompProperties()
       m_crFillColor(FOGetGlobals().clrBtnFace), m_bFillFlag(TRUE), m_nFillType(1), m_nFillSubKind(3),
       m_crPatternColor(0), m_crBulletColor(0), m_nBulletType(0), m_nClickAction(0), m_nCursorKind(0),
       m_nStartArrow(0), m_nEndArrow(0), m_nStartArrowWidth(5), m_nEndArrowWidth(5), m_nStartArrowLength(6),
-      m_nEndArrowLength(6), m_bNoPen(FALSE), m_nPortWidth(8), m_nPortHeight(8), m_nPortOption(0),
-      m_pFillBrush(nullptr), m_pShadowBrush(nullptr), m_pPen(nullptr), m_pShadowPen(nullptr)
+      m_nEndArrowLength(6), m_bNoPen(FALSE), m_nPortWidth(8), m_nPortHeight(8), m_nPortOption(0)
 {
 }
 
@@ -338,31 +337,35 @@ CBrush* CFOCompProperties::CreateShadowBrush(CDC*)
 
 CBrush* CFOCompProperties::GetFillBrush(CDC*)
 {
-    if (!m_pFillBrush)
-        m_pFillBrush = FOGetBrushCache()->GetBrush(m_nFillType,
-                                                   FOFillBrushColor(m_nFillType, m_crFillColor, m_crPatternColor));
-    return m_pFillBrush;
+    CBrush*& pBrush = Drawing().pFillBrush;
+    if (!pBrush)
+        pBrush = FOGetBrushCache()->GetBrush(m_nFillType,
+                                             FOFillBrushColor(m_nFillType, m_crFillColor, m_crPatternColor));
+    return pBrush;
 }
 
 CBrush* CFOCompProperties::GetShadowBrush(CDC*)
 {
-    if (!m_pShadowBrush)
-        m_pShadowBrush = FOGetBrushCache()->GetBrush(
+    CBrush*& pBrush = Drawing().pShadowBrush;
+    if (!pBrush)
+        pBrush = FOGetBrushCache()->GetBrush(
             m_nShadowFillType, FOFillBrushColor(m_nShadowFillType, m_crShadowColor, m_crShadowPatternColor));
-    return m_pShadowBrush;
+    return pBrush;
 }
 
 CPen* CFOCompProperties::GetPen(CDC*)
 {
-    if (!m_pPen)
-        m_pPen = FOGetPenCache()->GetPen(m_bNoPen ? FO_PEN_NULL_STYLE : m_nPenStyle, m_nPenWidth, m_crPenColor);
-    return m_pPen;
+    CPen*& pPen = Drawing().pPen;
+    if (!pPen)
+        pPen = FOGetPenCache()->GetPen(m_bNoPen ? FO_PEN_NULL_STYLE : m_nPenStyle, m_nPenWidth, m_crPenColor);
+    return pPen;
 }
 
 CPen* CFOCompProperties::GetShadowPen(CDC*)
 {
-    if (!m_pShadowPen)
-        m_pShadowPen = FOGetPenCache()->GetPen(m_bNoPen ? FO_PEN_NULL_STYLE : m_nPenStyle, m_nPenWidth,
-                                               m_nShadowFillType == 1 ? m_crShadowColor : m_crShadowPatternColor);
-    return m_pShadowPen;
+    CPen*& pPen = Drawing().pShadowPen;
+    if (!pPen)
+        pPen = FOGetPenCache()->GetPen(m_bNoPen ? FO_PEN_NULL_STYLE : m_nPenStyle, m_nPenWidth,
+                                       m_nShadowFillType == 1 ? m_crShadowColor : m_crShadowPatternColor);
+    return pPen;
 }

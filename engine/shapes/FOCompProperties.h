@@ -102,10 +102,10 @@ public:
     CBrush* GetShadowBrush(CDC* pDC);
     CPen* GetPen(CDC* pDC);
     CPen* GetShadowPen(CDC* pDC);
-    void ResetFillBrush() { m_pFillBrush = nullptr; }
-    void ResetShadowBrush() { m_pShadowBrush = nullptr; }
-    void ResetPen() { m_pPen = nullptr; }
-    void ResetShadowPen() { m_pShadowPen = nullptr; }
+    void ResetFillBrush() { if (DrawingObjects* p = CachedDrawing()) p->pFillBrush = nullptr; }
+    void ResetShadowBrush() { if (DrawingObjects* p = CachedDrawing()) p->pShadowBrush = nullptr; }
+    void ResetPen() { if (DrawingObjects* p = CachedDrawing()) p->pPen = nullptr; }
+    void ResetShadowPen() { if (DrawingObjects* p = CachedDrawing()) p->pShadowPen = nullptr; }
 
     // Setters whose change has a side effect, as SetPropValue uses them (the
     // font's are the base's).
@@ -276,9 +276,4 @@ private:
     int m_nPortWidth;
     int m_nPortHeight;
     int m_nPortOption;
-
-    CBrush* m_pFillBrush;   // the brush cache's
-    CBrush* m_pShadowBrush; // the brush cache's
-    CPen* m_pPen;           // the pen cache's
-    CPen* m_pShadowPen;     // the pen cache's
 };

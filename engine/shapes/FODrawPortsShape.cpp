@@ -243,8 +243,9 @@ void CFODrawPortsShape::TrackOffset(POINT ptOffset)
 
 void CFODrawPortsShape::ResetTrackPoints()
 {
-    // Only the points: the anchors' track copies stay as they are.
-    m_trackPoints = m_points;
+    // Only the points (back to the current ones, without a copy): the
+    // anchors' track copies stay as they are.
+    std::vector<POINT>().swap(m_trackPoints);
     for (POSITION pos = m_ports.GetHeadPosition(); pos;)
         m_ports.GetNext(pos)->ResetTrackPoints();
 }

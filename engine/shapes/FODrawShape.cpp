@@ -13,10 +13,13 @@
 IMPLEMENT_SERIAL(CFODrawShape, CFOBaseShape, VERSIONABLE_SCHEMA | 3)
 
 namespace {
-// Points of a stored record are read this many at a time, so a damaged count
-// runs into the end of the data before much memory is taken.
+// Point counts up to this are read into an array made at once at its final
+// size; larger ones (which a damaged count can claim) grow by this many at a
+// time, so that they run into the end of the data before much memory is taken.
 const int kPointChunk = 4096;
 const int kStoredConstant = 1;
+// A shape has one record, rarely more: list nodes one at a time.
+const int kRecordBlock = 1;
 
 [[noreturn]] void ThrowDamaged()
 {
@@ -25,9 +28,10 @@ const int kStoredConstant = 1;
 }
 
 CFODrawShape::CFODrawShape()
-    : m_pAttached(nullptr), m_pTrackPen(nullptr), m_bRotatable(FALSE), m_bShowPorts(FALSE), m_bPointEditing(FALSE),
-      m_pOwnerWnd(nullptr), m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE),
-      m_pMatrix(nullptr), m_nTailValue(0), m_anchors(), m_pModel(nullptr)
+    : m_pAttached(nullptr), m_properties(kRecordBlock), m_pTrackPen(nullptr), m_bRotatable(FALSE),
+      m_bShowPorts(FALSE), m_bPointEditing(FALSE), m_pOwnerWnd(nullptr), m_hCursor(nullptr), m_bFill(TRUE),
+      m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_nTailValue(0), m_pTracking(nullptr),
+      m_anchors(), m_pModel(nullptr)
 {
     m_properties.AddTail(new CFOCompProperties);
     ApplyDefaultStyle();
@@ -38,10 +42,10 @@ CFODrawShape::CFODrawShape()
 }
 
 CFODrawShape::CFODrawShape(const CFODrawShape& source)
-    : m_pAttached(nullptr), m_pTrackPen(nullptr), m_bRotatable(FALSE), m_bShowPorts(source.m_bShowPorts),
-      m_bPointEditing(source.m_bPointEditing), m_pOwnerWnd(source.m_pOwnerWnd), m_hCursor(nullptr), m_bFill(TRUE),
-      m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_nTailValue(0), m_anchors(),
-      m_pModel(nullptr)
+    : m_pAttached(nullptr), m_properties(kRecordBlock), m_pTrackPen(nullptr), m_bRotatable(FALSE),
+      m_bShowPorts(source.m_bShowPorts), m_bPointEditing(source.m_bPointEditing), m_pOwnerWnd(source.m_pOwnerWnd),
+      m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr),
+      m_nTailValue(0), m_pTracking(nullptr), m_anchors(), m_pModel(nullptr)
 {
     CopyFrom(source);
 }
@@ -55,6 +59,8 @@ CFODrawShape::~CFODrawShape()
     m_pAttached = nullptr;
     delete m_pMatrix;
     m_pMatrix = nullptr;
+    delete m_pTracking;
+    m_pTracking = nullptr;
     delete m_pTrackPen;
     m_pTrackPen = nullptr;
     RemoveAllProperties();
@@ -90,10 +96,7 @@ void CFODrawShape::CopyFrom(const CFODrawShape& source)
     m_bShadow = source.m_bShadow;
     m_nTailValue = source.m_nTailValue;
     for (int i = 0; i < AnchorCount; ++i)
-    {
-        m_anchors[i].current = source.m_anchors[i].current;
-        m_anchors[i].base = source.m_anchors[i].base;
-    }
+        m_anchors[i] = source.m_anchors[i];
     if (CFOCompProperties* pSource = source.GetDefaultProperty())
     {
         const int nStart = pSource->GetStartArrow();
@@ -123,8 +126,11 @@ void CFODrawShape::Serialize(CArchive& ar)
             ar << static_cast<const CObject*>(m_properties.GetNext(pos));
         ar << static_cast<const CObject*>(m_pAttached);
         ar << GetPointCount() << m_bPointEditing << kStoredConstant;
-        for (const POINT& pt : m_basePoints)
-            ar << static_cast<int>(pt.x) << static_cast<int>(pt.y);
+        // x and y of every point as int32, which is how POINT lies in memory.
+        static_assert(sizeof(POINT) == 2 * sizeof(int), "POINT is two int32 values");
+        const std::vector<POINT>& base = BasePoints();
+        if (!base.empty())
+            ar.Write(base.data(), static_cast<UINT>(base.size() * sizeof(POINT)));
         CFOMatrix identity;
         (m_pMatrix ? *m_pMatrix : identity).Serialize(ar);
         ar << m_nTailValue;
@@ -175,7 +181,11 @@ void CFODrawShape::Serialize(CArchive& ar)
     ar >> nPoints >> m_bPointEditing >> nConstant;
     if (nPoints < 0)
         ThrowDamaged();
+    // Read straight into the one array the points need while the matrix
+    // (stored after them) moves nothing; RecalcPoints splits them otherwise.
     std::vector<POINT> points;
+    if (nPoints <= kPointChunk)
+        points.reserve(static_cast<size_t>(nPoints));
     for (int nRead = 0; nRead < nPoints;)
     {
         const int nChunk = std::min(nPoints - nRead, kPointChunk);
@@ -183,8 +193,9 @@ void CFODrawShape::Serialize(CArchive& ar)
         ar.EnsureRead(&points[nRead], static_cast<UINT>(nChunk * sizeof(POINT)));
         nRead += nChunk;
     }
-    SetPointCount(nPoints);
-    m_basePoints = points;
+    std::vector<POINT>().swap(m_trackPoints);
+    std::vector<POINT>().swap(m_basePoints);
+    m_points.swap(points);
 
     CFOMatrix* pMatrix = new CFOMatrix;
     try

@@ -1,6 +1,8 @@
 // The base of every shape the engine draws. It keeps the geometry as base
-// points mapped through an optional matrix to the current points, five anchor
-// points, track points for rubber-band feedback, the property records that
+// points mapped through an optional matrix to the current points (one copy
+// only while the matrix moves nothing, as for nearly every stroke of a page),
+// five anchor points, track points for rubber-band feedback (a copy of their
+// own only once a tracking step has moved them), the property records that
 // hold every attribute by identifier (record 5001, the shape's attribute
 // record, first), four drawing flags, and the shape's cursor and click action.
 //
@@ -224,10 +226,13 @@ public:
     CPoint GetAnchorTrackPoint(int nAnchor) const;
 
     // --- track points ---
+    // Until a tracking step moves them (or after ResetTrackPoints) the track
+    // points are the current points, without a copy of their own.
     virtual void SetTrackPointCount(int n);
-    int GetTrackPointCount() const { return static_cast<int>(m_trackPoints.size()); }
+    int GetTrackPointCount() const { return static_cast<int>(TrackOrCurrentPoints().size()); }
     virtual void GetTrackPoints(CArray<CPoint>& points) const;
-    virtual POINT* GetTrackPointData() { return m_trackPoints.empty() ? nullptr : m_trackPoints.data(); }
+    // Makes the shape's own copy: the caller may write through it.
+    virtual POINT* GetTrackPointData();
     virtual void SetTrackPoints(const CArray<CPoint>& points);
     virtual void SetTrackPoints(const POINT* pts, int n);
     // Only the first two values are used.
@@ -250,7 +255,7 @@ public:
     int GetPointCount() const { return static_cast<int>(m_points.size()); }
     virtual void GetPoints(CArray<CPoint>& points) const;
     virtual POINT* GetPointData() { return m_points.empty() ? nullptr : m_points.data(); }
-    const POINT* GetBasePointData() const { return m_basePoints.empty() ? nullptr : m_basePoints.data(); }
+    const POINT* GetBasePointData() const { return BasePoints().empty() ? nullptr : BasePoints().data(); }
     virtual void SetPoints(const CArray<CPoint>& points);
     virtual void SetPoints(const POINT* pts, int n);
     // (0, 0) for an index outside the points.
@@ -295,11 +300,12 @@ public:
     void ApplyCursor();
 
 protected:
-    struct Anchor
+    // What tracking steps keep, made by the first: the matrix the step maps
+    // the base points through, and the anchors' track copies.
+    struct Tracking
     {
-        POINT current;
-        POINT base;
-        POINT track;
+        CFOMatrix scratch;
+        POINT anchors[AnchorCount];
     };
 
     CPoint GetAnchorPoint(int nAnchor);
@@ -317,6 +323,20 @@ protected:
     // A box's outline: rc as the position and its corners as exactly four
     // points; base and track points stay as they are.
     void SetBoxOutline(const RECT& rc);
+    // The base points: the current points themselves while m_basePoints is
+    // empty, which it is only while the matrix moves nothing.
+    const std::vector<POINT>& BasePoints() const { return m_basePoints.empty() ? m_points : m_basePoints; }
+    // The base points as a copy of their own, for a change that must not
+    // touch the current points (or a matrix that now moves them).
+    std::vector<POINT>& OwnBasePoints();
+    // Whether the matrix maps a point anywhere but onto itself.
+    bool HasTransform() const { return m_pMatrix && !m_pMatrix->IsIdentity(); }
+    const std::vector<POINT>& TrackOrCurrentPoints() const { return m_trackPoints.empty() ? m_points : m_trackPoints; }
+    // Gives the track points a copy of their own (of the current points).
+    void EnsureTrackPoints();
+    Tracking& GetTracking();
+    // The last tracking step's matrix, or null (the identity) before any.
+    const CFOMatrix* Scratch() const { return m_pTracking ? &m_pTracking->scratch : nullptr; }
     // Fill routines share everything but how the figure is put in a path.
     void FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType, int nFigure);
     void DrawShiftedShadow(CDC* pDC, POINT* pts, int n, int nFigure);
@@ -324,8 +344,8 @@ protected:
     CObject* m_pAttached;
     CList<CFOBaseProperties*, CFOBaseProperties*> m_properties;
     std::vector<POINT> m_points;
-    std::vector<POINT> m_basePoints;
-    std::vector<POINT> m_trackPoints;
+    std::vector<POINT> m_basePoints;  // empty while they are m_points (see BasePoints)
+    std::vector<POINT> m_trackPoints; // empty while they are m_points
     CPen* m_pTrackPen;
     BOOL m_bRotatable;
     BOOL m_bShowPorts;
@@ -338,8 +358,9 @@ protected:
     BOOL m_bShadow;
     CFOMatrix* m_pMatrix;
     int m_nTailValue;
-    CFOMatrix m_scratch;
-    Anchor m_anchors[AnchorCount];
+    Tracking* m_pTracking; // null until the first tracking step
+    // The anchors' base points; the matrix maps them to the current ones.
+    POINT m_anchors[AnchorCount];
     CFODataModel* m_pModel;
 
 private:

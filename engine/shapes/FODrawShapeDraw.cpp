@@ -369,8 +369,9 @@ void CFODrawShape::PrepareTrackDC(CDC* pDC)
 
 void CFODrawShape::DrawTrackPolygon(CDC* pDC)
 {
-    if (GetTrackPointCount() > 1)
-        ::Polygon(pDC->m_hDC, m_trackPoints.data(), GetTrackPointCount());
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    if (track.size() > 1)
+        ::Polygon(pDC->m_hDC, track.data(), static_cast<int>(track.size()));
 }
 
 void CFODrawShape::EndTrackDC(CDC* pDC)

@@ -68,16 +68,35 @@ void CFODrawShape::SetMatrix(CFOMatrix* pMatrix)
 
 void CFODrawShape::RecalcPoints()
 {
-    m_points.resize(m_basePoints.size());
-    for (size_t i = 0; i < m_basePoints.size(); ++i)
-        m_points[i] = Mapped(m_pMatrix, m_basePoints[i]);
-    for (Anchor& a : m_anchors)
-        a.current = Mapped(m_pMatrix, a.base);
+    if (!HasTransform())
+    {
+        // The points are the base points: one copy serves as both.
+        if (!m_basePoints.empty())
+        {
+            m_points.assign(m_basePoints.begin(), m_basePoints.end());
+            std::vector<POINT>().swap(m_basePoints);
+        }
+    }
+    else
+    {
+        const std::vector<POINT>& base = OwnBasePoints();
+        m_points.resize(base.size());
+        for (size_t i = 0; i < base.size(); ++i)
+            m_points[i] = Mapped(m_pMatrix, base[i]);
+    }
+}
+
+std::vector<POINT>& CFODrawShape::OwnBasePoints()
+{
+    // While they share, the current points hold the base points' values.
+    if (m_basePoints.empty())
+        m_basePoints = m_points;
+    return m_basePoints;
 }
 
 void CFODrawShape::BakeMatrix()
 {
-    m_basePoints = m_points;
+    std::vector<POINT>().swap(m_basePoints);
     if (m_pMatrix)
         m_pMatrix->Reset();
 }
@@ -94,6 +113,7 @@ void CFODrawShape::SetCornerPoints(const RECT& rc)
 
 void CFODrawShape::SetBoxOutline(const RECT& rc)
 {
+    OwnBasePoints();
     m_rcPosition = rc;
     m_points.resize(4);
     SetCornerPoints(rc);
@@ -104,8 +124,12 @@ void CFODrawShape::SetPointCount(int n)
     if (n < 0)
         return;
     m_points.assign(static_cast<size_t>(n), POINT{0, 0});
-    m_basePoints.assign(static_cast<size_t>(n), POINT{0, 0});
-    SetTrackPointCount(n);
+    // All zeros: they share with the points unless the matrix moves them.
+    if (HasTransform())
+        m_basePoints.assign(static_cast<size_t>(n), POINT{0, 0});
+    else
+        std::vector<POINT>().swap(m_basePoints);
+    std::vector<POINT>().swap(m_trackPoints);
 }
 
 void CFODrawShape::GetPoints(CArray<CPoint>& points) const
@@ -137,15 +161,17 @@ CPoint CFODrawShape::GetPoint(int nIndex)
 {
     if (nIndex < 0 || nIndex >= GetPointCount())
         return CPoint(0, 0);
-    return Mapped(GetOrCreateMatrix(), m_basePoints[nIndex]);
+    return Mapped(GetOrCreateMatrix(), BasePoints()[nIndex]);
 }
 
 void CFODrawShape::SetPoint(int nIndex, POINT pt)
 {
     if (nIndex < 0 || nIndex >= GetPointCount())
         return;
+    CFOMatrix* pMatrix = GetOrCreateMatrix();
+    if (!m_basePoints.empty() || HasTransform())
+        OwnBasePoints()[nIndex] = Unmapped(pMatrix, pt);
     m_points[nIndex] = pt;
-    m_basePoints[nIndex] = Unmapped(GetOrCreateMatrix(), pt);
 }
 
 BOOL CFODrawShape::AddPoint(POINT pt)
@@ -182,7 +208,8 @@ BOOL CFODrawShape::InsertPoints(int nIndex, const POINT* pts, int n)
     added.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         added.push_back(Unmapped(pMatrix, pts[i]));
-    m_basePoints.insert(m_basePoints.begin() + nIndex, added.begin(), added.end());
+    std::vector<POINT>& base = OwnBasePoints();
+    base.insert(base.begin() + nIndex, added.begin(), added.end());
     RecalcPoints();
     UpdateComp();
     return TRUE;
@@ -192,7 +219,8 @@ BOOL CFODrawShape::RemovePoint(int nIndex)
 {
     if (nIndex < 0 || nIndex >= GetPointCount())
         return FALSE;
-    m_basePoints.erase(m_basePoints.begin() + nIndex);
+    std::vector<POINT>& base = OwnBasePoints();
+    base.erase(base.begin() + nIndex);
     RecalcPoints();
     UpdateComp();
     return TRUE;
@@ -202,7 +230,7 @@ BOOL CFODrawShape::MovePoint(int nIndex, int dx, int dy)
 {
     if (nIndex < 0 || nIndex >= GetPointCount())
         return FALSE;
-    OffsetBasePoint(m_pMatrix, m_basePoints[nIndex], dx, dy);
+    OffsetBasePoint(m_pMatrix, OwnBasePoints()[nIndex], dx, dy);
     RecalcPoints();
     UpdateComp();
     return TRUE;
@@ -388,7 +416,7 @@ void CFODrawShape::GetSpotPoints(CArray<CPoint>& spots)
     CFOMatrix* pMatrix = GetOrCreateMatrix();
     spots.SetSize(GetPointCount());
     for (int i = 0; i < GetPointCount(); ++i)
-        spots[i] = Mapped(pMatrix, m_basePoints[i]);
+        spots[i] = Mapped(pMatrix, BasePoints()[i]);
 }
 
 BOOL CFODrawShape::HitSpot(POINT& ptSpot, POINT pt)
@@ -443,28 +471,26 @@ CFOArea* CFODrawShape::BuildClosedArea() const
 
 CPoint CFODrawShape::GetAnchorPoint(int nAnchor)
 {
-    return Mapped(GetOrCreateMatrix(), m_anchors[nAnchor].base);
+    return Mapped(GetOrCreateMatrix(), m_anchors[nAnchor]);
 }
 
 void CFODrawShape::SetAnchorPoint(int nAnchor, POINT pt)
 {
-    CFOMatrix* pMatrix = GetOrCreateMatrix();
-    m_anchors[nAnchor].base = Unmapped(pMatrix, pt);
-    m_anchors[nAnchor].current = Mapped(pMatrix, m_anchors[nAnchor].base);
+    m_anchors[nAnchor] = Unmapped(GetOrCreateMatrix(), pt);
 }
 
 BOOL CFODrawShape::MoveAnchorPoint(int nAnchor, int dx, int dy)
 {
-    OffsetBasePoint(m_pMatrix, m_anchors[nAnchor].base, dx, dy);
+    OffsetBasePoint(m_pMatrix, m_anchors[nAnchor], dx, dy);
     RecalcPoints();
     return TRUE;
 }
 
 BOOL CFODrawShape::TrackAnchorPoint(int nAnchor, int dx, int dy)
 {
-    CPoint pt = Mapped(&m_scratch, m_anchors[nAnchor].base);
+    CPoint pt = Mapped(Scratch(), m_anchors[nAnchor]);
     pt.Offset(dx, dy);
-    m_anchors[nAnchor].track = pt;
+    GetTracking().anchors[nAnchor] = pt;
     return TRUE;
 }
 
@@ -472,7 +498,8 @@ CPoint CFODrawShape::GetAnchorTrackPoint(int nAnchor) const
 {
     if (nAnchor < 0 || nAnchor >= AnchorCount)
         return CPoint(0, 0);
-    return m_anchors[nAnchor].track;
+    // Before any tracking step the track copy is the current anchor.
+    return m_pTracking ? CPoint(m_pTracking->anchors[nAnchor]) : Mapped(m_pMatrix, m_anchors[nAnchor]);
 }
 
 // --- track points ---
@@ -484,11 +511,35 @@ void CFODrawShape::SetTrackPointCount(int n)
     m_trackPoints.assign(static_cast<size_t>(n), POINT{0, 0});
 }
 
+void CFODrawShape::EnsureTrackPoints()
+{
+    if (m_trackPoints.empty())
+        m_trackPoints = m_points;
+}
+
+POINT* CFODrawShape::GetTrackPointData()
+{
+    EnsureTrackPoints();
+    return m_trackPoints.empty() ? nullptr : m_trackPoints.data();
+}
+
+CFODrawShape::Tracking& CFODrawShape::GetTracking()
+{
+    if (!m_pTracking)
+    {
+        m_pTracking = new Tracking;
+        for (int i = 0; i < AnchorCount; ++i)
+            m_pTracking->anchors[i] = Mapped(m_pMatrix, m_anchors[i]);
+    }
+    return *m_pTracking;
+}
+
 void CFODrawShape::GetTrackPoints(CArray<CPoint>& points) const
 {
-    points.SetSize(GetTrackPointCount());
-    for (int i = 0; i < GetTrackPointCount(); ++i)
-        points[i] = m_trackPoints[i];
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    points.SetSize(static_cast<INT_PTR>(track.size()));
+    for (size_t i = 0; i < track.size(); ++i)
+        points[static_cast<INT_PTR>(i)] = track[i];
 }
 
 void CFODrawShape::SetTrackPoints(const CArray<CPoint>& points)
@@ -500,30 +551,36 @@ void CFODrawShape::SetTrackPoints(const POINT* pts, int n)
 {
     SetTrackPointCount(n);
     if (pts)
-        for (int i = 0; i < GetTrackPointCount(); ++i)
+        for (size_t i = 0; i < m_trackPoints.size(); ++i)
             m_trackPoints[i] = pts[i];
 }
 
 void CFODrawShape::ResetTrackPoints()
 {
-    m_trackPoints = m_points;
-    for (Anchor& a : m_anchors)
-        a.track = a.current;
+    // Back to the current points: the copy goes.
+    std::vector<POINT>().swap(m_trackPoints);
+    if (m_pTracking)
+        for (int i = 0; i < AnchorCount; ++i)
+            m_pTracking->anchors[i] = Mapped(m_pMatrix, m_anchors[i]);
 }
 
 void CFODrawShape::TrackFromScratch()
 {
-    const size_t n = std::min(m_trackPoints.size(), m_basePoints.size());
+    EnsureTrackPoints();
+    Tracking& tracking = GetTracking();
+    const std::vector<POINT>& base = BasePoints();
+    const size_t n = std::min(m_trackPoints.size(), base.size());
     for (size_t i = 0; i < n; ++i)
-        m_trackPoints[i] = Mapped(&m_scratch, m_basePoints[i]);
-    for (Anchor& a : m_anchors)
-        a.track = Mapped(&m_scratch, a.base);
+        m_trackPoints[i] = Mapped(&tracking.scratch, base[i]);
+    for (int i = 0; i < AnchorCount; ++i)
+        tracking.anchors[i] = Mapped(&tracking.scratch, m_anchors[i]);
 }
 
 void CFODrawShape::TrackOffset(POINT ptOffset)
 {
-    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
-    m_scratch.Offset(ptOffset);
+    CFOMatrix& scratch = GetTracking().scratch;
+    scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    scratch.Offset(ptOffset);
     TrackFromScratch();
 }
 
@@ -536,19 +593,21 @@ void CFODrawShape::TrackOffset(int dx, int dy, int n3, int n4)
 
 void CFODrawShape::TrackScale(double sx, double sy, double cx, double cy)
 {
-    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
-    m_scratch.Translate(-cx, -cy);
-    m_scratch.Scale(sx, sy);
-    m_scratch.Translate(cx, cy);
+    CFOMatrix& scratch = GetTracking().scratch;
+    scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    scratch.Translate(-cx, -cy);
+    scratch.Scale(sx, sy);
+    scratch.Translate(cx, cy);
     TrackFromScratch();
 }
 
 void CFODrawShape::TrackRotate(int nAngle, double cx, double cy)
 {
-    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
-    m_scratch.Translate(-cx, -cy);
-    m_scratch.Rotate(nAngle);
-    m_scratch.Translate(cx, cy);
+    CFOMatrix& scratch = GetTracking().scratch;
+    scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    scratch.Translate(-cx, -cy);
+    scratch.Rotate(nAngle);
+    scratch.Translate(cx, cy);
     TrackFromScratch();
 }
 
@@ -556,8 +615,9 @@ BOOL CFODrawShape::TrackMovePoint(int nIndex, int dx, int dy)
 {
     if (nIndex < 0 || nIndex >= GetTrackPointCount() || nIndex >= GetPointCount())
         return FALSE;
-    CPoint pt = Mapped(&m_scratch, m_basePoints[nIndex]);
+    CPoint pt = Mapped(Scratch(), BasePoints()[nIndex]);
     pt.Offset(dx, dy);
+    EnsureTrackPoints();
     m_trackPoints[nIndex] = pt;
     return TRUE;
 }
@@ -566,23 +626,25 @@ CPoint CFODrawShape::GetTrackPoint(int nIndex) const
 {
     if (nIndex < 0 || nIndex >= GetTrackPointCount())
         return CPoint(0, 0);
-    return Mapped(&m_scratch, m_trackPoints[nIndex]);
+    return Mapped(Scratch(), TrackOrCurrentPoints()[nIndex]);
 }
 
 void CFODrawShape::SetTrackPoint(int nIndex, POINT pt)
 {
     if (nIndex < 0 || nIndex >= GetTrackPointCount())
         return;
-    m_trackPoints[nIndex] = Unmapped(&m_scratch, pt);
+    EnsureTrackPoints();
+    m_trackPoints[nIndex] = Unmapped(Scratch(), pt);
 }
 
 CRect CFODrawShape::GetTrackBoundRect() const
 {
-    return BoundsOf(m_trackPoints);
+    return BoundsOf(TrackOrCurrentPoints());
 }
 
 void CFODrawShape::TrackResizeByHandle(RECT rc, int nHandle, POINT pt, int n1, int n2)
 {
+    EnsureTrackPoints();
     if (m_trackPoints.size() < 4)
         m_trackPoints.resize(4, POINT{0, 0});
     const CRect rcOld(m_trackPoints[0], m_trackPoints[2]);

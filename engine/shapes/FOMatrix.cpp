@@ -9,7 +9,7 @@
 IMPLEMENT_SERIAL(CFOMatrix, CObject, VERSIONABLE_SCHEMA | 3)
 
 namespace {
-const double kIdentity[3][3] = { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 0 } };
+const double kIdentity[3][2] = { { 1, 0 }, { 0, 1 }, { 0, 0 } };
 const double kRadiansPerDegree = 0.017453292519943295;
 }
 

@@ -47,6 +47,7 @@ public:
     BOOL IsIdentity() const;
 
 private:
-    // Rows 0-2 hold (a, b), (c, d), (e, f); the third column stays unused.
-    double m_m[3][3];
+    // Rows 0-2 hold (a, b), (c, d), (e, f); the third column of the full
+    // matrix is always (0, 0, 1) and is not kept (every shape has a matrix).
+    double m_m[3][2];
 };

@@ -212,9 +212,9 @@ void CFOPortShape::MoveLinkEnds()
 
 void CFOPortShape::MoveLinkTrackEnds()
 {
-    if (m_trackPoints.empty())
+    if (GetTrackPointCount() == 0)
         return;
-    const POINT pt = m_trackPoints[0];
+    const POINT pt = TrackOrCurrentPoints()[0];
     for (POSITION pos = m_links.GetHeadPosition(); pos;)
         if (IFOLinkEnds* pLink = FOAsLink(m_links.GetNext(pos)))
             pLink->SetTrackEndAtPort(this, pt.x, pt.y);
@@ -318,8 +318,8 @@ void CFOPortShape::DrawBody(CDC* pDC)
 void CFOPortShape::DrawTrackPolygon(CDC* pDC)
 {
     CFODrawShape::DrawTrackPolygon(pDC);
-    if (!m_trackPoints.empty())
-        DrawFigure(pDC, m_trackPoints[0]);
+    if (GetTrackPointCount() != 0)
+        DrawFigure(pDC, TrackOrCurrentPoints()[0]);
     for (POSITION pos = m_links.GetHeadPosition(); pos;)
         m_links.GetNext(pos)->DrawTrackPolygon(pDC);
 }
@@ -360,7 +360,8 @@ void CFOPortShape::SetPosition(POINT pt)
         SetPointCount(1);
     CPoint base(pt);
     GetOrCreateMatrix()->InverseTransformPoint(base);
-    m_basePoints[0] = base;
+    if (!m_basePoints.empty() || HasTransform())
+        OwnBasePoints()[0] = base;
     m_points[0] = pt;
     ResetTrackPoints();
     UpdateComp();
@@ -383,11 +384,12 @@ void CFOPortShape::TrackToRect(const RECT& rc)
 
 CPoint CFOPortShape::GetTrackPosition() const
 {
-    return m_trackPoints.empty() ? CPoint(0, 0) : CPoint(m_trackPoints[0]);
+    return GetTrackPointCount() == 0 ? CPoint(0, 0) : CPoint(TrackOrCurrentPoints()[0]);
 }
 
 void CFOPortShape::SetTrackPosition(POINT pt)
 {
+    EnsureTrackPoints();
     if (m_trackPoints.empty())
         m_trackPoints.resize(1);
     m_trackPoints[0] = pt;

@@ -576,7 +576,7 @@ int CFOStaticShape::PointsToLogical(int nPoints, CDC* pDC, BOOL bVertical)
 CRect CFOStaticShape::GetUnrotatedRect()
 {
     const int A = GetRotateAngle() % 3600;
-    if (A == 0 || m_basePoints.size() < 4)
+    if (A == 0 || BasePoints().size() < 4)
         return CRect(m_rcPosition);
     CRect rcPos(m_rcPosition);
     const CPoint centre = rcPos.CenterPoint();
@@ -584,7 +584,7 @@ CRect CFOStaticShape::GetUnrotatedRect()
     m.Translate(-centre.x, -centre.y);
     m.Rotate(-A);
     m.Translate(centre.x, centre.y);
-    POINT p0 = m_basePoints[0], p2 = m_basePoints[2];
+    POINT p0 = BasePoints()[0], p2 = BasePoints()[2];
     m.TransformPoint(p0);
     m.TransformPoint(p2);
     return CRect(p0.x, p0.y, p2.x, p2.y);

@@ -137,6 +137,42 @@ TEST(CFOArea, BoundsUniteThePieces)
     EXPECT_TRUE(area.GetBoundRect().IsRectNull());
 }
 
+TEST(CFOArea, CopiesStayApartWhenEitherChanges)
+{
+    // Copies share their pieces until one changes: each change must leave
+    // the other copy as it was.
+    const POINT distant[] = { { 200, 300 }, { 250, 310 }, { 260, 290 } };
+    CFOArea other;
+    other.SetPoints(distant, 3);
+    struct Case
+    {
+        const char* change;
+        void (*apply)(CFOArea&, const CFOArea&);
+        int count;
+    };
+    const Case cases[] = {
+        { "append", [](CFOArea& a, const CFOArea& o) { a.Append(o); }, 2 },
+        { "append itself", [](CFOArea& a, const CFOArea&) { a.Append(a); }, 2 },
+        { "rebuild", [](CFOArea& a, const CFOArea&) { a.Build(kSquare, 4, CFOArea::OpenPolyline); }, 3 },
+        { "remove all", [](CFOArea& a, const CFOArea&) { a.RemoveAll(); }, 0 },
+    };
+    for (const Case& c : cases)
+    {
+        CFOArea original = SquareArea();
+        CFOArea copy(original);
+        CFOArea assigned;
+        assigned = original;
+        c.apply(copy, other);
+        EXPECT_EQ(c.count, copy.GetCount()) << c.change;
+        EXPECT_EQ(1, original.GetCount()) << c.change;
+        EXPECT_EQ(CRect(0, 0, 100, 100), original.GetBoundRect()) << c.change;
+        EXPECT_EQ(4, original.GetAt(0).GetCount()) << c.change;
+        c.apply(original, other);
+        EXPECT_EQ(1, assigned.GetCount()) << c.change;
+        EXPECT_TRUE(assigned.PtInArea(50, 50, 0)) << c.change;
+    }
+}
+
 TEST(CFOArea, PiecesOutsideTheRangeThrow)
 {
     const CFOArea area = SquareArea();

@@ -295,3 +295,27 @@ TEST(CFOCompProperties, ShortRecordThrowsTheArchiveException)
     }
     EXPECT_TRUE(thrown);
 }
+
+TEST(CFOCompProperties, FontIsCachedUntilAFontSettingChanges)
+{
+    CFOCompProperties record;
+    CFont* font = record.GetFont(nullptr);
+    ASSERT_NE(nullptr, font);
+    EXPECT_EQ(font, record.GetFont(nullptr));
+    LOGFONTW lf = {};
+    font->GetLogFont(&lf);
+    EXPECT_FALSE(lf.lfItalic);
+
+    record.SetItalic(TRUE);
+    record.GetFont(nullptr)->GetLogFont(&lf);
+    EXPECT_TRUE(lf.lfItalic);
+    // A pen colour is no font setting: the pen changes, the font stays.
+    CFont* italic = record.GetFont(nullptr);
+    LOGPEN lp = {};
+    record.GetPen(nullptr)->GetLogPen(&lp);
+    EXPECT_EQ(RGB(0, 0, 0), lp.lopnColor);
+    record.SetPenColor(RGB(1, 2, 3));
+    EXPECT_EQ(italic, record.GetFont(nullptr));
+    record.GetPen(nullptr)->GetLogPen(&lp);
+    EXPECT_EQ(RGB(1, 2, 3), lp.lopnColor);
+}

@@ -1,0 +1,212 @@
+// Many strokes through the archive: pages of 1,000, 10,000 and 100,000
+// shapes of 50 points each (free-hand-like walks) stored into a memory file
+// and loaded back into a new shape list, as saving and opening a page does.
+//
+// First, in a process that has freed nothing yet, the largest page is built,
+// stored and loaded once, the built page kept, so that the load takes memory
+// nobody used before: the working set the loaded page adds, over the shape
+// count, is its memory per shape (touched pages only, as a user's page takes
+// them). The built page's own figure includes the hit areas that drawing a
+// stroke gives it; a loaded shape has none until it is first updated.
+//
+// Then the three sizes run in interleaved rounds, so that every size meets a
+// heap the others have used and freed; each round loads 100,000 strokes in
+// pages of its size (see Round). The load time per stroke of the largest
+// page over that of the smallest, per round, shows whether loading stays flat
+// however long the program has run and however large the page; times are
+// medians over the rounds.
+//
+// An optional argument caps the largest page (a slow heap needs minutes for
+// 100,000 shapes).
+#include "engine/model/FOCompList.h"
+#include "engine/shapes/FODrawShape.h"
+#include "framework/Archive.h"
+#include "framework/MemFile.h"
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+const int kPoints = 50;
+const int kRounds = 5;
+const int kPageWidth = 1920;
+const int kPageHeight = 1080;
+
+double NowSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+PROCESS_MEMORY_COUNTERS Memory()
+{
+    PROCESS_MEMORY_COUNTERS pmc = {};
+    pmc.cb = sizeof(pmc);
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &pmc, sizeof(pmc));
+    return pmc;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A page of n strokes, each a walk of small random steps as a pen makes.
+void BuildPage(CFOCompList& page, int n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> startX(100, kPageWidth - 100), startY(100, kPageHeight - 100), step(-6, 6);
+    POINT pts[kPoints];
+    for (int i = 0; i < n; ++i)
+    {
+        POINT p = {startX(rng), startY(rng)};
+        for (POINT& q : pts)
+        {
+            p.x += step(rng);
+            p.y += step(rng);
+            q = p;
+        }
+        CFODrawShape* pShape = new CFODrawShape;
+        pShape->SetPoints(pts, kPoints);
+        pShape->UpdateComp();
+        page.AddTail(pShape);
+    }
+}
+
+double Store(const CFOCompList& page, CMemFile& file)
+{
+    file.SetLength(0);
+    const double start = NowSeconds();
+    {
+        CArchive ar(&file, CArchive::store);
+        const_cast<CFOCompList&>(page).Serialize(ar);
+        ar.Close();
+    }
+    return NowSeconds() - start;
+}
+
+double Load(CFOCompList& page, CMemFile& file)
+{
+    file.SeekToBegin();
+    const double start = NowSeconds();
+    {
+        CArchive ar(&file, CArchive::load);
+        page.Serialize(ar);
+        ar.Close();
+    }
+    return NowSeconds() - start;
+}
+
+struct Times
+{
+    std::vector<double> store; // seconds per shape, one per round
+    std::vector<double> load;
+};
+
+// One round at one size: 100,000 strokes in pages of n, each page built,
+// stored into its own memory file and freed, then every page loaded, the
+// loaded pages kept until the round ends. A small page thus loads as one of
+// many pages a program holds, from a file and into memory that the caches
+// no longer hold, just as the one large page does: what differs is only
+// the page's size. Times are per stroke, medians over the pages.
+//
+// The memory files are grown before anything is timed: what is timed is the
+// archive and the shapes, not a memory file growing into fresh pages.
+void Round(int n, unsigned seed, Times& t)
+{
+    const int nPages = std::max(1, 100000 / n);
+    std::vector<std::unique_ptr<CMemFile>> files;
+    for (int i = 0; i < nPages; ++i)
+    {
+        files.emplace_back(new CMemFile(1 << 16));
+        files.back()->SetLength(static_cast<ULONGLONG>(n) * 1024 + 4096);
+    }
+    std::vector<double> store, load;
+    for (int i = 0; i < nPages; ++i)
+    {
+        CFOCompList page;
+        BuildPage(page, n, seed + i);
+        store.push_back(Store(page, *files[i]) / n);
+    }
+    std::vector<std::unique_ptr<CFOCompList>> loaded;
+    for (int i = 0; i < nPages; ++i)
+    {
+        loaded.emplace_back(new CFOCompList);
+        load.push_back(Load(*loaded.back(), *files[i]) / n);
+        if (loaded.back()->GetCount() != n)
+        {
+            std::printf("loaded %d shapes of %d\n", loaded.back()->GetCount(), n);
+            std::exit(1);
+        }
+    }
+    t.store.push_back(Median(store));
+    t.load.push_back(Median(load));
+}
+}
+
+int main(int argc, char** argv)
+{
+    const int nLargest = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
+    const int sizes[] = {1000, std::min(10000, nLargest), nLargest};
+
+    // Memory of a built and a loaded page, before anything was freed.
+    double bytesPerShape = 0, builtPerShape = 0, storedPerShape = 0, firstStore = 0, firstLoad = 0;
+    double fileMB = 0;
+    {
+        CMemFile file(1 << 16);
+        file.SetLength(static_cast<ULONGLONG>(nLargest) * 1024 + 4096);
+        fileMB = file.GetLength() / (1024.0 * 1024.0);
+        const SIZE_T beforeBuild = Memory().WorkingSetSize;
+        CFOCompList page;
+        BuildPage(page, nLargest, 1);
+        builtPerShape = static_cast<double>(Memory().WorkingSetSize - beforeBuild) / nLargest;
+        firstStore = Store(page, file);
+        storedPerShape = static_cast<double>(file.GetLength()) / nLargest;
+        const SIZE_T before = Memory().WorkingSetSize;
+        CFOCompList loaded;
+        firstLoad = Load(loaded, file);
+        const SIZE_T after = Memory().WorkingSetSize;
+        bytesPerShape = static_cast<double>(after - before) / nLargest;
+    }
+    std::printf("first page of %d strokes in a fresh process: store %.3f s, load %.3f s, %.0f bytes stored and "
+                "%.0f bytes of working set per stroke loaded (%.0f built, with hit areas)\n",
+                nLargest, firstStore, firstLoad, storedPerShape, bytesPerShape, builtPerShape);
+
+    Times times[3];
+    std::vector<double> ratios;
+    for (int r = 0; r < kRounds; ++r)
+    {
+        for (int s = 0; s < 3; ++s)
+            Round(sizes[s], 1000u * (r * 3 + s), times[s]);
+        ratios.push_back(times[2].load.back() / times[0].load.back());
+    }
+    for (int s = 0; s < 3; ++s)
+        std::printf("%7d strokes of %d points: store %.2f us, load %.2f us per stroke (%.3f s and %.3f s)\n", sizes[s],
+                    kPoints, Median(times[s].store) * 1e6, Median(times[s].load) * 1e6,
+                    Median(times[s].store) * sizes[s], Median(times[s].load) * sizes[s]);
+    const double peakMB = Memory().PeakWorkingSetSize / (1024.0 * 1024.0);
+    std::printf("load time per stroke, %d against 1,000 strokes: %.2f (median of %d interleaved rounds)\n", nLargest,
+                Median(ratios), kRounds);
+    std::printf("peak working set %.0f MB\n", peakMB);
+
+    const double coordinates = kPoints * 8.0;
+    std::printf("metric strokes_store_largest %.3f s target <= 0.5\n", Median(times[2].store) * nLargest);
+    std::printf("metric strokes_load_largest %.3f s target <= 0.5\n", Median(times[2].load) * nLargest);
+    std::printf("metric strokes_load_flatness %.2f ratio target <= 1.2\n", Median(ratios));
+    std::printf("metric strokes_memory_beyond_coordinates %.0f bytes target <= 1000\n", bytesPerShape - coordinates);
+    // At most the built page, its memory file and the loaded page (at the
+    // per-stroke target) live at once, beside the program's own 64 MB: the
+    // archive and the benchmark must hold nothing more.
+    std::printf("metric strokes_peak_working_set %.0f MB target <= %.0f\n", peakMB,
+                (builtPerShape + 1400.0) * nLargest / (1024.0 * 1024.0) + fileMB + 64);
+    return 0;
+}
