@@ -183,3 +183,38 @@ TEST(FOLineEnds, DrawsWithItsOwnPenAndBrush)
             nRed += hollow.at(x, y) == RGB(255, 0, 0);
     EXPECT_GT(nRed, 20); // the outline
 }
+
+TEST(FOLineEnds, LargeOutlinesAreCheckedAgainstTheRemainingData)
+{
+    // Beyond the size read without a check, the count is compared with what
+    // the file still holds, in the middle of an archive.
+    std::vector<POINT> many(20000);
+    for (size_t i = 0; i < many.size(); ++i)
+        many[i] = POINT{static_cast<LONG>(i), -static_cast<LONG>(i)};
+    CFOBaseEndObject big;
+    big.SetPoints(many.data(), static_cast<int>(many.size()));
+    const std::vector<BYTE> stored = StoreBytes([&](CArchive& ar) {
+        ar << 7;
+        big.Serialize(ar);
+        ar << 9;
+    });
+    CFOBaseEndObject loaded;
+    int before = 0, after = 0;
+    LoadBytes(stored, [&](CArchive& ar) {
+        ar >> before;
+        loaded.Serialize(ar);
+        ar >> after;
+    });
+    EXPECT_EQ(7, before);
+    EXPECT_EQ(9, after);
+    EXPECT_EQ(ToPts(many.data(), 20000), ToPts(loaded.GetPoints(), loaded.GetPointCount()));
+
+    const std::vector<BYTE> cut(stored.begin(), stored.end() - 16);
+    CFOBaseEndObject target;
+    EXPECT_TRUE(LoadFails(cut, target, [](CArchive& ar, CFOBaseEndObject& e) {
+        int n = 0;
+        ar >> n;
+        e.Serialize(ar);
+        ar >> n;
+    }));
+}
