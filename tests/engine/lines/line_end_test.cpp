@@ -218,3 +218,29 @@ TEST(FOLineEnds, LargeOutlinesAreCheckedAgainstTheRemainingData)
         ar >> n;
     }));
 }
+
+TEST(FOLineEnds, EveryKindDrawsItsFigureAroundTheTip)
+{
+    for (int i = 1; i <= 39; ++i)
+    {
+        std::unique_ptr<CFOBaseEndObject> end(FOCreateLineEnd(i));
+        end->m_nLength = 16;
+        end->m_nWidth = 8;
+        end->SetPenColor(RGB(0, 0, 0));
+        end->SetEnds(POINT{60, 30}, POINT{0, 30});
+        Canvas canvas(80, 60);
+        end->Draw(canvas.dc());
+        int nInk = 0, nFar = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (canvas.at(x, y) != RGB(255, 255, 255))
+                {
+                    ++nInk;
+                    // Nothing reaches further back than 1.75 lengths plus a
+                    // circle of half a length.
+                    nFar += x < 60 - 36 || x > 69 || y < 18 || y > 42;
+                }
+        EXPECT_GT(nInk, 5) << i;
+        EXPECT_EQ(0, nFar) << i;
+    }
+}
