@@ -496,7 +496,7 @@ BOOL CFOLinkShape::RemovePoint(int nIndex)
 
 // --- label ---
 
-int CFOLinkShape::Distance(int x1, int y1, int x2, int y2) const
+int CFOLinkShape::SegmentLength(int x1, int y1, int x2, int y2)
 {
     const long long dx = x2 - x1, dy = y2 - y1;
     const float length = std::sqrt(static_cast<float>(dx * dx + dy * dy));
@@ -513,16 +513,24 @@ int CFOLinkShape::GetTotalLength() const
 
 CPoint CFOLinkShape::GetLabelPosition() const
 {
-    if (m_points.empty())
+    return LabelPositionAlong(m_points.empty() ? nullptr : m_points.data(), GetPointCount());
+}
+
+CPoint CFOLinkShape::LabelPositionAlong(const POINT* pts, int n)
+{
+    if (!pts || n <= 0)
         return CPoint(0, 0);
-    if (m_points.size() == 1)
-        return CPoint(m_points[0]);
-    const int half = GetTotalLength() / 2;
+    if (n == 1)
+        return CPoint(pts[0]);
+    int total = 0;
+    for (int i = 1; i < n; ++i)
+        total += SegmentLength(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
+    const int half = total / 2;
     int before = 0;
-    for (size_t i = 1; i < m_points.size(); ++i)
+    for (int i = 1; i < n; ++i)
     {
-        const POINT a = m_points[i - 1], b = m_points[i];
-        const int sum = before + Distance(a.x, a.y, b.x, b.y);
+        const POINT a = pts[i - 1], b = pts[i];
+        const int sum = before + SegmentLength(a.x, a.y, b.x, b.y);
         if (sum >= half)
         {
             const int along = half - before;
@@ -536,7 +544,7 @@ CPoint CFOLinkShape::GetLabelPosition() const
         }
         before = sum;
     }
-    return CPoint(m_points.back());
+    return CPoint(pts[n - 1]);
 }
 
 CRect CFOLinkShape::GetPointsBoundRect() const
@@ -550,11 +558,21 @@ CRect CFOLinkShape::GetPointsBoundRect() const
 
 // --- area and drawing ---
 
+void CFOLinkShape::BuildPathArea(CFOArea* pArea)
+{
+    pArea->Build(m_points.data(), GetPointCount(), CFOArea::OpenPolyline);
+}
+
+void CFOLinkShape::DrawPath(CDC* pDC, const POINT* pts, int n)
+{
+    DrawPolyline(pDC, pts, n);
+}
+
 void CFOLinkShape::UpdateArea(CFOArea* pArea)
 {
     if (!pArea || m_points.empty())
         return;
-    pArea->Build(m_points.data(), GetPointCount(), CFOArea::OpenPolyline);
+    BuildPathArea(pArea);
     AddEndsToArea(pArea, m_points.data(), GetPointCount());
     m_ptLabel = GetLabelPosition();
     const int hw = (m_rcLabel.right - m_rcLabel.left) / 2, hh = (m_rcLabel.bottom - m_rcLabel.top) / 2;
@@ -606,7 +624,7 @@ void CFOLinkShape::DrawShadow(CDC* pDC)
         p.x += pRecord->GetShadowOffsetX();
         p.y += pRecord->GetShadowOffsetY();
     }
-    DrawPolyline(pDC, shifted.data(), GetPointCount());
+    DrawPath(pDC, shifted.data(), GetPointCount());
     DrawEnds(pDC, shifted.data(), GetPointCount(), TRUE);
     PlaceEnds(m_points.data(), GetPointCount());
 }
@@ -615,7 +633,7 @@ void CFOLinkShape::DrawTrackPolygon(CDC* pDC)
 {
     if (m_trackPoints.empty())
         return;
-    DrawPolyline(pDC, m_trackPoints.data(), GetTrackPointCount());
+    DrawPath(pDC, m_trackPoints.data(), GetTrackPointCount());
     DrawEnds(pDC, m_trackPoints.data(), GetTrackPointCount(), TRUE);
     PlaceEnds(m_points.data(), GetPointCount());
 }
@@ -624,7 +642,7 @@ void CFOLinkShape::DrawFlat(CDC* pDC)
 {
     if (m_points.empty())
         return;
-    DrawPolyline(pDC, m_points.data(), GetPointCount());
+    DrawPath(pDC, m_points.data(), GetPointCount());
     DrawEnds(pDC, m_points.data(), GetPointCount(), FALSE);
 
     CFOCompProperties* pRecord = GetDefaultProperty();

@@ -108,7 +108,8 @@ public:
     // The point half the total length along the segments.
     virtual CPoint GetLabelPosition() const;
     // The rounded length of a segment, computed in single precision.
-    virtual int Distance(int x1, int y1, int x2, int y2) const;
+    virtual int Distance(int x1, int y1, int x2, int y2) const { return SegmentLength(x1, y1, x2, y2); }
+    static int SegmentLength(int x1, int y1, int x2, int y2);
     virtual int GetTotalLength() const;
     CPoint GetStoredLabelPosition() const { return m_ptLabel; }
     CRect GetLabelRect() const { return m_rcLabel; }
@@ -117,6 +118,12 @@ public:
     int GetClipTolerance() const { return m_nClipTolerance; }
 
 protected:
+    // The path through pts: a polyline here, a curve in the curved link.
+    virtual void DrawPath(CDC* pDC, const POINT* pts, int n);
+    // The hit area of the path alone, replacing area's pieces.
+    virtual void BuildPathArea(CFOArea* pArea);
+    // The point half the total length along pts.
+    static CPoint LabelPositionAlong(const POINT* pts, int n);
     // Sets transformed point i and its base point through the matrix.
     void PutPoint(int nIndex, POINT pt);
     // Direction out of a shape at a port placed at pt on it.

@@ -1,6 +1,7 @@
 #include "engine/model/FOEngineClasses.h"
 
 #include "engine/lines/FOBezierLineShape.h"
+#include "engine/lines/FOConnectorLinks.h"
 #include "engine/lines/FODimLineShape.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/lines/FOLineEndKinds.h"
@@ -67,6 +68,9 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOCloseBezierShape),
     RUNTIME_CLASS(CFOPolygonShape),
     RUNTIME_CLASS(CFODimLineShape),
+    RUNTIME_CLASS(CFOUpRightLinkShape),
+    RUNTIME_CLASS(CFOCornerLinkShape),
+    RUNTIME_CLASS(CFOBezierLinkShape),
     // the editing view: never stored, but created through its run-time class
     RUNTIME_CLASS(CFODrawView),
 };

@@ -250,3 +250,21 @@ TEST(CFOFreeLineShape, StoredLineEndsMustBeLineEndClasses)
     Held target(new CFOFreeLineShape);
     EXPECT_TRUE(LoadFails(damaged, *target.shape, [](CArchive& ar, CFODrawShape& s) { s.Serialize(ar); }));
 }
+
+TEST(CFOFreeLineShape, OneStoredLineEndCannotServeBothSides)
+{
+    Held held(NewStroke({{100, 0}, {50, 0}, {60, 40}}));
+    auto* line = static_cast<CFOFreeLineShape*>(held.shape);
+    line->SetStartArrowType(1);
+    std::vector<BYTE> bytes = StoreObject(*line);
+    // The record ends with a null reference for the end side; make it refer
+    // back to the start's object (index 4: the attribute record's class and
+    // object, then the line end's class and object).
+    ASSERT_EQ(0, bytes[bytes.size() - 2]);
+    ASSERT_EQ(0, bytes[bytes.size() - 1]);
+    bytes[bytes.size() - 2] = 4;
+    Held target(new CFOFreeLineShape);
+    EXPECT_TRUE(LoadFails(bytes, *target.shape, [](CArchive& ar, CFODrawShape& s) { s.Serialize(ar); }));
+    auto* loaded = static_cast<CFOFreeLineShape*>(target.shape);
+    EXPECT_NE(loaded->GetStartArrow(), loaded->GetEndArrow());
+}

@@ -183,3 +183,64 @@ TEST(FOLineEnds, DrawsWithItsOwnPenAndBrush)
             nRed += hollow.at(x, y) == RGB(255, 0, 0);
     EXPECT_GT(nRed, 20); // the outline
 }
+
+TEST(FOLineEnds, LargeOutlinesAreCheckedAgainstTheRemainingData)
+{
+    // Beyond the size read without a check, the count is compared with what
+    // the file still holds, in the middle of an archive.
+    std::vector<POINT> many(20000);
+    for (size_t i = 0; i < many.size(); ++i)
+        many[i] = POINT{static_cast<LONG>(i), -static_cast<LONG>(i)};
+    CFOBaseEndObject big;
+    big.SetPoints(many.data(), static_cast<int>(many.size()));
+    const std::vector<BYTE> stored = StoreBytes([&](CArchive& ar) {
+        ar << 7;
+        big.Serialize(ar);
+        ar << 9;
+    });
+    CFOBaseEndObject loaded;
+    int before = 0, after = 0;
+    LoadBytes(stored, [&](CArchive& ar) {
+        ar >> before;
+        loaded.Serialize(ar);
+        ar >> after;
+    });
+    EXPECT_EQ(7, before);
+    EXPECT_EQ(9, after);
+    EXPECT_EQ(ToPts(many.data(), 20000), ToPts(loaded.GetPoints(), loaded.GetPointCount()));
+
+    const std::vector<BYTE> cut(stored.begin(), stored.end() - 16);
+    CFOBaseEndObject target;
+    EXPECT_TRUE(LoadFails(cut, target, [](CArchive& ar, CFOBaseEndObject& e) {
+        int n = 0;
+        ar >> n;
+        e.Serialize(ar);
+        ar >> n;
+    }));
+}
+
+TEST(FOLineEnds, EveryKindDrawsItsFigureAroundTheTip)
+{
+    for (int i = 1; i <= 39; ++i)
+    {
+        std::unique_ptr<CFOBaseEndObject> end(FOCreateLineEnd(i));
+        end->m_nLength = 16;
+        end->m_nWidth = 8;
+        end->SetPenColor(RGB(0, 0, 0));
+        end->SetEnds(POINT{60, 30}, POINT{0, 30});
+        Canvas canvas(80, 60);
+        end->Draw(canvas.dc());
+        int nInk = 0, nFar = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (canvas.at(x, y) != RGB(255, 255, 255))
+                {
+                    ++nInk;
+                    // Nothing reaches further back than 1.75 lengths plus a
+                    // circle of half a length.
+                    nFar += x < 60 - 36 || x > 69 || y < 18 || y > 42;
+                }
+        EXPECT_GT(nInk, 5) << i;
+        EXPECT_EQ(0, nFar) << i;
+    }
+}

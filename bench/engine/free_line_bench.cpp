@@ -1,0 +1,183 @@
+// Pen strokes on a whiteboard page: 10,000 free lines of 50 points, 3 pixels
+// wide, drawn into a 1920 x 1080 memory device context through the engine
+// (each shape's full drawing pipeline) and, beside it in the same run, as the
+// same Polyline calls issued directly with the same pen. The two are timed in
+// interleaved rounds (engine, direct, engine, direct...) and the median of
+// the per-round ratios is reported. Then one point is hit-tested against all
+// 10,000 strokes the way the page does it: the cheap rectangle test first,
+// the exact area test only for strokes near the point.
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "framework/DC.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+const int kPageWidth = 1920;
+const int kPageHeight = 1080;
+const int kStrokes = 10000;
+const int kPointsPerStroke = 50;
+const int kPenWidth = 3;
+const int kRounds = 7;
+const int kHitPoints = 2000;
+const int kTolerance = 8;
+
+double NowMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A hand-drawn stroke: a random walk with some momentum, kept on the page.
+std::vector<POINT> MakeStroke(std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> startX(50, kPageWidth - 50), startY(50, kPageHeight - 50);
+    std::uniform_int_distribution<int> step(-6, 6);
+    std::vector<POINT> pts;
+    POINT p = {startX(rng), startY(rng)};
+    int vx = step(rng), vy = step(rng);
+    for (int i = 0; i < kPointsPerStroke; ++i)
+    {
+        pts.push_back(p);
+        vx = std::max(-8, std::min(8, vx + step(rng) / 2));
+        vy = std::max(-8, std::min(8, vy + step(rng) / 2));
+        p.x = std::max(0, std::min(kPageWidth - 1, static_cast<int>(p.x) + vx + 1));
+        p.y = std::max(0, std::min(kPageHeight - 1, static_cast<int>(p.y) + vy));
+    }
+    return pts;
+}
+}
+
+int main()
+{
+    std::mt19937 rng(11);
+    std::vector<std::vector<POINT>> strokes;
+    strokes.reserve(kStrokes);
+    for (int i = 0; i < kStrokes; ++i)
+        strokes.push_back(MakeStroke(rng));
+
+    std::vector<CFOFreeLineShape*> shapes;
+    shapes.reserve(kStrokes);
+    for (const auto& s : strokes)
+    {
+        CFOFreeLineShape* line = new CFOFreeLineShape;
+        line->AddRef();
+        CFOCompProperties* record = line->GetDefaultProperty();
+        record->SetPenWidth(kPenWidth);
+        record->SetPenColor(RGB(200, 0, 0));
+        record->SetShadow(FALSE);
+        line->SetPointArray(s.data(), static_cast<int>(s.size()));
+        line->UpdateCursor();
+        shapes.push_back(line);
+    }
+
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = kPageWidth;
+    bmi.bmiHeader.biHeight = -kPageHeight;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP hBitmap = ::CreateDIBSection(dc.m_hDC, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ hOldBitmap = ::SelectObject(dc.m_hDC, hBitmap);
+    HDC hdc = dc.m_hDC;
+    HPEN pen = ::CreatePen(PS_SOLID, kPenWidth, RGB(200, 0, 0));
+
+    auto drawEngine = [&] {
+        for (CFOFreeLineShape* line : shapes)
+            line->OnDraw(&dc);
+    };
+    auto drawDirect = [&] {
+        HGDIOBJ hOld = ::SelectObject(hdc, pen);
+        for (const auto& s : strokes)
+            ::Polyline(hdc, s.data(), static_cast<int>(s.size()));
+        ::SelectObject(hdc, hOld);
+    };
+    // One untimed pass of each warms the pen cache and the bitmap's pages.
+    drawEngine();
+    drawDirect();
+
+    std::vector<double> engineMs, directMs, ratios;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        dc.FillSolidRect(0, 0, kPageWidth, kPageHeight, RGB(255, 255, 255));
+        double t0 = NowMs();
+        drawEngine();
+        const double engine = NowMs() - t0;
+        dc.FillSolidRect(0, 0, kPageWidth, kPageHeight, RGB(255, 255, 255));
+        t0 = NowMs();
+        drawDirect();
+        const double direct = NowMs() - t0;
+        engineMs.push_back(engine);
+        directMs.push_back(direct);
+        ratios.push_back(engine / direct);
+    }
+
+    std::uniform_int_distribution<int> px(0, kPageWidth - 1), py(0, kPageHeight - 1);
+    std::vector<POINT> probes;
+    for (int i = 0; i < kHitPoints; ++i)
+        probes.push_back(POINT{px(rng), py(rng)});
+    long long hits = 0;
+    std::vector<double> hitRounds;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        const double t0 = NowMs();
+        for (const POINT& p : probes)
+        {
+            // Every stroke under the point, not just the topmost: the whole
+            // list is walked each time.
+            for (CFOFreeLineShape* line : shapes)
+                if (!line->IsFarFrom(p, kTolerance) && line->GetArea()->PtInArea(p.x, p.y, kTolerance))
+                    ++hits;
+        }
+        hitRounds.push_back((NowMs() - t0) / kHitPoints);
+    }
+
+    // The same walk with the rectangle test alone, to show how much of the
+    // hit test is spent reaching the shapes at all.
+    std::vector<double> walkRounds;
+    long long nNear = 0;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        nNear = 0;
+        const double t0 = NowMs();
+        for (const POINT& p : probes)
+            for (CFOFreeLineShape* line : shapes)
+                nNear += !line->IsFarFrom(p, kTolerance);
+        walkRounds.push_back((NowMs() - t0) / kHitPoints);
+    }
+    const double ratio = Median(ratios);
+    const double hitMs = Median(hitRounds);
+    std::printf("draw %d free lines of %d points, %d px pen, %dx%d 32-bit memory DC, %d interleaved rounds\n",
+                kStrokes, kPointsPerStroke, kPenWidth, kPageWidth, kPageHeight, kRounds);
+    std::printf("  engine:     median %8.2f ms  (%6.2f us per stroke)\n", Median(engineMs),
+                Median(engineMs) * 1000 / kStrokes);
+    std::printf("  direct GDI: median %8.2f ms  (%6.2f us per stroke)\n", Median(directMs),
+                Median(directMs) * 1000 / kStrokes);
+    std::printf("hit-test %d points, each against all %d strokes: median %.5f ms per point (%lld strokes hit)\n",
+                kHitPoints, kStrokes, hitMs, hits / kRounds);
+    std::printf("  of which the walk with the rectangle test alone: %.5f ms per point (%.1f strokes near)\n",
+                Median(walkRounds), double(nNear) / kHitPoints);
+    std::printf("metric free_line_draw_ratio %.3f ratio target <= 1.2\n", ratio);
+    std::printf("metric free_line_hit_test %.5f ms target < 0.1\n", hitMs);
+
+    ::DeleteObject(pen);
+    ::SelectObject(hdc, hOldBitmap);
+    ::DeleteObject(hBitmap);
+    for (CFOFreeLineShape* line : shapes)
+        line->Release();
+    return 0;
+}
