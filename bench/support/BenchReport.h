@@ -1,0 +1,97 @@
+// What every benchmark shares: a clock, the closing "metric" lines that
+// scripts/bench.sh collects, and side-by-side comparisons.
+//
+// A comparison of two ways of doing the same work runs them in alternation
+// over many short rounds (A B, B A, A B, ...) and takes the median of the
+// per-round ratios: a burst of load from other programs then hits both sides
+// of a round alike and moves a few rounds, not the result.
+#pragma once
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+inline double NowMs()
+{
+    static const double msPerTick = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return 1000.0 / static_cast<double>(f.QuadPart);
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * msPerTick;
+}
+
+// "metric <name> <value> <unit> target <op> <target>", one line per figure.
+inline void Metric(const char* name, double value, const char* unit, const char* op, double target)
+{
+    std::printf("metric %s %.4g %s target %s %g\n", name, value, unit, op, target);
+    std::fflush(stdout);
+}
+
+// The p-quantile (0..1) of some values, interpolated between neighbours.
+inline double Quantile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const double pos = p * static_cast<double>(values.size() - 1);
+    const size_t i = static_cast<size_t>(pos);
+    if (i + 1 >= values.size())
+        return values.back();
+    return values[i] + (values[i + 1] - values[i]) * (pos - static_cast<double>(i));
+}
+
+struct Ratios
+{
+    std::vector<double> perRound; // a / b of each round
+    std::vector<double> a, b;     // the times of each side, ms
+    double Median() const { return Quantile(perRound, 0.5); }
+    // Half the distance between the quartiles: the median's "plus or minus".
+    double Spread() const { return (Quantile(perRound, 0.75) - Quantile(perRound, 0.25)) / 2; }
+};
+
+// Runs a() and b() alternately for the given rounds, each returning the
+// milliseconds its work took, and keeps the ratio a / b of each round. The
+// order within a round swaps every round, so neither side always runs second.
+template<class A, class B> Ratios Interleave(int rounds, A a, B b)
+{
+    Ratios r;
+    for (int round = 0; round < rounds; ++round) {
+        double ta, tb;
+        if (round % 2 == 0) {
+            ta = a();
+            tb = b();
+        } else {
+            tb = b();
+            ta = a();
+        }
+        r.a.push_back(ta);
+        r.b.push_back(tb);
+        r.perRound.push_back(tb > 0 ? ta / tb : 0);
+    }
+    return r;
+}
+
+// A readable line about a comparison, then its metric lines: the median
+// ratio against its target and the spread against the largest spread that
+// still makes the median worth reading.
+inline void ReportRatio(const char* name, const char* what, const Ratios& r, const char* op, double target,
+                        double spreadTarget = 0.1)
+{
+    std::printf("%s: median of %zu per-round ratios %.3f (quartiles %.3f..%.3f, range %.3f..%.3f); "
+                "median times %.3f ms / %.3f ms\n",
+                what, r.perRound.size(), r.Median(), Quantile(r.perRound, 0.25), Quantile(r.perRound, 0.75),
+                Quantile(r.perRound, 0), Quantile(r.perRound, 1), Quantile(r.a, 0.5), Quantile(r.b, 0.5));
+    Metric(name, r.Median(), "x", op, target);
+    char spreadName[200];
+    std::snprintf(spreadName, sizeof spreadName, "%s_spread", name);
+    Metric(spreadName, r.Spread(), "x", "<=", spreadTarget);
+}
+
+} // namespace bench
