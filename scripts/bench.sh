@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 QV_WHAT="benchmark run"
 
-qv_lock 7 "$QV_BUILD/.qv-build.lock" "the benchmark run"
+qv_lock 7 "$QV_BUILD/.qv-build.lock" "the benchmark run building and running in $QV_BUILD"
 # Every target below bench/ is part of the "benchmarks" target.
 QV_TARGETS="${*:-benchmarks}" bash "$QV_ROOT/scripts/configure.sh"
 flock -s 7

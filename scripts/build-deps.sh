@@ -25,24 +25,26 @@ deb_src_entry() {
     [[ -f "$f" ]] || continue
     if [[ "$f" == *.sources ]]; then
       local stanza
-      stanza=$(awk 'BEGIN{RS="";ORS="\n"} /(^|\n)Types:[^\n]*deb([ \t]|\n|$)/ {print; exit}' "$f" | grep -v '^#' || true)
+      stanza=$(awk -v suite="$codename" 'BEGIN{RS=""}
+        { body = ""; types = 0; has = 0; n = split($0, lines, "\n")
+          for (i = 1; i <= n; i++) {
+            if (lines[i] ~ /^#/) continue
+            body = body lines[i] "\n"
+            if (lines[i] ~ /^Types:/ && (" " lines[i] " ") ~ / deb /) types = 1
+            if (lines[i] ~ /^Suites:/ && (" " lines[i] " ") ~ (" " suite " ")) has = 1 }
+          if (types && has) { printf "%s", body; exit } }' "$f")
       [[ -n "$stanza" ]] || continue
       echo sources
       echo "$stanza" | sed -e 's/^Types: .*/Types: deb-src/' -e "s/^Suites: .*/Suites: $codename/"
       return 0
     fi
     local line
-    line=$(grep -E '^[[:space:]]*deb[[:space:]]' "$f" | head -1 || true)
-    [[ -n "$line" ]] || continue
     # deb [options] uri suite component...
+    line=$(awk -v suite="$codename" '$1 == "deb" { i = 2; if ($2 ~ /^\[/) while (i <= NF && $(i++) !~ /\]$/) ;
+                                                   if ($(i + 1) == suite) { print; exit } }' "$f")
+    [[ -n "$line" ]] || continue
     echo list
-    echo "$line" | awk -v suite="$codename" '{
-      i = 2; opts = "";
-      if ($2 ~ /^\[/) { while (i <= NF) { opts = opts (opts == "" ? "" : " ") $i; if ($i ~ /\]$/) { i++; break } i++ } }
-      out = "deb-src"; if (opts != "") out = out " " opts;
-      out = out " " $i " " suite;
-      for (j = i + 2; j <= NF; j++) out = out " " $j;
-      print out }'
+    echo "$line" | sed -e 's/^[[:space:]]*deb[[:space:]]/deb-src /'
     return 0
   done
   return 1

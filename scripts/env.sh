@@ -38,8 +38,7 @@ qv_lock() {
     echo "$(basename "$0" .sh): waiting for ${other:-another run}"
     flock $mode "$fd"
   fi
-  [[ $mode == -x ]] && echo "$holder (pid $$, from $QV_ROOT)" >"$file"
-  return 0
+  echo "$holder (pid $$, from $QV_ROOT)" >"$file"
 }
 
 # qv_unlock FD

@@ -8,8 +8,15 @@ QV_WINESERVER=/usr/lib/wine/wineserver64
 # Marks a prefix that set-up made (copies of the base carry it along).
 QV_PREFIX_STAMP=.quorvin-prefix-v1
 
+# The lock of a prefix: held by a test or benchmark run for its whole run
+# (alone), and by run.sh while Quorvin runs (shared).
+qv_prefix_lock_file() { echo "$QV_LOCKS/prefix-$(realpath -m "$1" | sha1sum | cut -c1-12).lock"; }
+
+# The key covers Wine's version and what goes into a prefix (the two functions
+# below as bash reads them, so comments do not count).
 qv_prefix_key() {
-  ( dpkg-query -W -f='${Version}' wine64 libwine 2>/dev/null; cat "$QV_ROOT/scripts/prefix.sh" ) | sha1sum | cut -c1-12
+  ( dpkg-query -W -f='${Version}' wine64 libwine 2>/dev/null; declare -f qv_make_prefix qv_prefix_settings ) \
+    | sha1sum | cut -c1-12
 }
 
 # qv_prefix_settings PREFIX: what the programs and tests need of a prefix,
@@ -26,6 +33,28 @@ qv_prefix_settings() {
   fi
 }
 
+# qv_make_prefix DIR: a new prefix in the empty folder DIR.
+qv_make_prefix() {
+  export WINEPREFIX=$1
+  DISPLAY= $QV_WINE64 wineboot --init >/dev/null 2>&1 7>&- 8>&- 9>&- || true
+  $QV_WINESERVER -w
+  reg() { $QV_WINE64 reg add "$@" /f >/dev/null 2>&1 7>&- 8>&- 9>&-; }
+  # A crashing program must exit with its exception code instead of waiting
+  # in a debugger dialog.
+  reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d no-such-debugger.exe
+  reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1
+  # Dialog and GDI+ text needs real fonts behind the usual Windows names.
+  local R='HKCU\Software\Wine\Fonts\Replacements'
+  reg "$R" /v Arial /t REG_SZ /d "Liberation Sans"
+  reg "$R" /v "Microsoft Sans Serif" /t REG_SZ /d "Liberation Sans"
+  reg "$R" /v "Times New Roman" /t REG_SZ /d "Liberation Serif"
+  reg "$R" /v "Courier New" /t REG_SZ /d "Liberation Mono"
+  $QV_WINESERVER -w
+  cp /usr/share/wine/fonts/*.ttf "$1/drive_c/windows/Fonts/" 2>/dev/null || true
+  touch "$1/$QV_PREFIX_STAMP"
+  qv_prefix_settings "$1"
+}
+
 # qv_base_prefix: makes the base prefix once (under the cache lock) and sets
 # QV_BASE_PREFIX to it.
 qv_base_prefix() {
@@ -40,26 +69,7 @@ qv_base_prefix() {
     echo "setup: creating the base Wine prefix $QV_BASE_PREFIX"
     local tmp
     tmp=$(mktemp -d "$QV_BASE_PREFIX.new.XXXXXX")
-    (
-      export WINEPREFIX=$tmp
-      DISPLAY= $QV_WINE64 wineboot --init >/dev/null 2>&1 7>&- 8>&- 9>&- || true
-      $QV_WINESERVER -w
-      reg() { $QV_WINE64 reg add "$@" /f >/dev/null 2>&1 7>&- 8>&- 9>&-; }
-      # A crashing program must exit with its exception code instead of
-      # waiting in a debugger dialog.
-      reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d no-such-debugger.exe
-      reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1
-      # Dialog and GDI+ text needs real fonts behind the usual Windows names.
-      R='HKCU\Software\Wine\Fonts\Replacements'
-      reg "$R" /v Arial /t REG_SZ /d "Liberation Sans"
-      reg "$R" /v "Microsoft Sans Serif" /t REG_SZ /d "Liberation Sans"
-      reg "$R" /v "Times New Roman" /t REG_SZ /d "Liberation Serif"
-      reg "$R" /v "Courier New" /t REG_SZ /d "Liberation Mono"
-      $QV_WINESERVER -w
-      cp /usr/share/wine/fonts/*.ttf "$tmp/drive_c/windows/Fonts/" 2>/dev/null || true
-      touch "$tmp/$QV_PREFIX_STAMP"
-      qv_prefix_settings "$tmp"
-    ) || { rm -rf "$tmp"; echo "setup: making the Wine prefix failed"; return 1; }
+    ( qv_make_prefix "$tmp" ) || { rm -rf "$tmp"; echo "setup: making the Wine prefix failed"; return 1; }
     chmod 755 "$tmp"
     mv -T "$tmp" "$QV_BASE_PREFIX"
   fi

@@ -21,10 +21,16 @@ else
 fi
 qv_unlock 7
 qv_ensure_prefix "$QV_WINEPREFIX"
+# A test run pointed at this prefix waits until Quorvin has ended.
+qv_lock 8 "$(qv_prefix_lock_file "$QV_WINEPREFIX")" "Quorvin started by run.sh in $QV_WINEPREFIX" shared
 
 QV_XVFB_PID=""
 stop_xvfb() {
-  [[ -n "$QV_XVFB_PID" ]] && kill "$QV_XVFB_PID" 2>/dev/null
+  [[ -n "$QV_XVFB_PID" ]] || return 0
+  # Wine's desktop process lets go of the display when the prefix's server
+  # ends, a few seconds after the last program.
+  timeout 10 /usr/lib/wine/wineserver64 -w 2>/dev/null 7>&- 8>&- 9>&-
+  kill "$QV_XVFB_PID" 2>/dev/null
   return 0
 }
 trap stop_xvfb EXIT
@@ -32,4 +38,4 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 qv_display_up || qv_start_xvfb
 echo "Quorvin is running on display $DISPLAY"
-/usr/lib/wine/wine64 "$QV_BUILD/whiteboard/app/Quorvin.exe" "$@"
+/usr/lib/wine/wine64 "$QV_BUILD/whiteboard/app/Quorvin.exe" "$@" 7>&- 8>&- 9>&-

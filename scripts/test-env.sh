@@ -27,22 +27,21 @@ trap qv_test_cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-qv_prefix_lock_file() { echo "$QV_LOCKS/prefix-$(echo "$1" | sha1sum | cut -c1-12).lock"; }
-
 if [[ -n "${QV_WINEPREFIX_GIVEN:-}" ]]; then
   if [[ "$(realpath -m "$QV_WINEPREFIX")" == "$(realpath -m "$QV_RUN_WINEPREFIX")" ]]; then
     echo "$QV_WHAT: $QV_WINEPREFIX is the prefix Quorvin runs in (run.sh); tests need another one"
     exit 2
   fi
-  qv_lock 8 "$(qv_prefix_lock_file "$QV_WINEPREFIX")" "the $QV_WHAT on the Wine prefix $QV_WINEPREFIX"
+  qv_lock 8 "$(qv_prefix_lock_file "$QV_WINEPREFIX")" "the $QV_WHAT in the Wine prefix $QV_WINEPREFIX"
 else
+  mkdir -p "$QV_LOCKS"
   key=$(qv_prefix_key)
   QV_WINEPREFIX=""
   for slot in $(seq 1 $QV_TEST_SLOTS); do
     p="$QV_CACHE/wine-test-$key-$slot"
     exec 8<>"$(qv_prefix_lock_file "$p")"
     if flock -n 8; then
-      echo "the $QV_WHAT on the Wine prefix $p (pid $$, from $QV_ROOT)" >"$(qv_prefix_lock_file "$p")"
+      echo "the $QV_WHAT in the Wine prefix $p (pid $$, from $QV_ROOT)" >"$(qv_prefix_lock_file "$p")"
       QV_WINEPREFIX=$p
       break
     fi
@@ -51,7 +50,7 @@ else
   if [[ -z "$QV_WINEPREFIX" ]]; then
     # Every test prefix is busy: queue for the first one.
     QV_WINEPREFIX="$QV_CACHE/wine-test-$key-1"
-    qv_lock 8 "$(qv_prefix_lock_file "$QV_WINEPREFIX")" "the $QV_WHAT on the Wine prefix $QV_WINEPREFIX"
+    qv_lock 8 "$(qv_prefix_lock_file "$QV_WINEPREFIX")" "the $QV_WHAT in the Wine prefix $QV_WINEPREFIX"
   fi
 fi
 export QV_WINEPREFIX WINEPREFIX="$QV_WINEPREFIX"

@@ -8,7 +8,7 @@ QV_WHAT="test run"
 start=$(date +%s)
 # The build folder: built by one script at a time, and not rebuilt under
 # tests that are running from it.
-qv_lock 7 "$QV_BUILD/.qv-build.lock" "the test run"
+qv_lock 7 "$QV_BUILD/.qv-build.lock" "the test run building and testing in $QV_BUILD"
 bash "$QV_ROOT/scripts/configure.sh"
 flock -s 7
 echo "build ready after $(( $(date +%s) - start )) s"
