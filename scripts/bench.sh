@@ -54,7 +54,7 @@ done
 
 echo "== metrics"
 for line in "${metrics[@]}"; do
-  verdict=$(awk '{v = $3; op = $6; t = $7;
+  verdict=$(awk '{v = $3 + 0; op = $6; t = $7 + 0;
     ok = (op == "<=" && v <= t) || (op == "<" && v < t) || (op == ">=" && v >= t) ||
          (op == ">" && v > t) || (op == "==" && v == t);
     print ok ? "met" : "MISSED"}' <<<"$line")

@@ -7,24 +7,19 @@
 // of a round alike and moves a few rounds, not the result.
 #pragma once
 
-#include <windows.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace bench {
 
+// Milliseconds on a steady clock. (No <windows.h> here: its macros would
+// rename members of the classes a benchmark includes after this header.)
 inline double NowMs()
 {
-    static const double msPerTick = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return 1000.0 / static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) * msPerTick;
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
 // "metric <name> <value> <unit> target <op> <target>", one line per figure.
@@ -78,16 +73,22 @@ template<class A, class B> Ratios Interleave(int rounds, A a, B b)
     return r;
 }
 
-// A readable line about a comparison, then its metric lines: the median
-// ratio against its target and the spread against the largest spread that
-// still makes the median worth reading.
-inline void ReportRatio(const char* name, const char* what, const Ratios& r, const char* op, double target,
-                        double spreadTarget = 0.1)
+// A readable line about a comparison: the median of the per-round ratios,
+// their quartiles and range, and the median time of each side.
+inline void Describe(const char* what, const Ratios& r)
 {
     std::printf("%s: median of %zu per-round ratios %.3f (quartiles %.3f..%.3f, range %.3f..%.3f); "
-                "median times %.3f ms / %.3f ms\n",
+                "median times %.3f ms and %.3f ms\n",
                 what, r.perRound.size(), r.Median(), Quantile(r.perRound, 0.25), Quantile(r.perRound, 0.75),
                 Quantile(r.perRound, 0), Quantile(r.perRound, 1), Quantile(r.a, 0.5), Quantile(r.b, 0.5));
+}
+
+// The metric lines of a comparison: the median ratio against its target, and
+// the spread against the largest spread that still makes the median worth
+// reading (name_spread).
+inline void RatioMetrics(const char* name, const Ratios& r, const char* op, double target,
+                         double spreadTarget = 0.1)
+{
     Metric(name, r.Median(), "x", op, target);
     char spreadName[200];
     std::snprintf(spreadName, sizeof spreadName, "%s_spread", name);
