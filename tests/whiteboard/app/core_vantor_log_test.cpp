@@ -80,6 +80,9 @@ void PrintTo(const Settings& s, std::ostream* os)
 
 TEST(CoreVantorLog, WritesSkelvinLogFiles)
 {
+    // The settings of the machine the tests run on must not decide what is logged.
+    ScratchRegistry registry;
+    ASSERT_TRUE(registry.Ok());
     TempFolder base;
     CCoreVantor core;
     EXPECT_STREQ(L"Skelvin", core.GetAppName());
