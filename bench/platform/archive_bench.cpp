@@ -199,8 +199,10 @@ int main()
     bench::Describe("load / memcpy into a new block", loadRatio);
     std::printf("(checksum %.0f)\n", checksum);
 
-    bench::RatioMetrics("archive.store_ratio", store, "<=", 8, 1);
-    bench::RatioMetrics("archive.store_reused_ratio", storeReused, "<=", 12, 1);
-    bench::RatioMetrics("archive.load_ratio", loadRatio, "<=", 8, 1);
+    // The ratios are several times larger than the engine's; so may be their
+    // spreads.
+    bench::RatioMetrics("archive.store_ratio", store, "<=", 8, 0.5);
+    bench::RatioMetrics("archive.store_reused_ratio", storeReused, "<=", 12, 0.5);
+    bench::RatioMetrics("archive.load_ratio", loadRatio, "<=", 8, 0.5);
     return 0;
 }

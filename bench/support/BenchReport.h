@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -47,8 +48,16 @@ struct Ratios
     std::vector<double> perRound; // a / b of each round
     std::vector<double> a, b;     // the times of each side, ms
     double Median() const { return Quantile(perRound, 0.5); }
-    // Half the distance between the quartiles: the median's "plus or minus".
-    double Spread() const { return (Quantile(perRound, 0.75) - Quantile(perRound, 0.25)) / 2; }
+    // The median's "plus or minus": half the width of its 95% confidence
+    // interval, 1.58 x the interquartile range / sqrt(rounds) (the notch of a
+    // box plot). More rounds narrow it; a noisy machine widens it.
+    double Spread() const
+    {
+        if (perRound.empty())
+            return 0;
+        const double iqr = Quantile(perRound, 0.75) - Quantile(perRound, 0.25);
+        return 1.58 * iqr / std::sqrt(static_cast<double>(perRound.size()));
+    }
 };
 
 // Runs a() and b() alternately for the given rounds, each returning the
@@ -77,15 +86,16 @@ template<class A, class B> Ratios Interleave(int rounds, A a, B b)
 // their quartiles and range, and the median time of each side.
 inline void Describe(const char* what, const Ratios& r)
 {
-    std::printf("%s: median of %zu per-round ratios %.3f (quartiles %.3f..%.3f, range %.3f..%.3f); "
+    std::printf("%s: median of %zu per-round ratios %.3f +- %.3f (quartiles %.3f..%.3f, range %.3f..%.3f); "
                 "median times %.3f ms and %.3f ms\n",
-                what, r.perRound.size(), r.Median(), Quantile(r.perRound, 0.25), Quantile(r.perRound, 0.75),
-                Quantile(r.perRound, 0), Quantile(r.perRound, 1), Quantile(r.a, 0.5), Quantile(r.b, 0.5));
+                what, r.perRound.size(), r.Median(), r.Spread(), Quantile(r.perRound, 0.25),
+                Quantile(r.perRound, 0.75), Quantile(r.perRound, 0), Quantile(r.perRound, 1), Quantile(r.a, 0.5),
+                Quantile(r.b, 0.5));
 }
 
 // The metric lines of a comparison: the median ratio against its target, and
-// the spread against the largest spread that still makes the median worth
-// reading (name_spread).
+// its spread (name_spread) against the largest that still makes the median
+// worth reading.
 inline void RatioMetrics(const char* name, const Ratios& r, const char* op, double target,
                          double spreadTarget = 0.1)
 {
