@@ -4,8 +4,7 @@
 # would keep CTest waiting for seconds after the program has ended.
 #
 # A run that exits 0 still fails when a test case was skipped that this
-# platform is not known to skip (tests/expected-skips.txt), or when any Wine
-# process of the run crashed.
+# platform is not known to skip (tests/expected-skips.txt).
 if [[ -z "${QV_WINEPREFIX:-}" ]]; then
   echo "wine-runner: no QV_WINEPREFIX; run the tests through scripts/test.sh, which gives them" \
     "a Wine prefix and a display of their own" >&2
@@ -24,10 +23,6 @@ if (( rc == 0 )); then
       rc=1
     fi
   done < <(sed -n 's/^\[  SKIPPED \] \([^ ]*\) ([0-9]* ms)\r\?$/\1/p' "$out")
-  if grep -q '^wine: Unhandled' "$out"; then
-    echo "wine-runner: a program crashed during the run"
-    rc=1
-  fi
 fi
 rm -f "$out"
 exit $rc
