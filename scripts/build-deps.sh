@@ -1,19 +1,72 @@
 #!/bin/bash
 # Cross-builds the imaging libraries as static libraries from Debian's source
 # packages (with Debian's patches) into a prefix under the cache folder, keyed
-# by the source versions and by this script, so later clones reuse it.
+# by the source versions and by this script, so later clones reuse it. Builds
+# under the cache lock; a finished prefix is never touched again.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
 SOURCES=(zlib libpng1.6 libjpeg-turbo tiff openjpeg2 libmng mimalloc)
 
-if ! grep -rqs '^Types: deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+# Source entries exist already (either form of Debian's source list).
+has_deb_src() {
+  grep -Eqs '^Types:.*[[:space:]]deb-src([[:space:]]|$)' /etc/apt/sources.list.d/*.sources \
+    || grep -Eqs '^[[:space:]]*deb-src[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list
+}
+
+# deb_src_entry LIST-FILE...: a source entry for the release itself (not its
+# security or update suites, whose .dsc files were missing), derived from the
+# first binary entry: a deb822 stanza for *.sources files, a one-line entry for
+# the classic format. Prints "sources" or "list", then the entry.
+deb_src_entry() {
+  local codename f
+  codename=$(. /etc/os-release 2>/dev/null; echo "${VERSION_CODENAME:-bookworm}")
+  for f in "$@"; do
+    [[ -f "$f" ]] || continue
+    if [[ "$f" == *.sources ]]; then
+      local stanza
+      stanza=$(awk -v suite="$codename" 'BEGIN{RS=""}
+        { body = ""; types = 0; has = 0; n = split($0, lines, "\n")
+          for (i = 1; i <= n; i++) {
+            if (lines[i] ~ /^#/) continue
+            body = body lines[i] "\n"
+            if (lines[i] ~ /^Types:/ && (" " lines[i] " ") ~ / deb /) types = 1
+            if (lines[i] ~ /^Suites:/ && (" " lines[i] " ") ~ (" " suite " ")) has = 1 }
+          if (types && has) { printf "%s", body; exit } }' "$f")
+      [[ -n "$stanza" ]] || continue
+      echo sources
+      echo "$stanza" | sed -e 's/^Types: .*/Types: deb-src/' -e "s/^Suites: .*/Suites: $codename/"
+      return 0
+    fi
+    local line
+    # deb [options] uri suite component...
+    line=$(awk -v suite="$codename" '$1 == "deb" { i = 2; if ($2 ~ /^\[/) while (i <= NF && $(i++) !~ /\]$/) ;
+                                                   if ($(i + 1) == suite) { print; exit } }' "$f")
+    [[ -n "$line" ]] || continue
+    echo list
+    echo "$line" | sed -e 's/^[[:space:]]*deb[[:space:]]/deb-src /'
+    return 0
+  done
+  return 1
+}
+
+add_deb_src() {
+  local entry kind
+  entry=$(deb_src_entry /etc/apt/sources.list.d/*.sources /etc/apt/sources.list /etc/apt/sources.list.d/*.list) || {
+    echo "setup: no Debian package source in /etc/apt to derive a source entry from"; exit 1; }
+  kind=$(head -1 <<<"$entry")
   echo "setup: adding a deb-src entry"
-  awk 'BEGIN{RS="";ORS="\n"} NR==1' /etc/apt/sources.list.d/debian.sources | grep -v '^#' \
-    | sed -e 's/^Types: deb$/Types: deb-src/' -e 's/^Suites: .*/Suites: bookworm/' \
-    > /etc/apt/sources.list.d/deb-src.sources
+  tail -n +2 <<<"$entry" >"/etc/apt/sources.list.d/quorvin-deb-src.$kind"
   apt-get update -q
-fi
+}
+
+[[ "${1:-}" == --print-deb-src ]] && { shift; deb_src_entry "$@"; exit; }
+
+has_deb_src || {
+  qv_lock 9 "$QV_LOCKS/setup.lock" "the set-up of $QV_CACHE (adding a deb-src entry)"
+  has_deb_src || add_deb_src
+  qv_unlock 9
+}
 
 versions=""
 for s in "${SOURCES[@]}"; do
@@ -21,19 +74,34 @@ for s in "${SOURCES[@]}"; do
   [[ -n "$v" ]] || { apt-get update -q; v=$(apt-cache showsrc "$s" | awk '/^Version:/{print $2}' | sort -V | tail -1); }
   versions+="$s=$v;"
 done
-key=$( (echo "$versions"; cat "$0" "$QV_ROOT/deps/libmng/CMakeLists.txt" "$QV_ROOT/cmake/toolchain-mingw64.cmake") | sha1sum | cut -c1-12)
+# The key covers how the libraries are built (the recipe below), not how set-up
+# finds or locks them.
+key=$( (echo "$versions"; sed -n '/^# >>> recipe/,$p' "$0"; cat "$QV_ROOT/deps/libmng/CMakeLists.txt" \
+  "$QV_ROOT/cmake/toolchain-mingw64.cmake") | sha1sum | cut -c1-12)
 PREFIX="$QV_CACHE/deps-$key"
-echo "$PREFIX" > "$QV_CACHE/deps-current"
-if [[ -f "$PREFIX/.done" ]]; then
-  exit 0
+if [[ -n "${QV_DEPS_FILE:-}" ]]; then echo "$PREFIX" >"$QV_DEPS_FILE"; else echo "$PREFIX"; fi
+[[ -f "$PREFIX/.done" ]] && exit 0
+qv_lock 9 "$QV_LOCKS/setup.lock" "the set-up of $QV_CACHE (building the imaging libraries)"
+[[ -f "$PREFIX/.done" ]] && exit 0
+# A prefix without .done is resumed only when set-up started it (its marker
+# names a set-up that has ended); anything else in its place is left alone.
+if [[ -e "$PREFIX" ]]; then
+  owner=$(cat "$PREFIX/.qv-building" 2>/dev/null || true)
+  if [[ -z "$owner" ]] || kill -0 "$owner" 2>/dev/null; then
+    echo "setup: $PREFIX exists but was not made by an ended set-up; remove it to have it built"
+    exit 1
+  fi
+  rm -rf "$PREFIX"
 fi
 
+# >>> recipe: everything from here on decides what the libraries are.
 echo "setup: cross-building imaging libraries into $PREFIX ($versions)"
-WORK=$(mktemp -d "$QV_CACHE/deps-work.XXXXXX")
+mkdir -p "$QV_CACHE/work"
+WORK=$(mktemp -d "$QV_CACHE/work/deps.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
-rm -rf "$PREFIX"
 mkdir -p "$PREFIX"
-JOBS=$(nproc)
+echo $$ >"$PREFIX/.qv-building"
+JOBS=${QV_JOBS:-$(nproc)}
 TC="$QV_ROOT/cmake/toolchain-mingw64.cmake"
 
 cd "$WORK"
@@ -75,3 +143,4 @@ cmake_build mng "$QV_ROOT/deps/libmng" -DLIBMNG_SOURCE="$(src libmng)" & b=$!
 waitall $a $b
 echo "$versions" > "$PREFIX/VERSIONS"
 touch "$PREFIX/.done"
+rm -f "$PREFIX/.qv-building"

@@ -1,9 +1,14 @@
 #!/bin/bash
-# Set-up plus CMake configure and build of everything. Used by test.sh and run.sh.
+# Set-up plus CMake configure and build of everything (or of QV_TARGETS).
+# Used by test.sh, run.sh and bench.sh, which hold the build folder's lock.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+mkdir -p "$QV_BUILD"
+# The imaging libraries this build uses: set-up names them in a file of the
+# build folder, so that clones on other versions never redirect each other.
+export QV_DEPS_FILE="$QV_BUILD/.qv-deps-prefix"
 bash "$QV_ROOT/scripts/setup.sh"
-DEPS=$(cat "$QV_CACHE/deps-current")
+DEPS=$(cat "$QV_DEPS_FILE")
 # Configure every time: quick when nothing changed, and it follows a rebuilt
 # dependency prefix.
 cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja \

@@ -1,8 +1,11 @@
 #!/bin/bash
 # Prepares a Debian 12 machine: packages, the cross-built imaging libraries and
-# the Wine prefix. Idempotent; quick when everything is already in place.
+# the base Wine prefix. Idempotent; quick when everything is already in place.
+# Work on the shared caches is done under a lock, so set-ups of several clones
+# (or run.sh and test.sh at once) wait for each other instead of colliding.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+source "$QV_ROOT/scripts/prefix.sh"
 
 PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
   wine64 libwine-dev xvfb xauth nasm ccache libz-mingw-w64-dev dpkg-dev cmake
@@ -13,12 +16,15 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
+mkdir -p "$QV_CACHE" "$CCACHE_DIR"
 if ((${#missing[@]})); then
+  qv_lock 9 "$QV_LOCKS/setup.lock" "the set-up of $QV_CACHE (installing packages)"
   echo "setup: installing ${missing[*]}"
   apt-get update -q
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}" </dev/null
+  qv_unlock 9
 fi
 
-mkdir -p "$QV_CACHE" "$CCACHE_DIR"
 bash "$QV_ROOT/scripts/build-deps.sh"
-bash "$QV_ROOT/scripts/wine-prefix.sh"
+qv_base_prefix

@@ -1,16 +1,37 @@
-# Sourced: makes sure DISPLAY names a running X server, starting Xvfb when there
-# is none; the caller stops $QV_XVFB_PID when it is done.
+# Sourced: X displays.
+#   qv_display_up: DISPLAY names a running X server.
+#   qv_start_xvfb: starts an Xvfb display of this script's own, sets DISPLAY
+#     and QV_XVFB_PID; the caller stops that process when it is done.
 qv_display_up() {
   local n="${DISPLAY:-}"; n="${n#*:}"; n="${n%%.*}"
   [[ -n "${DISPLAY:-}" && -S "/tmp/.X11-unix/X$n" ]]
 }
-if ! qv_display_up; then
-  for n in $(seq 90 140); do
-    [[ -e "/tmp/.X$n-lock" || -S "/tmp/.X11-unix/X$n" ]] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-    QV_XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do qv_display_up && break; sleep 0.1; done
-    break
+
+qv_start_xvfb() {
+  local n ready pid holder
+  ready=$(mktemp)
+  for n in $(seq 90 189); do
+    [[ -S "/tmp/.X11-unix/X$n" ]] && continue
+    if [[ -e "/tmp/.X$n-lock" ]]; then
+      holder=$(tr -dc 0-9 <"/tmp/.X$n-lock" 2>/dev/null)
+      [[ -n "$holder" ]] && kill -0 "$holder" 2>/dev/null && continue
+    fi
+    # Xvfb writes the display number to -displayfd once it takes connections;
+    # when another run claimed the same number first, this one exits instead.
+    : >"$ready"
+    Xvfb ":$n" -screen 0 1280x800x24 -noreset -nolisten tcp -displayfd 3 3>"$ready" \
+      </dev/null >/dev/null 2>&1 7>&- 8>&- 9>&- &
+    pid=$!
+    while kill -0 "$pid" 2>/dev/null && [[ ! -s "$ready" ]]; do sleep 0.05; done
+    if [[ -s "$ready" ]] && kill -0 "$pid" 2>/dev/null; then
+      rm -f "$ready"
+      QV_XVFB_PID=$pid
+      export DISPLAY=":$n"
+      return 0
+    fi
+    wait "$pid" 2>/dev/null || true
   done
-fi
+  rm -f "$ready"
+  echo "no free X display number for Xvfb"
+  return 1
+}

@@ -1,21 +1,22 @@
 // Undoable property changes on a page: 100,000 steps, each executed, undone
 // and redone, on a page of 10,000 shapes and, for comparison in the same
-// run, on a page of 100. Each step sets one property of one shape through
-// the page's undoable operation; the times per execute, undo and redo
-// should not depend on how many shapes the page holds.
+// run, on a page of 100, in alternating blocks. Each step sets one property
+// of one shape through the page's undoable operation; the times per execute,
+// undo and redo should not depend on how many shapes the page holds.
 //
 // Every property write ends with the shape's cursor refresh, which loads
 // and sets the mouse cursor through the system. A second run uses shapes
 // whose refresh does nothing, so the figures show what the undo machinery
 // and the page cost apart from that system call.
+#include "BenchReport.h"
 #include "engine/model/FOCompList.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FORectShape.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -26,8 +27,7 @@ const int kBlock = 256;
 
 double NowUs()
 {
-    using namespace std::chrono;
-    return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
+    return bench::NowMs() * 1000;
 }
 
 // A rectangle whose cursor refresh does nothing.
@@ -45,54 +45,69 @@ struct Times
     int steps = 0;
 };
 
-template<class Shape> Times Run(int nShapes)
+// A page of shapes with one single-shape list per shape, made before timing.
+struct Page
 {
-    CFODataModel page;
-    std::vector<CFODrawShape*> shapes;
+    CFODataModel model;
+    std::vector<CFOCompList*> lists;
+    Times t;
+    int nValue = 2;
+    ~Page()
+    {
+        for (CFOCompList* pList : lists)
+            delete pList;
+    }
+};
+
+template<class Shape> std::unique_ptr<Page> MakePage(int nShapes)
+{
+    std::unique_ptr<Page> page(new Page);
     for (int i = 0; i < nShapes; ++i)
     {
         CFORectShape* p = new Shape;
         p->AddRef();
         const int x = (i % 100) * 20, y = (i / 100) * 20;
         p->Create(CRect(x, y, x + 16, y + 16), CString());
-        page.InsertShape(p);
+        page->model.InsertShape(p);
         p->Release();
-        shapes.push_back(p);
-    }
-    page.ClearUndoRedo();
-
-    // One single-shape list per shape, made before timing.
-    std::vector<CFOCompList*> lists;
-    for (CFODrawShape* p : shapes)
-    {
         CFOCompList* pList = new CFOCompList(1);
         pList->AddTail(p);
-        lists.push_back(pList);
+        page->lists.push_back(pList);
     }
+    page->model.ClearUndoRedo();
+    return page;
+}
 
-    Times t;
-    int nValue = 2;
-    while (t.steps < kSteps)
-    {
-        const int n = kSteps - t.steps < kBlock ? kSteps - t.steps : kBlock;
-        double start = NowUs();
-        for (int i = 0; i < n; ++i)
-            page.ChangeShapesIntProperty(*lists[(t.steps + i) % nShapes], nValue, P_ID_PEN_WIDTH);
-        t.execute += NowUs() - start;
-        start = NowUs();
-        for (int i = 0; i < n; ++i)
-            page.Undo();
-        t.undo += NowUs() - start;
-        start = NowUs();
-        for (int i = 0; i < n; ++i)
-            page.Redo();
-        t.redo += NowUs() - start;
-        t.steps += n;
-        nValue = nValue == 2 ? 3 : 2;
-    }
-    for (CFOCompList* pList : lists)
-        delete pList;
-    return t;
+// One block of steps, each executed, then all undone, then all redone;
+// returns the block's milliseconds.
+double RunBlock(Page& page)
+{
+    Times& t = page.t;
+    const int n = kBlock;
+    const int nShapes = static_cast<int>(page.lists.size());
+    const double begin = NowUs();
+    double start = begin;
+    for (int i = 0; i < n; ++i)
+        page.model.ChangeShapesIntProperty(*page.lists[(t.steps + i) % nShapes], page.nValue, P_ID_PEN_WIDTH);
+    t.execute += NowUs() - start;
+    start = NowUs();
+    for (int i = 0; i < n; ++i)
+        page.model.Undo();
+    t.undo += NowUs() - start;
+    start = NowUs();
+    for (int i = 0; i < n; ++i)
+        page.model.Redo();
+    const double end = NowUs();
+    t.redo += end - start;
+    t.steps += n;
+    page.nValue = page.nValue == 2 ? 3 : 2;
+    return (end - begin) / 1000;
+}
+
+// The large page against the small one, block for block.
+bench::Ratios LargeAgainstSmall(Page& large, Page& small)
+{
+    return bench::Interleave(kSteps / kBlock, [&] { return RunBlock(large); }, [&] { return RunBlock(small); });
 }
 
 void Print(const char* what, int nShapes, const Times& t)
@@ -109,16 +124,24 @@ double Slowest(const Times& t)
 
 int main()
 {
-    const Times quietSmall = Run<CQuietRect>(100);
-    const Times quietLarge = Run<CQuietRect>(10000);
-    const Times small = Run<CFORectShape>(100);
-    const Times large = Run<CFORectShape>(10000);
-    Print("without cursor refresh", 100, quietSmall);
-    Print("without cursor refresh", 10000, quietLarge);
-    Print("rectangles", 100, small);
-    Print("rectangles", 10000, large);
-    std::printf("slowest per step on 10,000 shapes: %.2f us without the cursor refresh, %.2f us with it "
-                "(target under 10 us)\n",
-                Slowest(quietLarge), Slowest(large));
+    std::unique_ptr<Page> quietSmall = MakePage<CQuietRect>(100), quietLarge = MakePage<CQuietRect>(10000);
+    const bench::Ratios quiet = LargeAgainstSmall(*quietLarge, *quietSmall);
+    Print("without cursor refresh", 100, quietSmall->t);
+    Print("without cursor refresh", 10000, quietLarge->t);
+    const double quietSlowest = Slowest(quietLarge->t);
+    quietSmall.reset();
+    quietLarge.reset();
+    std::unique_ptr<Page> small = MakePage<CFORectShape>(100), large = MakePage<CFORectShape>(10000);
+    const bench::Ratios real = LargeAgainstSmall(*large, *small);
+    Print("rectangles", 100, small->t);
+    Print("rectangles", 10000, large->t);
+    bench::Describe("block time, 10,000 shapes / 100 shapes, without cursor refresh", quiet);
+    bench::Describe("block time, 10,000 shapes / 100 shapes, rectangles", real);
+    const double slowest = Slowest(large->t);
+    std::printf("slowest per step on 10,000 shapes: %.2f us without the cursor refresh, %.2f us with it\n",
+                quietSlowest, slowest);
+
+    bench::Metric("page_model.step_us", slowest, "us", "<", 10);
+    bench::RatioMetrics("page_model.flat_ratio", real, "<=", 1.2);
     return 0;
 }

@@ -1,15 +1,16 @@
 // Drawing and hit-testing a page of 10,000 filled rectangles with shadows.
-// The drawing is timed twice in the same run: through the engine's shapes,
-// and as the same GDI calls issued directly with no shapes at all; the
-// ratio is the engine's overhead. Hit-testing sends 100,000 points at all
-// 10,000 shapes, rejecting by bounding rectangle before the exact test.
+// The drawing is timed two ways in alternating rounds of the same run:
+// through the engine's shapes, and as the same GDI calls issued directly with
+// no shapes at all; the median of the per-round ratios is the engine's
+// overhead. Hit-testing sends 100,000 points at all 10,000 shapes, rejecting
+// by bounding rectangle before the exact test.
+#include "BenchReport.h"
 #include "engine/model/FOCompList.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FORectShape.h"
 #include "framework/DC.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -19,14 +20,10 @@ const int kPageWidth = 1920;
 const int kPageHeight = 1080;
 const int kShapes = 10000;
 const int kPoints = 100000;
-const int kRounds = 5;
+const int kRounds = 31;
 const int kTolerance = 8;
 
-double NowMs()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
+using bench::NowMs;
 
 struct Spec
 {
@@ -67,11 +64,6 @@ void DrawDirect(HDC hdc, const std::vector<DirectShape>& shapes, HBRUSH shadowBr
         ::Polygon(hdc, s.pts, 4);
         ::RestoreDC(hdc, -1);
     }
-}
-
-double Best(const std::vector<double>& times)
-{
-    return *std::min_element(times.begin(), times.end());
 }
 }
 
@@ -141,28 +133,26 @@ int main()
         static_cast<CFODrawShape*>(page.GetNext(pos))->OnDraw(&mem);
     DrawDirect(mem.m_hDC, direct, shadowBrush, shadowColor);
 
-    std::vector<double> engineTimes, directTimes;
-    for (int round = 0; round < kRounds; ++round)
-    {
+    auto engine = [&] {
         mem.FillSolidRect(0, 0, kPageWidth, kPageHeight, RGB(255, 255, 255));
-        double t0 = NowMs();
+        ::GdiFlush();
+        const double t0 = NowMs();
         for (POSITION pos = page.GetHeadPosition(); pos;)
             static_cast<CFODrawShape*>(page.GetNext(pos))->OnDraw(&mem);
         ::GdiFlush();
-        engineTimes.push_back(NowMs() - t0);
-
+        return NowMs() - t0;
+    };
+    auto directly = [&] {
         mem.FillSolidRect(0, 0, kPageWidth, kPageHeight, RGB(255, 255, 255));
-        t0 = NowMs();
+        ::GdiFlush();
+        const double t0 = NowMs();
         DrawDirect(mem.m_hDC, direct, shadowBrush, shadowColor);
         ::GdiFlush();
-        directTimes.push_back(NowMs() - t0);
-    }
-    const double engineMs = Best(engineTimes), directMs = Best(directTimes);
-    std::printf("draw %d rectangles with fill and shadow, %dx%d memory DC (best of %d)\n", kShapes, kPageWidth,
-                kPageHeight, kRounds);
-    std::printf("  engine:     %8.2f ms  (%6.2f us per shape)\n", engineMs, engineMs * 1000 / kShapes);
-    std::printf("  direct GDI: %8.2f ms  (%6.2f us per shape)\n", directMs, directMs * 1000 / kShapes);
-    std::printf("  ratio engine / direct: %.3f (target at most 1.2)\n", engineMs / directMs);
+        return NowMs() - t0;
+    };
+    const bench::Ratios draw = bench::Interleave(kRounds, engine, directly);
+    std::printf("draw %d rectangles with fill and shadow, %dx%d memory DC\n", kShapes, kPageWidth, kPageHeight);
+    bench::Describe("  engine / direct GDI", draw);
 
     // Hit-testing: every point against every shape, the bounding rectangle
     // first, the exact area only for shapes whose rectangle holds the point.
@@ -192,8 +182,7 @@ int main()
                 ++hits;
         }
     }
-    double hitMs = NowMs() - h0;
-    std::printf("  list walk:    %.4f ms per point, %lld hits\n", hitMs / kPoints, hits);
+    std::printf("  list walk:    %.4f ms per point, %lld hits\n", (NowMs() - h0) / kPoints, hits);
 
     // The rectangles side by side in one array, as a page keeps them for
     // hit-testing: the rejection runs through memory in order.
@@ -208,13 +197,16 @@ int main()
             if (!outside(bounds[i], pt) && shapes[i]->GetArea()->PtInArea(pt.x, pt.y, kTolerance))
                 ++hits;
     }
-    hitMs = NowMs() - h0;
-    std::printf("  bounds array: %.4f ms per point, %lld hits (target under 0.1)\n", hitMs / kPoints, hits);
+    const double boundsMs = (NowMs() - h0) / kPoints;
+    std::printf("  bounds array: %.4f ms per point, %lld hits\n", boundsMs, hits);
 
     mem.SelectObject(pOld);
     for (HBRUSH b : brushes)
         ::DeleteObject(b);
     ::DeleteObject(shadowBrush);
     ::DeleteObject(pen);
+
+    bench::RatioMetrics("shapes.draw_ratio", draw, "<=", 1.2);
+    bench::Metric("shapes.hit_test", boundsMs, "ms/point", "<", 0.1);
     return 0;
 }

@@ -1,6 +1,9 @@
 // Archive throughput: stores and loads a large mixed archive (values,
 // strings, 100,000 small objects) in memory and sets it against a plain
-// memcpy of the same number of bytes, measured in the same run.
+// memcpy of the same number of bytes, in alternating rounds of the same run.
+// The targets hold today's figures with room to spare: they catch a store or
+// load that becomes several times slower.
+#include "BenchReport.h"
 #include "framework/Archive.h"
 #include "framework/MemFile.h"
 
@@ -34,19 +37,7 @@ namespace {
 const int nItems = 100000;
 const int nValues = 200000;
 const int nStrings = 20000;
-const int nRounds = 7;
-
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+const int nRounds = 21;
 
 struct Data
 {
@@ -94,15 +85,10 @@ double Load(CArchive& ar, std::vector<CObject*>& loaded)
     return sum;
 }
 
-double Best(double best, double t0, double t1)
+void Report(const char* what, const std::vector<double>& ms, double mb)
 {
-    return t1 - t0 < best ? t1 - t0 : best;
-}
-
-void Report(const char* what, double seconds, double mb, double fresh, double warm)
-{
-    std::printf("%-28s %8.2f ms %8.1f MB/s   %5.2f of the new-block copy, %5.3f of the warm copy\n", what,
-                seconds * 1e3, mb / seconds, fresh / seconds, warm / seconds);
+    const double median = bench::Quantile(ms, 0.5);
+    std::printf("%-30s %8.2f ms %8.1f MB/s (median of %zu rounds)\n", what, median, mb / (median / 1000), ms.size());
 }
 
 } // namespace
@@ -122,69 +108,101 @@ int main()
     for (int i = 0; i < nStrings; ++i)
         data.strings.push_back(CString(static_cast<wchar_t>('a' + i % 26), 8 + i % 57));
 
-    double bestStore = 1e9, bestReused = 1e9, bestLoad = 1e9, bestFresh = 1e9, bestWarm = 1e9, checksum = 0;
+    // The archive's bytes, once, for the loads and the copies.
     std::vector<BYTE> bytes;
-    CMemFile reused; // keeps its block from round to round
-    for (int round = 0; round < nRounds; ++round) {
-        // Into a new memory file, as a save to memory does.
+    {
         CMemFile file;
-        double t0 = Now();
+        CArchive ar(&file, CArchive::store);
+        Store(ar, data);
+        ar.Close();
+        const size_t size = static_cast<size_t>(file.GetLength());
+        BYTE* block = file.Detach();
+        bytes.assign(block, block + size);
+        free(block);
+    }
+    double checksum = 0;
+
+    // The same bytes copied plainly into a new block, as a new memory file
+    // must have them, and between two blocks already in use.
+    auto copyIntoNewBlock = [&] {
+        const double t0 = bench::NowMs();
+        BYTE* copy = static_cast<BYTE*>(malloc(bytes.size()));
+        std::memcpy(copy, bytes.data(), bytes.size());
+        const double t = bench::NowMs() - t0;
+        checksum += copy[bytes.size() / 2];
+        free(copy);
+        return t;
+    };
+    std::vector<BYTE> warm(bytes.size());
+    auto copyBetweenWarmBlocks = [&] {
+        const double t0 = bench::NowMs();
+        std::memcpy(warm.data(), bytes.data(), bytes.size());
+        const double t = bench::NowMs() - t0;
+        checksum += warm[bytes.size() / 3];
+        return t;
+    };
+
+    // Into a new memory file, as a save to memory does.
+    auto storeIntoNewFile = [&] {
+        CMemFile file;
+        const double t0 = bench::NowMs();
         {
             CArchive ar(&file, CArchive::store);
             Store(ar, data);
             ar.Close();
         }
-        bestStore = Best(bestStore, t0, Now());
-
-        // Again into a file whose memory is already there.
+        return bench::NowMs() - t0;
+    };
+    // Again into a file whose memory is already there.
+    CMemFile reused;
+    auto storeIntoReusedFile = [&] {
         reused.SetLength(0);
-        t0 = Now();
+        const double t0 = bench::NowMs();
         {
             CArchive ar(&reused, CArchive::store);
             Store(ar, data);
             ar.Close();
         }
-        bestReused = Best(bestReused, t0, Now());
-
-        size_t size = static_cast<size_t>(file.GetLength());
-        BYTE* block = file.Detach();
-        bytes.assign(block, block + size);
-        free(block);
-
-        std::vector<CObject*> loaded;
-        loaded.reserve(nItems);
+        return bench::NowMs() - t0;
+    };
+    std::vector<CObject*> loaded;
+    loaded.reserve(nItems);
+    auto load = [&] {
         CMemFile in(bytes.data(), static_cast<UINT>(bytes.size()));
-        t0 = Now();
+        const double t0 = bench::NowMs();
         {
             CArchive ar(&in, CArchive::load);
             checksum += Load(ar, loaded);
             ar.Close();
         }
-        bestLoad = Best(bestLoad, t0, Now());
+        const double t = bench::NowMs() - t0;
         for (CObject* p : loaded)
             delete p;
+        loaded.clear();
+        return t;
+    };
 
-        // The same bytes copied plainly: into a new block, as a new memory
-        // file must, and between two blocks already in use.
-        t0 = Now();
-        BYTE* copy = static_cast<BYTE*>(malloc(bytes.size()));
-        std::memcpy(copy, bytes.data(), bytes.size());
-        bestFresh = Best(bestFresh, t0, Now());
-        t0 = Now();
-        std::memcpy(copy, bytes.data(), bytes.size());
-        bestWarm = Best(bestWarm, t0, Now());
-        checksum += copy[bytes.size() / 2];
-        free(copy);
-    }
+    storeIntoReusedFile(); // the reused file gets its block
+    const bench::Ratios store = bench::Interleave(nRounds, storeIntoNewFile, copyIntoNewBlock);
+    const bench::Ratios storeReused = bench::Interleave(nRounds, storeIntoReusedFile, copyBetweenWarmBlocks);
+    const bench::Ratios loadRatio = bench::Interleave(nRounds, load, copyIntoNewBlock);
 
     const double mb = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
-    std::printf("archive of %.2f MB: %d x 4 values, %d strings, %d objects; best of %d rounds\n", mb, nValues,
-                nStrings, nItems, nRounds);
-    Report("memcpy into a new block", bestFresh, mb, bestFresh, bestWarm);
-    Report("memcpy between warm blocks", bestWarm, mb, bestFresh, bestWarm);
-    Report("store into a new CMemFile", bestStore, mb, bestFresh, bestWarm);
-    Report("store into a reused CMemFile", bestReused, mb, bestFresh, bestWarm);
-    Report("load", bestLoad, mb, bestFresh, bestWarm);
+    std::printf("archive of %.2f MB: %d x 4 values, %d strings, %d objects\n", mb, nValues, nStrings, nItems);
+    Report("memcpy into a new block", store.b, mb);
+    Report("memcpy between warm blocks", storeReused.b, mb);
+    Report("store into a new CMemFile", store.a, mb);
+    Report("store into a reused CMemFile", storeReused.a, mb);
+    Report("load", loadRatio.a, mb);
+    bench::Describe("store into a new CMemFile / memcpy into a new block", store);
+    bench::Describe("store into a reused CMemFile / memcpy between warm blocks", storeReused);
+    bench::Describe("load / memcpy into a new block", loadRatio);
     std::printf("(checksum %.0f)\n", checksum);
+
+    // The ratios are several times larger than the engine's; so may be their
+    // spreads.
+    bench::RatioMetrics("archive.store_ratio", store, "<=", 8, 0.5);
+    bench::RatioMetrics("archive.store_reused_ratio", storeReused, "<=", 12, 0.5);
+    bench::RatioMetrics("archive.load_ratio", loadRatio, "<=", 8, 0.5);
     return 0;
 }

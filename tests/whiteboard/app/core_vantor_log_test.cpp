@@ -2,6 +2,7 @@
 #include "whiteboard/app/CoreVantor.h"
 
 #include "LogTestSupport.h"
+#include "ScratchRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ namespace {
 const wchar_t kKey[] = L"SOFTWARE\\Quorvin";
 
 // Writes the program's settings key for one test and removes what it wrote.
+// Tests make it inside a ScratchRegistry, never in the real registry.
 class SettingsKey
 {
 public:
@@ -50,15 +52,6 @@ private:
     bool m_created = false;
 };
 
-bool KeyExists()
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
-}
-
 // A fresh object whose log, if anything writes one, stays in a temp folder.
 struct Settings
 {
@@ -87,6 +80,9 @@ void PrintTo(const Settings& s, std::ostream* os)
 
 TEST(CoreVantorLog, WritesSkelvinLogFiles)
 {
+    // The settings of the machine the tests run on must not decide what is logged.
+    ScratchRegistry registry;
+    ASSERT_TRUE(registry.Ok());
     TempFolder base;
     CCoreVantor core;
     EXPECT_STREQ(L"Skelvin", core.GetAppName());
@@ -100,8 +96,8 @@ TEST(CoreVantorLog, WritesSkelvinLogFiles)
 
 TEST(CoreVantorLog, LogsEverythingWithoutSettingsKey)
 {
-    if (KeyExists())
-        GTEST_SKIP() << "the machine has settings of its own";
+    ScratchRegistry registry;
+    ASSERT_TRUE(registry.Ok());
     TempFolder base;
     EXPECT_EQ((Settings{1, 0xFFFFFFFF, 1, 1}), ReadSettings(base.Path()));
 }
@@ -127,6 +123,8 @@ TEST(CoreVantorLog, RegistryValuesOverrideTheDefaults)
     };
     for (const auto& c : cases) {
         TempFolder base;
+        ScratchRegistry registry;
+        ASSERT_TRUE(registry.Ok());
         SettingsKey key;
         ASSERT_TRUE(key.Ok());
         c.write(key);

@@ -1,0 +1,7 @@
+// Exits with the number given on its command line, without crashing.
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    return argc > 1 ? std::atoi(argv[1]) : 0;
+}
