@@ -18,7 +18,6 @@
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FORectShape.h"
 #include "engine/shapes/FOStaticShape.h"
-#include "engine/view/FODrawView.h"
 
 namespace {
 // A new class declared with DECLARE_SERIAL or DECLARE_DYNCREATE adds its line
@@ -45,8 +44,6 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOArea),
     RUNTIME_CLASS(CFOSmallArea),
     RUNTIME_CLASS(CFOMatrix),
-    // the editing view: never stored, but created through its run-time class
-    RUNTIME_CLASS(CFODrawView),
 };
 }
 

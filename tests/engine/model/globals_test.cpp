@@ -165,7 +165,6 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOArea", kStored },
     { "CFOSmallArea", kStored },
     { "CFOMatrix", kStored },
-    { "CFODrawView", kNotStored },
 };
 
 // Shapes go through their reference count; nothing deletes them directly.
