@@ -9,7 +9,6 @@
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FOShapeMembers.h"
 #include "foundation/Guarded.h"
-#include "framework/Exceptions.h"
 
 namespace {
 // Keeps a shape alive while it changes lists.
@@ -24,21 +23,6 @@ public:
 private:
     CFODrawShape* m_pShape;
 };
-
-// Framework exceptions inside a direct operation end it with its failure
-// value; what was changed before stays changed.
-template<class T, class F> T CatchFramework(T failure, F&& body)
-{
-    try
-    {
-        return body();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-    return failure;
-}
 }
 
 // --- the list itself ---
@@ -92,7 +76,7 @@ BOOL CFODataModel::InsertShape(CFODrawShape* pShape)
 {
     if (!pShape)
         return FALSE;
-    return CatchFramework(FALSE, [&] {
+    return Guarded(L"CFODataModel", L"InsertShape", FALSE, [&] {
         SetTabOrderOf(pShape, GetMaxTabOrder() + 1);
         pShape->UpdateComp();
         AppendShape(pShape);
@@ -106,7 +90,7 @@ BOOL CFODataModel::InsertShape(CFODrawShape* pShape)
 int CFODataModel::InsertShapes(const CFOCompList& shapes, BOOL bKeepNames)
 {
     int nAdded = 0;
-    CatchFramework(0, [&] {
+    Guarded(L"CFODataModel", L"InsertShapes", 0, [&] {
         for (POSITION pos = shapes.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
@@ -133,7 +117,7 @@ BOOL CFODataModel::RemoveShape(CFODrawShape* pShape)
 {
     if (!pShape)
         return FALSE;
-    return CatchFramework(FALSE, [&] {
+    return Guarded(L"CFODataModel", L"RemoveShape", FALSE, [&] {
         POSITION pos = FindShape(pShape);
         if (!pos)
             return FALSE;
@@ -148,7 +132,7 @@ BOOL CFODataModel::RemoveShape(CFODrawShape* pShape)
 int CFODataModel::RemoveShapes(const CFOCompList& shapes)
 {
     int nRemoved = 0;
-    CatchFramework(0, [&] {
+    Guarded(L"CFODataModel", L"RemoveShapes", 0, [&] {
         for (POSITION pos = shapes.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
@@ -171,7 +155,7 @@ BOOL CFODataModel::GroupShapes(const CFOCompList& shapes, CFODrawShape* pGroup)
     CFOGroupShape* pGroupShape = dynamic_cast<CFOGroupShape*>(pGroup);
     if (shapes.IsEmpty() || !pGroupShape)
         return FALSE;
-    return CatchFramework(FALSE, [&] {
+    return Guarded(L"CFODataModel", L"GroupShapes", FALSE, [&] {
         for (POSITION pos = shapes.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
@@ -200,7 +184,7 @@ BOOL CFODataModel::UngroupShape(CFODrawShape* pGroup)
         return FALSE;
     if (pGroupShape->GetChildCount() <= 0)
         return TRUE;
-    return CatchFramework(FALSE, [&] {
+    return Guarded(L"CFODataModel", L"UngroupShape", FALSE, [&] {
         CShapeHold holdGroup(pGroupShape);
         RemoveShape(pGroupShape);
         // The group's list changes while the members leave it.
