@@ -5,8 +5,10 @@
 //
 //   quorvin_start_stop.exe <path of Quorvin.exe> [rounds]
 //
-// Prints one line per failed round and a summary; exits 0 only when every
-// round passed.
+// Prints one line per failed round and a summary. Exits 0 when every round
+// showed the window and quit cleanly, 3 when the only failures were starts
+// that ended cleanly (code 0) without a window, as on a display that is not
+// ready yet, and 1 for anything else: a crash, a hang, another exit code.
 #include <windows.h>
 
 #include <cstdio>
@@ -46,9 +48,15 @@ std::wstring WindowsPath(const wchar_t* path)
     return out;
 }
 
-// 0 when the program started, showed its window and quit with code 0;
-// otherwise a short reason in `why`.
-int OneRound(const std::wstring& exe, std::wstring& why, DWORD& startMs)
+enum Outcome
+{
+    Shown = 0,      // showed its window, closed with code 0
+    Failed = 1,     // crashed, hung or ended with another code
+    Windowless = 3, // ended with code 0 before it showed a window
+};
+
+// What one start did; a short reason in `why` unless it was Shown.
+Outcome OneRound(const std::wstring& exe, std::wstring& why, DWORD& startMs)
 {
     STARTUPINFOW si = {sizeof(si)};
     PROCESS_INFORMATION pi = {};
@@ -56,7 +64,7 @@ int OneRound(const std::wstring& exe, std::wstring& why, DWORD& startMs)
     if (!CreateProcessW(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
     {
         why = L"cannot start, error " + std::to_wstring(GetLastError());
-        return 1;
+        return Failed;
     }
     const DWORD t0 = GetTickCount();
     Found found = {pi.dwProcessId, nullptr};
@@ -68,13 +76,13 @@ int OneRound(const std::wstring& exe, std::wstring& why, DWORD& startMs)
         EnumWindows(FindVisibleWindowOf, reinterpret_cast<LPARAM>(&found));
     }
     startMs = GetTickCount() - t0;
-    int result = 0;
+    Outcome result = Shown;
     if (!found.hwnd)
     {
         GetExitCodeProcess(pi.hProcess, &exitCode);
         why = exitCode == STILL_ACTIVE ? L"no window within 10 s"
                                        : L"ended before its window showed, exit code " + std::to_wstring(exitCode);
-        result = 1;
+        result = exitCode == 0 ? Windowless : Failed;
     }
     else
     {
@@ -82,7 +90,7 @@ int OneRound(const std::wstring& exe, std::wstring& why, DWORD& startMs)
         if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0)
         {
             why = L"still running 10 s after WM_CLOSE";
-            result = 1;
+            result = Failed;
         }
         else
         {
@@ -90,7 +98,7 @@ int OneRound(const std::wstring& exe, std::wstring& why, DWORD& startMs)
             if (exitCode != 0)
             {
                 why = L"exit code " + std::to_wstring(exitCode);
-                result = 1;
+                result = Failed;
             }
         }
     }
@@ -113,20 +121,25 @@ int wmain(int argc, wchar_t** argv)
     const std::wstring exe = WindowsPath(argv[1]);
     const int rounds = argc > 2 ? _wtoi(argv[2]) : 1;
     int failed = 0;
+    int windowless = 0;
     DWORD slowest = 0;
     for (int i = 1; i <= rounds; ++i)
     {
         std::wstring why;
         DWORD ms = 0;
-        if (OneRound(exe, why, ms) != 0)
-        {
+        const Outcome outcome = OneRound(exe, why, ms);
+        if (outcome == Failed)
             ++failed;
-            wprintf(L"round %d failed: %ls\n", i, why.c_str());
-        }
+        else if (outcome == Windowless)
+            ++windowless;
+        if (outcome != Shown)
+            wprintf(L"round %d: %ls\n", i, why.c_str());
         if (ms > slowest)
             slowest = ms;
     }
-    wprintf(L"%d of %d starts passed; slowest window %lu ms\n", rounds - failed, rounds, slowest);
+    wprintf(L"%d of %d starts showed the window and quit cleanly, %d ended without a window, %d failed; "
+            L"slowest window %lu ms\n",
+            rounds - failed - windowless, rounds, windowless, failed, slowest);
     fflush(stdout);
-    return failed == 0 ? 0 : 1;
+    return failed ? Failed : windowless ? Windowless : Shown;
 }
