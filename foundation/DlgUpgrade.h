@@ -5,8 +5,8 @@
 #pragma once
 
 #include "foundation/DlgUpgradeIds.h"
+#include "foundation/HLinkCtrl.h"
 #include "foundation/SkinDialog.h"
-#include "whiteboard/deskbar/HLinkCtrl.h"
 
 class CDlgUpgrade : public CSkinDialog
 {

@@ -5,9 +5,11 @@
 #include "framework/Types.h"
 #include <oleauto.h>
 
-// A copy of the array's bytes in a new buffer that the caller frees with
-// delete[]; length receives the byte count. Null (length 0) when the array is
-// null or its data cannot be locked.
+// A copy of the array's data in a new buffer that the caller frees with
+// delete[]; length receives the byte count: every element of every
+// dimension at its element size, whatever the lower bounds. Null (length 0)
+// when the array is null, its data cannot be locked or is too large, or its
+// elements are strings, variants, interfaces or records.
 BYTE* SafeArrayToBytes(SAFEARRAY* array, DWORD& length);
 
 // A new VT_UI1 array (lower bound 0) holding a copy of the bytes; the caller

@@ -2,10 +2,6 @@
 
 #include "engine/model/DiagramGlobals.h"
 
-namespace {
-CFOBrushCache* g_pBrushCache = nullptr;
-}
-
 void FOMakeFillBrush(CBrush& brush, int nFillType, COLORREF crColor)
 {
     if (nFillType == FO_FILL_HOLLOW)
@@ -34,54 +30,27 @@ void FOMakeFillBrush(CBrush& brush, int nFillType, COLORREF crColor)
     }
 }
 
-CFOBrushCache::CFOBrushCache()
+CBrush* CFOBrushObject::GetBrush()
 {
-    if (!g_pBrushCache)
-        g_pBrushCache = this;
-}
-
-CFOBrushCache::~CFOBrushCache()
-{
-    if (g_pBrushCache == this)
-        g_pBrushCache = nullptr;
+    if (!m_pBrush)
+    {
+        m_pBrush = new CBrush;
+        FOMakeFillBrush(*m_pBrush, m_nFillType, m_crColor);
+    }
+    return m_pBrush;
 }
 
 CBrush* CFOBrushCache::GetBrush(int nFillType, COLORREF crColor)
 {
-    CFOBrushObject* pEntry = nullptr;
-    for (POSITION pos = GetHeadPosition(); pos && !pEntry;)
-    {
-        CFOBrushObject* pCandidate = GetNext(pos);
-        if (pCandidate->m_nFillType == nFillType && pCandidate->m_crColor == crColor)
-            pEntry = pCandidate;
-    }
-    if (!pEntry)
-    {
-        pEntry = new CFOBrushObject(nFillType, crColor);
-        AddTail(pEntry);
-    }
-    if (!pEntry->m_pBrush)
-    {
-        pEntry->m_pBrush = new CBrush;
-        FOMakeFillBrush(*pEntry->m_pBrush, nFillType, crColor);
-    }
-    return pEntry->m_pBrush;
+    return FindOrAdd(nFillType, crColor)->GetBrush();
 }
 
 CFOBrushCache* FOGetBrushCache()
 {
-    if (!g_pBrushCache)
-        new CFOBrushCache; // registers itself
-    return g_pBrushCache;
+    return CFOBrushCache::Get();
 }
 
 void FOFreeBrushCache()
 {
-    CFOBrushCache* pCache = g_pBrushCache;
-    if (!pCache)
-        return;
-    while (!pCache->IsEmpty())
-        delete pCache->RemoveHead();
-    delete pCache;
-    g_pBrushCache = nullptr;
+    CFOBrushCache::Free();
 }

@@ -4,9 +4,8 @@
 // for their own brushes.
 #pragma once
 
+#include "engine/model/FOObjectCache.h"
 #include "framework/GdiObjects.h"
-#include "framework/PtrCollections.h"
-#include "framework/TypedCollections.h"
 
 // Fill types: 0 hollow, 1 fill colour, 2 pattern colour, 3-35 the built-in
 // 8x8 patterns 0-32, 36-41 the six hatch styles, 42-61 gradients and 62-91
@@ -50,19 +49,18 @@ struct CFOBrushObject
     CFOBrushObject(const CFOBrushObject&) = delete;
     CFOBrushObject& operator=(const CFOBrushObject&) = delete;
 
+    BOOL IsKey(int nFillType, COLORREF crColor) const { return m_nFillType == nFillType && m_crColor == crColor; }
+    // Made on first request.
+    CBrush* GetBrush();
+
     CBrush* m_pBrush; // made on first request
     int m_nFillType;
     COLORREF m_crColor;
 };
 
-class CFOBrushCache : public CTypedPtrList<CPtrList, CFOBrushObject*>
+class CFOBrushCache : public CFOObjectCache<CFOBrushCache, CFOBrushObject>
 {
 public:
-    // The first cache made becomes the program's cache.
-    CFOBrushCache();
-    // Only unregisters; FOFreeBrushCache deletes the entries.
-    ~CFOBrushCache();
-
     CBrush* GetBrush(int nFillType, COLORREF crColor);
 };
 

@@ -7,8 +7,8 @@
 #include "engine/model/FOShapeKinds.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
+#include "foundation/Guarded.h"
 #include "framework/DC.h"
-#include "framework/Exceptions.h"
 
 namespace {
 // One printed page when no printer says otherwise, in screen pixels.
@@ -58,8 +58,7 @@ BOOL CFODataModel::SetFormSizeAndCaption(CFODrawShape* pShape, const CString& st
 
 BOOL CFODataModel::ResizeForm(CFODrawShape* pShape, const CString* pCaption, const CRect& rc)
 {
-    try
-    {
+    return Guarded(L"CFODataModel", L"ResizeForm", FALSE, [&] {
         if (pShape)
             pShape->SetLastDrawRect(pShape->GetRect());
         if (pCaption)
@@ -76,12 +75,7 @@ BOOL CFODataModel::ResizeForm(CFODrawShape* pShape, const CString* pCaption, con
         }
         SetModifiedFlag(TRUE);
         return TRUE;
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-    return FALSE;
+    });
 }
 
 // --- canvas and printed page ---

@@ -9,7 +9,6 @@
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FOShapeMembers.h"
 #include "foundation/Guarded.h"
-#include "framework/Exceptions.h"
 
 #include <algorithm>
 
@@ -26,21 +25,6 @@ public:
 private:
     CFODrawShape* m_pShape;
 };
-
-// Framework exceptions inside a direct operation end it with its failure
-// value; what was changed before stays changed.
-template<class T, class F> T CatchFramework(T failure, F&& body)
-{
-    try
-    {
-        return body();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-    return failure;
-}
 }
 
 // --- the list itself ---
@@ -121,7 +105,7 @@ BOOL CFODataModel::InsertShape(CFODrawShape* pShape)
 {
     if (!pShape)
         return FALSE;
-    return CatchFramework(FALSE, [&] {
+    return Guarded(L"CFODataModel", L"InsertShape", FALSE, [&] {
         SetTabOrderOf(pShape, GetMaxTabOrder() + 1);
         pShape->UpdateComp();
         AppendShape(pShape);
@@ -135,7 +119,7 @@ BOOL CFODataModel::InsertShape(CFODrawShape* pShape)
 int CFODataModel::InsertShapes(const CFOCompList& shapes, BOOL bKeepNames)
 {
     int nAdded = 0;
-    CatchFramework(0, [&] {
+    Guarded(L"CFODataModel", L"InsertShapes", 0, [&] {
         for (POSITION pos = shapes.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
@@ -168,7 +152,7 @@ BOOL CFODataModel::RemoveShape(CFODrawShape* pShape)
 {
     if (!pShape)
         return FALSE;
-    return CatchFramework(FALSE, [&] {
+    return Guarded(L"CFODataModel", L"RemoveShape", FALSE, [&] {
         POSITION pos = FindShape(pShape);
         if (!pos)
             return FALSE;
@@ -183,7 +167,7 @@ BOOL CFODataModel::RemoveShape(CFODrawShape* pShape)
 int CFODataModel::RemoveShapes(const CFOCompList& shapes)
 {
     int nRemoved = 0;
-    CatchFramework(0, [&] {
+    Guarded(L"CFODataModel", L"RemoveShapes", 0, [&] {
         for (POSITION pos = shapes.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
@@ -206,7 +190,7 @@ BOOL CFODataModel::GroupShapes(const CFOCompList& shapes, CFODrawShape* pGroup)
     CFOGroupShape* pGroupShape = dynamic_cast<CFOGroupShape*>(pGroup);
     if (shapes.IsEmpty() || !pGroupShape)
         return FALSE;
-    return CatchFramework(FALSE, [&] {
+    return Guarded(L"CFODataModel", L"GroupShapes", FALSE, [&] {
         for (POSITION pos = shapes.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
@@ -235,7 +219,7 @@ BOOL CFODataModel::UngroupShape(CFODrawShape* pGroup)
         return FALSE;
     if (pGroupShape->GetChildCount() <= 0)
         return TRUE;
-    return CatchFramework(FALSE, [&] {
+    return Guarded(L"CFODataModel", L"UngroupShape", FALSE, [&] {
         CShapeHold holdGroup(pGroupShape);
         RemoveShape(pGroupShape);
         // The group's list changes while the members leave it.

@@ -1,7 +1,8 @@
-// The list of every engine class that can be created by name: the stored
-// ones and the editing view. Archives create objects by class name, which
-// works only for classes linked into the program; naming them all here links
-// them into every program that starts the engine.
+// The list of every model and shape class that can be created by name.
+// Archives create objects by class name, which works only for classes linked
+// into the program; naming them all here links them into every program that
+// starts the engine. The editing view lies above the model and is linked by
+// the programs that show it.
 #pragma once
 
 #include "framework/Object.h"

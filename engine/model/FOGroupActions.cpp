@@ -157,9 +157,36 @@ CFOBaseAction* CFOUnGroupAction::GetRedoAction() const
     return p;
 }
 
+// --- CFOMultiGroupingAction ---
+
+BOOL CFOMultiGroupingAction::Execute()
+{
+    for (POSITION pos = m_actions.GetHeadPosition(); pos;)
+        m_actions.GetNext(pos)->Execute();
+    return TRUE;
+}
+
+CFOBaseAction* CFOMultiGroupingAction::GetUndoAction() const
+{
+    CFOActionMacro* p = CreateOppositeMacro();
+    for (POSITION pos = m_actions.GetTailPosition(); pos;)
+        if (CFOBaseAction* pChild = m_actions.GetPrev(pos))
+            p->GetActionList()->AddTail(pChild->GetUndoAction());
+    return p;
+}
+
+CFOBaseAction* CFOMultiGroupingAction::GetRedoAction() const
+{
+    CFOBaseActionMacro* p = CreateEmptyMacro();
+    for (POSITION pos = m_actions.GetHeadPosition(); pos;)
+        if (CFOBaseAction* pChild = m_actions.GetNext(pos))
+            p->GetActionList()->AddTail(pChild->GetRedoAction());
+    return p;
+}
+
 // --- CFOMultiGroupAction ---
 
-CFOMultiGroupAction::CFOMultiGroupAction(CFODataModel* pModel) : CFOActionMacro(pModel)
+CFOMultiGroupAction::CFOMultiGroupAction(CFODataModel* pModel) : CFOMultiGroupingAction(pModel)
 {
 }
 
@@ -172,34 +199,14 @@ CFOBaseActionMacro* CFOMultiGroupAction::CreateEmptyMacro() const
     return new CFOMultiGroupAction(m_pModel);
 }
 
+CFOActionMacro* CFOMultiGroupAction::CreateOppositeMacro() const
+{
+    return new CFOMultiUnGroupAction(m_pModel);
+}
+
 void CFOMultiGroupAction::GetDescription(CString& strDesc) const
 {
     strDesc = FOActionText(IDS_FO_ACTION_MULTI_GROUP);
-}
-
-BOOL CFOMultiGroupAction::Execute()
-{
-    for (POSITION pos = m_actions.GetHeadPosition(); pos;)
-        m_actions.GetNext(pos)->Execute();
-    return TRUE;
-}
-
-CFOBaseAction* CFOMultiGroupAction::GetUndoAction() const
-{
-    CFOMultiUnGroupAction* p = new CFOMultiUnGroupAction(m_pModel);
-    for (POSITION pos = m_actions.GetTailPosition(); pos;)
-        if (CFOBaseAction* pChild = m_actions.GetPrev(pos))
-            p->GetActionList()->AddTail(pChild->GetUndoAction());
-    return p;
-}
-
-CFOBaseAction* CFOMultiGroupAction::GetRedoAction() const
-{
-    CFOMultiGroupAction* p = new CFOMultiGroupAction(m_pModel);
-    for (POSITION pos = m_actions.GetHeadPosition(); pos;)
-        if (CFOBaseAction* pChild = m_actions.GetNext(pos))
-            p->GetActionList()->AddTail(pChild->GetRedoAction());
-    return p;
 }
 
 void CFOMultiGroupAction::AddAction(CFOGroupAction* pAction)
@@ -218,7 +225,7 @@ void CFOMultiGroupAction::GetGroupShapes(CFOCompList& shapes) const
 
 // --- CFOMultiUnGroupAction ---
 
-CFOMultiUnGroupAction::CFOMultiUnGroupAction(CFODataModel* pModel) : CFOActionMacro(pModel)
+CFOMultiUnGroupAction::CFOMultiUnGroupAction(CFODataModel* pModel) : CFOMultiGroupingAction(pModel)
 {
 }
 
@@ -231,34 +238,14 @@ CFOBaseActionMacro* CFOMultiUnGroupAction::CreateEmptyMacro() const
     return new CFOMultiUnGroupAction(m_pModel);
 }
 
+CFOActionMacro* CFOMultiUnGroupAction::CreateOppositeMacro() const
+{
+    return new CFOMultiGroupAction(m_pModel);
+}
+
 void CFOMultiUnGroupAction::GetDescription(CString& strDesc) const
 {
     strDesc = FOActionText(IDS_FO_ACTION_MULTI_UNGROUP);
-}
-
-BOOL CFOMultiUnGroupAction::Execute()
-{
-    for (POSITION pos = m_actions.GetHeadPosition(); pos;)
-        m_actions.GetNext(pos)->Execute();
-    return TRUE;
-}
-
-CFOBaseAction* CFOMultiUnGroupAction::GetUndoAction() const
-{
-    CFOMultiGroupAction* p = new CFOMultiGroupAction(m_pModel);
-    for (POSITION pos = m_actions.GetTailPosition(); pos;)
-        if (CFOBaseAction* pChild = m_actions.GetPrev(pos))
-            p->GetActionList()->AddTail(pChild->GetUndoAction());
-    return p;
-}
-
-CFOBaseAction* CFOMultiUnGroupAction::GetRedoAction() const
-{
-    CFOMultiUnGroupAction* p = new CFOMultiUnGroupAction(m_pModel);
-    for (POSITION pos = m_actions.GetHeadPosition(); pos;)
-        if (CFOBaseAction* pChild = m_actions.GetNext(pos))
-            p->GetActionList()->AddTail(pChild->GetRedoAction());
-    return p;
 }
 
 void CFOMultiUnGroupAction::AddAction(CFOUnGroupAction* pAction)

@@ -68,7 +68,24 @@ protected:
     CFODrawShape* m_pGroup;
 };
 
-class CFOMultiGroupAction : public CFOActionMacro
+// What grouping and ungrouping several selections at once share: every
+// child runs, TRUE even without children; the inverse is the opposite macro
+// holding the children's inverses, last first; the repeat holds the
+// children's repeats in order.
+class CFOMultiGroupingAction : public CFOActionMacro
+{
+public:
+    BOOL Execute() override;
+    CFOBaseAction* GetUndoAction() const override;
+    CFOBaseAction* GetRedoAction() const override;
+
+protected:
+    explicit CFOMultiGroupingAction(CFODataModel* pModel) : CFOActionMacro(pModel) {}
+    // A new empty macro of the opposite kind.
+    virtual CFOActionMacro* CreateOppositeMacro() const = 0;
+};
+
+class CFOMultiGroupAction : public CFOMultiGroupingAction
 {
     DECLARE_DYNAMIC(CFOMultiGroupAction)
 public:
@@ -77,10 +94,6 @@ public:
 
     int GetType() const override { return FO_ACTION_MULTI_GROUP; }
     void GetDescription(CString& strDesc) const override;
-    // Every child; TRUE even without children.
-    BOOL Execute() override;
-    CFOBaseAction* GetUndoAction() const override;
-    CFOBaseAction* GetRedoAction() const override;
 
     virtual void AddAction(CFOGroupAction* pAction);
     // Every child's group, children taken from the last.
@@ -88,9 +101,10 @@ public:
 
 protected:
     CFOBaseActionMacro* CreateEmptyMacro() const override;
+    CFOActionMacro* CreateOppositeMacro() const override;
 };
 
-class CFOMultiUnGroupAction : public CFOActionMacro
+class CFOMultiUnGroupAction : public CFOMultiGroupingAction
 {
     DECLARE_DYNAMIC(CFOMultiUnGroupAction)
 public:
@@ -99,9 +113,6 @@ public:
 
     int GetType() const override { return FO_ACTION_MULTI_UNGROUP; }
     void GetDescription(CString& strDesc) const override;
-    BOOL Execute() override;
-    CFOBaseAction* GetUndoAction() const override;
-    CFOBaseAction* GetRedoAction() const override;
 
     virtual void AddAction(CFOUnGroupAction* pAction);
     // Every child's ungrouped shapes, children taken from the last.
@@ -109,4 +120,5 @@ public:
 
 protected:
     CFOBaseActionMacro* CreateEmptyMacro() const override;
+    CFOActionMacro* CreateOppositeMacro() const override;
 };

@@ -1,7 +1,7 @@
 #include "engine/model/FOObjectFile.h"
 
+#include "foundation/Guarded.h"
 #include "framework/Archive.h"
-#include "framework/Exceptions.h"
 #include "framework/MirrorFile.h"
 
 namespace {
@@ -14,8 +14,7 @@ BOOL Transfer(CObject& object, LPCTSTR lpszPathName, BOOL bStoring)
     CFile* pFile = FOGetFile(lpszPathName, bStoring ? kSaveFlags : kLoadFlags, nullptr);
     if (!pFile)
         return FALSE;
-    try
-    {
+    const BOOL bDone = Guarded(nullptr, bStoring ? L"FOSaveObjectToFile" : L"FOLoadObjectFromFile", FALSE, [&] {
         if (bStoring || pFile->GetLength() != 0)
         {
             CArchive ar(pFile, bStoring ? CArchive::store | CArchive::bNoFlushOnDelete
@@ -24,15 +23,11 @@ BOOL Transfer(CObject& object, LPCTSTR lpszPathName, BOOL bStoring)
             object.Serialize(ar);
             ar.Close();
         }
-        FOReleaseFile(pFile, FALSE);
         return TRUE;
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-        FOReleaseFile(pFile, TRUE);
-        return FALSE;
-    }
+    });
+    // A failed save leaves the file as it was.
+    FOReleaseFile(pFile, !bDone);
+    return bDone;
 }
 }
 

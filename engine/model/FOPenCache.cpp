@@ -3,8 +3,6 @@
 #include "engine/shapes/FOCurve.h"
 
 namespace {
-CFOPenCache* g_pPenCache = nullptr;
-
 CPen* MakePen(int nStyle, int nWidth, COLORREF crColor)
 {
     if (nWidth == -1)
@@ -47,45 +45,17 @@ CPen* CFOPenObject::GetPen()
     return m_pPen;
 }
 
-CFOPenCache::CFOPenCache()
-{
-    if (!g_pPenCache)
-        g_pPenCache = this;
-}
-
-CFOPenCache::~CFOPenCache()
-{
-    if (g_pPenCache == this)
-        g_pPenCache = nullptr;
-}
-
 CPen* CFOPenCache::GetPen(int nStyle, int nWidth, COLORREF crColor)
 {
-    for (POSITION pos = GetHeadPosition(); pos;)
-    {
-        CFOPenObject* pEntry = GetNext(pos);
-        if (pEntry->IsKey(nStyle, nWidth, crColor))
-            return pEntry->GetPen();
-    }
-    CFOPenObject* pEntry = new CFOPenObject(nStyle, nWidth, crColor);
-    AddTail(pEntry);
-    return pEntry->GetPen();
+    return FindOrAdd(nStyle, nWidth, crColor)->GetPen();
 }
 
 CFOPenCache* FOGetPenCache()
 {
-    if (!g_pPenCache)
-        new CFOPenCache; // registers itself
-    return g_pPenCache;
+    return CFOPenCache::Get();
 }
 
 void FOFreePenCache()
 {
-    CFOPenCache* pCache = g_pPenCache;
-    if (!pCache)
-        return;
-    while (!pCache->IsEmpty())
-        delete pCache->RemoveHead();
-    delete pCache;
-    g_pPenCache = nullptr;
+    CFOPenCache::Free();
 }

@@ -5,9 +5,8 @@
 // pen.
 #pragma once
 
+#include "engine/model/FOObjectCache.h"
 #include "framework/GdiObjects.h"
-#include "framework/PtrCollections.h"
-#include "framework/TypedCollections.h"
 
 // Pen styles of the records: 0 solid, 1 dash, 2 dot, 3 dash-dot,
 // 4 dash-dot-dot, 5 null.
@@ -32,14 +31,9 @@ public:
     COLORREF m_crColor;
 };
 
-class CFOPenCache : public CTypedPtrList<CPtrList, CFOPenObject*>
+class CFOPenCache : public CFOObjectCache<CFOPenCache, CFOPenObject>
 {
 public:
-    // The first cache made becomes the program's cache.
-    CFOPenCache();
-    // Only unregisters; FOFreePenCache deletes the entries.
-    ~CFOPenCache();
-
     CPen* GetPen(int nStyle, int nWidth, COLORREF crColor);
 };
 

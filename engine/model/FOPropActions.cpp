@@ -2,70 +2,68 @@
 
 #include "engine/model/FODataModel.h"
 
-template<int Tag, int Code, UINT DescId, class Derived>
-BOOL CFOModelValueAction<Tag, Code, DescId, Derived>::Execute()
+template<class Base, int Tag, int Code, UINT DescId, class Derived>
+BOOL CFOValueAction<Base, Tag, Code, DescId, Derived>::Execute()
 {
-    if (!m_pModel)
+    CFODataModel* pModel = this->m_pModel;
+    if (!pModel)
         return FALSE;
     // A property no record knows leaves the default member as the old value,
     // and the write back on undo is ignored the same way.
     FO_VALUE value;
-    m_pModel->GetModelPropValue(value, m_nPropId);
+    if constexpr (kOnShape)
+    {
+        if (!this->m_pShape)
+            return FALSE;
+        value = pModel->GetShapePropValue(this->m_pShape, m_nPropId);
+    }
+    else
+        pModel->GetModelPropValue(value, m_nPropId);
     m_oldValue = Slot::Of(value);
     Slot::Of(value) = m_newValue;
     value.m_nValueType = Tag;
-    m_pModel->SetModelPropValue(m_nPropId, value);
-    return TRUE;
-}
-
-template<int Tag, int Code, UINT DescId, class Derived>
-BOOL CFOShapeValueAction<Tag, Code, DescId, Derived>::Execute()
-{
-    if (!m_pModel || !m_pShape)
-        return FALSE;
-    FO_VALUE value = m_pModel->GetShapePropValue(m_pShape, m_nPropId);
-    m_oldValue = Slot::Of(value);
-    Slot::Of(value) = m_newValue;
-    value.m_nValueType = Tag;
-    m_pModel->SetShapePropValue(m_pShape, m_nPropId, value);
+    if constexpr (kOnShape)
+        pModel->SetShapePropValue(this->m_pShape, m_nPropId, value);
+    else
+        pModel->SetModelPropValue(m_nPropId, value);
     return TRUE;
 }
 
 #define FO_IMPLEMENT_VALUE_ACTION(Class, Base, Tag, Code, DescId)                                                 \
-    template class Base<Tag, Code, DescId, Class>;                                                                \
+    template class CFOValueAction<Base, Tag, Code, DescId, Class>;                                                \
     IMPLEMENT_DYNAMIC(Class, CFOAction)
 
-FO_IMPLEMENT_VALUE_ACTION(CFOModelBoolAction, CFOModelValueAction, FO_VALUE_BOOL, FO_ACTION_MODEL_BOOL,
+FO_IMPLEMENT_VALUE_ACTION(CFOModelBoolAction, CFOAction, FO_VALUE_BOOL, FO_ACTION_MODEL_BOOL,
                           IDS_FO_ACTION_BOOL)
-FO_IMPLEMENT_VALUE_ACTION(CFOModelIntAction, CFOModelValueAction, FO_VALUE_INT, FO_ACTION_MODEL_INT,
+FO_IMPLEMENT_VALUE_ACTION(CFOModelIntAction, CFOAction, FO_VALUE_INT, FO_ACTION_MODEL_INT,
                           IDS_FO_ACTION_INT)
-FO_IMPLEMENT_VALUE_ACTION(CFOModelStringAction, CFOModelValueAction, FO_VALUE_STRING, FO_ACTION_MODEL_STRING,
+FO_IMPLEMENT_VALUE_ACTION(CFOModelStringAction, CFOAction, FO_VALUE_STRING, FO_ACTION_MODEL_STRING,
                           IDS_FO_ACTION_STRING)
-FO_IMPLEMENT_VALUE_ACTION(CFOModelFloatAction, CFOModelValueAction, FO_VALUE_FLOAT, FO_ACTION_MODEL_FLOAT,
+FO_IMPLEMENT_VALUE_ACTION(CFOModelFloatAction, CFOAction, FO_VALUE_FLOAT, FO_ACTION_MODEL_FLOAT,
                           IDS_FO_ACTION_FLOAT)
-FO_IMPLEMENT_VALUE_ACTION(CFOModelDoubleAction, CFOModelValueAction, FO_VALUE_DOUBLE, FO_ACTION_MODEL_DOUBLE,
+FO_IMPLEMENT_VALUE_ACTION(CFOModelDoubleAction, CFOAction, FO_VALUE_DOUBLE, FO_ACTION_MODEL_DOUBLE,
                           IDS_FO_ACTION_DOUBLE)
-FO_IMPLEMENT_VALUE_ACTION(CFOModelDWordAction, CFOModelValueAction, FO_VALUE_DWORD, FO_ACTION_MODEL_DWORD,
+FO_IMPLEMENT_VALUE_ACTION(CFOModelDWordAction, CFOAction, FO_VALUE_DWORD, FO_ACTION_MODEL_DWORD,
                           IDS_FO_ACTION_DWORD)
-FO_IMPLEMENT_VALUE_ACTION(CFOModelDateTimeAction, CFOModelValueAction, FO_VALUE_DATETIME,
+FO_IMPLEMENT_VALUE_ACTION(CFOModelDateTimeAction, CFOAction, FO_VALUE_DATETIME,
                           FO_ACTION_MODEL_DATETIME, IDS_FO_ACTION_DATETIME)
-FO_IMPLEMENT_VALUE_ACTION(CFOModelColorAction, CFOModelValueAction, FO_VALUE_COLOR, FO_ACTION_MODEL_COLOR,
+FO_IMPLEMENT_VALUE_ACTION(CFOModelColorAction, CFOAction, FO_VALUE_COLOR, FO_ACTION_MODEL_COLOR,
                           IDS_FO_ACTION_COLOR)
-FO_IMPLEMENT_VALUE_ACTION(CFOShapeBoolAction, CFOShapeValueAction, FO_VALUE_BOOL, FO_ACTION_SHAPE_BOOL,
+FO_IMPLEMENT_VALUE_ACTION(CFOShapeBoolAction, CFOShapeAction, FO_VALUE_BOOL, FO_ACTION_SHAPE_BOOL,
                           IDS_FO_ACTION_BOOL)
-FO_IMPLEMENT_VALUE_ACTION(CFOShapeIntAction, CFOShapeValueAction, FO_VALUE_INT, FO_ACTION_SHAPE_INT,
+FO_IMPLEMENT_VALUE_ACTION(CFOShapeIntAction, CFOShapeAction, FO_VALUE_INT, FO_ACTION_SHAPE_INT,
                           IDS_FO_ACTION_INT)
-FO_IMPLEMENT_VALUE_ACTION(CFOShapeStringAction, CFOShapeValueAction, FO_VALUE_STRING, FO_ACTION_SHAPE_STRING,
+FO_IMPLEMENT_VALUE_ACTION(CFOShapeStringAction, CFOShapeAction, FO_VALUE_STRING, FO_ACTION_SHAPE_STRING,
                           IDS_FO_ACTION_STRING)
-FO_IMPLEMENT_VALUE_ACTION(CFOShapeFloatAction, CFOShapeValueAction, FO_VALUE_FLOAT, FO_ACTION_SHAPE_FLOAT,
+FO_IMPLEMENT_VALUE_ACTION(CFOShapeFloatAction, CFOShapeAction, FO_VALUE_FLOAT, FO_ACTION_SHAPE_FLOAT,
                           IDS_FO_ACTION_FLOAT)
-FO_IMPLEMENT_VALUE_ACTION(CFOShapeDoubleAction, CFOShapeValueAction, FO_VALUE_DOUBLE, FO_ACTION_SHAPE_DOUBLE,
+FO_IMPLEMENT_VALUE_ACTION(CFOShapeDoubleAction, CFOShapeAction, FO_VALUE_DOUBLE, FO_ACTION_SHAPE_DOUBLE,
                           IDS_FO_ACTION_DOUBLE)
-FO_IMPLEMENT_VALUE_ACTION(CFOShapeDWordAction, CFOShapeValueAction, FO_VALUE_DWORD, FO_ACTION_SHAPE_DWORD,
+FO_IMPLEMENT_VALUE_ACTION(CFOShapeDWordAction, CFOShapeAction, FO_VALUE_DWORD, FO_ACTION_SHAPE_DWORD,
                           IDS_FO_ACTION_DWORD)
-FO_IMPLEMENT_VALUE_ACTION(CFOShapeDateTimeAction, CFOShapeValueAction, FO_VALUE_DATETIME,
+FO_IMPLEMENT_VALUE_ACTION(CFOShapeDateTimeAction, CFOShapeAction, FO_VALUE_DATETIME,
                           FO_ACTION_SHAPE_DATETIME, IDS_FO_ACTION_DATETIME)
-FO_IMPLEMENT_VALUE_ACTION(CFOShapeColorAction, CFOShapeValueAction, FO_VALUE_COLOR, FO_ACTION_SHAPE_COLOR,
+FO_IMPLEMENT_VALUE_ACTION(CFOShapeColorAction, CFOShapeAction, FO_VALUE_COLOR, FO_ACTION_SHAPE_COLOR,
                           IDS_FO_ACTION_COLOR)
 
 #undef FO_IMPLEMENT_VALUE_ACTION

@@ -8,17 +8,20 @@
 #include "engine/model/FOShapeAction.h"
 #include "engine/model/FOValueSlot.h"
 
-template<int Tag, int Code, UINT DescId, class Derived>
-class CFOModelValueAction : public CFOAction
+#include <type_traits>
+
+// Base is CFOAction for a property of the page and CFOShapeAction for one of
+// a shape; the action takes its base's constructor arguments.
+template<class Base, int Tag, int Code, UINT DescId, class Derived>
+class CFOValueAction : public Base
 {
+    static constexpr bool kOnShape = std::is_base_of<CFOShapeAction, Base>::value;
+
 public:
     typedef FOValueSlot<Tag> Slot;
     typedef typename Slot::type value_type;
 
-    explicit CFOModelValueAction(CFODataModel* pModel)
-        : CFOAction(pModel), m_newValue(Slot::Default()), m_oldValue(m_newValue), m_nPropId(-1)
-    {
-    }
+    using Base::Base;
 
     int GetType() const override { return Code; }
     void GetDescription(CString& strDesc) const override { strDesc = FOActionText(DescId); }
@@ -35,54 +38,25 @@ public:
 protected:
     Derived* Make(const value_type& value) const
     {
-        Derived* p = new Derived(m_pModel);
+        Derived* p;
+        if constexpr (kOnShape)
+            p = new Derived(this->m_pModel, this->m_pShape);
+        else
+            p = new Derived(this->m_pModel);
         p->m_nPropId = m_nPropId;
         p->m_newValue = value;
         return p;
     }
 
-    value_type m_newValue;
-    value_type m_oldValue;
-    int m_nPropId;
+    value_type m_newValue = Slot::Default();
+    value_type m_oldValue = Slot::Default();
+    int m_nPropId = -1;
 };
 
 template<int Tag, int Code, UINT DescId, class Derived>
-class CFOShapeValueAction : public CFOShapeAction
-{
-public:
-    typedef FOValueSlot<Tag> Slot;
-    typedef typename Slot::type value_type;
-
-    CFOShapeValueAction(CFODataModel* pModel, CFODrawShape* pShape)
-        : CFOShapeAction(pModel, pShape), m_newValue(Slot::Default()), m_oldValue(m_newValue), m_nPropId(-1)
-    {
-    }
-
-    int GetType() const override { return Code; }
-    void GetDescription(CString& strDesc) const override { strDesc = FOActionText(DescId); }
-    BOOL Execute() override;
-    CFOBaseAction* GetUndoAction() const override { return Make(m_oldValue); }
-    CFOBaseAction* GetRedoAction() const override { return Make(m_newValue); }
-
-    void SetPropId(int nPropId) { m_nPropId = nPropId; }
-    int GetPropId() const { return m_nPropId; }
-    void SetNewValue(const value_type& value) { m_newValue = value; }
-    const value_type& GetNewValue() const { return m_newValue; }
-    const value_type& GetOldValue() const { return m_oldValue; }
-
-protected:
-    Derived* Make(const value_type& value) const
-    {
-        Derived* p = new Derived(m_pModel, m_pShape);
-        p->m_nPropId = m_nPropId;
-        p->m_newValue = value;
-        return p;
-    }
-
-    value_type m_newValue;
-    value_type m_oldValue;
-    int m_nPropId;
-};
+using CFOModelValueAction = CFOValueAction<CFOAction, Tag, Code, DescId, Derived>;
+template<int Tag, int Code, UINT DescId, class Derived>
+using CFOShapeValueAction = CFOValueAction<CFOShapeAction, Tag, Code, DescId, Derived>;
 
 #define FO_VALUE_ACTION_CLASS(Class, Base, Tag, Code, DescId, ...)                                                  \
     class Class : public Base<Tag, Code, DescId, Class>                                                             \

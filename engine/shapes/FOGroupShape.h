@@ -4,85 +4,20 @@
 // storing by matching the keys of their ports.
 #pragma once
 
-#include "engine/shapes/FODrawPortsShape.h"
+#include "engine/shapes/FOContainerShape.h"
 
-class CFOStaticShape;
-
-class CFOGroupShape : public CFODrawPortsShape
+class CFOGroupShape : public CFOContainerShape
 {
     DECLARE_SERIAL(CFOGroupShape)
 public:
     CFOGroupShape();
     CFOGroupShape(const CFOGroupShape& source);
-    ~CFOGroupShape() override;
 
-    // The ports-shape record, the member count and every member.
-    void Serialize(CArchive& ar) override;
-    // Four corner points of the rectangle as given.
-    void Create(const RECT& rcPos, CString strCaption) override;
     void UpdateArea(CFOArea* pArea) override;
-    void UpdateComp() override;
-    void SetOwnerWnd(CWnd* pWnd) override;
-    void SetModel(CFODataModel* pModel) override;
     CFODrawShape* Copy() const override;
-    void Scale(double sx, double sy, double cx, double cy) override;
-    void TrackScale(double sx, double sy, double cx, double cy) override;
-    using CFODrawPortsShape::TrackOffset;
-    void TrackOffset(POINT ptOffset) override;
-    using CFODrawPortsShape::Offset;
-    void Offset(POINT ptOffset) override;
-    // Members that are not rotatable stay as they are.
-    void Rotate(int nAngle, double cx, double cy) override;
-    void TrackRotate(int nAngle, double cx, double cy) override;
     void FitToRect(const RECT& rcTarget) override;
-    BOOL MovePoint(int nIndex, int dx, int dy) override;
-    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    // Every member under the point gets the message; with none, the group's
-    // own handling runs.
-    void OnLButtonDown(UINT nFlags, CPoint point) override;
-    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
-    void OnLButtonUp(UINT nFlags, CPoint point) override;
-    void OnRButtonDown(UINT nFlags, CPoint point) override;
-    void OnRButtonDblClk(UINT nFlags, CPoint point) override;
-    void OnRButtonUp(UINT nFlags, CPoint point) override;
-    void OnMouseMove(UINT nFlags, CPoint point) override;
-    void DoCustomProperty() override {}
-    void DrawTrackPolygon(CDC* pDC) override;
-    void OnDraw(CDC* pDC) override;
-    void DrawFocusOutline(CDC* pDC) override;
-    void UpdateRectFromPoints() override;
-    BOOL TrackMovePoint(int nIndex, int dx, int dy) override;
-    void ResetTrackPoints() override;
-    CRect GetTrackBoundRect() const override;
     CRect GetPointsBoundRect() const override;
 
-    // The topmost text member under the point (8 units of tolerance), its
-    // owner set to this group; null when none.
-    virtual CFOStaticShape* HitTextChild(CPoint point);
-    // Sets the property on every member (groups, composites and grids pass
-    // it on to theirs), then on the group; the group's answer.
-    virtual BOOL SetGroupPropValue(const int& nPropId, const FO_VALUE& value, BOOL bAll = TRUE);
-    virtual BOOL GetGroupPropValue(FO_VALUE& value, const int& nPropId, BOOL bAll = TRUE);
-    virtual void CollectChildPorts(const CFOCompList& shapes, CFOCompList& ports);
-    // The first port in the list whose key matches, ignoring case.
-    virtual CFOPortShape* FindPortByKey(const CFOCompList& ports, const CString& strKey);
-    // Connects the links of the list to the ports of the list by key.
-    virtual void RelinkByKeys(const CFOCompList& shapes);
-    virtual void CollectAndClearPorts(const CFOCompList& shapes, CFOCompList& ports);
-    // As RelinkByKeys, but an unmatched key disconnects that end, keys are
-    // rewritten and the links are clipped and rebuilt.
-    virtual void RebindLinks(const CFOCompList& shapes);
-    // Every link of the list records the keys of its current ports.
-    virtual void StorePortKeys(const CFOCompList& shapes);
-    virtual int GetChildCount() const { return m_children.GetCount(); }
-    virtual void AddChild(CFODrawShape* pShape);
-    virtual void AddChildren(const CFOCompList& shapes);
-    virtual void RemoveChild(CFODrawShape* pShape);
-    virtual void RemoveChildren(const CFOCompList& shapes);
-    virtual void RemoveAllChildren();
-
-    const CFOTypedShapeObList<CFODrawShape*>& GetChildren() const { return m_children; }
-
-protected:
-    CFOTypedShapeObList<CFODrawShape*> m_children;
+    void AddChild(CFODrawShape* pShape) override;
+    void AddChildren(const CFOCompList& shapes) override;
 };

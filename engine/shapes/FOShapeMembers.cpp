@@ -1,10 +1,9 @@
 #include "engine/shapes/FOShapeMembers.h"
 
 #include "engine/model/FOShapeKinds.h"
-#include "engine/shapes/FOCompositeShape.h"
+#include "engine/shapes/FOContainerShape.h"
 #include "engine/shapes/FODrawPortsShape.h"
 #include "engine/shapes/FOGeometry.h"
-#include "engine/shapes/FOGroupShape.h"
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "framework/Archive.h"
@@ -187,10 +186,8 @@ CFOStaticShape* HitLabel(const CFOMemberList& members, CPoint point)
 
 BOOL SetPropDeep(CFODrawShape* pShape, int nPropId, const FO_VALUE& value, BOOL bAll)
 {
-    if (CFOGroupShape* pGroup = dynamic_cast<CFOGroupShape*>(pShape))
-        return pGroup->SetGroupPropValue(nPropId, value, bAll);
-    if (CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(pShape))
-        return pComposite->SetGroupPropValue(nPropId, value, bAll);
+    if (CFOContainerShape* pContainer = dynamic_cast<CFOContainerShape*>(pShape))
+        return pContainer->SetGroupPropValue(nPropId, value, bAll);
     if (IFOGridCells* pGrid = FOAsGrid(pShape))
         for (int i = 0; i < pGrid->GetCellCount(); ++i)
             if (CFODrawShape* pCell = pGrid->GetCell(i))

@@ -4,9 +4,9 @@
 #include "engine/shapes/FOGeometry.h"
 #include "engine/shapes/FOMatrix.h"
 #include "engine/shapes/FOTextEdit.h"
-#include "engine/view/FODrawView.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
+#include "framework/View.h"
 #include "framework/Wnd.h"
 
 #include <algorithm>
@@ -172,7 +172,8 @@ void CFOStaticShape::RefreshEdit()
     if (!m_pViewWnd || !::IsWindow(m_pViewWnd->m_hWnd))
         return;
     CClientDC dc(m_pViewWnd);
-    if (CFODrawView* pView = dynamic_cast<CFODrawView*>(m_pViewWnd))
+    // Measured in the view's own mapping, whatever view hosts the editor.
+    if (CView* pView = dynamic_cast<CView*>(m_pViewWnd))
         pView->OnPrepareDC(&dc);
     AutoSize(&dc);
 }
@@ -663,14 +664,11 @@ DWORD CFOStaticShape::ComputeEditStyle() const
     return dwStyle;
 }
 
-CFont* CFOStaticShape::CreateEditFont(CWnd* pViewWnd)
+CFont* CFOStaticShape::CreateEditFont(double dZoom)
 {
     const CFOCompProperties* pRecord = GetDefaultProperty();
     if (!pRecord)
         return nullptr;
-    double dZoom = 1.0;
-    if (const CFODrawView* pView = dynamic_cast<const CFODrawView*>(pViewWnd))
-        dZoom = pView->GetZoomScale();
     LOGFONTW lf = {};
     lf.lfHeight = -PointsToLogical(static_cast<int>(dZoom * pRecord->GetFontSize()), nullptr, TRUE);
     lf.lfWeight = pRecord->GetFontWeight();
@@ -689,7 +687,7 @@ CFont* CFOStaticShape::CreateEditFont(CWnd* pViewWnd)
     return pFont;
 }
 
-BOOL CFOStaticShape::BeginEdit(CWnd* pViewWnd)
+BOOL CFOStaticShape::BeginEdit(CWnd* pViewWnd, double dZoom)
 {
     if (!pViewWnd || !::IsWindow(pViewWnd->m_hWnd) || m_pEdit)
         return FALSE;
@@ -705,7 +703,7 @@ BOOL CFOStaticShape::BeginEdit(CWnd* pViewWnd)
     m_pEdit->SendMessage(EM_FMTLINES, TRUE);
     m_pEdit->SetWindowText(GetCaption());
     delete m_pEditFont;
-    m_pEditFont = CreateEditFont(pViewWnd);
+    m_pEditFont = CreateEditFont(dZoom);
     if (m_pEditFont)
         m_pEdit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_pEditFont->GetSafeHandle()), TRUE);
     m_pEdit->SendMessage(EM_SETSEL, 0, 0xFFFF);
@@ -754,7 +752,7 @@ void CFOStaticShape::CommitEditText()
         pRecord->SetCaption(strText);
 }
 
-void CFOStaticShape::UpdateEditFont(CWnd* pViewWnd)
+void CFOStaticShape::UpdateEditFont(CWnd* pViewWnd, double dZoom)
 {
     if (!m_pEdit || !pViewWnd || !::IsWindow(m_pEdit->m_hWnd))
         return;
@@ -769,7 +767,7 @@ void CFOStaticShape::UpdateEditFont(CWnd* pViewWnd)
         return;
     m_pEdit->SendMessage(EM_FMTLINES, TRUE);
     m_pEdit->SetWindowText(strText);
-    CFont* pFont = CreateEditFont(pViewWnd);
+    CFont* pFont = CreateEditFont(dZoom);
     delete m_pEditFont;
     m_pEditFont = pFont;
     if (m_pEditFont)

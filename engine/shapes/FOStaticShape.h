@@ -48,8 +48,9 @@ public:
     // Breaks the text into lines for the rectangle; the number of lines.
     virtual int SplitText(CDC* pDC, const CString& strText, const CRect& rc, CStringArray& lines);
     // Creates the in-place editor over the shape as child FO_TEXT_EDIT_ID of
-    // the view, turning the shape upright while it is edited.
-    virtual BOOL BeginEdit(CWnd* pViewWnd);
+    // the view, turning the shape upright while it is edited. dZoom is the
+    // view's zoom (1.0 at 100 %), which sizes the editor's font.
+    virtual BOOL BeginEdit(CWnd* pViewWnd, double dZoom = 1.0);
     // Destroys the editor and turns the shape back; the caller commits the
     // text first.
     virtual void EndEdit();
@@ -59,7 +60,8 @@ public:
     virtual void SetEditText(const CString& strText);
     // Caption := the editor's text, directly (not undoable).
     virtual void CommitEditText();
-    virtual void UpdateEditFont(CWnd* pViewWnd);
+    // After a change of the zoom or of the text properties while editing.
+    virtual void UpdateEditFont(CWnd* pViewWnd, double dZoom = 1.0);
     virtual void GetCharSize(CDC* pDC, int& nWidth, int& nHeight);
     virtual void NotifyOwner();
     virtual CRect GetUnrotatedRect();
@@ -89,7 +91,7 @@ public:
 protected:
     DWORD ComputeEditStyle() const;
     // A new font for the editor: the shape's font at the view's zoom.
-    CFont* CreateEditFont(CWnd* pViewWnd);
+    CFont* CreateEditFont(double dZoom);
     // Turns the shape by nAngle about its centre, keeping the centre.
     void TurnInPlace(int nAngle);
     CString GetCaption() const;

@@ -62,7 +62,7 @@ void CFODrawView::SetZoomScale(double dScale)
         return;
     m_dZoomScale = dScale;
     if (m_pEditShape)
-        m_pEditShape->UpdateEditFont(this);
+        m_pEditShape->UpdateEditFont(this, m_dZoomScale);
     if (m_hWnd)
         Invalidate();
 }
@@ -103,7 +103,7 @@ BOOL CFODrawView::StartTextEdit(CFOStaticShape* pShape)
     if (!pShape || !m_hWnd)
         return FALSE;
     EndTextEdit();
-    if (!pShape->BeginEdit(this))
+    if (!pShape->BeginEdit(this, m_dZoomScale))
         return FALSE;
     pShape->AddRef();
     m_pEditShape = pShape;

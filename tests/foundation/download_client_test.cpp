@@ -333,3 +333,35 @@ TEST(InetDownload, HttpsAddressesSpeakTlsToTheirOwnPort)
     EXPECT_EQ(0, server.Requests());
     EXPECT_EQ('\x16', openings[0].empty() ? 0 : openings[0][0]);  // a TLS handshake record
 }
+
+// The limit is in thousands of bytes and content exactly at it is accepted:
+// 20 allows 20,000 bytes and refuses 20,001, whether the length is announced,
+// only counted while reading, or the address is opened by WinINet itself.
+TEST(InetDownload, TheSizeLimitHoldsToTheByte)
+{
+    enum Way { Announced, Counted, OpenedUrl };
+    const struct { const char* name; Way way; size_t bytes; int result; } cases[] = {
+        {"announced, at the limit", Announced, 20000, INET_SUCCESS},
+        {"announced, one byte over", Announced, 20001, INET_TOO_LARGE},
+        {"counted, at the limit", Counted, 20000, INET_SUCCESS},
+        {"counted, one byte over", Counted, 20001, INET_TOO_LARGE},
+        {"opened address, at the limit", OpenedUrl, 20000, INET_SUCCESS},
+        {"opened address, one byte over", OpenedUrl, 20001, INET_TOO_LARGE},
+    };
+    for (const auto& kase : cases) {
+        HttpServer server(Always(Respond(200, std::string(kase.bytes, 'x'), "", kase.way == Announced)));
+        ASSERT_TRUE(server.Running());
+        Client c;
+        c.inet.m_nSizeLimit = 20;
+        CString address = server.Url("/edge").c_str();
+        const int result = kase.way == OpenedUrl ? c.inet.OpenUrlGet(address, c.buffer, c.length)
+                                                 : c.inet.HttpGet(address, c.buffer, c.length, FALSE);
+        EXPECT_EQ(kase.result, result) << kase.name;
+        if (kase.result == INET_SUCCESS) {
+            EXPECT_EQ(kase.bytes, c.length) << kase.name;
+            EXPECT_EQ((INT_PTR)kase.bytes, c.buffer.GetSize()) << kase.name;
+        } else {
+            EXPECT_EQ(0, c.buffer.GetSize()) << kase.name;
+        }
+    }
+}

@@ -82,7 +82,7 @@ private:
 // What a modal dialog showed while it was open.
 struct Shown
 {
-    std::wstring caption, label, button, check, child, untranslated, edit, combo;
+    std::wstring caption, label, button, check, child, untranslated, edit, combo, list;
     std::vector<HFONT> fonts;
     HFONT dialogFont = nullptr;
 };
@@ -98,6 +98,7 @@ Shown Capture(HWND d)
     shown.untranslated = Text(::GetDlgItem(d, 3106));
     shown.edit = Text(::GetDlgItem(d, 3103));
     shown.combo = Text(::GetDlgItem(d, 3104));
+    shown.list = Text(::GetDlgItem(d, 3105));
     for (int id : {3101, 3102, 3103, 3104, 3105, 3106})
         shown.fonts.push_back((HFONT)::SendDlgItemMessageW(d, id, WM_GETFONT, 0, 0));
     shown.dialogFont = (HFONT)::SendMessageW(d, WM_GETFONT, 0, 0);
@@ -148,6 +149,7 @@ TEST(LanguageWindows, ADialogIsTranslatedByItsIdentifierWhenItOpens)
     // Edit, combo and list boxes keep their texts but take the font.
     EXPECT_EQ(L"", shown.edit);
     EXPECT_EQ(L"", shown.combo);
+    EXPECT_EQ(L"", shown.list);
     HFONT font = LangGetFont();
     ASSERT_NE(nullptr, font);
     for (HFONT f : shown.fonts)

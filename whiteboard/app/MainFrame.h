@@ -5,6 +5,9 @@
 class CMainFrame : public CWnd
 {
 public:
+    // Creates the window. The object deletes itself when its window ends,
+    // and also when the window cannot be created: after FALSE the caller
+    // must not touch it.
     BOOL CreateFrame();
 
 protected:

@@ -9,10 +9,10 @@ BOOL CSkelvinApp::InitInstance()
 {
     InstallFatalExceptionFilter();
     CMainFrame* frame = new CMainFrame;
-    if (!frame->CreateFrame()) {
-        delete frame;
+    // A frame whose window could not be made (no display yet, say) has
+    // already deleted itself in PostNcDestroy.
+    if (!frame->CreateFrame())
         return FALSE;
-    }
     m_pMainWnd = frame;
     frame->ShowWindow(m_nCmdShow);
     frame->UpdateWindow();

@@ -166,7 +166,6 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOSmallArea", kStored },
     { "CFOMatrix", kStored },
     { "CFOShapeActor", kStored },
-    { "CFODrawView", kNotStored },
     { "CFOLineShape", kStored },
     { "CFOFreeLineShape", kStored },
     { "CFOLinkShape", kStored },

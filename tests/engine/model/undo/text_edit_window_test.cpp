@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 // Runs the messages as the program's loop does: each goes through the
 // pre-translation of its window and its parents first.
@@ -140,6 +142,36 @@ TEST_F(TextEditWindow, TheEditorOpensAsChild2234OverTheShape)
     EXPECT_GE(rc.left, 40);
     EXPECT_LE(rc.left, 60);
     EXPECT_GE(rc.top, 40);
+}
+
+// The editor's font is the shape's at the view's zoom.
+TEST_F(TextEditWindow, TheEditorsFontFollowsTheViewsZoom)
+{
+    auto EditorFontHeight = [&] {
+        HFONT hFont = reinterpret_cast<HFONT>(::SendMessageW(Editor(), WM_GETFONT, 0, 0));
+        LOGFONTW lf = {};
+        if (!hFont || !::GetObjectW(hFont, sizeof(lf), &lf))
+            return 0L;
+        return std::labs(lf.lfHeight);
+    };
+    ASSERT_TRUE(m_view.StartTextEdit(m_pShape));
+    const long nAtOne = EditorFontHeight();
+    ASSERT_GT(nAtOne, 0);
+    m_view.EndTextEdit();
+
+    m_view.SetZoomScale(2.0);
+    ASSERT_TRUE(m_view.StartTextEdit(m_pShape));
+    const long nAtTwo = EditorFontHeight();
+    EXPECT_NEAR(2 * nAtOne, nAtTwo, 2);
+}
+
+// The view is never stored, but a program may create it by its class name.
+TEST(DrawViewClass, IsCreatableByName)
+{
+    CObject* pObject = CRuntimeClass::CreateObject("CFODrawView");
+    ASSERT_NE(nullptr, pObject);
+    EXPECT_EQ(RUNTIME_CLASS(CFODrawView), pObject->GetRuntimeClass());
+    delete pObject;
 }
 
 TEST_F(TextEditWindow, EnterEndsTheEditAndTheCaptionChangeIsOneUndoableStep)

@@ -1,6 +1,6 @@
 // The hyperlink control on a real static control, with a recorder in the
 // shell's place: colours by state, hover and capture, clicks.
-#include "whiteboard/deskbar/HLinkCtrl.h"
+#include "foundation/HLinkCtrl.h"
 
 #include "foundation/ShellOpen.h"
 

@@ -1,4 +1,4 @@
-#include "whiteboard/deskbar/HLinkCtrl.h"
+#include "foundation/HLinkCtrl.h"
 
 #include "foundation/Guarded.h"
 #include "foundation/ShellOpen.h"
