@@ -5,6 +5,7 @@
 
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOPrinterSource.h"
+#include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FORectShape.h"
