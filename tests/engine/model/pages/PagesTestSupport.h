@@ -10,9 +10,17 @@
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FORectShape.h"
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
+
+// Texts in test messages.
+inline void PrintTo(const CString& s, std::ostream* os)
+{
+    for (int i = 0; i < s.GetLength(); ++i)
+        *os << static_cast<char>(s[i] < 128 ? s[i] : '?');
+}
 
 // --- hand-made printer blocks ---
 
