@@ -396,11 +396,9 @@ void CFODataModel::GetPrinterMinMargins(CRect& rc, int nUnit)
     HDC hDC = pSource->CreatePrinterDC(hNames, hMode);
     if (!hDC)
         return;
-    CPoint corners[2];
-    corners[0].x = ::GetDeviceCaps(hDC, PHYSICALOFFSETX);
-    corners[0].y = ::GetDeviceCaps(hDC, PHYSICALOFFSETY);
-    corners[1].x = ::GetDeviceCaps(hDC, PHYSICALWIDTH) - ::GetDeviceCaps(hDC, HORZRES) - corners[0].x;
-    corners[1].y = ::GetDeviceCaps(hDC, PHYSICALHEIGHT) - ::GetDeviceCaps(hDC, VERTRES) - corners[0].y;
+    RECT rcEdges;
+    pSource->GetUnprintableEdges(hDC, rcEdges);
+    POINT corners[2] = {{rcEdges.left, rcEdges.top}, {rcEdges.right, rcEdges.bottom}};
     if (nUnit == FO_PAGE_UNIT_INCH || nUnit == FO_PAGE_UNIT_MM)
     {
         ::SetMapMode(hDC, nUnit == FO_PAGE_UNIT_INCH ? MM_HIENGLISH : MM_HIMETRIC);

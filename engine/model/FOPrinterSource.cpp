@@ -89,6 +89,20 @@ HDC CFOPrinterSource::CreatePrinterDC(HGLOBAL hDevNames, HGLOBAL hDevMode)
     return hDC;
 }
 
+void CFOPrinterSource::GetUnprintableEdges(HDC hDC, RECT& rcEdges)
+{
+    rcEdges = RECT{0, 0, 0, 0};
+    const int cxPaper = ::GetDeviceCaps(hDC, PHYSICALWIDTH);
+    const int cyPaper = ::GetDeviceCaps(hDC, PHYSICALHEIGHT);
+    // Screens and memory devices report no paper; their whole area prints.
+    if (cxPaper <= 0 || cyPaper <= 0)
+        return;
+    rcEdges.left = ::GetDeviceCaps(hDC, PHYSICALOFFSETX);
+    rcEdges.top = ::GetDeviceCaps(hDC, PHYSICALOFFSETY);
+    rcEdges.right = cxPaper - ::GetDeviceCaps(hDC, HORZRES) - rcEdges.left;
+    rcEdges.bottom = cyPaper - ::GetDeviceCaps(hDC, VERTRES) - rcEdges.top;
+}
+
 HGLOBAL CFOPrinterSource::GetDriverSettings(LPCTSTR lpszDevice)
 {
     HANDLE hPrinter = nullptr;

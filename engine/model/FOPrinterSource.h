@@ -23,6 +23,9 @@ public:
     // A device context for the printer the blocks describe, which the caller
     // deletes (DeleteDC); null when the blocks describe no usable printer.
     virtual HDC CreatePrinterDC(HGLOBAL hDevNames, HGLOBAL hDevMode);
+    // The edges of the paper the printer cannot reach, in device pixels
+    // (left, top, right, bottom); none for a device that reports no paper.
+    virtual void GetUnprintableEdges(HDC hDC, RECT& rcEdges);
     // The named printer's current settings as a new movable DEVMODE block
     // (the caller's); null when the printer cannot be opened.
     virtual HGLOBAL GetDriverSettings(LPCTSTR lpszDevice);

@@ -46,10 +46,13 @@ public:
     void Install(LPCWSTR device) { installed.insert(device); }
 
     HDC CreatePrinterDC(HGLOBAL hDevNames, HGLOBAL hDevMode) override;
+    // The edges set below, as a real printer reports them.
+    void GetUnprintableEdges(HDC, RECT& rcEdges) override { rcEdges = edges; }
     HGLOBAL GetDriverSettings(LPCTSTR lpszDevice) override;
 
     std::set<std::wstring> installed;
     int nDriverPaper = DMPAPER_A4;
+    RECT edges = {0, 0, 0, 0};
     std::vector<std::wstring> opened;
 };
 
