@@ -1,5 +1,10 @@
 #include "engine/model/FOEngineClasses.h"
 
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/lines/FOLineEndKinds.h"
+#include "engine/lines/FOLineShape.h"
+#include "engine/lines/FOLinkShape.h"
+#include "engine/lines/FOPaintLineShape.h"
 #include "engine/model/FOBackShape.h"
 #include "engine/model/FOBaseProperties.h"
 #include "engine/model/FOCompList.h"
@@ -21,6 +26,9 @@
 #include "engine/shapes/FORectShape.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/view/FODrawView.h"
+
+#include <iterator>
+#include <vector>
 
 namespace {
 // A new class declared with DECLARE_SERIAL or DECLARE_DYNCREATE adds its line
@@ -49,6 +57,11 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOArea),
     RUNTIME_CLASS(CFOSmallArea),
     RUNTIME_CLASS(CFOMatrix),
+    // line shapes (their line ends come from FOLineEndClasses)
+    RUNTIME_CLASS(CFOLineShape),
+    RUNTIME_CLASS(CFOFreeLineShape),
+    RUNTIME_CLASS(CFOLinkShape),
+    RUNTIME_CLASS(CFOPaintLineShape),
     // the editing view: never stored, but created through its run-time class
     RUNTIME_CLASS(CFODrawView),
 };
@@ -56,7 +69,14 @@ const CRuntimeClass* const kClasses[] = {
 
 const CRuntimeClass* const* FOEngineClasses(int* pCount)
 {
+    static const std::vector<const CRuntimeClass*> all = [] {
+        std::vector<const CRuntimeClass*> v(std::begin(kClasses), std::end(kClasses));
+        int nEnds = 0;
+        const CRuntimeClass* const* ends = FOLineEndClasses(&nEnds);
+        v.insert(v.end(), ends, ends + nEnds);
+        return v;
+    }();
     if (pCount)
-        *pCount = static_cast<int>(sizeof(kClasses) / sizeof(kClasses[0]));
-    return kClasses;
+        *pCount = static_cast<int>(all.size());
+    return all.data();
 }

@@ -1,0 +1,68 @@
+#include "engine/lines/FOFreeLineShape.h"
+
+#include "engine/shapes/FOCompProperties.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CFOFreeLineShape, CFOLineFamilyShape, VERSIONABLE_SCHEMA | 3)
+
+namespace {
+const int kFreeLineTypeCode = 37;
+}
+
+CFOFreeLineShape::CFOFreeLineShape()
+{
+    m_bRotatable = TRUE;
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+    {
+        pRecord->SetType(kFreeLineTypeCode);
+        pRecord->SetFillType(1);
+        pRecord->SetFillColor(0);
+    }
+    m_bRightAngle = 0;
+    m_bPointEditing = TRUE;
+    m_bShadow = TRUE;
+    m_bFill = FALSE;
+    ApplyDefaultStyle();
+}
+
+CFOFreeLineShape::CFOFreeLineShape(const CFOFreeLineShape& source) : CFOLineFamilyShape(source)
+{
+    m_bRotatable = TRUE;
+}
+
+CFODrawShape* CFOFreeLineShape::Copy() const
+{
+    return new CFOFreeLineShape(*this);
+}
+
+void CFOFreeLineShape::Create(const RECT& rcPos, CString strCaption)
+{
+    SetPointCount(4);
+    SetCornerPoints(rcPos);
+    BakeMatrix();
+    if (m_bRightAngle)
+        RouteRightAngle();
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        pRecord->SetCaption(strCaption);
+    UpdateComp();
+}
+
+BOOL CFOFreeLineShape::SetPointArray(const CArray<CPoint>& points)
+{
+    return SetPointArray(points.GetData(), static_cast<int>(points.GetSize()));
+}
+
+BOOL CFOFreeLineShape::SetPointArray(const POINT* pts, int n)
+{
+    SetPointCount(n);
+    if (pts)
+        std::copy(pts, pts + GetPointCount(), m_points.begin());
+    BakeMatrix();
+    if (m_bRightAngle)
+        RouteRightAngle();
+    else if (IsAllAxisAligned())
+        m_bRightAngle = 1;
+    UpdateComp();
+    return TRUE;
+}

@@ -1,0 +1,215 @@
+#include "engine/lines/FOLineFamilyShape.h"
+
+#include "engine/lines/FOElbowRouter.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "framework/Archive.h"
+#include "framework/DC.h"
+
+IMPLEMENT_DYNAMIC(CFOLineFamilyShape, CFOLineEndsShape)
+
+CFOLineFamilyShape::CFOLineFamilyShape() : m_bRightAngle(0)
+{
+}
+
+CFOLineFamilyShape::CFOLineFamilyShape(const CFOLineFamilyShape& source)
+    : CFOLineEndsShape(source), m_bRightAngle(source.m_bRightAngle)
+{
+}
+
+void CFOLineFamilyShape::Serialize(CArchive& ar)
+{
+    CFODrawShape::Serialize(ar);
+    if (ar.IsStoring())
+        ar << m_bRightAngle;
+    else
+        ar >> m_bRightAngle;
+    SerializeEnds(ar);
+}
+
+void CFOLineFamilyShape::UpdateArea(CFOArea* pArea)
+{
+    if (!pArea || m_points.empty())
+        return;
+    pArea->Build(m_points.data(), GetPointCount(), CFOArea::OpenPolyline);
+    AddEndsToArea(pArea, m_points.data(), GetPointCount());
+    m_rcPosition = pArea->GetBoundRect();
+}
+
+void CFOLineFamilyShape::MoveWithRule(std::vector<POINT>& pos, int nIndex, int dx, int dy) const
+{
+    const int n = static_cast<int>(pos.size());
+    if (!m_bRightAngle)
+    {
+        pos[nIndex].x += dx;
+        pos[nIndex].y += dy;
+        return;
+    }
+    const POINT first = pos[0], last = pos[n - 1], p = pos[nIndex];
+    if (nIndex == 1)
+    {
+        if (p.x == first.x)
+            dx = 0;
+        if (p.y == first.y)
+            dy = 0;
+    }
+    if (nIndex == n - 2)
+    {
+        if (p.x == last.x)
+            dx = 0;
+        if (p.y == last.y)
+            dy = 0;
+    }
+    if (nIndex >= 2)
+    {
+        POINT& prev = pos[nIndex - 1];
+        int ox = dx, oy = dy;
+        if (nIndex == n - 1)
+        {
+            // The neighbour follows across the segment only.
+            if (prev.x == last.x)
+                oy = 0;
+            if (prev.y == last.y)
+                ox = 0;
+        }
+        if (nIndex == 2)
+        {
+            if (prev.x == first.x)
+                ox = 0;
+            if (prev.y == first.y)
+                oy = 0;
+        }
+        prev.x += ox;
+        prev.y += oy;
+    }
+    if (nIndex + 1 < n - 1)
+    {
+        POINT& next = pos[nIndex + 1];
+        int ox = dx, oy = dy;
+        if (nIndex + 1 == n - 2)
+        {
+            if (next.x == last.x)
+                ox = 0;
+            if (next.y == last.y)
+                oy = 0;
+        }
+        if (nIndex == 0)
+        {
+            if (next.x == first.x)
+                oy = 0;
+            if (next.y == first.y)
+                ox = 0;
+        }
+        next.x += ox;
+        next.y += oy;
+    }
+    pos[nIndex].x += dx;
+    pos[nIndex].y += dy;
+}
+
+BOOL CFOLineFamilyShape::MovePoint(int nIndex, int dx, int dy)
+{
+    if (nIndex < 0 || nIndex >= GetPointCount())
+        return FALSE;
+    std::vector<POINT> pos(m_points);
+    MoveWithRule(pos, nIndex, dx, dy);
+    const int lo = nIndex > 0 ? nIndex - 1 : 0;
+    const int hi = nIndex + 1 < GetPointCount() ? nIndex + 1 : nIndex;
+    for (int i = lo; i <= hi; ++i)
+    {
+        CPoint base(pos[i]);
+        if (m_pMatrix)
+            m_pMatrix->InverseTransformPoint(base);
+        m_basePoints[i] = base;
+    }
+    RecalcPoints();
+    UpdateComp();
+    return TRUE;
+}
+
+BOOL CFOLineFamilyShape::TrackMovePoint(int nIndex, int dx, int dy)
+{
+    if (nIndex < 0 || nIndex >= GetTrackPointCount() || nIndex >= GetPointCount())
+        return FALSE;
+    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    std::vector<POINT> pos(m_basePoints);
+    m_scratch.TransformPoints(pos.data(), static_cast<int>(pos.size()));
+    MoveWithRule(pos, nIndex, dx, dy);
+    const size_t n = std::min(pos.size(), m_trackPoints.size());
+    for (size_t i = 0; i < n; ++i)
+        m_trackPoints[i] = pos[i];
+    return TRUE;
+}
+
+void CFOLineFamilyShape::PrepareShadowDC(CDC* pDC)
+{
+    HDC hdc = pDC->m_hDC;
+    ::SaveDC(hdc);
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || !m_bShadow)
+        return;
+    if (CPen* pPen = pRecord->GetShadowPen(pDC))
+        ::SelectObject(hdc, pPen->GetSafeHandle());
+    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
+        ::SelectObject(hdc, pBrush->GetSafeHandle());
+    ::SetBkMode(hdc, TRANSPARENT);
+    ::SetBkColor(hdc, pRecord->GetShadowColor());
+    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
+}
+
+void CFOLineFamilyShape::DrawShadow(CDC* pDC)
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || m_points.empty())
+        return;
+    const int dx = pRecord->GetShadowOffsetX(), dy = pRecord->GetShadowOffsetY();
+    std::vector<POINT> shifted(m_points);
+    for (POINT& p : shifted)
+    {
+        p.x += dx;
+        p.y += dy;
+    }
+    DrawPolyline(pDC, shifted.data(), GetPointCount());
+    DrawEnds(pDC, shifted.data(), GetPointCount(), TRUE);
+    // The ends were placed at the shifted points; put them back.
+    PlaceEnds(m_points.data(), GetPointCount());
+}
+
+void CFOLineFamilyShape::DrawTrackPolygon(CDC* pDC)
+{
+    if (m_trackPoints.empty())
+        return;
+    DrawPolyline(pDC, m_trackPoints.data(), GetTrackPointCount());
+    DrawEnds(pDC, m_trackPoints.data(), GetTrackPointCount(), TRUE);
+    PlaceEnds(m_points.data(), GetPointCount());
+}
+
+void CFOLineFamilyShape::DrawFlat(CDC* pDC)
+{
+    if (m_points.empty())
+        return;
+    DrawPolyline(pDC, m_points.data(), GetPointCount());
+    DrawEnds(pDC, m_points.data(), GetPointCount(), FALSE);
+}
+
+BOOL CFOLineFamilyShape::IsAllAxisAligned() const
+{
+    for (size_t i = 1; i < m_points.size(); ++i)
+        if (m_points[i].x != m_points[i - 1].x && m_points[i].y != m_points[i - 1].y)
+            return FALSE;
+    return TRUE;
+}
+
+void CFOLineFamilyShape::RouteRightAngle()
+{
+    if (m_points.empty())
+        return;
+    std::vector<POINT> route = FORouteElbow(m_points.front(), m_points.back());
+    SetPointCount(static_cast<int>(route.size()));
+    m_points = route;
+    BakeMatrix();
+}
+
+POINT CFOLineFamilyShape::GetHandlePoint(const RECT& rc, int nKind) const
+{
+    return FOHandlePointOf(rc, nKind);
+}

@@ -1,0 +1,659 @@
+#include "engine/lines/FOLinkShape.h"
+
+#include "engine/lines/FOElbowRouter.h"
+#include "engine/model/DiagramGlobals.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FODrawPortsShape.h"
+#include "engine/shapes/FOGeometry.h"
+#include "engine/shapes/FOPortShape.h"
+#include "framework/Archive.h"
+#include "framework/DC.h"
+
+#include <cmath>
+#include <cstdlib>
+
+IMPLEMENT_SERIAL(CFOLinkShape, CFOLineEndsShape, VERSIONABLE_SCHEMA | 3)
+
+namespace {
+const int kLinkTypeCode = 91;
+// Half the routing margins: how far each shape's rectangle is widened
+// before the two are compared.
+const int kHalfMargin = 25;
+
+int Sign(int v)
+{
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+}
+
+CFOLinkShape::CFOLinkShape()
+    : m_pFromPort(nullptr), m_pToPort(nullptr), m_ptLabel(0, 0), m_rcLabel(0, 0, 0, 0), m_nClipTolerance(4),
+      m_bLabelBox(TRUE)
+{
+    m_bRotatable = TRUE;
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+    {
+        pRecord->SetType(kLinkTypeCode);
+        pRecord->SetFillType(1);
+        pRecord->SetFontSize(12);
+        pRecord->SetFillColor(RGB(255, 255, 255));
+    }
+    m_bText = TRUE;
+    m_bShadow = TRUE;
+}
+
+CFOLinkShape::CFOLinkShape(const CFOLinkShape& source)
+    : CFOLineEndsShape(source), IFOLinkEnds(), m_pFromPort(nullptr), m_pToPort(nullptr), m_ptLabel(source.m_ptLabel),
+      m_rcLabel(0, 0, 0, 0), m_strFromKey(source.m_strFromKey), m_strToKey(source.m_strToKey),
+      m_nClipTolerance(source.m_nClipTolerance), m_bLabelBox(source.m_bLabelBox)
+{
+    m_bRotatable = TRUE;
+}
+
+CFODrawShape* CFOLinkShape::Copy() const
+{
+    return new CFOLinkShape(*this);
+}
+
+void CFOLinkShape::Serialize(CArchive& ar)
+{
+    CFODrawShape::Serialize(ar);
+    SerializeEnds(ar);
+    if (ar.IsStoring())
+    {
+        const int label[2] = {m_ptLabel.x, m_ptLabel.y};
+        ar.Write(label, sizeof(label));
+        ar << m_strFromKey << m_strToKey;
+        return;
+    }
+    int label[2] = {0, 0};
+    ar.EnsureRead(label, sizeof(label));
+    m_ptLabel = CPoint(label[0], label[1]);
+    ar >> m_strFromKey >> m_strToKey;
+    // The page binds the ports again by their keys.
+    m_pFromPort = nullptr;
+    m_pToPort = nullptr;
+}
+
+void CFOLinkShape::Create(const RECT& rcPos, CString strCaption)
+{
+    SetPointCount(2);
+    m_points[0] = POINT{rcPos.left, rcPos.top};
+    m_points[1] = POINT{rcPos.right, rcPos.bottom};
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        pRecord->SetCaption(strCaption);
+    BakeMatrix();
+    UpdateComp();
+}
+
+void CFOLinkShape::PutPoint(int nIndex, POINT pt)
+{
+    m_points[nIndex] = pt;
+    CPoint base(pt);
+    if (m_pMatrix)
+        m_pMatrix->InverseTransformPoint(base);
+    m_basePoints[nIndex] = base;
+}
+
+BOOL CFOLinkShape::SetLinkPoints(const POINT* pts, int n, CFOPortShape* pFrom, CFOPortShape* pTo)
+{
+    SetPointCount(n);
+    if (pts)
+        std::copy(pts, pts + GetPointCount(), m_points.begin());
+    if (pFrom)
+        SetFromPort(pFrom);
+    if (pTo)
+        SetToPort(pTo);
+    BakeMatrix();
+    ClipToShapes();
+    UpdateComp();
+    return TRUE;
+}
+
+BOOL CFOLinkShape::SetLinkPointArray(const CArray<CPoint>& points, CFOPortShape* pFrom, CFOPortShape* pTo)
+{
+    return SetLinkPoints(points.GetData(), static_cast<int>(points.GetSize()), pFrom, pTo);
+}
+
+CPoint CFOLinkShape::GetFirstPoint() const
+{
+    return m_points.empty() ? CPoint(0, 0) : CPoint(m_points.front());
+}
+
+CPoint CFOLinkShape::GetLastPoint() const
+{
+    return m_points.empty() ? CPoint(0, 0) : CPoint(m_points.back());
+}
+
+BOOL CFOLinkShape::OffsetPointIn(int nIndex, POINT& pt, int dx, int dy) const
+{
+    if (nIndex < 0 || nIndex >= GetPointCount())
+        return FALSE;
+    pt.x += dx;
+    pt.y += dy;
+    return TRUE;
+}
+
+BOOL CFOLinkShape::OffsetPointAt(int nIndex, POINT& pt, int dx, int dy) const
+{
+    if (nIndex < 0 || nIndex >= GetTrackPointCount())
+        return FALSE;
+    pt.x += dx;
+    pt.y += dy;
+    return TRUE;
+}
+
+BOOL CFOLinkShape::IsBoundEnd(int nIndex) const
+{
+    return (nIndex == 0 && m_pFromPort) || (nIndex == GetPointCount() - 1 && m_pToPort);
+}
+
+// --- snapping and routing ---
+
+CPoint CFOLinkShape::ClipAtShape(CFOPortShape* pPort, POINT from, POINT to) const
+{
+    CFODrawPortsShape* pShape = pPort ? pPort->GetParent() : nullptr;
+    if (!pShape)
+        return CPoint(from);
+    return pShape->GetArea()->IntersectSegment(from, to, m_nClipTolerance);
+}
+
+BOOL CFOLinkShape::ClipToShapes()
+{
+    const int n = GetPointCount();
+    if (n < 2)
+        return FALSE;
+    if (m_pFromPort)
+        PutPoint(0, m_pFromPort->GetPosition());
+    if (m_pToPort)
+        PutPoint(n - 1, m_pToPort->GetPosition());
+    if (m_pFromPort && m_pFromPort->IsCenterPort())
+        PutPoint(0, ClipAtShape(m_pFromPort, m_points[0], m_points[1]));
+    if (m_pToPort && m_pToPort->IsCenterPort())
+        PutPoint(n - 1, ClipAtShape(m_pToPort, m_points[n - 1], m_points[n - 2]));
+    return TRUE;
+}
+
+BOOL CFOLinkShape::ClipTrackToShapes()
+{
+    const int n = GetTrackPointCount();
+    if (n < 2)
+        return FALSE;
+    if (m_pFromPort)
+        m_trackPoints[0] = m_pFromPort->GetTrackPosition();
+    if (m_pToPort)
+        m_trackPoints[n - 1] = m_pToPort->GetTrackPosition();
+    if (m_pFromPort && m_pFromPort->IsCenterPort())
+        m_trackPoints[0] = ClipAtShape(m_pFromPort, m_trackPoints[0], m_trackPoints[1]);
+    if (m_pToPort && m_pToPort->IsCenterPort())
+        m_trackPoints[n - 1] = ClipAtShape(m_pToPort, m_trackPoints[n - 1], m_trackPoints[n - 2]);
+    return TRUE;
+}
+
+POINT CFOLinkShape::DirectionFromShape(CFODrawPortsShape* pShape, POINT pt)
+{
+    const CRect rc = pShape->GetRect();
+    const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
+    const int hx = pt.x - cx, hy = pt.y - cy;
+    if (hx == 0)
+        return hy < 0 ? POINT{0, -1} : POINT{0, 1};
+    if (hy == 0)
+        return POINT{Sign(hx), 0};
+    if (rc.Width() / std::abs(hx) < rc.Height() / std::abs(hy))
+        return POINT{Sign(hx), 0};
+    return POINT{0, Sign(hy)};
+}
+
+BOOL CFOLinkShape::RouteBetweenShapes()
+{
+    const int n = GetPointCount();
+    if (n < 2)
+        return FALSE;
+    if (m_pFromPort)
+        PutPoint(0, m_pFromPort->GetPosition());
+    if (m_pToPort)
+        PutPoint(n - 1, m_pToPort->GetPosition());
+    POINT first = m_points[0], last = m_points[n - 1];
+
+    POINT start, end;
+    FOElbowDirections(first, last, start, end);
+    CFODrawPortsShape* pFromShape = GetFromShape();
+    CFODrawPortsShape* pToShape = GetToShape();
+    if (pFromShape && pToShape)
+    {
+        CRect a = pFromShape->GetRect(), b = pToShape->GetRect();
+        a.InflateRect(kHalfMargin, kHalfMargin);
+        b.InflateRect(kHalfMargin, kHalfMargin);
+        if (a == b)
+        {
+            start = POINT{start.y, start.x};
+        }
+        else if (FORectsOverlap(a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom))
+        {
+            start = POINT{start.y, start.x};
+            end = POINT{-end.y, -end.x};
+        }
+    }
+
+    auto leave = [&](CFOPortShape* pPort, CFODrawPortsShape* pShape, POINT& pt, POINT& dir) {
+        if (!pShape)
+            return;
+        if (pPort->IsCenterPort())
+        {
+            const CRect rc = pShape->GetRect();
+            POINT target = pt;
+            if (dir.x > 0)
+                target.x = rc.right + 1;
+            else if (dir.x < 0)
+                target.x = rc.left - 1;
+            else if (dir.y > 0)
+                target.y = rc.bottom + 1;
+            else
+                target.y = rc.top - 1;
+            pt = pShape->GetArea()->IntersectSegment(pt, target, 0);
+            return;
+        }
+        dir = DirectionFromShape(pShape, pt);
+    };
+    leave(m_pFromPort, pFromShape, first, start);
+    leave(m_pToPort, pToShape, last, end);
+
+    const std::vector<POINT> route = FORouteElbow(first, last, start, end);
+    SetPointCount(static_cast<int>(route.size()));
+    m_points = route;
+    BakeMatrix();
+    return TRUE;
+}
+
+void CFOLinkShape::NotifyFromPort(CFODrawPortsShape* pOwner)
+{
+    if (m_pFromPort)
+        m_pFromPort->SetParent(pOwner);
+}
+
+void CFOLinkShape::NotifyToPort(CFODrawPortsShape* pOwner)
+{
+    if (m_pToPort)
+        m_pToPort->SetParent(pOwner);
+}
+
+// --- moving ---
+
+BOOL CFOLinkShape::SetEndPointAtPort(CFOPortShape* pPort, int x, int y)
+{
+    if (!m_points.empty())
+    {
+        if (pPort && pPort == m_pFromPort)
+            PutPoint(0, POINT{x, y});
+        else if (pPort && pPort == m_pToPort)
+            PutPoint(GetPointCount() - 1, POINT{x, y});
+    }
+    ClipToShapes();
+    UpdateComp();
+    return TRUE;
+}
+
+BOOL CFOLinkShape::SetTrackEndAtPort(CFOPortShape* pPort, int x, int y)
+{
+    if (m_trackPoints.empty() || !pPort)
+        return TRUE;
+    if (pPort == m_pFromPort)
+        m_trackPoints.front() = POINT{x, y};
+    else if (pPort == m_pToPort)
+        m_trackPoints.back() = POINT{x, y};
+    return TRUE;
+}
+
+BOOL CFOLinkShape::MovePoint(int nIndex, int dx, int dy)
+{
+    if (nIndex < 0 || nIndex >= GetPointCount())
+        return FALSE;
+    PutPoint(nIndex, POINT{m_points[nIndex].x + dx, m_points[nIndex].y + dy});
+    RecalcPoints();
+    ClipToShapes();
+    UpdateComp();
+    return TRUE;
+}
+
+void CFOLinkShape::Offset(POINT ptOffset)
+{
+    CFOMatrix* pMatrix = GetOrCreateMatrix();
+    pMatrix->Offset(ptOffset);
+    const int n = GetPointCount();
+    for (int i = 0; i < n; ++i)
+    {
+        if (i == 0 && m_pFromPort)
+            PutPoint(i, m_pFromPort->GetPosition());
+        else if (i == n - 1 && m_pToPort)
+            PutPoint(i, m_pToPort->GetPosition());
+        else
+        {
+            POINT pt = m_basePoints[i];
+            pMatrix->TransformPoint(pt);
+            m_points[i] = pt;
+        }
+    }
+    ClipToShapes();
+    UpdateComp();
+}
+
+BOOL CFOLinkShape::MoveEndAtPort(CFOPortShape* pPort, int dx, int dy)
+{
+    if (pPort && pPort == m_pFromPort)
+        MovePoint(0, dx, dy);
+    else if (pPort && pPort == m_pToPort)
+        MovePoint(GetPointCount() - 1, dx, dy);
+    ClipToShapes();
+    return TRUE;
+}
+
+BOOL CFOLinkShape::TrackMoveEndAtPort(CFOPortShape* pPort, int dx, int dy)
+{
+    if (pPort && pPort == m_pFromPort)
+        TrackMovePoint(0, dx, dy);
+    else if (pPort && pPort == m_pToPort)
+        TrackMovePoint(GetPointCount() - 1, dx, dy);
+    return TRUE;
+}
+
+BOOL CFOLinkShape::OffsetPortPoint(CFOPortShape* pPort, int dx, int dy)
+{
+    if (pPort)
+    {
+        CPoint pt = pPort->GetPosition();
+        pt.Offset(dx, dy);
+        pPort->SetPosition(pt);
+    }
+    return TRUE;
+}
+
+BOOL CFOLinkShape::TrackMovePoint(int nIndex, int dx, int dy)
+{
+    if (nIndex < 0 || nIndex >= GetTrackPointCount() || nIndex >= GetPointCount())
+        return FALSE;
+    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    POINT pt = m_basePoints[nIndex];
+    m_scratch.TransformPoint(pt);
+    m_trackPoints[nIndex] = POINT{pt.x + dx, pt.y + dy};
+    return TRUE;
+}
+
+BOOL CFOLinkShape::TrackMovePointAt(int nIndex, int dx, int dy)
+{
+    if (nIndex < 0 || nIndex >= GetTrackPointCount())
+        return FALSE;
+    return OffsetPointAt(nIndex, m_trackPoints[nIndex], dx, dy);
+}
+
+void CFOLinkShape::TrackOffset(POINT ptOffset)
+{
+    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    m_scratch.Offset(ptOffset);
+    const int n = std::min(GetTrackPointCount(), GetPointCount());
+    for (int i = 0; i < n; ++i)
+    {
+        if ((i == 0 && m_pFromPort) || (i == GetTrackPointCount() - 1 && m_pToPort))
+            continue;
+        POINT pt = m_basePoints[i];
+        m_scratch.TransformPoint(pt);
+        m_trackPoints[i] = pt;
+    }
+}
+
+void CFOLinkShape::TrackOffsetEnds(int dx, int dy, int ex, int ey)
+{
+    const int n = GetTrackPointCount();
+    if (n > 0 && m_pFromPort)
+        m_trackPoints[0] = POINT{m_trackPoints[0].x - ex, m_trackPoints[0].y - ey};
+    if (n > 0 && m_pToPort)
+        m_trackPoints[n - 1] = POINT{m_trackPoints[n - 1].x - ex, m_trackPoints[n - 1].y - ey};
+    TrackOffset(CPoint(dx, dy));
+}
+
+void CFOLinkShape::TrackOffsetAll(int dx, int dy)
+{
+    for (POINT& pt : m_trackPoints)
+    {
+        pt.x += dx;
+        pt.y += dy;
+    }
+}
+
+void CFOLinkShape::UpdateEndForPort(CFOPortShape* pPort, int dx, int dy, int ex, int ey)
+{
+    const int n = GetTrackPointCount();
+    const bool fromPort = pPort && pPort == m_pFromPort;
+    const bool toPort = pPort && pPort == m_pToPort && !fromPort;
+    for (int i = 0; i < n; ++i)
+    {
+        POINT& pt = m_trackPoints[i];
+        if ((fromPort && i == 0) || (toPort && i == n - 1))
+        {
+            pt.x += dx;
+            pt.y += dy;
+        }
+        else
+        {
+            pt.x -= ex;
+            pt.y -= ey;
+        }
+    }
+}
+
+int CFOLinkShape::ResetLinkTrackPoints()
+{
+    ClipToShapes();
+    m_trackPoints = m_points;
+    for (Anchor& a : m_anchors)
+        a.track = a.current;
+    const int n = GetTrackPointCount();
+    if (n > 0 && m_pFromPort)
+        m_trackPoints[0] = m_pFromPort->GetTrackPosition();
+    if (n > 0 && m_pToPort)
+        m_trackPoints[n - 1] = m_pToPort->GetTrackPosition();
+    return m_pToPort ? n - 1 : n;
+}
+
+int CFOLinkShape::ResetTrackFromPoints()
+{
+    ClipToShapes();
+    m_trackPoints = m_points;
+    return GetTrackPointCount();
+}
+
+void CFOLinkShape::RouteRightAngle()
+{
+    if (m_points.empty())
+        return;
+    const std::vector<POINT> route = FORouteElbow(m_points.front(), m_points.back());
+    SetPointCount(static_cast<int>(route.size()));
+    m_points = route;
+    BakeMatrix();
+}
+
+void CFOLinkShape::RouteRightAngleTrack()
+{
+    if (m_trackPoints.empty())
+        return;
+    m_trackPoints = FORouteElbow(m_trackPoints.front(), m_trackPoints.back());
+}
+
+BOOL CFOLinkShape::InsertPoints(int nIndex, const POINT* pts, int n)
+{
+    const BOOL bDone = CFODrawShape::InsertPoints(nIndex, pts, n);
+    ClipToShapes();
+    UpdateComp();
+    return bDone;
+}
+
+BOOL CFOLinkShape::RemovePoint(int nIndex)
+{
+    const BOOL bDone = CFODrawShape::RemovePoint(nIndex);
+    ClipToShapes();
+    UpdateComp();
+    return bDone;
+}
+
+// --- label ---
+
+int CFOLinkShape::Distance(int x1, int y1, int x2, int y2) const
+{
+    const long long dx = x2 - x1, dy = y2 - y1;
+    const float length = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+    return static_cast<int>(std::floor(length + 0.5f));
+}
+
+int CFOLinkShape::GetTotalLength() const
+{
+    int total = 0;
+    for (size_t i = 1; i < m_points.size(); ++i)
+        total += Distance(m_points[i - 1].x, m_points[i - 1].y, m_points[i].x, m_points[i].y);
+    return total;
+}
+
+CPoint CFOLinkShape::GetLabelPosition() const
+{
+    if (m_points.empty())
+        return CPoint(0, 0);
+    if (m_points.size() == 1)
+        return CPoint(m_points[0]);
+    const int half = GetTotalLength() / 2;
+    int before = 0;
+    for (size_t i = 1; i < m_points.size(); ++i)
+    {
+        const POINT a = m_points[i - 1], b = m_points[i];
+        const int sum = before + Distance(a.x, a.y, b.x, b.y);
+        if (sum >= half)
+        {
+            const int along = half - before;
+            if (a.x == b.x)
+                return CPoint(a.x, b.y >= a.y ? a.y + along : a.y - along);
+            const double length = std::sqrt(static_cast<double>(b.x - a.x) * (b.x - a.x) +
+                                            static_cast<double>(b.y - a.y) * (b.y - a.y));
+            const int x = a.x + static_cast<int>((b.x - a.x) * along / length);
+            const int y = a.y + static_cast<int>(static_cast<long long>(x - a.x) * (b.y - a.y) / (b.x - a.x));
+            return CPoint(x, y);
+        }
+        before = sum;
+    }
+    return CPoint(m_points.back());
+}
+
+CRect CFOLinkShape::GetPointsBoundRect() const
+{
+    const CRect points = CFODrawShape::GetPointsBoundRect();
+    POINT corners[2];
+    FOUnionRect(corners, points.left, points.top, points.right, points.bottom, m_rcLabel.left, m_rcLabel.top,
+                m_rcLabel.right, m_rcLabel.bottom);
+    return CRect(corners[0], corners[1]);
+}
+
+// --- area and drawing ---
+
+void CFOLinkShape::UpdateArea(CFOArea* pArea)
+{
+    if (!pArea || m_points.empty())
+        return;
+    pArea->Build(m_points.data(), GetPointCount(), CFOArea::OpenPolyline);
+    AddEndsToArea(pArea, m_points.data(), GetPointCount());
+    m_ptLabel = GetLabelPosition();
+    const int hw = (m_rcLabel.right - m_rcLabel.left) / 2, hh = (m_rcLabel.bottom - m_rcLabel.top) / 2;
+    const CPoint offset = FOGetGlobals().ptLinkLabelOffset;
+    m_rcLabel = CRect(m_ptLabel.x - hw + offset.x, m_ptLabel.y - hh + offset.y, m_ptLabel.x + hw + offset.x,
+                      m_ptLabel.y + hh + offset.y);
+    const POINT corners[4] = {{m_rcLabel.left, m_rcLabel.top},
+                              {m_rcLabel.right, m_rcLabel.top},
+                              {m_rcLabel.right, m_rcLabel.bottom},
+                              {m_rcLabel.left, m_rcLabel.bottom}};
+    CFOArea label;
+    label.SetPoints(corners, 4);
+    pArea->Append(label);
+    m_rcPosition = pArea->GetBoundRect();
+}
+
+void CFOLinkShape::GetResizeHandles(CArray<CPoint>& handles)
+{
+    handles.RemoveAll();
+    handles.SetSize(GetPointCount());
+    for (int i = 0; i < GetPointCount(); ++i)
+        handles[i] = m_points[i];
+}
+
+void CFOLinkShape::PrepareShadowDC(CDC* pDC)
+{
+    HDC hdc = pDC->m_hDC;
+    ::SaveDC(hdc);
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || !m_bShadow)
+        return;
+    if (CPen* pPen = pRecord->GetShadowPen(pDC))
+        ::SelectObject(hdc, pPen->GetSafeHandle());
+    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
+        ::SelectObject(hdc, pBrush->GetSafeHandle());
+    ::SetBkMode(hdc, TRANSPARENT);
+    ::SetBkColor(hdc, pRecord->GetShadowColor());
+    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
+}
+
+void CFOLinkShape::DrawShadow(CDC* pDC)
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || m_points.empty())
+        return;
+    std::vector<POINT> shifted(m_points);
+    for (POINT& p : shifted)
+    {
+        p.x += pRecord->GetShadowOffsetX();
+        p.y += pRecord->GetShadowOffsetY();
+    }
+    DrawPolyline(pDC, shifted.data(), GetPointCount());
+    DrawEnds(pDC, shifted.data(), GetPointCount(), TRUE);
+    PlaceEnds(m_points.data(), GetPointCount());
+}
+
+void CFOLinkShape::DrawTrackPolygon(CDC* pDC)
+{
+    if (m_trackPoints.empty())
+        return;
+    DrawPolyline(pDC, m_trackPoints.data(), GetTrackPointCount());
+    DrawEnds(pDC, m_trackPoints.data(), GetTrackPointCount(), TRUE);
+    PlaceEnds(m_points.data(), GetPointCount());
+}
+
+void CFOLinkShape::DrawFlat(CDC* pDC)
+{
+    if (m_points.empty())
+        return;
+    DrawPolyline(pDC, m_points.data(), GetPointCount());
+    DrawEnds(pDC, m_points.data(), GetPointCount(), FALSE);
+
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord)
+        return;
+    const CString strCaption = pRecord->GetCaption();
+    const CSize extent = pDC->GetTextExtent(strCaption);
+    const int hw = (extent.cx + 5) / 2, hh = (extent.cy + 5) / 2;
+    const CPoint offset = FOGetGlobals().ptLinkLabelOffset;
+    m_rcLabel = CRect(m_ptLabel.x - hw + offset.x, m_ptLabel.y - hh + offset.y, m_ptLabel.x + hw + offset.x,
+                      m_ptLabel.y + hh + offset.y);
+
+    UINT nFormat = pRecord->IsMultiLine() ? DT_WORDBREAK : DT_SINGLELINE;
+    if (pRecord->GetTextHorzAlign() == 1)
+        nFormat |= DT_CENTER;
+    else if (pRecord->GetTextHorzAlign() == 2)
+        nFormat |= DT_RIGHT;
+    if (!pRecord->IsMultiLine())
+    {
+        if (pRecord->GetTextVertAlign() == 1)
+            nFormat |= DT_VCENTER;
+        else if (pRecord->GetTextVertAlign() == 2)
+            nFormat |= DT_BOTTOM;
+    }
+    if (m_bLabelBox && !strCaption.IsEmpty())
+        ::Rectangle(pDC->m_hDC, m_rcLabel.left, m_rcLabel.top, m_rcLabel.right, m_rcLabel.bottom);
+    if (!strCaption.IsEmpty())
+    {
+        RECT rc = m_rcLabel;
+        DrawText(pDC, strCaption, &rc, nFormat);
+    }
+}
