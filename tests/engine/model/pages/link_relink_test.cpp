@@ -1,6 +1,9 @@
 // Links find their ports again by the ports' names after a load or a copy;
 // the two ways of re-attaching differ on names that find nothing.
 #include "PagesTestSupport.h"
+#include "ScratchFolder.h"
+
+#include "engine/lines/FOLinkShape.h"
 
 #include "engine/shapes/FOPortShape.h"
 #include "framework/Archive.h"
@@ -143,4 +146,42 @@ TEST_F(LinkRelink, RelinkingAPortListsExactlyTheLinksThatNameIt)
     EXPECT_EQ(static_cast<int>(j.a->GetPorts().GetCount() + j.b->GetPorts().GetCount()), ports.GetCount());
     pOther->Release();
     pStray->Release();
+}
+
+TEST_F(LinkRelink, AConnectorLinkFindsItsPortsAfterAFileRoundTrip)
+{
+    CFODataModel page;
+    CFORectShape* a = NewRect(0, 0);
+    CFORectShape* b = NewRect(300, 200);
+    page.InsertShape(a);
+    page.InsertShape(b);
+    CFOLinkShape* pLink = new CFOLinkShape;
+    pLink->AddRef();
+    const POINT pts[2] = {PortOf(a)->GetPosition(), PortOf(b)->GetPosition()};
+    pLink->SetLinkPoints(pts, 2, PortOf(a), PortOf(b));
+    PortOf(a)->AddLink(pLink);
+    PortOf(b)->AddLink(pLink);
+    page.InsertShape(pLink);
+    const CString keyA = PortOf(a)->GetKey();
+    const CString keyB = PortOf(b)->GetKey();
+    a->Release();
+    b->Release();
+    pLink->Release();
+
+    ScratchFolder folder;
+    const CString path = folder.Path(L"linked.page");
+    ASSERT_TRUE(page.SaveToFile(path));
+    CFODataModel loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    const std::vector<CFODrawShape*> shapes = ShapesOf(loaded);
+    ASSERT_EQ(3u, shapes.size());
+    CFOLinkShape* pLoaded = dynamic_cast<CFOLinkShape*>(shapes[2]);
+    ASSERT_NE(nullptr, pLoaded);
+    EXPECT_EQ(PortOf(shapes[0]), pLoaded->GetFromPort());
+    EXPECT_EQ(PortOf(shapes[1]), pLoaded->GetToPort());
+    EXPECT_EQ(keyA, pLoaded->GetFromPortKey());
+    EXPECT_EQ(keyB, pLoaded->GetToPortKey());
+    EXPECT_TRUE(Lists(PortOf(shapes[0]), pLoaded));
+    EXPECT_TRUE(Lists(PortOf(shapes[1]), pLoaded));
+    EXPECT_EQ(shapes[1], pLoaded->GetToShape());
 }
