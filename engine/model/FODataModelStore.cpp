@@ -164,13 +164,18 @@ void CFODataModel::LoadShapes(CArchive& ar)
     ar >> nShapes;
     if (nShapes < 0)
         AfxThrowArchiveException(CArchiveException::badIndex);
+    // Loaded shapes are numbered on after those on the page, one by one.
+    int nTabOrder = GetMaxTabOrder();
     for (int i = 0; i < nShapes; ++i)
     {
         CFODrawShape* pShape = static_cast<CFODrawShape*>(ar.ReadObject(RUNTIME_CLASS(CFODrawShape)));
-        if (!pShape || FindShape(pShape))
+        // A shape the archive made just now has no holder yet; one that is
+        // held already (on this page or inside a loaded group) is a
+        // damaged file naming it twice.
+        if (!pShape || pShape->GetRefCount() != 0)
             AfxThrowArchiveException(CArchiveException::badIndex);
         pShape->AddRef();
-        SetTabOrderOf(pShape, GetMaxTabOrder() + 1);
+        SetTabOrderOf(pShape, ++nTabOrder);
         pShape->SetModel(this);
         pShape->UpdateComp();
         AppendShape(pShape);

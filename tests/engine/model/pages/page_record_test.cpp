@@ -382,3 +382,28 @@ TEST_F(PageRecord, ARecordCutAtAnyByteIsRefused)
     for (size_t n = 0; n < stored.size(); ++n)
         ASSERT_TRUE(Refused(std::vector<BYTE>(stored.begin(), stored.begin() + n))) << "cut at " << n;
 }
+
+TEST_F(PageRecord, AShapeNamedTwiceIsRefused)
+{
+    CFODataModel page;
+    CFORectShape* p = NewRect(0, 0);
+    page.InsertShape(p);
+    p->Release();
+    std::vector<BYTE> stored = Store(page);
+    const size_t nCountAt = stored.size() - kEmptyPrinterBlockSize;
+    // The shape count sits before the one shape; find it by its value.
+    size_t at = 0;
+    for (size_t i = 0; i + 4 <= nCountAt; ++i)
+        if (Int32At(stored, i) == 1 && stored[i + 4] == 0xFF && stored[i + 5] == 0xFF &&
+            std::memcmp(&stored[i + 10], "CFORectShape", 12) == 0)
+            at = i;
+    ASSERT_NE(0u, at);
+    // Objects are numbered from 1 in the order stored: the form record's
+    // class and the record, the rectangle's class, then the rectangle.
+    std::vector<BYTE> twice(stored.begin(), stored.begin() + nCountAt);
+    twice[at] = 2;
+    PutWord(twice, 4);
+    PutBytes(twice, EmptyPrinterBlock());
+    EXPECT_TRUE(Refused(twice));
+    ASSERT_FALSE(Refused(stored));
+}
