@@ -143,10 +143,12 @@ void CFOMultiPageModel::DrawNamedItem(CDC* pDC, int nItem, BOOL bSelected)
     strText.Format(L"%d.%s", nItem, static_cast<LPCTSTR>(GetCaption()));
     const COLORREF crOld = pDC->SetTextColor(bSelected ? RGB(255, 255, 255) : RGB(0, 0, 0));
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    CFont* pOldFont = pDC->SelectObject(&FOGetGlobals().fontMenu);
+    CFont& font = FOGetGlobals().fontMenu;
+    CFont* pOldFont = font.GetSafeHandle() ? pDC->SelectObject(&font) : nullptr;
     CRect rcDraw = rcText;
     pDC->DrawText(strText, rcDraw, DT_CENTER | DT_WORDBREAK);
-    pDC->SelectObject(pOldFont);
+    if (pOldFont)
+        pDC->SelectObject(pOldFont);
     pDC->SetBkMode(nOldMode);
     pDC->SetTextColor(crOld);
 }
