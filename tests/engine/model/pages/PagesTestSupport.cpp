@@ -5,7 +5,66 @@
 #include "framework/Archive.h"
 #include "tests/engine/ArchiveBytes.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+namespace {
+bool g_bWatching = false;
+size_t g_nLargest = 0;
+
+void* Allocate(size_t n)
+{
+    if (g_bWatching && n > g_nLargest)
+        g_nLargest = n;
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+}
+
+// The test program's own operator new, so a test can see what a load asks
+// for; everything else is the C library's.
+void* operator new(size_t n)
+{
+    return Allocate(n);
+}
+void* operator new[](size_t n)
+{
+    return Allocate(n);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, size_t) noexcept
+{
+    std::free(p);
+}
+
+CAllocationWatch::CAllocationWatch()
+{
+    g_nLargest = 0;
+    g_bWatching = true;
+}
+
+CAllocationWatch::~CAllocationWatch()
+{
+    g_bWatching = false;
+}
+
+size_t CAllocationWatch::Largest() const
+{
+    return g_nLargest;
+}
 
 HGLOBAL MakeDevNames(LPCWSTR driver, LPCWSTR device, LPCWSTR output)
 {

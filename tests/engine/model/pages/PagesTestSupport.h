@@ -127,5 +127,16 @@ private:
     CString m_strTo;
 };
 
+// The largest single block asked of operator new while the object lives.
+class CAllocationWatch
+{
+public:
+    CAllocationWatch();
+    ~CAllocationWatch();
+    CAllocationWatch(const CAllocationWatch&) = delete;
+    CAllocationWatch& operator=(const CAllocationWatch&) = delete;
+    size_t Largest() const;
+};
+
 std::vector<CFODrawShape*> ShapesOf(const CFODataModel& page);
 int TabOrderOf(const CFODrawShape* p);

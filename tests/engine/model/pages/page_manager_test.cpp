@@ -312,7 +312,9 @@ TEST_F(PageManager, DamagedDocumentsAreRefusedAndLeaveTheListAsItWas)
     {
         std::vector<BYTE> damaged = stored;
         std::memcpy(damaged.data(), &count, 4);
+        CAllocationWatch watch;
         EXPECT_TRUE(refused(damaged)) << count;
+        EXPECT_LT(watch.Largest(), size_t(1) << 20) << count;
     }
 }
 

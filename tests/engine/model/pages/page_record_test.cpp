@@ -339,7 +339,12 @@ TEST_F(PageRecord, SizesThatClaimMoreThanTheFileHoldsAreRefused)
     PutWord(hugeMode, 0xFFFF);
     hugeMode.resize(hugeMode.size() + 300, 0);
     for (const auto& block : {hugeNames, negativeNames, hugeMode})
-        EXPECT_TRUE(Refused(WithPrinterBlock(block)));
+    {
+        const std::vector<BYTE> bytes = WithPrinterBlock(block);
+        CAllocationWatch watch;
+        EXPECT_TRUE(Refused(bytes));
+        EXPECT_LT(watch.Largest(), size_t(1) << 20) << "nothing allocated for bytes the record lacks";
+    }
 
     // Container and shape counts flipped to huge values.
     CFODataModel page;
@@ -355,7 +360,9 @@ TEST_F(PageRecord, SizesThatClaimMoreThanTheFileHoldsAreRefused)
         {
             std::vector<BYTE> damaged = stored;
             std::memcpy(damaged.data() + at, &value, 4);
+            CAllocationWatch watch;
             EXPECT_TRUE(Refused(damaged)) << at << " " << value;
+            EXPECT_LT(watch.Largest(), size_t(1) << 20) << at << " " << value;
         }
 }
 
