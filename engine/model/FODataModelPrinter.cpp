@@ -339,20 +339,13 @@ int CFODataModel::ConvertPageUnits(int nValue, int nFrom, int nTo)
 {
     if (nFrom == nTo)
         return nValue;
-    double converted;
-    if (nFrom == FO_PAGE_UNIT_MM)
-    {
-        const double mm = nValue / 100.0;
-        converted = nTo == FO_PAGE_UNIT_MM ? CFOScaleUint::FromMillimetres(FO_UNIT_MM, mm)
-                                           : CFOScaleUint::FromMillimetres(FO_UNIT_INCH, mm);
-    }
-    else
-    {
-        const double inches = nValue / 1000.0;
-        converted = nTo == FO_PAGE_UNIT_MM ? CFOScaleUint::FromInches(FO_UNIT_MM, inches)
-                                           : CFOScaleUint::FromInches(FO_UNIT_INCH, inches);
-    }
-    return static_cast<int>(converted * (nTo == FO_PAGE_UNIT_MM ? 100 : 1000));
+    // Through millimetres or inches with the measuring units' factors, which
+    // are single-precision values: there and back can lose one.
+    const BOOL bToMm = nTo == FO_PAGE_UNIT_MM;
+    const int nTarget = bToMm ? FO_UNIT_MM : FO_UNIT_INCH;
+    const double converted = nFrom == FO_PAGE_UNIT_MM ? CFOScaleUint::FromMillimetres(nTarget, nValue / 100.0)
+                                                      : CFOScaleUint::FromInches(nTarget, nValue / 1000.0);
+    return static_cast<int>(converted * (bToMm ? 100 : 1000));
 }
 
 BOOL CFODataModel::GetPaperSizeFromDevMode(HGLOBAL hDevMode, int& nUnit, CSize& size)

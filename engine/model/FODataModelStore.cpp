@@ -333,7 +333,13 @@ BOOL CFODataModel::LoadFromFile(LPCTSTR lpszPathName)
             // The file is read once into a scratch page of the same class; only
             // a record that reads to its end is then read into this page, so a
             // damaged file leaves the page as it was.
-            pTrial = static_cast<CFODataModel*>(GetRuntimeClass()->CreateObject());
+            CObject* pMade = GetRuntimeClass()->CreateObject();
+            pTrial = dynamic_cast<CFODataModel*>(pMade);
+            if (!pTrial)
+            {
+                delete pMade;
+                pTrial = new CFODataModel;
+            }
             {
                 CArchive trial(pFile, CArchive::load | CArchive::bNoFlushOnDelete, kArchiveBuffer);
                 pTrial->Serialize(trial);
