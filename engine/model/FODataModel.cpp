@@ -12,9 +12,10 @@
 #include "framework/Exceptions.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
-IMPLEMENT_DYNCREATE(CFODataModel, CObject)
+IMPLEMENT_SERIAL(CFODataModel, CObject, VERSIONABLE_SCHEMA | 3)
 
 namespace {
 // The canvas of a new form page and the caption its title bar shows.
@@ -22,6 +23,9 @@ const RECT kDefaultFormRect = {0, 0, 500, 400};
 const wchar_t kDefaultFormCaption[] = L"Caption";
 const int kDefaultMargin = 14;
 const int kMaxTitleLength = 507;
+// The printed header and footer of a new page.
+const int kHeaderFooterPoints = 10;
+const int kNormalWeight = 400;
 }
 
 CFODataModel::CFODataModel()
@@ -30,8 +34,12 @@ CFODataModel::CFODataModel()
       m_containers(10), m_shapes(10), m_pBackShape(nullptr), m_nPagesAcross(1), m_nPagesDown(1), m_nReserved(1),
       m_bFormFont(TRUE), m_bShowPorts(TRUE), m_bPagedCanvas(FALSE), m_bPageShadow(TRUE), m_bKeepInside(FALSE),
       m_bNumberedCaptions(FALSE), m_bNumberedNames(FALSE), m_nLinkCount(0), m_nMaxTabOrder(-1),
-      m_nMaxTabOrderCount(0)
+      m_nMaxTabOrderCount(0), m_strHFFace(FO_SECOND_FONT_FACE),
+      m_nHFPointSize(kHeaderFooterPoints), m_crHFText(0), m_nHFHeight(0), m_nHFWeight(kNormalWeight),
+      m_bHFItalic(FALSE), m_bHFUnderline(FALSE), m_bHFStrikeOut(FALSE), m_pHFFont(nullptr)
 {
+    m_nHFHeight = PointsToLogical(m_nHFPointSize, nullptr, TRUE);
+
     // Adding the form record marks the page modified, so a new page reports
     // itself modified.
     CFOFormProperties form;
@@ -43,6 +51,9 @@ CFODataModel::CFODataModel()
     m_pOutline->AddRef();
     m_pOutline->SetPointCount(4);
     m_pOutline->UpdateComp();
+
+    std::memset(&m_psd, 0, sizeof(m_psd));
+    CFODataModel::ResetPrinter();
 
     CFODataModel::Initialize();
 
@@ -58,8 +69,10 @@ CFODataModel::~CFODataModel()
         m_pOutline->Release();
     m_pOutline = nullptr;
     RemoveAllContainers();
+    FreePrinterBlocks();
     NotifyObservers(FO_HINT_PAGE_DESTROYED, nullptr);
     m_observers.RemoveAll();
+    ReleaseHeaderFooterFont();
     RemoveAllShapes();
     // The base class deletes the recorded actions last; they may hold the
     // last references to shapes that were removed from the page.
@@ -82,8 +95,22 @@ void CFODataModel::CopyFrom(CFODataModel* pSource)
         return;
     m_bFormMode = pSource->m_bFormMode;
     m_bDesignFrame = pSource->m_bDesignFrame;
+    for (int i = 0; i < 3; ++i)
+    {
+        m_strHeader[i] = pSource->m_strHeader[i];
+        m_strFooter[i] = pSource->m_strFooter[i];
+    }
     m_nReserved = pSource->m_nReserved;
     m_bFormFont = pSource->m_bFormFont;
+    ReleaseHeaderFooterFont();
+    m_strHFFace = pSource->m_strHFFace;
+    m_crHFText = pSource->m_crHFText;
+    m_nHFHeight = pSource->m_nHFHeight;
+    m_nHFWeight = pSource->m_nHFWeight;
+    m_bHFItalic = pSource->m_bHFItalic;
+    m_bHFUnderline = pSource->m_bHFUnderline;
+    m_bHFStrikeOut = pSource->m_bHFStrikeOut;
+    m_nHFPointSize = pSource->m_nHFPointSize;
     m_rcCanvas = pSource->m_rcCanvas;
     m_bShowPorts = pSource->m_bShowPorts;
     m_version = pSource->m_version;
@@ -111,6 +138,7 @@ void CFODataModel::CopyFrom(CFODataModel* pSource)
         AppendShape(pCopy);
         pCopy->Release();
     }
+    SetPrintSettings(pSource->m_psd);
     ReconnectLinks(m_shapes);
 }
 

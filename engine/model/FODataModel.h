@@ -12,7 +12,10 @@
 // FODataModel.cpp holds the lifecycle, observers and records,
 // FODataModelShapes.cpp the shape list, FODataModelForm.cpp the form and
 // canvas, FODataModelNames.cpp the shapes' default names and
-// FODataModelUndoable.cpp the undoable operations.
+// FODataModelUndoable.cpp the undoable operations, FODataModelStore.cpp the
+// stored record, the model files and the re-attachment of links,
+// FODataModelPrinter.cpp the printer and paper, FODataModelHeaderFooter.cpp
+// the printed header and footer.
 #pragma once
 
 #include "engine/model/FOCompList.h"
@@ -25,7 +28,13 @@
 #include "framework/Object.h"
 #include "framework/String.h"
 
+#include <commdlg.h>
+
+class CArchive;
 class CDC;
+class CFile;
+class CFileException;
+class CFont;
 class CFOBackShape;
 class CFOBaseProperties;
 class CFODrawShape;
@@ -44,6 +53,14 @@ struct FOPortPosition
     double y;
 };
 
+// The page unit of the page-setup flags: numbers in thousandths of an inch
+// or in hundredths of a millimetre.
+enum
+{
+    FO_PAGE_UNIT_INCH = PSD_INTHOUSANDTHSOFINCHES,     // 4
+    FO_PAGE_UNIT_MM = PSD_INHUNDREDTHSOFMILLIMETERS, // 8
+};
+
 typedef CFOTypedShapeObList<CFODrawShape*> CFOShapeList;
 
 // Whether a normalised drag is so small (a click, a line, or at most 10 wide
@@ -52,11 +69,26 @@ BOOL FOIsTinyDrag(const CRect& rcNormal);
 
 class CFODataModel : public CObject, public CFOCustomDataModel
 {
-    DECLARE_DYNCREATE(CFODataModel)
+    DECLARE_SERIAL(CFODataModel)
 public:
     CFODataModel();
     // Tells the observers (hint 3086) while the shapes are still listed.
     ~CFODataModel() override;
+
+    // --- stored record and model files ---
+    // The page's record, ending with the printer block. Loading adds the
+    // stored shapes after those on the page and re-attaches the links.
+    void Serialize(CArchive& ar) override;
+    virtual void SerializePrintSettings(CArchive& ar);
+    // The page alone in a file of its own. A failed save leaves the file as
+    // it was; a failed load leaves the page as it was. An empty file loads
+    // as success and changes nothing but the file path.
+    virtual BOOL SaveToFile(LPCTSTR lpszPathName);
+    virtual BOOL LoadFromFile(LPCTSTR lpszPathName);
+    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
+    // A safe-save file opened with the flags, or null.
+    virtual CFile* OpenFile(LPCTSTR lpszPathName, UINT nOpenFlags, CFileException* pError);
+    CString GetFilePath() const { return m_strFilePath; }
 
     // --- lifecycle and copying ---
     // A new page (the caller's) with this page's settings, records and
@@ -141,6 +173,14 @@ public:
     virtual void CollectPortsForRelink(const CFOCompList& shapes, CFOCompList& ports);
     virtual CFOPortShape* FindPortByKey(const CFOCompList& ports, const CString& strKey);
     virtual void RenewPortKeys(const CFOCompList& shapes);
+    // As ReconnectLinks, but a key that finds nothing detaches that end and
+    // clears the key, and every link is clipped to its ports' shapes again.
+    virtual void RelinkShapes(const CFOCompList& shapes);
+    // Every link of the page whose keys name the port is attached to it; the
+    // port's link list then holds exactly those links.
+    virtual void RelinkPort(CFOPortShape* pPort);
+    // Appends every port of every shape with ports in the list.
+    virtual void CollectPorts(CFOCompList& ports, const CFOCompList& shapes);
 
     // --- property records ---
     // Appends a copy; FALSE when a record with its id is present.
@@ -237,6 +277,46 @@ public:
     BOOL GetKeepInside() const { return m_bKeepInside; }
     void SetKeepInside(BOOL b) { m_bKeepInside = b; }
 
+    // --- printer and page setup ---
+    // The page-setup record from the application's default printer, with
+    // margins and minimum margins 0.
+    virtual void ResetPrinter();
+    virtual void LoadDefaultPrinter();
+    // TRUE when the page's printer can be used; else the page moves to the
+    // application's default printer (keeping paper and orientation) and
+    // answers FALSE.
+    virtual BOOL ValidatePrinter();
+    virtual BOOL HasValidPrinter();
+    // The caller deletes the device context (DeleteDC); null without one.
+    virtual HDC CreatePrinterDC();
+    virtual void ApplyPrinterToApp();
+    // The page's own blocks, not copies.
+    virtual void GetPrinterHandles(PAGESETUPDLGW& psd);
+    // Copies of the page's blocks (the caller's) and its numbers.
+    virtual void GetPrintSettings(PAGESETUPDLGW& psd);
+    // The page takes the numbers and copies of the blocks.
+    virtual void SetPrintSettings(const PAGESETUPDLGW& psd);
+    virtual BOOL SetPaperSize(int nPaperCode);
+    // 1 portrait, 2 landscape.
+    virtual BOOL SetPaperOrientation(int nOrientation);
+    virtual CRect GetMargins() const { return CRect(m_psd.rtMargin); }
+    virtual void SetMargins(const RECT& rc) { m_psd.rtMargin = rc; }
+    // FO_PAGE_UNIT_MM, FO_PAGE_UNIT_INCH or 0.
+    virtual int GetPageUnits() const;
+    // The numbers converted to the unit; the previous unit.
+    virtual int SetPageUnits(int nUnit);
+    const PAGESETUPDLGW& GetPageSetup() const { return m_psd; }
+    HGLOBAL GetDevNames() const { return m_psd.hDevNames; }
+    HGLOBAL GetDevMode() const { return m_psd.hDevMode; }
+    // The paper of a DEVMODE in its unit; FALSE when it names none.
+    static BOOL GetPaperSizeFromDevMode(HGLOBAL hDevMode, int& nUnit, CSize& size);
+    static int ConvertPageUnits(int nValue, int nFrom, int nTo);
+    // The application's printer's unprintable edges in the unit, all four
+    // positive; empty without a printer.
+    static void GetPrinterMinMargins(CRect& rc, int nUnit);
+    // A new movable block with the same bytes; null for null.
+    static HGLOBAL CopyGlobalHandle(HGLOBAL hSource);
+
     // --- canvas and printed page ---
     // One printed page in screen pixels; without printer settings the
     // fallback size (767 x 1059).
@@ -254,6 +334,61 @@ public:
     virtual void SetPagedCanvas(BOOL b) { m_bPagedCanvas = b; }
     int GetPagesAcross() const { return m_nPagesAcross; }
     int GetPagesDown() const { return m_nPagesDown; }
+    virtual void SetCanvasSize(const SIZE& size);
+    // Millimetres turned into screen pixels (both across).
+    virtual void SetCanvasSizeInMM(float& fWidth, float& fHeight);
+    // How many printed pages fit the canvas; unchanged for an empty page.
+    virtual int CalcPagesAcross();
+    virtual int CalcPagesDown();
+    virtual void SetPagesAcross(const int& n) { m_nPagesAcross = n; }
+    virtual void SetPagesDown(const int& n) { m_nPagesDown = n; }
+    // A paged canvas of across by down printed pages.
+    virtual void SetPageCounts(const int& nAcross, const int& nDown);
+    // Lengths in a mapping mode's units turned into screen pixels; FALSE
+    // (nothing changed) for the isotropic and anisotropic modes.
+    static BOOL ScaleToScreen(int nMapMode, int& x, int& y);
+
+    // --- printed header and footer ---
+    virtual void SetPageCount(const int& n) { m_nPageCount = n; }
+    virtual void SetPageNumber(const int& n) { m_nPageNumber = n; }
+    int GetPageCount() const { return m_nPageCount; }
+    int GetPageNumber() const { return m_nPageNumber; }
+    // 0 left, 1 centre, 2 right.
+    CString GetHeaderText(int nPart) const { return IsPart(nPart) ? m_strHeader[nPart] : CString(); }
+    CString GetFooterText(int nPart) const { return IsPart(nPart) ? m_strFooter[nPart] : CString(); }
+    void SetHeaderText(int nPart, const CString& s) { if (IsPart(nPart)) m_strHeader[nPart] = s; }
+    void SetFooterText(int nPart, const CString& s) { if (IsPart(nPart)) m_strFooter[nPart] = s; }
+    // What the codes of the header and footer texts stand for.
+    virtual CString GetPageNumberText();
+    virtual CString GetPageLabelText();
+    virtual CString GetTotalPagesText();
+    virtual CString GetTimeText();
+    virtual CString GetDateText();
+    virtual CString GetLongDateText();
+    virtual CString GetFileText();
+    virtual CString GetFileExtText();
+    virtual CString GetFileNameExtText();
+    // The template with its ampersand codes replaced.
+    virtual CString ExpandHeaderFooterText(const CString& strTemplate);
+    virtual void SetHeaderFooterColor(const COLORREF& cr);
+    virtual void SetHeaderFooterFontWeight(const int& nWeight);
+    virtual void SetHeaderFooterFontSize(const int& nPoints, CDC* pDC);
+    virtual void SetHeaderFooterFontHeight(const int& nHeight, CDC* pDC);
+    virtual void SetHeaderFooterFontFace(LPCTSTR lpszFace);
+    // The page's cached font, made for pDC on first use.
+    virtual CFont* GetHeaderFooterFont(CDC* pDC);
+    // A new font (the caller's).
+    virtual CFont* CreateHeaderFooterFont(CDC* pDC);
+    virtual void ReleaseHeaderFooterFont();
+    CString GetHeaderFooterFontFace() const { return m_strHFFace; }
+    int GetHeaderFooterFontSize() const { return m_nHFPointSize; }
+    int GetHeaderFooterFontHeight() const { return m_nHFHeight; }
+    COLORREF GetHeaderFooterColor() const { return m_crHFText; }
+    int GetHeaderFooterFontWeight() const { return m_nHFWeight; }
+    // Lengths between points and the logical units of pDC (of the screen
+    // when null).
+    static int PointsToLogical(int nPoints, CDC* pDC, BOOL bVertical);
+    static int LogicalToPoints(int nLogical, CDC* pDC, BOOL bVertical);
 
     // --- background and drawing ---
     CFOBackShape* GetBackShape() const { return m_pBackShape; }
@@ -356,6 +491,15 @@ protected:
     // are on the page.
     POSITION FindShape(const CFODrawShape* pShape) const;
     bool IsMaxTabOrderKnown() const;
+    static BOOL IsPart(int nPart) { return nPart >= 0 && nPart < 3; }
+    void FreePrinterBlocks();
+    // The page setup's flags with the unit replaced (and both margin bits).
+    void SetUnitFlags(int nUnit);
+    // The stored shapes, each numbered on after those on the page.
+    void LoadShapes(CArchive& ar);
+    // Attaches one end of every link of the list by key; bDetach drops the
+    // ends whose key finds nothing.
+    void AttachLinksByKey(const CFOCompList& shapes, BOOL bDetach);
     // CString with a unique number, counting from 1, against a shape property.
     CString MakeUnique(const CString& strBase, int nPropId) const;
     BOOL IsTextUsed(const CString& strText, int nPropId) const;
@@ -395,4 +539,16 @@ protected:
     // tab number written through the page forgets it.
     mutable int m_nMaxTabOrder;
     mutable int m_nMaxTabOrderCount;
+    PAGESETUPDLGW m_psd;
+    CString m_strHeader[3];
+    CString m_strFooter[3];
+    CString m_strHFFace;
+    int m_nHFPointSize;
+    COLORREF m_crHFText;
+    int m_nHFHeight;
+    int m_nHFWeight;
+    BOOL m_bHFItalic;
+    BOOL m_bHFUnderline;
+    BOOL m_bHFStrikeOut;
+    CFont* m_pHFFont;
 };

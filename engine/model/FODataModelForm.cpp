@@ -7,13 +7,9 @@
 #include "engine/model/FOShapeKinds.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOScaleUint.h"
 #include "framework/DC.h"
 #include "framework/Exceptions.h"
-
-namespace {
-// One printed page when no printer says otherwise, in screen pixels.
-const RECT kFallbackPage = {0, 0, 767, 1059};
-}
 
 // --- form and design settings ---
 
@@ -86,11 +82,6 @@ BOOL CFODataModel::ResizeForm(CFODrawShape* pShape, const CString* pCaption, con
 
 // --- canvas and printed page ---
 
-CRect CFODataModel::CalcPrintablePageSize()
-{
-    return CRect(kFallbackPage);
-}
-
 void CFODataModel::UpdatePageRect()
 {
     m_rcPage = CalcPrintablePageSize();
@@ -101,6 +92,41 @@ void CFODataModel::UpdatePageRect()
 void CFODataModel::SetCanvasRect(const RECT& rc)
 {
     m_rcCanvas = CRect(0, 0, rc.right - rc.left, rc.bottom - rc.top);
+}
+
+void CFODataModel::SetCanvasSize(const SIZE& size)
+{
+    m_rcCanvas.right = m_rcCanvas.left + size.cx;
+    m_rcCanvas.bottom = m_rcCanvas.top + size.cy;
+}
+
+void CFODataModel::SetCanvasSizeInMM(float& fWidth, float& fHeight)
+{
+    const int cx = CFOScaleUint::UnitsToPixels(FO_UNIT_MM, fWidth, FALSE);
+    const int cy = CFOScaleUint::UnitsToPixels(FO_UNIT_MM, fHeight, FALSE);
+    m_rcCanvas = CRect(0, 0, cx, cy);
+}
+
+int CFODataModel::CalcPagesAcross()
+{
+    if (m_rcPage.Width() != 0)
+        m_nPagesAcross = m_rcCanvas.Width() / m_rcPage.Width();
+    return m_nPagesAcross;
+}
+
+int CFODataModel::CalcPagesDown()
+{
+    if (m_rcPage.Height() != 0)
+        m_nPagesDown = m_rcCanvas.Height() / m_rcPage.Height();
+    return m_nPagesDown;
+}
+
+void CFODataModel::SetPageCounts(const int& nAcross, const int& nDown)
+{
+    m_bPagedCanvas = TRUE;
+    m_nPagesAcross = nAcross;
+    m_nPagesDown = nDown;
+    SetCanvasRect(CRect(0, 0, m_rcPage.Width() * nAcross, m_rcPage.Height() * nDown));
 }
 
 void CFODataModel::SetFormRectAndCaption(const RECT& rc, const CString& strCaption)

@@ -427,37 +427,6 @@ CFOPortShape* CFODataModel::FindPortByKey(const CFOCompList& ports, const CStrin
     return nullptr;
 }
 
-void CFODataModel::ReconnectLinks(const CFOCompList& shapes)
-{
-    if (shapes.IsEmpty())
-        return;
-    CFOCompList ports;
-    CollectPortsForRelink(shapes, ports);
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-        IFOLinkEnds* pLink = FOAsLink(pShape);
-        if (!pLink)
-            continue;
-        const CString strFrom = pLink->GetFromPortKey();
-        if (!strFrom.IsEmpty())
-            if (CFOPortShape* pPort = FindPortByKey(ports, strFrom))
-            {
-                if (!pPort->GetLinks().Find(pShape))
-                    pPort->AddLink(pShape);
-                pLink->SetFromPort(pPort);
-            }
-        const CString strTo = pLink->GetToPortKey();
-        if (!strTo.IsEmpty())
-            if (CFOPortShape* pPort = FindPortByKey(ports, strTo))
-            {
-                if (!pPort->GetLinks().Find(pShape))
-                    pPort->AddLink(pShape);
-                pLink->SetToPort(pPort);
-            }
-    }
-}
-
 void CFODataModel::RenewPortKeys(const CFOCompList& shapes)
 {
     for (POSITION pos = shapes.GetHeadPosition(); pos;)

@@ -13,6 +13,8 @@
 #include "engine/model/FOCompList.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
+#include "engine/model/FOMultiPageModel.h"
+#include "engine/model/FOMultiPageModelManager.h"
 #include "engine/shapes/FOArea.h"
 #include "engine/shapes/FOBaseShape.h"
 #include "engine/shapes/FOCompProperties.h"
@@ -40,6 +42,8 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOBackShape),
     RUNTIME_CLASS(CFOFormProperties),
     RUNTIME_CLASS(CFODataModel),
+    RUNTIME_CLASS(CFOMultiPageModel),
+    RUNTIME_CLASS(CFOMultiPageModelManager),
     RUNTIME_CLASS(CFOCompList),
     RUNTIME_CLASS(CFOPageProperties),
     RUNTIME_CLASS(CFOBaseProperties),

@@ -23,3 +23,9 @@
 #define IDC_FO_ROTATE 28303
 
 #define IDS_FO_NO_CUSTOM_PROPERTY 28156
+// The texts of the printed header and footer.
+#define IDS_FO_PAGE 28090
+#define IDS_FO_FILE 28091
+#define IDS_FO_FILE_EXT 28092
+#define IDS_FO_FILE_NAME_EXT 28093
+#define IDS_FO_TOTAL 28185

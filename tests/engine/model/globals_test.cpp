@@ -148,7 +148,9 @@ const UINT kNotStored = 0xFFFF;
 const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOBackShape", kStored },
     { "CFOFormProperties", kStored },
-    { "CFODataModel", kNotStored }, // dynamic creation only, so far
+    { "CFODataModel", kStored },
+    { "CFOMultiPageModel", kStored },
+    { "CFOMultiPageModelManager", kStored },
     { "CFOCompList", kStored },
     { "CFOPageProperties", kStored },
     { "CFOBaseProperties", kStored },

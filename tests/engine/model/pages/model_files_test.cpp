@@ -1,0 +1,146 @@
+// A page alone in a file of its own: loading adds to what the page holds,
+// an empty file is no error, a failed save keeps the old file and a damaged
+// file leaves the page as it was.
+#include "PagesTestSupport.h"
+#include "ScratchFolder.h"
+
+#include "framework/Archive.h"
+
+#include <gtest/gtest.h>
+
+// A shape that cannot be written, as when the disk fills up mid-save.
+class CUnwritableShape : public CFORectShape
+{
+    DECLARE_SERIAL(CUnwritableShape)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            AfxThrowArchiveException(CArchiveException::genericException);
+        CFORectShape::Serialize(ar);
+    }
+};
+IMPLEMENT_SERIAL(CUnwritableShape, CFORectShape, VERSIONABLE_SCHEMA | 3)
+
+namespace {
+void AddRects(CFODataModel& page, int n, int y = 0)
+{
+    for (int i = 0; i < n; ++i)
+    {
+        CFORectShape* p = NewRect(60 * i, y);
+        page.InsertShape(p);
+        p->Release();
+    }
+}
+
+class ModelFiles : public ::testing::Test
+{
+protected:
+    CTestPrinterSource m_printers;
+    CPrinterScope m_scope{&m_printers};
+    ScratchFolder m_folder;
+};
+}
+
+TEST_F(ModelFiles, LoadingIntoAPageWithShapesNumbersTheNewOnesOn)
+{
+    CFODataModel source;
+    AddRects(source, 3, 500);
+    const CString path = m_folder.Path(L"three.page");
+    ASSERT_TRUE(source.SaveToFile(path));
+
+    CFODataModel page;
+    AddRects(page, 2);
+    const std::vector<CFODrawShape*> before = ShapesOf(page);
+    ASSERT_TRUE(page.LoadFromFile(path));
+    const std::vector<CFODrawShape*> shapes = ShapesOf(page);
+    ASSERT_EQ(5u, shapes.size());
+    EXPECT_EQ(before[0], shapes[0]);
+    EXPECT_EQ(before[1], shapes[1]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(i + 1, TabOrderOf(shapes[i]));
+    EXPECT_EQ(500, shapes[4]->GetRect().top);
+    EXPECT_EQ(path, page.GetFilePath());
+}
+
+TEST_F(ModelFiles, AnEmptyFileLoadsAndChangesNothingButThePath)
+{
+    const CString path = m_folder.Path(L"empty.page");
+    WriteWholeFile(path, {});
+    CFODataModel page;
+    AddRects(page, 2);
+    page.SetHeaderText(0, L"kept");
+    ASSERT_TRUE(page.LoadFromFile(path));
+    EXPECT_EQ(2, page.GetShapeCount());
+    EXPECT_EQ(CString(L"kept"), page.GetHeaderText(0));
+    EXPECT_EQ(path, page.GetFilePath());
+
+    EXPECT_FALSE(page.LoadFromFile(m_folder.Path(L"missing.page")));
+}
+
+TEST_F(ModelFiles, AFailedSaveKeepsTheOldFile)
+{
+    const CString path = m_folder.Path(L"kept.page");
+    CFODataModel good;
+    AddRects(good, 1);
+    ASSERT_TRUE(good.SaveToFile(path));
+    const std::vector<BYTE> before = ReadWholeFile(path);
+
+    CFODataModel bad;
+    AddRects(bad, 1);
+    CUnwritableShape* pShape = new CUnwritableShape;
+    pShape->AddRef();
+    pShape->Create(CRect(0, 0, 10, 10), CString());
+    bad.InsertShape(pShape);
+    pShape->Release();
+    EXPECT_FALSE(bad.SaveToFile(path));
+    EXPECT_EQ(before, ReadWholeFile(path));
+    EXPECT_EQ(1u, m_folder.Files().size()) << "no temporary file left behind";
+
+    EXPECT_FALSE(good.SaveToFile(m_folder.Path(L"no such folder\\x.page")));
+}
+
+TEST_F(ModelFiles, ADamagedFileLeavesThePageAsItWas)
+{
+    CFODataModel source;
+    AddRects(source, 3, 500);
+    source.SetHeaderText(0, L"from the file");
+    source.SetMargins(CRect(9, 9, 9, 9));
+    const CString path = m_folder.Path(L"whole.page");
+    ASSERT_TRUE(source.SaveToFile(path));
+    const std::vector<BYTE> whole = ReadWholeFile(path);
+
+    const CString cutPath = m_folder.Path(L"cut.page");
+    for (size_t n : {size_t(1), size_t(40), whole.size() / 2, whole.size() - 30, whole.size() - 1})
+    {
+        const std::vector<BYTE> cut(whole.begin(), whole.begin() + n);
+        WriteWholeFile(cutPath, cut);
+        CFODataModel page;
+        AddRects(page, 2);
+        page.SetHeaderText(0, L"mine");
+        EXPECT_FALSE(page.LoadFromFile(cutPath)) << n;
+        EXPECT_EQ(2, page.GetShapeCount()) << n;
+        EXPECT_EQ(CString(L"mine"), page.GetHeaderText(0)) << n;
+        EXPECT_EQ(CRect(0, 0, 0, 0), page.GetMargins()) << n;
+        EXPECT_EQ(1, page.GetContainerCount()) << n;
+        EXPECT_EQ(cut, ReadWholeFile(cutPath)) << n;
+    }
+}
+
+TEST_F(ModelFiles, SavedAndLoadedPageKeepsItsShapesInOrder)
+{
+    CFODataModel source;
+    AddRects(source, 4);
+    const CString path = m_folder.Path(L"round.page");
+    ASSERT_TRUE(source.SaveToFile(path));
+    CFODataModel page;
+    ASSERT_TRUE(page.LoadFromFile(path));
+    const std::vector<CFODrawShape*> a = ShapesOf(source);
+    const std::vector<CFODrawShape*> b = ShapesOf(page);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+    {
+        EXPECT_EQ(a[i]->GetRect(), b[i]->GetRect());
+        EXPECT_EQ(a[i]->GetDefaultProperty()->GetName(), b[i]->GetDefaultProperty()->GetName());
+    }
+}
