@@ -5,6 +5,7 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/model/FOSpotActions.h"
+#include "engine/lines/FODimLineShape.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
@@ -42,6 +43,10 @@ const UINT_PTR kAutoScrollTimer = 3092;
 
 CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 {
+    // Shapes keep five anchor slots whether they use them or not; of the
+    // engine's shapes only the dimension line places one (its text anchor).
+    if (!dynamic_cast<CFODimLineShape*>(pShape))
+        return CPoint(-1, -1);
     switch (nIndex)
     {
     case 0: return pShape->GetAnchor();
@@ -61,7 +66,7 @@ CFODrawView::CFODrawView()
       // the brush with its own.
       m_nNibType(0), m_nNibSize(10), m_nToolCursor(FO_CURSOR_DEFAULT_TOOL), m_nCursorId(0), m_hCursor(nullptr),
       m_sizeHandle(3, 3), m_ptDownClient(0, 0), m_ptDownLogical(0, 0), m_ptLastMouse(0, 0), m_ptLastBand(0, 0),
-      m_ptLastStroke(0, 0), m_pPressedShape(nullptr), m_pTrackShape(nullptr), m_nHitIndex(-1),
+      m_ptLastStroke(0, 0), m_pPressedShape(nullptr), m_pTrackShape(nullptr), m_nHitIndex(-1), m_ptHoverDevice(0, 0),
       m_pEditShape(nullptr), m_dZoom(1.0), m_sizeCanvas(1, 1), m_sizeCanvas1(1, 1), m_sizeTotal(1, 1),
       m_sizePageReq(0, 0), m_sizeLineReq(10, 10), m_sizePage(0, 0), m_sizeLine(10, 10), m_ptScroll(0, 0),
       m_bCenter(TRUE), m_sizeLastWindow(0, 0), m_bMetricUnits(FALSE), m_bInScrollBars(FALSE), m_pOldBitmap(nullptr),

@@ -288,6 +288,8 @@ protected:
     {
         return nState == FO_STATE_PEN_ARMED || nState == FO_STATE_RECOGNIZE_ARMED || nState == FO_STATE_BRUSH_ARMED;
     }
+    CFODrawShape* HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
+    CFODrawShape* HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
     CRect ClientRectOrLast();
     CRect GetRepaintArea(CDC* pDC, BOOL& bFromUpdate);
     void CreateBackBuffer();
@@ -365,6 +367,7 @@ protected:
     CFODrawShape* m_pPressedShape; // not referenced: valid until idle
     CFODrawShape* m_pTrackShape;   // the same
     int m_nHitIndex;
+    CPoint m_ptHoverDevice;
     CFOStaticShape* m_pEditShape;  // referenced while edited
 
     // Mapping, zoom and scrolling.

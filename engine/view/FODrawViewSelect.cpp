@@ -198,7 +198,8 @@ CFODrawShape* ForCandidates(const CFOCompList& selection, const CPoint& pt, cons
         CFODrawShape* pShape = static_cast<CFODrawShape*>(selection.GetNext(pos));
         CRect r = pShape->GetRect();
         r.NormalizeRect();
-        r.InflateRect(reach.cx + 1, reach.cy + 1);
+        // One unit more than the reach: device points convert with rounding.
+        r.InflateRect(reach.cx + 2, reach.cy + 2);
         if (!r.PtInRect(pt))
             continue;
         if (fn(pShape))
@@ -210,11 +211,16 @@ CFODrawShape* ForCandidates(const CFOCompList& selection, const CPoint& pt, cons
 
 CFODrawShape* CFODrawView::HitTestAnchors(const CPoint& ptLogical, int& nIndex)
 {
-    nIndex = -1;
     CPoint ptDevice(ptLogical);
     LogicalToDevicePoint(ptDevice);
-    CSize reach(std::max(1, static_cast<int>(2 * m_sizeHandle.cx / m_dZoom)),
-                std::max(1, static_cast<int>(2 * m_sizeHandle.cy / m_dZoom)));
+    return HitTestAnchorsAt(ptLogical, ptDevice, nIndex);
+}
+
+CFODrawShape* CFODrawView::HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
+{
+    nIndex = -1;
+    const CSize reach(static_cast<int>(std::ceil(2 * m_sizeHandle.cx / m_dZoom)),
+                      static_cast<int>(std::ceil(2 * m_sizeHandle.cy / m_dZoom)));
     return ForCandidates(m_selection, ptLogical, reach, [&](CFODrawShape* pShape) {
         for (int i = 0; i < CFODrawShape::AnchorCount; ++i)
         {
@@ -234,11 +240,18 @@ CFODrawShape* CFODrawView::HitTestAnchors(const CPoint& ptLogical, int& nIndex)
 
 CFODrawShape* CFODrawView::HitTestHandles(const CPoint& ptLogical, int& nIndex)
 {
-    nIndex = -1;
     CPoint ptDevice(ptLogical);
     LogicalToDevicePoint(ptDevice);
-    CSize reach(std::max(1, static_cast<int>(m_sizeHandle.cx / m_dZoom)),
-                std::max(1, static_cast<int>(m_sizeHandle.cy / m_dZoom)));
+    return HitTestHandlesAt(ptLogical, ptDevice, nIndex);
+}
+
+// The device point is the pointer's own, not one converted back from page
+// units, whose rounding could move it off a handle at high zooms.
+CFODrawShape* CFODrawView::HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
+{
+    nIndex = -1;
+    const CSize reach(static_cast<int>(std::ceil(m_sizeHandle.cx / m_dZoom)),
+                      static_cast<int>(std::ceil(m_sizeHandle.cy / m_dZoom)));
     return ForCandidates(m_selection, ptLogical, reach, [&](CFODrawShape* pShape) {
         CArray<CPoint> points;
         GetMarkPoints(pShape, points);
@@ -326,7 +339,7 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
     int nIndex = -1;
-    if (CFODrawShape* pShape = HitTestAnchors(pt, nIndex))
+    if (CFODrawShape* pShape = HitTestAnchorsAt(pt, CPoint(x, y), nIndex))
     {
         m_pTrackShape = pShape;
         m_nHitIndex = nIndex;
@@ -337,7 +350,7 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
         }
         return TRUE;
     }
-    CFODrawShape* pShape = HitTestHandles(pt, nIndex);
+    CFODrawShape* pShape = HitTestHandlesAt(pt, CPoint(x, y), nIndex);
     if (!pShape)
         return FALSE;
     m_pTrackShape = pShape;
@@ -345,7 +358,11 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
     const BOOL bLocked = IsLocked(pShape);
     int nState = -1;
     CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape);
-    if (!pShape->IsRotatable())
+    // Handles on a shape's vertices edit its points; the rotatable flag
+    // decides only for shapes with the eight resize handles (no line in
+    // this engine is rotatable, and its points must stay editable).
+    const BOOL bVertices = IsLineShape(pShape) || (m_bEditPoints && IsPointEditable(pShape));
+    if (!pShape->IsRotatable() && !bVertices)
     {
         if (!IsResizeLocked(pShape))
             nState = FO_STATE_RESIZE_PRESSED;
@@ -515,6 +532,7 @@ BOOL CFODrawView::UpdateHoverCursor(UINT nFlags, int x, int y)
 {
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
+    m_ptHoverDevice = CPoint(x, y);
     return HoverHandle(nFlags, pt) || HoverShape(nFlags, pt) || HoverPort(nFlags, pt);
 }
 
@@ -525,12 +543,12 @@ BOOL CFODrawView::HoverHandle(UINT nFlags, const CPoint& pt)
     if (m_nMouseState != FO_STATE_IDLE && m_nMouseState != FO_STATE_ROTATE_IDLE && !IsPenState(m_nMouseState))
         return FALSE;
     int nIndex = -1;
-    if (HitTestAnchors(pt, nIndex))
+    if (HitTestAnchorsAt(pt, m_ptHoverDevice, nIndex))
     {
         SetCursorById(FO_CURSOR_ANCHOR);
         return TRUE;
     }
-    CFODrawShape* pShape = HitTestHandles(pt, nIndex);
+    CFODrawShape* pShape = HitTestHandlesAt(pt, m_ptHoverDevice, nIndex);
     if (!pShape)
         return FALSE;
     if (IsResizeLocked(pShape))

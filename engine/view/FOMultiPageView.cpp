@@ -32,6 +32,9 @@ void CFOMultiPageView::OnUpdate(CObject* pSender, int nHint, CObject* pParam)
 {
     if (nHint == FO_HINT_PAGE_MANAGER_DESTROYED)
     {
+        // The manager is going away: keeping it would leave the view to
+        // unregister from freed memory when it is destroyed itself.
+        m_pManager = nullptr;
         if (m_pModel)
         {
             m_pModel->RemoveObserver(this);
