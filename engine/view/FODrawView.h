@@ -297,6 +297,9 @@ protected:
     void UpdateScrollBars();
     CSize ScrollLimit();
     double BoundZoom(double d) const;
+    // Where the mouse pointer is on the screen (the zoom keeps the page
+    // point under it in place).
+    virtual CPoint GetPointerScreenPos() const;
     void ZoomAboutCursor(double dNew);
     void FinishClick();
     void SettlePrimary(CFOCompList& touched);

@@ -278,6 +278,13 @@ double CFODrawView::BoundZoom(double d) const
     return d;
 }
 
+CPoint CFODrawView::GetPointerScreenPos() const
+{
+    CPoint pt(0, 0);
+    ::GetCursorPos(&pt);
+    return pt;
+}
+
 // Keeps the page point under the pointer where it is.
 void CFODrawView::ZoomAboutCursor(double dNew)
 {
@@ -285,8 +292,7 @@ void CFODrawView::ZoomAboutCursor(double dNew)
         return; // not a number
     dNew = BoundZoom(dNew);
     const double dOld = m_dZoom;
-    CPoint p;
-    ::GetCursorPos(&p);
+    CPoint p = GetPointerScreenPos();
     // The pointer is a screen position; the anchor needs it in the window.
     if (m_hWnd)
         ::ScreenToClient(m_hWnd, &p);

@@ -6,14 +6,25 @@
 using namespace viewtest;
 
 namespace {
-class ZoomScroll : public ViewFixture<>
+// The pointer is placed for the view alone: moving the display's real
+// pointer would disturb other window tests running beside these.
+class CPointerView : public CFODrawView
+{
+public:
+    CPoint m_ptScreen = CPoint(0, 0);
+
+protected:
+    CPoint GetPointerScreenPos() const override { return m_ptScreen; }
+};
+
+class ZoomScroll : public ViewFixture<CPointerView>
 {
 protected:
     void PointerAt(int x, int y)
     {
         CPoint pt(x, y);
         ::ClientToScreen(m_pView->m_hWnd, &pt);
-        ::SetCursorPos(pt.x, pt.y);
+        m_pView->m_ptScreen = pt;
     }
 };
 }
