@@ -6,7 +6,11 @@
 #include "engine/model/FOFormProperties.h"
 #include "engine/model/FOSpotActions.h"
 #include "engine/lines/FODimLineShape.h"
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/lines/FOPolygonShapes.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOCompositeShape.h"
+#include "engine/shapes/FOGroupShape.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/shapes/FOTextEdit.h"
@@ -25,6 +29,7 @@ BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_SETCURSOR()
     ON_WM_CTLCOLOR()
     ON_MESSAGE(FO_WM_RESET_VIEW, &CFODrawView::OnResetView)
@@ -458,6 +463,71 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
         m_bConstrainAlways = FALSE;
     }
     OnViewChanged();
+}
+
+CRect CFODrawView::GetLabelRect(CFODrawShape* pShape) const
+{
+    const CRect rc = pShape->GetRect();
+    const int w = rc.Width(), h = rc.Height();
+    return CRect(0, h / 2 - 16, 2 * (w / 2), h / 2 + 16);
+}
+
+// A double-click edits the text under the pointer in place, or switches the
+// point editing of a polygon or freehand stroke.
+void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (!m_pModel)
+        return;
+    CPoint pt(point);
+    DeviceToLogicalPoint(pt);
+    CFODrawShape* pShape = m_pModel->HitTestShape(pt);
+    if (!IsDesignMode())
+    {
+        if (pShape)
+        {
+            pShape->SetOwnerWnd(this);
+            pShape->OnLButtonDblClk(nFlags, pt);
+        }
+        return;
+    }
+    if (m_nMouseState != FO_STATE_IDLE || !pShape)
+        return;
+    CFOStaticShape* pText = nullptr;
+    if (CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(pShape))
+    {
+        pText = pComposite->HitTextChild(pt);
+        if (!pText && !pComposite->HasLabel())
+        {
+            CString strTitle;
+            if (!strTitle.LoadString(28193))
+                strTitle = L"Title";
+            pText = pComposite->AddLabel(m_pModel->GetUniqueCaption(2), strTitle, GetLabelRect(pShape));
+            if (pText)
+            {
+                if (CFOCompProperties* pRecord = pText->GetDefaultProperty())
+                {
+                    pRecord->SetTextHorzAlign(1);
+                    pRecord->SetNoResize(TRUE);
+                }
+                OnBeforeTextEdit(pText);
+            }
+        }
+        else if (!pText)
+            pText = pComposite->GetLabel();
+    }
+    else if (CFOGroupShape* pGroup = dynamic_cast<CFOGroupShape*>(pShape))
+        pText = pGroup->HitTextChild(pt);
+    else if (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOCloseBezierShape*>(pShape) ||
+             dynamic_cast<CFOFreeLineShape*>(pShape))
+    {
+        m_bEditPoints = !m_bEditPoints;
+        InvalidateShapes(m_selection);
+        return;
+    }
+    else
+        pText = dynamic_cast<CFOStaticShape*>(pShape);
+    if (pText && pText != m_pEditShape)
+        StartTextEdit(pText);
 }
 
 // A press that was not dragged: settle the selection the press deferred.

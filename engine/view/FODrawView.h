@@ -252,6 +252,8 @@ public:
     // --- point preparation and freehand ---
     static CPoint ConstrainSegment(const CPoint& ptFrom, const CPoint& ptTo);
     CPoint ConstrainToAxis(const CPoint& pt) const;
+    // Makes the shape a recognition-pen stroke stands for.
+    virtual void RecognizeStroke();
     // Whether p may join the gathered points (not within 4 units of any).
     BOOL PassesProximity(const CPoint& p) const;
 
@@ -268,12 +270,15 @@ public:
     virtual void OnTrackRectChanged(const CRect& rc) { (void)rc; }
 
     // --- in-place text editing ---
+    // The label strip of a shape, relative to its top-left corner.
+    CRect GetLabelRect(CFODrawShape* pShape) const;
     BOOL StartTextEdit(CFOStaticShape* pShape);
     virtual void EndTextEdit();
     CFOStaticShape* GetEditShape() const { return m_pEditShape; }
 
     // --- empty hooks for derived views ---
     virtual void OnViewChanged() {}
+    virtual void OnBeforeTextEdit(CFOStaticShape* pLabel) { (void)pLabel; }
     virtual void OnEraseAt(int x, int y) { (void)x; (void)y; }
     virtual void OnSelectionHook(int nCode) { (void)nCode; }
     virtual void OnMouseMoveHook(UINT nFlags, CPoint point) { (void)nFlags; (void)point; }
@@ -333,6 +338,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnResetView(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);

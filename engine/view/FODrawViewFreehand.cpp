@@ -200,6 +200,9 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
     case FO_STATE_CLOSED_DRAWING:
         m_pModel->CreatePolygon(nType, points);
         break;
+    case FO_STATE_RECOGNIZE_DRAWING:
+        RecognizeStroke();
+        break;
     default:
         m_pModel->CreateFreeLine(nType, points, FALSE);
         break;
@@ -211,6 +214,12 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
     CFOCompList selected;
     selected.AddTailList(&m_selection);
     InvalidateShapes(selected);
+}
+
+// Without a recogniser the stroke is kept as drawn.
+void CFODrawView::RecognizeStroke()
+{
+    m_pModel->CreateFreeLine(37, m_points, FALSE);
 }
 
 // --- eraser ---

@@ -5,6 +5,7 @@
 #include "ViewTestSupport.h"
 
 #include "engine/lines/FOLineShape.h"
+#include "engine/shapes/FOStaticShape.h"
 
 using namespace viewtest;
 
@@ -199,4 +200,52 @@ TEST_F(Selection, Message1234MidDragLeavesTheViewIdleWithNothingSelected)
     Move(200, 240);
     Up(200, 240);
     EXPECT_EQ(2, m_page.GetShapeCount());
+}
+
+TEST_F(Selection, ADoubleClickOnAStrokeSwitchesPointEditingAndOnTextOpensTheEditor)
+{
+    CArray<CPoint> points;
+    points.Add(CPoint(50, 250));
+    points.Add(CPoint(120, 260));
+    points.Add(CPoint(150, 290));
+    m_page.CreateFreeLine(37, points, FALSE);
+    m_pView->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(85, 255));
+    EXPECT_TRUE(View().GetEditPointsMode());
+    m_pView->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(85, 255));
+    EXPECT_FALSE(View().GetEditPointsMode());
+
+    CFOStaticShape* pText = new CFOStaticShape;
+    pText->AddRef();
+    pText->Create(CRect(300, 200, 380, 230), L"Note");
+    m_page.InsertShape(pText);
+    m_pView->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(340, 215));
+    EXPECT_EQ(pText, View().GetEditShape());
+    const int nSteps = m_page.GetUndoCount();
+    // Ending the edit without a change records nothing.
+    Click(50, 200);
+    EXPECT_EQ(nullptr, View().GetEditShape());
+    EXPECT_EQ(nSteps, m_page.GetUndoCount());
+    pText->Release();
+}
+
+TEST_F(Selection, InRunModeAClickReachesTheShapeAndSelectsNothing)
+{
+    struct CClickCounter : CFORectShape
+    {
+        int nDowns = 0;
+        int nUps = 0;
+        void OnLButtonDown(UINT, CPoint) override { ++nDowns; }
+        void OnLButtonUp(UINT, CPoint) override { ++nUps; }
+    };
+    CClickCounter* pShape = new CClickCounter;
+    pShape->AddRef();
+    pShape->Create(CRect(300, 200, 360, 260), CString());
+    m_page.InsertShape(pShape);
+    m_page.SetDesignMode(FALSE);
+    Click(330, 230);
+    EXPECT_EQ(1, pShape->nDowns);
+    EXPECT_EQ(1, pShape->nUps);
+    EXPECT_EQ(0, View().GetSelection().GetCount());
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+    pShape->Release();
 }
