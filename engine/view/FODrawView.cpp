@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_SETCURSOR()
+    ON_MESSAGE(WM_SYSCOLORCHANGE, &CFODrawView::OnSysColorChange)
     ON_WM_CTLCOLOR()
     ON_MESSAGE(FO_WM_RESET_VIEW, &CFODrawView::OnResetView)
     ON_NOTIFY(FO_EN_END_EDIT, FO_TEXT_EDIT_ID, &CFODrawView::OnEditEnd)
@@ -65,7 +66,7 @@ CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 
 CFODrawView::CFODrawView()
     : m_pModel(nullptr), m_nCreateType(0), m_nMouseState(FO_STATE_IDLE), m_bConstrainAlways(FALSE),
-      m_bDrawOverShapes(FALSE), m_bNoSelect(FALSE), m_bEditPoints(FALSE), m_bSnapToSpots(FALSE),
+      m_bDrawOverShapes(FALSE), m_bNoSelect(FALSE), m_bEditPoints(FALSE), m_bTabOrderMode(FALSE), m_nTabCounter(0), m_bSnapToSpots(FALSE),
       m_bSelectionPress(FALSE), m_bDeferredSelect(FALSE),
       // The brush's nib starts as the plain outline until the program arms
       // the brush with its own.
@@ -74,7 +75,7 @@ CFODrawView::CFODrawView()
       m_ptLastStroke(0, 0), m_pPressedShape(nullptr), m_pTrackShape(nullptr), m_nHitIndex(-1), m_ptHoverDevice(0, 0),
       m_pEditShape(nullptr), m_dZoom(1.0), m_sizeCanvas(1, 1), m_sizeCanvas1(1, 1), m_sizeTotal(1, 1),
       m_sizePageReq(0, 0), m_sizeLineReq(10, 10), m_sizePage(0, 0), m_sizeLine(10, 10), m_ptScroll(0, 0),
-      m_bCenter(TRUE), m_sizeLastWindow(0, 0), m_bMetricUnits(FALSE), m_bInScrollBars(FALSE), m_pOldBitmap(nullptr),
+      m_bCenter(TRUE), m_sizeLastWindow(0, 0), m_bMetricUnits(FALSE), m_dLastScaleX(0), m_dLastScaleY(0), m_bInScrollBars(FALSE), m_pOldBitmap(nullptr),
       m_sizeBuffer(0, 0), m_rcPending(0, 0, 0, 0), m_bBuffered(TRUE), m_bMarksShown(TRUE),
       m_bHideMarksTracking(FALSE), m_nSavedTrackDC(0)
 {
@@ -301,6 +302,11 @@ void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
     DeviceToLogicalPoint(m_ptDownLogical);
     m_bSelectionPress = FALSE;
     m_bDeferredSelect = FALSE;
+    if (m_bTabOrderMode)
+    {
+        AssignTabOrderAt(point.x, point.y);
+        return;
+    }
     switch (m_nMouseState)
     {
     case FO_STATE_IDLE:

@@ -124,6 +124,8 @@ public:
     BOOL GetNoSelect() const { return m_bNoSelect; }
     void SetNoSelect(BOOL b) { m_bNoSelect = b; }
     BOOL GetEditPointsMode() const { return m_bEditPoints; }
+    BOOL GetTabOrderMode() const { return m_bTabOrderMode; }
+    void SetTabOrderMode(BOOL b) { m_bTabOrderMode = b; m_nTabCounter = 0; }
     void SetEditPointsMode(BOOL b) { m_bEditPoints = b; }
     BOOL GetSelectionPressFlag() const { return m_bSelectionPress; }
     int GetBrushNibType() const { return m_nNibType; }
@@ -177,6 +179,10 @@ public:
     virtual void ZoomPageWidth();
     virtual void ZoomPageHeight();
     virtual void ZoomToRect(int left, int top, int right, int bottom);
+    // Zooms to the rectangle and centres the selection (or all shapes).
+    virtual void ZoomToLogicalRect(int left, int top, int right, int bottom);
+    virtual void ZoomToSelection();
+    virtual void ZoomFitSelection();
     virtual void OnZoomChanged() {}
     CPoint GetScrollPosition() const { return m_ptScroll; }
     void ScrollToDevicePoint(int x, int y, BOOL bUpdate);
@@ -190,6 +196,16 @@ public:
 
     // --- page geometry and printing ---
     CRect GetFormRect() const;
+    // Position rectangles (not normalised) and bounding rectangles of the
+    // selected shapes, united; empty without a selection.
+    CRect GetSelectionBoundsEx() const;
+    CRect GetSelectionAreaBounds() const;
+    virtual BOOL CanMoveInsidePage(const CPoint& ptTopLeft, CFODrawShape* pShape) const;
+    virtual BOOL AreShapesInsidePage(const CFOCompList& shapes, int dx, int dy) const;
+    // A factor too small to use is replaced by the last accepted one.
+    virtual void ClampScaleFactors(double& sx, double& sy);
+    virtual void ChangePageSetup(int nOrientation);
+    virtual void RecalcCanvasRect();
     virtual void GetPageRectInUnits(CRect& rc);
     // One printed page in the view's logical units.
     virtual CSize GetPrintPageSize();
@@ -211,6 +227,15 @@ public:
     virtual void FillPageBackground(CDC* pDC, const CRect& rc);
     virtual void DrawPageBackground(CDC* pDC, const CRect& rc);
     virtual void DrawSelectionMarks(CDC* pDC, const CRect& rc);
+    // The whole form with a black frame round it (not when printing).
+    virtual void DrawPage(CDC* pDC);
+    // The whole form in a new bitmap compatible with the DC (the screen's
+    // when null); FALSE when the bitmap cannot be made.
+    virtual BOOL RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC);
+    virtual void DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom);
+    // Repaints the union of two device rectangles (an all-zero one counts
+    // as absent) with room for the marks.
+    virtual void UnionRects(const CRect& rcA, const CRect& rcB);
     virtual void RenderBackBuffer();
     void RedrawBackBuffer(BOOL bErase = FALSE, BOOL bUpdate = FALSE);
     void UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL bUpdate);
@@ -231,6 +256,8 @@ public:
     virtual BOOL HitHandleAt(UINT nFlags, int x, int y, int nButton);
     virtual BOOL HitEditPointAt(UINT nFlags, int x, int y);
     virtual BOOL HitShapeAt(UINT nFlags, int x, int y, int nButton);
+    // A click in tab-order mode: the next tab number, or the mode's end.
+    virtual void AssignTabOrderAt(int x, int y);
     virtual CFODrawShape* HitTestHandles(const CPoint& ptLogical, int& nIndex);
     virtual CFODrawShape* HitTestAnchors(const CPoint& ptLogical, int& nIndex);
     CRect GetHandleRect(int x, int y, BOOL bDoubled) const;
@@ -306,6 +333,7 @@ protected:
     // point under it in place).
     virtual CPoint GetPointerScreenPos() const;
     void ZoomAboutCursor(double dNew);
+    void ZoomAndCentre(const CRect& rcBox, const CRect* pCentre);
     void FinishClick();
     void SettlePrimary(CFOCompList& touched);
     void SetPrimary(CFODrawShape* pShape);
@@ -340,6 +368,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnResetView(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnEditEnd(NMHDR* pNMHDR, LRESULT* pResult);
@@ -358,6 +387,8 @@ protected:
     BOOL m_bDrawOverShapes;
     BOOL m_bNoSelect;
     BOOL m_bEditPoints;
+    BOOL m_bTabOrderMode;
+    int m_nTabCounter;
     BOOL m_bSnapToSpots;
     BOOL m_bSelectionPress;
     BOOL m_bDeferredSelect;
@@ -392,6 +423,8 @@ protected:
     BOOL m_bCenter;
     CSize m_sizeLastWindow;
     BOOL m_bMetricUnits;
+    double m_dLastScaleX;
+    double m_dLastScaleY;
     BOOL m_bInScrollBars;
 
     // Back buffer and painting.

@@ -384,18 +384,145 @@ void CFODrawView::ZoomToRect(int left, int top, int right, int bottom)
 {
     CRect box(left, top, right, bottom);
     box.NormalizeRect();
-    if (box.Width() <= 0 || box.Height() <= 0)
+    ZoomAndCentre(box, &box);
+}
+
+// Zooms so that the logical box fills the window and centres it; the
+// bounded factor of the stepping zooms applies.
+void CFODrawView::ZoomAndCentre(const CRect& rcBox, const CRect* pCentre)
+{
+    CRect box(rcBox);
+    box.NormalizeRect();
+    if (box.Width() <= 0 || box.Height() <= 0 || !m_hWnd)
         return;
     CRect rc;
     GetClientRect(&rc);
     m_dZoom = BoundZoom(std::min((rc.right + 1.0) / box.Width(), (rc.bottom + 1.0) / box.Height()));
+    if (m_pEditShape)
+        m_pEditShape->UpdateEditFont(this);
     UpdateScrollSizes();
-    const int mx = static_cast<int>((rc.Width() / m_dZoom - box.Width()) * 0.5);
-    const int my = static_cast<int>((rc.Height() / m_dZoom - box.Height()) * 0.5);
-    CPoint s(static_cast<int>(m_dZoom * (box.left - mx)), static_cast<int>(m_dZoom * (box.top - my)));
+    CPoint s = m_ptScroll;
+    if (pCentre)
+    {
+        const CRect& b = *pCentre;
+        const int mx = static_cast<int>((rc.Width() / m_dZoom - b.Width()) * 0.5);
+        const int my = static_cast<int>((rc.Height() / m_dZoom - b.Height()) * 0.5);
+        s = CPoint(static_cast<int>(m_dZoom * (b.left - mx)), static_cast<int>(m_dZoom * (b.top - my)));
+    }
     ClampScrollPosition(s);
     ScrollToDevicePoint(s.x, s.y, FALSE);
     OnZoomChanged();
+}
+
+void CFODrawView::ZoomToLogicalRect(int left, int top, int right, int bottom)
+{
+    EndTextEdit();
+    CRect rcCentre(0, 0, 0, 0);
+    if (!m_selection.IsEmpty())
+        rcCentre = GetSelectionAreaBounds();
+    else if (m_pModel && m_pModel->GetVisibleShapeCount() > 0)
+    {
+        CFOCompList all;
+        for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
+            all.AddTail(m_pModel->GetShapes().GetNext(pos));
+        rcCentre = m_pModel->GetShapesBounds(all);
+    }
+    rcCentre.NormalizeRect();
+    ZoomAndCentre(CRect(left, top, right, bottom), rcCentre.IsRectEmpty() ? nullptr : &rcCentre);
+}
+
+void CFODrawView::ZoomToSelection()
+{
+    if (m_selection.IsEmpty())
+        return;
+    CRect rc = GetSelectionAreaBounds();
+    rc.InflateRect(5, 5);
+    ZoomToLogicalRect(rc.left, rc.top, rc.right, rc.bottom);
+}
+
+void CFODrawView::ZoomFitSelection()
+{
+    if (m_selection.IsEmpty())
+        return;
+    const CRect rc = GetSelectionAreaBounds();
+    ZoomToLogicalRect(rc.left, rc.top, rc.right, rc.bottom);
+}
+
+CRect CFODrawView::GetSelectionBoundsEx() const
+{
+    CRect rcAll(0, 0, 0, 0);
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+    {
+        const CRect& rc = static_cast<CFODrawShape*>(m_selection.GetNext(pos))->GetPositionRect();
+        rcAll = rcAll.IsRectNull() ? rc
+                                   : CRect(std::min(rcAll.left, rc.left), std::min(rcAll.top, rc.top),
+                                           std::max(rcAll.right, rc.right), std::max(rcAll.bottom, rc.bottom));
+    }
+    return rcAll;
+}
+
+CRect CFODrawView::GetSelectionAreaBounds() const
+{
+    CRect rcAll(0, 0, 0, 0);
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+    {
+        CRect rc = static_cast<CFODrawShape*>(m_selection.GetNext(pos))->GetRect();
+        rc.NormalizeRect();
+        if (rcAll.IsRectNull())
+            rcAll = rc;
+        else
+            rcAll.UnionRect(rcAll, rc);
+    }
+    return rcAll;
+}
+
+BOOL CFODrawView::CanMoveInsidePage(const CPoint& ptTopLeft, CFODrawShape* pShape) const
+{
+    if (!pShape)
+        return FALSE;
+    CRect rc = pShape->GetRect();
+    rc.NormalizeRect();
+    const CRect rcForm = GetFormRect();
+    return ptTopLeft.x >= 0 && ptTopLeft.y >= 0 && ptTopLeft.x + rc.Width() <= rcForm.Width() &&
+           ptTopLeft.y + rc.Height() <= rcForm.Height();
+}
+
+BOOL CFODrawView::AreShapesInsidePage(const CFOCompList& shapes, int dx, int dy) const
+{
+    for (POSITION pos = shapes.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
+        CRect rc = pShape->GetRect();
+        rc.NormalizeRect();
+        if (!CanMoveInsidePage(CPoint(rc.left + dx, rc.top + dy), pShape))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CFODrawView::ClampScaleFactors(double& sx, double& sy)
+{
+    if (std::fabs(sx) < 0.002)
+        sx = m_dLastScaleX;
+    if (std::fabs(sy) < 0.002)
+        sy = m_dLastScaleY;
+}
+
+void CFODrawView::ChangePageSetup(int nOrientation)
+{
+    if (!m_pModel)
+        return;
+    m_pModel->SetPaperOrientation(nOrientation);
+    m_pModel->UpdatePageRect();
+    m_pModel->ApplyPrinterToApp();
+    RecalcCanvasRect();
+    UpdateScrollLayout();
+}
+
+void CFODrawView::RecalcCanvasRect()
+{
+    if (m_pModel)
+        m_pModel->UpdatePageRect();
 }
 
 // --- scrolling ---

@@ -4,6 +4,7 @@
 // and a paint copies the buffer to the window.
 #include "engine/view/FODrawView.h"
 
+#include "engine/model/DiagramGlobals.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FOCompProperties.h"
@@ -251,6 +252,8 @@ void CFODrawView::PaintDirect(CDC* pDC)
     }
     DrawPageBackground(pDC, area);
     m_pModel->DrawShapes(pDC, area);
+    if (m_bTabOrderMode && IsDesignMode())
+        m_pModel->DrawTabOrder(pDC, area);
     if (IsDesignMode() && m_bMarksShown)
         DrawSelectionMarks(pDC, area);
     if (bFromUpdate)
@@ -269,6 +272,8 @@ void CFODrawView::PaintClippedRect(CDC* pDC, const CRect& rcLogical)
     pDC->SelectClipRgn(&rgn);
     DrawPageBackground(pDC, rcLogical);
     m_pModel->DrawShapes(pDC, rcLogical);
+    if (m_bTabOrderMode)
+        m_pModel->DrawTabOrder(pDC, rcLogical);
     if (m_bMarksShown)
         DrawSelectionMarks(pDC, rcLogical);
     pDC->SelectClipRgn(nullptr);
@@ -299,6 +304,110 @@ void CFODrawView::DrawPageBackground(CDC* pDC, const CRect& rc)
 {
     FillPageBackground(pDC, rc);
     m_pModel->DrawBackground(pDC, rc);
+}
+
+void CFODrawView::DrawPage(CDC* pDC)
+{
+    if (!m_pModel || !pDC || pDC->IsPrinting())
+        return;
+    const CRect rcForm = GetFormRect();
+    DrawPageBackground(pDC, rcForm);
+    m_pModel->DrawAllShapes(pDC);
+    CBrush* pOld = static_cast<CBrush*>(pDC->SelectStockObject(NULL_BRUSH));
+    CPen* pOldPen = pDC->SelectObject(&m_penSolid);
+    pDC->Rectangle(&rcForm);
+    pDC->SelectObject(pOldPen);
+    pDC->SelectObject(pOld);
+}
+
+BOOL CFODrawView::RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC)
+{
+    if (!m_pModel)
+        return FALSE;
+    const CRect rcForm = GetFormRect();
+    HDC hdcScreen = nullptr;
+    CDC screen;
+    if (!pReferenceDC)
+    {
+        hdcScreen = ::GetDC(nullptr);
+        screen.Attach(hdcScreen);
+        pReferenceDC = &screen;
+    }
+    BOOL bDone = FALSE;
+    CDC mem;
+    if (mem.CreateCompatibleDC(pReferenceDC) &&
+        bitmap.CreateCompatibleBitmap(pReferenceDC, std::max(1, static_cast<int>(rcForm.Width())),
+                                      std::max(1, static_cast<int>(rcForm.Height()))))
+    {
+        CBitmap* pOld = mem.SelectObject(&bitmap);
+        DrawPageBackground(&mem, rcForm);
+        m_pModel->DrawAllShapes(&mem);
+        mem.SelectObject(pOld);
+        bDone = TRUE;
+    }
+    if (hdcScreen)
+    {
+        screen.Detach();
+        ::ReleaseDC(nullptr, hdcScreen);
+    }
+    return bDone;
+}
+
+// A frame 6 units wide around the rectangle: light blue lines, white sides
+// with light blue squares at the corners and side middles, and a dotted
+// pattern on the white.
+void CFODrawView::DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom)
+{
+    const COLORREF cr = RGB(183, 209, 253);
+    CPen pen(PS_SOLID, 1, cr);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    CBrush* pOldBrush = static_cast<CBrush*>(pDC->SelectStockObject(NULL_BRUSH));
+    for (int i = 6; i > 0; --i)
+        pDC->Rectangle(left - i, top - i, right + i, bottom + i);
+    pDC->SelectObject(pOldBrush);
+    pDC->SelectObject(pOldPen);
+    const CRect sides[4] = { CRect(left - 6, top - 6, right + 6, top), CRect(left - 6, bottom, right + 6, bottom + 6),
+                             CRect(left - 6, top, left, bottom), CRect(right, top, right + 6, bottom) };
+    for (const CRect& rc : sides)
+        pDC->FillSolidRect(&rc, RGB(255, 255, 255));
+    const int mx = (left + right) / 2, my = (top + bottom) / 2;
+    const CPoint squares[8] = { { left - 6, top - 6 }, { mx - 3, top - 6 }, { right, top - 6 },
+                                { right, my - 3 },     { right, bottom },   { mx - 3, bottom },
+                                { left - 6, bottom },  { left - 6, my - 3 } };
+    for (const CPoint& p : squares)
+        pDC->FillSolidRect(p.x, p.y, 6, 6, cr);
+    // Two rows of dots every 4 units along the top and bottom, two columns
+    // along the sides, each only on a side longer than 5 units.
+    if (right - left > 5)
+        for (int x = left; x < right; x += 4)
+            for (int y : { top - 4, top - 2, bottom + 1, bottom + 3 })
+                pDC->SetPixel(x, y, cr);
+    if (bottom - top > 5)
+        for (int y = top; y < bottom; y += 4)
+            for (int x : { left - 4, left - 2, right + 1, right + 3 })
+                pDC->SetPixel(x, y, cr);
+}
+
+void CFODrawView::UnionRects(const CRect& rcA, const CRect& rcB)
+{
+    CRect rc = rcA;
+    if (rcA.IsRectNull())
+        rc = rcB;
+    else if (!rcB.IsRectNull())
+        rc.UnionRect(rcA, rcB);
+    if (rc.IsRectNull())
+        return;
+    rc.InflateRect(m_sizeHandle.cx / 2 + 2, m_sizeHandle.cy / 2 + 2);
+    UpdateBackBufferRect(rc, FALSE, FALSE);
+}
+
+LRESULT CFODrawView::OnSysColorChange(WPARAM wParam, LPARAM lParam)
+{
+    (void)wParam;
+    (void)lParam;
+    FOGetGlobals().UpdateSysColors();
+    RedrawBackBuffer();
+    return 0;
 }
 
 // --- selection marks ---

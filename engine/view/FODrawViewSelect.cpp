@@ -526,6 +526,26 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
     return bTaken;
 }
 
+void CFODrawView::AssignTabOrderAt(int x, int y)
+{
+    if (!m_pModel)
+        return;
+    CPoint pt(x, y);
+    DeviceToLogicalPoint(pt);
+    CFODrawShape* pShape = m_pModel->HitTestVisibleShape(pt);
+    if (!pShape)
+    {
+        m_nTabCounter = 0;
+        m_bTabOrderMode = FALSE;
+        RedrawBackBuffer();
+        return;
+    }
+    m_nTabCounter = std::min(m_nTabCounter + 1, m_pModel->GetMaxTabOrder());
+    CFODrawShape* pOther = m_pModel->SetTabOrder(m_nTabCounter, pShape);
+    InvalidateShape(pShape);
+    InvalidateShape(pOther);
+}
+
 // --- cursors ---
 
 BOOL CFODrawView::UpdateHoverCursor(UINT nFlags, int x, int y)

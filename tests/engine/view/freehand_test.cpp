@@ -192,3 +192,25 @@ TEST_F(Freehand, TheEraserRemovesTheShapesItTouches)
     EXPECT_EQ(2, m_page.GetShapeCount());
     EXPECT_EQ(FO_STATE_ERASER, View().GetMouseState());
 }
+
+TEST_F(Freehand, ThePenSnapsToTheGridOnlyWithCtrl)
+{
+    CFOFormProperties* pForm = m_page.GetFormProperties();
+    pForm->SetGridVisible(TRUE);
+    pForm->SetSnapToGrid(TRUE);
+    pForm->SetGridX(10);
+    pForm->SetGridY(10);
+    ArmPen();
+    Down(52, 47);
+    Move(88, 61);
+    Up(121, 79);
+    ArmPen();
+    Down(52, 47, MK_CONTROL);
+    Move(89, 62, MK_CONTROL | MK_LBUTTON); // a move to the last position would be ignored
+    Up(121, 79, MK_CONTROL);
+    ASSERT_EQ(2, m_page.GetShapeCount());
+    const std::vector<CPoint> free = { { 52, 47 }, { 88, 61 }, { 121, 79 } };
+    const std::vector<CPoint> snapped = { { 50, 50 }, { 90, 60 }, { 120, 80 } };
+    EXPECT_EQ(free, StrokePoints(0));
+    EXPECT_EQ(snapped, StrokePoints(1));
+}

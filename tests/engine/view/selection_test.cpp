@@ -249,3 +249,28 @@ TEST_F(Selection, InRunModeAClickReachesTheShapeAndSelectsNothing)
     EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
     pShape->Release();
 }
+
+TEST_F(Selection, TabOrderModeNumbersClickedShapesAndEndsOnEmptyPage)
+{
+    ASSERT_EQ(1, m_a->GetDefaultProperty()->GetTabOrder());
+    ASSERT_EQ(2, m_b->GetDefaultProperty()->GetTabOrder());
+    View().SetTabOrderMode(TRUE);
+    Click(270, 130);
+    EXPECT_EQ(1, m_b->GetDefaultProperty()->GetTabOrder());
+    EXPECT_EQ(2, m_a->GetDefaultProperty()->GetTabOrder());
+    EXPECT_EQ(0, View().GetSelection().GetCount());
+    Click(50, 250);
+    EXPECT_FALSE(View().GetTabOrderMode());
+}
+
+TEST_F(Selection, MovesInsideThePageAreCheckedForEveryShape)
+{
+    CFOCompList both;
+    both.AddTail(m_a);
+    both.AddTail(m_b);
+    EXPECT_TRUE(View().AreShapesInsidePage(both, 600, 0));
+    EXPECT_FALSE(View().AreShapesInsidePage(both, 710, 0)); // m_b would pass the right edge
+    EXPECT_FALSE(View().AreShapesInsidePage(both, -101, 0));
+    CFOCompList none;
+    EXPECT_TRUE(View().AreShapesInsidePage(none, -5000, 0));
+}

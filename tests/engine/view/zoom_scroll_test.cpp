@@ -3,6 +3,8 @@
 // buffer, read back by pixels).
 #include "ViewTestSupport.h"
 
+#include <algorithm>
+
 using namespace viewtest;
 
 namespace {
@@ -121,4 +123,16 @@ TEST_F(ZoomScroll, PrintPagesTileTheFormRowByRow)
     EXPECT_EQ(CRect(1600, 0, 2400, 600), rc);
     view.GetPrintPageRect(rc, 0);
     EXPECT_TRUE(rc.IsRectEmpty());
+}
+
+TEST_F(ZoomScroll, ZoomingToARectangleFitsAndCentresIt)
+{
+    View().ZoomToRect(200, 100, 300, 200);
+    // 100 x 100 units into a window of about 400 x 300: the height decides.
+    CRect rc;
+    m_pView->GetClientRect(&rc);
+    EXPECT_DOUBLE_EQ(std::min((rc.right + 1.0) / 100, (rc.bottom + 1.0) / 100), View().GetZoomScale());
+    const CPoint centre = ClientOf(250, 150);
+    EXPECT_NEAR(rc.Width() / 2, centre.x, 3);
+    EXPECT_NEAR(rc.Height() / 2, centre.y, 3);
 }
