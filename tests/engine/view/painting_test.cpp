@@ -187,3 +187,42 @@ TEST_F(Painting, AFormPrintsAsTiledPagesWithHeaderAndFooter)
     ::SelectObject(printer.GetSafeHdc(), hOld);
     ::DeleteObject(hbm);
 }
+
+TEST_F(Painting, AFormWithoutItsSizeHandlePrintsUpToTheLastPageHoldingAShape)
+{
+    struct FixedPage : CFODrawView
+    {
+        CSize GetPrintPageSize() override { return CSize(800, 600); }
+    };
+    m_page.SetCanvasRect(CRect(0, 0, 2000, 1000));
+    m_page.SetFormMode(TRUE);
+    m_page.SetDesignFrame(FALSE);
+    FixedPage view;
+    view.SetModel(&m_page);
+    CPrintInfo empty;
+    ASSERT_TRUE(view.OnPreparePrinting(&empty));
+    EXPECT_EQ(1u, empty.GetMaxPage());
+
+    CFORectShape* pShape = NewFilledRect(CRect(100, 700, 200, 800), kRed); // on print page 4
+    m_page.InsertShape(pShape);
+    pShape->Release();
+    CPrintInfo info;
+    ASSERT_TRUE(view.OnPreparePrinting(&info));
+    EXPECT_EQ(4u, info.GetMaxPage());
+    EXPECT_EQ(4, m_page.GetPageCount());
+}
+
+TEST_F(Painting, TheBackBufferGrowsWithTheWindowAndKeeps80PixelsSpare)
+{
+    CRect rc;
+    m_pView->GetClientRect(&rc);
+    EXPECT_EQ(CSize(rc.Width() + 80, rc.Height() + 80), View().GetBackBufferSize());
+    // Growing within the spare pixels keeps the buffer.
+    m_pView->SetWindowPos(nullptr, 0, 0, rc.Width() + 40, rc.Height() + 40, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(CSize(rc.Width() + 80, rc.Height() + 80), View().GetBackBufferSize());
+    m_pView->SetWindowPos(nullptr, 0, 0, 560, 460, SWP_NOMOVE | SWP_NOZORDER);
+    m_pView->GetClientRect(&rc);
+    EXPECT_EQ(CSize(rc.Width() + 80, rc.Height() + 80), View().GetBackBufferSize());
+    AddRect(CRect(420, 320, 480, 380), kRed);
+    EXPECT_EQ(kRed, Pixel(430, 330));
+}
