@@ -256,6 +256,15 @@ public:
     virtual BOOL HitHandleAt(UINT nFlags, int x, int y, int nButton);
     virtual BOOL HitEditPointAt(UINT nFlags, int x, int y);
     virtual BOOL HitShapeAt(UINT nFlags, int x, int y, int nButton);
+    // A press on one of the form's size handles (form mode): zoom 100 %,
+    // page resizing pressed.
+    virtual BOOL HitPageHandleAt(int x, int y, int nButton);
+    virtual int HitTestPageHandles(const CPoint& ptDevice);
+    virtual BOOL HoverPageHandle(UINT nFlags, const CPoint& ptDevice);
+    BOOL IsSelectionAllVisible() const { return IsSelectionAll(1007); }
+    BOOL IsSelectionAll1008() const { return IsSelectionAll(1008); }
+    BOOL IsSelectionAll1013() const { return IsSelectionAll(1013); }
+    BOOL IsSelectionAll1010() const { return IsSelectionAll(1010); }
     // A click in tab-order mode: the next tab number, or the mode's end.
     virtual void AssignTabOrderAt(int x, int y);
     virtual CFODrawShape* HitTestHandles(const CPoint& ptLogical, int& nIndex);
@@ -323,6 +332,8 @@ protected:
     CFODrawShape* HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
     CFODrawShape* HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
     CRect ClientRectOrLast();
+    BOOL IsFormSizeHandleShown() const;
+    BOOL IsSelectionAll(int nPropId) const;
     CRect GetRepaintArea(CDC* pDC, BOOL& bFromUpdate);
     void CreateBackBuffer();
     void ReleaseBackBuffer();

@@ -319,6 +319,8 @@ BOOL CFODrawView::SelectAt(UINT nFlags, int x, int y, int nButton)
 
     if (HitHandleAt(nFlags, x, y, nButton) || HitEditPointAt(nFlags, x, y) || HitShapeAt(nFlags, x, y, nButton))
         return TRUE;
+    if (IsFormSizeHandleShown() && HitPageHandleAt(x, y, nButton))
+        return TRUE;
 
     if (!old.IsEmpty() && !(nFlags & (kShift | kCtrl)))
     {
@@ -546,6 +548,82 @@ void CFODrawView::AssignTabOrderAt(int x, int y)
     InvalidateShape(pOther);
 }
 
+BOOL CFODrawView::IsFormSizeHandleShown() const
+{
+    return m_pModel && m_pModel->GetFormMode() && m_pModel->GetDesignFrame();
+}
+
+// The form's eight size handles: corners and side middles, clockwise from
+// the top-left, tested at the pointer's pixel.
+int CFODrawView::HitTestPageHandles(const CPoint& ptDevice)
+{
+    const CRect rc = GetFormRect();
+    const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
+    CPoint handles[8] = { { rc.left, rc.top },    { cx, rc.top },        { rc.right, rc.top },
+                          { rc.right, cy },       { rc.right, rc.bottom }, { cx, rc.bottom },
+                          { rc.left, rc.bottom }, { rc.left, cy } };
+    LogicalToClient(handles, 8);
+    for (int i = 0; i < 8; ++i)
+    {
+        CRect r = GetHandleRect(handles[i].x, handles[i].y, FALSE);
+        r.right += 1;
+        r.bottom += 1;
+        if (r.PtInRect(ptDevice))
+            return i;
+    }
+    return -1;
+}
+
+BOOL CFODrawView::HitPageHandleAt(int x, int y, int nButton)
+{
+    if (nButton != 1 || !IsDesignMode() || !m_selection.IsEmpty())
+        return FALSE;
+    if (m_nMouseState != FO_STATE_IDLE && !IsPenState(m_nMouseState))
+        return FALSE;
+    const int nIndex = HitTestPageHandles(CPoint(x, y));
+    if (nIndex < 0)
+        return FALSE;
+    m_nHitIndex = nIndex;
+    // Page resizing works at 100 %.
+    SetZoomPercent(100, FALSE);
+    m_nMouseState = FO_STATE_PAGE_RESIZE_PRESSED;
+    return TRUE;
+}
+
+BOOL CFODrawView::HoverPageHandle(UINT nFlags, const CPoint& ptDevice)
+{
+    (void)nFlags;
+    if (!IsDesignMode() || !m_selection.IsEmpty())
+        return FALSE;
+    if (m_nMouseState != FO_STATE_IDLE && !IsPenState(m_nMouseState))
+        return FALSE;
+    switch (HitTestPageHandles(ptDevice))
+    {
+    case -1: return FALSE;
+    case 3: SetSystemCursor(IDC_SIZEWE); return TRUE;
+    case 4: SetSystemCursor(IDC_SIZENWSE); return TRUE;
+    case 5: SetSystemCursor(IDC_SIZENS); return TRUE;
+    default: return TRUE;
+    }
+}
+
+BOOL CFODrawView::IsSelectionAll(int nPropId) const
+{
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+    {
+        const CFOCompProperties* r = Record(static_cast<CFODrawShape*>(m_selection.GetNext(pos)));
+        if (!r)
+            return FALSE;
+        const BOOL bSet = nPropId == P_ID_VISIBLE   ? r->IsVisible()
+                          : nPropId == P_ID_FLAT     ? r->IsFlat()
+                          : nPropId == P_ID_USER_FLAG_A ? r->GetUserFlagA()
+                                                     : r->GetUserFlagC();
+        if (!bSet)
+            return FALSE;
+    }
+    return TRUE;
+}
+
 // --- cursors ---
 
 BOOL CFODrawView::UpdateHoverCursor(UINT nFlags, int x, int y)
@@ -553,7 +631,8 @@ BOOL CFODrawView::UpdateHoverCursor(UINT nFlags, int x, int y)
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
     m_ptHoverDevice = CPoint(x, y);
-    return HoverHandle(nFlags, pt) || HoverShape(nFlags, pt) || HoverPort(nFlags, pt);
+    return HoverHandle(nFlags, pt) || HoverShape(nFlags, pt) || HoverPort(nFlags, pt) ||
+           (IsFormSizeHandleShown() && HoverPageHandle(nFlags, m_ptHoverDevice));
 }
 
 BOOL CFODrawView::HoverHandle(UINT nFlags, const CPoint& pt)

@@ -274,3 +274,28 @@ TEST_F(Selection, MovesInsideThePageAreCheckedForEveryShape)
     CFOCompList none;
     EXPECT_TRUE(View().AreShapesInsidePage(none, -5000, 0));
 }
+
+TEST_F(Selection, PressingAFormSizeHandleResetsTheZoomAndStartsPageResizing)
+{
+    m_page.SetCanvasRect(CRect(0, 0, 300, 200));
+    m_page.SetFormMode(TRUE);
+    m_page.SetDesignFrame(TRUE);
+    View().UpdateScrollLayout();
+    View().SetZoomScale(2.0);
+    const CPoint corner = ClientOf(300, 200);
+    Down(corner.x + 2, corner.y - 1);
+    EXPECT_EQ(1.0, View().GetZoomScale());
+    EXPECT_EQ(FO_STATE_PAGE_RESIZE_PRESSED, View().GetMouseState());
+    EXPECT_EQ(4, View().GetHitIndex());
+    Up(corner.x + 2, corner.y - 1);
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+
+    const CPoint right = ClientOf(300, 100);
+    Move(right.x, right.y, 0);
+    EXPECT_EQ(reinterpret_cast<UINT_PTR>(IDC_SIZEWE), View().GetCurrentCursorId());
+    // With a shape selected the handles are not offered.
+    View().SelectOnly(m_a);
+    Down(right.x, right.y);
+    EXPECT_NE(FO_STATE_PAGE_RESIZE_PRESSED, View().GetMouseState());
+    Up(right.x, right.y);
+}
