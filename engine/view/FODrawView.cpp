@@ -30,6 +30,9 @@ BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
     ON_WM_SETCURSOR()
     ON_MESSAGE(WM_SYSCOLORCHANGE, &CFODrawView::OnSysColorChange)
     ON_WM_CTLCOLOR()
@@ -73,7 +76,7 @@ CFODrawView::CFODrawView()
       m_nNibType(0), m_nNibSize(10), m_nToolCursor(FO_CURSOR_DEFAULT_TOOL), m_nCursorId(0), m_hCursor(nullptr),
       m_sizeHandle(3, 3), m_ptDownClient(0, 0), m_ptDownLogical(0, 0), m_ptLastMouse(0, 0), m_ptLastBand(0, 0),
       m_ptLastStroke(0, 0), m_pPressedShape(nullptr), m_pTrackShape(nullptr), m_nHitIndex(-1), m_ptHoverDevice(0, 0),
-      m_pEditShape(nullptr), m_dZoom(1.0), m_sizeCanvas(1, 1), m_sizeCanvas1(1, 1), m_sizeTotal(1, 1),
+      m_pEditShape(nullptr), m_pRunShape(nullptr), m_dZoom(1.0), m_sizeCanvas(1, 1), m_sizeCanvas1(1, 1), m_sizeTotal(1, 1),
       m_sizePageReq(0, 0), m_sizeLineReq(10, 10), m_sizePage(0, 0), m_sizeLine(10, 10), m_ptScroll(0, 0),
       m_bCenter(TRUE), m_sizeLastWindow(0, 0), m_bMetricUnits(FALSE), m_dLastScaleX(0), m_dLastScaleY(0), m_bInScrollBars(FALSE), m_pOldBitmap(nullptr),
       m_sizeBuffer(0, 0), m_rcPending(0, 0, 0, 0), m_bBuffered(TRUE), m_bMarksShown(TRUE),
@@ -95,6 +98,7 @@ CFODrawView::~CFODrawView()
         m_pEditShape->Release();
         m_pEditShape = nullptr;
     }
+    SetRunShape(nullptr);
     if (m_pModel)
         m_pModel->RemoveObserver(this);
     ReleaseBackBuffer();
@@ -289,8 +293,11 @@ void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
     {
         CPoint pt(point);
         DeviceToLogicalPoint(pt);
+        SetRunShape(nullptr);
         if (CFODrawShape* pShape = m_pModel->HitTestShape(pt))
         {
+            // The release goes to the shape that took the press.
+            SetRunShape(pShape);
             pShape->SetOwnerWnd(this);
             pShape->OnLButtonDown(nFlags, pt);
             InvalidateShape(pShape);
@@ -396,13 +403,15 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     if (!IsDesignMode())
     {
-        CPoint pt(point);
-        DeviceToLogicalPoint(pt);
-        if (CFODrawShape* pShape = m_pModel->HitTestShape(pt))
+        if (CFODrawShape* pShape = m_pRunShape)
         {
-            pShape->SetOwnerWnd(this);
+            CPoint pt(point);
+            DeviceToLogicalPoint(pt);
+            pShape->AddRef();
+            SetRunShape(nullptr);
             pShape->OnLButtonUp(nFlags, pt);
             InvalidateShape(pShape);
+            pShape->Release();
         }
         return;
     }
@@ -534,6 +543,48 @@ void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
         pText = dynamic_cast<CFOStaticShape*>(pShape);
     if (pText && pText != m_pEditShape)
         StartTextEdit(pText);
+}
+
+void CFODrawView::SetRunShape(CFODrawShape* pShape)
+{
+    if (pShape)
+        pShape->AddRef();
+    if (m_pRunShape)
+        m_pRunShape->Release();
+    m_pRunShape = pShape;
+}
+
+// In run mode the right button goes to the shape under the pointer.
+CFODrawShape* CFODrawView::RunModeShapeAt(CPoint& point)
+{
+    if (!m_pModel || IsDesignMode())
+        return nullptr;
+    DeviceToLogicalPoint(point);
+    CFODrawShape* pShape = m_pModel->HitTestShape(point);
+    if (pShape)
+        pShape->SetOwnerWnd(this);
+    return pShape;
+}
+
+void CFODrawView::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CWnd::OnRButtonDown(nFlags, point);
+    if (CFODrawShape* pShape = RunModeShapeAt(point))
+        pShape->OnRButtonDown(nFlags, point);
+}
+
+void CFODrawView::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    CWnd::OnRButtonUp(nFlags, point);
+    if (CFODrawShape* pShape = RunModeShapeAt(point))
+        pShape->OnRButtonUp(nFlags, point);
+}
+
+void CFODrawView::OnRButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (CFODrawShape* pShape = RunModeShapeAt(point))
+        pShape->OnRButtonDblClk(nFlags, point);
+    OnViewChanged();
 }
 
 // A press that was not dragged: settle the selection the press deferred.

@@ -378,6 +378,11 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    CFODrawShape* RunModeShapeAt(CPoint& point);
+    void SetRunShape(CFODrawShape* pShape);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnResetView(WPARAM wParam, LPARAM lParam);
@@ -420,6 +425,7 @@ protected:
     int m_nHitIndex;
     CPoint m_ptHoverDevice;
     CFOStaticShape* m_pEditShape;  // referenced while edited
+    CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 
     // Mapping, zoom and scrolling.
     double m_dZoom;

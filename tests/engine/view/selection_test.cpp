@@ -245,6 +245,12 @@ TEST_F(Selection, InRunModeAClickReachesTheShapeAndSelectsNothing)
     Click(330, 230);
     EXPECT_EQ(1, pShape->nDowns);
     EXPECT_EQ(1, pShape->nUps);
+    // The release goes to the pressed shape wherever it happens.
+    Down(330, 230);
+    Up(600, 500);
+    EXPECT_EQ(2, pShape->nUps);
+    Up(330, 230);
+    EXPECT_EQ(2, pShape->nUps);
     EXPECT_EQ(0, View().GetSelection().GetCount());
     EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
     pShape->Release();
