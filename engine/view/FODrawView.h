@@ -27,6 +27,7 @@ class CFODataModel;
 class CFODrawShape;
 class CFOStaticShape;
 class CFOBaseAction;
+class CFOBaseEndObject;
 
 // Private window messages of the view.
 enum
@@ -298,6 +299,20 @@ public:
     virtual void RestoreTrackDC(CDC* pDC);
     virtual void DrawSelectBand(int x, int y);
     virtual void DrawRectBand(int x, int y);
+    virtual void DrawClampedRectBand(int x, int y);
+    virtual void DrawRoundRectBand(int x, int y);
+    virtual void DrawLineBand(int x, int y);
+    virtual void DrawDimLineBand(int x, int y);
+    virtual void DrawTwoPointBezierBand(int x, int y);
+    virtual void DrawBezierBand(int x, int y);
+    virtual void DrawClosedBezierBand(int x, int y);
+    // The line tool's line ends shown by DrawLineBand; not owned, none in
+    // this class (a derived view sets them from its pen).
+    void SetLineBandEnds(CFOBaseEndObject* pStart, CFOBaseEndObject* pEnd)
+    {
+        m_pStartEnd = pStart;
+        m_pEndEnd = pEnd;
+    }
     virtual void DrawEllipseBand(int x, int y);
     virtual void DrawLineBandStart(int x, int y);
     virtual void DrawSegmentBand(int x, int y);
@@ -367,6 +382,8 @@ protected:
     void EraserUp(UINT nFlags, CPoint point);
     void DrawStrokeBand(int x, int y);
     void DrawPolylineBand(int x, int y, BOOL bClosed);
+    void DrawCurveBand(int x, int y, BOOL bClosed);
+    CPoint ClampedBandPoint(int x, int y);
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -460,6 +477,10 @@ protected:
     CBrush m_brushFace;
     CBrush m_brushCyan;
     int m_nSavedTrackDC;
+    CRect m_rcLastBand;
+    CRect m_rcCurveBounds;
+    CFOBaseEndObject* m_pStartEnd;
+    CFOBaseEndObject* m_pEndEnd;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -125,6 +125,11 @@ protected:
         Down(x, y, nFlags);
         Up(x, y, nFlags);
     }
+    void EndCaptureForTest()
+    {
+        if (::GetCapture() == m_pView->m_hWnd)
+            ::ReleaseCapture();
+    }
     void Command(UINT nId) { m_pView->SendMessage(WM_COMMAND, nId, 0); }
 
     // The window's pixel after every pending paint.

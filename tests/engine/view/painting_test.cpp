@@ -14,6 +14,22 @@ class Painting : public ViewFixture<>
 {
 };
 
+// A view whose gathered points a test sets, as the poly tools' clicks would.
+class CGatheringView : public CFODrawView
+{
+public:
+    void Gather(std::initializer_list<CPoint> pts)
+    {
+        m_points.RemoveAll();
+        for (const CPoint& p : pts)
+            m_points.Add(p);
+    }
+};
+
+class CurveBand : public ViewFixture<CGatheringView>
+{
+};
+
 int CountNonWhite(const std::vector<COLORREF>& pixels)
 {
     return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](COLORREF c) { return c != kWhite; }));
@@ -225,4 +241,84 @@ TEST_F(Painting, TheBackBufferGrowsWithTheWindowAndKeeps80PixelsSpare)
     EXPECT_EQ(CSize(rc.Width() + 80, rc.Height() + 80), View().GetBackBufferSize());
     AddRect(CRect(420, 320, 480, 380), kRed);
     EXPECT_EQ(kRed, Pixel(430, 330));
+}
+
+TEST_F(Painting, EveryInvertedBandDrawnTwiceLeavesNoTrace)
+{
+    AddRect(CRect(20, 20, 120, 120), kBlue);
+    const CRect area(0, 0, 300, 250);
+    const std::vector<COLORREF> before = Snapshot(area);
+    Down(40, 200);
+    View().SetMouseState(25); // a drawing tool's pressed state: solid inverted bands
+    using Band = void (CFODrawView::*)(int, int);
+    const struct
+    {
+        const char* name;
+        Band band;
+    } bands[] = {
+        { "round rect", &CFODrawView::DrawRoundRectBand },
+        { "line", &CFODrawView::DrawLineBand },
+        { "dimension line", &CFODrawView::DrawDimLineBand },
+        { "S-curve", &CFODrawView::DrawTwoPointBezierBand },
+        { "clamped rect", &CFODrawView::DrawClampedRectBand },
+    };
+    for (const auto& b : bands)
+    {
+        (View().*b.band)(150, 60);
+        EXPECT_NE(before, Snapshot(area)) << b.name;
+        (View().*b.band)(150, 60);
+        EXPECT_EQ(before, Snapshot(area)) << b.name;
+    }
+    View().SetMouseState(FO_STATE_IDLE);
+    EndCaptureForTest();
+}
+
+TEST_F(Painting, RectangleBandsStopAtThePageEdgeButTheSelectionBandDoesNot)
+{
+    m_page.SetCanvasRect(CRect(0, 0, 200, 150));
+    View().UpdateScrollLayout();
+    View().RedrawBackBuffer(FALSE, TRUE);
+    const CPoint down = ClientOf(50, 50);
+    const CPoint beyond = ClientOf(260, 100);
+    const CPoint edge = ClientOf(200, 75);
+    const CRect row(0, edge.y, 416, edge.y + 1);
+    // The rightmost pixel of the row that a band changes.
+    auto rightmost = [&](void (CFODrawView::*band)(int, int)) {
+        const std::vector<COLORREF> before = Snapshot(row);
+        (View().*band)(beyond.x, beyond.y);
+        const std::vector<COLORREF> after = Snapshot(row);
+        (View().*band)(beyond.x, beyond.y);
+        int x = -1;
+        for (int i = 0; i < static_cast<int>(after.size()); ++i)
+            if (after[static_cast<size_t>(i)] != before[static_cast<size_t>(i)])
+                x = i;
+        return x;
+    };
+    Down(down.x, down.y);
+    View().SetMouseState(16);
+    EXPECT_EQ(edge.x, rightmost(&CFODrawView::DrawRectBand));
+    View().SetMouseState(FO_STATE_BAND_DRAGGING);
+    EXPECT_EQ(beyond.x, rightmost(&CFODrawView::DrawSelectBand));
+    View().SetMouseState(FO_STATE_IDLE);
+    EndCaptureForTest();
+}
+
+TEST_F(CurveBand, ABezierBandTurnsThreeGatheredPointsIntoFourControlPoints)
+{
+    CGatheringView& view = *m_pView;
+    Down(10, 200);
+    View().SetMouseState(46);
+    view.Gather({ { 10, 200 }, { 40, 150 } });
+    View().DrawBezierBand(60, 170);
+    EXPECT_EQ(2, View().GetGatheredPoints().GetSize());
+    view.Gather({ { 10, 200 }, { 40, 150 }, { 100, 200 } });
+    View().DrawBezierBand(120, 170);
+    const CArray<CPoint>& c = View().GetGatheredPoints();
+    ASSERT_EQ(4, c.GetSize());
+    EXPECT_EQ(CPoint(10, 200), c[0]);
+    EXPECT_EQ(CPoint(30, 167), c[1]); // two thirds from (10, 200) to (40, 150), truncated
+    EXPECT_EQ(CPoint(80, 183), c[2]); // two thirds from (40, 150) to (100, 200)
+    EXPECT_EQ(CPoint(100, 200), c[3]);
+    View().SetMouseState(FO_STATE_IDLE);
+    EndCaptureForTest();
 }
