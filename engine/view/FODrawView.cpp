@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
+    ON_WM_TIMER()
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
@@ -206,6 +207,13 @@ void CFODrawView::OnUpdate(CObject* pSender, int nHint, CObject* pParam)
     RedrawBackBuffer();
 }
 
+// The drags that scroll the page when they near the window's edge.
+BOOL CFODrawView::IsAutoScrollState(int nState)
+{
+    return nState == 5 || nState == 9 || nState == 14 || (nState >= 56 && nState <= 57) || nState == 59 ||
+           (nState >= 60 && nState <= 71);
+}
+
 BOOL CFODrawView::IsDesignMode() const
 {
     if (!m_pModel)
@@ -360,6 +368,8 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
     if (point == m_ptLastMouse)
         return;
     m_ptLastMouse = point;
+    if (!IsAutoScrollState(m_nMouseState))
+        StopAutoScroll();
     switch (m_nMouseState)
     {
     case FO_STATE_IDLE:

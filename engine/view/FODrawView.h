@@ -189,6 +189,10 @@ public:
     void ScrollToDevicePoint(int x, int y, BOOL bUpdate);
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
     virtual void ClampScrollPosition(CPoint& pt);
+    // Starts the auto-scroll timer when the client point lies in the
+    // visible area within 40 units of an edge; a drag's move calls it.
+    BOOL StartAutoScrollNear(CPoint point);
+    void StopAutoScroll();
     void ResetScrollPosition() { ScrollToDevicePoint(0, 0, FALSE); }
     // The smallest zoom of the stepping and rectangle zooms: the
     // single-precision 0.1, widened.
@@ -340,6 +344,7 @@ public:
 protected:
     // Design mode: form property 2022 of the page.
     BOOL IsDesignMode() const;
+    static BOOL IsAutoScrollState(int nState);
     BOOL IsPenState(int nState) const
     {
         return nState == FO_STATE_PEN_ARMED || nState == FO_STATE_RECOGNIZE_ARMED || nState == FO_STATE_BRUSH_ARMED;
@@ -354,6 +359,8 @@ protected:
     void ReleaseBackBuffer();
     void UpdateScrollBars();
     CSize ScrollLimit();
+    CRect GetVisibleLogicalArea();
+    void RedrawStateBand();
     double BoundZoom(double d) const;
     // Where the mouse pointer is on the screen (the zoom keeps the page
     // point under it in place).
@@ -388,6 +395,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);

@@ -705,3 +705,122 @@ void CFODrawView::ApplyPageUnits()
     if (m_pModel)
         m_pModel->SetPageUnits(m_bMetricUnits ? FO_PAGE_UNIT_MM : FO_PAGE_UNIT_INCH);
 }
+
+// --- auto-scroll while a drag nears the window's edge ---
+
+namespace {
+const UINT_PTR kAutoScrollTimer = 3092;
+const int kAutoScrollEdge = 40;
+// One tick at a time for all views.
+bool s_bInAutoScroll = false;
+}
+
+CRect CFODrawView::GetVisibleLogicalArea()
+{
+    CRect rc(0, 0, 0, 0);
+    if (!m_hWnd)
+        return rc;
+    ::GetUpdateRect(m_hWnd, &rc, FALSE);
+    if (!m_rcPending.IsRectEmpty())
+        rc.UnionRect(rc, m_rcPending);
+    if (rc.IsRectEmpty())
+        GetClientRect(&rc);
+    DeviceToLogicalRect(rc);
+    rc.NormalizeRect();
+    return rc;
+}
+
+BOOL CFODrawView::StartAutoScrollNear(CPoint point)
+{
+    if (!m_hWnd)
+        return FALSE;
+    CPoint pt(point);
+    DeviceToLogicalPoint(pt);
+    const CRect rc = GetVisibleLogicalArea();
+    if (!rc.PtInRect(pt))
+        return FALSE;
+    if (pt.x <= rc.left + kAutoScrollEdge || pt.x >= rc.right - kAutoScrollEdge ||
+        pt.y <= rc.top + kAutoScrollEdge || pt.y >= rc.bottom - kAutoScrollEdge)
+    {
+        ::SetTimer(m_hWnd, kAutoScrollTimer, 80, nullptr);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CFODrawView::StopAutoScroll()
+{
+    if (m_hWnd && ::KillTimer(m_hWnd, kAutoScrollTimer))
+        OnAutoScrollEnd();
+}
+
+// Draws the band of the current state at the last band point; drawing it
+// twice takes it away.
+void CFODrawView::RedrawStateBand()
+{
+    const int x = m_ptLastBand.x, y = m_ptLastBand.y;
+    switch (m_nMouseState)
+    {
+    case 2: case 5: DrawSelectBand(x, y); break;
+    case 17: case 21: DrawRectBand(x, y); break;
+    case 12: DrawEllipseBand(x, y); break;
+    case 27: DrawLineBand(x, y); break;
+    case 30: DrawDimLineBand(x, y); break;
+    case 33: DrawTwoPointBezierBand(x, y); break;
+    case 46: DrawBezierBand(x, y); break;
+    case 49: DrawClosedBezierBand(x, y); break;
+    case 40: case 55: DrawSegmentBand(x, y); break;
+    case 43: DrawClosedSegmentBand(x, y); break;
+    default: break;
+    }
+}
+
+void CFODrawView::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kAutoScrollTimer || s_bInAutoScroll)
+    {
+        CWnd::OnTimer(nIDEvent);
+        return;
+    }
+    s_bInAutoScroll = true;
+    CRect rc;
+    GetClientRect(&rc);
+    const CPoint pt = m_ptLastMouse;
+    CSize step(0, 0);
+    if (rc.PtInRect(pt))
+    {
+        if (pt.x <= rc.left + kAutoScrollEdge)
+            step.cx = -kAutoScrollEdge;
+        else if (pt.x >= rc.right - kAutoScrollEdge)
+            step.cx = kAutoScrollEdge;
+        if (pt.y <= rc.top + kAutoScrollEdge)
+            step.cy = -kAutoScrollEdge;
+        else if (pt.y >= rc.bottom - kAutoScrollEdge)
+            step.cy = kAutoScrollEdge;
+    }
+    if (step.cx != 0 || step.cy != 0)
+    {
+        const CPoint old = m_ptScroll;
+        CPoint s(m_ptScroll.x + static_cast<int>(step.cx * m_dZoom), m_ptScroll.y + static_cast<int>(step.cy * m_dZoom));
+        ClampScrollPosition(s);
+        const CSize limit = ScrollLimit();
+        s.x = std::min(std::max(s.x, 0L), static_cast<LONG>(limit.cx));
+        s.y = std::min(std::max(s.y, 0L), static_cast<LONG>(limit.cy));
+        if (s != old)
+        {
+            // The band goes with the page: erase it, scroll, and draw it
+            // again from the moved down point.
+            RedrawStateBand();
+            m_ptScroll = s;
+            ::SetScrollPos(m_hWnd, SB_HORZ, m_ptScroll.x, TRUE);
+            ::SetScrollPos(m_hWnd, SB_VERT, m_ptScroll.y, TRUE);
+            m_ptDownClient = m_ptDownLogical;
+            LogicalToDevicePoint(m_ptDownClient);
+            RedrawBackBuffer(TRUE, FALSE);
+            ::UpdateWindow(m_hWnd);
+            RedrawStateBand();
+        }
+    }
+    s_bInAutoScroll = false;
+    CWnd::OnTimer(nIDEvent);
+}

@@ -136,3 +136,25 @@ TEST_F(ZoomScroll, ZoomingToARectangleFitsAndCentresIt)
     EXPECT_NEAR(rc.Width() / 2, centre.x, 3);
     EXPECT_NEAR(rc.Height() / 2, centre.y, 3);
 }
+
+TEST_F(ZoomScroll, ADragNearTheEdgeScrollsInStepsOf40UntilTheRelease)
+{
+    Down(200, 150);
+    View().SetMouseState(5); // dragging a zoom rectangle
+    Move(390, 150);
+    ASSERT_TRUE(View().StartAutoScrollNear(CPoint(390, 150)));
+    const DWORD start = ::GetTickCount();
+    while (View().GetScrollPosition().x < 80 && ::GetTickCount() - start < 3000)
+        Pump(1);
+    const CPoint scrolled = View().GetScrollPosition();
+    EXPECT_GE(scrolled.x, 80);
+    EXPECT_EQ(0, scrolled.x % 40);
+    EXPECT_EQ(0, scrolled.y);
+    Up(390, 150);
+    const CPoint after = View().GetScrollPosition();
+    ::Sleep(200);
+    Pump();
+    EXPECT_EQ(after, View().GetScrollPosition());
+    // Nowhere near an edge, nothing starts.
+    EXPECT_FALSE(View().StartAutoScrollNear(CPoint(200, 150)));
+}
