@@ -193,16 +193,11 @@ void CFODrawView::TrackBrushStroke(int x, int y)
         for (int i = 0; i + 1 < nCount; ++i)
         {
             const CPoint a = pts[i], b = pts[i + 1];
-            POINT quad[4];
-            if (m_nNibType == 1)
-                quad[0] = { a.x, a.y + d }, quad[1] = { a.x, a.y - d }, quad[2] = { b.x, b.y - d },
-                quad[3] = { b.x, b.y + d };
-            else if (m_nNibType == 2)
-                quad[0] = { a.x - d, a.y + d }, quad[1] = { a.x + d, a.y - d }, quad[2] = { b.x + d, b.y - d },
-                quad[3] = { b.x - d, b.y + d };
-            else
-                quad[0] = { a.x - d, a.y - d }, quad[1] = { a.x + d, a.y + d }, quad[2] = { b.x + d, b.y + d },
-                quad[3] = { b.x - d, b.y - d };
+            // The nib's two ends at a and at b: vertical, rising or falling.
+            const int ex = m_nNibType == 1 ? 0 : d;
+            const int ey = m_nNibType == 3 ? d : -d;
+            const POINT quad[4] = { { a.x - ex, a.y - ey }, { a.x + ex, a.y + ey },
+                                    { b.x + ex, b.y + ey }, { b.x - ex, b.y - ey } };
             dc.Polygon(quad, 4);
         }
     }

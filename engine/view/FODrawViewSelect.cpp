@@ -614,10 +614,14 @@ BOOL CFODrawView::IsSelectionAll(int nPropId) const
         const CFOCompProperties* r = Record(static_cast<CFODrawShape*>(m_selection.GetNext(pos)));
         if (!r)
             return FALSE;
-        const BOOL bSet = nPropId == P_ID_VISIBLE   ? r->IsVisible()
-                          : nPropId == P_ID_FLAT     ? r->IsFlat()
-                          : nPropId == P_ID_USER_FLAG_A ? r->GetUserFlagA()
-                                                     : r->GetUserFlagC();
+        BOOL bSet = FALSE;
+        switch (nPropId)
+        {
+        case P_ID_VISIBLE: bSet = r->IsVisible(); break;
+        case P_ID_FLAT: bSet = r->IsFlat(); break;
+        case P_ID_USER_FLAG_A: bSet = r->GetUserFlagA(); break;
+        default: bSet = r->GetUserFlagC(); break;
+        }
         if (!bSet)
             return FALSE;
     }
