@@ -83,7 +83,9 @@ protected:
         CFOFormProperties* pForm = m_page.GetFormProperties();
         pForm->SetMarginLines(FALSE);
         pForm->SetGridVisible(FALSE);
-        ASSERT_TRUE(m_frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_POPUP | WS_CLIPCHILDREN, 40, 40, 600,
+        // Out of the way of other window tests that click on the display
+        // at the same time (they place their windows further left).
+        ASSERT_TRUE(m_frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_POPUP | WS_CLIPCHILDREN, 680, 280, 590,
                                      500, nullptr, nullptr));
         m_pView.reset(new TView);
         const int sx = ::GetSystemMetrics(SM_CXVSCROLL), sy = ::GetSystemMetrics(SM_CYHSCROLL);
