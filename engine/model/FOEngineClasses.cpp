@@ -30,7 +30,6 @@
 #include "engine/shapes/FOShapeActor.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/view/FODrawView.h"
-#include "engine/view/FOMultiPageView.h"
 
 #include <iterator>
 #include <vector>
@@ -74,7 +73,6 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFODimLineShape),
     // the editing view: never stored, but created through its run-time class
     RUNTIME_CLASS(CFODrawView),
-    RUNTIME_CLASS(CFOMultiPageView),
 };
 }
 

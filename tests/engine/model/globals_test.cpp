@@ -169,7 +169,6 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOMatrix", kStored },
     { "CFOShapeActor", kStored },
     { "CFODrawView", kNotStored },
-    { "CFOMultiPageView", kNotStored },
     { "CFOLineShape", kStored },
     { "CFOFreeLineShape", kStored },
     { "CFOLinkShape", kStored },

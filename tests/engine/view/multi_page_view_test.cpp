@@ -91,3 +91,12 @@ TEST_F(MultiPage, SettingTheSameManagerTwiceRegistersOnceAndItsEndLeavesNoPage)
     m_pView->Invalidate();
     EXPECT_EQ(::GetSysColor(COLOR_APPWORKSPACE), Pixel(30, 30));
 }
+
+// Never stored, but a program may create the view by its class name.
+TEST(MultiPageViewClass, IsCreatableByName)
+{
+    CObject* pObject = CRuntimeClass::CreateObject("CFOMultiPageView");
+    ASSERT_NE(nullptr, pObject);
+    EXPECT_EQ(RUNTIME_CLASS(CFOMultiPageView), pObject->GetRuntimeClass());
+    delete pObject;
+}
