@@ -322,3 +322,24 @@ TEST_F(CurveBand, ABezierBandTurnsThreeGatheredPointsIntoFourControlPoints)
     View().SetMouseState(FO_STATE_IDLE);
     EndCaptureForTest();
 }
+
+TEST_F(Painting, ProtectedShapesShowLockMarksOrASingleCentreMark)
+{
+    CFORectShape* pLocked = AddRect(CRect(40, 40, 100, 80), kBlue);
+    CFORectShape* pFixed = AddRect(CRect(200, 40, 260, 80), kBlue);
+    pLocked->GetDefaultProperty()->SetLocked(TRUE);
+    pFixed->GetDefaultProperty()->SetNoResize(TRUE);
+    View().SelectOnly(pLocked);
+    View().AddToSelection(pFixed);
+    View().InvalidateShapes(View().GetSelection());
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    // The lock mark: a circle of radius 3 in the button-face colour over a
+    // small bar below the point.
+    EXPECT_EQ(face, Pixel(40, 40));
+    EXPECT_EQ(kBlack, Pixel(40, 37));
+    EXPECT_EQ(face, Pixel(40, 45)); // the bar
+    // The resize-protected shape: a mark at its centre, none at its corners.
+    EXPECT_EQ(kCyan, Pixel(230, 60));
+    EXPECT_NE(kCyan, Pixel(200, 40));
+    EXPECT_NE(kBlack, Pixel(197, 40));
+}
