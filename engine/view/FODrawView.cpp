@@ -1,28 +1,90 @@
 #include "engine/view/FODrawView.h"
 
+#include "engine/model/FOBaseAction.h"
+#include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
+#include "engine/model/FOFormProperties.h"
+#include "engine/model/FOSpotActions.h"
+#include "engine/lines/FODimLineShape.h"
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/lines/FOPolygonShapes.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOCompositeShape.h"
+#include "engine/shapes/FOGroupShape.h"
+#include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/shapes/FOTextEdit.h"
-#include "framework/DC.h"
+
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CFODrawView, CView)
 
 BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
+    ON_WM_SIZE()
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_SETCURSOR()
+    ON_MESSAGE(WM_SYSCOLORCHANGE, &CFODrawView::OnSysColorChange)
     ON_WM_CTLCOLOR()
+    ON_MESSAGE(FO_WM_RESET_VIEW, &CFODrawView::OnResetView)
     ON_NOTIFY(FO_EN_END_EDIT, FO_TEXT_EDIT_ID, &CFODrawView::OnEditEnd)
     ON_EN_CHANGE(FO_TEXT_EDIT_ID, &CFODrawView::OnEditChange)
+    ON_COMMAND(FO_CMD_SELECT, &CFODrawView::OnCmdSelect)
+    ON_COMMAND(FO_CMD_PEN, &CFODrawView::OnCmdPen)
+    ON_COMMAND(FO_CMD_CLOSED_FREEHAND, &CFODrawView::OnCmdClosedFreehand)
+    ON_COMMAND(FO_CMD_ZOOM_IN, &CFODrawView::OnCmdZoomIn)
+    ON_COMMAND(FO_CMD_ZOOM_OUT, &CFODrawView::OnCmdZoomOut)
 END_MESSAGE_MAP()
 
 namespace {
-// The zoom is carried by the extents; this is their scale at 100 %.
-const int kExtentUnit = 1000;
+const UINT_PTR kAutoScrollTimer = 3092;
 }
 
-CFODrawView::CFODrawView() : m_pModel(nullptr), m_dZoomScale(1.0), m_pEditShape(nullptr)
+CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 {
+    // Shapes keep five anchor slots whether they use them or not; of the
+    // engine's shapes only the dimension line places one (its text anchor).
+    if (!dynamic_cast<CFODimLineShape*>(pShape))
+        return CPoint(-1, -1);
+    switch (nIndex)
+    {
+    case 0: return pShape->GetAnchor();
+    case 1: return pShape->GetExtAnchor();
+    case 2: return pShape->GetThirdAnchor();
+    case 3: return pShape->GetFourAnchor();
+    case 4: return pShape->GetFiveAnchor();
+    default: return CPoint(-1, -1);
+    }
+}
+
+CFODrawView::CFODrawView()
+    : m_pModel(nullptr), m_nCreateType(0), m_nMouseState(FO_STATE_IDLE), m_bConstrainAlways(FALSE),
+      m_bDrawOverShapes(FALSE), m_bNoSelect(FALSE), m_bEditPoints(FALSE), m_bTabOrderMode(FALSE), m_nTabCounter(0), m_bSnapToSpots(FALSE),
+      m_bSelectionPress(FALSE), m_bDeferredSelect(FALSE),
+      // The brush's nib starts as the plain outline until the program arms
+      // the brush with its own.
+      m_nNibType(0), m_nNibSize(10), m_nToolCursor(FO_CURSOR_DEFAULT_TOOL), m_nCursorId(0), m_hCursor(nullptr),
+      m_sizeHandle(3, 3), m_ptDownClient(0, 0), m_ptDownLogical(0, 0), m_ptLastMouse(0, 0), m_ptLastBand(0, 0),
+      m_ptLastStroke(0, 0), m_pPressedShape(nullptr), m_pTrackShape(nullptr), m_nHitIndex(-1), m_ptHoverDevice(0, 0),
+      m_pEditShape(nullptr), m_dZoom(1.0), m_sizeCanvas(1, 1), m_sizeCanvas1(1, 1), m_sizeTotal(1, 1),
+      m_sizePageReq(0, 0), m_sizeLineReq(10, 10), m_sizePage(0, 0), m_sizeLine(10, 10), m_ptScroll(0, 0),
+      m_bCenter(TRUE), m_sizeLastWindow(0, 0), m_bMetricUnits(FALSE), m_dLastScaleX(0), m_dLastScaleY(0), m_bInScrollBars(FALSE), m_pOldBitmap(nullptr),
+      m_sizeBuffer(0, 0), m_rcPending(0, 0, 0, 0), m_bBuffered(TRUE), m_bMarksShown(TRUE),
+      m_bHideMarksTracking(FALSE), m_nSavedTrackDC(0)
+{
+    m_penDotted.CreatePen(PS_DOT, 1, RGB(0, 255, 0));
+    m_penSolid.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    m_penDashed.CreatePen(PS_DASH, 1, RGB(0, 0, 0));
+    m_brushGreen.CreateSolidBrush(RGB(0, 255, 0));
+    m_brushFace.CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
+    m_brushCyan.CreateSolidBrush(RGB(0, 255, 255));
 }
 
 CFODrawView::~CFODrawView()
@@ -35,78 +97,534 @@ CFODrawView::~CFODrawView()
     }
     if (m_pModel)
         m_pModel->RemoveObserver(this);
+    ReleaseBackBuffer();
 }
 
 BOOL CFODrawView::Create(CWnd* pParent, const RECT& rect, UINT nID)
 {
     LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
-    return CWnd::Create(lpszClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, pParent, nID);
+    if (!CWnd::Create(lpszClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, rect,
+                      pParent, nID))
+        return FALSE;
+    return TRUE;
 }
+
+// --- page ---
 
 void CFODrawView::SetModel(CFODataModel* pModel)
 {
-    if (pModel == m_pModel)
+    if (!pModel)
         return;
-    if (m_pModel)
+    if (m_pModel && m_pModel != pModel)
         m_pModel->RemoveObserver(this);
     m_pModel = pModel;
-    if (m_pModel)
-        m_pModel->AddObserver(this);
+    m_pModel->AddObserver(this);
+    OnModelAttached(pModel);
     if (m_hWnd)
-        Invalidate();
+    {
+        UpdateScrollLayout();
+        OnModelResized();
+    }
 }
 
-void CFODrawView::SetZoomScale(double dScale)
+void CFODrawView::OnInitialUpdate()
 {
-    if (dScale <= 0)
+    ApplyPageUnits();
+    DeselectAll();
+    m_nCreateType = 0;
+    m_nMouseState = FO_STATE_IDLE;
+    OnModelResized();
+    m_ptScroll = CPoint(0, 0);
+    UpdateScrollLayout();
+}
+
+void CFODrawView::OnModelResized()
+{
+    if (!m_pModel || !m_hWnd)
         return;
-    m_dZoomScale = dScale;
-    if (m_pEditShape)
-        m_pEditShape->UpdateEditFont(this, m_dZoomScale);
-    if (m_hWnd)
-        Invalidate();
+    CRect rc;
+    GetClientRect(&rc);
+    CSize size(rc.Width(), rc.Height());
+    if (size.cx < m_sizeLastWindow.cx || size.cy < m_sizeLastWindow.cy)
+        size = m_sizeLastWindow;
+    if (!HasBackBuffer() || m_sizeBuffer.cx < size.cx || m_sizeBuffer.cy < size.cy)
+    {
+        ReleaseBackBuffer();
+        CreateBackBuffer();
+    }
+    RenderBackBuffer();
 }
 
-void CFODrawView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+void CFODrawView::OnUpdate(CObject* pSender, int nHint, CObject* pParam)
 {
-    (void)pInfo;
-    pDC->SetMapMode(MM_ANISOTROPIC);
-    pDC->SetWindowExt(kExtentUnit, kExtentUnit);
-    const int nScaled = static_cast<int>(kExtentUnit * m_dZoomScale + 0.5);
-    pDC->SetViewportExt(nScaled, nScaled);
-    pDC->SetWindowOrg(0, 0);
-    pDC->SetViewportOrg(0, 0);
-}
-
-CRect CFODrawView::ToDevice(const CRect& rc)
-{
-    CClientDC dc(this);
-    OnPrepareDC(&dc);
-    CRect r(rc);
-    dc.LPtoDP(&r);
-    r.NormalizeRect();
-    return r;
-}
-
-void CFODrawView::InvalidateShape(CFOStaticShape* pShape)
-{
-    if (!pShape || !m_hWnd)
+    (void)pSender;
+    if (nHint == FO_HINT_PAGE_DESTROYED)
+    {
+        // Only the page shown is observed, so it is the one going away.
+        m_pModel = nullptr;
+        m_selection.RemoveAll();
         return;
-    CRect rc = pShape->GetRect();
-    const int n = pShape->GetExtraMargin() + 2;
-    rc.InflateRect(n, n);
-    InvalidateRect(ToDevice(rc));
+    }
+    if (!m_hWnd || !m_pModel)
+        return;
+    if (nHint == FO_HINT_ACTION)
+    {
+        CFOAction* pAction = dynamic_cast<CFOAction*>(pParam);
+        if (!pAction)
+        {
+            RedrawBackBuffer();
+            return;
+        }
+        const int nType = pAction->GetType();
+        if (nType != FO_ACTION_ADD_COMP && nType != FO_ACTION_ADD_COMPS)
+        {
+            // Shapes that left the page leave the selection too.
+            for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+            {
+                POSITION cur = pos;
+                CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
+                if (m_pModel->GetShapeIndex(pShape) < 0)
+                    m_selection.RemoveAt(cur);
+            }
+        }
+        const CRect rc = pAction->GetUpdateRect();
+        if (rc.IsRectEmpty())
+            RedrawBackBuffer();
+        else
+        {
+            CRect r(rc);
+            r.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
+            InvalidateLogicalRect(r);
+        }
+        return;
+    }
+    RedrawBackBuffer();
 }
+
+BOOL CFODrawView::IsDesignMode() const
+{
+    if (!m_pModel)
+        return FALSE;
+    CFOFormProperties* pForm = m_pModel->GetFormProperties();
+    return pForm ? pForm->IsDesignMode() : TRUE;
+}
+
+// --- tools ---
+
+void CFODrawView::ArmTool(int nType, int nState, BOOL bConstrain)
+{
+    m_nCreateType = nType;
+    m_nMouseState = nState;
+    m_bConstrainAlways = bConstrain;
+}
+
+void CFODrawView::OnCmdSelect()
+{
+    ArmTool(0, FO_STATE_IDLE);
+    SetSystemCursor(IDC_ARROW);
+}
+
+void CFODrawView::OnCmdPen()
+{
+    ArmTool(37, FO_STATE_PEN_ARMED);
+    SetCursorById(FO_CURSOR_PEN);
+}
+
+void CFODrawView::OnCmdClosedFreehand()
+{
+    ArmTool(38, FO_STATE_CLOSED_ARMED);
+    SetCursorById(FO_CURSOR_PEN);
+}
+
+void CFODrawView::OnCmdZoomIn()
+{
+    ZoomIn();
+}
+
+void CFODrawView::OnCmdZoomOut()
+{
+    ZoomOut();
+}
+
+void CFODrawView::BeginCapture()
+{
+    if (::GetCapture() != m_hWnd)
+    {
+        ::SetCapture(m_hWnd);
+        ::SetFocus(m_hWnd);
+    }
+}
+
+void CFODrawView::EndCapture()
+{
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}
+
+void CFODrawView::ResetView()
+{
+    DeselectAll();
+    m_bConstrainAlways = FALSE;
+    m_nCreateType = 0;
+    m_nMouseState = FO_STATE_IDLE;
+    SetSystemCursor(IDC_ARROW);
+}
+
+LRESULT CFODrawView::OnResetView(WPARAM wParam, LPARAM lParam)
+{
+    (void)wParam;
+    (void)lParam;
+    EndCapture();
+    ResetView();
+    return 0;
+}
+
+// --- mouse dispatch ---
+
+void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (!m_pModel)
+        return;
+    if (!IsDesignMode())
+    {
+        CPoint pt(point);
+        DeviceToLogicalPoint(pt);
+        if (CFODrawShape* pShape = m_pModel->HitTestShape(pt))
+        {
+            pShape->SetOwnerWnd(this);
+            pShape->OnLButtonDown(nFlags, pt);
+            InvalidateShape(pShape);
+        }
+        return;
+    }
+    m_ptDownClient = point;
+    m_ptDownLogical = point;
+    DeviceToLogicalPoint(m_ptDownLogical);
+    m_bSelectionPress = FALSE;
+    m_bDeferredSelect = FALSE;
+    if (m_bTabOrderMode)
+    {
+        AssignTabOrderAt(point.x, point.y);
+        return;
+    }
+    switch (m_nMouseState)
+    {
+    case FO_STATE_IDLE:
+    case FO_STATE_ROTATE_IDLE:
+        if (SelectAt(nFlags, point.x, point.y, 1))
+            OnSelectionHook(2);
+        if (m_nMouseState != FO_STATE_IDLE)
+            BeginCapture();
+        break;
+    case FO_STATE_PEN_ARMED:
+    case FO_STATE_CLOSED_ARMED:
+    case FO_STATE_BRUSH_ARMED:
+    case FO_STATE_RECOGNIZE_ARMED:
+        FreehandDown(nFlags, point);
+        break;
+    case FO_STATE_INK_ARMED:
+        SetCursorById(FO_CURSOR_PEN);
+        break;
+    case FO_STATE_ERASER:
+        BeginCapture();
+        break;
+    default:
+        break;
+    }
+}
+
+void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!m_pModel)
+        return;
+    if (!IsDesignMode())
+    {
+        CPoint pt(point);
+        DeviceToLogicalPoint(pt);
+        if (CFODrawShape* pShape = m_pModel->HitTestShape(pt))
+        {
+            pShape->SetOwnerWnd(this);
+            pShape->OnMouseMove(nFlags, pt);
+        }
+        return;
+    }
+    OnMouseMoveHook(nFlags, point);
+    if (point == m_ptLastMouse)
+        return;
+    m_ptLastMouse = point;
+    switch (m_nMouseState)
+    {
+    case FO_STATE_IDLE:
+    case FO_STATE_ROTATE_IDLE:
+        if (!UpdateHoverCursor(nFlags, point.x, point.y))
+            SetSystemCursor(IDC_ARROW);
+        break;
+    case FO_STATE_PEN_ARMED:
+    case FO_STATE_BRUSH_ARMED:
+    case FO_STATE_RECOGNIZE_ARMED:
+        if (m_bDrawOverShapes || ::GetKeyState(VK_MENU) < 0 || !UpdateHoverCursor(nFlags, point.x, point.y))
+            SetCursorById(FO_CURSOR_PEN);
+        break;
+    case FO_STATE_PEN_DRAWING:
+    case FO_STATE_CLOSED_DRAWING:
+    case FO_STATE_BRUSH_DRAWING:
+    case FO_STATE_RECOGNIZE_DRAWING:
+        FreehandMove(nFlags, point);
+        break;
+    case FO_STATE_INK_ARMED:
+        SetCursorById(FO_CURSOR_PEN);
+        break;
+    case FO_STATE_ERASER:
+        EraserMove(nFlags, point);
+        break;
+    case FO_STATE_BAND_PRESSED:
+        m_nMouseState = FO_STATE_BAND_DRAGGING;
+        DrawSelectBand(point.x, point.y);
+        break;
+    case FO_STATE_BAND_DRAGGING:
+        DrawSelectBand(m_ptLastBand.x, m_ptLastBand.y);
+        DrawSelectBand(point.x, point.y);
+        break;
+    default:
+        break;
+    }
+}
+
+void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (!m_pModel)
+        return;
+    if (!IsDesignMode())
+    {
+        CPoint pt(point);
+        DeviceToLogicalPoint(pt);
+        if (CFODrawShape* pShape = m_pModel->HitTestShape(pt))
+        {
+            pShape->SetOwnerWnd(this);
+            pShape->OnLButtonUp(nFlags, pt);
+            InvalidateShape(pShape);
+        }
+        return;
+    }
+    if (::KillTimer(m_hWnd, kAutoScrollTimer))
+    {
+        OnAutoScrollEnd();
+        RedrawBackBuffer();
+    }
+    switch (m_nMouseState)
+    {
+    case FO_STATE_PEN_DRAWING:
+    case FO_STATE_CLOSED_DRAWING:
+    case FO_STATE_BRUSH_DRAWING:
+    case FO_STATE_RECOGNIZE_DRAWING:
+        FreehandUp(nFlags, point);
+        break;
+    case FO_STATE_ERASER:
+        EraserUp(nFlags, point);
+        break;
+    case FO_STATE_BAND_PRESSED:
+    case FO_STATE_RESIZE_PRESSED:
+    case FO_STATE_PAGE_RESIZE_PRESSED:
+    case FO_STATE_LINE_END_PRESSED:
+    case FO_STATE_MOVE_PRESSED:
+    case FO_STATE_EDIT_POINT_PRESSED:
+    case FO_STATE_ROTATE_PRESSED:
+        FinishClick();
+        break;
+    case FO_STATE_BAND_DRAGGING:
+    {
+        // Erase the band and select what it encloses.
+        DrawSelectBand(m_ptLastBand.x, m_ptLastBand.y);
+        EndCapture();
+        CRect rc(m_ptDownLogical, point);
+        CPoint pt(point);
+        DeviceToLogicalPoint(pt);
+        rc = CRect(m_ptDownLogical, pt);
+        rc.NormalizeRect();
+        CFOCompList found;
+        if (!m_bNoSelect)
+            CollectShapesInRect(found, rc.left, rc.top, rc.right, rc.bottom, TRUE);
+        for (POSITION pos = found.GetHeadPosition(); pos;)
+            AddToSelection(static_cast<CFODrawShape*>(found.GetNext(pos)));
+        SettlePrimary(found);
+        InvalidateShapes(found);
+        m_nMouseState = FO_STATE_IDLE;
+        SetSystemCursor(IDC_ARROW);
+        break;
+    }
+    default:
+        if (m_nMouseState > FO_STATE_BAND_DRAGGING && m_nMouseState < FO_STATE_PEN_ARMED)
+            break;
+        if (m_nMouseState >= FO_STATE_LINK_DRAWING && m_nMouseState < FO_STATE_ROTATE_IDLE)
+        {
+            // Drags this view does not track end where they began.
+            EndCapture();
+            m_nMouseState = FO_STATE_IDLE;
+        }
+        break;
+    }
+    if (m_nMouseState == FO_STATE_IDLE)
+    {
+        m_nCreateType = 0;
+        m_bConstrainAlways = FALSE;
+    }
+    OnViewChanged();
+}
+
+CRect CFODrawView::GetLabelRect(CFODrawShape* pShape) const
+{
+    const CRect rc = pShape->GetRect();
+    const int w = rc.Width(), h = rc.Height();
+    return CRect(0, h / 2 - 16, 2 * (w / 2), h / 2 + 16);
+}
+
+// A double-click edits the text under the pointer in place, or switches the
+// point editing of a polygon or freehand stroke.
+void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (!m_pModel)
+        return;
+    CPoint pt(point);
+    DeviceToLogicalPoint(pt);
+    CFODrawShape* pShape = m_pModel->HitTestShape(pt);
+    if (!IsDesignMode())
+    {
+        if (pShape)
+        {
+            pShape->SetOwnerWnd(this);
+            pShape->OnLButtonDblClk(nFlags, pt);
+        }
+        return;
+    }
+    if (m_nMouseState != FO_STATE_IDLE || !pShape)
+        return;
+    CFOStaticShape* pText = nullptr;
+    if (CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(pShape))
+    {
+        pText = pComposite->HitTextChild(pt);
+        if (!pText && !pComposite->HasLabel())
+        {
+            CString strTitle;
+            if (!strTitle.LoadString(28193))
+                strTitle = L"Title";
+            pText = pComposite->AddLabel(m_pModel->GetUniqueCaption(2), strTitle, GetLabelRect(pShape));
+            if (pText)
+            {
+                if (CFOCompProperties* pRecord = pText->GetDefaultProperty())
+                {
+                    pRecord->SetTextHorzAlign(1);
+                    pRecord->SetNoResize(TRUE);
+                }
+                OnBeforeTextEdit(pText);
+            }
+        }
+        else if (!pText)
+            pText = pComposite->GetLabel();
+    }
+    else if (CFOGroupShape* pGroup = dynamic_cast<CFOGroupShape*>(pShape))
+        pText = pGroup->HitTextChild(pt);
+    else if (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOCloseBezierShape*>(pShape) ||
+             dynamic_cast<CFOFreeLineShape*>(pShape))
+    {
+        m_bEditPoints = !m_bEditPoints;
+        InvalidateShapes(m_selection);
+        return;
+    }
+    else
+        pText = dynamic_cast<CFOStaticShape*>(pShape);
+    if (pText && pText != m_pEditShape)
+        StartTextEdit(pText);
+}
+
+// A press that was not dragged: settle the selection the press deferred.
+void CFODrawView::FinishClick()
+{
+    if (m_bNoSelect && m_nMouseState != FO_STATE_LINE_END_PRESSED)
+    {
+        EndCapture();
+        m_bConstrainAlways = FALSE;
+        m_nCreateType = 0;
+        m_nMouseState = FO_STATE_IDLE;
+        SetSystemCursor(IDC_ARROW);
+        return;
+    }
+    EndCapture();
+    CFOCompList touched;
+    if (m_bDeferredSelect)
+    {
+        touched.AddTailList(&m_selection);
+        if (m_pPressedShape)
+        {
+            DeselectAll();
+            AddToSelection(m_pPressedShape);
+            touched.AddTail(m_pPressedShape);
+        }
+    }
+    if (!touched.IsEmpty())
+    {
+        SettlePrimary(m_selection);
+        InvalidateShapes(touched);
+    }
+    ShowSelectionMarks();
+    m_bConstrainAlways = FALSE;
+    m_nCreateType = 0;
+    m_nMouseState = FO_STATE_IDLE;
+    SetSystemCursor(IDC_ARROW);
+}
+
+// --- undoable edits the view asks for ---
+
+void CFODrawView::DoRemoveShapes(const CFOCompList& shapes)
+{
+    if (!m_pModel || shapes.IsEmpty())
+        return;
+    std::unique_ptr<CFORemoveCompsAction> pAction(new CFORemoveCompsAction(m_pModel, shapes));
+    if (m_pModel->Do(pAction.get()))
+    {
+        pAction.release();
+        m_pModel->SetModifiedFlag();
+    }
+}
+
+void CFODrawView::DoAddSpot(CFODrawShape* pShape, int nIndex, const CPoint& pt)
+{
+    if (!m_pModel || !pShape)
+        return;
+    std::unique_ptr<CFOAddSpotAction> pAction(new CFOAddSpotAction(m_pModel, pShape));
+    pAction->m_nIndex = nIndex;
+    pAction->m_ptSpot = pt;
+    if (m_pModel->Do(pAction.get()))
+    {
+        pAction.release();
+        m_pModel->SetModifiedFlag();
+    }
+}
+
+void CFODrawView::DoRemoveSpot(CFODrawShape* pShape, int nIndex)
+{
+    if (!m_pModel || !pShape)
+        return;
+    std::unique_ptr<CFORemoveSpotAction> pAction(new CFORemoveSpotAction(m_pModel, pShape));
+    pAction->m_nIndex = nIndex;
+    if (m_pModel->Do(pAction.get()))
+    {
+        pAction.release();
+        m_pModel->SetModifiedFlag();
+    }
+}
+
+// --- in-place text editing ---
 
 BOOL CFODrawView::StartTextEdit(CFOStaticShape* pShape)
 {
     if (!pShape || !m_hWnd)
         return FALSE;
     EndTextEdit();
-    if (!pShape->BeginEdit(this, m_dZoomScale))
+    if (!pShape->BeginEdit(this, m_dZoom))
         return FALSE;
     pShape->AddRef();
     m_pEditShape = pShape;
+    HideSelectionMarks();
     // The editor is placed by the next paint of the shape.
     InvalidateShape(pShape);
     return TRUE;
@@ -137,21 +655,24 @@ void CFODrawView::EndTextEdit()
     }
     pShape->EndEdit();
     m_pEditShape = nullptr;
-    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    m_bConstrainAlways = FALSE;
+    m_nCreateType = 0;
+    m_nMouseState = FO_STATE_IDLE;
+    SetSystemCursor(IDC_ARROW);
     CRect rcNew = pShape->GetRect();
     rcNew.InflateRect(pShape->GetExtraMargin() + 2, pShape->GetExtraMargin() + 2);
     pShape->Release();
     CRect rcBoth;
     rcBoth.UnionRect(rcOld, rcNew);
     if (m_hWnd)
-        InvalidateRect(ToDevice(rcBoth));
+        InvalidateLogicalRect(rcBoth);
 }
 
 void CFODrawView::OnEditEnd(NMHDR* pNMHDR, LRESULT* pResult)
 {
     (void)pNMHDR;
     EndTextEdit();
-    // The selection marks would be shown again here; this view keeps none.
+    ShowSelectionMarks();
     if (pResult)
         *pResult = 0;
 }
@@ -176,45 +697,4 @@ HBRUSH CFODrawView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         if (HBRUSH hBrush = m_pEditShape->OnCtlColor(pDC))
             return hBrush;
     return CWnd::OnCtlColor(pDC, pWnd, nCtlColor);
-}
-
-BOOL CFODrawView::OnEraseBkgnd(CDC* pDC)
-{
-    (void)pDC;
-    return TRUE;
-}
-
-void CFODrawView::OnPaint()
-{
-    CPaintDC dc(this);
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    dc.FillSolidRect(&rcClient, ::GetSysColor(COLOR_APPWORKSPACE));
-    if (!m_pModel)
-        return;
-    OnPrepareDC(&dc);
-    OnDraw(&dc);
-}
-
-void CFODrawView::OnDraw(CDC* pDC)
-{
-    if (!m_pModel)
-        return;
-    CRect rcUpdate;
-    pDC->GetClipBox(&rcUpdate);
-    m_pModel->DrawBackground(pDC, rcUpdate);
-    m_pModel->DrawShapes(pDC, rcUpdate);
-}
-
-void CFODrawView::OnUpdate(CObject* pSender, int nHint, CObject* pParam)
-{
-    (void)pSender;
-    (void)pParam;
-    if (nHint == FO_HINT_PAGE_DESTROYED)
-    {
-        m_pModel = nullptr;
-        return;
-    }
-    if (m_hWnd)
-        Invalidate();
 }

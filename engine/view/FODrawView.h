@@ -1,16 +1,94 @@
-// The editing view, as far as in-place text editing needs it: it paints its
-// page at a zoom, hosts the text shape's editor, grows the shape while the
-// user types and, when Enter or Esc ends the edit, records the new caption
-// as one undoable step of the page.
+// The engine's editing view: a scrolling, zooming window over one page that
+// turns mouse and keyboard input into selections, rubber bands and undoable
+// changes of the page. Everything the left button does next is named by one
+// integer, the mouse state; a tool only arms the view (shape type, cursor,
+// state) and the mouse handlers move through that tool's states.
+//
+// The class is split over several files by topic:
+//   FODrawView.cpp          lifecycle, model notifications, mouse dispatch,
+//                           tools, message 1234, in-place text editing
+//   FODrawViewCoords.cpp    mapping, zoom, scrolling, page geometry
+//   FODrawViewPaint.cpp     back buffer, painting, selection marks, printing
+//   FODrawViewFreehand.cpp  point preparation, pen, brush, closed freehand,
+//                           eraser
+//   FODrawViewBands.cpp     rubber bands
+//   FODrawViewSelect.cpp    hit tests, selection, hover cursors
 #pragma once
 
+#include "engine/model/FOCompList.h"
 #include "engine/model/FOObserver.h"
+#include "framework/Array.h"
+#include "framework/DC.h"
+#include "framework/GdiObjects.h"
+#include "framework/PrintInfo.h"
 #include "framework/View.h"
 
-class CDC;
 class CFODataModel;
+class CFODrawShape;
 class CFOStaticShape;
-struct CPrintInfo;
+class CFOBaseAction;
+
+// Private window messages of the view.
+enum
+{
+    // Resets the view to idle: no selection, no tool, arrow cursor.
+    FO_WM_RESET_VIEW = 1234,
+};
+
+// Mouse states (what the left button does next).
+enum FO_MOUSE_STATE
+{
+    FO_STATE_IDLE = 0,
+    FO_STATE_BAND_PRESSED = 1,
+    FO_STATE_BAND_DRAGGING = 2,
+    FO_STATE_ZOOM_ARMED = 3,
+    FO_STATE_RESIZE_PRESSED = 8,
+    FO_STATE_PAGE_RESIZE_PRESSED = 13,
+    FO_STATE_PEN_ARMED = 34,
+    FO_STATE_PEN_DRAWING = 35,
+    FO_STATE_CLOSED_ARMED = 36,
+    FO_STATE_CLOSED_DRAWING = 37,
+    FO_STATE_PAN_ARMED = 50,
+    FO_STATE_LINK_DRAWING = 55,
+    FO_STATE_LINE_END_PRESSED = 56,
+    FO_STATE_MOVE_PRESSED = 58,
+    FO_STATE_EDIT_POINT_PRESSED = 60,
+    FO_STATE_ANCHOR1_PRESSED = 62,
+    FO_STATE_ROTATE_IDLE = 72,
+    FO_STATE_ROTATE_PRESSED = 73,
+    FO_STATE_RECOGNIZE_ARMED = 75,
+    FO_STATE_RECOGNIZE_DRAWING = 76,
+    FO_STATE_BRUSH_ARMED = 77,
+    FO_STATE_BRUSH_DRAWING = 78,
+    FO_STATE_INK_ARMED = 79,
+    FO_STATE_ERASER = 80,
+};
+
+// Cursor resources of the view.
+enum
+{
+    FO_CURSOR_POINT = 28177,
+    FO_CURSOR_DELETE_POINT = 28178,
+    FO_CURSOR_MOVE = 28225,
+    FO_CURSOR_DEFAULT_TOOL = 28251,
+    FO_CURSOR_PEN = 28285,
+    FO_CURSOR_LINK = 28313,
+    FO_CURSOR_ANCHOR = 29000,
+    FO_CURSOR_SPOT = 29002,
+};
+
+// Commands that arm the view's freehand tools.
+enum
+{
+    FO_CMD_SELECT = 41057,
+    FO_CMD_PEN = 41139,
+    FO_CMD_CLOSED_FREEHAND = 41140,
+    FO_CMD_ZOOM_OUT = 41132,
+    FO_CMD_ZOOM_IN = 41133,
+};
+
+// Anchor i (0 to 4) of a shape; x is -1 where the shape has none.
+CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex);
 
 class CFODrawView : public CView, public CFOObserver
 {
@@ -19,44 +97,363 @@ public:
     CFODrawView();
     ~CFODrawView() override;
 
+    // A child window with both scroll bars.
     BOOL Create(CWnd* pParent, const RECT& rect, UINT nID);
 
-    // The page shown; the view observes it. Not owned.
-    void SetModel(CFODataModel* pModel);
+    // --- page ---
+    // Observes the page and shows it; a null page is ignored.
+    virtual void SetModel(CFODataModel* pModel);
     CFODataModel* GetModel() const { return m_pModel; }
+    virtual void OnModelAttached(CFODataModel* pModel) { (void)pModel; }
+    void OnInitialUpdate() override;
+    void OnUpdate(CObject* pSender, int nHint, CObject* pParam) override;
+    virtual void OnModelResized();
 
-    // 1.0 at 100 %.
-    double GetZoomScale() const { return m_dZoomScale; }
-    void SetZoomScale(double dScale);
+    // --- tools and state ---
+    int GetMouseState() const { return m_nMouseState; }
+    void SetMouseState(int nState) { m_nMouseState = nState; }
+    int GetCreateType() const { return m_nCreateType; }
+    void SetCreateType(int nType) { m_nCreateType = nType; }
+    // Arms a tool as a tool command does: the type to create, its state and
+    // the constrain-always flag.
+    void ArmTool(int nType, int nState, BOOL bConstrain = FALSE);
+    BOOL GetConstrainAlways() const { return m_bConstrainAlways; }
+    void SetConstrainAlways(BOOL b) { m_bConstrainAlways = b; }
+    BOOL GetDrawOverShapes() const { return m_bDrawOverShapes; }
+    void SetDrawOverShapes(BOOL b) { m_bDrawOverShapes = b; }
+    BOOL GetNoSelect() const { return m_bNoSelect; }
+    void SetNoSelect(BOOL b) { m_bNoSelect = b; }
+    BOOL GetEditPointsMode() const { return m_bEditPoints; }
+    BOOL GetTabOrderMode() const { return m_bTabOrderMode; }
+    void SetTabOrderMode(BOOL b) { m_bTabOrderMode = b; m_nTabCounter = 0; }
+    void SetEditPointsMode(BOOL b) { m_bEditPoints = b; }
+    BOOL GetSelectionPressFlag() const { return m_bSelectionPress; }
+    int GetBrushNibType() const { return m_nNibType; }
+    void SetBrushNibType(int n) { m_nNibType = n; }
+    int GetBrushNibSize() const { return m_nNibSize; }
+    void SetBrushNibSize(int n) { m_nNibSize = n; }
+    const CArray<CPoint>& GetGatheredPoints() const { return m_points; }
+    virtual void BeginCapture();
+    virtual void EndCapture();
+    // Back to idle: nothing selected, no tool, the arrow.
+    void ResetView();
 
-    // The zoomed mapping: logical units of the page to the window's pixels.
+    // --- selection ---
+    const CFOCompList& GetSelection() const { return m_selection; }
+    CFODrawShape* GetFirstSelectedShape() const;
+    virtual BOOL AddToSelection(CFODrawShape* pShape);
+    virtual void DeselectAll();
+    virtual void SelectOnly(CFODrawShape* pShape);
+    BOOL IsSelected(const CFODrawShape* pShape) const;
+    virtual BOOL IsLineShape(CFODrawShape* pShape) const;
+    virtual void DoRemoveShapes(const CFOCompList& shapes);
+    virtual void DoAddSpot(CFODrawShape* pShape, int nIndex, const CPoint& pt);
+    virtual void DoRemoveSpot(CFODrawShape* pShape, int nIndex);
+
+    // --- coordinates (through a prepared client DC) ---
+    virtual void LogicalToDevicePoint(CPoint& pt);
+    virtual void DeviceToLogicalPoint(CPoint& pt);
+    virtual void LogicalToDeviceRect(CRect& rc);
+    virtual void DeviceToLogicalRect(CRect& rc);
+    void ClientToLogical(CPoint* pts, int nCount);
+    void LogicalToClient(CPoint* pts, int nCount);
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
-    // The page's background and shapes, on a prepared DC.
-    void OnDraw(CDC* pDC) override;
+    CPoint SnapToGrid(int x, int y) const;
+    void ClampPointsToPage(CPoint& pt1, CPoint& pt2) const;
 
-    // Opens the shape's in-place editor (ending any other edit first).
+    // --- canvas, zoom and scrolling ---
+    void SetCanvasSize(int cx, int cy, const CSize& sizePage, const CSize& sizeLine);
+    CSize GetCanvasSize() const { return m_sizeCanvas; }
+    CSize GetScrolledSize() const { return m_sizeTotal; }
+    virtual void UpdateScrollLayout();
+    virtual void UpdateScrollSizes();
+    virtual void RecalcMapping();
+    double GetZoomScale() const { return m_dZoom; }
+    // Sets the factor as it is (no bounds) and refreshes the scroll sizes.
+    void SetZoomScale(double dScale);
+    int GetZoomPercent() const { return static_cast<int>(m_dZoom * 100); }
+    virtual void ZoomIn();
+    virtual void ZoomOut();
+    virtual void SetZoomPercent(int nPercent, BOOL bAnchorAtCursor);
+    virtual void ZoomWholePage();
+    virtual void ZoomPageWidth();
+    virtual void ZoomPageHeight();
+    virtual void ZoomToRect(int left, int top, int right, int bottom);
+    // Zooms to the rectangle and centres the selection (or all shapes).
+    virtual void ZoomToLogicalRect(int left, int top, int right, int bottom);
+    virtual void ZoomToSelection();
+    virtual void ZoomFitSelection();
+    virtual void OnZoomChanged() {}
+    CPoint GetScrollPosition() const { return m_ptScroll; }
+    void ScrollToDevicePoint(int x, int y, BOOL bUpdate);
+    virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
+    virtual void ClampScrollPosition(CPoint& pt);
+    void ResetScrollPosition() { ScrollToDevicePoint(0, 0, FALSE); }
+    // The smallest zoom of the stepping and rectangle zooms: the
+    // single-precision 0.1, widened.
+    static double MinZoom();
+    static double MaxZoom() { return 15.0; }
+
+    // --- page geometry and printing ---
+    CRect GetFormRect() const;
+    // Position rectangles (not normalised) and bounding rectangles of the
+    // selected shapes, united; empty without a selection.
+    CRect GetSelectionBoundsEx() const;
+    CRect GetSelectionAreaBounds() const;
+    virtual BOOL CanMoveInsidePage(const CPoint& ptTopLeft, CFODrawShape* pShape) const;
+    virtual BOOL AreShapesInsidePage(const CFOCompList& shapes, int dx, int dy) const;
+    // A factor too small to use is replaced by the last accepted one.
+    virtual void ClampScaleFactors(double& sx, double& sy);
+    virtual void ChangePageSetup(int nOrientation);
+    virtual void RecalcCanvasRect();
+    virtual void GetPageRectInUnits(CRect& rc);
+    // One printed page in the view's logical units.
+    virtual CSize GetPrintPageSize();
+    virtual int GetPrintPageCount();
+    virtual void GetPrintPageRect(CRect& rc, int nPage);
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPageContents(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrepareHeaderFooterDC(CDC* pDC);
+    virtual void EndHeaderFooterDC(CDC* pDC);
+    virtual void ApplyPageUnits();
+
+    // --- painting ---
+    void OnDraw(CDC* pDC) override {}
+    virtual void PaintView(CDC* pDC);
+    virtual void PaintDirect(CDC* pDC);
+    virtual void PaintClippedRect(CDC* pDC, const CRect& rcLogical);
+    virtual void FillPageBackground(CDC* pDC, const CRect& rc);
+    virtual void DrawPageBackground(CDC* pDC, const CRect& rc);
+    virtual void DrawSelectionMarks(CDC* pDC, const CRect& rc);
+    // The whole form with a black frame round it (not when printing).
+    virtual void DrawPage(CDC* pDC);
+    // The whole form in a new bitmap compatible with the DC (the screen's
+    // when null); FALSE when the bitmap cannot be made.
+    virtual BOOL RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC);
+    virtual void DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom);
+    // Repaints the union of two device rectangles (an all-zero one counts
+    // as absent) with room for the marks.
+    virtual void UnionRects(const CRect& rcA, const CRect& rcB);
+    virtual void RenderBackBuffer();
+    void RedrawBackBuffer(BOOL bErase = FALSE, BOOL bUpdate = FALSE);
+    void UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL bUpdate);
+    virtual void InvalidateShape(CFODrawShape* pShape);
+    virtual void InvalidateShapes(const CFOCompList& shapes);
+    virtual void InvalidateLogicalRect(const CRect& rc);
+    BOOL GetBufferedDrawing() const { return m_bBuffered; }
+    void SetBufferedDrawing(BOOL b) { m_bBuffered = b; }
+    BOOL HasBackBuffer() const { return m_bufDC.GetSafeHdc() != nullptr; }
+    CSize GetBackBufferSize() const { return m_sizeBuffer; }
+    BOOL GetHideMarksWhileTracking() const { return m_bHideMarksTracking; }
+    void SetHideMarksWhileTracking(BOOL b) { m_bHideMarksTracking = b; }
+    virtual void HideSelectionMarks();
+    virtual void ShowSelectionMarks();
+
+    // --- hit tests, selection, cursors ---
+    virtual BOOL SelectAt(UINT nFlags, int x, int y, int nButton);
+    virtual BOOL HitHandleAt(UINT nFlags, int x, int y, int nButton);
+    virtual BOOL HitEditPointAt(UINT nFlags, int x, int y);
+    virtual BOOL HitShapeAt(UINT nFlags, int x, int y, int nButton);
+    // A press on one of the form's size handles (form mode): zoom 100 %,
+    // page resizing pressed.
+    virtual BOOL HitPageHandleAt(int x, int y, int nButton);
+    virtual int HitTestPageHandles(const CPoint& ptDevice);
+    virtual BOOL HoverPageHandle(UINT nFlags, const CPoint& ptDevice);
+    BOOL IsSelectionAllVisible() const { return IsSelectionAll(1007); }
+    BOOL IsSelectionAll1008() const { return IsSelectionAll(1008); }
+    BOOL IsSelectionAll1013() const { return IsSelectionAll(1013); }
+    BOOL IsSelectionAll1010() const { return IsSelectionAll(1010); }
+    // A click in tab-order mode: the next tab number, or the mode's end.
+    virtual void AssignTabOrderAt(int x, int y);
+    virtual CFODrawShape* HitTestHandles(const CPoint& ptLogical, int& nIndex);
+    virtual CFODrawShape* HitTestAnchors(const CPoint& ptLogical, int& nIndex);
+    CRect GetHandleRect(int x, int y, BOOL bDoubled) const;
+    virtual int CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bFlag);
+    virtual BOOL UpdateHoverCursor(UINT nFlags, int x, int y);
+    virtual BOOL HoverHandle(UINT nFlags, const CPoint& ptLogical);
+    virtual BOOL HoverShape(UINT nFlags, const CPoint& ptLogical);
+    virtual BOOL HoverPort(UINT nFlags, const CPoint& ptLogical);
+    virtual void SetCursorById(UINT nId);
+    virtual void SetToolCursor(UINT nId);
+    virtual void SetSystemCursor(LPCTSTR lpszId);
+    // The cursor resource (or system cursor) applied last.
+    UINT_PTR GetCurrentCursorId() const { return m_nCursorId; }
+    int GetHitIndex() const { return m_nHitIndex; }
+    CFODrawShape* GetTrackedShape() const { return m_pTrackShape; }
+    int GetHandleHalfSize() const { return m_sizeHandle.cx; }
+    virtual void SetHandleSize(const CSize& size);
+
+    // --- point preparation and freehand ---
+    static CPoint ConstrainSegment(const CPoint& ptFrom, const CPoint& ptTo);
+    CPoint ConstrainToAxis(const CPoint& pt) const;
+    // Makes the shape a recognition-pen stroke stands for.
+    virtual void RecognizeStroke();
+    // Whether p may join the gathered points (not within 4 units of any).
+    BOOL PassesProximity(const CPoint& p) const;
+
+    // --- rubber bands (client pixels) ---
+    virtual void PrepareTrackDC(CDC* pDC, BOOL bBand);
+    virtual void RestoreTrackDC(CDC* pDC);
+    virtual void DrawSelectBand(int x, int y);
+    virtual void DrawRectBand(int x, int y);
+    virtual void DrawEllipseBand(int x, int y);
+    virtual void DrawLineBandStart(int x, int y);
+    virtual void DrawSegmentBand(int x, int y);
+    virtual void DrawClosedSegmentBand(int x, int y);
+    virtual void TrackBrushStroke(int x, int y);
+    virtual void OnTrackRectChanged(const CRect& rc) { (void)rc; }
+
+    // --- in-place text editing ---
+    // The label strip of a shape, relative to its top-left corner.
+    CRect GetLabelRect(CFODrawShape* pShape) const;
     BOOL StartTextEdit(CFOStaticShape* pShape);
-    // Commits the editor's text as an undoable caption change when it
-    // differs, fits the shape to it and closes the editor.
-    void EndTextEdit();
+    virtual void EndTextEdit();
     CFOStaticShape* GetEditShape() const { return m_pEditShape; }
 
-    void OnUpdate(CObject* pSender, int nHint, CObject* pParam) override;
+    // --- empty hooks for derived views ---
+    virtual void OnViewChanged() {}
+    virtual void OnBeforeTextEdit(CFOStaticShape* pLabel) { (void)pLabel; }
+    virtual void OnEraseAt(int x, int y) { (void)x; (void)y; }
+    virtual void OnSelectionHook(int nCode) { (void)nCode; }
+    virtual void OnMouseMoveHook(UINT nFlags, CPoint point) { (void)nFlags; (void)point; }
+    virtual void OnScrollSizesChanged() {}
+    virtual void OnCursorApplied() {}
+    virtual void OnAutoScrollEnd() {}
 
 protected:
-    // Logical rectangle to window pixels.
-    CRect ToDevice(const CRect& rc);
-    void InvalidateShape(CFOStaticShape* pShape);
+    // Design mode: form property 2022 of the page.
+    BOOL IsDesignMode() const;
+    BOOL IsPenState(int nState) const
+    {
+        return nState == FO_STATE_PEN_ARMED || nState == FO_STATE_RECOGNIZE_ARMED || nState == FO_STATE_BRUSH_ARMED;
+    }
+    CFODrawShape* HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
+    CFODrawShape* HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
+    CRect ClientRectOrLast();
+    BOOL IsFormSizeHandleShown() const;
+    BOOL IsSelectionAll(int nPropId) const;
+    CRect GetRepaintArea(CDC* pDC, BOOL& bFromUpdate);
+    void CreateBackBuffer();
+    void ReleaseBackBuffer();
+    void UpdateScrollBars();
+    CSize ScrollLimit();
+    double BoundZoom(double d) const;
+    // Where the mouse pointer is on the screen (the zoom keeps the page
+    // point under it in place).
+    virtual CPoint GetPointerScreenPos() const;
+    void ZoomAboutCursor(double dNew);
+    void ZoomAndCentre(const CRect& rcBox, const CRect* pCentre);
+    void FinishClick();
+    void SettlePrimary(CFOCompList& touched);
+    void SetPrimary(CFODrawShape* pShape);
+    static BOOL IsLocked(const CFODrawShape* pShape);
+    static BOOL IsPointEditable(CFODrawShape* pShape);
+    BOOL OffersEditPoints(CFODrawShape* pShape) const;
+    int FindSegmentNear(CFODrawShape* pShape, const CPoint& pt, int nTolerance) const;
+    CFODrawShape* FindEditShapeNear(const CPoint& pt) const;
+    void GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points);
+
+    // Point preparation: client point -> page units with the grid, spots
+    // and (for segment tools) the constraint applied; bGridOnlyWithCtrl for
+    // the freehand family.
+    void PreparePoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical, BOOL bGridOnlyWithCtrl, BOOL bMove);
+    void GatherPoint(const CPoint& ptLogical);
+    void FreehandDown(UINT nFlags, CPoint point);
+    void FreehandMove(UINT nFlags, CPoint point);
+    void FreehandUp(UINT nFlags, CPoint point);
+    void EraserMove(UINT nFlags, CPoint point);
+    void EraserUp(UINT nFlags, CPoint point);
+    void DrawStrokeBand(int x, int y);
+    void DrawPolylineBand(int x, int y, BOOL bClosed);
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnResetView(WPARAM wParam, LPARAM lParam);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnEditEnd(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnEditChange();
+    afx_msg void OnCmdSelect();
+    afx_msg void OnCmdPen();
+    afx_msg void OnCmdClosedFreehand();
+    afx_msg void OnCmdZoomIn();
+    afx_msg void OnCmdZoomOut();
 
     CFODataModel* m_pModel;
-    double m_dZoomScale;
-    CFOStaticShape* m_pEditShape; // referenced while edited
+    CFOCompList m_selection;
+    int m_nCreateType;
+    int m_nMouseState;
+    BOOL m_bConstrainAlways;
+    BOOL m_bDrawOverShapes;
+    BOOL m_bNoSelect;
+    BOOL m_bEditPoints;
+    BOOL m_bTabOrderMode;
+    int m_nTabCounter;
+    BOOL m_bSnapToSpots;
+    BOOL m_bSelectionPress;
+    BOOL m_bDeferredSelect;
+    int m_nNibType;
+    int m_nNibSize;
+    UINT m_nToolCursor;
+    UINT_PTR m_nCursorId;
+    HCURSOR m_hCursor;
+    CSize m_sizeHandle;
+    CArray<CPoint> m_points;
+    CPoint m_ptDownClient;
+    CPoint m_ptDownLogical;
+    CPoint m_ptLastMouse;
+    CPoint m_ptLastBand;
+    CPoint m_ptLastStroke;
+    CFODrawShape* m_pPressedShape; // not referenced: valid until idle
+    CFODrawShape* m_pTrackShape;   // the same
+    int m_nHitIndex;
+    CPoint m_ptHoverDevice;
+    CFOStaticShape* m_pEditShape;  // referenced while edited
+
+    // Mapping, zoom and scrolling.
+    double m_dZoom;
+    CSize m_sizeCanvas;
+    CSize m_sizeCanvas1;
+    CSize m_sizeTotal;
+    CSize m_sizePageReq;
+    CSize m_sizeLineReq;
+    CSize m_sizePage;
+    CSize m_sizeLine;
+    CPoint m_ptScroll;
+    BOOL m_bCenter;
+    CSize m_sizeLastWindow;
+    BOOL m_bMetricUnits;
+    double m_dLastScaleX;
+    double m_dLastScaleY;
+    BOOL m_bInScrollBars;
+
+    // Back buffer and painting.
+    CDC m_bufDC;
+    CBitmap m_bufBitmap;
+    CBitmap* m_pOldBitmap;
+    CSize m_sizeBuffer;
+    CRect m_rcPending;
+    BOOL m_bBuffered;
+    BOOL m_bMarksShown;
+    BOOL m_bHideMarksTracking;
+    CPen m_penDotted;
+    CPen m_penSolid;
+    CPen m_penDashed;
+    CBrush m_brushGreen;
+    CBrush m_brushFace;
+    CBrush m_brushCyan;
+    int m_nSavedTrackDC;
 
     DECLARE_MESSAGE_MAP()
 };

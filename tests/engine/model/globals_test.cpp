@@ -168,6 +168,8 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOSmallArea", kStored },
     { "CFOMatrix", kStored },
     { "CFOShapeActor", kStored },
+    { "CFODrawView", kNotStored },
+    { "CFOMultiPageView", kNotStored },
     { "CFOLineShape", kStored },
     { "CFOFreeLineShape", kStored },
     { "CFOLinkShape", kStored },

@@ -1,0 +1,260 @@
+// The freehand tools: the pen (the road of every annotation a presenter
+// draws), the brush, the recognition pen's gathering, the closed freehand
+// and the eraser, with the point preparation every creation tool shares.
+#include "engine/view/FODrawView.h"
+
+#include "engine/model/FODataModel.h"
+#include "engine/model/FOFormProperties.h"
+#include "engine/shapes/FODrawShape.h"
+
+#include <cstdlib>
+
+namespace {
+const UINT kCtrl = MK_CONTROL;
+const UINT kShift = MK_SHIFT;
+
+BOOL IsDrawingState(int nState)
+{
+    return nState == FO_STATE_PEN_DRAWING || nState == FO_STATE_BRUSH_DRAWING ||
+           nState == FO_STATE_RECOGNIZE_DRAWING || nState == FO_STATE_CLOSED_DRAWING;
+}
+}
+
+CPoint CFODrawView::ConstrainSegment(const CPoint& ptFrom, const CPoint& ptTo)
+{
+    const int dx = ptTo.x - ptFrom.x, dy = ptTo.y - ptFrom.y;
+    if (std::abs(dx) > std::abs(dy))
+        return CPoint(ptFrom.x + dx, ptFrom.y);
+    return CPoint(ptFrom.x, ptFrom.y + dy);
+}
+
+CPoint CFODrawView::ConstrainToAxis(const CPoint& pt) const
+{
+    const CPoint d = m_ptDownClient;
+    const int dx = pt.x - d.x, dy = pt.y - d.y;
+    const int m = std::max(std::abs(dx), std::abs(dy));
+    const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+    CPoint r(d.x + sx * m, d.y + sy * m);
+    if (std::abs(dx) > std::abs(dy))
+        r.x = pt.x;
+    else
+        r.y = pt.y;
+    return r;
+}
+
+// A point joins the stroke unless it lies within 4 page units (the half-open
+// square -4 .. +4) of any point already gathered, earlier parts included.
+BOOL CFODrawView::PassesProximity(const CPoint& p) const
+{
+    const int n = static_cast<int>(m_points.GetSize());
+    const CPoint* q = m_points.GetData();
+    for (int i = 0; i < n; ++i)
+        if (p.x >= q[i].x - 4 && p.x < q[i].x + 4 && p.y >= q[i].y - 4 && p.y < q[i].y + 4)
+            return FALSE;
+    return TRUE;
+}
+
+void CFODrawView::GatherPoint(const CPoint& ptLogical)
+{
+    if (m_points.GetSize() == 0 || PassesProximity(ptLogical))
+        m_points.Add(ptLogical);
+}
+
+void CFODrawView::PreparePoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical, BOOL bGridOnlyWithCtrl, BOOL bMove)
+{
+    ptLogical = ptClient;
+    DeviceToLogicalPoint(ptLogical);
+    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
+    if (pForm && pForm->IsGridVisible() && (!bGridOnlyWithCtrl || (nFlags & kCtrl)))
+    {
+        ptLogical = SnapToGrid(ptLogical.x, ptLogical.y);
+        ptClient = ptLogical;
+        LogicalToDevicePoint(ptClient);
+    }
+    BOOL bSpot = FALSE;
+    if (m_bSnapToSpots && m_pModel)
+    {
+        POINT ptSpot = ptLogical;
+        if (m_pModel->HitTestSpot(m_selection, ptSpot, ptLogical, TRUE))
+        {
+            bSpot = TRUE;
+            ptLogical = ptSpot;
+            ptClient = ptLogical;
+            LogicalToDevicePoint(ptClient);
+        }
+    }
+    if (bMove)
+        SetCursorById(bSpot ? FO_CURSOR_SPOT : FO_CURSOR_PEN);
+}
+
+void CFODrawView::FreehandDown(UINT nFlags, CPoint point)
+{
+    const int nArmed = m_nMouseState;
+    if (nArmed != FO_STATE_CLOSED_ARMED && !m_bDrawOverShapes && ::GetKeyState(VK_MENU) >= 0)
+    {
+        // A press on a shape or a handle belongs to the selection.
+        const int nSaved = m_nMouseState;
+        if (SelectAt(nFlags, point.x, point.y, 1))
+        {
+            m_bSelectionPress = TRUE;
+            if (m_nMouseState != nSaved)
+                BeginCapture();
+            return;
+        }
+        m_nMouseState = nSaved;
+    }
+    CPoint ptClient(point), ptLogical;
+    PreparePoint(nFlags, ptClient, ptLogical, TRUE, FALSE);
+    m_points.RemoveAll();
+    m_points.Add(ptLogical);
+    SetCursorById(FO_CURSOR_PEN);
+    BeginCapture();
+    m_nMouseState = nArmed + 1;
+    m_ptLastStroke = ptClient;
+    m_ptLastBand = ptClient;
+}
+
+void CFODrawView::DrawStrokeBand(int x, int y)
+{
+    switch (m_nMouseState)
+    {
+    case FO_STATE_BRUSH_DRAWING: TrackBrushStroke(x, y); break;
+    case FO_STATE_CLOSED_DRAWING: DrawClosedSegmentBand(x, y); break;
+    default: DrawSegmentBand(x, y); break;
+    }
+}
+
+void CFODrawView::FreehandMove(UINT nFlags, CPoint point)
+{
+    if (::GetCapture() != m_hWnd || !IsDrawingState(m_nMouseState))
+        return;
+    CPoint ptClient(point), ptLogical;
+    PreparePoint(nFlags, ptClient, ptLogical, TRUE, TRUE);
+    // In copy mode this redraws what is already shown; the closed band is
+    // inverted, so this erases it.
+    DrawStrokeBand(m_ptLastStroke.x, m_ptLastStroke.y);
+    if (m_nMouseState != FO_STATE_RECOGNIZE_DRAWING && ((nFlags & kShift) || m_bConstrainAlways) &&
+        m_points.GetSize() > 0)
+    {
+        CPoint ptFrom = m_points[m_points.GetSize() - 1];
+        LogicalToDevicePoint(ptFrom);
+        ptClient = ConstrainSegment(ptFrom, ptClient);
+        ptLogical = ptClient;
+        DeviceToLogicalPoint(ptLogical);
+    }
+    GatherPoint(ptLogical);
+    DrawStrokeBand(ptClient.x, ptClient.y);
+    m_ptLastStroke = ptClient;
+}
+
+void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
+{
+    if (::GetCapture() != m_hWnd || !IsDrawingState(m_nMouseState))
+        return;
+    const int nDrawing = m_nMouseState;
+    CPoint ptClient(point), ptLogical;
+    PreparePoint(nFlags, ptClient, ptLogical, TRUE, FALSE);
+    DrawStrokeBand(m_ptLastStroke.x, m_ptLastStroke.y);
+    if (nDrawing != FO_STATE_RECOGNIZE_DRAWING && ((nFlags & kShift) || m_bConstrainAlways) && m_points.GetSize() > 0)
+    {
+        CPoint ptFrom = m_points[m_points.GetSize() - 1];
+        LogicalToDevicePoint(ptFrom);
+        ptClient = ConstrainSegment(ptFrom, ptClient);
+        ptLogical = ptClient;
+        DeviceToLogicalPoint(ptLogical);
+    }
+    GatherPoint(ptLogical);
+    if (nDrawing != FO_STATE_CLOSED_DRAWING)
+        DrawStrokeBand(ptClient.x, ptClient.y);
+    EndCapture();
+
+    if (m_points.GetSize() < 2)
+    {
+        // A click: the tool stays armed and nothing is made.
+        m_points.RemoveAll();
+        m_nMouseState = nDrawing - 1;
+        return;
+    }
+    CArray<CPoint> points;
+    points.Copy(m_points);
+    const int nType = m_nCreateType;
+    switch (nDrawing)
+    {
+    case FO_STATE_BRUSH_DRAWING:
+    {
+        CRect rc;
+        rc.SetRect(points[0], points[0]);
+        for (int i = 1; i < points.GetSize(); ++i)
+        {
+            rc.left = std::min(rc.left, points[i].x);
+            rc.top = std::min(rc.top, points[i].y);
+            rc.right = std::max(rc.right, points[i].x);
+            rc.bottom = std::max(rc.bottom, points[i].y);
+        }
+        const int nGrow = m_sizeHandle.cx / 2 + 2;
+        rc.InflateRect(nGrow, nGrow);
+        InvalidateLogicalRect(rc);
+        m_pModel->CreatePaintLine(nType, m_nNibType, points, m_nNibSize);
+        break;
+    }
+    case FO_STATE_CLOSED_DRAWING:
+        m_pModel->CreatePolygon(nType, points);
+        break;
+    case FO_STATE_RECOGNIZE_DRAWING:
+        RecognizeStroke();
+        break;
+    default:
+        m_pModel->CreateFreeLine(nType, points, FALSE);
+        break;
+    }
+    m_bConstrainAlways = FALSE;
+    m_nCreateType = 0;
+    m_nMouseState = FO_STATE_IDLE;
+    SetSystemCursor(IDC_ARROW);
+    CFOCompList selected;
+    selected.AddTailList(&m_selection);
+    InvalidateShapes(selected);
+}
+
+// Without a recogniser the stroke is kept as drawn.
+void CFODrawView::RecognizeStroke()
+{
+    m_pModel->CreateFreeLine(37, m_points, FALSE);
+}
+
+// --- eraser ---
+
+void CFODrawView::EraserMove(UINT nFlags, CPoint point)
+{
+    if (!(nFlags & MK_LBUTTON))
+    {
+        SetSystemCursor(IDC_ARROW);
+        return;
+    }
+    CPoint pt(point);
+    DeviceToLogicalPoint(pt);
+    if (CFODrawShape* pShape = m_pModel->HitTestShape(pt))
+    {
+        CFOCompList shapes;
+        shapes.AddTail(pShape);
+        DoRemoveShapes(shapes);
+    }
+    OnEraseAt(point.x, point.y);
+}
+
+void CFODrawView::EraserUp(UINT nFlags, CPoint point)
+{
+    (void)nFlags;
+    EndCapture();
+    CPoint pt(point);
+    DeviceToLogicalPoint(pt);
+    CRect rc(m_ptDownLogical, pt);
+    rc.NormalizeRect();
+    CFOCompList shapes;
+    CollectShapesInRect(shapes, rc.left, rc.top, rc.right, rc.bottom, TRUE);
+    if (shapes.IsEmpty())
+        if (CFODrawShape* pShape = m_pModel->HitTestShape(pt))
+            shapes.AddTail(pShape);
+    DoRemoveShapes(shapes);
+    OnEraseAt(point.x, point.y);
+}

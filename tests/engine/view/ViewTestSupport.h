@@ -1,0 +1,179 @@
+// A real editing view in a real frame window, driven by the messages the
+// mouse and keyboard would send, and read back by its pixels.
+#pragma once
+
+#include "engine/model/FODataModel.h"
+#include "engine/model/FOFormProperties.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FORectShape.h"
+#include "engine/view/FODrawView.h"
+#include "framework/DC.h"
+#include "framework/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+namespace viewtest {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+const COLORREF kGreen = RGB(0, 255, 0);
+const COLORREF kCyan = RGB(0, 255, 255);
+const COLORREF kBlack = RGB(0, 0, 0);
+
+inline void Pump(int nRounds = 3)
+{
+    for (int i = 0; i < nRounds; ++i)
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        ::Sleep(2);
+    }
+}
+
+// Holds keys down in this thread's key state while messages arrive.
+class HeldKeys
+{
+public:
+    explicit HeldKeys(std::initializer_list<int> keys)
+    {
+        BYTE state[256] = {};
+        for (int key : keys)
+            state[key] = 0x80;
+        ::SetKeyboardState(state);
+    }
+    ~HeldKeys()
+    {
+        BYTE state[256] = {};
+        ::SetKeyboardState(state);
+    }
+};
+
+// A filled square without shadow, held once by the caller.
+inline CFORectShape* NewFilledRect(const CRect& rc, COLORREF cr)
+{
+    CFORectShape* p = new CFORectShape;
+    p->AddRef();
+    p->Create(rc, CString());
+    CFOCompProperties* pRecord = p->GetDefaultProperty();
+    pRecord->SetFillType(1);
+    pRecord->SetFillColor(cr);
+    pRecord->SetPenColor(cr);
+    pRecord->SetShadow(FALSE);
+    return p;
+}
+
+// A page of 1000 x 800 (larger than the window, so it is not centred and a
+// client pixel is a page unit at zoom 1) in a view of 400 x 300 client
+// pixels inside a frame.
+template <class TView = CFODrawView>
+class ViewFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_page.SetCanvasRect(CRect(0, 0, 1000, 800));
+        CFOFormProperties* pForm = m_page.GetFormProperties();
+        pForm->SetMarginLines(FALSE);
+        pForm->SetGridVisible(FALSE);
+        ASSERT_TRUE(m_frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_POPUP | WS_CLIPCHILDREN, 40, 40, 600,
+                                     500, nullptr, nullptr));
+        m_pView.reset(new TView);
+        const int sx = ::GetSystemMetrics(SM_CXVSCROLL), sy = ::GetSystemMetrics(SM_CYHSCROLL);
+        ASSERT_TRUE(m_pView->Create(&m_frame, CRect(0, 0, 400 + sx, 300 + sy), 1));
+        m_frame.SetWindowPos(nullptr, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        AttachPage();
+        Pump();
+    }
+    virtual void AttachPage()
+    {
+        m_pView->SetModel(&m_page);
+        m_pView->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        m_pView->DestroyWindow();
+        m_pView.reset();
+        m_frame.DestroyWindow();
+    }
+
+    CFODrawView& View() { return *m_pView; }
+
+    CFORectShape* AddRect(const CRect& rc, COLORREF cr)
+    {
+        CFORectShape* p = NewFilledRect(rc, cr);
+        m_page.InsertShape(p);
+        p->Release();
+        m_pView->RedrawBackBuffer();
+        return p;
+    }
+
+    static LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
+    void Down(int x, int y, UINT nFlags = 0) { m_pView->SendMessage(WM_LBUTTONDOWN, nFlags | MK_LBUTTON, At(x, y)); }
+    void Move(int x, int y, UINT nFlags = MK_LBUTTON) { m_pView->SendMessage(WM_MOUSEMOVE, nFlags, At(x, y)); }
+    void Up(int x, int y, UINT nFlags = 0) { m_pView->SendMessage(WM_LBUTTONUP, nFlags, At(x, y)); }
+    void Click(int x, int y, UINT nFlags = 0)
+    {
+        Down(x, y, nFlags);
+        Up(x, y, nFlags);
+    }
+    void Command(UINT nId) { m_pView->SendMessage(WM_COMMAND, nId, 0); }
+
+    // The window's pixel after every pending paint.
+    COLORREF Pixel(int x, int y)
+    {
+        m_pView->UpdateWindow();
+        CClientDC dc(m_pView.get());
+        return dc.GetPixel(x, y);
+    }
+    // An area of the window as pixels, row by row, copied in one blit.
+    std::vector<COLORREF> Snapshot(const CRect& rc)
+    {
+        m_pView->UpdateWindow();
+        CClientDC dc(m_pView.get());
+        return Grab(dc.GetSafeHdc(), rc);
+    }
+    static std::vector<COLORREF> Grab(HDC hdcSource, const CRect& rc)
+    {
+        HDC hdc = ::CreateCompatibleDC(hdcSource);
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+        bi.bmiHeader.biWidth = rc.Width();
+        bi.bmiHeader.biHeight = -rc.Height();
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        void* pBits = nullptr;
+        HBITMAP hbm = ::CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        HGDIOBJ hOld = ::SelectObject(hdc, hbm);
+        ::BitBlt(hdc, 0, 0, rc.Width(), rc.Height(), hdcSource, rc.left, rc.top, SRCCOPY);
+        ::GdiFlush();
+        std::vector<COLORREF> v(static_cast<size_t>(rc.Width() * rc.Height()));
+        const DWORD* p = static_cast<const DWORD*>(pBits);
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF);
+        ::SelectObject(hdc, hOld);
+        ::DeleteObject(hbm);
+        ::DeleteDC(hdc);
+        return v;
+    }
+    CPoint ClientOf(int x, int y)
+    {
+        CPoint pt(x, y);
+        m_pView->LogicalToDevicePoint(pt);
+        return pt;
+    }
+
+    CFODataModel m_page;
+    CWnd m_frame;
+    std::unique_ptr<TView> m_pView;
+};
+
+} // namespace viewtest

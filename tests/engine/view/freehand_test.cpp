@@ -1,0 +1,216 @@
+// Pen, brush, closed freehand and eraser strokes made with real mouse
+// messages: what the page holds afterwards, what the undo stack holds, and
+// which points the stroke kept.
+#include "ViewTestSupport.h"
+
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/lines/FOPaintLineShape.h"
+#include "engine/lines/FOPolygonShapes.h"
+
+using namespace viewtest;
+
+namespace {
+class Freehand : public ViewFixture<>
+{
+protected:
+    void ArmPen() { Command(FO_CMD_PEN); }
+    std::vector<CPoint> StrokePoints(int nIndex = 0)
+    {
+        CFODrawShape* pShape = m_page.GetShapes().GetAt(m_page.GetShapes().FindIndex(nIndex));
+        CArray<CPoint> pts;
+        pShape->GetPoints(pts);
+        return std::vector<CPoint>(pts.GetData(), pts.GetData() + pts.GetSize());
+    }
+};
+}
+
+TEST_F(Freehand, APenStrokeMakesOneFreeLineThroughTheUndoStackAndDisarms)
+{
+    ArmPen();
+    EXPECT_EQ(FO_STATE_PEN_ARMED, View().GetMouseState());
+    Down(50, 50);
+    EXPECT_EQ(FO_STATE_PEN_DRAWING, View().GetMouseState());
+    EXPECT_EQ(m_pView->m_hWnd, ::GetCapture());
+    Move(60, 55);
+    Move(70, 60);
+    Move(90, 70);
+    Up(100, 80);
+
+    ASSERT_EQ(1, m_page.GetShapeCount());
+    EXPECT_NE(nullptr, dynamic_cast<CFOFreeLineShape*>(m_page.GetShapes().GetHead()));
+    EXPECT_EQ(1, m_page.GetUndoCount());
+    const std::vector<CPoint> expected = { { 50, 50 }, { 60, 55 }, { 70, 60 }, { 90, 70 }, { 100, 80 } };
+    EXPECT_EQ(expected, StrokePoints());
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+    EXPECT_EQ(0, View().GetCreateType());
+    EXPECT_EQ(nullptr, ::GetCapture());
+
+    // The stroke is on the screen once the page repaints.
+    EXPECT_EQ(kBlack, Pixel(70, 60));
+
+    m_page.Undo();
+    EXPECT_EQ(0, m_page.GetShapeCount());
+    EXPECT_EQ(kWhite, Pixel(70, 60));
+}
+
+TEST_F(Freehand, AClickOrAStrokeThatStaysWithinFourUnitsMakesNothingAndKeepsThePen)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<CPoint> moves;
+        CPoint up;
+    };
+    const Case cases[] = {
+        { "click", {}, { 50, 50 } },
+        { "wobble", { { 52, 51 }, { 53, 53 }, { 47, 46 } }, { 53, 46 } },
+    };
+    for (const Case& c : cases)
+    {
+        ArmPen();
+        Down(50, 50);
+        for (const CPoint& p : c.moves)
+            Move(p.x, p.y);
+        Up(c.up.x, c.up.y);
+        EXPECT_EQ(0, m_page.GetShapeCount()) << c.name;
+        EXPECT_EQ(0, m_page.GetUndoCount()) << c.name;
+        EXPECT_EQ(FO_STATE_PEN_ARMED, View().GetMouseState()) << c.name;
+        EXPECT_EQ(nullptr, ::GetCapture()) << c.name;
+    }
+}
+
+TEST_F(Freehand, PointsNearAnyEarlierPointAreDroppedEvenWhenTheStrokeDoublesBack)
+{
+    ArmPen();
+    Down(100, 100);
+    Move(104, 100); // just outside the half-open square of (100, 100)
+    Move(120, 100);
+    Move(123, 103); // within 4 of (120, 100)
+    Move(140, 100);
+    Move(103, 97);  // back near the first point
+    Up(100, 130);
+    const std::vector<CPoint> expected = { { 100, 100 }, { 104, 100 }, { 120, 100 }, { 140, 100 }, { 100, 130 } };
+    EXPECT_EQ(expected, StrokePoints());
+}
+
+TEST_F(Freehand, ShiftMakesEverySegmentHorizontalOrVerticalWithTiesVertical)
+{
+    ArmPen();
+    Down(100, 100, MK_SHIFT);
+    Move(130, 110, MK_SHIFT | MK_LBUTTON); // wider than high: horizontal
+    Move(135, 140, MK_SHIFT | MK_LBUTTON); // higher than wide: vertical
+    Move(150, 160, MK_SHIFT | MK_LBUTTON); // a tie: vertical
+    Up(150, 160, MK_SHIFT);                // then across to the release
+    const std::vector<CPoint> expected = { { 100, 100 }, { 130, 100 }, { 130, 140 }, { 130, 160 }, { 150, 160 } };
+    EXPECT_EQ(expected, StrokePoints());
+}
+
+TEST_F(Freehand, APenPressOnAShapeSelectsItUnlessAltIsHeldOrDrawingOverShapes)
+{
+    CFORectShape* pRect = AddRect(CRect(200, 200, 260, 240), kBlue);
+    ArmPen();
+    Down(220, 220);
+    Up(220, 220);
+    EXPECT_EQ(1, View().GetSelection().GetCount());
+    EXPECT_TRUE(View().GetSelectionPressFlag());
+    EXPECT_EQ(1, m_page.GetShapeCount());
+
+    View().DeselectAll();
+    for (int nVariant = 0; nVariant < 2; ++nVariant)
+    {
+        ArmPen();
+        std::unique_ptr<HeldKeys> alt(nVariant == 0 ? new HeldKeys({ VK_MENU }) : nullptr);
+        View().SetDrawOverShapes(nVariant == 1);
+        Down(210, 210);
+        Move(230, 215);
+        Up(250, 230);
+        EXPECT_EQ(0, View().GetSelection().GetCount()) << nVariant;
+        EXPECT_FALSE(View().GetSelectionPressFlag()) << nVariant;
+    }
+    EXPECT_EQ(3, m_page.GetShapeCount());
+    EXPECT_EQ(pRect, m_page.GetShapes().GetHead());
+}
+
+TEST_F(Freehand, ABrushStrokeMakesOnePaintLineWithTheNibAndABrushClickStaysArmed)
+{
+    View().ArmTool(43, FO_STATE_BRUSH_ARMED);
+    View().SetBrushNibType(1);
+    View().SetBrushNibSize(6);
+    Click(40, 40);
+    EXPECT_EQ(FO_STATE_BRUSH_ARMED, View().GetMouseState());
+    EXPECT_EQ(0, m_page.GetShapeCount());
+
+    Down(40, 40);
+    Move(80, 60);
+    Up(120, 60);
+    ASSERT_EQ(1, m_page.GetShapeCount());
+    CFOPaintLineShape* pBrush = dynamic_cast<CFOPaintLineShape*>(m_page.GetShapes().GetHead());
+    ASSERT_NE(nullptr, pBrush);
+    EXPECT_EQ(1, pBrush->GetNibType());
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+}
+
+TEST_F(Freehand, TheBrushNibStartsAsThePlainOutline)
+{
+    CFODrawView view;
+    EXPECT_EQ(0, view.GetBrushNibType());
+    EXPECT_EQ(10, view.GetBrushNibSize());
+}
+
+TEST_F(Freehand, AClosedFreehandStrokeMakesAPolygonNamedForType38)
+{
+    Command(FO_CMD_CLOSED_FREEHAND);
+    Down(100, 100);
+    Move(150, 100);
+    Move(150, 150);
+    Up(100, 150);
+    ASSERT_EQ(1, m_page.GetShapeCount());
+    EXPECT_NE(nullptr, dynamic_cast<CFOPolygonShape*>(m_page.GetShapes().GetHead()));
+    EXPECT_EQ(0, m_page.GetShapes().GetHead()->GetDefaultProperty()->GetCaption().Find(L"Close Free Line"));
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+}
+
+TEST_F(Freehand, TheEraserRemovesTheShapesItTouches)
+{
+    AddRect(CRect(100, 100, 140, 140), kBlue);
+    AddRect(CRect(200, 100, 240, 140), kRed);
+    AddRect(CRect(300, 100, 340, 140), kGreen);
+    View().ArmTool(0, FO_STATE_ERASER);
+
+    // A click removes the shape under it as one undoable step.
+    Click(120, 120);
+    EXPECT_EQ(2, m_page.GetShapeCount());
+    EXPECT_EQ(1, m_page.GetUndoCount());
+
+    // A drag that encloses shapes removes them together at the release.
+    Down(190, 90);
+    Move(250, 90);
+    Up(350, 150);
+    EXPECT_EQ(0, m_page.GetShapeCount());
+    EXPECT_EQ(2, m_page.GetUndoCount());
+    m_page.Undo();
+    EXPECT_EQ(2, m_page.GetShapeCount());
+    EXPECT_EQ(FO_STATE_ERASER, View().GetMouseState());
+}
+
+TEST_F(Freehand, ThePenSnapsToTheGridOnlyWithCtrl)
+{
+    CFOFormProperties* pForm = m_page.GetFormProperties();
+    pForm->SetGridVisible(TRUE);
+    pForm->SetSnapToGrid(TRUE);
+    pForm->SetGridX(10);
+    pForm->SetGridY(10);
+    ArmPen();
+    Down(52, 47);
+    Move(88, 61);
+    Up(121, 79);
+    ArmPen();
+    Down(52, 47, MK_CONTROL);
+    Move(89, 62, MK_CONTROL | MK_LBUTTON); // a move to the last position would be ignored
+    Up(121, 79, MK_CONTROL);
+    ASSERT_EQ(2, m_page.GetShapeCount());
+    const std::vector<CPoint> free = { { 52, 47 }, { 88, 61 }, { 121, 79 } };
+    const std::vector<CPoint> snapped = { { 50, 50 }, { 90, 60 }, { 120, 80 } };
+    EXPECT_EQ(free, StrokePoints(0));
+    EXPECT_EQ(snapped, StrokePoints(1));
+}
