@@ -30,8 +30,6 @@
 #include "engine/shapes/FORectShape.h"
 #include "engine/shapes/FOShapeActor.h"
 #include "engine/shapes/FOStaticShape.h"
-#include "engine/view/FODrawView.h"
-#include "engine/view/FOMultiPageView.h"
 
 #include <iterator>
 #include <vector>
@@ -76,9 +74,6 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOUpRightLinkShape),
     RUNTIME_CLASS(CFOCornerLinkShape),
     RUNTIME_CLASS(CFOBezierLinkShape),
-    // the editing view: never stored, but created through its run-time class
-    RUNTIME_CLASS(CFODrawView),
-    RUNTIME_CLASS(CFOMultiPageView),
 };
 }
 

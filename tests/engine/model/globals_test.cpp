@@ -168,8 +168,6 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOSmallArea", kStored },
     { "CFOMatrix", kStored },
     { "CFOShapeActor", kStored },
-    { "CFODrawView", kNotStored },
-    { "CFOMultiPageView", kNotStored },
     { "CFOLineShape", kStored },
     { "CFOFreeLineShape", kStored },
     { "CFOLinkShape", kStored },
