@@ -40,3 +40,12 @@
 #define IDD_FO_RENAME 28045
 #define IDC_FO_RENAME_LABEL 29015
 #define IDC_FO_RENAME_EDIT 28267
+
+// The pickers' texts.
+#define IDS_FO_CUSTOM 28087
+#define IDS_FO_NONE 28398
+
+// The custom line-width dialog: the width's edit box and its up-down control.
+#define IDD_FO_LINE_WIDTH 28031
+#define IDC_FO_LINE_WIDTH_EDIT 28276
+#define IDC_FO_LINE_WIDTH_SPIN 28277
