@@ -149,7 +149,31 @@ void CFONavPaneWnd::OnUpdate(CObject* pSender, int nHint, CObject* pParam)
         Refresh(TRUE);
         return;
     }
+    // The manager announces every page it adds, inserts or removes (before
+    // a removed page is deleted): the list follows it, so no page the
+    // manager let go of is drawn or selected later.
+    if (!SameAsManagerPages())
+    {
+        CopyManagerPages();
+        Refresh(FALSE);
+    }
     OnManagerNotify(nHint, pParam);
+}
+
+BOOL CFONavPaneWnd::SameAsManagerPages() const
+{
+    if (m_pManager == nullptr)
+        return m_pages.IsEmpty();
+    const CFOPageList& pages = m_pManager->GetPages();
+    if (pages.GetCount() != m_pages.GetCount())
+        return FALSE;
+    POSITION a = pages.GetHeadPosition(), b = m_pages.GetHeadPosition();
+    while (a != nullptr && b != nullptr)
+    {
+        if (pages.GetNext(a) != m_pages.GetNext(b))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 void CFONavPaneWnd::CopyManagerPages()

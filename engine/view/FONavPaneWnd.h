@@ -7,8 +7,8 @@
 //
 // Each page keeps its own item rectangle and selection flag in its page
 // record; the navigator keeps the pages' order in a copy of the manager's
-// list, taken when the manager is attached and after the navigator itself
-// added or removed a page.
+// list, taken when the manager is attached and renewed whenever the manager
+// announces a change of its pages.
 #pragma once
 
 #include "engine/model/FOMultiPageModelManager.h"
@@ -108,6 +108,7 @@ protected:
     void MoveSelection(CFOMultiPageModel* pTarget, CFOMultiPageModel* pOld);
     void InvalidateItem(CFOMultiPageModel* pPage);
     void CopyManagerPages();
+    BOOL SameAsManagerPages() const;
     void ScrollTo(int nPos);
     int ListPosition(CFOMultiPageModel* pPage) const;
 

@@ -8,6 +8,7 @@
 #include "engine/model/FOMultiPageModelManager.h"
 #include "engine/res/EngineRes.h"
 #include "engine/shapes/FOPageProperties.h"
+#include "engine/view/FOMultiPageView.h"
 #include "engine/view/FONavPaneWnd.h"
 #include "framework/Menu.h"
 
@@ -476,4 +477,41 @@ TEST(NavPaneWindow, TakesTheControlsPlaceAndAsksForEveryKey)
     EXPECT_EQ(1u, narrow.GetColumnCount());
     narrow.DestroyWindow();
     parent.DestroyWindow();
+}
+
+TEST_F(NavPane, PagesTheManagerAddsOrRemovesFollowInTheList)
+{
+    CFOMultiPageModel* pAdded = m_pManager->AddNewPage(L"Q");
+    EXPECT_EQ((std::vector<CString>{ L"P1", L"P2", L"P3", L"Q" }), ListedCaptions());
+    EXPECT_FALSE(pAdded->GetPageProperties()->GetPageRect().IsRectEmpty()); // laid out
+
+    CFOMultiPageModel* pGone = m_pages[1];
+    ASSERT_NE(nullptr, m_pManager->RemovePage(pGone));
+    pGone->DeletePage();
+    m_pages.erase(m_pages.begin() + 1);
+    EXPECT_EQ((std::vector<CString>{ L"P1", L"P3", L"Q" }), ListedCaptions());
+    m_nav.Invalidate();
+    EXPECT_EQ(kPaper, Pixel(Item(2).left + 30, Item(2).top + 50)); // repainted without the deleted page
+}
+
+TEST_F(NavPane, TheMultiPageViewShowsThePageTheNavigatorActivates)
+{
+    CFOMultiPageView view;
+    ASSERT_TRUE(view.Create(&m_frame, CRect(300, 0, 500, 300), 8));
+    view.SetManager(m_pManager.get());
+    view.OnInitialUpdate();
+    EXPECT_EQ(m_pages[0], view.GetModel());
+
+    Click(Item(3).CenterPoint());
+    EXPECT_EQ(m_pages[2], view.GetModel());
+    Key(VK_LEFT);
+    EXPECT_EQ(m_pages[1], view.GetModel());
+
+    // The view leaves the removed page before the navigator deletes it.
+    Key(VK_DELETE);
+    EXPECT_EQ(m_pages[0], view.GetModel());
+    EXPECT_EQ(m_pages[0], m_nav.GetCurrentPage());
+    m_pages.erase(m_pages.begin() + 1);
+    view.UpdateWindow();
+    view.DestroyWindow();
 }
