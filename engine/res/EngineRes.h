@@ -29,3 +29,23 @@
 #define IDS_FO_FILE_EXT 28092
 #define IDS_FO_FILE_NAME_EXT 28093
 #define IDS_FO_TOTAL 28185
+
+// The page navigator's title (not drawn by the engine's navigator).
+#define IDS_FO_NAV_TITLE 28088
+// The engine's context menus: pop-up 0 the editing view's, 1 "Format",
+// 2 "Page" (the page navigator's commands).
+#define IDR_FO_CONTEXT_MENU 28046
+
+// The rename dialog: its label and the edit box of the new name.
+#define IDD_FO_RENAME 28045
+#define IDC_FO_RENAME_LABEL 29015
+#define IDC_FO_RENAME_EDIT 28267
+
+// The pickers' texts.
+#define IDS_FO_CUSTOM 28087
+#define IDS_FO_NONE 28398
+
+// The custom line-width dialog: the width's edit box and its up-down control.
+#define IDD_FO_LINE_WIDTH 28031
+#define IDC_FO_LINE_WIDTH_EDIT 28276
+#define IDC_FO_LINE_WIDTH_SPIN 28277

@@ -1,0 +1,49 @@
+#include "engine/ui/FOPickerDrawing.h"
+
+#include "engine/model/DiagramGlobals.h"
+
+void FOFillFaceRect(CDC* pDC, int left, int top, int right, int bottom)
+{
+    DiagramGlobals& g = FOGetGlobals();
+    if (g.brushHorzStripe.GetSafeHandle() == nullptr)
+        g.CreateLineBrushes();
+    // The stripe brush is a monochrome pattern: its two colours are the
+    // DC's text and background colours.
+    const COLORREF crOldText = pDC->SetTextColor(g.clrBtnFace);
+    const COLORREF crOldBack = pDC->SetBkColor(g.clrBtnShadow);
+    CRect rc(left, top, right, bottom);
+    if (g.brushHorzStripe.GetSafeHandle() != nullptr)
+        pDC->FillRect(&rc, &g.brushHorzStripe);
+    else
+        pDC->FillSolidRect(&rc, g.clrBtnFace);
+    pDC->SetTextColor(crOldText);
+    pDC->SetBkColor(crOldBack);
+}
+
+void FODrawPickerFocus(CDC* pDC, const CRect& rc, int nInset)
+{
+    CBrush black(RGB(0, 0, 0)), white(RGB(255, 255, 255));
+    CRect r = rc;
+    pDC->FrameRect(&r, &black);
+    r.DeflateRect(1, 1);
+    pDC->FrameRect(&r, &white);
+    r.DeflateRect(nInset, nInset);
+    pDC->FrameRect(&r, &white);
+    pDC->DrawFocusRect(&r);
+}
+
+void FODrawPickerBackground(CDC* pDC, const CRect& rcControl, int nMargin, BOOL bPopup)
+{
+    DiagramGlobals& g = FOGetGlobals();
+    CRect rc = rcControl;
+    rc.DeflateRect(1, 1);
+    pDC->FillSolidRect(&rc, g.clrBtnFace);
+    rc.DeflateRect(1, 1);
+    pDC->FillSolidRect(&rc, g.clrInfoTint);
+    if (bPopup)
+    {
+        CRect band(rcControl.left + nMargin, rcControl.top + 4, rcControl.right - nMargin, rcControl.top + 11);
+        pDC->FillSolidRect(&band, g.clrBtnFace);
+        FOFillFaceRect(pDC, band.left + 40, band.top, band.right - 40, band.bottom);
+    }
+}
