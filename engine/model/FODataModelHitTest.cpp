@@ -48,7 +48,9 @@ bool IsCandidate(const CFODrawShape* pShape, const CPoint& pt, int nGrow)
     return FORectsOverlap(l, t, rr, b, pl, pt_, pr, pb) != FALSE;
 }
 
-bool AreaContains(CFODrawShape* pShape, const CPoint& pt, BOOL bSaved)
+// Through the shape's const side: asking about a saved area that was never
+// made must not make one.
+bool AreaContains(const CFODrawShape* pShape, const CPoint& pt, BOOL bSaved)
 {
     return pShape->GetArea(bSaved)->PtInArea(pt.x, pt.y, kAreaTolerance) != FALSE;
 }

@@ -6,6 +6,7 @@
 #include "framework/Exceptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 IMPLEMENT_SERIAL(CFOSmallArea, CObject, VERSIONABLE_SCHEMA | 3)
@@ -17,6 +18,44 @@ bool InHalfOpenRect(CRect r, int x, int y)
 {
     r.NormalizeRect();
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+// The turned band's corners are rounded twice (turned, then turned back),
+// half a unit at most on each axis each time, so each lies within 1.42 units
+// of the true corner. Points this far from the true band's edges get the
+// same answer from both...
+const double kBandSlack = 3.0;
+// ...unless their row passes within this of a corner, where the crossing
+// rule may meet the rounded corner itself.
+const double kRowSlack = 2.0;
+
+// Whether (x, y) lies clearly inside (1) or clearly outside (-1) the band
+// within tolerance of segment a-b, or near its outline (0). The turned band
+// below answers the same for a point more than the slack from its true edges
+// and from the rows of its corners (where the crossing rule meets a corner),
+// without the angle and the two turns; near a stroke only its few close
+// segments get that far.
+int ClearSideOfBand(POINT a, POINT b, int x, int y, int tolerance)
+{
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0)
+        return 0;
+    const double length = std::sqrt(length2);
+    // The corners' rows: a and b moved the tolerance across the segment.
+    const double acrossY = dx / length * tolerance;
+    const double rows[4] = {a.y - acrossY, a.y + acrossY, b.y - acrossY, b.y + acrossY};
+    for (double row : rows)
+        if (std::fabs(y - row) < kRowSlack)
+            return 0;
+    const double px = static_cast<double>(x) - a.x, py = static_cast<double>(y) - a.y;
+    const double along = (px * dx + py * dy) / length;
+    const double off = std::fabs(px * dy - py * dx) / length;
+    if (off <= tolerance - kBandSlack && along >= kBandSlack && along <= length - kBandSlack)
+        return 1;
+    if (off >= tolerance + kBandSlack || along <= -kBandSlack || along >= length + kBandSlack)
+        return -1;
+    return 0;
 }
 }
 
@@ -92,6 +131,9 @@ BOOL CFOSmallArea::PtInArea(int x, int y, int tolerance) const
         band.InflateRect(tolerance, tolerance);
         if (!InHalfOpenRect(band, x, y))
             return FALSE;
+        const int clear = ClearSideOfBand(points[0], points[1], x, y, tolerance);
+        if (clear != 0)
+            return clear > 0;
         // Turn the segment onto the x axis, widen it there by the tolerance
         // and turn the band's corners back.
         CFOMatrix turn;
@@ -134,11 +176,11 @@ void CFOSmallArea::Serialize(CArchive&)
 
 // --------------------------------------------------------------------- CFOArea
 
-CFOArea::CFOArea()
+CFOArea::CFOArea() : m_pGroups(nullptr), m_pGroupsEnd(nullptr)
 {
 }
 
-CFOArea::CFOArea(const CFOArea& other) : CFOFileObject()
+CFOArea::CFOArea(const CFOArea& other) : CFOFileObject(), m_pGroups(nullptr), m_pGroupsEnd(nullptr)
 {
     *this = other;
 }
@@ -158,15 +200,34 @@ CFOArea::~CFOArea()
 void CFOArea::RemoveAll()
 {
     m_pPieces.reset();
+    m_pGroups = m_pGroupsEnd = nullptr;
     m_rcBounds.SetRectEmpty();
 }
 
-std::vector<CFOSmallArea>& CFOArea::OwnPieces()
+void CFOArea::Pieces::Add(const CFOSmallArea& piece, const RECT& rcBounds)
+{
+    if (bounds.size() % kGroup == 0)
+    {
+        groups.push_back(rcBounds);
+    }
+    else
+    {
+        RECT& group = groups.back();
+        group.left = std::min(group.left, rcBounds.left);
+        group.top = std::min(group.top, rcBounds.top);
+        group.right = std::max(group.right, rcBounds.right);
+        group.bottom = std::max(group.bottom, rcBounds.bottom);
+    }
+    list.push_back(piece);
+    bounds.push_back(rcBounds);
+}
+
+CFOArea::Pieces& CFOArea::OwnPieces()
 {
     if (!m_pPieces)
-        m_pPieces = std::make_shared<std::vector<CFOSmallArea>>();
+        m_pPieces = std::make_shared<Pieces>();
     else if (m_pPieces.use_count() > 1)
-        m_pPieces = std::make_shared<std::vector<CFOSmallArea>>(*m_pPieces);
+        m_pPieces = std::make_shared<Pieces>(*m_pPieces);
     return *m_pPieces;
 }
 
@@ -174,7 +235,7 @@ const CFOSmallArea& CFOArea::GetAt(int i) const
 {
     if (i < 0 || i >= GetCount())
         AfxThrowInvalidArgException();
-    return (*m_pPieces)[i];
+    return m_pPieces->list[i];
 }
 
 CRect CFOArea::GetPieceBoundRect(int i) const
@@ -185,12 +246,14 @@ CRect CFOArea::GetPieceBoundRect(int i) const
 void CFOArea::RecalcBounds()
 {
     m_rcBounds.SetRectEmpty();
+    m_pGroups = m_pPieces ? m_pPieces->groups.data() : nullptr;
+    m_pGroupsEnd = m_pPieces ? m_pGroups + m_pPieces->groups.size() : nullptr;
     if (GetCount() == 0)
         return;
-    m_rcBounds = (*m_pPieces)[0].GetBoundRect();
+    m_rcBounds = m_pPieces->bounds[0];
     for (int i = 1; i < GetCount(); ++i)
     {
-        const CRect piece = (*m_pPieces)[i].GetBoundRect();
+        const CRect piece = m_pPieces->bounds[i];
         POINT corners[2];
         FOUnionRect(corners, m_rcBounds.left, m_rcBounds.top, m_rcBounds.right, m_rcBounds.bottom,
                     piece.left, piece.top, piece.right, piece.bottom);
@@ -207,28 +270,35 @@ CRect CFOArea::GetBoundRect()
 void CFOArea::Append(const CFOArea& other)
 {
     // Held here, so that appending an area to itself copies what it had.
-    const std::shared_ptr<std::vector<CFOSmallArea>> pOther = other.m_pPieces;
-    if (pOther && !pOther->empty())
+    const std::shared_ptr<Pieces> pOther = other.m_pPieces;
+    if (pOther && !pOther->list.empty())
     {
-        std::vector<CFOSmallArea>& pieces = OwnPieces();
-        pieces.insert(pieces.end(), pOther->begin(), pOther->end());
+        Pieces& pieces = OwnPieces();
+        const size_t n = pOther->list.size();
+        for (size_t i = 0; i < n; ++i)
+            pieces.Add(pOther->list[i], pOther->bounds[i]);
     }
     RecalcBounds();
 }
 
 void CFOArea::AddPiece(const POINT* pts, int n)
 {
-    OwnPieces().push_back(CFOSmallArea(pts, n));
+    const CFOSmallArea piece(pts, n);
+    OwnPieces().Add(piece, piece.GetBoundRect());
 }
 
 void CFOArea::AddSegments(const POINT* pts, int n)
 {
     if (n < 2)
         return;
-    std::vector<CFOSmallArea>& pieces = OwnPieces();
-    pieces.reserve(pieces.size() + static_cast<size_t>(n - 1));
+    Pieces& pieces = OwnPieces();
+    pieces.list.reserve(pieces.list.size() + static_cast<size_t>(n - 1));
+    pieces.bounds.reserve(pieces.bounds.size() + static_cast<size_t>(n - 1));
     for (int i = 0; i + 1 < n; ++i)
-        pieces.push_back(CFOSmallArea(pts + i, 2));
+    {
+        const CFOSmallArea piece(pts + i, 2);
+        pieces.Add(piece, piece.GetBoundRect());
+    }
 }
 
 void CFOArea::Build(const POINT* pts, int n, int kind)
@@ -284,9 +354,23 @@ void CFOArea::SetPoints(const POINT* pts, int n)
 
 BOOL CFOArea::PtInArea(int x, int y, int tolerance) const
 {
-    for (int i = 0; i < GetCount(); ++i)
-        if ((*m_pPieces)[i].PtInArea(x, y, tolerance))
-            return TRUE;
+    // A piece can only be hit within its bounds widened by the tolerance
+    // (pieces' bounds are never inverted); the exact test decides.
+    const int t = std::max(tolerance, 0);
+    auto away = [&](const RECT& r) {
+        return (x < r.left - t) | (x >= r.right + t) | (y < r.top - t) | (y >= r.bottom + t);
+    };
+    const int nGroups = static_cast<int>(m_pGroupsEnd - m_pGroups);
+    for (int g = 0; g < nGroups; ++g)
+    {
+        if (away(m_pGroups[g]))
+            continue;
+        const RECT* const bounds = m_pPieces->bounds.data();
+        const int end = std::min(GetCount(), (g + 1) * kGroup);
+        for (int i = g * kGroup; i < end; ++i)
+            if (!away(bounds[i]) && m_pPieces->list[i].PtInArea(x, y, tolerance))
+                return TRUE;
+    }
     return FALSE;
 }
 
@@ -314,7 +398,7 @@ CPoint CFOArea::IntersectSegment(POINT from, POINT to, int extend) const
     };
     for (int i = 0; i < GetCount(); ++i)
     {
-        const CFOSmallArea& piece = (*m_pPieces)[i];
+        const CFOSmallArea& piece = m_pPieces->list[i];
         const POINT* q = piece.GetPoints();
         const int count = piece.GetCount();
         for (int j = 1; j < count; ++j)

@@ -70,7 +70,7 @@ public:
     ~CFOArea() override;
 
     void RemoveAll();
-    int GetCount() const { return m_pPieces ? static_cast<int>(m_pPieces->size()) : 0; }
+    int GetCount() const { return m_pPieces ? static_cast<int>(m_pPieces->list.size()) : 0; }
     // Any index outside the pieces throws the framework's invalid-argument
     // exception.
     const CFOSmallArea& GetAt(int i) const;
@@ -96,11 +96,32 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // The pieces, and beside them their bounds in one compact array, and the
+    // bounds of each run of kGroup pieces: the hit test rejects the runs far
+    // from the point (a stroke of fifty points has forty-nine pieces, nearly
+    // all far) and then the pieces of the runs near it, before it asks any
+    // piece itself.
+    enum
+    {
+        kGroup = 8,
+    };
+    struct Pieces
+    {
+        std::vector<CFOSmallArea> list;
+        std::vector<RECT> bounds;
+        std::vector<RECT> groups;
+        void Add(const CFOSmallArea& piece, const RECT& rcBounds);
+    };
+
     void AddPiece(const POINT* pts, int n);
     void AddSegments(const POINT* pts, int n);
     // The pieces as this area's own, to change them: shared ones are copied.
-    std::vector<CFOSmallArea>& OwnPieces();
+    Pieces& OwnPieces();
 
     CRect m_rcBounds;
-    std::shared_ptr<std::vector<CFOSmallArea>> m_pPieces; // null while there are none
+    std::shared_ptr<Pieces> m_pPieces; // null while there are none
+    // The runs' bounds, read straight from the area by the hit test: one
+    // step less from the shape to them. Set with every change of the pieces.
+    const RECT* m_pGroups;
+    const RECT* m_pGroupsEnd;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 const double kDegreesPerRadian = 57.295779513260925;
@@ -38,10 +39,9 @@ double FODistance(int x1, int y1, int x2, int y2)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-double FOAngle(int x1, int y1, int x2, int y2)
+namespace {
+double AngleOf(double dx, double dy)
 {
-    const double dx = static_cast<double>(x2) - x1;
-    const double dy = static_cast<double>(y2) - y1;
     double degrees;
     if (dx != 0)
     {
@@ -54,6 +54,32 @@ double FOAngle(int x1, int y1, int x2, int y2)
         degrees = dy < 0 ? -90 : 90;
     }
     return FORound(degrees * 10);
+}
+
+// The angles of the short steps strokes are made of, worked out once by the
+// same arithmetic: hit-testing a stroke asks for them on every mouse move.
+const int kShortStep = 16;
+const int kStepSide = 2 * kShortStep + 1;
+
+const double* ShortStepAngles()
+{
+    static const std::vector<double> table = [] {
+        std::vector<double> t(kStepSide * kStepSide);
+        for (int dy = -kShortStep; dy <= kShortStep; ++dy)
+            for (int dx = -kShortStep; dx <= kShortStep; ++dx)
+                t[(dy + kShortStep) * kStepSide + dx + kShortStep] = AngleOf(dx, dy);
+        return t;
+    }();
+    return table.data();
+}
+}
+
+double FOAngle(int x1, int y1, int x2, int y2)
+{
+    const LONGLONG dx = static_cast<LONGLONG>(x2) - x1, dy = static_cast<LONGLONG>(y2) - y1;
+    if (dx >= -kShortStep && dx <= kShortStep && dy >= -kShortStep && dy <= kShortStep)
+        return ShortStepAngles()[(dy + kShortStep) * kStepSide + dx + kShortStep];
+    return AngleOf(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1);
 }
 
 int FOVectorAngle(const POINT& v)

@@ -5,12 +5,40 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 IMPLEMENT_SERIAL(CFOMatrix, CObject, VERSIONABLE_SCHEMA | 3)
 
 namespace {
 const double kIdentity[3][2] = { { 1, 0 }, { 0, 1 }, { 0, 0 } };
 const double kRadiansPerDegree = 0.017453292519943295;
+
+struct SinCos
+{
+    double s;
+    double c;
+};
+
+SinCos TurnOf(double tenths)
+{
+    const double t = tenths / 10 * kRadiansPerDegree;
+    return SinCos{std::sin(t), std::cos(t)};
+}
+
+// Every whole tenth of a degree of a turn either way, worked out once by the
+// same arithmetic: the hit test of every line segment turns by one.
+const int kWholeTurn = 3600;
+
+const SinCos* WholeTenthTurns()
+{
+    static const std::vector<SinCos> table = [] {
+        std::vector<SinCos> t(2 * kWholeTurn + 1);
+        for (int i = -kWholeTurn; i <= kWholeTurn; ++i)
+            t[i + kWholeTurn] = TurnOf(i);
+        return t;
+    }();
+    return table.data();
+}
 }
 
 CFOMatrix::CFOMatrix()
@@ -92,8 +120,12 @@ void CFOMatrix::Rotate(double tenths)
         RotateSinCos(0, -1);
     else
     {
-        const double t = tenths / 10 * kRadiansPerDegree;
-        RotateSinCos(std::sin(t), std::cos(t));
+        SinCos turn;
+        if (tenths >= -kWholeTurn && tenths <= kWholeTurn && tenths == std::floor(tenths))
+            turn = WholeTenthTurns()[static_cast<int>(tenths) + kWholeTurn];
+        else
+            turn = TurnOf(tenths);
+        RotateSinCos(turn.s, turn.c);
     }
 }
 

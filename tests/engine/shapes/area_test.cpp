@@ -1,8 +1,13 @@
 #include "engine/shapes/FOArea.h"
 
+#include "engine/shapes/FOGeometry.h"
+#include "engine/shapes/FOMatrix.h"
+
 #include "tests/engine/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 const POINT kSquare[] = { { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } };
@@ -27,6 +32,70 @@ TEST(CFOSmallArea, SegmentIsHitWithinTheToleranceBand)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.hit, piece.PtInArea(c.x, c.y, c.tolerance)) << c.x << "," << c.y << " tol " << c.tolerance;
+}
+
+namespace {
+// The tolerance band of a segment the long way: turned onto the x axis,
+// widened there, turned back, and the crossing rule applied to its corners.
+bool TurnedBandHolds(POINT a, POINT b, int x, int y, int tolerance)
+{
+    CRect band(a, b);
+    band.NormalizeRect();
+    band.InflateRect(tolerance, tolerance);
+    if (!(x >= band.left && x < band.right && y >= band.top && y < band.bottom))
+        return false;
+    CFOMatrix turn;
+    turn.Rotate(-FOAngle(a.x, a.y, b.x, b.y));
+    turn.TransformPoint(a);
+    turn.TransformPoint(b);
+    POINT corners[4] = {{a.x, a.y - tolerance}, {b.x, b.y - tolerance}, {b.x, b.y + tolerance}, {a.x, a.y + tolerance}};
+    for (POINT& corner : corners)
+        turn.InverseTransformPoint(corner);
+    const int rayEnd = band.right + 50;
+    int crossings = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        const POINT& p = corners[i];
+        const POINT& q = corners[(i + 1) % 4];
+        if (p.x == x && p.y == y)
+            return true;
+        crossings += FOSegmentsIntersect(p.x, p.y, q.x, q.y, x, y, rayEnd, y) ? 1 : 0;
+    }
+    return crossings % 2 != 0;
+}
+}
+
+// The hit test settles the points clearly inside or outside a segment's band
+// without turning it; every point around segments of every length and
+// direction must get the answer the turned band gives.
+TEST(CFOSmallArea, SegmentBandAnswersAsTheTurnedBand)
+{
+    const POINT ends[][2] = {
+        {{0, 0}, {5, 3}},       {{0, 0}, {-4, 7}},     {{10, 10}, {10, 10}},  {{0, 0}, {0, 9}},
+        {{0, 0}, {40, 1}},      {{3, -2}, {-60, 45}},  {{0, 0}, {200, 117}},  {{500, 400}, {1700, -300}},
+        {{-20, 15}, {-21, 40}}, {{7, 7}, {16, -9}},    {{0, 0}, {33, 33}},    {{100, 0}, {0, 100}},
+    };
+    const int tolerances[] = {1, 3, 4, 8, 12};
+    int compared = 0;
+    for (const auto& e : ends)
+    {
+        const CFOSmallArea piece(e, 2);
+        CRect around(e[0], e[1]);
+        around.NormalizeRect();
+        around.InflateRect(14, 14);
+        // Long segments: every point near the ends, a sample along the rest.
+        const int step = around.Width() > 300 ? 7 : 1;
+        for (int tolerance : tolerances)
+            for (int y = around.top; y < around.bottom; ++y)
+                for (int x = around.left; x < around.right; x += (std::abs(x - e[0].x) < 20 || std::abs(x - e[1].x) < 20) ? 1 : step)
+                {
+                    ++compared;
+                    ASSERT_EQ(TurnedBandHolds(e[0], e[1], x, y, tolerance), piece.PtInArea(x, y, tolerance) != FALSE)
+                        << "segment " << e[0].x << "," << e[0].y << " - " << e[1].x << "," << e[1].y << " point " << x
+                        << "," << y << " tolerance " << tolerance;
+                }
+    }
+    EXPECT_GT(compared, 100000);
 }
 
 TEST(CFOSmallArea, SlantedSegmentBandFollowsTheSegment)
