@@ -2,6 +2,7 @@
 
 #include "engine/model/FODibLayout.h"
 #include "engine/model/FOFailureLog.h"
+#include "framework/Archive.h"
 #include "framework/Exceptions.h"
 #include "framework/File.h"
 #include "framework/ResourceHandle.h"

@@ -147,6 +147,9 @@ const UINT kNotStored = 0xFFFF;
 // Every class the engine creates by name, with the schema its class carries.
 const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOBackShape", kStored },
+    { "CFOBitmap", kStored },
+    { "CFOImageIcon", kStored },
+    { "CFODrawImage", kStored },
     { "CFOFormProperties", kStored },
     { "CFODataModel", kNotStored }, // dynamic creation only, so far
     { "CFOCompList", kStored },
@@ -160,11 +163,15 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFORectShape", kStored },
     { "CFOGroupShape", kStored },
     { "CFOCompositeShape", kStored },
+    { "CFOEMFShape", kStored },
+    { "CFOWMFShape", kStored },
     { "CFOStaticShape", kStored },
     { "CFOPortShape", kStored },
     { "CFOArea", kStored },
     { "CFOSmallArea", kStored },
     { "CFOMatrix", kStored },
+    { "CFOImageMetaFile", VERSIONABLE_SCHEMA | 1 },
+    { "CDib", 0 },
     { "CFODrawView", kNotStored },
 };
 
