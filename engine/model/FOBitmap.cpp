@@ -158,6 +158,20 @@ void CFOBitmap::TakeFrom(CFOBitmap& other)
     other.Clear();
 }
 
+BOOL CFOBitmap::IsSameImage(const CFOBitmap& other) const
+{
+    if (HasBits() != other.HasBits())
+        return FALSE;
+    if (!HasBits())
+        return TRUE;
+    if (m_nWidth != other.m_nWidth || m_nHeight != other.m_nHeight || m_nBitsPerPixel != other.m_nBitsPerPixel ||
+        m_nColorCount != other.m_nColorCount || !m_bAligned || !other.m_bAligned)
+        return FALSE;
+    const size_t nTable = 4u * m_nColorCount;
+    return memcmp(m_pHeader + sizeof(BITMAPINFOHEADER), other.m_pHeader + sizeof(BITMAPINFOHEADER), nTable) == 0 &&
+           memcmp(m_pBits, other.m_pBits, GetImageBytes()) == 0;
+}
+
 DWORD CFOBitmap::GetImageBytes() const
 {
     return FODibStride(m_nWidth, static_cast<WORD>(m_nBitsPerPixel)) * static_cast<DWORD>(m_nHeight);

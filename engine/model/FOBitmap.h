@@ -67,6 +67,9 @@ public:
     // 1:1; the caller owns it. Null for an empty image or on failure.
     CBitmap* CreateDDB(CDC* pDC);
 
+    // Same size, depth, colour table and pixels.
+    BOOL IsSameImage(const CFOBitmap& other) const;
+
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
     int GetBitsPerPixel() const { return m_nBitsPerPixel; }

@@ -18,6 +18,7 @@
 #include "engine/shapes/FOEMFShape.h"
 #include "engine/shapes/FOGroupShape.h"
 #include "engine/shapes/FOIUnknown.h"
+#include "engine/shapes/FOImageShape.h"
 #include "engine/shapes/FOImageMetaFile.h"
 #include "engine/shapes/FOMatrix.h"
 #include "engine/shapes/FOPageProperties.h"
@@ -53,6 +54,7 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOEMFShape),
     RUNTIME_CLASS(CFOWMFShape),
     RUNTIME_CLASS(CFOStaticShape),
+    RUNTIME_CLASS(CFOImageShape),
     RUNTIME_CLASS(CFOPortShape),
     RUNTIME_CLASS(CFOArea),
     RUNTIME_CLASS(CFOSmallArea),

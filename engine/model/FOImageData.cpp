@@ -20,7 +20,8 @@ CFODrawImagePtr CFOImageData::AddImage(const CFODrawImagePtr& pImage)
     for (POSITION pos = GetHeadPosition(); pos;)
     {
         const CFODrawImagePtr& listed = GetNext(pos);
-        if (listed.Get() == pImage.Get() || listed->IsEqual(*pImage))
+        if (listed.Get() == pImage.Get() ||
+            (listed->IsEqual(*pImage) && listed->GetImage().IsSameImage(pImage->GetImage())))
             return listed;
     }
     AddTail(pImage);

@@ -19,8 +19,12 @@ public:
     CFOImageData();
     ~CFOImageData() override;
 
-    // The listed picture equal to pImage; when none is, pImage is appended,
-    // pictures no one else holds are dropped, and pImage is returned.
+    // The listed picture equal to pImage (CFODrawImage::IsEqual) that also
+    // holds the same pixels; when none is, pImage is appended, pictures no
+    // one else holds are dropped, and pImage is returned. Pixels are
+    // compared too because a name (the file a picture came from) does not
+    // make two pictures the same: the file may have changed between loads,
+    // or another document may name another picture alike.
     CFODrawImagePtr AddImage(const CFODrawImagePtr& pImage);
     // Drops every listed picture whose only holder is the list.
     void RemoveUnused();

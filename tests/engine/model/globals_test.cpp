@@ -166,6 +166,7 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOEMFShape", kStored },
     { "CFOWMFShape", kStored },
     { "CFOStaticShape", kStored },
+    { "CFOImageShape", kStored },
     { "CFOPortShape", kStored },
     { "CFOArea", kStored },
     { "CFOSmallArea", kStored },
