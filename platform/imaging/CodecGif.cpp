@@ -54,7 +54,6 @@ bool Unpack(const std::vector<BYTE>& data, unsigned minCodeSize, size_t count, s
     unsigned bitCount = 0;
     size_t pos = 0;
     indices.clear();
-    indices.reserve(count);
     while (indices.size() < count) {
         while (bitCount < codeSize) {
             if (pos >= data.size())
@@ -182,13 +181,22 @@ bool DecodeGif(const BYTE* data, size_t size, Picture& out, std::wstring& why)
             why = L"the GIF picture's code size is out of range";
             return false;
         }
-        if (!out.Allocate(width, height, why))
-            return false;
+        // The picture memory is taken only once the codes gave every pixel.
         std::vector<BYTE> indices;
+        if (width == 0 || height == 0) {
+            why = L"the GIF picture has no pixels";
+            return false;
+        }
+        if (uint64_t(width) * height > kMaxPixels) {
+            why = L"the picture is too large";
+            return false;
+        }
         if (!Unpack(lzw, minCodeSize, size_t(width) * height, indices)) {
             why = L"the GIF picture's data is damaged or cut short";
             return false;
         }
+        if (!out.Allocate(width, height, why))
+            return false;
         // Interlaced rows come in four passes.
         std::vector<uint32_t> rowOrder;
         if (imageFlags & 0x40) {

@@ -43,7 +43,7 @@ std::wstring Widen(const char* text)
     return w;
 }
 
-bool ReadJpeg(jpeg_decompress_struct& cinfo, ErrorManager& err, Picture& out, std::vector<BYTE>& row,
+bool ReadJpeg(jpeg_decompress_struct& cinfo, ErrorManager& err, size_t size, Picture& out, std::vector<BYTE>& row,
               std::wstring& why)
 {
     if (setjmp(err.jump))
@@ -52,6 +52,11 @@ bool ReadJpeg(jpeg_decompress_struct& cinfo, ErrorManager& err, Picture& out, st
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > kMaxSide ||
         cinfo.image_height > kMaxSide || uint64_t(cinfo.image_width) * cinfo.image_height > kMaxPixels) {
         why = L"the picture's size is out of range";
+        return false;
+    }
+    // Every 8 x 8 block costs at least a bit.
+    if (!CanHoldPixels(cinfo.image_width, cinfo.image_height, size, 512)) {
+        why = L"the JPEG file is too short for its size";
         return false;
     }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
@@ -129,7 +134,7 @@ bool DecodeJpeg(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     std::vector<BYTE> row;
-    bool ok = ReadJpeg(cinfo, err, out, row, why);
+    bool ok = ReadJpeg(cinfo, err, size, out, row, why);
     jpeg_destroy_decompress(&cinfo);
     if (ok && err.cutShort) {
         ok = false;

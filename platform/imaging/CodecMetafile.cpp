@@ -1,9 +1,10 @@
 // Windows metafiles (with or without the placeable header) and enhanced
-// metafiles, played by GDI onto a white bitmap. The record structure is
-// walked first, so GDI only ever sees records that lie inside the data.
+// metafiles, played by GDI onto a white bitmap once every record has been
+// checked (MetafileCheck.h).
 #include "imaging/Codecs.h"
 
 #include "imaging/ByteReader.h"
+#include "imaging/MetafileCheck.h"
 
 #include <algorithm>
 
@@ -15,33 +16,15 @@ constexpr int kMaxRenderSide = 4096;
 
 bool WalkEnhanced(const BYTE* data, size_t size, size_t& total, std::wstring& why)
 {
-    ByteReader r(data, size);
-    uint32_t type = r.U32LE(), headerSize = r.U32LE();
-    if (!r.Ok() || type != EMR_HEADER || headerSize < 88 || headerSize > size ||
-        std::memcmp(data + 40, " EMF", 4) != 0) {
+    if (size < 88 || std::memcmp(data + 40, " EMF", 4) != 0) {
         why = L"not an enhanced metafile";
         return false;
     }
-    const uint32_t bytes = PeekU32LE(data + 48);
-    if (bytes > size || bytes < headerSize) {
-        why = L"the metafile's size lies beyond the data";
+    if (!CheckEnhancedMetafile(data, size, total)) {
+        why = L"the metafile holds a damaged or unsupported record";
         return false;
     }
-    size_t pos = 0;
-    while (pos + 8 <= bytes) {
-        uint32_t recType = PeekU32LE(data + pos), recSize = PeekU32LE(data + pos + 4);
-        if (recSize < 8 || recSize % 4 != 0 || recSize > bytes - pos) {
-            why = L"the metafile holds a damaged record";
-            return false;
-        }
-        pos += recSize;
-        if (recType == EMR_EOF) {
-            total = pos;
-            return true;
-        }
-    }
-    why = L"the metafile has no end record";
-    return false;
+    return true;
 }
 
 bool WalkWindows(const BYTE* data, size_t size, size_t& total, std::wstring& why)
@@ -52,22 +35,11 @@ bool WalkWindows(const BYTE* data, size_t size, size_t& total, std::wstring& why
         why = L"not a Windows metafile";
         return false;
     }
-    size_t pos = 18;
-    while (pos + 6 <= size) {
-        uint32_t words = PeekU32LE(data + pos);
-        uint16_t function = PeekU16LE(data + pos + 4);
-        if (words < 3 || words > (size - pos) / 2) {
-            why = L"the metafile holds a damaged record";
-            return false;
-        }
-        pos += size_t(words) * 2;
-        if (function == 0) {
-            total = pos;
-            return true;
-        }
+    if (!CheckWindowsMetafile(data, size, total)) {
+        why = L"the metafile holds a damaged or unsupported record";
+        return false;
     }
-    why = L"the metafile has no end record";
-    return false;
+    return true;
 }
 
 bool Render(HENHMETAFILE emf, int width, int height, Picture& out, std::wstring& why)

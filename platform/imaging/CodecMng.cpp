@@ -44,6 +44,10 @@ mng_bool MNG_DECL ProcessHeader(mng_handle h, mng_uint32 width, mng_uint32 heigh
     Session* s = Of(h);
     if (s->headerOk)
         return MNG_TRUE;
+    if (!CanHoldPixels(width, height, s->size, 8192)) {
+        *s->why = L"the MNG file is too short for its size";
+        return MNG_FALSE;
+    }
     s->headerOk = s->out->Allocate(width, height, *s->why);
     return s->headerOk ? MNG_TRUE : MNG_FALSE;
 }

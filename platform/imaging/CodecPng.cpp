@@ -60,7 +60,8 @@ std::wstring Widen(const char* text)
 
 // The part of decoding that libpng may leave by longjmp: only plain data and
 // objects built before setjmp live here.
-bool ReadPng(png_structp png, png_infop info, Picture& out, std::vector<png_bytep>& rows, std::wstring& why)
+bool ReadPng(png_structp png, png_infop info, const MemoryInput& in, Picture& out, std::vector<png_bytep>& rows,
+             std::wstring& why)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -72,6 +73,11 @@ bool ReadPng(png_structp png, png_infop info, Picture& out, std::vector<png_byte
     png_get_IHDR(png, info, &width, &height, &depth, &colorType, &interlace, nullptr, nullptr);
     if (uint64_t(width) * height > kMaxPixels) {
         why = L"the picture is too large";
+        return false;
+    }
+    // Deflate packs at most about 1032 bytes into one.
+    if (!CanHoldPixels(width, height, in.size, 1032 * 8)) {
+        why = L"the PNG file is too short for its size";
         return false;
     }
     out.bpp = WORD(depth * png_get_channels(png, info));
@@ -177,7 +183,7 @@ bool DecodePng(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     bool ok = false;
     if (info != nullptr) {
         png_set_read_fn(png, &input, ReadFromMemory);
-        ok = ReadPng(png, info, out, rows, why);
+        ok = ReadPng(png, info, input, out, rows, why);
     }
     png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
     if (!ok && why.empty())

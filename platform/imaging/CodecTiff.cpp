@@ -116,6 +116,8 @@ bool DecodeTiff(const BYTE* data, size_t size, Picture& out, std::wstring& why)
                           (extra[0] == EXTRASAMPLE_ASSOCALPHA || extra[0] == EXTRASAMPLE_UNASSALPHA);
     if (!TIFFRGBAImageOK(tif, emsg)) {
         why = L"the TIFF picture's layout is not supported: " + Widen(emsg);
+    } else if (!CanHoldPixels(width, height, size, 8192)) {
+        why = L"the TIFF file is too short for its size";
     } else if (out.Allocate(width, height, why)) {
         ok = TIFFReadRGBAImageOriented(tif, width, height, reinterpret_cast<uint32_t*>(out.pixels.data()),
                                        ORIENTATION_TOPLEFT, 1) != 0;
