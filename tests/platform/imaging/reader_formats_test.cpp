@@ -56,6 +56,21 @@ TEST(ImageReaders, TransparencyIsReportedAsTheFileStatesIt)
             EXPECT_EQ(c.alpha || c.transIndex >= 0, image.HasTransparency());
         }
     }
+    // A palette PNG with one transparent entry names it; one with several
+    // alpha values has an alpha palette.
+    CxImage keyed = CxImage();
+    const ImageSeed& k = SeedNamed(seeds, "png-palette-transparent-entry");
+    ASSERT_TRUE(keyed.Decode(k.bytes.data(), k.bytes.size(), CXIMAGE_FORMAT_PNG));
+    EXPECT_EQ(5, keyed.GetTransIndex());
+    EXPECT_EQ(10, keyed.GetTransColor().rgbRed);
+    EXPECT_FALSE(keyed.AlphaPaletteIsValid());
+    EXPECT_EQ(12u, keyed.GetPalette().size());
+    const ImageSeed& a = SeedNamed(seeds, "png-palette-alphas");
+    CxImage alphas(a.bytes.data(), a.bytes.size(), CXIMAGE_FORMAT_PNG);
+    EXPECT_TRUE(alphas.AlphaPaletteIsValid());
+    EXPECT_EQ(-1, alphas.GetTransIndex());
+    EXPECT_TRUE(alphas.HasTransparency());
+
     // A transparent GIF names its palette entry.
     for (const ImageSeed& seed : seeds)
         if (seed.name == "gif-transparent") {

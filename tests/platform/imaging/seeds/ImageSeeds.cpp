@@ -3,6 +3,7 @@
 #include "imaging/Image.h"
 
 #include <openjpeg.h>
+#include <png.h>
 #include <tiffio.h>
 #include <zlib.h>
 
@@ -509,6 +510,43 @@ std::vector<BYTE> MakeJ2k(bool jp2)
     return bytes;
 }
 
+static void AppendPng(png_structp png, png_bytep data, png_size_t n)
+{
+    auto* out = static_cast<std::vector<BYTE>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+
+static void NoFlush(png_structp) {}
+
+// A palette PNG of the twelve colours with a transparency chunk: entry 5
+// transparent (all others opaque), or alphas for every entry.
+std::vector<BYTE> MakePalettePng(const std::vector<BYTE>& entryAlphas)
+{
+    std::vector<BYTE> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, AppendPng, NoFlush);
+    png_set_IHDR(png, info, kSeedWidth, kSeedHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[12];
+    for (int i = 0; i < 12; ++i)
+        palette[i] = png_color{GetRValue(kSeedColors[i]), GetGValue(kSeedColors[i]), GetBValue(kSeedColors[i])};
+    png_set_PLTE(png, info, palette, 12);
+    png_set_tRNS(png, info, const_cast<png_bytep>(entryAlphas.data()), int(entryAlphas.size()), nullptr);
+    png_write_info(png, info);
+    for (int y = 0; y < 3; ++y) {
+        BYTE row[2] = {BYTE((y * 4) << 4 | (y * 4 + 1)), BYTE((y * 4 + 2) << 4 | (y * 4 + 3))};
+        png_write_row(png, row);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
 // An enhanced metafile of 2 x 1 cm holding one filled rectangle.
 std::vector<BYTE> MakeEmf()
 {
@@ -591,6 +629,10 @@ std::vector<ImageSeed> MakeImageSeeds()
     flat.CreateFromBGRA(flatPixels.data(), 8, 8, false);
     std::vector<BYTE> jpeg;
     flat.Encode(jpeg, CXIMAGE_FORMAT_JPG);
+    std::vector<BYTE> keyed(12, 255);
+    keyed[5] = 0;
+    add(CXIMAGE_FORMAT_PNG, "png-palette-transparent-entry", MakePalettePng(keyed), SeedColors(), keyed);
+    add(CXIMAGE_FORMAT_PNG, "png-palette-alphas", MakePalettePng(AlphaRamp()), SeedColors(), AlphaRamp());
     add(CXIMAGE_FORMAT_JPG, "jpeg", jpeg, std::vector<COLORREF>(64, RGB(200, 100, 50)), {}, 3, 8, 8);
     add(CXIMAGE_FORMAT_GIF, "gif", Encoded(CXIMAGE_FORMAT_GIF, false), SeedColors());
     std::vector<BYTE> gifAlpha(12, 255);

@@ -44,6 +44,7 @@ std::vector<BYTE> MakeMng();
 std::vector<BYTE> MakeTiff(bool alpha);
 std::vector<BYTE> MakeJ2k(bool jp2);
 std::vector<BYTE> MakeEmf();
+std::vector<BYTE> MakePalettePng(const std::vector<BYTE>& entryAlphas);
 std::vector<BYTE> MakePlaceableWmf();
 
 // The seed of that name; throws std::out_of_range when there is none.
