@@ -118,10 +118,8 @@ bool CxImage::Load(LPCWSTR fileName, DWORD imageType)
     } catch (const std::bad_alloc&) {
         return Fail(L"Load", fileName, L"out of memory");
     }
-    if (!Decode(bytes.data(), bytes.size(), imageType)) {
-        std::wstring reason = m_lastError;
-        return Fail(L"Load", fileName, reason);
-    }
+    if (!DecodeQuietly(bytes.data(), bytes.size(), imageType, why))
+        return Fail(L"Load", fileName, why);
     return true;
 }
 
@@ -130,15 +128,26 @@ bool CxImage::Decode(const BYTE* buffer, size_t size, DWORD imageType)
     Destroy();
     if (imageType != CXIMAGE_FORMAT_UNKNOWN)
         m_type = imageType;
-    if (buffer == nullptr || size == 0)
-        return Fail(L"Decode", L"", L"no data");
+    std::wstring why;
+    if (!DecodeQuietly(buffer, size, imageType, why))
+        return Fail(L"Decode", L"", why);
+    return true;
+}
+
+bool CxImage::DecodeQuietly(const BYTE* buffer, size_t size, DWORD imageType, std::wstring& why)
+{
+    if (buffer == nullptr || size == 0) {
+        why = L"no data";
+        return false;
+    }
     DWORD format = imageType != CXIMAGE_FORMAT_UNKNOWN ? imageType : qvimg::FormatFromContent(buffer, size);
     qvimg::DecodeFn decode = qvimg::DecoderFor(format);
-    if (decode == nullptr)
-        return Fail(L"Decode", L"", format == CXIMAGE_FORMAT_UNKNOWN ? L"the picture's kind is not known"
-                                                                     : L"pictures of this kind cannot be read");
+    if (decode == nullptr) {
+        why = format == CXIMAGE_FORMAT_UNKNOWN ? L"the picture's kind is not known"
+                                               : L"pictures of this kind cannot be read";
+        return false;
+    }
     qvimg::Picture picture;
-    std::wstring why;
     bool ok = false;
     try {
         ok = decode(buffer, size, picture, why);
@@ -152,20 +161,35 @@ bool CxImage::Decode(const BYTE* buffer, size_t size, DWORD imageType)
         ok = false;
         why = L"the picture has no pixels";
     }
-    if (!ok)
-        return Fail(L"Decode", L"", why.empty() ? L"the picture is damaged" : why);
+    if (!ok) {
+        if (why.empty())
+            why = L"the picture is damaged";
+        return false;
+    }
     return TakePicture(std::move(picture), format);
 }
 
 bool CxImage::Encode(std::vector<BYTE>& out, DWORD imageType) const
 {
-    out.clear();
-    if (!IsValid())
-        return Fail(L"Encode", L"", L"the picture is empty");
-    qvimg::EncodeFn encode = qvimg::EncoderFor(imageType);
-    if (encode == nullptr)
-        return Fail(L"Encode", L"", L"pictures of this kind cannot be written");
     std::wstring why;
+    if (!EncodeQuietly(out, imageType, why))
+        return Fail(L"Encode", L"", why);
+    m_lastError.clear();
+    return true;
+}
+
+bool CxImage::EncodeQuietly(std::vector<BYTE>& out, DWORD imageType, std::wstring& why) const
+{
+    out.clear();
+    if (!IsValid()) {
+        why = L"the picture is empty";
+        return false;
+    }
+    qvimg::EncodeFn encode = qvimg::EncoderFor(imageType);
+    if (encode == nullptr) {
+        why = L"pictures of this kind cannot be written";
+        return false;
+    }
     bool ok = false;
     try {
         ok = encode(m_pic, m_jpegQuality, out, why);
@@ -176,10 +200,10 @@ bool CxImage::Encode(std::vector<BYTE>& out, DWORD imageType) const
     }
     if (!ok) {
         out.clear();
-        return Fail(L"Encode", L"", why.empty() ? L"the writer failed" : why);
+        if (why.empty())
+            why = L"the writer failed";
     }
-    m_lastError.clear();
-    return true;
+    return ok;
 }
 
 bool CxImage::Save(LPCWSTR fileName, DWORD imageType) const
@@ -187,13 +211,10 @@ bool CxImage::Save(LPCWSTR fileName, DWORD imageType) const
     if (fileName == nullptr || *fileName == 0)
         return Fail(L"Save", L"", L"no file name");
     std::vector<BYTE> bytes;
-    if (!Encode(bytes, imageType)) {
-        std::wstring reason = m_lastError;
-        return Fail(L"Save", fileName, reason);
-    }
     std::wstring why;
-    if (!WriteFileSafely(fileName, bytes, why))
+    if (!EncodeQuietly(bytes, imageType, why) || !WriteFileSafely(fileName, bytes, why))
         return Fail(L"Save", fileName, why);
+    m_lastError.clear();
     return true;
 }
 

@@ -127,6 +127,10 @@ public:
 private:
     bool Fail(LPCWSTR operation, LPCWSTR subject, const std::wstring& reason) const;
     bool TakePicture(qvimg::Picture&& picture, DWORD type);
+    // The work of Decode and Encode without the log line, which the public
+    // callers write once.
+    bool DecodeQuietly(const BYTE* buffer, size_t size, DWORD imageType, std::wstring& why);
+    bool EncodeQuietly(std::vector<BYTE>& out, DWORD imageType, std::wstring& why) const;
 
     DWORD m_type = CXIMAGE_FORMAT_UNKNOWN;
     BYTE m_jpegQuality = 90;

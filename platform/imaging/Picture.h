@@ -20,6 +20,15 @@ namespace qvimg {
 constexpr uint32_t kMaxSide = 65535;
 constexpr uint64_t kMaxPixels = uint64_t(1) << 26;
 
+// Whether a compressed file of fileSize bytes can hold width x height
+// pixels at all, given the most pixels one byte of it can stand for. Readers
+// ask before taking pixel memory, so a damaged size field in a small file is
+// refused at once instead of costing a huge allocation.
+inline bool CanHoldPixels(uint64_t width, uint64_t height, size_t fileSize, uint64_t pixelsPerByte)
+{
+    return width * height <= uint64_t(fileSize) * pixelsPerByte + (uint64_t(1) << 16);
+}
+
 struct Picture
 {
     uint32_t width = 0;
