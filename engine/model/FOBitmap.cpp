@@ -195,6 +195,11 @@ BOOL CFOBitmap::AdoptHeader(const BYTE* pArea, DWORD nArea, BOOL& bTopDown, LPCW
     }
 
     const WORD nColors = ColorsForDepth(layout.nBitCount);
+    if (nColors && layout.nColorCount > nColors)
+    {
+        FOLogFailure(kClass, pszMethod, L"the colour table is larger than the depth allows");
+        return FALSE;
+    }
     BYTE* pHeader = Allocate(sizeof(BITMAPINFOHEADER) + 4u * nColors);
     BYTE* pBits = pHeader ? Allocate(layout.nImageBytes) : nullptr;
     if (!pBits)

@@ -1,8 +1,9 @@
 // Where the parts of a device-independent bitmap lie, worked out from its
-// information header and checked against the bytes that hold it: every
-// reader of bitmaps (the engine's images, the DIB wrapper, the clipboard's
-// blocks) measures a header here before it hands the bits to the system, so
-// a damaged header is refused instead of making GDI read past the data.
+// information header and checked against the bytes that hold it (by the
+// imaging layer's reader of DIB headers): every reader of bitmaps in the
+// engine (its images, the DIB wrapper, the clipboard's blocks) measures a
+// header here before it hands the bits to the system, so a damaged header
+// is refused instead of making GDI read past the data.
 #pragma once
 
 #include "framework/Types.h"
@@ -28,10 +29,12 @@ struct FODibLayout
 };
 
 // Fills layout from the header at pHeader, of which nAvailable bytes can be
-// read; nAvailable must also cover the pixels when bNeedBits. FALSE, with a
-// short reason in *ppszReason when given, for a header that is too short or
-// names an unknown size, depth or compression, a width, height or colour
-// count out of range, or parts that do not fit in nAvailable bytes.
+// read; nAvailable must also cover the pixels when bNeedBits (the pixels
+// then follow the colour table). FALSE, with a short reason in *ppszReason
+// when given, for a header that is too short or names an unknown size,
+// depth or compression, a width, height or colour count out of range, or
+// parts that do not fit in nAvailable bytes. Core (12-byte) and OS/2 (64-
+// byte) headers are refused: the engine keeps RGBQUAD colour tables.
 BOOL FOGetDibLayout(const void* pHeader, SIZE_T nAvailable, BOOL bNeedBits, FODibLayout& layout,
                     LPCWSTR* ppszReason = nullptr);
 

@@ -1,8 +1,8 @@
 // Metafile bytes from files and stored records are walked record by record
-// before the system plays them: every record must lie inside the data, the
-// point counts of the polygon records and the bitmaps inside bitmap records
-// must fit their record, and the data must end with an end record. Bytes
-// that fail are refused (null and a log line) instead of being played.
+// by the imaging layer's checks before the system plays them: every record
+// must be of a kind whose fields were checked against its size, and the data
+// must end with an end record. Bytes that fail are refused (null and a log
+// line) instead of being played.
 #pragma once
 
 #include "framework/Types.h"
@@ -14,9 +14,10 @@ HENHMETAFILE FOEnhMetaFileFromBits(const BYTE* pData, SIZE_T nSize, LPCWSTR pszC
 // header) converted to an enhanced one; null when damaged or refused.
 HENHMETAFILE FOEnhMetaFileFromWinBits(const BYTE* pData, SIZE_T nSize, LPCWSTR pszClass, LPCWSTR pszMethod);
 
-// The checks alone; FALSE with a reason in *ppszReason.
-BOOL FOCheckEnhMetaFileBits(const BYTE* pData, SIZE_T nSize, LPCWSTR* ppszReason);
-BOOL FOCheckWinMetaFileBits(const BYTE* pData, SIZE_T nSize, LPCWSTR* ppszReason);
+// The checks alone; *pnTotal, when given, receives the size up to and with
+// the end record.
+BOOL FOCheckEnhMetaFileBits(const BYTE* pData, SIZE_T nSize, SIZE_T* pnTotal);
+BOOL FOCheckWinMetaFileBits(const BYTE* pData, SIZE_T nSize, SIZE_T* pnTotal);
 
 class CArchive;
 // Reads and drops n bytes of a loading archive (a stored metafile the
