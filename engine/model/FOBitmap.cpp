@@ -2,6 +2,7 @@
 
 #include "engine/model/FODibLayout.h"
 #include "engine/model/FOFailureLog.h"
+#include "foundation/Guarded.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
 #include "framework/Exceptions.h"
@@ -250,50 +251,57 @@ void CFOBitmap::FlipRows()
 
 BOOL CFOBitmap::ReadBmp(CFile* pFile)
 {
-    if (!pFile)
-        return FALSE;
-    const ULONGLONG nLength = pFile->GetLength();
-    BYTE head[kFileHeaderBytes];
-    if (pFile->Read(head, kFileHeaderBytes) != kFileHeaderBytes)
-    {
-        FOLogFailure(kClass, L"ReadBmp", L"the file is too short for a picture");
-        return FALSE;
-    }
-    const FileHeader file = UnpackFileHeader(head);
-    if (file.type != kBmpType)
-    {
-        FOLogFailure(kClass, L"ReadBmp", L"the file is not a BMP file");
-        return FALSE;
-    }
-    if (file.offset < kFileHeaderBytes + sizeof(BITMAPINFOHEADER) || file.offset > nLength)
-    {
-        FOLogFailure(kClass, L"ReadBmp", L"the offset of the pixels lies outside the file");
-        return FALSE;
-    }
-    // The header area is everything before the pixels; a longer one than
-    // any header needs is still read, but only its start is looked at.
-    const DWORD nArea = file.offset - kFileHeaderBytes;
-    std::vector<BYTE> area(nArea);
-    if (pFile->Read(area.data(), nArea) != nArea)
-        return FALSE;
-    BOOL bTopDown = FALSE;
-    if (!AdoptHeader(area.data(), nArea, bTopDown, L"ReadBmp"))
-        return FALSE;
-    const DWORD nImage = GetImageBytes();
-    if (nLength - file.offset < nImage)
-    {
-        FOLogFailure(kClass, L"ReadBmp", L"the file ends inside the pixels");
+    // A file that fails to read, or memory that runs out, is a failure
+    // like any damaged picture: the image is left empty.
+    const BOOL bRead = Guarded(kClass, L"ReadBmp", FALSE, [&]() -> BOOL {
+        if (!pFile)
+            return FALSE;
+        const ULONGLONG nLength = pFile->GetLength();
+        BYTE head[kFileHeaderBytes];
+        if (pFile->Read(head, kFileHeaderBytes) != kFileHeaderBytes)
+        {
+            FOLogFailure(kClass, L"ReadBmp", L"the file is too short for a picture");
+            return FALSE;
+        }
+        const FileHeader file = UnpackFileHeader(head);
+        if (file.type != kBmpType)
+        {
+            FOLogFailure(kClass, L"ReadBmp", L"the file is not a BMP file");
+            return FALSE;
+        }
+        if (file.offset < kFileHeaderBytes + sizeof(BITMAPINFOHEADER) || file.offset > nLength)
+        {
+            FOLogFailure(kClass, L"ReadBmp", L"the offset of the pixels lies outside the file");
+            return FALSE;
+        }
+        // The header area is everything before the pixels; a longer one than
+        // any header needs is still read, but only its start is looked at.
+        const DWORD nArea = file.offset - kFileHeaderBytes;
+        std::vector<BYTE> area(nArea);
+        if (pFile->Read(area.data(), nArea) != nArea)
+            return FALSE;
+        BOOL bTopDown = FALSE;
+        if (!AdoptHeader(area.data(), nArea, bTopDown, L"ReadBmp"))
+            return FALSE;
+        const DWORD nImage = GetImageBytes();
+        if (nLength - file.offset < nImage)
+        {
+            FOLogFailure(kClass, L"ReadBmp", L"the file ends inside the pixels");
+            Clear();
+            return FALSE;
+        }
+        if (pFile->Read(m_pBits, nImage) != nImage)
+        {
+            Clear();
+            return FALSE;
+        }
+        if (bTopDown)
+            FlipRows();
+        return TRUE;
+    });
+    if (!bRead)
         Clear();
-        return FALSE;
-    }
-    if (pFile->Read(m_pBits, nImage) != nImage)
-    {
-        Clear();
-        return FALSE;
-    }
-    if (bTopDown)
-        FlipRows();
-    return TRUE;
+    return bRead;
 }
 
 BOOL CFOBitmap::LoadBmpFile(LPCTSTR lpszPathName)
@@ -314,10 +322,9 @@ BOOL CFOBitmap::LoadBmpFile(LPCTSTR lpszPathName)
     {
         bLoaded = ReadBmp(&file) && Prepare();
     }
-    catch (CException* e)
+    catch (...)
     {
-        e->Delete();
-        FOLogFailure(kClass, L"LoadBmpFile", L"the file cannot be read");
+        LogCurrentException(kClass, L"LoadBmpFile");
     }
     file.Abort();
     if (!bLoaded)
@@ -636,11 +643,10 @@ BOOL CFOBitmap::SaveToBmpFile(LPCTSTR lpszPathName)
         file.Close();
         return TRUE;
     }
-    catch (CException* e)
+    catch (...)
     {
-        e->Delete();
+        LogCurrentException(kClass, L"SaveToBmpFile");
         file.Abort();
-        FOLogFailure(kClass, L"SaveToBmpFile", L"the file cannot be written");
         return FALSE;
     }
 }

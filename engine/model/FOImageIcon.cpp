@@ -2,6 +2,7 @@
 
 #include "engine/model/FODibLayout.h"
 #include "engine/model/FOFailureLog.h"
+#include "foundation/Guarded.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
 #include "framework/File.h"
@@ -60,14 +61,16 @@ CFOImageIcon::~CFOImageIcon() = default;
 
 BOOL CFOImageIcon::LoadBitmapResource(LPCTSTR lpszResourceName)
 {
-    Clear();
-    HINSTANCE hInst = AfxGetResourceHandle();
-    HRSRC hRes = ::FindResourceW(hInst, lpszResourceName, RT_BITMAP);
-    HGLOBAL hData = hRes ? ::LoadResource(hInst, hRes) : nullptr;
-    const BYTE* pData = hData ? static_cast<const BYTE*>(::LockResource(hData)) : nullptr;
-    if (!pData)
-        return FALSE;
-    return AdoptPackedDib(pData, ::SizeofResource(hInst, hRes), L"LoadBitmapResource");
+    return Guarded(kClass, L"LoadBitmapResource", FALSE, [&]() -> BOOL {
+        Clear();
+        HINSTANCE hInst = AfxGetResourceHandle();
+        HRSRC hRes = ::FindResourceW(hInst, lpszResourceName, RT_BITMAP);
+        HGLOBAL hData = hRes ? ::LoadResource(hInst, hRes) : nullptr;
+        const BYTE* pData = hData ? static_cast<const BYTE*>(::LockResource(hData)) : nullptr;
+        if (!pData)
+            return FALSE;
+        return AdoptPackedDib(pData, ::SizeofResource(hInst, hRes), L"LoadBitmapResource");
+    });
 }
 
 BOOL CFOImageIcon::LoadIconImage(const BYTE* pImage, DWORD nSize, COLORREF crBackground, LPCWSTR pszMethod)
@@ -119,32 +122,33 @@ BOOL CFOImageIcon::LoadIconImage(const BYTE* pImage, DWORD nSize, COLORREF crBac
 
 BOOL CFOImageIcon::LoadIconResource(UINT nIconId, COLORREF crBackground)
 {
-    Clear();
-    HINSTANCE hInst = AfxGetResourceHandle();
-    HRSRC hGroup = ::FindResourceW(hInst, MAKEINTRESOURCEW(nIconId), RT_GROUP_ICON);
-    HGLOBAL hGroupData = hGroup ? ::LoadResource(hInst, hGroup) : nullptr;
-    const BYTE* pGroup = hGroupData ? static_cast<const BYTE*>(::LockResource(hGroupData)) : nullptr;
-    if (!pGroup)
-        return FALSE;
-    WORD nCount = 0;
-    if (!CheckDirectory(pGroup, ::SizeofResource(hInst, hGroup), kGroupEntryBytes, nCount, L"LoadIconResource"))
-        return FALSE;
-    // The first group entry names the icon resource of the first image.
-    const WORD nImageId = WordAt(pGroup + kDirHeaderBytes + 12);
-    HRSRC hImage = ::FindResourceW(hInst, MAKEINTRESOURCEW(nImageId), RT_ICON);
-    HGLOBAL hImageData = hImage ? ::LoadResource(hInst, hImage) : nullptr;
-    const BYTE* pImage = hImageData ? static_cast<const BYTE*>(::LockResource(hImageData)) : nullptr;
-    if (!pImage)
-        return FALSE;
-    return LoadIconImage(pImage, ::SizeofResource(hInst, hImage), crBackground, L"LoadIconResource");
+    return Guarded(kClass, L"LoadIconResource", FALSE, [&]() -> BOOL {
+        Clear();
+        HINSTANCE hInst = AfxGetResourceHandle();
+        HRSRC hGroup = ::FindResourceW(hInst, MAKEINTRESOURCEW(nIconId), RT_GROUP_ICON);
+        HGLOBAL hGroupData = hGroup ? ::LoadResource(hInst, hGroup) : nullptr;
+        const BYTE* pGroup = hGroupData ? static_cast<const BYTE*>(::LockResource(hGroupData)) : nullptr;
+        if (!pGroup)
+            return FALSE;
+        WORD nCount = 0;
+        if (!CheckDirectory(pGroup, ::SizeofResource(hInst, hGroup), kGroupEntryBytes, nCount, L"LoadIconResource"))
+            return FALSE;
+        // The first group entry names the icon resource of the first image.
+        const WORD nImageId = WordAt(pGroup + kDirHeaderBytes + 12);
+        HRSRC hImage = ::FindResourceW(hInst, MAKEINTRESOURCEW(nImageId), RT_ICON);
+        HGLOBAL hImageData = hImage ? ::LoadResource(hInst, hImage) : nullptr;
+        const BYTE* pImage = hImageData ? static_cast<const BYTE*>(::LockResource(hImageData)) : nullptr;
+        if (!pImage)
+            return FALSE;
+        return LoadIconImage(pImage, ::SizeofResource(hInst, hImage), crBackground, L"LoadIconResource");
+    });
 }
 
 BOOL CFOImageIcon::LoadIconFile(LPCTSTR lpszPathName, COLORREF crBackground)
 {
-    Clear();
-    std::vector<BYTE> data;
-    try
-    {
+    return Guarded(kClass, L"LoadIconFile", FALSE, [&]() -> BOOL {
+        Clear();
+        std::vector<BYTE> data;
         CFile file;
         CFileException error;
         if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &error))
@@ -162,30 +166,24 @@ BOOL CFOImageIcon::LoadIconFile(LPCTSTR lpszPathName, COLORREF crBackground)
         if (!data.empty() && file.Read(data.data(), static_cast<UINT>(data.size())) != data.size())
             return FALSE;
         file.Close();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-        FOLogFailure(kClass, L"LoadIconFile", L"the file cannot be read");
-        return FALSE;
-    }
 
-    WORD nCount = 0;
-    if (!CheckDirectory(data.data(), data.size(), kFileEntryBytes, nCount, L"LoadIconFile"))
-        return FALSE;
-    // Every entry must lie inside the file, even though only the first
-    // image is shown.
-    for (WORD i = 0; i < nCount; ++i)
-    {
-        const BYTE* pEntry = data.data() + kDirHeaderBytes + i * kFileEntryBytes;
-        const ULONGLONG nBytes = DWordAt(pEntry + 8);
-        const ULONGLONG nOffset = DWordAt(pEntry + 12);
-        if (nBytes == 0 || nOffset + nBytes > data.size())
-        {
-            FOLogFailure(kClass, L"LoadIconFile", L"an icon image lies outside the file");
+        WORD nCount = 0;
+        if (!CheckDirectory(data.data(), data.size(), kFileEntryBytes, nCount, L"LoadIconFile"))
             return FALSE;
+        // Every entry must lie inside the file, even though only the first
+        // image is shown.
+        for (WORD i = 0; i < nCount; ++i)
+        {
+            const BYTE* pEntry = data.data() + kDirHeaderBytes + i * kFileEntryBytes;
+            const ULONGLONG nBytes = DWordAt(pEntry + 8);
+            const ULONGLONG nOffset = DWordAt(pEntry + 12);
+            if (nBytes == 0 || nOffset + nBytes > data.size())
+            {
+                FOLogFailure(kClass, L"LoadIconFile", L"an icon image lies outside the file");
+                return FALSE;
+            }
         }
-    }
-    const BYTE* pFirst = data.data() + kDirHeaderBytes;
-    return LoadIconImage(data.data() + DWordAt(pFirst + 12), DWordAt(pFirst + 8), crBackground, L"LoadIconFile");
+        const BYTE* pFirst = data.data() + kDirHeaderBytes;
+        return LoadIconImage(data.data() + DWordAt(pFirst + 12), DWordAt(pFirst + 8), crBackground, L"LoadIconFile");
+    });
 }

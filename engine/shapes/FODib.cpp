@@ -2,13 +2,13 @@
 
 #include "engine/model/FODibLayout.h"
 #include "engine/model/FOFailureLog.h"
+#include "foundation/Guarded.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
 #include "framework/Exceptions.h"
 #include "framework/File.h"
 
 #include <cstring>
-#include <new>
 #include <vector>
 
 IMPLEMENT_SERIAL(CDib, CObject, 0)
@@ -124,14 +124,10 @@ BOOL CDib::Attach(BITMAPINFOHEADER* pHeader, int nOwnership, HGLOBAL hGlobal, SI
         m_nHeaderOwnership = nOwnership == 0 ? OwnNone : (hGlobal ? OwnGlobal : OwnAllocated);
         return TakeLayout(nSize, L"Attach");
     }
-    catch (CException* e)
+    catch (...)
     {
-        e->Delete();
+        LogCurrentException(kClass, L"Attach");
     }
-    catch (const std::bad_alloc&)
-    {
-    }
-    FOLogFailure(kClass, L"Attach", L"the bitmap could not be taken");
     return FALSE;
 }
 
@@ -196,14 +192,10 @@ BOOL CDib::ReadFromFile(CFile* pFile)
             return FALSE;
         return TakeLayout(nArea, L"ReadFromFile");
     }
-    catch (CException* e)
+    catch (...)
     {
-        e->Delete();
+        LogCurrentException(kClass, L"ReadFromFile");
     }
-    catch (const std::bad_alloc&)
-    {
-    }
-    FOLogFailure(kClass, L"ReadFromFile", L"the bitmap could not be read");
     return FALSE;
 }
 
@@ -234,11 +226,10 @@ BOOL CDib::WriteToFile(CFile* pFile)
         pFile->Write(m_pBits, static_cast<UINT>(m_nImageSize));
         return TRUE;
     }
-    catch (CException* e)
+    catch (...)
     {
-        e->Delete();
+        LogCurrentException(kClass, L"WriteToFile");
     }
-    FOLogFailure(kClass, L"WriteToFile", L"the bitmap could not be written");
     return FALSE;
 }
 

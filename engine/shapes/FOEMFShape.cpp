@@ -1,6 +1,7 @@
 #include "engine/shapes/FOEMFShape.h"
 
 #include "engine/model/FOFailureLog.h"
+#include "foundation/Guarded.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOMetaFileBits.h"
 #include "engine/shapes/FOPictureCross.h"
@@ -36,9 +37,9 @@ std::vector<BYTE> ReadWholeFile(LPCTSTR lpszPathName)
             data.clear();
         file.Close();
     }
-    catch (CException* e)
+    catch (...)
     {
-        e->Delete();
+        LogCurrentException(kClass, L"LoadFile");
         data.clear();
     }
     return data;

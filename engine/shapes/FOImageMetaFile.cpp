@@ -1,6 +1,7 @@
 #include "engine/shapes/FOImageMetaFile.h"
 
 #include "engine/model/FOFailureLog.h"
+#include "foundation/Guarded.h"
 #include "engine/shapes/FOMetaFileBits.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
@@ -67,11 +68,10 @@ BOOL CFOImageMetaFile::LoadFile(LPCTSTR lpszPathName)
         file.Close();
         return bRead;
     }
-    catch (CException* e)
+    catch (...)
     {
-        e->Delete();
+        LogCurrentException(kClass, L"LoadFile");
     }
-    FOLogFailure(kClass, L"LoadFile", L"the file cannot be read");
     return FALSE;
 }
 
@@ -84,81 +84,83 @@ BOOL CFOImageMetaFile::LoadFile(LPCTSTR lpszPathName)
 // 4. The whole metafile is read, checked and converted to an enhanced one.
 BOOL CFOImageMetaFile::ReadFile(CFile* pFile)
 {
-    if (!pFile)
-        return FALSE;
-    BYTE start[4];
-    if (pFile->Read(start, 4) != 4)
-    {
-        FOLogFailure(kClass, L"ReadFile", L"the file is too short for a metafile");
-        return FALSE;
-    }
-    DWORD nKey = 0;
-    memcpy(&nKey, start, 4);
-    BYTE block[HeaderBlockBytes] = {};
-    ULONGLONG nStart = 0;
-    int nPixelWidth = 0, nPixelHeight = 0;
-    if (nKey == PlaceableKey)
-    {
-        pFile->SeekToBegin();
-        if (pFile->Read(block, PlaceableBytes) != PlaceableBytes)
+    return Guarded(kClass, L"ReadFile", FALSE, [&]() -> BOOL {
+        if (!pFile)
+            return FALSE;
+        BYTE start[4];
+        if (pFile->Read(start, 4) != 4)
         {
-            FOLogFailure(kClass, L"ReadFile", L"the placeable header is cut short");
+            FOLogFailure(kClass, L"ReadFile", L"the file is too short for a metafile");
             return FALSE;
         }
-        nStart = PlaceableBytes;
-        SHORT box[4];
-        WORD nInch = 0;
-        memcpy(box, block + 6, sizeof(box));
-        memcpy(&nInch, block + 14, 2);
-        if (nInch == 0)
+        DWORD nKey = 0;
+        memcpy(&nKey, start, 4);
+        BYTE block[HeaderBlockBytes] = {};
+        ULONGLONG nStart = 0;
+        int nPixelWidth = 0, nPixelHeight = 0;
+        if (nKey == PlaceableKey)
         {
-            FOLogFailure(kClass, L"ReadFile", L"the placeable header gives no units per inch");
-            return FALSE;
+            pFile->SeekToBegin();
+            if (pFile->Read(block, PlaceableBytes) != PlaceableBytes)
+            {
+                FOLogFailure(kClass, L"ReadFile", L"the placeable header is cut short");
+                return FALSE;
+            }
+            nStart = PlaceableBytes;
+            SHORT box[4];
+            WORD nInch = 0;
+            memcpy(box, block + 6, sizeof(box));
+            memcpy(&nInch, block + 14, 2);
+            if (nInch == 0)
+            {
+                FOLogFailure(kClass, L"ReadFile", L"the placeable header gives no units per inch");
+                return FALSE;
+            }
+            nPixelWidth = static_cast<int>(DesktopCaps(LOGPIXELSX) * static_cast<double>(box[2] - box[0]) / nInch + 0.5);
+            nPixelHeight = static_cast<int>(DesktopCaps(LOGPIXELSY) * static_cast<double>(box[3] - box[1]) / nInch + 0.5);
         }
-        nPixelWidth = static_cast<int>(DesktopCaps(LOGPIXELSX) * static_cast<double>(box[2] - box[0]) / nInch + 0.5);
-        nPixelHeight = static_cast<int>(DesktopCaps(LOGPIXELSY) * static_cast<double>(box[3] - box[1]) / nInch + 0.5);
-    }
-    else
-    {
-        nPixelWidth = DesktopCaps(HORZRES);
-        nPixelHeight = DesktopCaps(VERTRES);
-    }
+        else
+        {
+            nPixelWidth = DesktopCaps(HORZRES);
+            nPixelHeight = DesktopCaps(VERTRES);
+        }
 
-    pFile->Seek(static_cast<LONGLONG>(nStart), CFile::begin);
-    BYTE header[kWinHeaderBytes];
-    if (pFile->Read(header, kWinHeaderBytes) != kWinHeaderBytes)
-    {
-        FOLogFailure(kClass, L"ReadFile", L"the metafile header is cut short");
-        return FALSE;
-    }
-    WORD nType = 0;
-    DWORD nWords = 0;
-    memcpy(&nType, header, 2);
-    memcpy(&nWords, header + 6, 4);
-    if (nType != 1 && nType != 2)
-    {
-        FOLogFailure(kClass, L"ReadFile", L"not a Windows metafile");
-        return FALSE;
-    }
-    const ULONGLONG nBytes = static_cast<ULONGLONG>(nWords) * 2;
-    const ULONGLONG nLength = pFile->GetLength();
-    if (nBytes < kWinHeaderBytes || nBytes > FO_MAX_METAFILE_BYTES || nStart + nBytes > nLength)
-    {
-        FOLogFailure(kClass, L"ReadFile", L"the metafile's size does not match the file");
-        return FALSE;
-    }
-    std::vector<BYTE> bits(static_cast<size_t>(nBytes));
-    pFile->Seek(static_cast<LONGLONG>(nStart), CFile::begin);
-    if (pFile->Read(bits.data(), static_cast<UINT>(bits.size())) != bits.size())
-        return FALSE;
-    HENHMETAFILE hEnh = FOEnhMetaFileFromWinBits(bits.data(), bits.size(), kClass, L"ReadFile");
-    if (!hEnh)
-        return FALSE;
-    SetEnhMetaFile(hEnh);
-    memcpy(m_placeable, block, sizeof(m_placeable));
-    m_nPixelWidth = nPixelWidth;
-    m_nPixelHeight = nPixelHeight;
-    return TRUE;
+        pFile->Seek(static_cast<LONGLONG>(nStart), CFile::begin);
+        BYTE header[kWinHeaderBytes];
+        if (pFile->Read(header, kWinHeaderBytes) != kWinHeaderBytes)
+        {
+            FOLogFailure(kClass, L"ReadFile", L"the metafile header is cut short");
+            return FALSE;
+        }
+        WORD nType = 0;
+        DWORD nWords = 0;
+        memcpy(&nType, header, 2);
+        memcpy(&nWords, header + 6, 4);
+        if (nType != 1 && nType != 2)
+        {
+            FOLogFailure(kClass, L"ReadFile", L"not a Windows metafile");
+            return FALSE;
+        }
+        const ULONGLONG nBytes = static_cast<ULONGLONG>(nWords) * 2;
+        const ULONGLONG nLength = pFile->GetLength();
+        if (nBytes < kWinHeaderBytes || nBytes > FO_MAX_METAFILE_BYTES || nStart + nBytes > nLength)
+        {
+            FOLogFailure(kClass, L"ReadFile", L"the metafile's size does not match the file");
+            return FALSE;
+        }
+        std::vector<BYTE> bits(static_cast<size_t>(nBytes));
+        pFile->Seek(static_cast<LONGLONG>(nStart), CFile::begin);
+        if (pFile->Read(bits.data(), static_cast<UINT>(bits.size())) != bits.size())
+            return FALSE;
+        HENHMETAFILE hEnh = FOEnhMetaFileFromWinBits(bits.data(), bits.size(), kClass, L"ReadFile");
+        if (!hEnh)
+            return FALSE;
+        SetEnhMetaFile(hEnh);
+        memcpy(m_placeable, block, sizeof(m_placeable));
+        m_nPixelWidth = nPixelWidth;
+        m_nPixelHeight = nPixelHeight;
+        return TRUE;
+    });
 }
 
 void CFOImageMetaFile::Serialize(CArchive& ar)

@@ -2,6 +2,7 @@
 
 #include "engine/model/DiagramGlobals.h"
 #include "engine/model/FOFailureLog.h"
+#include "foundation/Guarded.h"
 #include "engine/model/FOImageData.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOPictureCross.h"
@@ -144,16 +145,18 @@ void CFOImageShape::AdoptPicture(CFODrawImage* pImage)
 
 BOOL CFOImageShape::SetPicture(CBitmap* pBitmap, COLORREF)
 {
-    CFODrawImagePtr pImage = new CFODrawImage;
-    CDC memDC;
-    const BOOL bMade = memDC.CreateCompatibleDC(nullptr) && pImage->GetImage().CreateFromBitmap(&memDC, pBitmap);
-    if (bMade)
-    {
-        pImage->SetName(CString());
-        AdoptPicture(pImage);
-    }
-    DropCaches();
-    return bMade;
+    return Guarded(kClass, L"SetPicture", FALSE, [&]() -> BOOL {
+        CFODrawImagePtr pImage = new CFODrawImage;
+        CDC memDC;
+        const BOOL bMade = memDC.CreateCompatibleDC(nullptr) && pImage->GetImage().CreateFromBitmap(&memDC, pBitmap);
+        if (bMade)
+        {
+            pImage->SetName(CString());
+            AdoptPicture(pImage);
+        }
+        DropCaches();
+        return bMade;
+    });
 }
 
 CString CFOImageShape::GetFileExtension(const CString& strPath)
@@ -164,55 +167,57 @@ CString CFOImageShape::GetFileExtension(const CString& strPath)
 
 BOOL CFOImageShape::LoadImageFile(LPCTSTR lpszPathName, COLORREF)
 {
-    CxImage picture;
-    const CString strPath(lpszPathName);
-    if (!picture.Load(strPath, CxImage::GetTypeIdFromName(GetFileExtension(strPath))))
-    {
-        // Undecodable pictures, and those of no pixels, are failures.
-        FOLogFailure(kClass, L"LoadImageFile", picture.GetLastError().c_str());
-        DropCaches();
-        return FALSE;
-    }
-    const int cx = static_cast<int>(picture.GetWidth()), cy = static_cast<int>(picture.GetHeight());
-    const BOOL bKeyed = picture.HasTransparency();
-
-    CFODrawImagePtr pImage = new CFODrawImage;
-    BOOL bMade = FALSE;
-    HWND hDesktop = ::GetDesktopWindow();
-    HDC hDesktopDC = ::GetDC(hDesktop);
-    {
-        CDC memDC;
-        CBitmap bitmap;
-        if (memDC.CreateCompatibleDC(CDC::FromHandle(hDesktopDC)) &&
-            bitmap.Attach(::CreateCompatibleBitmap(hDesktopDC, cx, cy)))
+    return Guarded(kClass, L"LoadImageFile", FALSE, [&]() -> BOOL {
+        CxImage picture;
+        const CString strPath(lpszPathName);
+        if (!picture.Load(strPath, CxImage::GetTypeIdFromName(GetFileExtension(strPath))))
         {
+            // Undecodable pictures, and those of no pixels, are failures.
+            FOLogFailure(kClass, L"LoadImageFile", picture.GetLastError().c_str());
+            DropCaches();
+            return FALSE;
+        }
+        const int cx = static_cast<int>(picture.GetWidth()), cy = static_cast<int>(picture.GetHeight());
+        const BOOL bKeyed = picture.HasTransparency();
+
+        CFODrawImagePtr pImage = new CFODrawImage;
+        BOOL bMade = FALSE;
+        HWND hDesktop = ::GetDesktopWindow();
+        HDC hDesktopDC = ::GetDC(hDesktop);
+        {
+            CDC memDC;
+            CBitmap bitmap;
+            if (memDC.CreateCompatibleDC(CDC::FromHandle(hDesktopDC)) &&
+                bitmap.Attach(::CreateCompatibleBitmap(hDesktopDC, cx, cy)))
             {
-                SelectedBitmap selected(memDC, bitmap);
-                memDC.FillSolidRect(0, 0, cx, cy, bKeyed ? FO_IMAGE_KEY_COLOR : RGB(255, 255, 255));
-                const RECT rc = {0, 0, cx, cy};
-                picture.Draw(memDC.m_hDC, rc, nullptr, true);
+                {
+                    SelectedBitmap selected(memDC, bitmap);
+                    memDC.FillSolidRect(0, 0, cx, cy, bKeyed ? FO_IMAGE_KEY_COLOR : RGB(255, 255, 255));
+                    const RECT rc = {0, 0, cx, cy};
+                    picture.Draw(memDC.m_hDC, rc, nullptr, true);
+                }
+                bMade = pImage->GetImage().CreateFromBitmap(nullptr, &bitmap);
             }
-            bMade = pImage->GetImage().CreateFromBitmap(nullptr, &bitmap);
+            else
+            {
+                FOLogFailure(kClass, L"LoadImageFile", L"no bitmap could be made for the picture");
+            }
         }
-        else
-        {
-            FOLogFailure(kClass, L"LoadImageFile", L"no bitmap could be made for the picture");
-        }
-    }
-    ::ReleaseDC(hDesktop, hDesktopDC);
+        ::ReleaseDC(hDesktop, hDesktopDC);
 
-    if (bMade)
-    {
-        if (bKeyed)
+        if (bMade)
         {
-            SetTransparent(TRUE);
-            SetTransparentColor(FO_IMAGE_KEY_COLOR);
+            if (bKeyed)
+            {
+                SetTransparent(TRUE);
+                SetTransparentColor(FO_IMAGE_KEY_COLOR);
+            }
+            pImage->SetName(strPath);
+            AdoptPicture(pImage);
         }
-        pImage->SetName(strPath);
-        AdoptPicture(pImage);
-    }
-    DropCaches();
-    return bMade;
+        DropCaches();
+        return bMade;
+    });
 }
 
 void CFOImageShape::EditOptions()

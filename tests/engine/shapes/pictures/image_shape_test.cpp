@@ -282,6 +282,27 @@ TEST_F(ImageShapes, CopiesShareThePictureAndFailedBitmapsChangeNothing)
     EXPECT_EQ(pPicture, shape.GetPicture());
 }
 
+TEST_F(ImageShapes, SavesAloneToAFileAndLoadsBack)
+{
+    ScratchFolder scratch;
+    Held held(NewImageShape(0, 0, 10, 10));
+    CBitmap bitmap;
+    MakeBitmap(bitmap, kRed, kGreen, kBlue, kBlack);
+    ASSERT_TRUE(AsImage(held).SetPicture(&bitmap, kWhite));
+    const CString path = scratch.Path(L"shape.bin");
+    ASSERT_TRUE(AsImage(held).SaveToFile(path));
+    Held loaded(new CFOImageShape);
+    ASSERT_TRUE(AsImage(loaded).LoadFromFile(path));
+    EXPECT_EQ(Store(AsImage(held)), Store(AsImage(loaded)));
+    EXPECT_FALSE(AsImage(loaded).LoadFromFile(scratch.Path(L"missing.bin")));
+    // A file cut inside the picture fails and is reported as FALSE.
+    std::vector<BYTE> bytes = ReadWholeFile(path);
+    bytes.resize(bytes.size() - 12);
+    WriteWholeFile(path, bytes);
+    Held cut(new CFOImageShape);
+    EXPECT_FALSE(AsImage(cut).LoadFromFile(path));
+}
+
 TEST(CFOImageShapeNames, FileExtensionIsTheTextAfterTheLastDot)
 {
     const struct { LPCWSTR path; LPCWSTR ext; } cases[] = {

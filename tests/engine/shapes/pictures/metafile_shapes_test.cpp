@@ -99,6 +99,20 @@ TEST(CFOImageMetaFile, FilesThatAreNotSoundWindowsMetafilesAreRefused)
     auto patchedDWord = [&](size_t at, DWORD v) { std::vector<BYTE> b(good); PatchDWord(b, at, v); return b; };
     const size_t polyline = 22 + FindWinRecord(WinMetaFileBits(1440, 720, kRed), META_POLYLINE);
     ASSERT_GT(polyline, 22u);
+    // A palette selection whose word after its parameter names no object:
+    // the system's player takes its object from that word.
+    Bytes selectPalette;
+    selectPalette.DWord(4).Word(META_SELECTPALETTE).Word(0).DWord(3).Word(0);
+    std::vector<BYTE> badPalette = WinMetaFileBits(1440, 720, kRed);
+    badPalette.resize(badPalette.size() - 6);
+    badPalette.insert(badPalette.end(), selectPalette.b.begin(), selectPalette.b.end());
+    PatchDWord(badPalette, 6, static_cast<DWORD>(badPalette.size() / 2));
+    std::vector<BYTE> restoreUnsaved = WinMetaFileBits(1440, 720, kRed);
+    restoreUnsaved.resize(restoreUnsaved.size() - 6);
+    Bytes restore;
+    restore.DWord(4).Word(META_RESTOREDC).Word(0xFFFF).DWord(3).Word(0);
+    restoreUnsaved.insert(restoreUnsaved.end(), restore.b.begin(), restore.b.end());
+    PatchDWord(restoreUnsaved, 6, static_cast<DWORD>(restoreUnsaved.size() / 2));
     std::vector<BYTE> noEnd(good.begin(), good.end() - 6); // the end record dropped
     PatchDWord(noEnd, 22 + 6, static_cast<DWORD>((noEnd.size() - 22) / 2));
     const Case cases[] = {
@@ -112,6 +126,8 @@ TEST(CFOImageMetaFile, FilesThatAreNotSoundWindowsMetafilesAreRefused)
         {"record size zero", patchedDWord(22 + 18, 0)},
         {"polyline counting more points than its record", patchedWord(polyline + 6, 5000)},
         {"no end record", noEnd},
+        {"palette selection the player reads past", badPalette},
+        {"a state restored that was never saved", restoreUnsaved},
     };
     ScratchFolder scratch;
     for (const Case& c : cases)
@@ -278,6 +294,13 @@ TEST(MetafileBits, RecordsMustFitTheirData)
     ASSERT_NE(0u, polyline);
     EXPECT_TRUE(FOCheckEnhMetaFileBits(good.data(), good.size(), nullptr));
     auto patched = [&](size_t at, DWORD v) { std::vector<BYTE> b(good); PatchDWord(b, at, v); return b; };
+    // An object selection (12 bytes) turned into a restore of a state 2^31
+    // levels back: the system's player crashed on it.
+    const size_t select = FindEnhRecord(good, EMR_SELECTOBJECT);
+    ASSERT_NE(0u, select);
+    ASSERT_EQ(12u, DWordAt(good, select + 4));
+    std::vector<BYTE> restoreFar = patched(select, EMR_RESTOREDC);
+    PatchDWord(restoreFar, select + 8, 0x80000000);
     struct Case { const char* what; std::vector<BYTE> bytes; };
     const Case cases[] = {
         {"not a header record", patched(0, EMR_EOF)},
@@ -285,6 +308,7 @@ TEST(MetafileBits, RecordsMustFitTheirData)
         {"record size not a multiple of 4", patched(polyline + 4, DWordAt(good, polyline + 4) + 2)},
         {"record size beyond the data", patched(polyline + 4, 0x7FFFFFF0)},
         {"polyline counting more points than its record", patched(polyline + 24, 0x10000000)},
+        {"a state restored far beyond those saved", restoreFar},
         {"cut short", std::vector<BYTE>(good.begin(), good.begin() + 60)},
     };
     for (const Case& c : cases)
