@@ -87,3 +87,56 @@ bool DecodeIco(const BYTE* data, size_t size, Picture& out, std::wstring& why)
 }
 
 } // namespace qvimg
+
+namespace qvimg {
+
+// One picture: a 32-bit DIB with its mask up to 256 pixels a side, a PNG
+// beyond.
+bool EncodeIco(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why)
+{
+    std::vector<BYTE> image;
+    const bool small = in.width <= 256 && in.height <= 256;
+    if (small) {
+        size_t maskStride = 0;
+        RowBytes(in.width, 1, 4, maskStride);
+        PutU32LE(image, 40);
+        PutU32LE(image, in.width);
+        PutU32LE(image, in.height * 2);
+        PutU16LE(image, 1);
+        PutU16LE(image, 32);
+        for (int i = 0; i < 6; ++i)
+            PutU32LE(image, 0);
+        const bool alpha = in.alpha || in.transIndex >= 0 || in.alphaPalette;
+        for (uint32_t y = in.height; y-- > 0;) {
+            const BYTE* p = in.Row(y);
+            for (uint32_t x = 0; x < in.width; ++x, p += 4)
+                image.insert(image.end(), {p[0], p[1], p[2], BYTE(alpha ? p[3] : 255)});
+        }
+        for (uint32_t y = in.height; y-- > 0;) {
+            const size_t start = image.size();
+            image.resize(start + maskStride, 0);
+            const BYTE* p = in.Row(y);
+            for (uint32_t x = 0; x < in.width; ++x, p += 4)
+                if (p[3] < 128)
+                    image[start + x / 8] |= BYTE(0x80 >> (x % 8));
+        }
+    } else if (!EncodePng(in, quality, image, why)) {
+        return false;
+    }
+    out.clear();
+    PutU16LE(out, 0);
+    PutU16LE(out, 1);
+    PutU16LE(out, 1);
+    out.push_back(BYTE(in.width >= 256 ? 0 : in.width));
+    out.push_back(BYTE(in.height >= 256 ? 0 : in.height));
+    out.push_back(0);
+    out.push_back(0);
+    PutU16LE(out, 1);
+    PutU16LE(out, 32);
+    PutU32LE(out, uint32_t(image.size()));
+    PutU32LE(out, 22);
+    out.insert(out.end(), image.begin(), image.end());
+    return true;
+}
+
+} // namespace qvimg

@@ -140,6 +140,16 @@ EncodeFn EncoderFor(DWORD format)
     case CXIMAGE_FORMAT_GIF: return EncodeGif;
     case CXIMAGE_FORMAT_JPG: return EncodeJpeg;
     case CXIMAGE_FORMAT_PNG: return EncodePng;
+    case CXIMAGE_FORMAT_ICO: return EncodeIco;
+    case CXIMAGE_FORMAT_TIF: return EncodeTiff;
+    case CXIMAGE_FORMAT_TGA: return EncodeTga;
+    case CXIMAGE_FORMAT_PCX: return EncodePcx;
+    case CXIMAGE_FORMAT_WBMP: return EncodeWbmp;
+    case CXIMAGE_FORMAT_JP2: return EncodeJp2;
+    case CXIMAGE_FORMAT_JPC: return EncodeJpc;
+    case CXIMAGE_FORMAT_PNM: return EncodePnm;
+    case CXIMAGE_FORMAT_RAS: return EncodeRas;
+    case CXIMAGE_FORMAT_MNG: return EncodeMng;
     default: return nullptr;
     }
 }

@@ -431,6 +431,21 @@ std::vector<BYTE> MakeMng()
     return v;
 }
 
+// JNG: a JPEG stream in JDAT chunks behind a JHDR.
+std::vector<BYTE> MakeJng(const std::vector<BYTE>& jpeg, DWORD width, DWORD height)
+{
+    std::vector<BYTE> v = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<BYTE> jhdr;
+    U32BE(jhdr, width);
+    U32BE(jhdr, height);
+    const BYTE rest[] = {10, 8, 8, 0, 0, 0, 0, 0};
+    jhdr.insert(jhdr.end(), rest, rest + 8);
+    Chunk(v, "JHDR", jhdr);
+    Chunk(v, "JDAT", jpeg);
+    Chunk(v, "IEND", {});
+    return v;
+}
+
 std::vector<BYTE> MakeTiff(bool alpha)
 {
     std::wstring path = TempName(L".tif");
@@ -656,8 +671,17 @@ std::vector<ImageSeed> MakeImageSeeds()
     add(CXIMAGE_FORMAT_RAS, "ras", MakeRas(false), SeedColors());
     add(CXIMAGE_FORMAT_RAS, "ras-rle", MakeRas(true), SeedColors());
     add(CXIMAGE_FORMAT_MNG, "mng", MakeMng(), SeedColors());
+    add(CXIMAGE_FORMAT_MNG, "jng", MakeJng(jpeg, 8, 8), std::vector<COLORREF>(64, RGB(200, 100, 50)), {}, 3, 8, 8);
     add(CXIMAGE_FORMAT_JPC, "j2k", MakeJ2k(false), SeedColors());
     add(CXIMAGE_FORMAT_JP2, "jp2", MakeJ2k(true), SeedColors());
+    // Files of this layer's own writers.
+    add(CXIMAGE_FORMAT_TGA, "tga-written-alpha", Encoded(CXIMAGE_FORMAT_TGA, true), SeedColors(), AlphaRamp());
+    add(CXIMAGE_FORMAT_ICO, "ico-written-alpha", Encoded(CXIMAGE_FORMAT_ICO, true), SeedColors(), AlphaRamp());
+    add(CXIMAGE_FORMAT_TIF, "tiff-written-alpha", Encoded(CXIMAGE_FORMAT_TIF, true), SeedColors(), AlphaRamp());
+    add(CXIMAGE_FORMAT_PCX, "pcx-24bit", Encoded(CXIMAGE_FORMAT_PCX, false), SeedColors());
+    add(CXIMAGE_FORMAT_RAS, "ras-written", Encoded(CXIMAGE_FORMAT_RAS, false), SeedColors());
+    add(CXIMAGE_FORMAT_JP2, "jp2-written-alpha", Encoded(CXIMAGE_FORMAT_JP2, true), SeedColors(), AlphaRamp());
+    add(CXIMAGE_FORMAT_MNG, "mng-written", Encoded(CXIMAGE_FORMAT_MNG, false), SeedColors());
     add(CXIMAGE_FORMAT_WMF, "emf", MakeEmf(), {}, {}, 0, 0, 0);
     add(CXIMAGE_FORMAT_WMF, "wmf-placeable", MakePlaceableWmf(), {}, {}, 0, 96, 48);
     return seeds;
