@@ -168,3 +168,27 @@ TEST(ImageBitmaps, MakeBitmapAndCreateFromBitmapRoundTrip)
     EXPECT_FALSE(CxImage().CreateFromHBITMAP(nullptr));
     EXPECT_EQ(1u, log.Lines().size());
 }
+
+TEST(ImageDraw, DrawingAgainFollowsNewPixelsAndNewSizes)
+{
+    CxImage image = Seed();
+    Surface s(20, 20, RGB(9, 9, 9));
+    ASSERT_TRUE(image.Draw(s.dc, RECT{0, 0, 8, 6}, nullptr, true));
+    EXPECT_EQ(RGB(255, 0, 0), s.At(0, 0));
+    CxImage copy = image;  // shares what was drawn, keeps its pixels
+    std::vector<BYTE> blue;
+    for (int i = 0; i < 12; ++i)
+        blue.insert(blue.end(), {255, 0, 0, 255});
+    ASSERT_TRUE(image.CreateFromBGRA(blue.data(), kSeedWidth, kSeedHeight, false));
+    ASSERT_TRUE(image.Draw(s.dc, RECT{0, 0, 8, 6}, nullptr, true));
+    EXPECT_EQ(RGB(0, 0, 255), s.At(0, 0));
+    ASSERT_TRUE(copy.Draw(s.dc, RECT{0, 0, 8, 6}, nullptr, true));
+    EXPECT_EQ(RGB(255, 0, 0), s.At(0, 0));
+    // Another size, then a part uncovered by a smaller clip.
+    ASSERT_TRUE(copy.Draw(s.dc, RECT{0, 0, 16, 12}, nullptr, true));
+    EXPECT_EQ(RGB(1, 2, 3), s.At(15, 11));
+    RECT clip = {8, 0, 16, 12};
+    ASSERT_TRUE(image.Draw(s.dc, RECT{0, 0, 16, 12}, &clip, false));
+    EXPECT_EQ(RGB(0, 0, 255), s.At(15, 11));
+    EXPECT_EQ(RGB(255, 0, 0), s.At(1, 1));
+}

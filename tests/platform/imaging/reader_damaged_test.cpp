@@ -13,13 +13,13 @@ namespace {
 void Put32(std::vector<BYTE>& v, size_t at, uint32_t x)
 {
     for (int i = 0; i < 4; ++i)
-        v[at + i] = BYTE(x >> (8 * i));
+        v.at(at + i) = BYTE(x >> (8 * i));
 }
 
 void Put16(std::vector<BYTE>& v, size_t at, uint16_t x)
 {
-    v[at] = BYTE(x);
-    v[at + 1] = BYTE(x >> 8);
+    v.at(at) = BYTE(x);
+    v.at(at + 1) = BYTE(x >> 8);
 }
 
 // The bytes in a block of their own size, so a read past the end touches
