@@ -90,7 +90,9 @@ DWORD FormatFromContent(const BYTE* data, size_t size)
         return CXIMAGE_FORMAT_JPC;
     if (StartsWith(data, size, "\x59\xa6\x6a\x95", 4))
         return CXIMAGE_FORMAT_RAS;
-    if (StartsWith(data, size, "\0\0\1\0", 4) || StartsWith(data, size, "\0\0\2\0", 4))
+    // Icon or cursor with at least one entry (a TGA file can start alike).
+    if ((StartsWith(data, size, "\0\0\1\0", 4) || StartsWith(data, size, "\0\0\2\0", 4)) && size >= 22 &&
+        (data[4] | data[5]) != 0 && data[9] == 0)
         return CXIMAGE_FORMAT_ICO;
     if (StartsWith(data, size, "\xd7\xcd\xc6\x9a", 4) || StartsWith(data, size, "\1\0\0\0", 4))
         return CXIMAGE_FORMAT_WMF;

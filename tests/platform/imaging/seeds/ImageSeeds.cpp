@@ -2,6 +2,8 @@
 
 #include "imaging/Image.h"
 
+#include <cstdio>
+#include <jpeglib.h>
 #include <openjpeg.h>
 #include <png.h>
 #include <tiffio.h>
@@ -525,6 +527,43 @@ std::vector<BYTE> MakeJ2k(bool jp2)
     return bytes;
 }
 
+// An 8 x 8 CMYK JPEG of one colour, its ink values inverted as Adobe's
+// programs write them (and as the Adobe marker libjpeg adds announces).
+std::vector<BYTE> MakeCmykJpeg(COLORREF color)
+{
+    jpeg_compress_struct cinfo = {};
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = 8;
+    cinfo.image_height = 8;
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    // With K at full (inverted 255), the inverted C, M, Y are R, G, B.
+    BYTE row[32];
+    for (int x = 0; x < 8; ++x) {
+        row[x * 4] = GetRValue(color);
+        row[x * 4 + 1] = GetGValue(color);
+        row[x * 4 + 2] = GetBValue(color);
+        row[x * 4 + 3] = 255;
+    }
+    while (cinfo.next_scanline < 8) {
+        JSAMPROW rows[1] = {row};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::vector<BYTE> out(buffer, buffer + size);
+    free(buffer);
+    return out;
+}
+
 static void AppendPng(png_structp png, png_bytep data, png_size_t n)
 {
     auto* out = static_cast<std::vector<BYTE>*>(png_get_io_ptr(png));
@@ -670,6 +709,8 @@ std::vector<ImageSeed> MakeImageSeeds()
     add(CXIMAGE_FORMAT_PNM, "ppm-text", MakePpm(false), SeedColors());
     add(CXIMAGE_FORMAT_RAS, "ras", MakeRas(false), SeedColors());
     add(CXIMAGE_FORMAT_RAS, "ras-rle", MakeRas(true), SeedColors());
+    add(CXIMAGE_FORMAT_JPG, "jpeg-cmyk", MakeCmykJpeg(RGB(200, 100, 50)), std::vector<COLORREF>(64, RGB(200, 100, 50)),
+        {}, 3, 8, 8);
     add(CXIMAGE_FORMAT_MNG, "mng", MakeMng(), SeedColors());
     add(CXIMAGE_FORMAT_MNG, "jng", MakeJng(jpeg, 8, 8), std::vector<COLORREF>(64, RGB(200, 100, 50)), {}, 3, 8, 8);
     add(CXIMAGE_FORMAT_JPC, "j2k", MakeJ2k(false), SeedColors());
