@@ -94,7 +94,9 @@ DWORD FormatFromContent(const BYTE* data, size_t size)
     if ((StartsWith(data, size, "\0\0\1\0", 4) || StartsWith(data, size, "\0\0\2\0", 4)) && size >= 22 &&
         (data[4] | data[5]) != 0 && data[9] == 0)
         return CXIMAGE_FORMAT_ICO;
-    if (StartsWith(data, size, "\xd7\xcd\xc6\x9a", 4) || StartsWith(data, size, "\1\0\0\0", 4))
+    if (StartsWith(data, size, "\xd7\xcd\xc6\x9a", 4) || StartsWith(data, size, "\1\0\x09\0", 4) ||
+        StartsWith(data, size, "\2\0\x09\0", 4) || (StartsWith(data, size, "\1\0\0\0", 4) && size >= 44 &&
+                                                       std::memcmp(data + 40, " EMF", 4) == 0))
         return CXIMAGE_FORMAT_WMF;
     if (size >= 2 && data[0] == 'P' && data[1] >= '1' && data[1] <= '6')
         return CXIMAGE_FORMAT_PNM;

@@ -617,6 +617,98 @@ std::vector<BYTE> MakeEmf()
     return bytes;
 }
 
+// Drawing calls of many record kinds, for the metafile seeds that exercise
+// the record checks.
+static void DrawManyRecords(HDC dc, bool enhanced)
+{
+    HPEN pen = CreatePen(PS_DASH, 1, RGB(10, 20, 30));
+    HBRUSH brush = CreateSolidBrush(RGB(200, 100, 50));
+    HFONT font = CreateFontW(12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Arial");
+    HGDIOBJ oldPen = SelectObject(dc, pen), oldBrush = SelectObject(dc, brush), oldFont = SelectObject(dc, font);
+    SetTextColor(dc, RGB(1, 2, 3));
+    SetBkMode(dc, TRANSPARENT);
+    const POINT tri[3] = {{5, 5}, {40, 8}, {20, 30}};
+    Polygon(dc, tri, 3);
+    Polyline(dc, tri, 3);
+    const POINT two[6] = {{1, 1}, {9, 1}, {5, 9}, {20, 20}, {30, 20}, {25, 30}};
+    const INT counts[2] = {3, 3};
+    PolyPolygon(dc, two, counts, 2);
+    Ellipse(dc, 2, 2, 30, 20);
+    RoundRect(dc, 3, 3, 33, 23, 5, 5);
+    Arc(dc, 0, 0, 20, 20, 0, 10, 10, 0);
+    Pie(dc, 0, 0, 20, 20, 0, 10, 10, 0);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, 39, 19);
+    TextOutW(dc, 2, 2, L"Ab", 2);
+    RECT r = {1, 1, 30, 15};
+    ExtTextOutW(dc, 3, 3, ETO_CLIPPED | ETO_OPAQUE, &r, L"xyz", 3, nullptr);
+    SaveDC(dc);
+    IntersectClipRect(dc, 0, 0, 25, 25);
+    RestoreDC(dc, -1);
+    SetPixel(dc, 4, 4, RGB(255, 0, 0));
+    const std::vector<BYTE> bgra = SeedBgra();
+    BITMAPINFO info = {};
+    // Wine's recorder writes as many bits as biSizeImage says.
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), LONG(kSeedWidth), LONG(kSeedHeight), 1, 32, BI_RGB,
+                      kSeedWidth * kSeedHeight * 4};
+    StretchDIBits(dc, 10, 10, 8, 6, 0, 0, kSeedWidth, kSeedHeight, bgra.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    if (enhanced) {
+        BeginPath(dc);
+        MoveToEx(dc, 1, 1, nullptr);
+        LineTo(dc, 15, 15);
+        LineTo(dc, 1, 15);
+        CloseFigure(dc);
+        EndPath(dc);
+        StrokeAndFillPath(dc);
+        HRGN rgn = CreateRectRgn(0, 0, 35, 18);
+        ExtSelectClipRgn(dc, rgn, RGN_AND);
+        FillRgn(dc, rgn, brush);
+        DeleteObject(rgn);
+        TRIVERTEX v[2] = {{0, 0, 0xff00, 0, 0, 0xff00}, {20, 10, 0, 0, 0xff00, 0xff00}};
+        GRADIENT_RECT g = {0, 1};
+        GradientFill(dc, v, 2, &g, 1, GRADIENT_FILL_RECT_H);
+        LOGBRUSH lb = {BS_SOLID, RGB(0, 128, 0), 0};
+        HPEN geo = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND, 3, &lb, 0, nullptr);
+        HGDIOBJ old = SelectObject(dc, geo);
+        const POINT bez[4] = {{0, 0}, {10, 20}, {20, 0}, {30, 20}};
+        PolyBezier(dc, bez, 4);
+        SelectObject(dc, old);
+        DeleteObject(geo);
+    }
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldFont);
+    DeleteObject(pen);
+    DeleteObject(brush);
+    DeleteObject(font);
+}
+
+std::vector<BYTE> MakeRichEmf()
+{
+    RECT frame = {0, 0, 1200, 600};
+    HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    DrawManyRecords(dc, true);
+    HENHMETAFILE emf = CloseEnhMetaFile(dc);
+    std::vector<BYTE> bytes(GetEnhMetaFileBits(emf, 0, nullptr));
+    GetEnhMetaFileBits(emf, UINT(bytes.size()), bytes.data());
+    DeleteEnhMetaFile(emf);
+    return bytes;
+}
+
+std::vector<BYTE> MakeRichWmf()
+{
+    HDC dc = CreateMetaFileW(nullptr);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    SetWindowExtEx(dc, 40, 30, nullptr);
+    DrawManyRecords(dc, false);
+    HMETAFILE wmf = CloseMetaFile(dc);
+    std::vector<BYTE> bytes(GetMetaFileBitsEx(wmf, 0, nullptr));
+    GetMetaFileBitsEx(wmf, UINT(bytes.size()), bytes.data());
+    DeleteMetaFile(wmf);
+    return bytes;
+}
+
 // A Windows metafile behind a placeable header: 1440 units an inch, a box
 // of 1440 x 720 units (96 x 48 pixels at 96 dpi).
 std::vector<BYTE> MakePlaceableWmf()
@@ -725,6 +817,9 @@ std::vector<ImageSeed> MakeImageSeeds()
     add(CXIMAGE_FORMAT_MNG, "mng-written", Encoded(CXIMAGE_FORMAT_MNG, false), SeedColors());
     add(CXIMAGE_FORMAT_WMF, "emf", MakeEmf(), {}, {}, 0, 0, 0);
     add(CXIMAGE_FORMAT_WMF, "wmf-placeable", MakePlaceableWmf(), {}, {}, 0, 96, 48);
+    add(CXIMAGE_FORMAT_WMF, "emf-many-records", MakeRichEmf(), {}, {}, 0, 0, 0);
+    add(CXIMAGE_FORMAT_WMF, "wmf-many-records", MakeRichWmf(), {}, {}, 0, GetSystemMetrics(SM_CXSCREEN),
+        GetSystemMetrics(SM_CYSCREEN));
     return seeds;
 }
 

@@ -45,6 +45,8 @@ std::vector<BYTE> MakeJng(const std::vector<BYTE>& jpeg, DWORD width, DWORD heig
 std::vector<BYTE> MakeTiff(bool alpha);
 std::vector<BYTE> MakeJ2k(bool jp2);
 std::vector<BYTE> MakeEmf();
+std::vector<BYTE> MakeRichEmf();
+std::vector<BYTE> MakeRichWmf();
 std::vector<BYTE> MakeCmykJpeg(COLORREF color);
 std::vector<BYTE> MakePalettePng(const std::vector<BYTE>& entryAlphas);
 std::vector<BYTE> MakePlaceableWmf();
