@@ -10,9 +10,11 @@
 
 namespace {
 
-// Drawings larger than this many device pixels are stretched by GDI instead
-// of resampled here.
+// Drawings of up to this many visible device pixels are resampled whole and
+// kept for the next drawing; larger ones are drawn in bands.
 constexpr uint64_t kMaxResampledPixels = uint64_t(1) << 24;
+// Rows a band of a larger drawing holds: about 4 million pixels.
+constexpr uint64_t kBandPixels = uint64_t(1) << 22;
 
 BITMAPINFO TopDown32(LONG width, LONG height)
 {
@@ -183,11 +185,28 @@ bool CxImage::Draw(HDC hdc, const RECT& rect, const RECT* pClipRect, bool smooth
             ok = false;
         }
     } else {
-        // A huge destination: GDI stretches the whole picture.
-        BITMAPINFO info = TopDown32(LONG(m_pic.width), LONG(m_pic.height));
-        SetStretchBltMode(hdc, smooth ? HALFTONE : COLORONCOLOR);
-        ok = StretchDIBits(hdc, dd.left, dd.top, int(dw), int(dh), 0, 0, int(m_pic.width), int(m_pic.height),
-                           m_pic.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY) != 0;
+        // A huge visible part (a printer page): resampled and drawn in bands
+        // of rows, without keeping them.
+        const uint32_t x0 = uint32_t(vd.left - dd.left), y0 = uint32_t(vd.top - dd.top);
+        const uint32_t band = std::max<uint32_t>(1, uint32_t(kBandPixels / vw));
+        ok = true;
+        for (uint32_t top = 0; top < vh && ok; top += band) {
+            qvimg::DrawCache part;
+            part.w = vw;
+            part.h = std::min(band, vh - top);
+            BITMAPINFO info = TopDown32(LONG(part.w), LONG(part.h));
+            void* bits = nullptr;
+            part.dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+            part.bits = static_cast<BYTE*>(bits);
+            try {
+                ok = part.dib != nullptr;
+                if (ok)
+                    qvimg::Resample(m_pic, dw, dh, x0, y0 + top, part.w, part.h, smooth, part.bits);
+            } catch (const std::bad_alloc&) {
+                ok = false;
+            }
+            ok = ok && BlitCache(hdc, vd.left, vd.top + int(top), part, blend);
+        }
     }
     RestoreDC(hdc, saved);
     return ok;

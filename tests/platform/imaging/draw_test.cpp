@@ -192,3 +192,21 @@ TEST(ImageDraw, DrawingAgainFollowsNewPixelsAndNewSizes)
     EXPECT_EQ(RGB(0, 0, 255), s.At(15, 11));
     EXPECT_EQ(RGB(255, 0, 0), s.At(1, 1));
 }
+
+TEST(ImageDraw, HugeDestinationsAreDrawnInBands)
+{
+    // 5000 x 4000 visible pixels: more than one resampled piece holds.
+    std::vector<BYTE> px = SeedBgra();
+    px[3] = 0; // the first pixel transparent: bands blend too
+    CxImage image;
+    ASSERT_TRUE(image.CreateFromBGRA(px.data(), kSeedWidth, kSeedHeight, true));
+    Surface s(5000, 4000, RGB(9, 9, 9));
+    ASSERT_TRUE(image.Draw(s.dc, RECT{0, 0, 5000, 3999}, nullptr, true));
+    EXPECT_EQ(RGB(9, 9, 9), s.At(10, 10));
+    const COLORREF green = s.At(1875, 666); // the middle of the second picture pixel
+    EXPECT_NEAR(0, GetRValue(green), 2);
+    EXPECT_NEAR(255, GetGValue(green), 2);
+    EXPECT_NEAR(0, GetBValue(green), 2);
+    EXPECT_EQ(RGB(1, 2, 3), s.At(4990, 3990));
+    EXPECT_EQ(RGB(9, 9, 9), s.At(4990, 3999));
+}
