@@ -184,7 +184,9 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
         case EMR_MODIFYWORLDTRANSFORM: ok = atLeast(36); break;
         case EMR_ARC: case EMR_CHORD: case EMR_PIE: case EMR_ARCTO: ok = atLeast(40); break;
         case EMR_SELECTOBJECT: ok = atLeast(12) && selectable(u32(8)); break;
-        case EMR_DELETEOBJECT: case EMR_SELECTPALETTE: ok = atLeast(12) && object(u32(8)); break;
+        case EMR_DELETEOBJECT: ok = atLeast(12) && object(u32(8)); break;
+        // The system's own conversion of Windows metafiles selects the stock palette.
+        case EMR_SELECTPALETTE: ok = atLeast(12) && (u32(8) == (0x80000000u | DEFAULT_PALETTE) || object(u32(8))); break;
         case EMR_CREATEPEN: ok = atLeast(28) && object(u32(8)); break;
         case EMR_CREATEBRUSHINDIRECT: ok = atLeast(24) && object(u32(8)); break;
         case EMR_EXTCREATEFONTINDIRECTW: ok = atLeast(104) && object(u32(8)); break;
