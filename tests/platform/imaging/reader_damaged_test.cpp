@@ -169,3 +169,24 @@ TEST(ImageDamaged, LoadingAMissingOrDamagedFileFailsWithOneLogLine)
     EXPECT_NE(std::wstring::npos, log.Lines()[0].find(L"missing.png"));
     EXPECT_NE(std::wstring::npos, log.Lines()[1].find(L"bad.png"));
 }
+
+TEST(ImageDamaged, AnIconWithOneDamagedPictureShowsTheNextBest)
+{
+    // Two entries: a damaged 32 x 32 one first, then the good 4 x 3 one.
+    const std::vector<BYTE> good = MakeIco32();
+    const std::vector<BYTE> image(good.begin() + 22, good.end());
+    std::vector<BYTE> v = {0, 0, 1, 0, 2, 0};
+    const BYTE big[16] = {32, 32, 0, 0, 1, 0, 32, 0, 40, 0, 0, 0, 38, 0, 0, 0};
+    v.insert(v.end(), big, big + 16);
+    v.insert(v.end(), good.begin() + 6, good.begin() + 22);
+    Put32(v, 6 + 16 + 12, 38 + 40); // the good entry's offset, behind the damaged header
+    std::vector<BYTE> damaged(40, 0xEE);
+    v.insert(v.end(), damaged.begin(), damaged.end());
+    v.insert(v.end(), image.begin(), image.end());
+    CxImage icon;
+    ASSERT_TRUE(icon.Decode(v.data(), v.size(), CXIMAGE_FORMAT_ICO)) << icon.GetLastError();
+    EXPECT_EQ(kSeedWidth, icon.GetWidth());
+    // With the good entry gone too, the first entry's reason is given.
+    v.resize(38 + 40 + 10);
+    EXPECT_FALSE(icon.Decode(v.data(), v.size(), CXIMAGE_FORMAT_ICO));
+}

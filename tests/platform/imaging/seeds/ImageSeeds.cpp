@@ -433,6 +433,24 @@ std::vector<BYTE> MakeMng()
     return v;
 }
 
+// MNG whose picture sits inside a loop of many iterations (LOOP ... ENDL):
+// the reader must stop at the first frame, not run the loop.
+std::vector<BYTE> MakeLoopingMng(uint32_t iterations)
+{
+    std::vector<BYTE> single = MakeMng();
+    // Signature 8 + MHDR chunk (12 + 28) = 48: the loop starts there.
+    std::vector<BYTE> v(single.begin(), single.begin() + 48);
+    std::vector<BYTE> loop = {0};
+    U32BE(loop, iterations);
+    Chunk(v, "LOOP", loop);
+    Chunk(v, "FRAM", {1});
+    std::vector<BYTE> body(single.begin() + 48, single.end() - 12); // IHDR, IDAT, IEND
+    v.insert(v.end(), body.begin(), body.end());
+    Chunk(v, "ENDL", {0});
+    Chunk(v, "MEND", {});
+    return v;
+}
+
 // JNG: a JPEG stream in JDAT chunks behind a JHDR.
 std::vector<BYTE> MakeJng(const std::vector<BYTE>& jpeg, DWORD width, DWORD height)
 {
@@ -804,6 +822,7 @@ std::vector<ImageSeed> MakeImageSeeds()
     add(CXIMAGE_FORMAT_JPG, "jpeg-cmyk", MakeCmykJpeg(RGB(200, 100, 50)), std::vector<COLORREF>(64, RGB(200, 100, 50)),
         {}, 3, 8, 8);
     add(CXIMAGE_FORMAT_MNG, "mng", MakeMng(), SeedColors());
+    add(CXIMAGE_FORMAT_MNG, "mng-endless-loop", MakeLoopingMng(0x7FFFFFFF), SeedColors());
     add(CXIMAGE_FORMAT_MNG, "jng", MakeJng(jpeg, 8, 8), std::vector<COLORREF>(64, RGB(200, 100, 50)), {}, 3, 8, 8);
     add(CXIMAGE_FORMAT_JPC, "j2k", MakeJ2k(false), SeedColors());
     add(CXIMAGE_FORMAT_JP2, "jp2", MakeJ2k(true), SeedColors());

@@ -41,6 +41,7 @@ std::vector<BYTE> MakeWbmp();
 std::vector<BYTE> MakePpm(bool binary);
 std::vector<BYTE> MakeRas(bool rle);
 std::vector<BYTE> MakeMng();
+std::vector<BYTE> MakeLoopingMng(uint32_t iterations);
 std::vector<BYTE> MakeJng(const std::vector<BYTE>& jpeg, DWORD width, DWORD height);
 std::vector<BYTE> MakeTiff(bool alpha);
 std::vector<BYTE> MakeJ2k(bool jp2);
