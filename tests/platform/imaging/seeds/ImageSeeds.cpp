@@ -351,6 +351,55 @@ std::vector<BYTE> MakePcx8()
 // 4 x 3 checker: 1 white.
 std::vector<BYTE> MakeWbmp() { return {0, 0, 4, 3, 0xA0, 0x50, 0xA0}; }
 
+// Interlaced GIF: rows stored in the order 0, 2, 1 (the four passes of a
+// three-row picture), with the descriptor's interlace flag set.
+std::vector<BYTE> MakeInterlacedGif()
+{
+    std::vector<BYTE> bgra = SeedBgra(), reordered;
+    for (int y : {0, 2, 1})
+        reordered.insert(reordered.end(), bgra.begin() + y * 16, bgra.begin() + y * 16 + 16);
+    CxImage image;
+    image.CreateFromBGRA(reordered.data(), kSeedWidth, kSeedHeight, false);
+    std::vector<BYTE> gif;
+    image.Encode(gif, CXIMAGE_FORMAT_GIF);
+    const size_t table = size_t(3) << ((gif[10] & 7) + 1);
+    const size_t descriptor = 13 + table; // no extension before it: the picture is opaque
+    if (gif.size() > descriptor + 9 && gif[descriptor] == 0x2C)
+        gif[descriptor + 9] |= 0x40;
+    return gif;
+}
+
+// Netpbm in its other forms: text and binary grey maps (8 and 16 bits)
+// and bitmaps, of a black-and-white checker.
+std::vector<BYTE> MakePnm(int kind)
+{
+    std::string text = "P" + std::to_string(kind) + "\n4 3\n";
+    if (kind == 2 || kind == 5)
+        text += kind == 5 ? "65535\n" : "255\n";
+    std::vector<BYTE> v(text.begin(), text.end());
+    for (int y = 0; y < 3; ++y) {
+        if (kind == 4) {
+            v.push_back(y % 2 ? 0x50 : 0xA0); // 1 is black
+            continue;
+        }
+        for (int x = 0; x < 4; ++x) {
+            const bool black = (x + y) % 2 == 0;
+            if (kind == 1) {
+                v.push_back(black ? '1' : '0'); // no separators: allowed for bitmaps
+            } else if (kind == 2) {
+                std::string t = black ? "0 " : "255 ";
+                v.insert(v.end(), t.begin(), t.end());
+            } else {
+                v.push_back(black ? 0 : 0xFF);
+                v.push_back(black ? 0 : 0xFF);
+            }
+        }
+        if (kind == 1 || kind == 2)
+            v.push_back('\n');
+    }
+    return v;
+}
+
 std::vector<BYTE> MakePpm(bool binary)
 {
     std::string header = binary ? "P6\n# seed\n4 3\n255\n" : "P3\n# seed\n4 3\n255\n";
@@ -817,6 +866,12 @@ std::vector<ImageSeed> MakeImageSeeds()
     add(CXIMAGE_FORMAT_WBMP, "wbmp", MakeWbmp(), {W, K, W, K, K, W, K, W, W, K, W, K});
     add(CXIMAGE_FORMAT_PNM, "ppm-binary", MakePpm(true), SeedColors());
     add(CXIMAGE_FORMAT_PNM, "ppm-text", MakePpm(false), SeedColors());
+    const std::vector<COLORREF> checker = {K, W, K, W, W, K, W, K, K, W, K, W};
+    add(CXIMAGE_FORMAT_PNM, "pbm-text", MakePnm(1), checker);
+    add(CXIMAGE_FORMAT_PNM, "pgm-text", MakePnm(2), checker);
+    add(CXIMAGE_FORMAT_PNM, "pbm-binary", MakePnm(4), checker);
+    add(CXIMAGE_FORMAT_PNM, "pgm-16bit", MakePnm(5), checker);
+    add(CXIMAGE_FORMAT_GIF, "gif-interlaced", MakeInterlacedGif(), SeedColors());
     add(CXIMAGE_FORMAT_RAS, "ras", MakeRas(false), SeedColors());
     add(CXIMAGE_FORMAT_RAS, "ras-rle", MakeRas(true), SeedColors());
     add(CXIMAGE_FORMAT_JPG, "jpeg-cmyk", MakeCmykJpeg(RGB(200, 100, 50)), std::vector<COLORREF>(64, RGB(200, 100, 50)),

@@ -39,6 +39,8 @@ std::vector<BYTE> MakeTga(bool rle, bool topDown);
 std::vector<BYTE> MakePcx8();
 std::vector<BYTE> MakeWbmp();
 std::vector<BYTE> MakePpm(bool binary);
+std::vector<BYTE> MakePnm(int kind);
+std::vector<BYTE> MakeInterlacedGif();
 std::vector<BYTE> MakeRas(bool rle);
 std::vector<BYTE> MakeMng();
 std::vector<BYTE> MakeLoopingMng(uint32_t iterations);
