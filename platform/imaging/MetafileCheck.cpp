@@ -3,6 +3,8 @@
 #include "imaging/ByteReader.h"
 #include "imaging/DibLayout.h"
 
+#include <climits>
+
 namespace qvimg {
 namespace {
 
@@ -25,6 +27,23 @@ bool DibPartsFit(const BYTE* rec, size_t recSize, uint32_t bmiOff, uint32_t bmiS
     if (!ReadDibLayout(rec + bmiOff, bmiSize, 0, false, layout))
         return false;
     return layout.imageSize <= bitsSize;
+}
+
+// The 1-bit mask of a masked blit: a bare information header (its colours
+// are indices, so no colour table need follow) and its bits.
+bool MaskFits(const BYTE* rec, size_t recSize, uint32_t bmiOff, uint32_t bmiSize, uint32_t bitsOff,
+              uint32_t bitsSize)
+{
+    if (bmiOff > recSize || bmiSize > recSize - bmiOff || bitsOff > recSize || bitsSize > recSize - bitsOff ||
+        bmiSize < 40)
+        return false;
+    const BYTE* h = rec + bmiOff;
+    const int32_t width = int32_t(PeekU32LE(h + 4)), height = int32_t(PeekU32LE(h + 8));
+    if (PeekU32LE(h) < 40 || PeekU16LE(h + 14) != 1 || width <= 0 || height == 0 || height == INT32_MIN)
+        return false;
+    size_t stride = 0, need = 0;
+    return RowBytes(uint32_t(width), 1, 4, stride) && MulSize(stride, size_t(height < 0 ? -height : height), need) &&
+           need <= bitsSize;
 }
 
 // A record without its optional bitmap has every offset and size 0 (GDI
@@ -175,6 +194,8 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
         case EMR_SETBRUSHORGEX: case EMR_OFFSETCLIPRGN: case EMR_MOVETOEX: case EMR_LINETO:
             ok = atLeast(16); break;
         case EMR_SETPIXELV: ok = atLeast(20); break;
+        case EMR_SETCOLORADJUSTMENT: ok = atLeast(32); break;
+        case 120 /* EMR_SETTEXTJUSTIFICATION */: ok = atLeast(16); break;
         case EMR_EXCLUDECLIPRECT: case EMR_INTERSECTCLIPRECT: case EMR_SCALEVIEWPORTEXTEX:
         case EMR_SCALEWINDOWEXTEX: case EMR_ELLIPSE: case EMR_RECTANGLE: case EMR_FILLPATH:
         case EMR_STROKEANDFILLPATH: case EMR_STROKEPATH: case EMR_EXTFLOODFILL:
@@ -225,6 +246,40 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
                  (dxOff == 0 || (dxOff <= recSize && dxBytes <= recSize - dxOff));
             break;
         }
+        case EMR_POLYTEXTOUTA: case EMR_POLYTEXTOUTW: {
+            // Bounds, graphics mode, scales, then a 40-byte text entry each.
+            const uint32_t strings = u32(36);
+            if (!atLeast(40) || strings > (recSize - 40) / 40)
+                break;
+            ok = true;
+            for (uint32_t i = 0; ok && i < strings; ++i) {
+                const size_t at = 40 + size_t(i) * 40;
+                const uint32_t chars = u32(at + 8), strOff = u32(at + 12), options = u32(at + 16),
+                               dxOff = u32(at + 36);
+                const uint64_t strBytes = uint64_t(chars) * (type == EMR_POLYTEXTOUTW ? 2 : 1);
+                const uint64_t dxBytes = uint64_t(chars) * ((options & ETO_PDY) ? 8 : 4);
+                ok = strOff <= recSize && strBytes <= recSize - strOff &&
+                     (dxOff == 0 || (dxOff <= recSize && dxBytes <= recSize - dxOff));
+            }
+            break;
+        }
+        case 108 /* EMR_SMALLTEXTOUT */: {
+            if (!atLeast(36))
+                break;
+            const uint32_t chars = u32(16), options = u32(20);
+            const size_t text = 36 + ((options & 0x100 /* no clip rectangle */) ? 0 : 16);
+            const uint64_t bytes = uint64_t(chars) * ((options & 0x200 /* one byte a character */) ? 1 : 2);
+            ok = text <= recSize && bytes <= recSize - text;
+            break;
+        }
+        case EMR_MASKBLT:
+            ok = atLeast(128) && (NoBitmap(rec, 84) || DibPartsFit(rec, recSize, u32(84), u32(88), u32(92), u32(96))) &&
+                 (NoBitmap(rec, 112) || MaskFits(rec, recSize, u32(112), u32(116), u32(120), u32(124)));
+            break;
+        case EMR_PLGBLT:
+            ok = atLeast(140) && (NoBitmap(rec, 96) || DibPartsFit(rec, recSize, u32(96), u32(100), u32(104), u32(108))) &&
+                 (NoBitmap(rec, 124) || MaskFits(rec, recSize, u32(124), u32(128), u32(132), u32(136)));
+            break;
         case EMR_STRETCHDIBITS:
             ok = atLeast(80) && DibPartsFit(rec, recSize, u32(48), u32(52), u32(56), u32(60)); break;
         case EMR_SETDIBITSTODEVICE:

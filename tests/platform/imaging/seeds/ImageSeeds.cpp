@@ -741,6 +741,24 @@ static void DrawManyRecords(HDC dc, bool enhanced)
         PolyBezier(dc, bez, 4);
         SelectObject(dc, old);
         DeleteObject(geo);
+        SetTextJustification(dc, 2, 1);
+        POLYTEXTW texts[2] = {{1, 1, 2, L"ab", 0, {0, 0, 0, 0}, nullptr}, {5, 9, 1, L"c", 0, {0, 0, 0, 0}, nullptr}};
+        PolyTextOutW(dc, texts, 2);
+        COLORADJUSTMENT adjust = {sizeof(COLORADJUSTMENT), 0, ILLUMINANT_DEVICE_DEFAULT, 10000, 10000, 10000, 0, 10000,
+                                  0, 0, 0, 0};
+        SetColorAdjustment(dc, &adjust);
+        HDC source = CreateCompatibleDC(nullptr);
+        HBITMAP sourceBitmap = CreateBitmap(8, 8, 1, 32, nullptr);
+        HBITMAP mask = CreateBitmap(8, 8, 1, 1, nullptr);
+        HGDIOBJ oldSource = SelectObject(source, sourceBitmap);
+        MaskBlt(dc, 2, 2, 8, 8, source, 0, 0, mask, 0, 0, MAKEROP4(SRCCOPY, SRCAND));
+        const POINT parallelogram[3] = {{0, 0}, {8, 2}, {2, 8}};
+        PlgBlt(dc, parallelogram, source, 0, 0, 8, 8, mask, 0, 0);
+        BitBlt(dc, 12, 2, 8, 8, source, 0, 0, SRCCOPY);
+        SelectObject(source, oldSource);
+        DeleteObject(sourceBitmap);
+        DeleteObject(mask);
+        DeleteDC(source);
     }
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
