@@ -90,7 +90,8 @@ bool CheckWindowsMetafile(const BYTE* data, size_t size, size_t& total)
         // Records of fixed parameters: at least that many words.
         case 0x001E: case 0x0035: ok = true; break;
         case 0x0102: case 0x0103: case 0x0104: case 0x0105: case 0x0106: case 0x0107: case 0x0108:
-        case 0x0127: case 0x012E: case 0x0139: case 0x0149: ok = params >= 1; break;
+        case 0x0127: case 0x012E: case 0x0139: ok = params >= 1; break;
+        case 0x0149: ok = params >= 2; break; // layout: a 32-bit value
         case 0x0201: case 0x0209: case 0x020A: case 0x020B: case 0x020C: case 0x020D: case 0x020E:
         case 0x020F: case 0x0211: case 0x0213: case 0x0214: case 0x0220: case 0x0231: ok = params >= 2; break;
         case 0x0410: case 0x0412: case 0x0415: case 0x0416: case 0x0418: case 0x041B: case 0x041F:
@@ -109,8 +110,17 @@ bool CheckWindowsMetafile(const BYTE* data, size_t size, size_t& total)
             break;
         }
         // Records naming objects of the handle table.
-        case 0x012D: case 0x01F0: case 0x0234: case 0x012C: case 0x012A: case 0x012B: ok = index(0); break;
-        case 0x0228: case 0x0429: ok = index(0) && index(1); break;
+        case 0x012D: case 0x01F0: case 0x012C: case 0x012A: case 0x012B: ok = index(0); break;
+        case 0x0234: {
+            // Select palette: one index, but some players take the word after
+            // it (in this record or the next) as the index: both must name
+            // objects.
+            const size_t after = pos + 8;
+            ok = index(0) && after + 2 <= size && PeekU16LE(data + after) < objects;
+            break;
+        }
+        case 0x0228: ok = index(0) && index(1); break;
+        case 0x0429: ok = index(0) && index(1) && index(2) && index(3); break; // the order differs between players
         // Records with counts.
         case 0x0324: case 0x0325: ok = params >= 1 && params >= 1 + size_t(param(0)) * 2; break;
         case 0x0538: {

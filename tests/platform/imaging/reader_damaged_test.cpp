@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 namespace {
 
 void Put32(std::vector<BYTE>& v, size_t at, uint32_t x)
@@ -189,4 +192,49 @@ TEST(ImageDamaged, AnIconWithOneDamagedPictureShowsTheNextBest)
     // With the good entry gone too, the first entry's reason is given.
     v.resize(38 + 40 + 10);
     EXPECT_FALSE(icon.Decode(v.data(), v.size(), CXIMAGE_FORMAT_ICO));
+}
+
+TEST(ImageDamaged, MetafileRecordsThatWouldMisleadGdiAreRefusedOrSkipped)
+{
+    // Selecting a palette: the player may take the word after the index as
+    // the index; here that word is 0xFFFF, far beyond the two objects.
+    const char* wmfHex =
+        "d7cdc69a000000000000a005d002a00500000000c155"          // placeable header
+        "010009000003320000000200070000000000"                  // two objects
+        "050000000c02d002a005"                                  // window extent
+        "07000000fc020000ff0000000000"                          // brush
+        "040000002d010000"                                      // select 0
+        "070000001b04d002d00200000000"                          // rectangle
+        "0700000034020000ffffff000000"                          // select palette 0, then 0xFFFF
+        "040000002d010100"
+        "04000000f0010000"
+        "030000000000";
+    std::vector<BYTE> wmf;
+    for (const char* p = wmfHex; p[0] && p[1]; p += 2)
+        wmf.push_back(BYTE(std::stoi(std::string(p, 2), nullptr, 16)));
+    std::wstring why;
+    EXPECT_FALSE(Decodes(wmf, CXIMAGE_FORMAT_WMF, &why));
+    EXPECT_EQ(L"the metafile holds a damaged or unsupported record", why);
+
+    // An arc whose box is two billion units high would keep GDI busy for
+    // minutes: it is left out and the rest is drawn.
+    RECT frame = {0, 0, 1000, 1000};
+    HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    Arc(dc, 0, INT_MIN, 19, 19, 0, 10, 10, 0);
+    Ellipse(dc, -(1 << 30), -(1 << 30), 1 << 30, 1 << 30);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT box = {0, 0, 10, 10};
+    FillRect(dc, &box, red);
+    DeleteObject(red);
+    HENHMETAFILE emf = CloseEnhMetaFile(dc);
+    std::vector<BYTE> bytes(GetEnhMetaFileBits(emf, 0, nullptr));
+    GetEnhMetaFileBits(emf, UINT(bytes.size()), bytes.data());
+    DeleteEnhMetaFile(emf);
+    const DWORD started = GetTickCount();
+    CxImage image;
+    ASSERT_TRUE(image.Decode(bytes.data(), bytes.size(), CXIMAGE_FORMAT_WMF)) << image.GetLastError();
+    EXPECT_LT(GetTickCount() - started, 2000u);
+    const RGBQUAD corner = image.GetPixelColor(1, 1);
+    EXPECT_EQ(255, corner.rgbRed);
+    EXPECT_EQ(0, corner.rgbGreen);
 }
