@@ -220,7 +220,20 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
         case EMR_SELECTPALETTE: ok = atLeast(12) && (u32(8) == (0x80000000u | DEFAULT_PALETTE) || object(u32(8))); break;
         case EMR_CREATEPEN: ok = atLeast(28) && object(u32(8)); break;
         case EMR_CREATEBRUSHINDIRECT: ok = atLeast(24) && object(u32(8)); break;
-        case EMR_EXTCREATEFONTINDIRECTW: ok = atLeast(104) && object(u32(8)); break;
+        case EMR_EXTCREATEFONTINDIRECTW: {
+            // A face name ended within its 32 characters; angles within ten
+            // turns; sizes a font can have.
+            ok = atLeast(104) && object(u32(8));
+            bool ended = false;
+            for (size_t i = 40; ok && i < 104; i += 2)
+                ended |= PeekU16LE(rec + i) == 0;
+            const int32_t height = int32_t(u32(12)), width = int32_t(u32(16));
+            const int32_t escapement = int32_t(u32(20)), orientation = int32_t(u32(24));
+            const int32_t limit = 1 << 20;
+            ok = ok && ended && height > -limit && height < limit && width > -limit && width < limit &&
+                 escapement > -36000 && escapement < 36000 && orientation > -36000 && orientation < 36000;
+            break;
+        }
         case EMR_CREATEPALETTE: ok = atLeast(16) && object(u32(8)) && PeekU16LE(rec + 14) <= (recSize - 16) / 4; break;
         case EMR_SETPALETTEENTRIES: ok = atLeast(20) && object(u32(8)) && u32(16) <= (recSize - 20) / 4; break;
         case EMR_RESIZEPALETTE: ok = atLeast(16) && object(u32(8)); break;

@@ -176,9 +176,29 @@ bool Writes(DWORD type)
            type == EMR_POLYTEXTOUTW || type == 108 /* EMR_SMALLTEXTOUT */;
 }
 
+// A font is realised when it is selected: one of absurd device size is not.
+bool SelectionFits(HDC dc, const HANDLETABLE* table, const ENHMETARECORD* rec, int objects)
+{
+    if (rec->iType != EMR_SELECTOBJECT || rec->nSize < 12)
+        return true;
+    const DWORD ih = rec->dParm[0];
+    if ((ih & 0x80000000u) || ih >= DWORD(objects))
+        return true;
+    HGDIOBJ object = table->objectHandle[ih];
+    if (object == nullptr || GetObjectType(object) != OBJ_FONT)
+        return true;
+    LOGFONTW lf = {};
+    if (!GetObjectW(object, sizeof(lf), &lf))
+        return true;
+    return DeviceLength(dc, std::max(std::fabs(double(lf.lfHeight)), std::fabs(double(lf.lfWidth)))) <=
+           kMaxFontHeight;
+}
+
 int CALLBACK PlayRecord(HDC dc, HANDLETABLE* table, const ENHMETARECORD* rec, int objects, LPARAM data)
 {
     Guard& guard = *reinterpret_cast<Guard*>(data);
+    if (!SelectionFits(dc, table, rec, objects))
+        return 1;
     if (Draws(rec->iType) && !PenFits(dc))
         return 1; // skipped
     if (Writes(rec->iType) && !FontFits(dc))

@@ -7,7 +7,8 @@
 //
 //     imaging_fuzz [inputs per reader (300)] [random seed (1)] [limit ms (5000)] [reader name]
 //
-// By hand, run it with 100000 inputs per reader.
+// By hand, run it with 100000 inputs per reader. A saved input is tried
+// again with: imaging_fuzz --file NAME.bin KIND (the kind's number).
 #include "ImageSeeds.h"
 
 #include "imaging/DibLayout.h"
@@ -44,6 +45,10 @@ struct Job
 };
 
 Job g_job;
+// The inputs tried before the current one, saved too when the run ends
+// badly: damage done by one input may only show in a later one.
+std::vector<std::vector<BYTE>> g_recent;
+size_t g_recentNext = 0;
 HANDLE g_start = nullptr, g_done = nullptr;
 std::atomic<unsigned long> g_logLines{0};
 
@@ -56,6 +61,15 @@ void SaveInput(const char* why)
     if (FILE* f = std::fopen(name, "wb")) {
         std::fwrite(g_job.input.data(), 1, g_job.input.size(), f);
         std::fclose(f);
+    }
+    for (size_t i = 0; i < g_recent.size(); ++i) {
+        char earlier[160];
+        std::snprintf(earlier, sizeof(earlier), "%s.before%zu.bin", name, i + 1);
+        const std::vector<BYTE>& v = g_recent[(g_recentNext + g_recent.size() - 1 - i) % g_recent.size()];
+        if (FILE* f = std::fopen(earlier, "wb")) {
+            std::fwrite(v.data(), 1, v.size(), f);
+            std::fclose(f);
+        }
     }
     std::printf("FAILED: %s in reader %s; input (%zu bytes) saved as %s\n", why,
                 g_job.reader ? g_job.reader->name.c_str() : "?", g_job.input.size(), name);
@@ -197,6 +211,21 @@ std::string Lower(DWORD format)
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--file") {
+        std::vector<BYTE> bytes;
+        if (FILE* f = std::fopen(argv[2], "rb")) {
+            int c;
+            while ((c = std::fgetc(f)) != EOF)
+                bytes.push_back(BYTE(c));
+            std::fclose(f);
+        }
+        CxImage image;
+        const DWORD started = GetTickCount();
+        const bool ok = image.Decode(bytes.data(), bytes.size(), DWORD(std::strtoul(argv[3], nullptr, 10)));
+        std::printf("%s (%lu x %lu) in %lu ms\n", ok ? "loaded" : "refused", image.GetWidth(), image.GetHeight(),
+                    GetTickCount() - started);
+        return 0;
+    }
     const unsigned long long perReader = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 300;
     const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1;
     const DWORD limitMs = argc > 3 ? DWORD(std::strtoul(argv[3], nullptr, 10)) : 5000;
@@ -244,6 +273,11 @@ int main(int argc, char** argv)
                 ExitProcess(4);
             }
             ++r.tried;
+            if (g_recent.size() < 16)
+                g_recent.push_back(g_job.input);
+            else
+                g_recent[g_recentNext] = g_job.input;
+            g_recentNext = (g_recentNext + 1) % 16;
             if (!g_job.consistent) {
                 ++r.failures;
                 if (r.failures <= 3)
