@@ -25,6 +25,11 @@ void Put16(std::vector<BYTE>& v, size_t at, uint16_t x)
     v.at(at + 1) = BYTE(x >> 8);
 }
 
+size_t PeekSize(const std::vector<BYTE>& v, size_t at)
+{
+    return size_t(v.at(at)) | size_t(v.at(at + 1)) << 8 | size_t(v.at(at + 2)) << 16 | size_t(v.at(at + 3)) << 24;
+}
+
 // The bytes in a block of their own size, so a read past the end touches
 // memory the heap checker or the guard page sees.
 bool Decodes(const std::vector<BYTE>& bytes, DWORD kind, std::wstring* why = nullptr)
@@ -237,4 +242,32 @@ TEST(ImageDamaged, MetafileRecordsThatWouldMisleadGdiAreRefusedOrSkipped)
     const RGBQUAD corner = image.GetPixelColor(1, 1);
     EXPECT_EQ(255, corner.rgbRed);
     EXPECT_EQ(0, corner.rgbGreen);
+}
+
+TEST(ImageDamaged, MetafileFontsWithUnendedNamesOrWildAnglesAreRefused)
+{
+    RECT frame = {0, 0, 1000, 1000};
+    HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    HFONT font = CreateFontW(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Arial");
+    HGDIOBJ old = SelectObject(dc, font);
+    TextOutW(dc, 1, 1, L"A", 1);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    HENHMETAFILE emf = CloseEnhMetaFile(dc);
+    std::vector<BYTE> good(GetEnhMetaFileBits(emf, 0, nullptr));
+    GetEnhMetaFileBits(emf, UINT(good.size()), good.data());
+    DeleteEnhMetaFile(emf);
+    ASSERT_TRUE(Decodes(good, CXIMAGE_FORMAT_WMF));
+    size_t fontAt = 0;
+    for (size_t pos = PeekSize(good, 4); pos + 8 <= good.size(); pos += PeekSize(good, pos + 4))
+        if (PeekSize(good, pos) == EMR_EXTCREATEFONTINDIRECTW)
+            fontAt = pos;
+    ASSERT_NE(0u, fontAt);
+    std::vector<BYTE> unended = good;
+    for (size_t i = 40; i < 104; i += 2)
+        Put16(unended, fontAt + i, 'A');
+    EXPECT_FALSE(Decodes(unended, CXIMAGE_FORMAT_WMF));
+    std::vector<BYTE> spun = good;
+    Put32(spun, fontAt + 24, uint32_t(-65536)); // orientation
+    EXPECT_FALSE(Decodes(spun, CXIMAGE_FORMAT_WMF));
 }
