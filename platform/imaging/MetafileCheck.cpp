@@ -4,6 +4,8 @@
 #include "imaging/DibLayout.h"
 
 #include <climits>
+#include <cmath>
+#include <cstring>
 
 namespace qvimg {
 namespace {
@@ -44,6 +46,15 @@ bool MaskFits(const BYTE* rec, size_t recSize, uint32_t bmiOff, uint32_t bmiSize
     size_t stride = 0, need = 0;
     return RowBytes(uint32_t(width), 1, 4, stride) && MulSize(stride, size_t(height < 0 ? -height : height), need) &&
            need <= bitsSize;
+}
+
+// A 32-bit float field that is a number of at most `limit` in size: GDI's
+// geometry and its font scaler trust these.
+bool FloatIn(const BYTE* p, float limit)
+{
+    float v;
+    std::memcpy(&v, p, 4);
+    return std::isfinite(v) && std::fabs(v) <= limit;
 }
 
 // A record without its optional bitmap has every offset and size 0 (GDI
@@ -192,9 +203,10 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
             }
             break;
         }
+        case EMR_SETMITERLIMIT: ok = atLeast(12) && FloatIn(rec + 8, 1e4f); break;
         case EMR_SETMAPPERFLAGS: case EMR_SETMAPMODE: case EMR_SETBKMODE: case EMR_SETPOLYFILLMODE:
         case EMR_SETROP2: case EMR_SETSTRETCHBLTMODE: case EMR_SETTEXTALIGN: case EMR_SETTEXTCOLOR:
-        case EMR_SETBKCOLOR: case EMR_RESTOREDC: case EMR_SETARCDIRECTION: case EMR_SETMITERLIMIT:
+        case EMR_SETBKCOLOR: case EMR_RESTOREDC: case EMR_SETARCDIRECTION:
         case EMR_SELECTCLIPPATH: case EMR_SETICMMODE: case EMR_SETLAYOUT:
             ok = atLeast(12); break;
         case EMR_SAVEDC: case EMR_SETMETARGN: case EMR_REALIZEPALETTE: case EMR_BEGINPATH: case EMR_ENDPATH:
@@ -210,9 +222,14 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
         case EMR_SCALEWINDOWEXTEX: case EMR_ELLIPSE: case EMR_RECTANGLE: case EMR_FILLPATH:
         case EMR_STROKEANDFILLPATH: case EMR_STROKEPATH: case EMR_EXTFLOODFILL:
             ok = atLeast(24); break;
-        case EMR_ANGLEARC: ok = atLeast(28); break;
-        case EMR_SETWORLDTRANSFORM: case EMR_ROUNDRECT: ok = atLeast(32); break;
-        case EMR_MODIFYWORLDTRANSFORM: ok = atLeast(36); break;
+        case EMR_ANGLEARC: ok = atLeast(28) && FloatIn(rec + 20, 1e5f) && FloatIn(rec + 24, 1e5f); break;
+        case EMR_ROUNDRECT: ok = atLeast(32); break;
+        case EMR_SETWORLDTRANSFORM: case EMR_MODIFYWORLDTRANSFORM: {
+            ok = atLeast(type == EMR_SETWORLDTRANSFORM ? 32 : 36);
+            for (size_t i = 0; ok && i < 6; ++i)
+                ok = FloatIn(rec + 8 + i * 4, i < 4 ? 1e4f : 1e8f);
+            break;
+        }
         case EMR_ARC: case EMR_CHORD: case EMR_PIE: case EMR_ARCTO: ok = atLeast(40); break;
         case EMR_SELECTOBJECT: ok = atLeast(12) && selectable(u32(8)); break;
         case EMR_DELETEOBJECT: ok = atLeast(12) && object(u32(8)); break;
@@ -222,8 +239,14 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
         case EMR_CREATEBRUSHINDIRECT: ok = atLeast(24) && object(u32(8)); break;
         case EMR_EXTCREATEFONTINDIRECTW: {
             // A face name ended within its 32 characters; angles within ten
-            // turns; sizes a font can have.
-            ok = atLeast(104) && object(u32(8));
+            // turns; sizes a font can have; the record in one of its forms
+            // (the logical font, the extended one, or with a design vector of
+            // at most 16 axes).
+            const size_t enumSize = 12 + 348; // ENUMLOGFONTEXW behind the handle
+            ok = atLeast(104) && object(u32(8)) &&
+                 (recSize == 104 || recSize == 332 ||
+                  (recSize >= enumSize + 8 && PeekU32LE(rec + enumSize) == 0x08007664 /* design-vector signature */ &&
+                   u32(enumSize + 4) <= 16 && recSize >= enumSize + 8 + 4 * size_t(u32(enumSize + 4))));
             bool ended = false;
             for (size_t i = 40; ok && i < 104; i += 2)
                 ended |= PeekU16LE(rec + i) == 0;
@@ -262,6 +285,8 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
         case EMR_EXTTEXTOUTA: case EMR_EXTTEXTOUTW: {
             if (!atLeast(76))
                 break;
+            if (!FloatIn(rec + 28, 1e4f) || !FloatIn(rec + 32, 1e4f))
+                break; // the x and y scales
             const uint32_t chars = u32(44), strOff = u32(48), options = u32(52), dxOff = u32(72);
             const uint64_t strBytes = uint64_t(chars) * (type == EMR_EXTTEXTOUTW ? 2 : 1);
             const uint64_t dxBytes = uint64_t(chars) * ((options & ETO_PDY) ? 8 : 4);
@@ -272,7 +297,7 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
         case EMR_POLYTEXTOUTA: case EMR_POLYTEXTOUTW: {
             // Bounds, graphics mode, scales, then a 40-byte text entry each.
             const uint32_t strings = u32(36);
-            if (!atLeast(40) || strings > (recSize - 40) / 40)
+            if (!atLeast(40) || strings > (recSize - 40) / 40 || !FloatIn(rec + 28, 1e4f) || !FloatIn(rec + 32, 1e4f))
                 break;
             ok = true;
             for (uint32_t i = 0; ok && i < strings; ++i) {
@@ -287,7 +312,7 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
             break;
         }
         case 108 /* EMR_SMALLTEXTOUT */: {
-            if (!atLeast(36))
+            if (!atLeast(36) || !FloatIn(rec + 28, 1e4f) || !FloatIn(rec + 32, 1e4f))
                 break;
             const uint32_t chars = u32(16), options = u32(20);
             const size_t text = 36 + ((options & 0x100 /* no clip rectangle */) ? 0 : 16);

@@ -45,6 +45,7 @@ struct Job
 };
 
 Job g_job;
+unsigned long long g_index = 0; // of the current input within its reader
 // The inputs tried before the current one, saved too when the run ends
 // badly: damage done by one input may only show in a later one.
 std::vector<std::vector<BYTE>> g_recent;
@@ -71,8 +72,8 @@ void SaveInput(const char* why)
             std::fclose(f);
         }
     }
-    std::printf("FAILED: %s in reader %s; input (%zu bytes) saved as %s\n", why,
-                g_job.reader ? g_job.reader->name.c_str() : "?", g_job.input.size(), name);
+    std::printf("FAILED: %s in reader %s at input %llu; input (%zu bytes) saved as %s\n", why,
+                g_job.reader ? g_job.reader->name.c_str() : "?", g_index, g_job.input.size(), name);
     std::fflush(stdout);
 }
 
@@ -260,6 +261,7 @@ int main(int argc, char** argv)
         const DWORD started = GetTickCount();
         for (unsigned long long i = 0; i < perReader; ++i) {
             g_job.reader = &r;
+            g_index = i;
             // Every tenth input is a seed as it is, mutated once more from
             // time to time so that damage accumulates.
             const std::vector<BYTE>& base = r.seeds[i % r.seeds.size()];
