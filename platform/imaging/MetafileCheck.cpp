@@ -10,31 +10,61 @@
 namespace qvimg {
 namespace {
 
-// A DIB (header, colour table, bits) of `size` bytes at p, all of it present.
-bool DibFits(const BYTE* p, size_t size)
+// The part of a bitmap a blit reads: GDI's stretching code trusts it to lie
+// inside the bitmap. cx and cy may be negative (mirrored).
+struct SourceArea
+{
+    double x = 0, y = 0, cx = 0, cy = 0;
+    const BYTE* xform = nullptr; // the source's transform (six floats), if any
+};
+
+bool AreaInside(const SourceArea& a, double width, double height)
+{
+    double xs[4] = {a.x, a.x + a.cx, a.x, a.x + a.cx}, ys[4] = {a.y, a.y, a.y + a.cy, a.y + a.cy};
+    if (a.xform != nullptr) {
+        float m[6];
+        std::memcpy(m, a.xform, sizeof(m));
+        for (float v : m)
+            if (!std::isfinite(v) || std::fabs(v) > 1e8f)
+                return false;
+        for (int i = 0; i < 4; ++i) {
+            const double x = xs[i], y = ys[i];
+            xs[i] = x * m[0] + y * m[2] + m[4];
+            ys[i] = x * m[1] + y * m[3] + m[5];
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        if (!(xs[i] >= 0 && xs[i] <= width && ys[i] >= 0 && ys[i] <= height))
+            return false;
+    return true;
+}
+
+// A DIB (header, colour table, bits) of `size` bytes at p, all of it
+// present, with the area read inside it.
+bool DibFits(const BYTE* p, size_t size, const SourceArea& area)
 {
     DibLayout layout;
-    return ReadDibLayout(p, size, 0, true, layout);
+    return ReadDibLayout(p, size, 0, true, layout) && AreaInside(area, layout.width, layout.height);
 }
 
 // Header and colour table at [bmiOff, +bmiSize), bits at [bitsOff, +bitsSize),
-// both inside a record of recSize bytes, and the bits as many as the header
-// needs.
+// both inside a record of recSize bytes, the bits as many as the header
+// needs, and the area read (if given) inside the bitmap.
 bool DibPartsFit(const BYTE* rec, size_t recSize, uint32_t bmiOff, uint32_t bmiSize, uint32_t bitsOff,
-                 uint32_t bitsSize)
+                 uint32_t bitsSize, const SourceArea* area = nullptr)
 {
     if (bmiOff > recSize || bmiSize > recSize - bmiOff || bitsOff > recSize || bitsSize > recSize - bitsOff)
         return false;
     DibLayout layout;
     if (!ReadDibLayout(rec + bmiOff, bmiSize, 0, false, layout))
         return false;
-    return layout.imageSize <= bitsSize;
+    return layout.imageSize <= bitsSize && (area == nullptr || AreaInside(*area, layout.width, layout.height));
 }
 
 // The 1-bit mask of a masked blit: a bare information header (its colours
-// are indices, so no colour table need follow) and its bits.
+// are indices, so no colour table need follow), its bits, and the area read.
 bool MaskFits(const BYTE* rec, size_t recSize, uint32_t bmiOff, uint32_t bmiSize, uint32_t bitsOff,
-              uint32_t bitsSize)
+              uint32_t bitsSize, const SourceArea& area)
 {
     if (bmiOff > recSize || bmiSize > recSize - bmiOff || bitsOff > recSize || bitsSize > recSize - bitsOff ||
         bmiSize < 40)
@@ -44,8 +74,9 @@ bool MaskFits(const BYTE* rec, size_t recSize, uint32_t bmiOff, uint32_t bmiSize
     if (PeekU32LE(h) < 40 || PeekU16LE(h + 14) != 1 || width <= 0 || height == 0 || height == INT32_MIN)
         return false;
     size_t stride = 0, need = 0;
-    return RowBytes(uint32_t(width), 1, 4, stride) && MulSize(stride, size_t(height < 0 ? -height : height), need) &&
-           need <= bitsSize;
+    const int32_t rows = height < 0 ? -height : height;
+    return RowBytes(uint32_t(width), 1, 4, stride) && MulSize(stride, size_t(rows), need) && need <= bitsSize &&
+           AreaInside(area, width, rows);
 }
 
 // A 32-bit float field that is a number of at most `limit` in size: GDI's
@@ -72,10 +103,33 @@ bool RegionFits(const BYTE* data, size_t size)
     if (size < 32)
         return false;
     const uint32_t headerSize = PeekU32LE(data), count = PeekU32LE(data + 8);
-    return headerSize == 32 && count <= (size - 32) / 16;
+    if (headerSize != 32 || count > (size - 32) / 16)
+        return false;
+    // Region rectangles are in device pixels: none far beyond any picture.
+    const int32_t limit = 1 << 20;
+    for (uint32_t i = 0; i <= count; ++i) {
+        const BYTE* r = i == 0 ? data + 16 : data + 32 + size_t(i - 1) * 16; // the bounds, then each rectangle
+        for (int k = 0; k < 4; ++k) {
+            const int32_t v = int32_t(PeekU32LE(r + k * 4));
+            if (v < -limit || v > limit)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
+
+// A source area from 16-bit parameters at the given word indices.
+SourceArea Area16(const BYTE* params, size_t x, size_t y, size_t cx, size_t cy)
+{
+    SourceArea a;
+    a.x = int16_t(PeekU16LE(params + x * 2));
+    a.y = int16_t(PeekU16LE(params + y * 2));
+    a.cx = int16_t(PeekU16LE(params + cx * 2));
+    a.cy = int16_t(PeekU16LE(params + cy * 2));
+    return a;
+}
 
 bool CheckWindowsMetafile(const BYTE* data, size_t size, size_t& total)
 {
@@ -156,11 +210,19 @@ bool CheckWindowsMetafile(const BYTE* data, size_t size, size_t& total)
         case 0x0626: ok = params >= 2 && params >= 2 + (size_t(param(1)) + 1) / 2; break;
         case 0x00F7: case 0x0037: case 0x0436: ok = params >= 2 && params >= 2 + size_t(param(1)) * 2; break;
         // Records carrying a DIB after their fixed parameters.
-        case 0x0142: ok = params > 2 && DibFits(p + 4, (params - 2) * 2); break;
-        case 0x0940: ok = params > 8 && DibFits(p + 16, (params - 8) * 2); break;
-        case 0x0B41: ok = params > 10 && DibFits(p + 20, (params - 10) * 2); break;
-        case 0x0F43: ok = params > 11 && DibFits(p + 22, (params - 11) * 2); break;
-        case 0x0D33: ok = params > 9 && DibFits(p + 18, (params - 9) * 2); break;
+        case 0x0142: ok = params > 2 && DibFits(p + 4, (params - 2) * 2, SourceArea()); break;
+        case 0x0940: // DIB bit blit: source y, x, height, width after the raster operation
+            ok = params > 8 && DibFits(p + 16, (params - 8) * 2, Area16(p, 3, 2, 5, 4));
+            break;
+        case 0x0B41: // DIB stretch blit: source height, width, y, x
+            ok = params > 10 && DibFits(p + 20, (params - 10) * 2, Area16(p, 5, 4, 3, 2));
+            break;
+        case 0x0F43: // stretch DIB: usage, then source height, width, y, x
+            ok = params > 11 && DibFits(p + 22, (params - 11) * 2, Area16(p, 6, 5, 4, 3));
+            break;
+        case 0x0D33: // DIB to device: usage, scans, first scan, source y, x, height, width
+            ok = params > 9 && DibFits(p + 18, (params - 9) * 2, Area16(p, 4, 3, 6, 5));
+            break;
         default: ok = false; // not checked here: refused
         }
         if (!ok)
@@ -192,6 +254,12 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
             return false;
         auto u32 = [&](size_t off) { return off + 4 <= recSize ? PeekU32LE(rec + off) : 0xFFFFFFFFu; };
         auto atLeast = [&](size_t n) { return recSize >= n; };
+        auto area = [&](size_t x, size_t y, size_t cx, size_t cy, size_t xform) {
+            SourceArea a;
+            a.x = int32_t(u32(x)), a.y = int32_t(u32(y)), a.cx = int32_t(u32(cx)), a.cy = int32_t(u32(cy));
+            a.xform = xform != 0 && xform + 24 <= recSize ? rec + xform : nullptr;
+            return a;
+        };
         bool ok = false;
         switch (type) {
         case EMR_EOF: {
@@ -321,22 +389,50 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
             break;
         }
         case EMR_MASKBLT:
-            ok = atLeast(128) && (NoBitmap(rec, 84) || DibPartsFit(rec, recSize, u32(84), u32(88), u32(92), u32(96))) &&
-                 (NoBitmap(rec, 112) || MaskFits(rec, recSize, u32(112), u32(116), u32(120), u32(124)));
+            if (!atLeast(128))
+                break;
+            {
+                const SourceArea source = area(44, 48, 32, 36, 52), mask = area(100, 104, 32, 36, 0);
+                ok = (NoBitmap(rec, 84) || DibPartsFit(rec, recSize, u32(84), u32(88), u32(92), u32(96), &source)) &&
+                     (NoBitmap(rec, 112) || MaskFits(rec, recSize, u32(112), u32(116), u32(120), u32(124), mask));
+            }
             break;
         case EMR_PLGBLT:
-            ok = atLeast(140) && (NoBitmap(rec, 96) || DibPartsFit(rec, recSize, u32(96), u32(100), u32(104), u32(108))) &&
-                 (NoBitmap(rec, 124) || MaskFits(rec, recSize, u32(124), u32(128), u32(132), u32(136)));
+            if (!atLeast(140))
+                break;
+            {
+                const SourceArea source = area(48, 52, 56, 60, 64), mask = area(112, 116, 56, 60, 0);
+                ok = (NoBitmap(rec, 96) || DibPartsFit(rec, recSize, u32(96), u32(100), u32(104), u32(108), &source)) &&
+                     (NoBitmap(rec, 124) || MaskFits(rec, recSize, u32(124), u32(128), u32(132), u32(136), mask));
+            }
             break;
         case EMR_STRETCHDIBITS:
-            ok = atLeast(80) && DibPartsFit(rec, recSize, u32(48), u32(52), u32(56), u32(60)); break;
+            if (atLeast(80)) {
+                const SourceArea source = area(32, 36, 40, 44, 0);
+                ok = DibPartsFit(rec, recSize, u32(48), u32(52), u32(56), u32(60), &source);
+            }
+            break;
         case EMR_SETDIBITSTODEVICE:
-            ok = atLeast(76) && DibPartsFit(rec, recSize, u32(48), u32(52), u32(56), u32(60)); break;
+            if (atLeast(76)) {
+                // The scans given must lie within the bitmap too.
+                const SourceArea source = area(32, 36, 40, 44, 0);
+                SourceArea scans;
+                scans.y = u32(68), scans.cy = u32(72);
+                ok = DibPartsFit(rec, recSize, u32(48), u32(52), u32(56), u32(60), &source) &&
+                     DibPartsFit(rec, recSize, u32(48), u32(52), u32(56), u32(60), &scans);
+            }
+            break;
         case EMR_BITBLT:
-            ok = atLeast(100) && (NoBitmap(rec, 84) || DibPartsFit(rec, recSize, u32(84), u32(88), u32(92), u32(96)));
+            if (atLeast(100)) {
+                const SourceArea source = area(44, 48, 32, 36, 52);
+                ok = NoBitmap(rec, 84) || DibPartsFit(rec, recSize, u32(84), u32(88), u32(92), u32(96), &source);
+            }
             break;
         case EMR_STRETCHBLT: case EMR_ALPHABLEND: case EMR_TRANSPARENTBLT:
-            ok = atLeast(108) && (NoBitmap(rec, 84) || DibPartsFit(rec, recSize, u32(84), u32(88), u32(92), u32(96)));
+            if (atLeast(108)) {
+                const SourceArea source = area(44, 48, 100, 104, 52);
+                ok = NoBitmap(rec, 84) || DibPartsFit(rec, recSize, u32(84), u32(88), u32(92), u32(96), &source);
+            }
             break;
         case EMR_CREATEDIBPATTERNBRUSHPT: case EMR_CREATEMONOBRUSH:
             ok = atLeast(32) && object(u32(8)) && DibPartsFit(rec, recSize, u32(16), u32(20), u32(24), u32(28));

@@ -13,6 +13,9 @@ namespace {
 constexpr double kMaxShapeSide = 65536;
 constexpr double kMaxPenWidth = 4096;
 constexpr double kMaxFontHeight = 2048;
+// No point of a drawing may land further than this from the picture's
+// origin, in device pixels: GDI's rasteriser works in 32-bit integers.
+constexpr double kMaxPosition = double(1 << 20);
 // Sum of the sides of all costly shapes of one metafile (about a second of
 // GDI's time).
 constexpr double kBudget = double(1 << 24);
@@ -23,30 +26,69 @@ struct Guard
     bool exhausted = false;
 };
 
-// The device-pixel size of a logical box: the world transform and the
-// page mapping applied to its sides, in doubles (GDI's own conversion
-// saturates at 32 bits).
-double DeviceSide(HDC dc, double left, double top, double right, double bottom)
+// Where logical points land in device pixels: the world transform, then the
+// page mapping, in doubles (GDI's own conversion saturates at 32 bits).
+struct DeviceMap
 {
     XFORM xf = {1, 0, 0, 1, 0, 0};
-    GetWorldTransform(dc, &xf);
-    SIZE window = {1, 1}, viewport = {1, 1};
-    GetWindowExtEx(dc, &window);
-    GetViewportExtEx(dc, &viewport);
-    if (window.cx == 0 || window.cy == 0)
+    double sx = 1, sy = 1, wx = 0, wy = 0, vx = 0, vy = 0;
+    bool ok = true;
+
+    explicit DeviceMap(HDC dc)
+    {
+        GetWorldTransform(dc, &xf);
+        SIZE window = {1, 1}, viewport = {1, 1};
+        POINT wo = {0, 0}, vo = {0, 0};
+        GetWindowExtEx(dc, &window);
+        GetViewportExtEx(dc, &viewport);
+        GetWindowOrgEx(dc, &wo);
+        GetViewportOrgEx(dc, &vo);
+        ok = window.cx != 0 && window.cy != 0;
+        if (ok)
+            sx = double(viewport.cx) / window.cx, sy = double(viewport.cy) / window.cy;
+        wx = wo.x, wy = wo.y, vx = vo.x, vy = vo.y;
+    }
+    void Map(double x, double y, double& dx, double& dy) const
+    {
+        const double px = x * xf.eM11 + y * xf.eM21 + xf.eDx, py = x * xf.eM12 + y * xf.eM22 + xf.eDy;
+        dx = (px - wx) * sx + vx;
+        dy = (py - wy) * sy + vy;
+    }
+};
+
+// The larger side in device pixels of a logical box, or infinity when any
+// corner lands far outside any picture.
+double DeviceSide(HDC dc, double left, double top, double right, double bottom)
+{
+    const DeviceMap map(dc);
+    if (!map.ok)
         return HUGE_VAL;
-    const double sx = std::fabs(double(viewport.cx) / window.cx), sy = std::fabs(double(viewport.cy) / window.cy);
-    const double w = std::fabs(right - left), h = std::fabs(bottom - top);
-    const double dx = sx * (std::fabs(xf.eM11) * w + std::fabs(xf.eM21) * h);
-    const double dy = sy * (std::fabs(xf.eM12) * w + std::fabs(xf.eM22) * h);
-    const double side = std::max(dx, dy);
-    return std::isfinite(side) ? side : HUGE_VAL;
+    const double xs[2] = {left, right}, ys[2] = {top, bottom};
+    double lo[2] = {HUGE_VAL, HUGE_VAL}, hi[2] = {-HUGE_VAL, -HUGE_VAL};
+    for (double x : xs)
+        for (double y : ys) {
+            double dx, dy;
+            map.Map(x, y, dx, dy);
+            if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) > kMaxPosition ||
+                std::fabs(dy) > kMaxPosition)
+                return HUGE_VAL;
+            lo[0] = std::min(lo[0], dx), hi[0] = std::max(hi[0], dx);
+            lo[1] = std::min(lo[1], dy), hi[1] = std::max(hi[1], dy);
+        }
+    return std::max(hi[0] - lo[0], hi[1] - lo[1]);
 }
 
 // The device length of a logical length (the larger of its two axes).
 double DeviceLength(HDC dc, double length)
 {
-    return DeviceSide(dc, 0, 0, std::fabs(length), std::fabs(length));
+    const DeviceMap map(dc);
+    if (!map.ok)
+        return HUGE_VAL;
+    const double l = std::fabs(length);
+    const double dx = std::fabs(map.sx) * (std::fabs(map.xf.eM11) + std::fabs(map.xf.eM21)) * l;
+    const double dy = std::fabs(map.sy) * (std::fabs(map.xf.eM12) + std::fabs(map.xf.eM22)) * l;
+    const double d = std::max(dx, dy);
+    return std::isfinite(d) ? d : HUGE_VAL;
 }
 
 bool PenFits(HDC dc)
@@ -141,6 +183,32 @@ double CostlySide(HDC dc, const ENHMETARECORD* rec)
         return DeviceSide(dc, i32(24), i32(28), i32(24) + i32(72), i32(28) + i32(76));
     case EMR_BITBLT: case EMR_STRETCHBLT: case EMR_MASKBLT: case EMR_ALPHABLEND: case EMR_TRANSPARENTBLT:
         return DeviceSide(dc, i32(24), i32(28), i32(24) + i32(32), i32(28) + i32(36));
+    case EMR_POLYLINE: case EMR_POLYLINETO: case EMR_POLYLINE16: case EMR_POLYLINETO16: {
+        const bool small = rec->iType == EMR_POLYLINE16 || rec->iType == EMR_POLYLINETO16;
+        double b[4];
+        if (!PointsBox(r + 28, PeekU32LE(r + 24), small, b))
+            return 0;
+        return DeviceSide(dc, b[0], b[1], b[2], b[3]) > kMaxShapeSide * 64 ? HUGE_VAL : 0; // cheap when inside
+    }
+    case EMR_POLYPOLYLINE: case EMR_POLYPOLYLINE16: {
+        const uint32_t polys = PeekU32LE(r + 24), points = PeekU32LE(r + 28);
+        double b[4];
+        if (!PointsBox(r + 32 + size_t(polys) * 4, points, rec->iType == EMR_POLYPOLYLINE16, b))
+            return 0;
+        return DeviceSide(dc, b[0], b[1], b[2], b[3]) > kMaxShapeSide * 64 ? HUGE_VAL : 0;
+    }
+    case EMR_INTERSECTCLIPRECT: case EMR_EXCLUDECLIPRECT:
+        return std::isfinite(DeviceSide(dc, i32(8), i32(12), i32(16), i32(20))) ? 0 : HUGE_VAL;
+    case EMR_OFFSETCLIPRGN:
+        return DeviceLength(dc, std::max(std::fabs(i32(8)), std::fabs(i32(12)))) <= kMaxPosition ? 0 : HUGE_VAL;
+    case EMR_MOVETOEX: case EMR_LINETO: case EMR_SETPIXELV: case EMR_EXTFLOODFILL:
+        return std::isfinite(DeviceSide(dc, i32(8), i32(12), i32(8), i32(12))) ? 0 : HUGE_VAL;
+    case EMR_EXTTEXTOUTA: case EMR_EXTTEXTOUTW:
+        // The reference point and the clipping rectangle.
+        return std::isfinite(DeviceSide(dc, i32(36), i32(40), i32(36), i32(40))) &&
+                       std::isfinite(DeviceSide(dc, i32(56), i32(60), i32(64), i32(68)))
+                   ? 0
+                   : HUGE_VAL;
     case EMR_GRADIENTFILL: {
         const uint32_t vertices = PeekU32LE(r + 24);
         double b[4] = {HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};

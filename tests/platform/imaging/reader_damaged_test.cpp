@@ -271,3 +271,24 @@ TEST(ImageDamaged, MetafileFontsWithUnendedNamesOrWildAnglesAreRefused)
     Put32(spun, fontAt + 24, uint32_t(-65536)); // orientation
     EXPECT_FALSE(Decodes(spun, CXIMAGE_FORMAT_WMF));
 }
+
+TEST(ImageDamaged, MetafileBlitsReadingOutsideTheirBitmapAreRefused)
+{
+    const std::vector<BYTE> good = MakeRichEmf();
+    ASSERT_TRUE(Decodes(good, CXIMAGE_FORMAT_WMF));
+    size_t at = 0;
+    for (size_t pos = PeekSize(good, 4); pos + 8 <= good.size(); pos += PeekSize(good, pos + 4))
+        if (PeekSize(good, pos) == EMR_STRETCHDIBITS)
+            at = pos;
+    ASSERT_NE(0u, at);
+    struct Case { const char* what; size_t field; uint32_t value; };
+    const Case cases[] = {
+        {"source wider than the bitmap", 40, 0x5A000004}, {"source left of the bitmap", 32, uint32_t(-1)},
+        {"source below the bitmap", 36, 3}, {"mirrored past the edge", 40, uint32_t(-5)},
+    };
+    for (const Case& c : cases) {
+        std::vector<BYTE> v = good;
+        Put32(v, at + c.field, c.value);
+        EXPECT_FALSE(Decodes(v, CXIMAGE_FORMAT_WMF)) << c.what;
+    }
+}

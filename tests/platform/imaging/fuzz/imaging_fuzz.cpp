@@ -8,7 +8,11 @@
 //     imaging_fuzz [inputs per reader (300)] [random seed (1)] [limit ms (5000)] [reader name]
 //
 // By hand, run it with 100000 inputs per reader. A saved input is tried
-// again with: imaging_fuzz --file NAME.bin KIND (the kind's number).
+// again with: imaging_fuzz --file NAME.bin KIND (the kind's number). Inputs
+// are made the same way on every run with the same random seed, so damage
+// that shows only later is found by starting late: QV_FUZZ_FROM=N decodes
+// from input N on, QV_FUZZ_PROGRESS=K prints every K-th input's number and
+// QV_FUZZ_DUMP=1 writes every input decoded to a file.
 #include "ImageSeeds.h"
 
 #include "imaging/DibLayout.h"
@@ -20,6 +24,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -259,6 +264,7 @@ int main(int argc, char** argv)
         if (!only.empty() && r.name != only)
             continue;
         const DWORD started = GetTickCount();
+        const unsigned long long first = std::getenv("QV_FUZZ_FROM") ? std::strtoull(std::getenv("QV_FUZZ_FROM"), nullptr, 10) : 0;
         for (unsigned long long i = 0; i < perReader; ++i) {
             g_job.reader = &r;
             g_index = i;
@@ -268,6 +274,16 @@ int main(int argc, char** argv)
             g_job.input = (i % 10 == 0) ? base : mutator.Mutate(base);
             if (i % 7 == 3)
                 g_job.input = mutator.Mutate(g_job.input);
+            if (i < first)
+                continue; // the inputs are made all the same, so a run can start late
+            if (std::getenv("QV_FUZZ_DUMP") != nullptr) {
+                char name[64];
+                std::snprintf(name, sizeof(name), "input_%s_%llu.bin", r.name.c_str(), i);
+                if (FILE* f = std::fopen(name, "wb")) {
+                    std::fwrite(g_job.input.data(), 1, g_job.input.size(), f);
+                    std::fclose(f);
+                }
+            }
             SetEvent(g_start);
             if (WaitForSingleObject(g_done, limitMs) != WAIT_OBJECT_0) {
                 SaveInput("time limit exceeded");
@@ -275,6 +291,11 @@ int main(int argc, char** argv)
                 ExitProcess(4);
             }
             ++r.tried;
+            const char* progress = std::getenv("QV_FUZZ_PROGRESS");
+            if (progress != nullptr && i % std::max<unsigned long long>(1, std::strtoull(progress, nullptr, 10)) == 0) {
+                std::printf("at %llu\n", i);
+                std::fflush(stdout);
+            }
             if (g_recent.size() < 16)
                 g_recent.push_back(g_job.input);
             else
