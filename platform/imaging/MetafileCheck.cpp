@@ -71,7 +71,9 @@ bool MaskFits(const BYTE* rec, size_t recSize, uint32_t bmiOff, uint32_t bmiSize
         return false;
     const BYTE* h = rec + bmiOff;
     const int32_t width = int32_t(PeekU32LE(h + 4)), height = int32_t(PeekU32LE(h + 8));
-    if (PeekU32LE(h) < 40 || PeekU16LE(h + 14) != 1 || width <= 0 || height == 0 || height == INT32_MIN)
+    const uint32_t headerSize = PeekU32LE(h);
+    if ((headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 && headerSize != 124) ||
+        headerSize > bmiSize || PeekU16LE(h + 14) != 1 || width <= 0 || height == 0 || height == INT32_MIN)
         return false;
     size_t stride = 0, need = 0;
     const int32_t rows = height < 0 ? -height : height;

@@ -292,3 +292,19 @@ TEST(ImageDamaged, MetafileBlitsReadingOutsideTheirBitmapAreRefused)
         EXPECT_FALSE(Decodes(v, CXIMAGE_FORMAT_WMF)) << c.what;
     }
 }
+
+TEST(ImageDamaged, MetafileMasksWithWrongHeaderSizesAreRefused)
+{
+    const std::vector<BYTE> good = MakeRichEmf();
+    size_t at = 0;
+    for (size_t pos = PeekSize(good, 4); pos + 8 <= good.size(); pos += PeekSize(good, pos + 4))
+        if (PeekSize(good, pos) == EMR_MASKBLT)
+            at = pos;
+    if (at == 0)
+        GTEST_SKIP() << "this system records masked blits otherwise";
+    ASSERT_TRUE(Decodes(good, CXIMAGE_FORMAT_WMF));
+    std::vector<BYTE> v = good;
+    const size_t maskHeader = at + PeekSize(v, at + 112);
+    Put32(v, maskHeader, 0xFF0028); // the mask's header size
+    EXPECT_FALSE(Decodes(v, CXIMAGE_FORMAT_WMF));
+}
