@@ -12,6 +12,10 @@ namespace {
 
 // The part of a bitmap a blit reads: GDI's stretching code trusts it to lie
 // inside the bitmap. cx and cy may be negative (mirrored).
+// Palettes hold at most this many entries (GDI's own limit is far above
+// any real palette, and a damaged count makes it allocate accordingly).
+constexpr uint32_t kMaxPaletteEntries = 4096;
+
 struct SourceArea
 {
     double x = 0, y = 0, cx = 0, cy = 0;
@@ -157,7 +161,8 @@ bool CheckWindowsMetafile(const BYTE* data, size_t size, size_t& total)
         // Records of fixed parameters: at least that many words.
         case 0x001E: case 0x0035: ok = true; break;
         case 0x0102: case 0x0103: case 0x0104: case 0x0105: case 0x0106: case 0x0107: case 0x0108:
-        case 0x0127: case 0x012E: case 0x0139: ok = params >= 1; break;
+        case 0x0127: case 0x012E: ok = params >= 1; break;
+        case 0x0139: ok = params >= 1 && param(0) <= kMaxPaletteEntries; break; // resize palette
         case 0x0149: ok = params >= 2; break; // layout: a 32-bit value
         case 0x0201: case 0x0209: case 0x020A: case 0x020B: case 0x020C: case 0x020D: case 0x020E:
         case 0x020F: case 0x0211: case 0x0213: case 0x0214: case 0x0220: case 0x0231: ok = params >= 2; break;
@@ -210,7 +215,9 @@ bool CheckWindowsMetafile(const BYTE* data, size_t size, size_t& total)
             break;
         }
         case 0x0626: ok = params >= 2 && params >= 2 + (size_t(param(1)) + 1) / 2; break;
-        case 0x00F7: case 0x0037: case 0x0436: ok = params >= 2 && params >= 2 + size_t(param(1)) * 2; break;
+        case 0x00F7: case 0x0037: case 0x0436:
+            ok = params >= 2 && params >= 2 + size_t(param(1)) * 2 && param(1) <= kMaxPaletteEntries;
+            break;
         // Records carrying a DIB after their fixed parameters.
         case 0x0142: ok = params > 2 && DibFits(p + 4, (params - 2) * 2, SourceArea()); break;
         case 0x0940: // DIB bit blit: source y, x, height, width after the raster operation
@@ -245,6 +252,18 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
         return false;
     if (descChars != 0 && (descOff > headerSize || descChars > (headerSize - descOff) / 2))
         return false;
+    // The reference device's size in pixels and millimetres scales the
+    // whole playback: both present and of a believable resolution.
+    const int32_t devW = int32_t(PeekU32LE(data + 72)), devH = int32_t(PeekU32LE(data + 76));
+    const int32_t mmW = int32_t(PeekU32LE(data + 80)), mmH = int32_t(PeekU32LE(data + 84));
+    if (devW <= 0 || devH <= 0 || mmW <= 0 || mmH <= 0 || double(devW) / mmW > 4000 || double(devH) / mmH > 4000 ||
+        double(devW) / mmW < 0.04 || double(devH) / mmH < 0.04)
+        return false;
+    if (headerSize >= 100) {
+        const uint32_t pixelFormatSize = PeekU32LE(data + 88), pixelFormatOff = PeekU32LE(data + 92);
+        if (pixelFormatSize != 0 && (pixelFormatOff > bytes || pixelFormatSize > bytes - pixelFormatOff))
+            return false;
+    }
     // Handle 0 stands for the metafile itself; stock objects have the top bit.
     auto object = [&](uint32_t ih) { return ih != 0 && ih < handles; };
     auto selectable = [&](uint32_t ih) { return (ih & 0x80000000u) ? (ih & 0x7FFFFFFFu) <= 19 : object(ih); };
@@ -327,9 +346,12 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
                  escapement > -36000 && escapement < 36000 && orientation > -36000 && orientation < 36000;
             break;
         }
-        case EMR_CREATEPALETTE: ok = atLeast(16) && object(u32(8)) && PeekU16LE(rec + 14) <= (recSize - 16) / 4; break;
+        case EMR_CREATEPALETTE:
+            ok = atLeast(16) && object(u32(8)) && PeekU16LE(rec + 14) <= (recSize - 16) / 4 &&
+                 PeekU16LE(rec + 14) <= kMaxPaletteEntries;
+            break;
         case EMR_SETPALETTEENTRIES: ok = atLeast(20) && object(u32(8)) && u32(16) <= (recSize - 20) / 4; break;
-        case EMR_RESIZEPALETTE: ok = atLeast(16) && object(u32(8)); break;
+        case EMR_RESIZEPALETTE: ok = atLeast(16) && object(u32(8)) && u32(12) <= kMaxPaletteEntries; break;
         case EMR_GDICOMMENT: ok = atLeast(12) && u32(8) <= recSize - 12; break;
         case EMR_POLYBEZIER: case EMR_POLYGON: case EMR_POLYLINE: case EMR_POLYBEZIERTO: case EMR_POLYLINETO:
             ok = atLeast(28) && u32(24) <= (recSize - 28) / 8; break;
