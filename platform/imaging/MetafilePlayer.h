@@ -1,9 +1,12 @@
 // Plays an enhanced metafile into a DC record by record, skipping records
 // whose cost in GDI grows with their size in device pixels (ellipses and
 // arcs, curves, paths, text in huge fonts, very wide pens, stretched
-// bitmaps) when that size is out of all proportion to a picture: a damaged
-// coordinate or transform must not keep GDI busy for minutes. The records
-// themselves are checked beforehand (MetafileCheck.h).
+// bitmaps) when that size is out of all proportion to a picture, and
+// drawing whose points land far outside it (GDI rasterises in 32-bit
+// integers): a damaged coordinate or transform must neither keep GDI busy
+// for minutes nor overflow it. The records themselves are checked
+// beforehand (MetafileCheck.h); the engine's metafile shapes can play
+// through this too.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN
