@@ -59,6 +59,109 @@ void KeepError(const char* message, void* user)
     }
 }
 
+// The writer's stream: it goes back to fill in box lengths.
+struct OutputStream
+{
+    std::vector<BYTE>* bytes;
+    size_t pos;
+};
+
+OPJ_SIZE_T WriteStream(void* buffer, OPJ_SIZE_T count, void* user)
+{
+    auto* s = static_cast<OutputStream*>(user);
+    if (s->pos + count > s->bytes->size())
+        s->bytes->resize(s->pos + count);
+    std::memcpy(s->bytes->data() + s->pos, buffer, count);
+    s->pos += count;
+    return count;
+}
+
+OPJ_OFF_T SkipOutput(OPJ_OFF_T count, void* user)
+{
+    auto* s = static_cast<OutputStream*>(user);
+    if (count < 0 && size_t(-count) > s->pos)
+        return -1;
+    s->pos = size_t(OPJ_OFF_T(s->pos) + count);
+    if (s->pos > s->bytes->size())
+        s->bytes->resize(s->pos, 0);
+    return count;
+}
+
+OPJ_BOOL SeekOutput(OPJ_OFF_T offset, void* user)
+{
+    auto* s = static_cast<OutputStream*>(user);
+    if (offset < 0 || uint64_t(offset) > s->bytes->size())
+        return OPJ_FALSE;
+    s->pos = size_t(offset);
+    return OPJ_TRUE;
+}
+
+// Lossless (reversible) coding of RGB or RGBA.
+bool Encode(OPJ_CODEC_FORMAT format, const Picture& in, std::vector<BYTE>& out, std::wstring& why)
+{
+    const bool alpha = in.alpha || in.transIndex >= 0 || in.alphaPalette;
+    const OPJ_UINT32 n = alpha ? 4 : 3;
+    opj_image_cmptparm_t comps[4] = {};
+    for (OPJ_UINT32 c = 0; c < n; ++c) {
+        comps[c].dx = comps[c].dy = 1;
+        comps[c].w = in.width;
+        comps[c].h = in.height;
+        comps[c].prec = 8;
+    }
+    opj_image_t* image = opj_image_create(n, comps, OPJ_CLRSPC_SRGB);
+    if (image == nullptr) {
+        why = L"out of memory";
+        return false;
+    }
+    image->x1 = in.width;
+    image->y1 = in.height;
+    if (alpha)
+        image->comps[3].alpha = 1;
+    const size_t count = size_t(in.width) * in.height;
+    for (size_t i = 0; i < count; ++i) {
+        const BYTE* p = &in.pixels[i * 4];
+        image->comps[0].data[i] = p[2];
+        image->comps[1].data[i] = p[1];
+        image->comps[2].data[i] = p[0];
+        if (alpha)
+            image->comps[3].data[i] = p[3];
+    }
+    opj_cparameters_t parameters;
+    opj_set_default_encoder_parameters(&parameters);
+    parameters.tcp_mct = 1;
+    parameters.numresolution = 1;
+    while (parameters.numresolution < 6 && (in.width >> parameters.numresolution) > 0 &&
+           (in.height >> parameters.numresolution) > 0)
+        ++parameters.numresolution;
+    out.clear();
+    OutputStream target = {&out, 0};
+    opj_codec_t* codec = opj_create_compress(format);
+    opj_stream_t* stream = opj_stream_create(1 << 16, OPJ_FALSE);
+    bool ok = codec != nullptr && stream != nullptr;
+    if (ok) {
+        std::string error;
+        opj_set_error_handler(codec, KeepError, &error);
+        opj_set_warning_handler(codec, Quiet, nullptr);
+        opj_set_info_handler(codec, Quiet, nullptr);
+        opj_stream_set_user_data(stream, &target, nullptr);
+        opj_stream_set_write_function(stream, WriteStream);
+        opj_stream_set_skip_function(stream, SkipOutput);
+        opj_stream_set_seek_function(stream, SeekOutput);
+        ok = opj_setup_encoder(codec, &parameters, image) && opj_start_compress(codec, image, stream) &&
+             opj_encode(codec, stream) && opj_end_compress(codec, stream);
+        if (!ok)
+            why = L"the JPEG 2000 writer failed: " + std::wstring(error.begin(), error.end());
+    } else {
+        why = L"out of memory";
+    }
+    if (stream != nullptr)
+        opj_stream_destroy(stream);
+    if (codec != nullptr)
+        opj_destroy_codec(codec);
+    opj_image_destroy(image);
+    return ok;
+}
+
 // A sample of a component at picture position (x, y), scaled to 0..255.
 BYTE Sample(const opj_image_comp_t& c, uint32_t x, uint32_t y, uint32_t width, uint32_t height)
 {
@@ -159,6 +262,20 @@ bool DecodeJpeg2000(const BYTE* data, size_t size, Picture& out, std::wstring& w
     opj_destroy_codec(codec);
     opj_stream_destroy(stream);
     return ok;
+}
+
+} // namespace qvimg
+
+namespace qvimg {
+
+bool EncodeJp2(const Picture& in, int, std::vector<BYTE>& out, std::wstring& why)
+{
+    return Encode(OPJ_CODEC_JP2, in, out, why);
+}
+
+bool EncodeJpc(const Picture& in, int, std::vector<BYTE>& out, std::wstring& why)
+{
+    return Encode(OPJ_CODEC_J2K, in, out, why);
 }
 
 } // namespace qvimg

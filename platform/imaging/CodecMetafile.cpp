@@ -5,6 +5,7 @@
 
 #include "imaging/ByteReader.h"
 #include "imaging/MetafileCheck.h"
+#include "imaging/MetafilePlayer.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ bool Render(HENHMETAFILE emf, int width, int height, Picture& out, std::wstring&
         HGDIOBJ old = SelectObject(dc, dib);
         PatBlt(dc, 0, 0, width, height, WHITENESS);
         RECT rect = {0, 0, width, height};
-        ok = PlayEnhMetaFile(dc, emf, &rect) != FALSE;
+        ok = PlayMetafileGuarded(dc, emf, rect);
         GdiFlush();
         if (ok)
             std::memcpy(out.pixels.data(), bits, out.pixels.size());

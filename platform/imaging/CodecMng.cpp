@@ -3,6 +3,7 @@
 #include "imaging/Codecs.h"
 
 #include <libmng.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -110,6 +111,37 @@ bool DecodeMng(const BYTE* data, size_t size, Picture& out, std::wstring& why)
         opaque = out.pixels[i] == 255;
     out.alpha = !opaque;
     out.bpp = 32;
+    return true;
+}
+
+} // namespace qvimg
+
+namespace qvimg {
+
+// One PNG picture (its chunks) between an MNG header and its end chunk.
+bool EncodeMng(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why)
+{
+    std::vector<BYTE> png;
+    if (!EncodePng(in, quality, png, why))
+        return false;
+    auto be32 = [](std::vector<BYTE>& v, uint32_t x) {
+        for (int s = 24; s >= 0; s -= 8)
+            v.push_back(BYTE(x >> s));
+    };
+    auto chunk = [&](const char* type, const std::vector<BYTE>& data) {
+        be32(out, uint32_t(data.size()));
+        const size_t start = out.size();
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), data.begin(), data.end());
+        be32(out, uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+    };
+    out = {0x8A, 'M', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<BYTE> mhdr;
+    for (uint32_t v : {in.width, in.height, 1u, 0u, 1u, 1u, 0x41u | ((in.alpha || in.transIndex >= 0) ? 0x48u : 0u)})
+        be32(mhdr, v);
+    chunk("MHDR", mhdr);
+    out.insert(out.end(), png.begin() + 8, png.end());
+    chunk("MEND", {});
     return true;
 }
 

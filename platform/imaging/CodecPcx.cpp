@@ -112,3 +112,45 @@ bool DecodePcx(const BYTE* data, size_t size, Picture& out, std::wstring& why)
 }
 
 } // namespace qvimg
+
+namespace qvimg {
+
+// 24 bits in three run-length encoded planes a row; alpha is not kept.
+bool EncodePcx(const Picture& in, int, std::vector<BYTE>& out, std::wstring& why)
+{
+    if (in.width > 0xFFFF || in.height > 0xFFFF) {
+        why = L"the picture is too large for a PCX file";
+        return false;
+    }
+    const size_t lineBytes = (size_t(in.width) + 1) & ~size_t(1);
+    out.assign(128, 0);
+    out[0] = 0x0A, out[1] = 5, out[2] = 1, out[3] = 8;
+    auto put16 = [&](size_t at, uint32_t v) { out[at] = BYTE(v), out[at + 1] = BYTE(v >> 8); };
+    put16(8, in.width - 1);
+    put16(10, in.height - 1);
+    put16(12, 96);
+    put16(14, 96);
+    out[65] = 3;
+    put16(66, uint32_t(lineBytes));
+    put16(68, 1);
+    std::vector<BYTE> plane(lineBytes);
+    for (uint32_t y = 0; y < in.height; ++y) {
+        for (int channel = 2; channel >= 0; --channel) {
+            const BYTE* p = in.Row(y);
+            for (uint32_t x = 0; x < in.width; ++x)
+                plane[x] = p[size_t(x) * 4 + size_t(channel)];
+            for (size_t x = 0; x < lineBytes;) {
+                size_t run = 1;
+                while (x + run < lineBytes && run < 63 && plane[x + run] == plane[x])
+                    ++run;
+                if (run > 1 || plane[x] >= 0xC0)
+                    out.push_back(BYTE(0xC0 | run));
+                out.push_back(plane[x]);
+                x += run;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace qvimg

@@ -133,3 +133,21 @@ bool DecodePnm(const BYTE* data, size_t size, Picture& out, std::wstring& why)
 }
 
 } // namespace qvimg
+
+namespace qvimg {
+
+// Binary pixel map (P6); alpha is not kept.
+bool EncodePnm(const Picture& in, int, std::vector<BYTE>& out, std::wstring&)
+{
+    const std::string header = "P6\n" + std::to_string(in.width) + " " + std::to_string(in.height) + "\n255\n";
+    out.assign(header.begin(), header.end());
+    out.reserve(out.size() + size_t(in.width) * in.height * 3);
+    for (size_t i = 0; i < in.pixels.size(); i += 4) {
+        out.push_back(in.pixels[i + 2]);
+        out.push_back(in.pixels[i + 1]);
+        out.push_back(in.pixels[i]);
+    }
+    return true;
+}
+
+} // namespace qvimg

@@ -98,3 +98,29 @@ bool DecodeRas(const BYTE* data, size_t size, Picture& out, std::wstring& why)
 }
 
 } // namespace qvimg
+
+namespace qvimg {
+
+// 24-bit standard raster (blue, green, red), rows padded to 16 bits.
+bool EncodeRas(const Picture& in, int, std::vector<BYTE>& out, std::wstring& why)
+{
+    size_t stride = 0, total = 0;
+    if (!RowBytes(in.width, 24, 2, stride) || !MulSize(stride, in.height, total) || total > 0xFFFFFFFFu) {
+        why = L"the picture is too large for a Sun raster file";
+        return false;
+    }
+    out.clear();
+    for (uint32_t v : {0x59A66A95u, in.width, in.height, 24u, uint32_t(total), 1u, 0u, 0u})
+        for (int s = 24; s >= 0; s -= 8)
+            out.push_back(BYTE(v >> s));
+    for (uint32_t y = 0; y < in.height; ++y) {
+        const size_t start = out.size();
+        const BYTE* p = in.Row(y);
+        for (uint32_t x = 0; x < in.width; ++x, p += 4)
+            out.insert(out.end(), {p[0], p[1], p[2]});
+        out.resize(start + stride, 0);
+    }
+    return true;
+}
+
+} // namespace qvimg

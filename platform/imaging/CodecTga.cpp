@@ -135,3 +135,27 @@ bool DecodeTga(const BYTE* data, size_t size, Picture& out, std::wstring& why)
 }
 
 } // namespace qvimg
+
+namespace qvimg {
+
+// Uncompressed, top row first; 32 bits with 8 alpha bits when the picture
+// has transparency, else 24.
+bool EncodeTga(const Picture& in, int, std::vector<BYTE>& out, std::wstring& why)
+{
+    if (in.width > 0xFFFF || in.height > 0xFFFF) {
+        why = L"the picture is too large for a TGA file";
+        return false;
+    }
+    const bool alpha = in.alpha || in.transIndex >= 0 || in.alphaPalette;
+    out = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    PutU16LE(out, in.width);
+    PutU16LE(out, in.height);
+    out.push_back(alpha ? 32 : 24);
+    out.push_back(BYTE(0x20 | (alpha ? 8 : 0)));
+    out.reserve(out.size() + in.pixels.size());
+    for (size_t i = 0; i < in.pixels.size(); i += 4)
+        out.insert(out.end(), in.pixels.begin() + long(i), in.pixels.begin() + long(i + (alpha ? 4 : 3)));
+    return true;
+}
+
+} // namespace qvimg

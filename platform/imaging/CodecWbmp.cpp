@@ -57,3 +57,41 @@ bool DecodeWbmp(const BYTE* data, size_t size, Picture& out, std::wstring& why)
 }
 
 } // namespace qvimg
+
+namespace qvimg {
+namespace {
+
+void PutVarInt(std::vector<BYTE>& out, uint32_t v)
+{
+    BYTE groups[5];
+    int n = 0;
+    do {
+        groups[n++] = BYTE(v & 0x7F);
+        v >>= 7;
+    } while (v != 0);
+    while (n > 1)
+        out.push_back(BYTE(groups[--n] | 0x80));
+    out.push_back(groups[0]);
+}
+
+} // namespace
+
+// One bit a pixel: white where the pixel is at least half bright.
+bool EncodeWbmp(const Picture& in, int, std::vector<BYTE>& out, std::wstring&)
+{
+    out = {0, 0};
+    PutVarInt(out, in.width);
+    PutVarInt(out, in.height);
+    const size_t stride = (size_t(in.width) + 7) / 8;
+    for (uint32_t y = 0; y < in.height; ++y) {
+        const size_t start = out.size();
+        out.resize(start + stride, 0);
+        const BYTE* p = in.Row(y);
+        for (uint32_t x = 0; x < in.width; ++x, p += 4)
+            if (p[2] * 299 + p[1] * 587 + p[0] * 114 >= 128 * 1000)
+                out[start + x / 8] |= BYTE(0x80 >> (x % 8));
+    }
+    return true;
+}
+
+} // namespace qvimg

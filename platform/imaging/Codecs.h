@@ -30,6 +30,16 @@ bool EncodeBmp(const Picture& in, int quality, std::vector<BYTE>& out, std::wstr
 bool EncodeGif(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
 bool EncodeJpeg(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
 bool EncodePng(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodeIco(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodeTiff(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodeTga(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodePcx(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodeWbmp(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodeJp2(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodeJpc(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodePnm(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodeRas(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodeMng(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
 
 // The reader and writer of a kind; null where the layer has none.
 DecodeFn DecoderFor(DWORD format);

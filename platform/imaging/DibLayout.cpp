@@ -73,6 +73,9 @@ bool ReadDibLayout(const void* block, size_t blockSize, size_t bitsOffset, bool 
     if (!(c == BI_RGB || (c == BI_RLE8 && bits == 8) || (c == BI_RLE4 && bits == 4) ||
           (fields && (bits == 16 || bits == 32))))
         return Refuse(why, L"the bitmap has an unsupported compression");
+    // The 64-byte OS/2 header numbers its compressions differently.
+    if (headerSize == 64 && c != BI_RGB)
+        return Refuse(why, L"the bitmap has an unsupported compression");
     if ((c == BI_RLE8 || c == BI_RLE4) && out.topDown)
         return Refuse(why, L"a compressed bitmap cannot be top-down");
 

@@ -1,6 +1,7 @@
 #include "imaging/Image.h"
 
 #include "imaging/Codecs.h"
+#include "imaging/DrawCache.h"
 #include "imaging/ImagingLog.h"
 
 #include <new>
@@ -92,6 +93,7 @@ bool CxImage::Fail(LPCWSTR operation, LPCWSTR subject, const std::wstring& reaso
 
 bool CxImage::TakePicture(qvimg::Picture&& picture, DWORD type)
 {
+    m_drawCache.reset();
     m_pic = std::move(picture);
     m_type = type;
     m_lastError.clear();
@@ -100,6 +102,7 @@ bool CxImage::TakePicture(qvimg::Picture&& picture, DWORD type)
 
 void CxImage::Destroy()
 {
+    m_drawCache.reset();
     m_pic.Clear();
 }
 

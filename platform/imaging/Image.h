@@ -14,8 +14,13 @@
 #include "imaging/Picture.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace qvimg {
+struct DrawCache;
+}
 
 class CxImage
 {
@@ -136,4 +141,8 @@ private:
     BYTE m_jpegQuality = 90;
     qvimg::Picture m_pic;
     mutable std::wstring m_lastError;
+    // The last resampled drawing: a picture drawn again at the same size (a
+    // page background on every paint) is only blitted. Shared by copies,
+    // which hold the same pixels; dropped whenever the pixels change.
+    mutable std::shared_ptr<qvimg::DrawCache> m_drawCache;
 };

@@ -90,9 +90,13 @@ DWORD FormatFromContent(const BYTE* data, size_t size)
         return CXIMAGE_FORMAT_JPC;
     if (StartsWith(data, size, "\x59\xa6\x6a\x95", 4))
         return CXIMAGE_FORMAT_RAS;
-    if (StartsWith(data, size, "\0\0\1\0", 4) || StartsWith(data, size, "\0\0\2\0", 4))
+    // Icon or cursor with at least one entry (a TGA file can start alike).
+    if ((StartsWith(data, size, "\0\0\1\0", 4) || StartsWith(data, size, "\0\0\2\0", 4)) && size >= 22 &&
+        (data[4] | data[5]) != 0 && data[9] == 0)
         return CXIMAGE_FORMAT_ICO;
-    if (StartsWith(data, size, "\xd7\xcd\xc6\x9a", 4) || StartsWith(data, size, "\1\0\0\0", 4))
+    if (StartsWith(data, size, "\xd7\xcd\xc6\x9a", 4) || StartsWith(data, size, "\1\0\x09\0", 4) ||
+        StartsWith(data, size, "\2\0\x09\0", 4) || (StartsWith(data, size, "\1\0\0\0", 4) && size >= 44 &&
+                                                       std::memcmp(data + 40, " EMF", 4) == 0))
         return CXIMAGE_FORMAT_WMF;
     if (size >= 2 && data[0] == 'P' && data[1] >= '1' && data[1] <= '6')
         return CXIMAGE_FORMAT_PNM;
@@ -140,6 +144,16 @@ EncodeFn EncoderFor(DWORD format)
     case CXIMAGE_FORMAT_GIF: return EncodeGif;
     case CXIMAGE_FORMAT_JPG: return EncodeJpeg;
     case CXIMAGE_FORMAT_PNG: return EncodePng;
+    case CXIMAGE_FORMAT_ICO: return EncodeIco;
+    case CXIMAGE_FORMAT_TIF: return EncodeTiff;
+    case CXIMAGE_FORMAT_TGA: return EncodeTga;
+    case CXIMAGE_FORMAT_PCX: return EncodePcx;
+    case CXIMAGE_FORMAT_WBMP: return EncodeWbmp;
+    case CXIMAGE_FORMAT_JP2: return EncodeJp2;
+    case CXIMAGE_FORMAT_JPC: return EncodeJpc;
+    case CXIMAGE_FORMAT_PNM: return EncodePnm;
+    case CXIMAGE_FORMAT_RAS: return EncodeRas;
+    case CXIMAGE_FORMAT_MNG: return EncodeMng;
     default: return nullptr;
     }
 }

@@ -2,6 +2,7 @@
 #include "imaging/Image.h"
 
 #include "imaging/DibPixels.h"
+#include "imaging/DrawCache.h"
 #include "imaging/Resample.h"
 
 #include <algorithm>
@@ -9,9 +10,11 @@
 
 namespace {
 
-// Drawings larger than this many device pixels are stretched by GDI instead
-// of resampled here.
+// Drawings of up to this many visible device pixels are resampled whole and
+// kept for the next drawing; larger ones are drawn in bands.
 constexpr uint64_t kMaxResampledPixels = uint64_t(1) << 24;
+// Rows a band of a larger drawing holds: about 4 million pixels.
+constexpr uint64_t kBandPixels = uint64_t(1) << 22;
 
 BITMAPINFO TopDown32(LONG width, LONG height)
 {
@@ -34,26 +37,21 @@ RECT Normalized(RECT r)
     return r;
 }
 
-// Puts premultiplied BGRA pixels at device position (x, y), 1:1.
-bool BlitDevice(HDC hdc, int x, int y, int w, int h, const BYTE* pixels, bool blend)
+// Puts the cached pixels at device position (x, y), 1:1, blended or copied.
+bool BlitCache(HDC hdc, int x, int y, const qvimg::DrawCache& cache, bool blend)
 {
-    BITMAPINFO info = TopDown32(w, h);
-    if (!blend)
-        return StretchDIBits(hdc, x, y, w, h, 0, 0, w, h, pixels, &info, DIB_RGB_COLORS, SRCCOPY) != 0;
+    const int w = int(cache.w), h = int(cache.h);
+    if (!blend) {
+        BITMAPINFO info = TopDown32(w, h);
+        return StretchDIBits(hdc, x, y, w, h, 0, 0, w, h, cache.bits, &info, DIB_RGB_COLORS, SRCCOPY) != 0;
+    }
     HDC mem = CreateCompatibleDC(hdc);
     if (mem == nullptr)
         return false;
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(mem, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = false;
-    if (dib != nullptr) {
-        std::copy(pixels, pixels + size_t(w) * h * 4, static_cast<BYTE*>(bits));
-        HGDIOBJ old = SelectObject(mem, dib);
-        BLENDFUNCTION bf = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        ok = AlphaBlend(hdc, x, y, w, h, mem, 0, 0, w, h, bf) != FALSE;
-        SelectObject(mem, old);
-        DeleteObject(dib);
-    }
+    HGDIOBJ old = SelectObject(mem, cache.dib);
+    BLENDFUNCTION bf = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    bool ok = AlphaBlend(hdc, x, y, w, h, mem, 0, 0, w, h, bf) != FALSE;
+    SelectObject(mem, old);
     DeleteDC(mem);
     return ok;
 }
@@ -166,20 +164,49 @@ bool CxImage::Draw(HDC hdc, const RECT& rect, const RECT* pClipRect, bool smooth
 
     bool ok = false;
     if (uint64_t(vw) * vh <= kMaxResampledPixels) {
-        std::vector<BYTE> pixels;
+        const uint32_t x0 = uint32_t(vd.left - dd.left), y0 = uint32_t(vd.top - dd.top);
         try {
-            qvimg::Resample(m_pic, dw, dh, uint32_t(vd.left - dd.left), uint32_t(vd.top - dd.top), vw, vh, smooth,
-                            pixels);
-            ok = BlitDevice(hdc, vd.left, vd.top, int(vw), int(vh), pixels.data(), blend);
+            if (!m_drawCache || !m_drawCache->Matches(dw, dh, x0, y0, vw, vh, smooth)) {
+                auto cache = std::make_shared<qvimg::DrawCache>();
+                BITMAPINFO info = TopDown32(LONG(vw), LONG(vh));
+                void* bits = nullptr;
+                cache->dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+                if (cache->dib != nullptr) {
+                    cache->bits = static_cast<BYTE*>(bits);
+                    cache->dstW = dw, cache->dstH = dh, cache->x0 = x0, cache->y0 = y0;
+                    cache->w = vw, cache->h = vh, cache->smooth = smooth;
+                    qvimg::Resample(m_pic, dw, dh, x0, y0, vw, vh, smooth, cache->bits);
+                    m_drawCache = cache;
+                }
+            }
+            ok = m_drawCache && m_drawCache->Matches(dw, dh, x0, y0, vw, vh, smooth) &&
+                 BlitCache(hdc, vd.left, vd.top, *m_drawCache, blend);
         } catch (const std::bad_alloc&) {
             ok = false;
         }
     } else {
-        // A huge destination: GDI stretches the whole picture.
-        BITMAPINFO info = TopDown32(LONG(m_pic.width), LONG(m_pic.height));
-        SetStretchBltMode(hdc, smooth ? HALFTONE : COLORONCOLOR);
-        ok = StretchDIBits(hdc, dd.left, dd.top, int(dw), int(dh), 0, 0, int(m_pic.width), int(m_pic.height),
-                           m_pic.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY) != 0;
+        // A huge visible part (a printer page): resampled and drawn in bands
+        // of rows, without keeping them.
+        const uint32_t x0 = uint32_t(vd.left - dd.left), y0 = uint32_t(vd.top - dd.top);
+        const uint32_t band = std::max<uint32_t>(1, uint32_t(kBandPixels / vw));
+        ok = true;
+        for (uint32_t top = 0; top < vh && ok; top += band) {
+            qvimg::DrawCache part;
+            part.w = vw;
+            part.h = std::min(band, vh - top);
+            BITMAPINFO info = TopDown32(LONG(part.w), LONG(part.h));
+            void* bits = nullptr;
+            part.dib = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+            part.bits = static_cast<BYTE*>(bits);
+            try {
+                ok = part.dib != nullptr;
+                if (ok)
+                    qvimg::Resample(m_pic, dw, dh, x0, y0 + top, part.w, part.h, smooth, part.bits);
+            } catch (const std::bad_alloc&) {
+                ok = false;
+            }
+            ok = ok && BlitCache(hdc, vd.left, vd.top + int(top), part, blend);
+        }
     }
     RestoreDC(hdc, saved);
     return ok;

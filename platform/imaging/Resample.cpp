@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qvimg {
 namespace {
@@ -53,12 +54,88 @@ Taps MakeTaps(uint32_t srcN, uint32_t dstN, uint32_t start, uint32_t n)
     return t;
 }
 
+// Integer weights summing to 4096 per destination pixel.
+std::vector<int32_t> Fixed(const Taps& t)
+{
+    std::vector<int32_t> f(t.weights.size());
+    for (size_t i = 0; i < t.count.size(); ++i) {
+        int32_t sum = 0;
+        const size_t from = t.offset[i];
+        for (uint32_t k = 0; k < t.count[i]; ++k)
+            sum += f[from + k] = int32_t(t.weights[from + k] * 4096 + 0.5f);
+        f[from] += 4096 - sum; // rounding left-over on the first tap
+    }
+    return f;
+}
+
+// Opaque pictures (every alpha 255): no premultiplying, fixed-point sums.
+void ResampleOpaque(const Picture& src, const Taps& tx, const Taps& ty, uint32_t w, uint32_t h, BYTE* out)
+{
+    const std::vector<int32_t> wx = Fixed(tx), wy = Fixed(ty);
+    uint32_t rowLo = ty.first.front(), rowHi = rowLo;
+    for (size_t i = 0; i < ty.first.size(); ++i)
+        rowHi = std::max(rowHi, ty.first[i] + ty.count[i]);
+    const uint32_t rows = rowHi - rowLo;
+    // Horizontal pass into 16-bit values (8 bits of colour, 4 of fraction).
+    std::vector<uint16_t> mid(size_t(rows) * w * 3);
+    for (uint32_t r = 0; r < rows; ++r) {
+        const BYTE* row = src.Row(rowLo + r);
+        uint16_t* m = mid.data() + size_t(r) * w * 3;
+        for (uint32_t x = 0; x < w; ++x, m += 3) {
+            int32_t b = 0, g = 0, rd = 0;
+            const int32_t* wt = wx.data() + tx.offset[x];
+            const BYTE* p = row + size_t(tx.first[x]) * 4;
+            for (uint32_t k = 0; k < tx.count[x]; ++k, p += 4) {
+                b += p[0] * wt[k];
+                g += p[1] * wt[k];
+                rd += p[2] * wt[k];
+            }
+            m[0] = uint16_t((b + 128) >> 8), m[1] = uint16_t((g + 128) >> 8), m[2] = uint16_t((rd + 128) >> 8);
+        }
+    }
+    std::vector<int32_t> acc(size_t(w) * 3);
+    for (uint32_t y = 0; y < h; ++y) {
+        std::fill(acc.begin(), acc.end(), 0);
+        const int32_t* wt = wy.data() + ty.offset[y];
+        for (uint32_t k = 0; k < ty.count[y]; ++k) {
+            const uint16_t* m = mid.data() + size_t(ty.first[y] - rowLo + k) * w * 3;
+            const int32_t weight = wt[k];
+            for (size_t i = 0; i < size_t(w) * 3; ++i)
+                acc[i] += m[i] * weight;
+        }
+        BYTE* d = out + size_t(y) * w * 4;
+        for (uint32_t x = 0; x < w; ++x, d += 4) {
+            for (int c = 0; c < 3; ++c)
+                d[c] = BYTE(std::min<int32_t>(255, (acc[size_t(x) * 3 + c] + (1 << 15)) >> 16));
+            d[3] = 255;
+        }
+    }
+}
+
 } // namespace
 
 void Resample(const Picture& src, uint32_t dstW, uint32_t dstH, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h,
-              bool smooth, std::vector<BYTE>& out)
+              bool smooth, BYTE* out)
 {
-    out.assign(size_t(w) * h * 4, 0);
+    if (dstW == src.width && dstH == src.height) {
+        // Same size: the pixels as they are, premultiplied.
+        for (uint32_t y = 0; y < h; ++y) {
+            const BYTE* p = src.Row(y0 + y) + size_t(x0) * 4;
+            BYTE* d = out + size_t(y) * w * 4;
+            for (uint32_t x = 0; x < w; ++x, p += 4, d += 4) {
+                const unsigned a = p[3];
+                if (a == 255) {
+                    std::memcpy(d, p, 4);
+                } else {
+                    d[0] = BYTE(p[0] * a / 255);
+                    d[1] = BYTE(p[1] * a / 255);
+                    d[2] = BYTE(p[2] * a / 255);
+                    d[3] = BYTE(a);
+                }
+            }
+        }
+        return;
+    }
     if (!smooth) {
         std::vector<uint32_t> sx(w);
         for (uint32_t x = 0; x < w; ++x)
@@ -66,7 +143,7 @@ void Resample(const Picture& src, uint32_t dstW, uint32_t dstH, uint32_t x0, uin
         for (uint32_t y = 0; y < h; ++y) {
             uint32_t sy = std::min(uint32_t((uint64_t(y0 + y) * src.height) / dstH), src.height - 1);
             const BYTE* row = src.Row(sy);
-            BYTE* d = out.data() + size_t(y) * w * 4;
+            BYTE* d = out + size_t(y) * w * 4;
             for (uint32_t x = 0; x < w; ++x, d += 4) {
                 const BYTE* p = row + size_t(sx[x]) * 4;
                 unsigned a = p[3];
@@ -81,6 +158,10 @@ void Resample(const Picture& src, uint32_t dstW, uint32_t dstH, uint32_t x0, uin
 
     const Taps tx = MakeTaps(src.width, dstW, x0, w);
     const Taps ty = MakeTaps(src.height, dstH, y0, h);
+    if (!src.alpha && src.transIndex < 0 && !src.alphaPalette) {
+        ResampleOpaque(src, tx, ty, w, h, out);
+        return;
+    }
     // Source rows that the vertical taps reach.
     uint32_t rowLo = ty.first.front(), rowHi = rowLo;
     for (size_t i = 0; i < ty.first.size(); ++i)
@@ -106,7 +187,7 @@ void Resample(const Picture& src, uint32_t dstW, uint32_t dstH, uint32_t x0, uin
         }
     }
     for (uint32_t y = 0; y < h; ++y) {
-        BYTE* d = out.data() + size_t(y) * w * 4;
+        BYTE* d = out + size_t(y) * w * 4;
         const float* wt = ty.weights.data() + ty.offset[y];
         for (uint32_t x = 0; x < w; ++x, d += 4) {
             float acc[4] = {0, 0, 0, 0};

@@ -11,6 +11,6 @@ namespace qvimg {
 // window [x0, x0 + w) x [y0, y0 + h) of it is produced, into out (w * h * 4
 // bytes, rows top first).
 void Resample(const Picture& src, uint32_t dstW, uint32_t dstH, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h,
-              bool smooth, std::vector<BYTE>& out);
+              bool smooth, BYTE* out);
 
 } // namespace qvimg

@@ -168,3 +168,45 @@ TEST(ImageBitmaps, MakeBitmapAndCreateFromBitmapRoundTrip)
     EXPECT_FALSE(CxImage().CreateFromHBITMAP(nullptr));
     EXPECT_EQ(1u, log.Lines().size());
 }
+
+TEST(ImageDraw, DrawingAgainFollowsNewPixelsAndNewSizes)
+{
+    CxImage image = Seed();
+    Surface s(20, 20, RGB(9, 9, 9));
+    ASSERT_TRUE(image.Draw(s.dc, RECT{0, 0, 8, 6}, nullptr, true));
+    EXPECT_EQ(RGB(255, 0, 0), s.At(0, 0));
+    CxImage copy = image;  // shares what was drawn, keeps its pixels
+    std::vector<BYTE> blue;
+    for (int i = 0; i < 12; ++i)
+        blue.insert(blue.end(), {255, 0, 0, 255});
+    ASSERT_TRUE(image.CreateFromBGRA(blue.data(), kSeedWidth, kSeedHeight, false));
+    ASSERT_TRUE(image.Draw(s.dc, RECT{0, 0, 8, 6}, nullptr, true));
+    EXPECT_EQ(RGB(0, 0, 255), s.At(0, 0));
+    ASSERT_TRUE(copy.Draw(s.dc, RECT{0, 0, 8, 6}, nullptr, true));
+    EXPECT_EQ(RGB(255, 0, 0), s.At(0, 0));
+    // Another size, then a part uncovered by a smaller clip.
+    ASSERT_TRUE(copy.Draw(s.dc, RECT{0, 0, 16, 12}, nullptr, true));
+    EXPECT_EQ(RGB(1, 2, 3), s.At(15, 11));
+    RECT clip = {8, 0, 16, 12};
+    ASSERT_TRUE(image.Draw(s.dc, RECT{0, 0, 16, 12}, &clip, false));
+    EXPECT_EQ(RGB(0, 0, 255), s.At(15, 11));
+    EXPECT_EQ(RGB(255, 0, 0), s.At(1, 1));
+}
+
+TEST(ImageDraw, HugeDestinationsAreDrawnInBands)
+{
+    // 5000 x 4000 visible pixels: more than one resampled piece holds.
+    std::vector<BYTE> px = SeedBgra();
+    px[3] = 0; // the first pixel transparent: bands blend too
+    CxImage image;
+    ASSERT_TRUE(image.CreateFromBGRA(px.data(), kSeedWidth, kSeedHeight, true));
+    Surface s(5000, 4000, RGB(9, 9, 9));
+    ASSERT_TRUE(image.Draw(s.dc, RECT{0, 0, 5000, 3999}, nullptr, true));
+    EXPECT_EQ(RGB(9, 9, 9), s.At(10, 10));
+    const COLORREF green = s.At(1875, 666); // the middle of the second picture pixel
+    EXPECT_NEAR(0, GetRValue(green), 2);
+    EXPECT_NEAR(255, GetGValue(green), 2);
+    EXPECT_NEAR(0, GetBValue(green), 2);
+    EXPECT_EQ(RGB(1, 2, 3), s.At(4990, 3990));
+    EXPECT_EQ(RGB(9, 9, 9), s.At(4990, 3999));
+}

@@ -8,18 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 namespace {
 
 void Put32(std::vector<BYTE>& v, size_t at, uint32_t x)
 {
     for (int i = 0; i < 4; ++i)
-        v[at + i] = BYTE(x >> (8 * i));
+        v.at(at + i) = BYTE(x >> (8 * i));
 }
 
 void Put16(std::vector<BYTE>& v, size_t at, uint16_t x)
 {
-    v[at] = BYTE(x);
-    v[at + 1] = BYTE(x >> 8);
+    v.at(at) = BYTE(x);
+    v.at(at + 1) = BYTE(x >> 8);
+}
+
+size_t PeekSize(const std::vector<BYTE>& v, size_t at)
+{
+    return size_t(v.at(at)) | size_t(v.at(at + 1)) << 8 | size_t(v.at(at + 2)) << 16 | size_t(v.at(at + 3)) << 24;
 }
 
 // The bytes in a block of their own size, so a read past the end touches
@@ -168,4 +176,135 @@ TEST(ImageDamaged, LoadingAMissingOrDamagedFileFailsWithOneLogLine)
     ASSERT_EQ(2u, log.Lines().size());
     EXPECT_NE(std::wstring::npos, log.Lines()[0].find(L"missing.png"));
     EXPECT_NE(std::wstring::npos, log.Lines()[1].find(L"bad.png"));
+}
+
+TEST(ImageDamaged, AnIconWithOneDamagedPictureShowsTheNextBest)
+{
+    // Two entries: a damaged 32 x 32 one first, then the good 4 x 3 one.
+    const std::vector<BYTE> good = MakeIco32();
+    const std::vector<BYTE> image(good.begin() + 22, good.end());
+    std::vector<BYTE> v = {0, 0, 1, 0, 2, 0};
+    const BYTE big[16] = {32, 32, 0, 0, 1, 0, 32, 0, 40, 0, 0, 0, 38, 0, 0, 0};
+    v.insert(v.end(), big, big + 16);
+    v.insert(v.end(), good.begin() + 6, good.begin() + 22);
+    Put32(v, 6 + 16 + 12, 38 + 40); // the good entry's offset, behind the damaged header
+    std::vector<BYTE> damaged(40, 0xEE);
+    v.insert(v.end(), damaged.begin(), damaged.end());
+    v.insert(v.end(), image.begin(), image.end());
+    CxImage icon;
+    ASSERT_TRUE(icon.Decode(v.data(), v.size(), CXIMAGE_FORMAT_ICO)) << icon.GetLastError();
+    EXPECT_EQ(kSeedWidth, icon.GetWidth());
+    // With the good entry gone too, the first entry's reason is given.
+    v.resize(38 + 40 + 10);
+    EXPECT_FALSE(icon.Decode(v.data(), v.size(), CXIMAGE_FORMAT_ICO));
+}
+
+TEST(ImageDamaged, MetafileRecordsThatWouldMisleadGdiAreRefusedOrSkipped)
+{
+    // Selecting a palette: the player may take the word after the index as
+    // the index; here that word is 0xFFFF, far beyond the two objects.
+    const char* wmfHex =
+        "d7cdc69a000000000000a005d002a00500000000c155"          // placeable header
+        "010009000003320000000200070000000000"                  // two objects
+        "050000000c02d002a005"                                  // window extent
+        "07000000fc020000ff0000000000"                          // brush
+        "040000002d010000"                                      // select 0
+        "070000001b04d002d00200000000"                          // rectangle
+        "0700000034020000ffffff000000"                          // select palette 0, then 0xFFFF
+        "040000002d010100"
+        "04000000f0010000"
+        "030000000000";
+    std::vector<BYTE> wmf;
+    for (const char* p = wmfHex; p[0] && p[1]; p += 2)
+        wmf.push_back(BYTE(std::stoi(std::string(p, 2), nullptr, 16)));
+    std::wstring why;
+    EXPECT_FALSE(Decodes(wmf, CXIMAGE_FORMAT_WMF, &why));
+    EXPECT_EQ(L"the metafile holds a damaged or unsupported record", why);
+
+    // An arc whose box is two billion units high would keep GDI busy for
+    // minutes: it is left out and the rest is drawn.
+    RECT frame = {0, 0, 1000, 1000};
+    HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    Arc(dc, 0, INT_MIN, 19, 19, 0, 10, 10, 0);
+    Ellipse(dc, -(1 << 30), -(1 << 30), 1 << 30, 1 << 30);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT box = {0, 0, 10, 10};
+    FillRect(dc, &box, red);
+    DeleteObject(red);
+    HENHMETAFILE emf = CloseEnhMetaFile(dc);
+    std::vector<BYTE> bytes(GetEnhMetaFileBits(emf, 0, nullptr));
+    GetEnhMetaFileBits(emf, UINT(bytes.size()), bytes.data());
+    DeleteEnhMetaFile(emf);
+    const DWORD started = GetTickCount();
+    CxImage image;
+    ASSERT_TRUE(image.Decode(bytes.data(), bytes.size(), CXIMAGE_FORMAT_WMF)) << image.GetLastError();
+    EXPECT_LT(GetTickCount() - started, 2000u);
+    const RGBQUAD corner = image.GetPixelColor(1, 1);
+    EXPECT_EQ(255, corner.rgbRed);
+    EXPECT_EQ(0, corner.rgbGreen);
+}
+
+TEST(ImageDamaged, MetafileFontsWithUnendedNamesOrWildAnglesAreRefused)
+{
+    RECT frame = {0, 0, 1000, 1000};
+    HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    HFONT font = CreateFontW(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Arial");
+    HGDIOBJ old = SelectObject(dc, font);
+    TextOutW(dc, 1, 1, L"A", 1);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    HENHMETAFILE emf = CloseEnhMetaFile(dc);
+    std::vector<BYTE> good(GetEnhMetaFileBits(emf, 0, nullptr));
+    GetEnhMetaFileBits(emf, UINT(good.size()), good.data());
+    DeleteEnhMetaFile(emf);
+    ASSERT_TRUE(Decodes(good, CXIMAGE_FORMAT_WMF));
+    size_t fontAt = 0;
+    for (size_t pos = PeekSize(good, 4); pos + 8 <= good.size(); pos += PeekSize(good, pos + 4))
+        if (PeekSize(good, pos) == EMR_EXTCREATEFONTINDIRECTW)
+            fontAt = pos;
+    ASSERT_NE(0u, fontAt);
+    std::vector<BYTE> unended = good;
+    for (size_t i = 40; i < 104; i += 2)
+        Put16(unended, fontAt + i, 'A');
+    EXPECT_FALSE(Decodes(unended, CXIMAGE_FORMAT_WMF));
+    std::vector<BYTE> spun = good;
+    Put32(spun, fontAt + 24, uint32_t(-65536)); // orientation
+    EXPECT_FALSE(Decodes(spun, CXIMAGE_FORMAT_WMF));
+}
+
+TEST(ImageDamaged, MetafileBlitsReadingOutsideTheirBitmapAreRefused)
+{
+    const std::vector<BYTE> good = MakeRichEmf();
+    ASSERT_TRUE(Decodes(good, CXIMAGE_FORMAT_WMF));
+    size_t at = 0;
+    for (size_t pos = PeekSize(good, 4); pos + 8 <= good.size(); pos += PeekSize(good, pos + 4))
+        if (PeekSize(good, pos) == EMR_STRETCHDIBITS)
+            at = pos;
+    ASSERT_NE(0u, at);
+    struct Case { const char* what; size_t field; uint32_t value; };
+    const Case cases[] = {
+        {"source wider than the bitmap", 40, 0x5A000004}, {"source left of the bitmap", 32, uint32_t(-1)},
+        {"source below the bitmap", 36, 3}, {"mirrored past the edge", 40, uint32_t(-5)},
+    };
+    for (const Case& c : cases) {
+        std::vector<BYTE> v = good;
+        Put32(v, at + c.field, c.value);
+        EXPECT_FALSE(Decodes(v, CXIMAGE_FORMAT_WMF)) << c.what;
+    }
+}
+
+TEST(ImageDamaged, MetafileMasksWithWrongHeaderSizesAreRefused)
+{
+    const std::vector<BYTE> good = MakeRichEmf();
+    size_t at = 0;
+    for (size_t pos = PeekSize(good, 4); pos + 8 <= good.size(); pos += PeekSize(good, pos + 4))
+        if (PeekSize(good, pos) == EMR_MASKBLT)
+            at = pos;
+    if (at == 0)
+        GTEST_SKIP() << "this system records masked blits otherwise";
+    ASSERT_TRUE(Decodes(good, CXIMAGE_FORMAT_WMF));
+    std::vector<BYTE> v = good;
+    const size_t maskHeader = at + PeekSize(v, at + 112);
+    Put32(v, maskHeader, 0xFF0028); // the mask's header size
+    EXPECT_FALSE(Decodes(v, CXIMAGE_FORMAT_WMF));
 }

@@ -84,8 +84,12 @@ TEST(ImageReaders, TransparencyIsReportedAsTheFileStatesIt)
 TEST(ImageReaders, UnknownKindIsTakenFromTheContent)
 {
     for (const ImageSeed& seed : MakeImageSeeds()) {
-        if (seed.format == CXIMAGE_FORMAT_TGA || seed.format == CXIMAGE_FORMAT_WBMP)
-            continue; // no signature
+        if (seed.format == CXIMAGE_FORMAT_TGA || seed.format == CXIMAGE_FORMAT_WBMP) {
+            // No signature: not taken for anything else (a TGA starts like a cursor).
+            EXPECT_EQ(DWORD(CXIMAGE_FORMAT_UNKNOWN), qvimg::FormatFromContent(seed.bytes.data(), seed.bytes.size()))
+                << seed.name;
+            continue;
+        }
         SCOPED_TRACE(seed.name);
         CxImage image;
         EXPECT_TRUE(image.Decode(seed.bytes.data(), seed.bytes.size(), CXIMAGE_FORMAT_UNKNOWN)) << image.GetLastError();

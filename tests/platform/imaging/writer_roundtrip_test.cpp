@@ -30,12 +30,19 @@ CxImage Photo(DWORD width, DWORD height, bool alpha, unsigned seed)
     return image;
 }
 
-int MaxDifference(const CxImage& a, const CxImage& b)
+// The largest difference of a colour channel (and, with alpha, of the alpha
+// values and of the colours of pixels that are not fully transparent).
+int MaxDifference(const CxImage& a, const CxImage& b, bool alpha = false)
 {
     int worst = 0;
     for (DWORD y = 0; y < a.GetHeight(); ++y)
         for (DWORD x = 0; x < a.GetWidth(); ++x) {
             RGBQUAD p = a.GetPixelColor(long(x), long(y)), q = b.GetPixelColor(long(x), long(y));
+            if (alpha) {
+                worst = std::max(worst, std::abs(p.rgbReserved - q.rgbReserved));
+                if (p.rgbReserved == 0)
+                    continue;
+            }
             worst = std::max({worst, std::abs(p.rgbRed - q.rgbRed), std::abs(p.rgbGreen - q.rgbGreen),
                               std::abs(p.rgbBlue - q.rgbBlue)});
         }
@@ -155,18 +162,18 @@ TEST(ImageWriters, AlphaSurvivesPngAndBmpAndBecomesTransparencyInGif)
 TEST(ImageWriters, AFailedSaveLeavesTheExistingFileAsItWas)
 {
     ScratchFolder folder;
-    CString path = folder.Path(L"keep.tga");
+    CString path = folder.Path(L"keep.nef");
     const std::vector<BYTE> old = {1, 2, 3};
     WriteWholeFile(path, old);
     const std::vector<BYTE> bgra = SeedBgra();
     CxImage image;
     image.CreateFromBGRA(bgra.data(), kSeedWidth, kSeedHeight, false);
     CapturedImagingLog log;
-    EXPECT_FALSE(image.Save(path, CXIMAGE_FORMAT_TGA)); // no TGA writer
+    EXPECT_FALSE(image.Save(path, CXIMAGE_FORMAT_RAW)); // no camera raw writer
     EXPECT_EQ(old, ReadWholeFile(path));
     EXPECT_FALSE(image.Save(folder.Path(L"no such folder\\x.png"), CXIMAGE_FORMAT_PNG));
     EXPECT_FALSE(CxImage().Save(folder.Path(L"empty.png"), CXIMAGE_FORMAT_PNG));
-    EXPECT_EQ((std::vector<CString>{L"keep.tga"}), folder.Files());
+    EXPECT_EQ((std::vector<CString>{L"keep.nef"}), folder.Files());
     EXPECT_EQ(3u, log.Lines().size());
 }
 
@@ -180,4 +187,42 @@ TEST(ImageWriters, JpegQualityChangesTheSize)
     ASSERT_TRUE(low.Encode(a, CXIMAGE_FORMAT_JPG));
     ASSERT_TRUE(high.Encode(b, CXIMAGE_FORMAT_JPG));
     EXPECT_LT(a.size(), b.size());
+}
+
+TEST(ImageWriters, EveryWritableKindReadsBackWhatItWrote)
+{
+    // A picture is kept in its own kind (the program's picture shape stores
+    // pictures so): every kind with a writer reads back its pixels, and the
+    // kinds with alpha keep it.
+    const CxImage opaque = Photo(37, 23, false, 21);
+    const CxImage translucent = Photo(37, 23, true, 22);
+    std::vector<BYTE> mono;
+    for (int i = 0; i < 37 * 23; ++i) {
+        BYTE v = (i * 7 % 3) ? 255 : 0;
+        mono.insert(mono.end(), {v, v, v, 255});
+    }
+    CxImage blackWhite;
+    ASSERT_TRUE(blackWhite.CreateFromBGRA(mono.data(), 37, 23, false));
+    const DWORD keepsAlpha[] = {CXIMAGE_FORMAT_PNG, CXIMAGE_FORMAT_BMP, CXIMAGE_FORMAT_TGA, CXIMAGE_FORMAT_ICO,
+                                CXIMAGE_FORMAT_TIF, CXIMAGE_FORMAT_JP2, CXIMAGE_FORMAT_JPC, CXIMAGE_FORMAT_MNG};
+    int writable = 0;
+    for (DWORD kind = 1; kind < CXIMAGE_MAX_FORMATS; ++kind) {
+        if (!qvimg::CanEncode(kind) || kind == CXIMAGE_FORMAT_JPG || kind == CXIMAGE_FORMAT_GIF)
+            continue; // lossy: tested above
+        SCOPED_TRACE(kind);
+        ++writable;
+        const CxImage& source = kind == CXIMAGE_FORMAT_WBMP ? blackWhite : opaque;
+        std::vector<BYTE> bytes;
+        ASSERT_TRUE(source.Encode(bytes, kind)) << source.GetLastError();
+        CxImage back(bytes.data(), bytes.size(), kind);
+        ASSERT_TRUE(back.IsValid()) << back.GetLastError();
+        EXPECT_EQ(0, MaxDifference(source, back)) << "kind " << kind;
+        if (std::find(std::begin(keepsAlpha), std::end(keepsAlpha), kind) != std::end(keepsAlpha)) {
+            ASSERT_TRUE(translucent.Encode(bytes, kind));
+            CxImage alpha(bytes.data(), bytes.size(), kind);
+            ASSERT_TRUE(alpha.AlphaIsValid()) << "kind " << kind;
+            EXPECT_EQ(0, MaxDifference(translucent, alpha, true)) << "kind " << kind;
+        }
+    }
+    EXPECT_EQ(12, writable);
 }

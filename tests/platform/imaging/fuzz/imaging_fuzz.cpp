@@ -7,7 +7,12 @@
 //
 //     imaging_fuzz [inputs per reader (300)] [random seed (1)] [limit ms (5000)] [reader name]
 //
-// By hand, run it with 100000 inputs per reader.
+// By hand, run it with 100000 inputs per reader. A saved input is tried
+// again with: imaging_fuzz --file NAME.bin KIND (the kind's number). Inputs
+// are made the same way on every run with the same random seed, so damage
+// that shows only later is found by starting late: QV_FUZZ_FROM=N decodes
+// from input N on, QV_FUZZ_PROGRESS=K prints every K-th input's number and
+// QV_FUZZ_DUMP=1 writes every input decoded to a file.
 #include "ImageSeeds.h"
 
 #include "imaging/DibLayout.h"
@@ -19,6 +24,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -44,6 +50,11 @@ struct Job
 };
 
 Job g_job;
+unsigned long long g_index = 0; // of the current input within its reader
+// The inputs tried before the current one, saved too when the run ends
+// badly: damage done by one input may only show in a later one.
+std::vector<std::vector<BYTE>> g_recent;
+size_t g_recentNext = 0;
 HANDLE g_start = nullptr, g_done = nullptr;
 std::atomic<unsigned long> g_logLines{0};
 
@@ -57,8 +68,17 @@ void SaveInput(const char* why)
         std::fwrite(g_job.input.data(), 1, g_job.input.size(), f);
         std::fclose(f);
     }
-    std::printf("FAILED: %s in reader %s; input (%zu bytes) saved as %s\n", why,
-                g_job.reader ? g_job.reader->name.c_str() : "?", g_job.input.size(), name);
+    for (size_t i = 0; i < g_recent.size(); ++i) {
+        char earlier[160];
+        std::snprintf(earlier, sizeof(earlier), "%s.before%zu.bin", name, i + 1);
+        const std::vector<BYTE>& v = g_recent[(g_recentNext + g_recent.size() - 1 - i) % g_recent.size()];
+        if (FILE* f = std::fopen(earlier, "wb")) {
+            std::fwrite(v.data(), 1, v.size(), f);
+            std::fclose(f);
+        }
+    }
+    std::printf("FAILED: %s in reader %s at input %llu; input (%zu bytes) saved as %s\n", why,
+                g_job.reader ? g_job.reader->name.c_str() : "?", g_index, g_job.input.size(), name);
     std::fflush(stdout);
 }
 
@@ -197,6 +217,21 @@ std::string Lower(DWORD format)
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--file") {
+        std::vector<BYTE> bytes;
+        if (FILE* f = std::fopen(argv[2], "rb")) {
+            int c;
+            while ((c = std::fgetc(f)) != EOF)
+                bytes.push_back(BYTE(c));
+            std::fclose(f);
+        }
+        CxImage image;
+        const DWORD started = GetTickCount();
+        const bool ok = image.Decode(bytes.data(), bytes.size(), DWORD(std::strtoul(argv[3], nullptr, 10)));
+        std::printf("%s (%lu x %lu) in %lu ms\n", ok ? "loaded" : "refused", image.GetWidth(), image.GetHeight(),
+                    GetTickCount() - started);
+        return 0;
+    }
     const unsigned long long perReader = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 300;
     const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1;
     const DWORD limitMs = argc > 3 ? DWORD(std::strtoul(argv[3], nullptr, 10)) : 5000;
@@ -229,14 +264,26 @@ int main(int argc, char** argv)
         if (!only.empty() && r.name != only)
             continue;
         const DWORD started = GetTickCount();
+        const unsigned long long first = std::getenv("QV_FUZZ_FROM") ? std::strtoull(std::getenv("QV_FUZZ_FROM"), nullptr, 10) : 0;
         for (unsigned long long i = 0; i < perReader; ++i) {
             g_job.reader = &r;
+            g_index = i;
             // Every tenth input is a seed as it is, mutated once more from
             // time to time so that damage accumulates.
             const std::vector<BYTE>& base = r.seeds[i % r.seeds.size()];
             g_job.input = (i % 10 == 0) ? base : mutator.Mutate(base);
             if (i % 7 == 3)
                 g_job.input = mutator.Mutate(g_job.input);
+            if (i < first)
+                continue; // the inputs are made all the same, so a run can start late
+            if (std::getenv("QV_FUZZ_DUMP") != nullptr) {
+                char name[64];
+                std::snprintf(name, sizeof(name), "input_%s_%llu.bin", r.name.c_str(), i);
+                if (FILE* f = std::fopen(name, "wb")) {
+                    std::fwrite(g_job.input.data(), 1, g_job.input.size(), f);
+                    std::fclose(f);
+                }
+            }
             SetEvent(g_start);
             if (WaitForSingleObject(g_done, limitMs) != WAIT_OBJECT_0) {
                 SaveInput("time limit exceeded");
@@ -244,6 +291,16 @@ int main(int argc, char** argv)
                 ExitProcess(4);
             }
             ++r.tried;
+            const char* progress = std::getenv("QV_FUZZ_PROGRESS");
+            if (progress != nullptr && i % std::max<unsigned long long>(1, std::strtoull(progress, nullptr, 10)) == 0) {
+                std::printf("at %llu\n", i);
+                std::fflush(stdout);
+            }
+            if (g_recent.size() < 16)
+                g_recent.push_back(g_job.input);
+            else
+                g_recent[g_recentNext] = g_job.input;
+            g_recentNext = (g_recentNext + 1) % 16;
             if (!g_job.consistent) {
                 ++r.failures;
                 if (r.failures <= 3)

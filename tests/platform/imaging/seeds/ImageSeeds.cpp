@@ -2,6 +2,8 @@
 
 #include "imaging/Image.h"
 
+#include <cstdio>
+#include <jpeglib.h>
 #include <openjpeg.h>
 #include <png.h>
 #include <tiffio.h>
@@ -349,6 +351,55 @@ std::vector<BYTE> MakePcx8()
 // 4 x 3 checker: 1 white.
 std::vector<BYTE> MakeWbmp() { return {0, 0, 4, 3, 0xA0, 0x50, 0xA0}; }
 
+// Interlaced GIF: rows stored in the order 0, 2, 1 (the four passes of a
+// three-row picture), with the descriptor's interlace flag set.
+std::vector<BYTE> MakeInterlacedGif()
+{
+    std::vector<BYTE> bgra = SeedBgra(), reordered;
+    for (int y : {0, 2, 1})
+        reordered.insert(reordered.end(), bgra.begin() + y * 16, bgra.begin() + y * 16 + 16);
+    CxImage image;
+    image.CreateFromBGRA(reordered.data(), kSeedWidth, kSeedHeight, false);
+    std::vector<BYTE> gif;
+    image.Encode(gif, CXIMAGE_FORMAT_GIF);
+    const size_t table = size_t(3) << ((gif[10] & 7) + 1);
+    const size_t descriptor = 13 + table; // no extension before it: the picture is opaque
+    if (gif.size() > descriptor + 9 && gif[descriptor] == 0x2C)
+        gif[descriptor + 9] |= 0x40;
+    return gif;
+}
+
+// Netpbm in its other forms: text and binary grey maps (8 and 16 bits)
+// and bitmaps, of a black-and-white checker.
+std::vector<BYTE> MakePnm(int kind)
+{
+    std::string text = "P" + std::to_string(kind) + "\n4 3\n";
+    if (kind == 2 || kind == 5)
+        text += kind == 5 ? "65535\n" : "255\n";
+    std::vector<BYTE> v(text.begin(), text.end());
+    for (int y = 0; y < 3; ++y) {
+        if (kind == 4) {
+            v.push_back(y % 2 ? 0x50 : 0xA0); // 1 is black
+            continue;
+        }
+        for (int x = 0; x < 4; ++x) {
+            const bool black = (x + y) % 2 == 0;
+            if (kind == 1) {
+                v.push_back(black ? '1' : '0'); // no separators: allowed for bitmaps
+            } else if (kind == 2) {
+                std::string t = black ? "0 " : "255 ";
+                v.insert(v.end(), t.begin(), t.end());
+            } else {
+                v.push_back(black ? 0 : 0xFF);
+                v.push_back(black ? 0 : 0xFF);
+            }
+        }
+        if (kind == 1 || kind == 2)
+            v.push_back('\n');
+    }
+    return v;
+}
+
 std::vector<BYTE> MakePpm(bool binary)
 {
     std::string header = binary ? "P6\n# seed\n4 3\n255\n" : "P3\n# seed\n4 3\n255\n";
@@ -431,6 +482,39 @@ std::vector<BYTE> MakeMng()
     return v;
 }
 
+// MNG whose picture sits inside a loop of many iterations (LOOP ... ENDL):
+// the reader must stop at the first frame, not run the loop.
+std::vector<BYTE> MakeLoopingMng(uint32_t iterations)
+{
+    std::vector<BYTE> single = MakeMng();
+    // Signature 8 + MHDR chunk (12 + 28) = 48: the loop starts there.
+    std::vector<BYTE> v(single.begin(), single.begin() + 48);
+    std::vector<BYTE> loop = {0};
+    U32BE(loop, iterations);
+    Chunk(v, "LOOP", loop);
+    Chunk(v, "FRAM", {1});
+    std::vector<BYTE> body(single.begin() + 48, single.end() - 12); // IHDR, IDAT, IEND
+    v.insert(v.end(), body.begin(), body.end());
+    Chunk(v, "ENDL", {0});
+    Chunk(v, "MEND", {});
+    return v;
+}
+
+// JNG: a JPEG stream in JDAT chunks behind a JHDR.
+std::vector<BYTE> MakeJng(const std::vector<BYTE>& jpeg, DWORD width, DWORD height)
+{
+    std::vector<BYTE> v = {0x8B, 'J', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<BYTE> jhdr;
+    U32BE(jhdr, width);
+    U32BE(jhdr, height);
+    const BYTE rest[] = {10, 8, 8, 0, 0, 0, 0, 0};
+    jhdr.insert(jhdr.end(), rest, rest + 8);
+    Chunk(v, "JHDR", jhdr);
+    Chunk(v, "JDAT", jpeg);
+    Chunk(v, "IEND", {});
+    return v;
+}
+
 std::vector<BYTE> MakeTiff(bool alpha)
 {
     std::wstring path = TempName(L".tif");
@@ -510,6 +594,43 @@ std::vector<BYTE> MakeJ2k(bool jp2)
     return bytes;
 }
 
+// An 8 x 8 CMYK JPEG of one colour, its ink values inverted as Adobe's
+// programs write them (and as the Adobe marker libjpeg adds announces).
+std::vector<BYTE> MakeCmykJpeg(COLORREF color)
+{
+    jpeg_compress_struct cinfo = {};
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = 8;
+    cinfo.image_height = 8;
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    // With K at full (inverted 255), the inverted C, M, Y are R, G, B.
+    BYTE row[32];
+    for (int x = 0; x < 8; ++x) {
+        row[x * 4] = GetRValue(color);
+        row[x * 4 + 1] = GetGValue(color);
+        row[x * 4 + 2] = GetBValue(color);
+        row[x * 4 + 3] = 255;
+    }
+    while (cinfo.next_scanline < 8) {
+        JSAMPROW rows[1] = {row};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::vector<BYTE> out(buffer, buffer + size);
+    free(buffer);
+    return out;
+}
+
 static void AppendPng(png_structp png, png_bytep data, png_size_t n)
 {
     auto* out = static_cast<std::vector<BYTE>*>(png_get_io_ptr(png));
@@ -560,6 +681,116 @@ std::vector<BYTE> MakeEmf()
     std::vector<BYTE> bytes(GetEnhMetaFileBits(emf, 0, nullptr));
     GetEnhMetaFileBits(emf, UINT(bytes.size()), bytes.data());
     DeleteEnhMetaFile(emf);
+    return bytes;
+}
+
+// Drawing calls of many record kinds, for the metafile seeds that exercise
+// the record checks.
+static void DrawManyRecords(HDC dc, bool enhanced)
+{
+    HPEN pen = CreatePen(PS_DASH, 1, RGB(10, 20, 30));
+    HBRUSH brush = CreateSolidBrush(RGB(200, 100, 50));
+    HFONT font = CreateFontW(12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, L"Arial");
+    HGDIOBJ oldPen = SelectObject(dc, pen), oldBrush = SelectObject(dc, brush), oldFont = SelectObject(dc, font);
+    SetTextColor(dc, RGB(1, 2, 3));
+    SetBkMode(dc, TRANSPARENT);
+    const POINT tri[3] = {{5, 5}, {40, 8}, {20, 30}};
+    Polygon(dc, tri, 3);
+    Polyline(dc, tri, 3);
+    const POINT two[6] = {{1, 1}, {9, 1}, {5, 9}, {20, 20}, {30, 20}, {25, 30}};
+    const INT counts[2] = {3, 3};
+    PolyPolygon(dc, two, counts, 2);
+    Ellipse(dc, 2, 2, 30, 20);
+    RoundRect(dc, 3, 3, 33, 23, 5, 5);
+    Arc(dc, 0, 0, 20, 20, 0, 10, 10, 0);
+    Pie(dc, 0, 0, 20, 20, 0, 10, 10, 0);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, 39, 19);
+    TextOutW(dc, 2, 2, L"Ab", 2);
+    RECT r = {1, 1, 30, 15};
+    ExtTextOutW(dc, 3, 3, ETO_CLIPPED | ETO_OPAQUE, &r, L"xyz", 3, nullptr);
+    SaveDC(dc);
+    IntersectClipRect(dc, 0, 0, 25, 25);
+    RestoreDC(dc, -1);
+    SetPixel(dc, 4, 4, RGB(255, 0, 0));
+    const std::vector<BYTE> bgra = SeedBgra();
+    BITMAPINFO info = {};
+    // Wine's recorder writes as many bits as biSizeImage says.
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), LONG(kSeedWidth), LONG(kSeedHeight), 1, 32, BI_RGB,
+                      kSeedWidth * kSeedHeight * 4};
+    StretchDIBits(dc, 10, 10, 8, 6, 0, 0, kSeedWidth, kSeedHeight, bgra.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    if (enhanced) {
+        BeginPath(dc);
+        MoveToEx(dc, 1, 1, nullptr);
+        LineTo(dc, 15, 15);
+        LineTo(dc, 1, 15);
+        CloseFigure(dc);
+        EndPath(dc);
+        StrokeAndFillPath(dc);
+        HRGN rgn = CreateRectRgn(0, 0, 35, 18);
+        ExtSelectClipRgn(dc, rgn, RGN_AND);
+        FillRgn(dc, rgn, brush);
+        DeleteObject(rgn);
+        TRIVERTEX v[2] = {{0, 0, 0xff00, 0, 0, 0xff00}, {20, 10, 0, 0, 0xff00, 0xff00}};
+        GRADIENT_RECT g = {0, 1};
+        GradientFill(dc, v, 2, &g, 1, GRADIENT_FILL_RECT_H);
+        LOGBRUSH lb = {BS_SOLID, RGB(0, 128, 0), 0};
+        HPEN geo = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND, 3, &lb, 0, nullptr);
+        HGDIOBJ old = SelectObject(dc, geo);
+        const POINT bez[4] = {{0, 0}, {10, 20}, {20, 0}, {30, 20}};
+        PolyBezier(dc, bez, 4);
+        SelectObject(dc, old);
+        DeleteObject(geo);
+        SetTextJustification(dc, 2, 1);
+        POLYTEXTW texts[2] = {{1, 1, 2, L"ab", 0, {0, 0, 0, 0}, nullptr}, {5, 9, 1, L"c", 0, {0, 0, 0, 0}, nullptr}};
+        PolyTextOutW(dc, texts, 2);
+        COLORADJUSTMENT adjust = {sizeof(COLORADJUSTMENT), 0, ILLUMINANT_DEVICE_DEFAULT, 10000, 10000, 10000, 0, 10000,
+                                  0, 0, 0, 0};
+        SetColorAdjustment(dc, &adjust);
+        HDC source = CreateCompatibleDC(nullptr);
+        HBITMAP sourceBitmap = CreateBitmap(8, 8, 1, 32, nullptr);
+        HBITMAP mask = CreateBitmap(8, 8, 1, 1, nullptr);
+        HGDIOBJ oldSource = SelectObject(source, sourceBitmap);
+        MaskBlt(dc, 2, 2, 8, 8, source, 0, 0, mask, 0, 0, MAKEROP4(SRCCOPY, SRCAND));
+        const POINT parallelogram[3] = {{0, 0}, {8, 2}, {2, 8}};
+        PlgBlt(dc, parallelogram, source, 0, 0, 8, 8, mask, 0, 0);
+        BitBlt(dc, 12, 2, 8, 8, source, 0, 0, SRCCOPY);
+        SelectObject(source, oldSource);
+        DeleteObject(sourceBitmap);
+        DeleteObject(mask);
+        DeleteDC(source);
+    }
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldFont);
+    DeleteObject(pen);
+    DeleteObject(brush);
+    DeleteObject(font);
+}
+
+std::vector<BYTE> MakeRichEmf()
+{
+    RECT frame = {0, 0, 1200, 600};
+    HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    DrawManyRecords(dc, true);
+    HENHMETAFILE emf = CloseEnhMetaFile(dc);
+    std::vector<BYTE> bytes(GetEnhMetaFileBits(emf, 0, nullptr));
+    GetEnhMetaFileBits(emf, UINT(bytes.size()), bytes.data());
+    DeleteEnhMetaFile(emf);
+    return bytes;
+}
+
+std::vector<BYTE> MakeRichWmf()
+{
+    HDC dc = CreateMetaFileW(nullptr);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    SetWindowExtEx(dc, 40, 30, nullptr);
+    DrawManyRecords(dc, false);
+    HMETAFILE wmf = CloseMetaFile(dc);
+    std::vector<BYTE> bytes(GetMetaFileBitsEx(wmf, 0, nullptr));
+    GetMetaFileBitsEx(wmf, UINT(bytes.size()), bytes.data());
+    DeleteMetaFile(wmf);
     return bytes;
 }
 
@@ -653,13 +884,34 @@ std::vector<ImageSeed> MakeImageSeeds()
     add(CXIMAGE_FORMAT_WBMP, "wbmp", MakeWbmp(), {W, K, W, K, K, W, K, W, W, K, W, K});
     add(CXIMAGE_FORMAT_PNM, "ppm-binary", MakePpm(true), SeedColors());
     add(CXIMAGE_FORMAT_PNM, "ppm-text", MakePpm(false), SeedColors());
+    const std::vector<COLORREF> checker = {K, W, K, W, W, K, W, K, K, W, K, W};
+    add(CXIMAGE_FORMAT_PNM, "pbm-text", MakePnm(1), checker);
+    add(CXIMAGE_FORMAT_PNM, "pgm-text", MakePnm(2), checker);
+    add(CXIMAGE_FORMAT_PNM, "pbm-binary", MakePnm(4), checker);
+    add(CXIMAGE_FORMAT_PNM, "pgm-16bit", MakePnm(5), checker);
+    add(CXIMAGE_FORMAT_GIF, "gif-interlaced", MakeInterlacedGif(), SeedColors());
     add(CXIMAGE_FORMAT_RAS, "ras", MakeRas(false), SeedColors());
     add(CXIMAGE_FORMAT_RAS, "ras-rle", MakeRas(true), SeedColors());
+    add(CXIMAGE_FORMAT_JPG, "jpeg-cmyk", MakeCmykJpeg(RGB(200, 100, 50)), std::vector<COLORREF>(64, RGB(200, 100, 50)),
+        {}, 3, 8, 8);
     add(CXIMAGE_FORMAT_MNG, "mng", MakeMng(), SeedColors());
+    add(CXIMAGE_FORMAT_MNG, "mng-endless-loop", MakeLoopingMng(0x7FFFFFFF), SeedColors());
+    add(CXIMAGE_FORMAT_MNG, "jng", MakeJng(jpeg, 8, 8), std::vector<COLORREF>(64, RGB(200, 100, 50)), {}, 3, 8, 8);
     add(CXIMAGE_FORMAT_JPC, "j2k", MakeJ2k(false), SeedColors());
     add(CXIMAGE_FORMAT_JP2, "jp2", MakeJ2k(true), SeedColors());
+    // Files of this layer's own writers.
+    add(CXIMAGE_FORMAT_TGA, "tga-written-alpha", Encoded(CXIMAGE_FORMAT_TGA, true), SeedColors(), AlphaRamp());
+    add(CXIMAGE_FORMAT_ICO, "ico-written-alpha", Encoded(CXIMAGE_FORMAT_ICO, true), SeedColors(), AlphaRamp());
+    add(CXIMAGE_FORMAT_TIF, "tiff-written-alpha", Encoded(CXIMAGE_FORMAT_TIF, true), SeedColors(), AlphaRamp());
+    add(CXIMAGE_FORMAT_PCX, "pcx-24bit", Encoded(CXIMAGE_FORMAT_PCX, false), SeedColors());
+    add(CXIMAGE_FORMAT_RAS, "ras-written", Encoded(CXIMAGE_FORMAT_RAS, false), SeedColors());
+    add(CXIMAGE_FORMAT_JP2, "jp2-written-alpha", Encoded(CXIMAGE_FORMAT_JP2, true), SeedColors(), AlphaRamp());
+    add(CXIMAGE_FORMAT_MNG, "mng-written", Encoded(CXIMAGE_FORMAT_MNG, false), SeedColors());
     add(CXIMAGE_FORMAT_WMF, "emf", MakeEmf(), {}, {}, 0, 0, 0);
     add(CXIMAGE_FORMAT_WMF, "wmf-placeable", MakePlaceableWmf(), {}, {}, 0, 96, 48);
+    add(CXIMAGE_FORMAT_WMF, "emf-many-records", MakeRichEmf(), {}, {}, 0, 0, 0);
+    add(CXIMAGE_FORMAT_WMF, "wmf-many-records", MakeRichWmf(), {}, {}, 0, GetSystemMetrics(SM_CXSCREEN),
+        GetSystemMetrics(SM_CYSCREEN));
     return seeds;
 }
 

@@ -39,11 +39,18 @@ std::vector<BYTE> MakeTga(bool rle, bool topDown);
 std::vector<BYTE> MakePcx8();
 std::vector<BYTE> MakeWbmp();
 std::vector<BYTE> MakePpm(bool binary);
+std::vector<BYTE> MakePnm(int kind);
+std::vector<BYTE> MakeInterlacedGif();
 std::vector<BYTE> MakeRas(bool rle);
 std::vector<BYTE> MakeMng();
+std::vector<BYTE> MakeLoopingMng(uint32_t iterations);
+std::vector<BYTE> MakeJng(const std::vector<BYTE>& jpeg, DWORD width, DWORD height);
 std::vector<BYTE> MakeTiff(bool alpha);
 std::vector<BYTE> MakeJ2k(bool jp2);
 std::vector<BYTE> MakeEmf();
+std::vector<BYTE> MakeRichEmf();
+std::vector<BYTE> MakeRichWmf();
+std::vector<BYTE> MakeCmykJpeg(COLORREF color);
 std::vector<BYTE> MakePalettePng(const std::vector<BYTE>& entryAlphas);
 std::vector<BYTE> MakePlaceableWmf();
 
