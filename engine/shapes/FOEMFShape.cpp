@@ -9,6 +9,7 @@
 #include "framework/DC.h"
 #include "framework/Exceptions.h"
 #include "framework/File.h"
+#include "imaging/MetafilePlayer.h"
 
 #include <cstdlib>
 #include <vector>
@@ -202,5 +203,5 @@ void CFOEMFShape::DrawPicture(CDC* pDC, const RECT& rc)
     }
     POINT corners[4] = {{rc.left, rc.top}, {rc.right, rc.top}, {rc.right, rc.bottom}, {rc.left, rc.bottom}};
     FillPolygon(pDC, corners, 4, pRecord->GetFillColor(), pRecord->GetPatternColor(), pRecord->GetFillType());
-    ::PlayEnhMetaFile(pDC->m_hDC, m_hMetaFile, &rc);
+    qvimg::PlayMetafileGuarded(pDC->m_hDC, m_hMetaFile, rc);
 }

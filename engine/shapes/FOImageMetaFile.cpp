@@ -6,6 +6,7 @@
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
 #include "framework/File.h"
+#include "imaging/MetafilePlayer.h"
 
 #include <cstring>
 #include <vector>
@@ -50,7 +51,7 @@ void CFOImageMetaFile::SetEnhMetaFile(HENHMETAFILE hEnh)
 void CFOImageMetaFile::Draw(CDC* pDC, const RECT& rc)
 {
     if (m_hEnhMetaFile && pDC && pDC->m_hDC)
-        ::PlayEnhMetaFile(pDC->m_hDC, m_hEnhMetaFile, &rc);
+        qvimg::PlayMetafileGuarded(pDC->m_hDC, m_hEnhMetaFile, rc);
 }
 
 BOOL CFOImageMetaFile::LoadFile(LPCTSTR lpszPathName)

@@ -33,7 +33,8 @@ public:
     // From the start of an open file; see the .cpp for the steps.
     BOOL ReadFile(CFile* pFile);
     BOOL IsEmpty() const { return m_hEnhMetaFile == nullptr; }
-    // Plays the picture stretched into rc; nothing when empty.
+    // Plays the picture stretched into rc, leaving out records whose drawing
+    // would be out of all proportion to a picture; nothing when empty.
     void Draw(CDC* pDC, const RECT& rc);
 
     HENHMETAFILE GetEnhMetaFile() const { return m_hEnhMetaFile; }
