@@ -36,14 +36,10 @@ private:
     LONGLONG m_nDepth = 0;
 };
 
-// What the imaging layer's walk of a Windows metafile does not cover: the
-// system's player takes the object of a palette selection from the
-// record's second parameter word (in a sound record already a word of the
-// next record), which must name an object of the table too; and restored
-// states must have been saved.
+// What the imaging layer's walk of a Windows metafile does not cover:
+// restored states must have been saved.
 BOOL WinRecordsSuitThePlayer(const BYTE* pData, SIZE_T nTotal)
 {
-    const WORD nObjects = WordAt(pData + 10);
     SaveLevels levels;
     for (SIZE_T nAt = 18; nAt + 6 <= nTotal;)
     {
@@ -52,8 +48,6 @@ BOOL WinRecordsSuitThePlayer(const BYTE* pData, SIZE_T nTotal)
         const WORD nFunction = WordAt(pData + nAt + 4);
         if (nFunction == 0 || nWords < 3)
             break;
-        if (nFunction == META_SELECTPALETTE && (nAt + 10 > nTotal || WordAt(pData + nAt + 8) >= nObjects))
-            return FALSE;
         if (nFunction == META_SAVEDC)
             levels.Save();
         if (nFunction == META_RESTOREDC &&

@@ -1,8 +1,10 @@
 // Metafile bytes from files and stored records are walked record by record
 // by the imaging layer's checks before the system plays them: every record
 // must be of a kind whose fields were checked against its size, and the data
-// must end with an end record. Bytes that fail are refused (null and a log
-// line) instead of being played.
+// must end with an end record. On top of those, every restored state must
+// have been saved before (the system's player walks back through its saved
+// states as far as a record says). Bytes that fail are refused (null and a
+// log line) instead of being played.
 #pragma once
 
 #include "framework/Types.h"
