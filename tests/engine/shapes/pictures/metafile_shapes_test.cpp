@@ -317,3 +317,34 @@ TEST(MetafileBits, RecordsMustFitTheirData)
         EXPECT_EQ(nullptr, FOEnhMetaFileFromBits(c.bytes.data(), c.bytes.size(), L"test", L"test")) << c.what;
     }
 }
+
+TEST(MetafileShapes, OnlyTheEnhancedMetafileShapeDrawsPlainShadows)
+{
+    ScratchFolder scratch;
+    Held wmfHeld(NewShape<CFOWMFShape>(10, 10, 60, 40));
+    CFOWMFShape& wmf = static_cast<CFOWMFShape&>(*wmfHeld.shape);
+    ASSERT_TRUE(wmf.LoadFile(WriteScratch(scratch, L"s.wmf", PlaceableWmf())));
+    wmf.FitToRect(CRect(10, 10, 60, 40));
+    Held emfHeld(NewShape<CFOEMFShape>(10, 10, 60, 40));
+    CFOEMFShape& emf = static_cast<CFOEMFShape&>(*emfHeld.shape);
+    ASSERT_TRUE(emf.SetMetaFile(MakeEnhMetaFile(1000, 1000, kRed)));
+    emf.FitToRect(CRect(10, 10, 60, 40));
+
+    struct Case { CFODrawShape* shape; int shadowType; bool drawn; };
+    const Case cases[] = {
+        {&wmf, 1, false}, {&wmf, 42, true}, {&emf, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        CFOCompProperties* pRecord = c.shape->GetDefaultProperty();
+        pRecord->SetShadow(TRUE);
+        pRecord->SetShadowFillType(c.shadowType);
+        pRecord->SetShadowOffsetX(6);
+        pRecord->SetShadowOffsetY(6);
+        Canvas canvas(100, 100);
+        c.shape->OnDraw(canvas.dc());
+        // Below the shape's bottom-right corner, inside its shadow.
+        EXPECT_EQ(c.drawn, canvas.at(63, 43) != kWhite) << c.shape->GetRuntimeClass()->m_lpszClassName << " "
+                                                         << c.shadowType;
+    }
+}
