@@ -1,0 +1,278 @@
+// TIFF through libtiff, read from memory; the first page, any layout that
+// libtiff's RGBA interface knows.
+#include "imaging/Codecs.h"
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace qvimg {
+namespace {
+
+struct MemoryFile
+{
+    const BYTE* data;
+    size_t size;
+    size_t pos;
+};
+
+tmsize_t ReadProc(thandle_t h, void* buffer, tmsize_t count)
+{
+    auto* f = static_cast<MemoryFile*>(h);
+    if (count < 0)
+        return -1;
+    size_t n = std::min(size_t(count), f->size - f->pos);
+    std::memcpy(buffer, f->data + f->pos, n);
+    f->pos += n;
+    return tmsize_t(n);
+}
+
+tmsize_t WriteProc(thandle_t, void*, tmsize_t) { return -1; }
+
+// A growing file in memory for the writer.
+struct OutputFile
+{
+    std::vector<BYTE>* bytes;
+    size_t pos;
+};
+
+tmsize_t OutRead(thandle_t h, void* buffer, tmsize_t count)
+{
+    auto* f = static_cast<OutputFile*>(h);
+    if (count < 0 || f->pos > f->bytes->size())
+        return -1;
+    size_t n = std::min(size_t(count), f->bytes->size() - f->pos);
+    std::memcpy(buffer, f->bytes->data() + f->pos, n);
+    f->pos += n;
+    return tmsize_t(n);
+}
+
+tmsize_t OutWrite(thandle_t h, void* buffer, tmsize_t count)
+{
+    auto* f = static_cast<OutputFile*>(h);
+    if (count < 0)
+        return -1;
+    if (f->pos + size_t(count) > f->bytes->size())
+        f->bytes->resize(f->pos + size_t(count));
+    std::memcpy(f->bytes->data() + f->pos, buffer, size_t(count));
+    f->pos += size_t(count);
+    return count;
+}
+
+toff_t OutSeek(thandle_t h, toff_t offset, int whence)
+{
+    auto* f = static_cast<OutputFile*>(h);
+    uint64_t base = whence == SEEK_CUR ? f->pos : whence == SEEK_END ? f->bytes->size() : 0;
+    uint64_t target = base + offset;
+    if (target < base || target > (uint64_t(1) << 32))
+        return toff_t(-1);
+    f->pos = size_t(target);
+    return target;
+}
+
+toff_t OutSize(thandle_t h) { return static_cast<OutputFile*>(h)->bytes->size(); }
+int NoMap(thandle_t, void**, toff_t*) { return 0; }
+
+toff_t SeekProc(thandle_t h, toff_t offset, int whence)
+{
+    auto* f = static_cast<MemoryFile*>(h);
+    uint64_t base = whence == SEEK_CUR ? f->pos : whence == SEEK_END ? f->size : 0;
+    uint64_t target = base + offset;
+    if (target < base || target > f->size)
+        return toff_t(-1);
+    f->pos = size_t(target);
+    return target;
+}
+
+int CloseProc(thandle_t) { return 0; }
+toff_t SizeProc(thandle_t h) { return static_cast<MemoryFile*>(h)->size; }
+
+int MapProc(thandle_t h, void** base, toff_t* size)
+{
+    auto* f = static_cast<MemoryFile*>(h);
+    *base = const_cast<BYTE*>(f->data);
+    *size = f->size;
+    return 1;
+}
+
+void UnmapProc(thandle_t, void*, toff_t) {}
+
+struct Messages
+{
+    char first[160] = "";
+};
+
+int OnError(TIFF*, void* user, const char*, const char* format, va_list args)
+{
+    auto* m = static_cast<Messages*>(user);
+    if (m != nullptr && m->first[0] == 0)
+        vsnprintf(m->first, sizeof(m->first), format, args);
+    return 1;
+}
+
+int OnWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+std::wstring Widen(const char* text)
+{
+    std::wstring w;
+    for (; *text; ++text)
+        w += wchar_t(static_cast<unsigned char>(*text));
+    return w;
+}
+
+} // namespace
+
+bool DecodeTiff(const BYTE* data, size_t size, Picture& out, std::wstring& why)
+{
+    if (size < 8 || (std::memcmp(data, "II*\0", 4) != 0 && std::memcmp(data, "MM\0*", 4) != 0 &&
+                     std::memcmp(data, "II+\0", 4) != 0 && std::memcmp(data, "MM\0+", 4) != 0)) {
+        why = L"not a TIFF file";
+        return false;
+    }
+    MemoryFile file = {data, size, 0};
+    Messages messages;
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (options == nullptr) {
+        why = L"out of memory";
+        return false;
+    }
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(256) << 20);
+    TIFFOpenOptionsSetErrorHandlerExtR(options, OnError, &messages);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, OnWarning, nullptr);
+    TIFF* tif = TIFFClientOpenExt("memory", "rm", &file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc,
+                                  MapProc, UnmapProc, options);
+    TIFFOpenOptionsFree(options);
+    if (tif == nullptr) {
+        why = messages.first[0] ? L"damaged TIFF file: " + Widen(messages.first) : L"damaged TIFF file";
+        return false;
+    }
+    bool ok = false;
+    uint32_t width = 0, height = 0;
+    uint16_t bits = 0, samples = 0, extraCount = 0;
+    uint16_t* extra = nullptr;
+    char emsg[1024] = "";
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    const bool hasExtra = TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra) && extraCount > 0;
+    const bool hasAlpha = hasExtra && (extra[0] == EXTRASAMPLE_ASSOCALPHA || extra[0] == EXTRASAMPLE_UNASSALPHA);
+    const bool straightAlpha = hasExtra && extra[0] == EXTRASAMPLE_UNASSALPHA;
+    uint16_t photometric = 0, planar = 0, orientation = ORIENTATION_TOPLEFT;
+    TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+    // 8-bit RGB(A) in one plane, the layout this layer writes, is read row by
+    // row as it is; libtiff's RGBA reader would multiply the alpha in.
+    const bool plain = photometric == PHOTOMETRIC_RGB && planar == PLANARCONFIG_CONTIG && bits == 8 &&
+                       (samples == 3 || (samples == 4 && straightAlpha)) && orientation == ORIENTATION_TOPLEFT &&
+                       !TIFFIsTiled(tif) && TIFFScanlineSize64(tif) == uint64_t(width) * samples;
+    if (plain) {
+        if (!CanHoldPixels(width, height, size, 8192)) {
+            why = L"the TIFF file is too short for its size";
+        } else if (out.Allocate(width, height, why)) {
+            std::vector<BYTE> row(size_t(width) * samples);
+            ok = true;
+            for (uint32_t y = 0; y < height && ok; ++y) {
+                ok = TIFFReadScanline(tif, row.data(), y, 0) == 1;
+                BYTE* d = out.Row(y);
+                for (uint32_t x = 0; ok && x < width; ++x, d += 4) {
+                    const BYTE* s = &row[size_t(x) * samples];
+                    d[0] = s[2], d[1] = s[1], d[2] = s[0], d[3] = samples == 4 ? s[3] : 255;
+                }
+            }
+            if (!ok)
+                why = messages.first[0] ? L"damaged TIFF file: " + Widen(messages.first) : L"damaged TIFF file";
+        }
+    } else if (!TIFFRGBAImageOK(tif, emsg)) {
+        why = L"the TIFF picture's layout is not supported: " + Widen(emsg);
+    } else if (!CanHoldPixels(width, height, size, 8192)) {
+        why = L"the TIFF file is too short for its size";
+    } else if (out.Allocate(width, height, why)) {
+        ok = TIFFReadRGBAImageOriented(tif, width, height, reinterpret_cast<uint32_t*>(out.pixels.data()),
+                                       ORIENTATION_TOPLEFT, 1) != 0;
+        if (!ok)
+            why = messages.first[0] ? L"damaged TIFF file: " + Widen(messages.first) : L"damaged TIFF file";
+    }
+    TIFFClose(tif);
+    if (!ok)
+        return false;
+    out.bpp = WORD(bits * samples);
+    if (plain) {
+        out.alpha = samples == 4;
+        return true;
+    }
+    // libtiff gives R, G, B, A bytes with alpha multiplied in.
+    for (size_t i = 0; i < out.pixels.size(); i += 4) {
+        BYTE* p = &out.pixels[i];
+        std::swap(p[0], p[2]);
+        if (hasAlpha && p[3] != 0 && p[3] != 255)
+            for (int c = 0; c < 3; ++c)
+                p[c] = BYTE(std::min(255, p[c] * 255 / p[3]));
+    }
+    if (hasAlpha)
+        out.alpha = true;
+    else
+        out.MakeOpaque();
+    out.bpp = WORD(bits * samples);
+    return true;
+}
+
+} // namespace qvimg
+
+namespace qvimg {
+
+// RGB or RGBA (unassociated alpha), deflate, one strip of about 64 KiB.
+bool EncodeTiff(const Picture& in, int, std::vector<BYTE>& out, std::wstring& why)
+{
+    out.clear();
+    OutputFile file = {&out, 0};
+    Messages messages;
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (options == nullptr) {
+        why = L"out of memory";
+        return false;
+    }
+    TIFFOpenOptionsSetErrorHandlerExtR(options, OnError, &messages);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, OnWarning, nullptr);
+    TIFF* tif = TIFFClientOpenExt("memory", "w", &file, OutRead, OutWrite, OutSeek, CloseProc, OutSize, NoMap,
+                                  UnmapProc, options);
+    TIFFOpenOptionsFree(options);
+    if (tif == nullptr) {
+        why = L"the TIFF writer failed";
+        return false;
+    }
+    const bool alpha = in.alpha || in.transIndex >= 0 || in.alphaPalette;
+    const int samples = alpha ? 4 : 3;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, in.width);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, in.height);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+    if (alpha) {
+        uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
+    }
+    std::vector<BYTE> row(size_t(in.width) * samples);
+    bool ok = true;
+    for (uint32_t y = 0; y < in.height && ok; ++y) {
+        const BYTE* p = in.Row(y);
+        for (uint32_t x = 0; x < in.width; ++x, p += 4) {
+            BYTE* d = &row[size_t(x) * samples];
+            d[0] = p[2], d[1] = p[1], d[2] = p[0];
+            if (alpha)
+                d[3] = p[3];
+        }
+        ok = TIFFWriteScanline(tif, row.data(), y, 0) == 1;
+    }
+    TIFFClose(tif);
+    if (!ok)
+        why = messages.first[0] ? L"the TIFF writer failed: " + Widen(messages.first) : L"the TIFF writer failed";
+    return ok;
+}
+
+} // namespace qvimg
