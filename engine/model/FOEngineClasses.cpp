@@ -16,7 +16,6 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FODrawImage.h"
 #include "engine/model/FOFormProperties.h"
-#include "engine/model/FOMultiPageModel.h"
 #include "engine/model/FOImageIcon.h"
 #include "engine/model/FOMultiPageModel.h"
 #include "engine/model/FOMultiPageModelManager.h"

@@ -33,6 +33,31 @@ void* operator new[](size_t n)
 {
     return Allocate(n);
 }
+// The nothrow forms too: a program that needs one of them would otherwise
+// pull the framework's whole set of operators in beside these.
+void* operator new(size_t n, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return Allocate(n);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+void* operator new[](size_t n, const std::nothrow_t& tag) noexcept
+{
+    return operator new(n, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
 void operator delete(void* p) noexcept
 {
     std::free(p);
