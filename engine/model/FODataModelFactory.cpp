@@ -8,7 +8,10 @@
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOEMFShape.h"
+#include "engine/shapes/FOImageShape.h"
 #include "engine/shapes/FOStaticShape.h"
+#include "engine/shapes/FOWMFShape.h"
 #include "foundation/Guarded.h"
 
 namespace {
@@ -25,7 +28,7 @@ struct FactoryEntry
     const char* className;
     TinyBox box;
     // The shape needs work after naming that this factory cannot do yet
-    // (tab pages, loading a picture or metafile): the code makes nothing
+    // (tab pages): the code makes nothing
     // rather than a half-made shape.
     bool bNeedsExtraWork;
 };
@@ -57,13 +60,13 @@ const FactoryEntry kFactory[] = {
     {19, "CFORoundButtonShape", {40, 40, 20, 20}, false},
     {20, "CFOMarqueeShape", k50Line, false},
     {21, "CFOEditWithButtonShape", k40Line, false},
-    {22, "CFOImageShape", k70, true},
+    {22, "CFOImageShape", k70, false},
     {23, "CFOEllipseShape", k70, false},
     {24, "CFOLineShape", k100, false},
     {30, "CFORectShape", k70, false},
     {32, "CFOHyLinkShape", {80, 80, 20, 20}, false},
-    {33, "CFOWMFShape", k70, true},
-    {35, "CFOEMFShape", k70, true},
+    {33, "CFOWMFShape", k70, false},
+    {35, "CFOEMFShape", k70, false},
     {37, "CFOFreeLineShape", k100, false},
     {40, "CFORoundRectShape", {150, 150, 120, 120}, false},
     {41, "CFODimLineShape", k100, false},
@@ -154,6 +157,14 @@ CFODrawShape* CFODataModel::DoCreateShapeByType(int nType, const RECT& rcDrag, c
         }
         if (CFOStaticShape* pText = dynamic_cast<CFOStaticShape*>(pShape))
             pText->AutoSize(nullptr);
+        // Pictures and metafiles are made from their file: one that cannot
+        // be loaded leaves no shape behind.
+        if (CFOImageShape* pImage = dynamic_cast<CFOImageShape*>(pShape))
+            return pImage->LoadImageFile(strPath, RGB(255, 255, 255));
+        if (CFOWMFShape* pWmf = dynamic_cast<CFOWMFShape*>(pShape))
+            return pWmf->LoadFile(strPath);
+        if (CFOEMFShape* pEmf = dynamic_cast<CFOEMFShape*>(pShape))
+            return pEmf->LoadFile(strPath);
         return TRUE;
     });
     if (!bMade)

@@ -7,7 +7,9 @@
 #include "engine/model/FOCompActions.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FOPortShape.h"
+#include "engine/shapes/FOImageShape.h"
 #include "engine/shapes/FOStaticShape.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,40 @@ TEST(ShapeFactory, CodesWithoutAClassMakeNothing)
     // without a path, negative and unknown codes.
     for (int nType : {0, 25, 26, 31, 34, 38, 89, 91, 22, 33, 35, -1, 999})
         EXPECT_EQ(nullptr, page.DoCreateShapeByType(nType, CRect(10, 10, 200, 200), CString())) << nType;
+}
+
+// A 2 x 1 picture as a 24-bit BMP file: a red and a blue pixel.
+std::vector<BYTE> TwoPixelBmp()
+{
+    std::vector<BYTE> b = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, // file header
+                           40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,
+                           8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                           0, 0, 255, 255, 0, 0, 0, 0}; // rows are blue-green-red, padded to 4
+    return b;
+}
+
+TEST(ShapeFactory, PicturesAreMadeFromTheirFileOrNotAtAll)
+{
+    ScratchFolder folder;
+    const CString strBmp = folder.Path(L"two.bmp");
+    WriteWholeFile(strBmp, TwoPixelBmp());
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 500, 400));
+
+    Made picture(page.DoCreateShapeByType(22, CRect(10, 10, 200, 200), strBmp));
+    CFOImageShape* pImage = dynamic_cast<CFOImageShape*>(picture.shape);
+    ASSERT_NE(nullptr, pImage);
+    ASSERT_NE(nullptr, pImage->GetPicture());
+
+    // A file that is missing, or not a picture at all, leaves nothing behind.
+    const CString strText = folder.Path(L"note.bmp");
+    WriteWholeFile(strText, std::vector<BYTE>{'h', 'e', 'l', 'l', 'o'});
+    for (int nType : {22, 33, 35})
+    {
+        EXPECT_EQ(nullptr, page.DoCreateShapeByType(nType, CRect(10, 10, 200, 200), folder.Path(L"missing.bmp")))
+            << nType;
+        EXPECT_EQ(nullptr, page.DoCreateShapeByType(nType, CRect(10, 10, 200, 200), strText)) << nType;
+    }
 }
 
 TEST(ShapeFactory, CreateShapeIsOneAddShapeStep)
