@@ -1,0 +1,4 @@
+#include "whiteboard/app/AppLinks.h"
+
+IToolsLink* g_pToolsLink = nullptr;
+IBalloonLink* g_pBalloonLink = nullptr;
