@@ -144,20 +144,21 @@ void CFOBezierLineShape::DrawShadow(CDC* pDC)
 
 void CFOBezierLineShape::DrawTrackPolygon(CDC* pDC)
 {
-    if (m_trackPoints.empty())
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    if (track.empty())
         return;
     HDC hdc = pDC->m_hDC;
-    const int n = GetTrackPointCount();
-    FODrawBezierOrPolyline(hdc, m_trackPoints.data(), n);
+    const int n = static_cast<int>(track.size());
+    FODrawBezierOrPolyline(hdc, track.data(), n);
     HGDIOBJ hOld = nullptr;
     if (CPen* pPen = FOGetControlPen())
         hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
-    ::MoveToEx(hdc, m_trackPoints[0].x, m_trackPoints[0].y, nullptr);
+    ::MoveToEx(hdc, track[0].x, track[0].y, nullptr);
     for (int i = 0; i < n; ++i)
-        ::LineTo(hdc, m_trackPoints[i].x, m_trackPoints[i].y);
+        ::LineTo(hdc, track[i].x, track[i].y);
     if (hOld)
         ::SelectObject(hdc, hOld);
-    DrawEnds(pDC, m_trackPoints.data(), n, TRUE);
+    DrawEnds(pDC, track.data(), n, TRUE);
     PlaceEnds(m_points.data(), GetPointCount());
 }
 

@@ -65,7 +65,7 @@ void CFODimLineShape::Serialize(CArchive& ar)
     CFODrawShape::Serialize(ar);
     if (ar.IsStoring())
     {
-        const int anchor[2] = {m_anchors[AnchorMain].base.x, m_anchors[AnchorMain].base.y};
+        const int anchor[2] = {m_anchors[AnchorMain].x, m_anchors[AnchorMain].y};
         ar.Write(anchor, sizeof(anchor));
         SerializeEnds(ar);
         ar << static_cast<float>(m_dExtLength);
@@ -73,7 +73,7 @@ void CFODimLineShape::Serialize(CArchive& ar)
     }
     int anchor[2] = {0, 0};
     ar.EnsureRead(anchor, sizeof(anchor));
-    m_anchors[AnchorMain].base = POINT{anchor[0], anchor[1]};
+    m_anchors[AnchorMain] = POINT{anchor[0], anchor[1]};
     SerializeEnds(ar);
     float fLength = 0;
     ar >> fLength;
@@ -91,9 +91,9 @@ void CFODimLineShape::PlaceAnchor()
     CPoint base(anchor);
     if (m_pMatrix)
         m_pMatrix->InverseTransformPoint(base);
-    m_anchors[AnchorMain].current = anchor;
-    m_anchors[AnchorMain].base = base;
-    m_anchors[AnchorMain].track = anchor;
+    m_anchors[AnchorMain] = base;
+    if (m_pTracking)
+        m_pTracking->anchors[AnchorMain] = anchor;
 }
 
 BOOL CFODimLineShape::SetDimPoints(POINT ptStart, POINT ptEnd, int nExtension)
@@ -146,8 +146,9 @@ void CFODimLineShape::ExtensionPoints(POINT p0, POINT p1, double length, const C
 void CFODimLineShape::CalcExtensionPoints(POINT out[ExtensionPointCount], POINT* pDim0Base) const
 {
     const POINT none = {0, 0};
-    const POINT p0 = m_basePoints.size() > 0 ? m_basePoints[0] : none;
-    const POINT p1 = m_basePoints.size() > 1 ? m_basePoints[1] : p0;
+    const std::vector<POINT>& base = BasePoints();
+    const POINT p0 = base.size() > 0 ? base[0] : none;
+    const POINT p1 = base.size() > 1 ? base[1] : p0;
     ExtensionPoints(p0, p1, m_dExtLength, m_pMatrix, out, pDim0Base);
 }
 
@@ -156,8 +157,9 @@ void CFODimLineShape::CalcTrackExtensionPoints(POINT out[ExtensionPointCount]) c
     // The track points are already on the page; the track matrix maps the
     // shape's own points while a whole-shape drag is under way.
     const POINT none = {0, 0};
-    const POINT p0 = m_trackPoints.size() > 0 ? m_trackPoints[0] : none;
-    const POINT p1 = m_trackPoints.size() > 1 ? m_trackPoints[1] : p0;
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    const POINT p0 = track.size() > 0 ? track[0] : none;
+    const POINT p1 = track.size() > 1 ? track[1] : p0;
     ExtensionPoints(p0, p1, m_dTrackExtLength, nullptr, out, nullptr);
 }
 
@@ -179,7 +181,7 @@ CString CFODimLineShape::GetLengthText() const
 void CFODimLineShape::GetAnchorHandles(CArray<CPoint>& handles)
 {
     handles.RemoveAll();
-    handles.Add(CPoint(m_anchors[AnchorMain].current));
+    handles.Add(CurrentAnchor(AnchorMain));
 }
 
 void CFODimLineShape::GetResizeHandles(CArray<CPoint>& handles)
@@ -225,17 +227,18 @@ BOOL CFODimLineShape::MoveAnchor(int dx, int dy)
 {
     if (GetPointCount() < 2)
         return CFODrawShape::MoveAnchor(dx, dy);
-    const POINT q0 = m_anchors[AnchorMain].current;
+    const POINT q0 = CurrentAnchor(AnchorMain);
     MoveAnchorPoint(AnchorMain, dx, dy);
-    const POINT q = m_anchors[AnchorMain].current;
+    const POINT q = CurrentAnchor(AnchorMain);
     m_dExtLength = DraggedLength(m_dExtLength, q0, q, m_points[0], m_points[1]);
     m_dTrackExtLength = m_dExtLength;
     RecalcPoints();
     POINT six[ExtensionPointCount];
     POINT dim0Base = {0, 0};
     CalcExtensionPoints(six, &dim0Base);
-    m_anchors[AnchorMain].current = six[PtDim0];
-    m_anchors[AnchorMain].base = dim0Base;
+    // The anchor goes back onto the dimension line; six[PtDim0] is its
+    // current point.
+    m_anchors[AnchorMain] = dim0Base;
     UpdateComp();
     return TRUE;
 }
@@ -245,13 +248,13 @@ BOOL CFODimLineShape::TrackAnchor(int dx, int dy)
     m_dTrackExtLength = m_dExtLength;
     if (GetPointCount() < 2 || GetTrackPointCount() < 2)
         return CFODrawShape::TrackAnchor(dx, dy);
-    const POINT q0 = m_anchors[AnchorMain].current;
+    const POINT q0 = CurrentAnchor(AnchorMain);
     const POINT q = {q0.x + dx, q0.y + dy};
-    m_anchors[AnchorMain].track = q;
-    m_dTrackExtLength = DraggedLength(m_dExtLength, q0, q, m_trackPoints[0], m_trackPoints[1]);
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    m_dTrackExtLength = DraggedLength(m_dExtLength, q0, q, track[0], track[1]);
     POINT six[ExtensionPointCount];
     CalcTrackExtensionPoints(six);
-    m_anchors[AnchorMain].track = six[PtDim0];
+    GetTracking().anchors[AnchorMain] = six[PtDim0];
     return TRUE;
 }
 
@@ -405,9 +408,9 @@ void CFODimLineShape::DrawShadow(CDC* pDC)
         return;
     const POINT shift = {pRecord->GetShadowOffsetX(), pRecord->GetShadowOffsetY()};
     POINT six[ExtensionPointCount];
-    ExtensionPoints(POINT{m_basePoints[0].x + shift.x, m_basePoints[0].y + shift.y},
-                    POINT{m_basePoints[1].x + shift.x, m_basePoints[1].y + shift.y}, m_dExtLength, m_pMatrix, six,
-                    nullptr);
+    const std::vector<POINT>& base = BasePoints();
+    ExtensionPoints(POINT{base[0].x + shift.x, base[0].y + shift.y}, POINT{base[1].x + shift.x, base[1].y + shift.y},
+                    m_dExtLength, m_pMatrix, six, nullptr);
     DrawFigure(pDC, six, TRUE);
 }
 

@@ -114,12 +114,13 @@ BOOL CFOLineFamilyShape::MovePoint(int nIndex, int dx, int dy)
     MoveWithRule(pos, nIndex, dx, dy);
     const int lo = nIndex > 0 ? nIndex - 1 : 0;
     const int hi = nIndex + 1 < GetPointCount() ? nIndex + 1 : nIndex;
+    std::vector<POINT>& base = OwnBasePoints();
     for (int i = lo; i <= hi; ++i)
     {
-        CPoint base(pos[i]);
+        CPoint pt(pos[i]);
         if (m_pMatrix)
-            m_pMatrix->InverseTransformPoint(base);
-        m_basePoints[i] = base;
+            m_pMatrix->InverseTransformPoint(pt);
+        base[i] = pt;
     }
     RecalcPoints();
     UpdateComp();
@@ -130,10 +131,12 @@ BOOL CFOLineFamilyShape::TrackMovePoint(int nIndex, int dx, int dy)
 {
     if (nIndex < 0 || nIndex >= GetTrackPointCount() || nIndex >= GetPointCount())
         return FALSE;
-    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
-    std::vector<POINT> pos(m_basePoints);
-    m_scratch.TransformPoints(pos.data(), static_cast<int>(pos.size()));
+    CFOMatrix& scratch = GetTracking().scratch;
+    scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    std::vector<POINT> pos(BasePoints());
+    scratch.TransformPoints(pos.data(), static_cast<int>(pos.size()));
     MoveWithRule(pos, nIndex, dx, dy);
+    EnsureTrackPoints();
     const size_t n = std::min(pos.size(), m_trackPoints.size());
     for (size_t i = 0; i < n; ++i)
         m_trackPoints[i] = pos[i];
@@ -176,10 +179,11 @@ void CFOLineFamilyShape::DrawShadow(CDC* pDC)
 
 void CFOLineFamilyShape::DrawTrackPolygon(CDC* pDC)
 {
-    if (m_trackPoints.empty())
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    if (track.empty())
         return;
-    DrawPolyline(pDC, m_trackPoints.data(), GetTrackPointCount());
-    DrawEnds(pDC, m_trackPoints.data(), GetTrackPointCount(), TRUE);
+    DrawPolyline(pDC, track.data(), static_cast<int>(track.size()));
+    DrawEnds(pDC, track.data(), static_cast<int>(track.size()), TRUE);
     PlaceEnds(m_points.data(), GetPointCount());
 }
 

@@ -88,11 +88,16 @@ void CFOLinkShape::Create(const RECT& rcPos, CString strCaption)
 
 void CFOLinkShape::PutPoint(int nIndex, POINT pt)
 {
+    // The base points need their own copy only once the matrix moves them
+    // (taken before the current point changes).
+    if (!m_basePoints.empty() || HasTransform())
+    {
+        CPoint base(pt);
+        if (m_pMatrix)
+            m_pMatrix->InverseTransformPoint(base);
+        OwnBasePoints()[nIndex] = base;
+    }
     m_points[nIndex] = pt;
-    CPoint base(pt);
-    if (m_pMatrix)
-        m_pMatrix->InverseTransformPoint(base);
-    m_basePoints[nIndex] = base;
 }
 
 BOOL CFOLinkShape::SetLinkPoints(const POINT* pts, int n, CFOPortShape* pFrom, CFOPortShape* pTo)
@@ -179,6 +184,9 @@ BOOL CFOLinkShape::ClipTrackToShapes()
     const int n = GetTrackPointCount();
     if (n < 2)
         return FALSE;
+    if (!m_pFromPort && !m_pToPort)
+        return TRUE;
+    EnsureTrackPoints();
     if (m_pFromPort)
         m_trackPoints[0] = m_pFromPort->GetTrackPosition();
     if (m_pToPort)
@@ -295,11 +303,12 @@ BOOL CFOLinkShape::SetEndPointAtPort(CFOPortShape* pPort, int x, int y)
 
 BOOL CFOLinkShape::SetTrackEndAtPort(CFOPortShape* pPort, int x, int y)
 {
-    if (m_trackPoints.empty() || !pPort)
+    if (m_points.empty() || !pPort || (pPort != m_pFromPort && pPort != m_pToPort))
         return TRUE;
+    EnsureTrackPoints();
     if (pPort == m_pFromPort)
         m_trackPoints.front() = POINT{x, y};
-    else if (pPort == m_pToPort)
+    else
         m_trackPoints.back() = POINT{x, y};
     return TRUE;
 }
@@ -317,6 +326,8 @@ BOOL CFOLinkShape::MovePoint(int nIndex, int dx, int dy)
 
 void CFOLinkShape::Offset(POINT ptOffset)
 {
+    // The base points keep the points' values from before the move.
+    std::vector<POINT>& base = OwnBasePoints();
     CFOMatrix* pMatrix = GetOrCreateMatrix();
     pMatrix->Offset(ptOffset);
     const int n = GetPointCount();
@@ -328,11 +339,14 @@ void CFOLinkShape::Offset(POINT ptOffset)
             PutPoint(i, m_pToPort->GetPosition());
         else
         {
-            POINT pt = m_basePoints[i];
+            POINT pt = base[i];
             pMatrix->TransformPoint(pt);
             m_points[i] = pt;
         }
     }
+    // Moved back to where the matrix moves nothing: one copy serves again.
+    if (!HasTransform())
+        std::vector<POINT>().swap(m_basePoints);
     ClipToShapes();
     UpdateComp();
 }
@@ -371,9 +385,11 @@ BOOL CFOLinkShape::TrackMovePoint(int nIndex, int dx, int dy)
 {
     if (nIndex < 0 || nIndex >= GetTrackPointCount() || nIndex >= GetPointCount())
         return FALSE;
-    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
-    POINT pt = m_basePoints[nIndex];
-    m_scratch.TransformPoint(pt);
+    CFOMatrix& scratch = GetTracking().scratch;
+    scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    POINT pt = BasePoints()[nIndex];
+    scratch.TransformPoint(pt);
+    EnsureTrackPoints();
     m_trackPoints[nIndex] = POINT{pt.x + dx, pt.y + dy};
     return TRUE;
 }
@@ -382,20 +398,24 @@ BOOL CFOLinkShape::TrackMovePointAt(int nIndex, int dx, int dy)
 {
     if (nIndex < 0 || nIndex >= GetTrackPointCount())
         return FALSE;
+    EnsureTrackPoints();
     return OffsetPointAt(nIndex, m_trackPoints[nIndex], dx, dy);
 }
 
 void CFOLinkShape::TrackOffset(POINT ptOffset)
 {
-    m_scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
-    m_scratch.Offset(ptOffset);
+    CFOMatrix& scratch = GetTracking().scratch;
+    scratch = m_pMatrix ? *m_pMatrix : CFOMatrix();
+    scratch.Offset(ptOffset);
+    EnsureTrackPoints();
+    const std::vector<POINT>& base = BasePoints();
     const int n = std::min(GetTrackPointCount(), GetPointCount());
     for (int i = 0; i < n; ++i)
     {
         if ((i == 0 && m_pFromPort) || (i == GetTrackPointCount() - 1 && m_pToPort))
             continue;
-        POINT pt = m_basePoints[i];
-        m_scratch.TransformPoint(pt);
+        POINT pt = base[i];
+        scratch.TransformPoint(pt);
         m_trackPoints[i] = pt;
     }
 }
@@ -403,6 +423,8 @@ void CFOLinkShape::TrackOffset(POINT ptOffset)
 void CFOLinkShape::TrackOffsetEnds(int dx, int dy, int ex, int ey)
 {
     const int n = GetTrackPointCount();
+    if (n > 0 && (m_pFromPort || m_pToPort))
+        EnsureTrackPoints();
     if (n > 0 && m_pFromPort)
         m_trackPoints[0] = POINT{m_trackPoints[0].x - ex, m_trackPoints[0].y - ey};
     if (n > 0 && m_pToPort)
@@ -412,6 +434,7 @@ void CFOLinkShape::TrackOffsetEnds(int dx, int dy, int ex, int ey)
 
 void CFOLinkShape::TrackOffsetAll(int dx, int dy)
 {
+    EnsureTrackPoints();
     for (POINT& pt : m_trackPoints)
     {
         pt.x += dx;
@@ -424,6 +447,7 @@ void CFOLinkShape::UpdateEndForPort(CFOPortShape* pPort, int dx, int dy, int ex,
     const int n = GetTrackPointCount();
     const bool fromPort = pPort && pPort == m_pFromPort;
     const bool toPort = pPort && pPort == m_pToPort && !fromPort;
+    EnsureTrackPoints();
     for (int i = 0; i < n; ++i)
     {
         POINT& pt = m_trackPoints[i];
@@ -443,10 +467,11 @@ void CFOLinkShape::UpdateEndForPort(CFOPortShape* pPort, int dx, int dy, int ex,
 int CFOLinkShape::ResetLinkTrackPoints()
 {
     ClipToShapes();
-    m_trackPoints = m_points;
-    for (Anchor& a : m_anchors)
-        a.track = a.current;
+    CFOLineEndsShape::ResetTrackPoints();
     const int n = GetTrackPointCount();
+    // Only a bound end needs a track copy: it follows its port's track.
+    if (n > 0 && (m_pFromPort || m_pToPort))
+        EnsureTrackPoints();
     if (n > 0 && m_pFromPort)
         m_trackPoints[0] = m_pFromPort->GetTrackPosition();
     if (n > 0 && m_pToPort)
@@ -457,7 +482,8 @@ int CFOLinkShape::ResetLinkTrackPoints()
 int CFOLinkShape::ResetTrackFromPoints()
 {
     ClipToShapes();
-    m_trackPoints = m_points;
+    // The track points are the points again: the copy goes.
+    std::vector<POINT>().swap(m_trackPoints);
     return GetTrackPointCount();
 }
 
@@ -473,9 +499,11 @@ void CFOLinkShape::RouteRightAngle()
 
 void CFOLinkShape::RouteRightAngleTrack()
 {
-    if (m_trackPoints.empty())
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    if (track.empty())
         return;
-    m_trackPoints = FORouteElbow(m_trackPoints.front(), m_trackPoints.back());
+    std::vector<POINT> route = FORouteElbow(track.front(), track.back());
+    m_trackPoints.swap(route);
 }
 
 BOOL CFOLinkShape::InsertPoints(int nIndex, const POINT* pts, int n)
@@ -631,10 +659,11 @@ void CFOLinkShape::DrawShadow(CDC* pDC)
 
 void CFOLinkShape::DrawTrackPolygon(CDC* pDC)
 {
-    if (m_trackPoints.empty())
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    if (track.empty())
         return;
-    DrawPath(pDC, m_trackPoints.data(), GetTrackPointCount());
-    DrawEnds(pDC, m_trackPoints.data(), GetTrackPointCount(), TRUE);
+    DrawPath(pDC, track.data(), static_cast<int>(track.size()));
+    DrawEnds(pDC, track.data(), static_cast<int>(track.size()), TRUE);
     PlaceEnds(m_points.data(), GetPointCount());
 }
 

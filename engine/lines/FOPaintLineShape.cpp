@@ -127,5 +127,6 @@ void CFOPaintLineShape::DrawBody(CDC* pDC)
 
 void CFOPaintLineShape::DrawTrackPolygon(CDC* pDC)
 {
-    Paint(pDC, m_trackPoints.empty() ? nullptr : m_trackPoints.data(), GetTrackPointCount());
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    Paint(pDC, track.empty() ? nullptr : track.data(), static_cast<int>(track.size()));
 }

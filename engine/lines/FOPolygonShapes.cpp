@@ -136,18 +136,19 @@ void CFOCloseBezierShape::DrawShadow(CDC* pDC)
 
 void CFOCloseBezierShape::DrawTrackPolygon(CDC* pDC)
 {
-    if (m_trackPoints.empty())
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    if (track.empty())
         return;
     HDC hdc = pDC->m_hDC;
-    const int n = GetTrackPointCount();
-    FODrawBezierOrPolyline(hdc, m_trackPoints.data(), n);
-    const POINT first = m_trackPoints.front(), last = m_trackPoints.back();
+    const int n = static_cast<int>(track.size());
+    FODrawBezierOrPolyline(hdc, track.data(), n);
+    const POINT first = track.front(), last = track.back();
     if (first.x != last.x || first.y != last.y)
     {
         ::MoveToEx(hdc, last.x, last.y, nullptr);
         ::LineTo(hdc, first.x, first.y);
     }
-    DrawControlPolygon(hdc, m_trackPoints.data(), n);
+    DrawControlPolygon(hdc, track.data(), n);
 }
 
 void CFOCloseBezierShape::DrawFocusOutline(CDC* pDC)
@@ -215,9 +216,10 @@ BOOL CFOPolygonShape::SetPointArray(const CArray<CPoint>& points)
 
 void CFOPolygonShape::SaveArea()
 {
-    m_savedArea.RemoveAll();
+    CFOArea& saved = *GetArea(TRUE);
+    saved.RemoveAll();
     if (!m_points.empty())
-        m_savedArea.Build(m_points.data(), GetPointCount(), CFOArea::OpenPolyline);
+        saved.Build(m_points.data(), GetPointCount(), CFOArea::OpenPolyline);
 }
 
 void CFOPolygonShape::DrawFlat(CDC* pDC)
@@ -237,10 +239,11 @@ void CFOPolygonShape::DrawShadow(CDC* pDC)
 
 void CFOPolygonShape::DrawTrackPolygon(CDC* pDC)
 {
-    if (m_trackPoints.empty())
+    const std::vector<POINT>& track = TrackOrCurrentPoints();
+    if (track.empty())
         return;
     HDC hdc = pDC->m_hDC;
     HGDIOBJ hOld = ::SelectObject(hdc, ::GetStockObject(NULL_BRUSH));
-    ::Polygon(hdc, m_trackPoints.data(), GetTrackPointCount());
+    ::Polygon(hdc, track.data(), static_cast<int>(track.size()));
     ::SelectObject(hdc, hOld);
 }

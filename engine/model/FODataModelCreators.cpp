@@ -227,8 +227,7 @@ void CFODataModel::CreateLink(int nType, const CArray<CPoint>& points, CFOPortSh
 {
     if (nType < kFirstLinkType || nType > kLastLinkType)
         return;
-    // The variants 92-94 are made by name: they belong to the geometric
-    // shapes and answer nothing until those are part of the engine.
+    // The connector variants 92-94 are made by their class names.
     CFODrawShape* pShape = FONewShapeByName(kLinkClasses[nType - kFirstLinkType]);
     CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape);
     if (!pLink)

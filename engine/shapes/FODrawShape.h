@@ -309,6 +309,9 @@ protected:
     };
 
     CPoint GetAnchorPoint(int nAnchor);
+    // The anchor's current point: its base point through the matrix, without
+    // making a matrix where there is none.
+    CPoint CurrentAnchor(int nAnchor) const;
     void SetAnchorPoint(int nAnchor, POINT pt);
     BOOL MoveAnchorPoint(int nAnchor, int dx, int dy);
     BOOL TrackAnchorPoint(int nAnchor, int dx, int dy);

@@ -474,6 +474,11 @@ CPoint CFODrawShape::GetAnchorPoint(int nAnchor)
     return Mapped(GetOrCreateMatrix(), m_anchors[nAnchor]);
 }
 
+CPoint CFODrawShape::CurrentAnchor(int nAnchor) const
+{
+    return Mapped(m_pMatrix, m_anchors[nAnchor]);
+}
+
 void CFODrawShape::SetAnchorPoint(int nAnchor, POINT pt)
 {
     m_anchors[nAnchor] = Unmapped(GetOrCreateMatrix(), pt);
@@ -499,7 +504,7 @@ CPoint CFODrawShape::GetAnchorTrackPoint(int nAnchor) const
     if (nAnchor < 0 || nAnchor >= AnchorCount)
         return CPoint(0, 0);
     // Before any tracking step the track copy is the current anchor.
-    return m_pTracking ? CPoint(m_pTracking->anchors[nAnchor]) : Mapped(m_pMatrix, m_anchors[nAnchor]);
+    return m_pTracking ? CPoint(m_pTracking->anchors[nAnchor]) : CurrentAnchor(nAnchor);
 }
 
 // --- track points ---

@@ -2,6 +2,7 @@
 // that make nothing.
 #include "tests/engine/model/undo/UndoTestSupport.h"
 
+#include "engine/lines/FOConnectorLinks.h"
 #include "engine/lines/FOPaintLineShape.h"
 #include "engine/model/FOCompActions.h"
 #include "engine/shapes/FOCompositeShape.h"
@@ -325,9 +326,12 @@ TEST(ShapeCreators, CurvesPolygonsDimensionsBrushesAndLinks)
     EXPECT_EQ(3, pLink->GetDefaultProperty()->GetStartArrow());
     EXPECT_EQ(nSteps + 1, page.GetUndoCount());
     EXPECT_EQ(CString(L"Add Link Shape"), DescriptionOf(page.PeekUndo()));
-    // The variants of the geometric shapes are not in the engine yet.
+    // The connector variants are made by their class names.
     page.CreateLink(92, eight, nullptr, nullptr, 0);
-    EXPECT_EQ(pLink, page.GetShapes().GetTail());
+    CFODrawShape* pRouted = page.GetShapes().GetTail();
+    EXPECT_NE(pLink, pRouted);
+    EXPECT_NE(nullptr, dynamic_cast<CFOUpRightLinkShape*>(pRouted));
+    EXPECT_EQ(92, pRouted->GetDefaultProperty()->GetType());
 
     // A Bezier without points is refused by the shape: nothing is added.
     const int nShapes = page.GetShapeCount();
