@@ -11,19 +11,26 @@
 #include "engine/lines/FOPolygonShapes.h"
 #include "engine/model/FOBackShape.h"
 #include "engine/model/FOBaseProperties.h"
+#include "engine/model/FOBitmap.h"
 #include "engine/model/FOCompList.h"
 #include "engine/model/FODataModel.h"
+#include "engine/model/FODrawImage.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/model/FOMultiPageModel.h"
 #include "engine/model/FOMultiPageModelManager.h"
+#include "engine/model/FOImageIcon.h"
 #include "engine/shapes/FOArea.h"
 #include "engine/shapes/FOBaseShape.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawPortsShape.h"
+#include "engine/shapes/FODib.h"
 #include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOEMFShape.h"
 #include "engine/shapes/FOGroupShape.h"
 #include "engine/shapes/FOIUnknown.h"
+#include "engine/shapes/FOImageShape.h"
+#include "engine/shapes/FOImageMetaFile.h"
 #include "engine/shapes/FOMatrix.h"
 #include "engine/shapes/FOPageProperties.h"
 #include "engine/shapes/FOPortShape.h"
@@ -33,6 +40,7 @@
 
 #include <iterator>
 #include <vector>
+#include "engine/shapes/FOWMFShape.h"
 
 namespace {
 // A new class declared with DECLARE_SERIAL or DECLARE_DYNCREATE adds its line
@@ -40,6 +48,9 @@ namespace {
 const CRuntimeClass* const kClasses[] = {
     // model and pages
     RUNTIME_CLASS(CFOBackShape),
+    RUNTIME_CLASS(CFOBitmap),
+    RUNTIME_CLASS(CFOImageIcon),
+    RUNTIME_CLASS(CFODrawImage),
     RUNTIME_CLASS(CFOFormProperties),
     RUNTIME_CLASS(CFODataModel),
     RUNTIME_CLASS(CFOMultiPageModel),
@@ -56,7 +67,10 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFORectShape),
     RUNTIME_CLASS(CFOGroupShape),
     RUNTIME_CLASS(CFOCompositeShape),
+    RUNTIME_CLASS(CFOEMFShape),
+    RUNTIME_CLASS(CFOWMFShape),
     RUNTIME_CLASS(CFOStaticShape),
+    RUNTIME_CLASS(CFOImageShape),
     RUNTIME_CLASS(CFOPortShape),
     RUNTIME_CLASS(CFOArea),
     RUNTIME_CLASS(CFOSmallArea),
@@ -74,6 +88,8 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOUpRightLinkShape),
     RUNTIME_CLASS(CFOCornerLinkShape),
     RUNTIME_CLASS(CFOBezierLinkShape),
+    RUNTIME_CLASS(CFOImageMetaFile),
+    RUNTIME_CLASS(CDib),
 };
 }
 

@@ -29,3 +29,13 @@
 #define IDS_FO_FILE_EXT 28092
 #define IDS_FO_FILE_NAME_EXT 28093
 #define IDS_FO_TOTAL 28185
+
+// The Image dialog (a picture shape's transparency) and its eyedropper,
+// drawn by make_eyedropper.py.
+#define IDD_FO_IMAGE_FILL 28077
+#define IDC_FO_IMAGE_TRANSPARENT 28323
+#define IDC_FO_IMAGE_COLOR 28219
+#define IDC_FO_IMAGE_DROPPER 28221
+#define IDI_FO_EYEDROPPER 28422
+#define IDI_FO_PICKING 28423
+#define IDC_FO_EYEDROPPER 28217

@@ -147,6 +147,9 @@ const UINT kNotStored = 0xFFFF;
 // Every class the engine creates by name, with the schema its class carries.
 const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOBackShape", kStored },
+    { "CFOBitmap", kStored },
+    { "CFOImageIcon", kStored },
+    { "CFODrawImage", kStored },
     { "CFOFormProperties", kStored },
     { "CFODataModel", kStored },
     { "CFOMultiPageModel", kStored },
@@ -162,7 +165,10 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFORectShape", kStored },
     { "CFOGroupShape", kStored },
     { "CFOCompositeShape", kStored },
+    { "CFOEMFShape", kStored },
+    { "CFOWMFShape", kStored },
     { "CFOStaticShape", kStored },
+    { "CFOImageShape", kStored },
     { "CFOPortShape", kStored },
     { "CFOArea", kStored },
     { "CFOSmallArea", kStored },
@@ -219,6 +225,8 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOSRoundRTriArrowObject", kStored },
     { "CFOEArrowObject", kStored },
     { "CFOTArrowObject", kStored },
+    { "CFOImageMetaFile", VERSIONABLE_SCHEMA | 1 },
+    { "CDib", 0 },
 };
 
 // Shapes go through their reference count; nothing deletes them directly.

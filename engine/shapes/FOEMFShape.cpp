@@ -1,0 +1,205 @@
+#include "engine/shapes/FOEMFShape.h"
+
+#include "engine/model/FOFailureLog.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOMetaFileBits.h"
+#include "engine/shapes/FOPictureCross.h"
+#include "framework/Archive.h"
+#include "framework/DC.h"
+#include "framework/Exceptions.h"
+#include "framework/File.h"
+
+#include <cstdlib>
+#include <vector>
+
+IMPLEMENT_SERIAL(CFOEMFShape, CFODrawPortsShape, VERSIONABLE_SCHEMA | 3)
+
+namespace {
+const int kEMFTypeCode = 35;
+const wchar_t kClass[] = L"CFOEMFShape";
+
+// The whole file, or empty when it cannot be read or is too large.
+std::vector<BYTE> ReadWholeFile(LPCTSTR lpszPathName)
+{
+    std::vector<BYTE> data;
+    try
+    {
+        CFile file;
+        CFileException error;
+        if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &error))
+            return data;
+        const ULONGLONG nLength = file.GetLength();
+        if (nLength == 0 || nLength > FO_MAX_METAFILE_BYTES)
+            return data;
+        data.resize(static_cast<size_t>(nLength));
+        if (file.Read(data.data(), static_cast<UINT>(data.size())) != data.size())
+            data.clear();
+        file.Close();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        data.clear();
+    }
+    return data;
+}
+}
+
+CFOEMFShape::CFOEMFShape() : m_hMetaFile(nullptr)
+{
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+    {
+        pRecord->SetType(kEMFTypeCode);
+        pRecord->SetNoPen(TRUE);
+        pRecord->SetFillFlag(TRUE);
+        pRecord->SetFillType(0);
+    }
+}
+
+CFOEMFShape::CFOEMFShape(const CFOEMFShape& source)
+    : CFODrawPortsShape(source),
+      m_hMetaFile(source.m_hMetaFile ? ::CopyEnhMetaFileW(source.m_hMetaFile, nullptr) : nullptr)
+{
+}
+
+CFOEMFShape::~CFOEMFShape()
+{
+    if (m_hMetaFile)
+        ::DeleteEnhMetaFile(m_hMetaFile);
+}
+
+CFODrawShape* CFOEMFShape::Copy() const
+{
+    return new CFOEMFShape(*this);
+}
+
+void CFOEMFShape::Create(const RECT& rcPos, CString strCaption)
+{
+    SetPointCount(4);
+    SetCornerPoints(rcPos);
+    CFODrawPortsShape::Create(rcPos, strCaption);
+    CreatePort(0.5, 0.5);
+    UpdateComp();
+}
+
+void CFOEMFShape::Serialize(CArchive& ar)
+{
+    CFODrawPortsShape::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        const UINT nBytes = m_hMetaFile ? ::GetEnhMetaFileBits(m_hMetaFile, 0, nullptr) : 0;
+        std::vector<BYTE> bits(nBytes);
+        if (nBytes && ::GetEnhMetaFileBits(m_hMetaFile, nBytes, bits.data()) != nBytes)
+            AfxThrowArchiveException(CArchiveException::genericException);
+        ar << static_cast<DWORD>(nBytes);
+        if (nBytes)
+            ar.Write(bits.data(), nBytes);
+        return;
+    }
+    if (m_hMetaFile)
+        ::DeleteEnhMetaFile(m_hMetaFile);
+    m_hMetaFile = nullptr;
+    DWORD nBytes = 0;
+    ar >> nBytes;
+    if (nBytes == 0)
+        return;
+    if (nBytes > FO_MAX_METAFILE_BYTES)
+    {
+        FOLogFailure(kClass, L"Serialize", L"the stored metafile is too large");
+        FOSkipArchiveBytes(ar, nBytes);
+        return;
+    }
+    std::vector<BYTE> bits(nBytes);
+    ar.EnsureRead(bits.data(), nBytes);
+    m_hMetaFile = FOEnhMetaFileFromBits(bits.data(), bits.size(), kClass, L"Serialize");
+}
+
+CRect CFOEMFShape::GetPictureRect(int cx, int cy)
+{
+    const CRect& rc = GetPositionRect();
+    return CRect(rc.left, rc.top, rc.left + cx, rc.top + cy);
+}
+
+BOOL CFOEMFShape::GetMetaFileSize(int& cx, int& cy)
+{
+    ENHMETAHEADER header = {};
+    if (!m_hMetaFile || !::GetEnhMetaFileHeader(m_hMetaFile, sizeof(header), &header))
+        return FALSE;
+    HDC hScreen = ::GetDC(nullptr);
+    const int h = ::GetDeviceCaps(hScreen, HORZSIZE) * 100;
+    const int v = ::GetDeviceCaps(hScreen, VERTSIZE) * 100;
+    const LONGLONG nFrameWidth = header.rclFrame.right - header.rclFrame.left;
+    const LONGLONG nFrameHeight = header.rclFrame.bottom - header.rclFrame.top;
+    POINT pts[2] = {{0, 0}, {0, 0}};
+    if (h > 0 && v > 0)
+    {
+        pts[1].x = static_cast<LONG>((::GetDeviceCaps(hScreen, HORZRES) * nFrameWidth + h / 2) / h);
+        pts[1].y = static_cast<LONG>((::GetDeviceCaps(hScreen, VERTRES) * nFrameHeight + v / 2) / v);
+    }
+    ::DPtoLP(hScreen, pts, 2);
+    ::ReleaseDC(nullptr, hScreen);
+    cx = std::abs(pts[1].x - pts[0].x);
+    cy = std::abs(pts[1].y - pts[0].y);
+    return TRUE;
+}
+
+void CFOEMFShape::FitToPicture()
+{
+    int cx = 0, cy = 0;
+    if (GetMetaFileSize(cx, cy))
+        FitToRect(GetPictureRect(cx, cy));
+}
+
+BOOL CFOEMFShape::SetMetaFile(HENHMETAFILE hMetaFile)
+{
+    if (!hMetaFile || m_hMetaFile)
+        return FALSE;
+    m_hMetaFile = hMetaFile;
+    FitToPicture();
+    return TRUE;
+}
+
+BOOL CFOEMFShape::LoadFile(LPCTSTR lpszPathName)
+{
+    const std::vector<BYTE> data = ReadWholeFile(lpszPathName);
+    if (data.empty())
+    {
+        FOLogFailure(kClass, L"LoadFile", L"the file cannot be read");
+        return FALSE;
+    }
+    HENHMETAFILE hLoaded = FOEnhMetaFileFromBits(data.data(), data.size(), kClass, L"LoadFile");
+    if (!hLoaded)
+        return FALSE;
+    if (m_hMetaFile)
+        ::DeleteEnhMetaFile(m_hMetaFile);
+    m_hMetaFile = hLoaded;
+    FitToPicture();
+    return TRUE;
+}
+
+void CFOEMFShape::DrawFlat(CDC* pDC)
+{
+    DrawBody(pDC);
+}
+
+void CFOEMFShape::DrawBody(CDC* pDC)
+{
+    CRect rc = GetPositionRect();
+    rc.NormalizeRect();
+    DrawPicture(pDC, rc);
+}
+
+void CFOEMFShape::DrawPicture(CDC* pDC, const RECT& rc)
+{
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pDC || !pRecord)
+        return;
+    if (!m_hMetaFile)
+    {
+        FODrawPictureCross(pDC, rc, pRecord->GetPenColor());
+        return;
+    }
+    POINT corners[4] = {{rc.left, rc.top}, {rc.right, rc.top}, {rc.right, rc.bottom}, {rc.left, rc.bottom}};
+    FillPolygon(pDC, corners, 4, pRecord->GetFillColor(), pRecord->GetPatternColor(), pRecord->GetFillType());
+    ::PlayEnhMetaFile(pDC->m_hDC, m_hMetaFile, &rc);
+}

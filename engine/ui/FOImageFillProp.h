@@ -1,0 +1,48 @@
+// The Image dialog: whether one colour of a picture shape is drawn
+// transparent, and which. The colour comes from the colour button (the
+// system's colour dialog) or is picked from anywhere on the screen by
+// dragging the eyedropper out of its holder. The caller presets the two
+// members, runs the dialog and reads them back after OK.
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CFOImageFillProp : public CDialog
+{
+public:
+    explicit CFOImageFillProp(CWnd* pParent = nullptr);
+    ~CFOImageFillProp() override;
+
+    BOOL m_bTransparent;
+    COLORREF m_crTransparent;
+
+    BOOL IsPicking() const { return m_bPicking; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // Esc while the eyedropper is dragged ends the drag, not the dialog.
+    void OnCancel() override;
+
+    afx_msg void OnTransparent();
+    afx_msg void OnChooseColor();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The colour button enabled and the eyedropper shown exactly while
+    // "Transparent" is on.
+    void ShowTransparentControls();
+    void ShowDropperIcon(HICON hIcon);
+    void StopPicking();
+
+    BOOL m_bPicking;
+    HICON m_hDropperIcon;
+    HICON m_hPickingIcon;
+    HCURSOR m_hDropperCursor;
+    HCURSOR m_hPreviousCursor;
+};

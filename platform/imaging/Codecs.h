@@ -1,0 +1,38 @@
+// The readers and writers behind CxImage, one pair of functions per kind.
+// A reader gets the whole file in memory and either fills the picture and
+// returns true, or returns false with a short reason; it never reads outside
+// [data, data + size).
+#pragma once
+
+#include "imaging/Picture.h"
+
+namespace qvimg {
+
+using DecodeFn = bool (*)(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+using EncodeFn = bool (*)(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+
+bool DecodeBmp(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodeGif(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodeJpeg(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodePng(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodeIco(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodeTiff(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodeTga(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodePcx(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodeWbmp(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodeMetafile(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodeJpeg2000(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodePnm(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodeRas(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+bool DecodeMng(const BYTE* data, size_t size, Picture& out, std::wstring& why);
+
+bool EncodeBmp(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodeGif(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodeJpeg(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+bool EncodePng(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
+
+// The reader and writer of a kind; null where the layer has none.
+DecodeFn DecoderFor(DWORD format);
+EncodeFn EncoderFor(DWORD format);
+
+} // namespace qvimg
