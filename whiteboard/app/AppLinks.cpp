@@ -2,3 +2,4 @@
 
 IToolsLink* g_pToolsLink = nullptr;
 IBalloonLink* g_pBalloonLink = nullptr;
+IDeskBarLink* g_pDeskBarLink = nullptr;

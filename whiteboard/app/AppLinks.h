@@ -37,3 +37,16 @@ public:
 
 extern IToolsLink* g_pToolsLink;
 extern IBalloonLink* g_pBalloonLink;
+
+class CSkelvinDoc;
+
+// The desk bar's panes show and edit the document's lists and pages.
+class IDeskBarLink
+{
+public:
+    virtual ~IDeskBarLink() = default;
+    virtual void SavePanes(CSkelvinDoc* pDoc) = 0;
+    virtual void LoadPanes(CSkelvinDoc* pDoc) = 0;
+};
+
+extern IDeskBarLink* g_pDeskBarLink;
