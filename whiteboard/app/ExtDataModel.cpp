@@ -102,9 +102,13 @@ CString CExtDataModel::GetTypeBaseName(int nType)
 
 CString CExtDataModel::GetDefaultCaption(int nType)
 {
-    if (const ProgramType* t = FindProgramType(nType))
+    if (const ProgramType* t = FindProgramType(nType)) {
         if (t->caption)
             return t->caption;
+        // The engine's caption of a code it does not know, not the base name
+        // this page gives the code.
+        return CFOMultiPageModel::GetTypeBaseName(nType);
+    }
     return CFOMultiPageModel::GetDefaultCaption(nType);
 }
 

@@ -149,3 +149,9 @@ void OImageShape::DrawTextNew(CDC* pDC)
         ::RestoreDC(hdc, saved);
     });
 }
+
+void OImageShape::Offset(POINT ptOffset)
+{
+    m_layout.MarkStale();
+    CFORectShape::Offset(ptOffset);
+}

@@ -26,7 +26,7 @@ public:
     CFODrawShape* Copy() const override;
     void Scale(double sx, double sy, double cx, double cy) override;
     void Offset(int dx, int dy) override;
-    void Offset(POINT ptOffset) override { Offset(ptOffset.x, ptOffset.y); }
+    void Offset(POINT ptOffset) override;
     // The picture (from the kept bytes, else from the file), then the
     // caption; a missing file without bytes shows the rectangle and
     // "<name> have no file".

@@ -76,3 +76,10 @@ void OTextShape::DrawTextNew(CDC* pDC)
         ::SetBkMode(hdc, oldMode);
     });
 }
+
+void OTextShape::Offset(POINT ptOffset)
+{
+    // The engine's point form may call the other; each marks and passes on.
+    m_layout.MarkStale();
+    CFOStaticShape::Offset(ptOffset);
+}

@@ -18,7 +18,7 @@ public:
     CFODrawShape* Copy() const override;
     void Scale(double sx, double sy, double cx, double cy) override;
     void Offset(int dx, int dy) override;
-    void Offset(POINT ptOffset) override { Offset(ptOffset.x, ptOffset.y); }
+    void Offset(POINT ptOffset) override;
     void EndEdit() override;
     // While the editor is open it only fits the editor to the shape.
     void DrawTextBody(CDC* pDC) override;
