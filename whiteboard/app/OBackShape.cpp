@@ -13,31 +13,38 @@ OBackShape::OBackShape(CFODataModel* pModel) : CFOBackShape(pModel), m_nMode(Mod
 
 OBackShape::~OBackShape() = default;
 
+CFOBitmap& OBackShape::GetBitmap()
+{
+    if (!m_pBitmap)
+        m_pBitmap.reset(new CFOBitmap);
+    return *m_pBitmap;
+}
+
 void OBackShape::Serialize(CArchive& ar)
 {
     // Errors reach the page, which fails the read: a page half read must not
     // be taken for a whole one.
     if (ar.IsStoring()) {
-        const int present = m_bitmap.HasBits() ? 1 : 0;
+        const int present = HasBitmap() ? 1 : 0;
         ar << m_nMode << m_strImagePath << present;
         if (present)
-            m_bitmap.Serialize(ar);
+            m_pBitmap->Serialize(ar);
         return;
     }
     m_pCached.reset();
     ar >> m_nMode >> m_strImagePath;
-    m_bitmap.Clear();
+    m_pBitmap.reset();
     if (DocFileVersion >= 2) {
         int present = 0;
         ar >> present;
         if (present)
-            m_bitmap.Serialize(ar);
+            GetBitmap().Serialize(ar);
     }
 }
 
 void OBackShape::SetBackImage(int nMode, const CString& strPath)
 {
-    m_bitmap.Clear();
+    m_pBitmap.reset();
     m_nMode = nMode;
     if (strPath.CompareNoCase(m_strImagePath) != 0) {
         m_strImagePath = strPath;
@@ -47,10 +54,10 @@ void OBackShape::SetBackImage(int nMode, const CString& strPath)
 
 void OBackShape::SetBackBitmap(CDC* pDC, CBitmap* pBitmap)
 {
-    m_bitmap.Clear();
+    m_pBitmap.reset();
     m_nMode = ModeBitmap;
     if (pBitmap)
-        m_bitmap.CreateFromBitmap(pDC, pBitmap);
+        GetBitmap().CreateFromBitmap(pDC, pBitmap);
 }
 
 void OBackShape::OnDrawBack(CDC* pDC, const CRect& rcUpdate)
@@ -90,15 +97,16 @@ void OBackShape::DrawPictureFile(CDC* pDC, const CRect& rcCanvas)
 
 void OBackShape::DrawEmbeddedBitmap(CDC* pDC, const CRect& rcCanvas)
 {
-    if (!m_bitmap.HasBits())
+    if (!HasBitmap())
         return;
+    CFOBitmap& bitmap = *m_pBitmap;
     CPalette* pOldPalette = nullptr;
-    if (CPalette* pPalette = m_bitmap.GetPalette()) {
+    if (CPalette* pPalette = bitmap.GetPalette()) {
         pOldPalette = pDC->SelectPalette(pPalette, FALSE);
         pDC->RealizePalette();
     }
-    m_bitmap.Draw(pDC, 0, 0, rcCanvas.Width(), rcCanvas.Height(), 0, 0, m_bitmap.GetWidth(),
-                  m_bitmap.GetHeight(), SRCCOPY);
+    bitmap.Draw(pDC, 0, 0, rcCanvas.Width(), rcCanvas.Height(), 0, 0, bitmap.GetWidth(), bitmap.GetHeight(),
+                SRCCOPY);
     if (pOldPalette)
         pDC->SelectPalette(pOldPalette, FALSE);
 }

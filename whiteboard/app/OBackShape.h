@@ -42,7 +42,9 @@ public:
 
     int GetMode() const { return m_nMode; }
     const CString& GetImagePath() const { return m_strImagePath; }
-    CFOBitmap& GetBitmap() { return m_bitmap; }
+    // Made on first use: a page without a captured screen needs none.
+    CFOBitmap& GetBitmap();
+    BOOL HasBitmap() const { return m_pBitmap && m_pBitmap->HasBits(); }
     BOOL HasCachedPicture() const { return m_pCached != nullptr; }
 
 private:
@@ -52,5 +54,5 @@ private:
     int m_nMode;
     CString m_strImagePath;
     std::unique_ptr<CxImage> m_pCached;
-    CFOBitmap m_bitmap;
+    std::unique_ptr<CFOBitmap> m_pBitmap;
 };

@@ -87,7 +87,7 @@ inline std::vector<BYTE> BackRecord(OBackShape* back, int version)
     ByteBuilder b;
     b.Int(back->GetMode()).Str((LPCWSTR)back->GetImagePath());
     if (version >= 2) {
-        const bool present = back->GetBitmap().HasBits() != FALSE;
+        const bool present = back->HasBitmap() != FALSE;
         b.Int(present ? 1 : 0);
         if (present)
             b.Append(Stored([&](CArchive& ar) { back->GetBitmap().Serialize(ar); }));

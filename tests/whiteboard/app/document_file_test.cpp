@@ -191,7 +191,7 @@ TEST_F(DocumentFile, OlderVersionsLoadAndSaveAsVersionFive)
         EXPECT_EQ(0, Page(doc, 1001)->GetInkBytes().GetSize()); // no ink before version 5
         // Version 1 has no embedded background bitmap; no version before 4
         // has the last tool, which then stays as it was.
-        EXPECT_EQ(version >= 2, Page(doc, 1000)->GetBack()->GetBitmap().HasBits() != FALSE);
+        EXPECT_EQ(version >= 2, Page(doc, 1000)->GetBack()->HasBitmap() != FALSE);
         EXPECT_EQ(version >= 4 ? 7 : 9, doc.m_nLastDrawTool);
         EXPECT_EQ(2, doc.m_tasks.GetSize());
 
