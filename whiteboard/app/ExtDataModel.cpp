@@ -8,6 +8,7 @@
 #include "engine/shapes/FOWMFShape.h"
 #include "foundation/Guarded.h"
 #include "framework/Archive.h"
+#include "framework/DC.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/DocFileVersion.h"
 #include "whiteboard/app/OBackShape.h"
@@ -238,5 +239,46 @@ CFODrawShape* CExtDataModel::CreateShapeFromGallery(int nType, const RECT& rcDra
         }
         pShape->SetOwnerWnd(FOGetActiveView());
         return pShape;
+    });
+}
+
+BOOL CExtDataModel::DrawPageIcon(CDC* pDC, int left, int top, int right, int bottom)
+{
+    return DrawItemShape(CRect(left, top, right, bottom), pDC);
+}
+
+BOOL CExtDataModel::DrawItemShape(const CRect& rcTarget, CDC* pDC)
+{
+    return Guarded(L"", L"DrawItemShape", FALSE, [&] {
+        const CSize canvas = GetCanvasSize();
+        if (canvas.cx <= 0 || canvas.cy <= 0)
+            return FALSE;
+        HDC screen = ::GetDC(nullptr);
+        HDC target = pDC ? pDC->GetSafeHdc() : screen;
+        HDC mem = ::CreateCompatibleDC(target);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(target, canvas.cx, canvas.cy);
+        BOOL drawn = FALSE;
+        if (mem && bitmap) {
+            HGDIOBJ old = ::SelectObject(mem, bitmap);
+            CDC work;
+            work.Attach(mem);
+            const CRect all(0, 0, canvas.cx, canvas.cy);
+            DrawBackground(&work, all);
+            DrawShapes(&work, all);
+            DrawInk(&work);
+            work.Detach();
+            const int oldMode = ::SetStretchBltMode(target, HALFTONE);
+            ::StretchBlt(target, rcTarget.left, rcTarget.top, rcTarget.Width(), rcTarget.Height(), mem, 0, 0,
+                         canvas.cx, canvas.cy, SRCCOPY);
+            ::SetStretchBltMode(target, oldMode);
+            ::SelectObject(mem, old);
+            drawn = TRUE;
+        }
+        if (bitmap)
+            ::DeleteObject(bitmap);
+        if (mem)
+            ::DeleteDC(mem);
+        ::ReleaseDC(nullptr, screen);
+        return drawn;
     });
 }

@@ -48,6 +48,15 @@ public:
     virtual CString MakeUniqueName(int nType);
     virtual CString MakeUniqueCaption(int nType);
 
+    // The page's miniature in the navigator item: the page drawn whole
+    // (background, shapes, ink) and shrunk into the rectangle.
+    BOOL DrawPageIcon(CDC* pDC, int left, int top, int right, int bottom) override;
+    // The page drawn into a bitmap of its canvas size and stretched into the
+    // target; the screen's context when pDC is null. TRUE when drawn.
+    virtual BOOL DrawItemShape(const CRect& rcTarget, CDC* pDC);
+    // The page's ink; nothing until the ink layer draws it.
+    virtual void DrawInk(CDC* pDC) { (void)pDC; }
+
     OBackShape* GetBack() const;
     CByteArray& GetInkBytes() { return m_inkBytes; }
 

@@ -385,3 +385,37 @@ TEST_F(DocumentFile, SavingWithoutAPath)
     EXPECT_TRUE(IsExistingFile(folder.Path(L"named.qvx")));
     EXPECT_EQ(before, ReadWholeFile(defaultPath));
 }
+
+TEST_F(DocumentFile, CopyingAPageToANewBoard)
+{
+    TestDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    CExtDataModel* screen = Page(doc, 1000);
+    AddStroke(screen, 5);
+    AddStroke(screen, 25);
+    CaptureInto(screen->GetBack(), RGB(1, 2, 3));
+    screen->GetInkBytes().Add(0x7E);
+    screen->SetShowPorts(TRUE);
+    doc.SetModifiedFlag(FALSE);
+
+    CExtDataModel* copy = doc.GetManager()->AddBoardPage(screen, L"Saved screen");
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(copy, doc.GetManager()->GetPages().GetTail());
+    EXPECT_EQ(1003, copy->GetPageId());
+    EXPECT_EQ(CString(L"Saved screen"), copy->GetCaption());
+    EXPECT_FALSE(copy->IsSelected());
+    EXPECT_EQ(2, copy->GetShapeCount());
+    EXPECT_EQ(RGB(255, 255, 255), copy->GetFormProperties()->GetPageColor());
+    EXPECT_FALSE(copy->GetShowPorts());
+    EXPECT_EQ(OBackShape::ModeBitmap, copy->GetBack()->GetMode());
+    EXPECT_FALSE(copy->GetBack()->HasBitmap()); // the caller puts the captured screen in
+    ASSERT_EQ(1, copy->GetInkBytes().GetSize());
+    EXPECT_EQ(0x7E, copy->GetInkBytes()[0]);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(1000, doc.GetManager()->GetCurrentPage()->GetPageId());
+    // A second copy with no caption gets a numbered default one.
+    CExtDataModel* another = doc.GetManager()->AddBoardPage(screen, CString());
+    ASSERT_NE(nullptr, another);
+    EXPECT_FALSE(another->GetCaption().IsEmpty());
+    EXPECT_NE(copy->GetCaption(), another->GetCaption());
+}

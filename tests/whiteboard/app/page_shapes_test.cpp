@@ -3,6 +3,7 @@
 // modes and the text layout.
 #include "DocumentTestSupport.h"
 
+#include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOGroupShape.h"
 #include "framework/DC.h"
@@ -335,4 +336,16 @@ TEST_F(PageShapes, TextLinesBreakAtLineEndsAndEscape)
     text.Offset(0, 30);
     text.DrawTextNew(canvas.dc());
     EXPECT_EQ(before + 30, text.GetLayout().GetFirstY());
+}
+
+TEST_F(PageShapes, TheThumbnailIsThePageShrunk)
+{
+    page.SetCanvasRect(CRect(0, 0, 400, 300));
+    page.GetFormProperties()->SetPageColor(RGB(192, 192, 192));
+    Make(QV_TYPE_IMAGE, CRect(200, 0, 400, 300), folder.Path(L"photo.png")); // the right half red
+    Canvas canvas(60, 40);
+    ASSERT_TRUE(page.DrawItemShape(CRect(10, 5, 50, 35), canvas.dc()));
+    EXPECT_EQ(RGB(192, 192, 192), canvas.At(15, 20));
+    EXPECT_EQ(RGB(200, 10, 10), canvas.At(45, 20));
+    EXPECT_EQ(RGB(255, 255, 255), canvas.At(5, 20)); // nothing outside the target
 }
