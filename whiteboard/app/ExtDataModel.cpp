@@ -1,5 +1,6 @@
 #include "whiteboard/app/ExtDataModel.h"
 
+#include "engine/lines/FOLineShape.h"
 #include "engine/model/FOActiveView.h"
 #include "framework/View.h"
 #include "engine/shapes/FOCompProperties.h"
@@ -281,4 +282,26 @@ BOOL CExtDataModel::DrawItemShape(const CRect& rcTarget, CDC* pDC)
         ::ReleaseDC(nullptr, screen);
         return drawn;
     });
+}
+
+void CExtDataModel::CreateLineShape(int nType, const POINT* pts, int nCount, BOOL bSizeEnds)
+{
+    if (!pts || nCount < 2)
+        return;
+    CFOLineShape* pLine = new CFOLineShape;
+    pLine->AddRef();
+    Guarded(L"", L"CreateLineShape", [&] {
+        pLine->SetPoints(pts, nCount);
+        pLine->UpdateRectFromPoints();
+        if (CFOCompProperties* pRecord = pLine->GetDefaultProperty()) {
+            pRecord->SetCaption(MakeUniqueCaption(nType));
+            pRecord->SetName(MakeUniqueName(nType));
+        }
+        if (bSizeEnds)
+            pLine->UpdateCursor();
+        AttachShape(pLine);
+        AddShape(pLine);
+    });
+    pLine->Release();
+    SetModifiedFlag(TRUE);
 }

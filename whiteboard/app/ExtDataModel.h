@@ -40,6 +40,11 @@ public:
     virtual CFODrawShape* CreateShapeFromGallery(int nType, const RECT& rcDrag, const CString& strPath,
                                                  const CString& strGalleryItem);
 
+    // A straight line through the points, named and captioned for the
+    // code, put on the page as one undoable step; sizeEnds sizes its line
+    // ends from its pen. No line-end kind is set.
+    virtual void CreateLineShape(int nType, const POINT* pts, int nCount, BOOL bSizeEnds);
+
     CString GetTypeBaseName(int nType) override;
     CString GetDefaultCaption(int nType) override;
     // The base text, or the base followed by the first number that no

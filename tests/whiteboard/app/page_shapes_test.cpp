@@ -349,3 +349,24 @@ TEST_F(PageShapes, TheThumbnailIsThePageShrunk)
     EXPECT_EQ(RGB(200, 10, 10), canvas.At(45, 20));
     EXPECT_EQ(RGB(255, 255, 255), canvas.At(5, 20)); // nothing outside the target
 }
+
+TEST_F(PageShapes, StraightLinesAreOneUndoableStepEach)
+{
+    const POINT a[] = {{10, 10}, {90, 40}};
+    const POINT b[] = {{20, 50}, {20, 150}};
+    page.CreateLineShape(24, a, 2, FALSE);
+    page.CreateLineShape(24, b, 2, TRUE);
+    ASSERT_EQ(2, page.GetShapeCount());
+    CFODrawShape* first = page.GetShapes().GetHead();
+    CFODrawShape* second = page.GetShapes().GetTail();
+    const CString base = page.GetTypeBaseName(24);
+    EXPECT_EQ(base, NameOf(first));
+    EXPECT_EQ(base + L"1", NameOf(second));
+    // Captions are made unique against names: the first line's name is taken.
+    EXPECT_EQ(base + L"1", second->GetDefaultProperty()->GetCaption());
+    EXPECT_EQ(0, second->GetDefaultProperty()->GetEndArrow());
+    EXPECT_EQ(0, second->GetDefaultProperty()->GetStartArrow());
+    EXPECT_EQ(CRect(20, 50, 21, 150), second->GetRect());
+    page.Undo();
+    EXPECT_EQ(1, page.GetShapeCount());
+}
