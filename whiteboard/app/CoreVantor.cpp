@@ -1,6 +1,9 @@
 #include "whiteboard/app/CoreVantor.h"
 
+#include "foundation/FFileVantor.h"
 #include "foundation/Guarded.h"
+#include "foundation/UiLanguage.h"
+#include "whiteboard/app/AppLinks.h"
 
 namespace {
 
@@ -17,7 +20,38 @@ BOOL ReadDword(HKEY key, LPCWSTR name, DWORD& target)
     return TRUE;
 }
 
+bool FolderExists(const CString& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folder paths end in a backslash; the formats join with one more,
+// which Windows reads as one.
+CString GalleryIn(const CString& programFolder)
+{
+    CString gallery;
+    gallery.Format(L"%s\\Gallery", (LPCWSTR)programFolder);
+    return gallery;
+}
+
 } // namespace
+
+CCoreVantor::CCoreVantor() : m_nTabletPC(0)
+{
+    InitializeCriticalSection(&m_balloonLock);
+}
+
+CCoreVantor::~CCoreVantor()
+{
+    DeleteCriticalSection(&m_balloonLock);
+}
+
+CCoreVantor& CCoreVantor::GetInstance()
+{
+    static CCoreVantor instance;
+    return instance;
+}
 
 LPCWSTR CCoreVantor::GetAppName()
 {
@@ -44,4 +78,126 @@ BOOL CCoreVantor::bGetAllConfigs()
         RegCloseKey(key);
         return TRUE;
     });
+}
+
+BOOL CCoreVantor::bInitialize()
+{
+    wchar_t exe[MAX_PATH + 1] = {};
+    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    CFFileVantor files;
+    return InitializeIn(files.SplitPath(exe, CFFileVantor::PathDrive | CFFileVantor::PathDir));
+}
+
+BOOL CCoreVantor::InitializeIn(const CString& programFolder)
+{
+    if (!CFAppVantor::bInitialize())
+        return FALSE;
+    return Guarded(L"", L"bInitialize", TRUE, [&] {
+        m_strProgramFolder = programFolder;
+        m_nTabletPC = ::GetSystemMetrics(SM_TABLETPC);
+        m_strHelpFile.Format(L"%sHelp\\QuorvinHelp.chm", (LPCWSTR)m_strProgramFolder);
+        m_strDataFolder = m_strProgramFolder;
+        m_option.m_strGallery = GalleryIn(m_strProgramFolder);
+        m_option.Load(m_strDataFolder);
+        if (!FolderExists(m_option.m_strGallery))
+            m_option.m_strGallery = GalleryIn(m_strProgramFolder);
+        return TRUE;
+    });
+}
+
+BOOL CCoreVantor::ExitStep()
+{
+    return Guarded(L"", L"ExitStep", FALSE, [&] {
+        const BOOL lineTool = g_pToolsLink && g_pToolsLink->IsLineToolMostlyUsed();
+        m_option.m_nUsageCounter += lineTool ? 1 : -1;
+        m_option.Save(m_strDataFolder);
+        return TRUE;
+    });
+}
+
+void CCoreVantor::ShowBalloon(int kind, int x, int y, BOOL forced, HWND parent, UINT timeout)
+{
+    Guarded(L"", L"ShowBalloon", [&] {
+        if (kind == BalloonDeskBarHidden && g_pToolsLink && g_pToolsLink->GetCurrentTool() != kNoCurrentTool)
+            return;
+        if (!forced && !m_option.CanShowTip(kind))
+            return;
+        EnterCriticalSection(&m_balloonLock);
+        Guarded(L"", L"ShowBalloon", [&] {
+            if (g_pBalloonLink) {
+                g_pBalloonLink->Close();
+                UINT iconId = 0;
+                CString title, text;
+                GetBalloonContent(kind, iconId, title, text);
+                HICON icon = iconId ? ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId))
+                                    : ::LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
+                g_pBalloonLink->Show(icon, title, text, POINT{x, y}, 0x481, parent, timeout);
+                if (iconId && icon)
+                    ::DestroyIcon(icon);
+            }
+        });
+        LeaveCriticalSection(&m_balloonLock);
+    });
+}
+
+void CCoreVantor::GetBalloonContent(int kind, UINT& icon, CString& title, CString& text)
+{
+    icon = 0;
+    title.Empty();
+    text.Empty();
+    if (kind == BalloonDeskBarHidden) {
+        icon = 2;
+        title.Format(LangGetTextEx(L"68", L"%s has hidden"), L"Quorvin Pro");
+        text.Format(LangGetTextEx(L"19", L"%s hides on the edge \n of the screen. Move the mouse cursor over that "
+                                         L"\n location again to reshow it."),
+                    L"Quorvin Pro");
+        return;
+    }
+    if (kind != BalloonScreenDrawingKeys)
+        return;
+    title = LangGetText(L"70", L"Shortcut Keys of Screen Drawing");
+    CString keyText;
+    if (CHotKey* key = m_option.GetHotKey(HotKeyScreenDrawing))
+        keyText = key->GetDisplayText();
+    text.Format(LangGetTextEx(L"93", L"%s\t\tScreen Drawing Toggle\n"), (LPCWSTR)keyText);
+    const struct { LPCWSTR key, text; } lines[] = {
+        {L"91", L"Escape\t\tSwitch to select mode\nEscape\t\tReturn to Windows while in select mode\n"},
+        {L"92", L"Right Click\t\tExit drawing mode but drawings remained\n"},
+        {L"89", L"Ctrl+Del\tDelete all\n\n"},
+        {L"73", L"Space\t\tCycles through the available shapes\n"},
+        {L"74", L"Tab\t\tCycles through the available line style or picture\n"},
+        {L"72", L"Right/Left\tCycles through the available brush colors\n\n"},
+        {L"71", L"Up/Down\t\tIncrease/decreases the size of the drawing brush\n"},
+        {L"75", L"Ctrl+Wheel\tZoom in/Zoom out\nCtrl++/-\tZoom in/Zoom out\nH\t\tGrab Hand\n\n"},
+        {L"76", L"L\t\tDraw straight lines\n"},
+        {L"77", L"O\t\tDraw polylines\n"},
+        {L"78", L"P\t\tDraw free-form lines\nG\t\tShape Recognition\n"},
+        {L"79", L"B\t\tDraw using a brush\n"},
+        {L"80", L"T\t\tInsert text\n"},
+        {L"81", L"R\t\tDraw rectangles\n"},
+        {L"82", L"E\t\tDraw ellipses\n"},
+        {L"83", L"Shift+R\t\tDraw solid rectangles\n"},
+        {L"84", L"Shift+E\t\tDraw solid ellipses\n\n"},
+        {L"85", L"1-8\t\tChoose the brush color\n"},
+        {L"86", L"Backspace\tRemoves the last drawn\n"},
+        {L"87", L"Shift\t\tForces horizontal/vertical drawing\n"},
+        {L"94", L"Ctrl+E\t\tErase the ink\n"},
+        {L"88", L"F3\t\tRepeat the previous function\n"},
+        {L"90", L"F1\t\tHelp"},
+    };
+    for (const auto& line : lines)
+        text += LangGetTextEx(line.key, line.text);
+}
+
+int IsWow64()
+{
+    typedef BOOL(WINAPI * IsWow64Fn)(HANDLE, PBOOL);
+    HMODULE kernel = ::GetModuleHandleW(L"kernel32");
+    IsWow64Fn fn = kernel ? (IsWow64Fn)(void*)::GetProcAddress(kernel, "IsWow64Process") : nullptr;
+    if (!fn)
+        return 0;
+    BOOL wow = FALSE;
+    if (!fn(::GetCurrentProcess(), &wow))
+        return 0;
+    return wow ? 1 : 0;
 }

@@ -1,0 +1,116 @@
+// Saving and opening the whiteboard's own document: 200 pages holding 100,000
+// pen strokes (free lines) of 50 points each, with the program's page records
+// (background, ink bytes) and the document's lists, written as a .qvx file
+// through the document's safe save and opened into a new document. Each is
+// timed over several rounds and the median reported.
+//
+// Memory: every open builds all its pages and strokes in fresh memory (the
+// document of the previous round is deleted first, so the heap may reuse its
+// blocks); every save reads objects that are warm from the build or open.
+#include "engine/lines/FOFreeLineShape.h"
+#include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/app/SkelvinDoc.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+const int kPoints = 50;
+const int kPages = 200;
+const int kStrokesPerPage = 500;
+const int kRounds = 3;
+
+double NowS()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A document that never asks anything.
+class QuietDoc : public CSkelvinDoc
+{
+protected:
+    void ReportFileProblem(const CString& text) override { std::printf("problem: %ls\n", (LPCWSTR)text); }
+};
+
+void Fill(CSkelvinDoc& doc)
+{
+    doc.OnNewDocument();
+    CExtDataManager* manager = doc.GetManager();
+    while (manager->GetPageCount() < kPages)
+        manager->AddNewPage(CString());
+    int seed = 0;
+    for (POSITION pos = manager->GetPages().GetHeadPosition(); pos;) {
+        CFOMultiPageModel* page = manager->GetPages().GetNext(pos);
+        for (int i = 0; i < kStrokesPerPage; ++i, ++seed) {
+            POINT pts[kPoints];
+            const int x = (i % 20) * 220, y = (i / 20) * 30;
+            for (int k = 0; k < kPoints; ++k)
+                pts[k] = {x + k * 4, y + ((k * 7 + seed) % 13) - 6};
+            CFOFreeLineShape* stroke = new CFOFreeLineShape;
+            stroke->AddRef();
+            stroke->SetPointArray(pts, kPoints);
+            page->InsertShape(stroke);
+            stroke->Release();
+        }
+        page->ClearUndoRedo();
+    }
+}
+
+long long FileSize(const CString& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(path, GetFileExInfoStandard, &data))
+        return -1;
+    return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+} // namespace
+
+int main()
+{
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    const CString path = CString(temp) + L"qv_qvx_bench.qvx";
+    CCoreVantor::GetInstance().m_strDataFolder = temp;
+
+    QuietDoc* source = new QuietDoc;
+    Fill(*source);
+    std::vector<double> saves, opens;
+    bool ok = true;
+    QuietDoc* opened = nullptr;
+    for (int round = 0; round < kRounds; ++round) {
+        double t = NowS();
+        ok = source->OnSaveDocument(path) && ok;
+        saves.push_back(NowS() - t);
+
+        delete opened;
+        opened = new QuietDoc;
+        t = NowS();
+        ok = opened->OnOpenDocument(path) && ok;
+        opens.push_back(NowS() - t);
+        ok = ok && opened->GetManager()->GetPageCount() == kPages
+             && opened->GetManager()->GetPages().GetTail()->GetShapeCount() == kStrokesPerPage;
+    }
+    const long long bytes = FileSize(path);
+    delete opened;
+    delete source;
+    ::DeleteFileW(path);
+
+    const double save = Median(saves), open = Median(opens);
+    std::printf("qvx document: %d pages, %d strokes of %d points, file %.2f MB%s\n", kPages,
+                kPages * kStrokesPerPage, kPoints, bytes / 1e6, ok ? "" : " (FAILED to save or open)");
+    std::printf("  save %.3f s, open %.3f s (median of %d rounds)\n", save, open, kRounds);
+    std::printf("metric qvx_document_save %.3f s target <= 0.5\n", save);
+    std::printf("metric qvx_document_open %.3f s target <= 0.5\n", open);
+    std::printf("metric qvx_document_file_size %.2f MB target >= 0\n", bytes / 1e6);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+// The document's page list: the engine's page manager making whiteboard
+// pages (white, sized to the working monitor) and copying a page into a new
+// whiteboard page.
+#pragma once
+
+#include "engine/model/FOMultiPageModelManager.h"
+#include "whiteboard/app/ExtDataModel.h"
+
+class CExtDataManager : public CFOMultiPageModelManager
+{
+    DECLARE_SERIAL(CExtDataManager)
+public:
+    CExtDataManager() = default;
+
+    // The page count and every page as an archived whiteboard page; a list
+    // that fails to read throws and leaves the list as it was.
+    void Serialize(CArchive& ar) override;
+    CFOMultiPageModel* CreatePageModel() override;
+    // A white page of the working monitor's size without margin lines, not
+    // yet in the list.
+    virtual CExtDataModel* NewPage();
+    // A copy of the source (its shapes, background mode and path, ink) as a
+    // new white page at the end of the list, with a new identifier and the
+    // caption (a numbered default one when empty).
+    virtual CExtDataModel* AddBoardPage(CExtDataModel* pSource, const CString& strCaption);
+
+private:
+    static void MakeWhiteboard(CExtDataModel* pPage);
+};

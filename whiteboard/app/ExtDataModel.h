@@ -1,0 +1,72 @@
+// One whiteboard page: the engine's page with the program's background, the
+// page's ink bytes (kept as loaded and written back unchanged until the ink
+// layer takes them), the program's own shapes (pictures and text) and the
+// naming of new shapes.
+#pragma once
+
+#include "engine/model/FOMultiPageModel.h"
+#include "framework/ValueArrays.h"
+
+class OBackShape;
+
+// The program's shape type codes.
+enum
+{
+    QV_TYPE_IMAGE = 6000,
+    QV_TYPE_GALLERY_IMAGE = 6200,
+    QV_TYPE_TEXT = 6301,
+    QV_TYPE_DYNAMIC_TEXT = 6304,
+    QV_TYPE_TIME = 6306,
+    QV_TYPE_COUNTER = 6307,
+};
+
+class CExtDataModel : public CFOMultiPageModel
+{
+    DECLARE_SERIAL(CExtDataModel)
+public:
+    CExtDataModel();
+    ~CExtDataModel() override;
+
+    // The engine's page record, the background record and (from file
+    // version 5) the ink bytes. A page that fails to read throws.
+    void Serialize(CArchive& ar) override;
+    // The engine's copy, the background's mode and path, the ink bytes.
+    CFODataModel* Clone() override;
+
+    // A new shape of the program's codes (picture, text) or the engine's,
+    // holding one reference for the caller; null for a code without a
+    // class. galleryItem: the file name of a gallery picture, or empty.
+    CFODrawShape* DoCreateShapeByType(int nType, const RECT& rcDrag, const CString& strPath) override;
+    virtual CFODrawShape* CreateShapeFromGallery(int nType, const RECT& rcDrag, const CString& strPath,
+                                                 const CString& strGalleryItem);
+
+    // A straight line through the points, named and captioned for the
+    // code, put on the page as one undoable step; sizeEnds sizes its line
+    // ends from its pen. No line-end kind is set.
+    virtual void CreateLineShape(int nType, const POINT* pts, int nCount, BOOL bSizeEnds);
+
+    CString GetTypeBaseName(int nType) override;
+    CString GetDefaultCaption(int nType) override;
+    // The base text, or the base followed by the first number that no
+    // shape on the page (groups searched too) has as its name, ignoring
+    // letter case.
+    virtual CString MakeUniqueName(int nType);
+    virtual CString MakeUniqueCaption(int nType);
+
+    // The page's miniature in the navigator item: the page drawn whole
+    // (background, shapes, ink) and shrunk into the rectangle.
+    BOOL DrawPageIcon(CDC* pDC, int left, int top, int right, int bottom) override;
+    // The page drawn into a bitmap of its canvas size and stretched into the
+    // target; the screen's context when pDC is null. TRUE when drawn.
+    virtual BOOL DrawItemShape(const CRect& rcTarget, CDC* pDC);
+    // The page's ink; nothing until the ink layer draws it.
+    virtual void DrawInk(CDC* pDC) { (void)pDC; }
+
+    OBackShape* GetBack() const;
+    CByteArray& GetInkBytes() { return m_inkBytes; }
+
+private:
+    CString MakeUniqueAgainstNames(const CString& strBase) const;
+
+    CByteArray m_inkBytes;
+};

@@ -1,0 +1,354 @@
+#include "whiteboard/app/SkelvinDoc.h"
+
+#include "engine/model/FOFormProperties.h"
+#include "foundation/FAppVantor.h"
+#include "foundation/Guarded.h"
+#include "foundation/UiLanguage.h"
+#include "framework/Archive.h"
+#include "framework/MessageBox.h"
+#include "framework/MirrorFile.h"
+#include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/app/DocFileVersion.h"
+#include "whiteboard/app/PictureFiles.h"
+
+#include <commdlg.h>
+
+IMPLEMENT_DYNCREATE(CSkelvinDoc, CDocument)
+
+int DocFileVersion = kDocFileVersion;
+
+namespace {
+
+const int kBoardDrawingFirstPage = 1001;
+
+void LogLine(LPCWSTR text, LPCWSTR method)
+{
+    ::OutputDebugStringW(text);
+    if (g_pAppVantor)
+        g_pAppVantor->Log(LogOtherError, text, L"CSkelvinDoc", method);
+}
+
+void DeleteTasks(CObArray& tasks)
+{
+    DeleteItems(tasks);
+}
+
+} // namespace
+
+CSkelvinDoc::CSkelvinDoc()
+    : m_pManager(new CExtDataManager), m_nLastDrawTool(DefaultDrawTool), m_nLastBoardPage(0),
+      m_bReadFailed(FALSE), m_bOpenDamaged(FALSE)
+{
+}
+
+CSkelvinDoc::~CSkelvinDoc()
+{
+    DeleteTasks(m_tasks);
+    delete m_pManager;
+}
+
+CString CSkelvinDoc::DefaultProfilePath()
+{
+    CString path;
+    path.Format(L"%s\\%s", (LPCWSTR)CCoreVantor::GetInstance().m_strDataFolder, L"Default.qvx");
+    return path;
+}
+
+BOOL CSkelvinDoc::IsModified()
+{
+    return m_pManager->IsModified();
+}
+
+void CSkelvinDoc::SetModifiedFlag(BOOL bModified)
+{
+    m_pManager->SetModified(bModified);
+}
+
+void CSkelvinDoc::Serialize(CArchive& ar)
+{
+    CDocFileVersionScope version;
+    if (ar.IsStoring()) {
+        ar << (int)kDocFileVersion;
+        m_pManager->Serialize(ar);
+        m_meeting.Serialize(ar);
+        StoreItems(ar, m_tasks);
+        m_music.Serialize(ar);
+        ar << m_nLastDrawTool;
+        return;
+    }
+    m_bReadFailed = FALSE;
+    try {
+        int stored = 0;
+        ar >> stored;
+        DocFileVersion = stored;
+        m_pManager->Serialize(ar);
+        m_meeting.Serialize(ar);
+        LoadItems(ar, m_tasks, RUNTIME_CLASS(CTaskData));
+        m_music.Serialize(ar);
+        if (DocFileVersion > 3)
+            ar >> m_nLastDrawTool;
+    } catch (...) {
+        m_bReadFailed = TRUE;
+        LogCurrentException(L"", L"Serialize");
+    }
+}
+
+void CSkelvinDoc::DeleteContents()
+{
+    for (POSITION pos = m_pManager->GetPages().GetHeadPosition(); pos;)
+        m_pManager->GetPages().GetNext(pos)->ResetContent();
+    m_pManager->RemoveAllPages();
+    m_pManager->SetCurrentModel(nullptr);
+    DeleteTasks(m_tasks);
+    m_music.RemoveAll();
+}
+
+BOOL CSkelvinDoc::OnNewDocument()
+{
+    return Guarded(L"", L"OnNewDocument", FALSE, [&] {
+        DeleteContents();
+        m_strPathName.Empty();
+        m_strTitle.Empty();
+
+        CFOMultiPageModel* pScreen = m_pManager->AddDefaultPage();
+        pScreen->SetCaption(CString());
+        pScreen->SetSelected(TRUE);
+        const struct { LPCWSTR key, text; COLORREF colour; } boards[] = {
+            {L"37", L"Whiteboard", RGB(255, 255, 255)},
+            {L"38", L"Blackboard", RGB(192, 192, 192)},
+        };
+        for (const auto& board : boards) {
+            CFOMultiPageModel* pPage = m_pManager->AddNewPage(LangGetTextEx(board.key, board.text));
+            if (CFOFormProperties* pForm = pPage->GetFormProperties()) {
+                pForm->ResetBackBrush();
+                pForm->SetPageColor(board.colour);
+            }
+            pPage->SetSelected(FALSE);
+        }
+        const BOOL boardDrawing = g_pToolsLink && g_pToolsLink->IsBoardDrawing();
+        SelectPage(boardDrawing ? kBoardDrawingFirstPage : ScreenPageId);
+        if (g_pDeskBarLink)
+            g_pDeskBarLink->LoadPanes(this);
+        m_nLastBoardPage = 0;
+        // A new profile is written only when it is saved.
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    });
+}
+
+BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    return Guarded(L"", L"OnOpenDocument", FALSE, [&] {
+        m_bOpenDamaged = FALSE;
+        CFile file;
+        if (!lpszPathName || !file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite))
+            return FALSE;
+        DeleteContents();
+        BOOL complete = FALSE;
+        try {
+            CArchive ar(&file, CArchive::load, 4096);
+            ar.m_pDocument = this;
+            Serialize(ar);
+            ar.Close();
+            complete = !m_bReadFailed;
+        } catch (...) {
+            LogCurrentException(L"", L"OnOpenDocument");
+        }
+        file.Close();
+        if (!complete) {
+            // What was read is not the whole file: it must not become the
+            // document that a later save writes over the file.
+            m_bOpenDamaged = TRUE;
+            CString text;
+            text.Format(L"The presentation profile %s is damaged and was not opened; "
+                        L"a new profile was started instead.",
+                        lpszPathName);
+            LogLine(text, L"OnOpenDocument");
+            OnNewDocument();
+            ReportFileProblem(text);
+            return FALSE;
+        }
+        if (g_pDeskBarLink)
+            g_pDeskBarLink->LoadPanes(this);
+        SelectPage(ScreenPageId);
+        m_nLastBoardPage = 0;
+        if (g_pToolsLink && g_pToolsLink->IsBoardDrawing())
+            StepPage(TRUE);
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    });
+}
+
+BOOL CSkelvinDoc::OpenDocumentFile(LPCTSTR lpszPathName)
+{
+    if (!OnOpenDocument(lpszPathName))
+        return FALSE;
+    SetPathName(lpszPathName);
+    return TRUE;
+}
+
+BOOL CSkelvinDoc::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    return Guarded(L"", L"OnSaveDocument", FALSE, [&] {
+        if (g_pDeskBarLink)
+            g_pDeskBarLink->SavePanes(this);
+        CMirrorFile file;
+        if (!lpszPathName || !file.Open(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive)) {
+            CString text;
+            text.Format(L"The presentation profile could not be saved to %s.", lpszPathName ? lpszPathName : L"");
+            LogLine(text, L"OnSaveDocument");
+            ReportFileProblem(text);
+            return FALSE;
+        }
+        try {
+            CArchive ar(&file, CArchive::store, 4096);
+            ar.m_pDocument = this;
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+        } catch (...) {
+            LogCurrentException(L"", L"OnSaveDocument");
+            file.Abort();
+            CString text;
+            text.Format(L"The presentation profile could not be saved to %s.", lpszPathName);
+            ReportFileProblem(text);
+            return FALSE;
+        }
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    });
+}
+
+BOOL CSkelvinDoc::DoSave(LPCTSTR lpszPathName)
+{
+    CString path = lpszPathName ? lpszPathName : L"";
+    if (path.IsEmpty() && !PromptSaveAsPath(path))
+        return FALSE;
+    if (!OnSaveDocument(path))
+        return FALSE;
+    SetPathName(path);
+    return TRUE;
+}
+
+BOOL CSkelvinDoc::SaveProfile(int question)
+{
+    Guarded(L"", L"SaveProfile", [&] {
+        if (!m_strPathName.IsEmpty()) {
+            DoSave(m_strPathName);
+            return;
+        }
+        const CString defaultPath = DefaultProfilePath();
+        if (!IsExistingFile(defaultPath)) {
+            if (OnSaveDocument(defaultPath))
+                SetPathName(defaultPath);
+            return;
+        }
+        // "Default.qvx" belongs to another profile: never write over it.
+        if (question == SaveAskName || (question == SaveAskFirst && AskSaveNewProfile()))
+            DoSave(L"");
+        else if (question == SaveWithoutQuestion)
+            LogLine(L"The new presentation profile was not saved: it has no file name and Default.qvx "
+                    L"holds another profile.",
+                    L"SaveProfile");
+    });
+    return TRUE;
+}
+
+BOOL CSkelvinDoc::AskSaveNewProfile()
+{
+    const CString text =
+        LangGetTextEx(L"136", L"Do you want to save the new Presentation Profile?");
+    HWND owner = nullptr;
+    return qvwnd::ShowMessageBox(owner, text, L"Quorvin Pro", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+BOOL CSkelvinDoc::PromptSaveAsPath(CString& path)
+{
+    wchar_t buffer[MAX_PATH + 1] = {};
+    OPENFILENAMEW ofn = {};
+    ofn.lStructSize = sizeof ofn;
+    ofn.lpstrFilter = L"Quorvin (*.qvx)\0*.qvx\0";
+    ofn.lpstrFile = buffer;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrDefExt = L"qvx";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (!::GetSaveFileNameW(&ofn))
+        return FALSE;
+    path = buffer;
+    return TRUE;
+}
+
+void CSkelvinDoc::ReportFileProblem(const CString& text)
+{
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+}
+
+// --- pages ---
+
+CFOMultiPageModel* CSkelvinDoc::PageAt(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    int i = 0;
+    for (POSITION pos = m_pManager->GetPages().GetHeadPosition(); pos; ++i) {
+        CFOMultiPageModel* pPage = m_pManager->GetPages().GetNext(pos);
+        if (i == index)
+            return pPage;
+    }
+    return nullptr;
+}
+
+int CSkelvinDoc::GetCurrentPageIndex() const
+{
+    int i = 0;
+    CFOMultiPageModel* pCurrent = m_pManager->GetCurrentPage();
+    for (POSITION pos = m_pManager->GetPages().GetHeadPosition(); pos; ++i)
+        if (m_pManager->GetPages().GetNext(pos) == pCurrent)
+            return i;
+    return -1;
+}
+
+void CSkelvinDoc::SelectPage(int pageId)
+{
+    if (CFOMultiPageModel* pPage = m_pManager->FindPageById(pageId)) {
+        m_pManager->SetCurrentModel(pPage);
+        if (g_pToolsLink)
+            g_pToolsLink->SetCurrentPage(pageId);
+    }
+}
+
+void CSkelvinDoc::StepPage(BOOL bNext)
+{
+    const int index = GetCurrentPageIndex();
+    if (index < 0)
+        return;
+    if (CFOMultiPageModel* pPage = PageAt(bNext ? index + 1 : index - 1))
+        SelectPage(pPage->GetPageId());
+}
+
+BOOL CSkelvinDoc::HasNextPage() const
+{
+    const int index = GetCurrentPageIndex();
+    return index >= 0 && index < m_pManager->GetPageCount() - 1;
+}
+
+BOOL CSkelvinDoc::HasPreviousPage() const
+{
+    return GetCurrentPageIndex() >= 2;
+}
+
+int CSkelvinDoc::GetPageAfterRemoval(int pageId) const
+{
+    int index = -1, i = 0;
+    for (POSITION pos = m_pManager->GetPages().GetHeadPosition(); pos; ++i)
+        if (m_pManager->GetPages().GetNext(pos)->GetPageId() == pageId)
+            index = i;
+    if (index < 0)
+        return 0;
+    CFOMultiPageModel* pBefore = PageAt(index - 1);
+    if (pBefore && pBefore->GetPageId() != ScreenPageId)
+        return pBefore->GetPageId();
+    CFOMultiPageModel* pAfter = PageAt(index + 1);
+    return pAfter ? pAfter->GetPageId() : (pBefore ? pBefore->GetPageId() : 0);
+}
