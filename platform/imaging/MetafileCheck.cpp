@@ -16,6 +16,27 @@ namespace {
 // any real palette, and a damaged count makes it allocate accordingly).
 constexpr uint32_t kMaxPaletteEntries = 4096;
 
+// Restoring a saved state relative to the current one must name a state
+// that was saved: the system's player walks back its own list of saved
+// states that many times without looking (a huge count crashes it).
+class SaveLevels
+{
+public:
+    void Save() { ++m_depth; }
+    // level below 0: that many states back; above 0: the state saved at that
+    // depth; 0 names none.
+    bool Restore(int32_t level)
+    {
+        if (level == 0 || (level < 0 && -int64_t(level) > m_depth) || (level > 0 && level > m_depth))
+            return false;
+        m_depth = level < 0 ? m_depth + level : int64_t(level) - 1;
+        return true;
+    }
+
+private:
+    int64_t m_depth = 0;
+};
+
 struct SourceArea
 {
     double x = 0, y = 0, cx = 0, cy = 0;
@@ -142,6 +163,7 @@ bool CheckWindowsMetafile(const BYTE* data, size_t size, size_t& total)
     if (size < 18)
         return false;
     const uint16_t objects = PeekU16LE(data + 10);
+    SaveLevels levels;
     size_t pos = 18;
     while (pos + 6 <= size) {
         const uint32_t words = PeekU32LE(data + pos);
@@ -159,9 +181,11 @@ bool CheckWindowsMetafile(const BYTE* data, size_t size, size_t& total)
             total = pos + 6;
             return true;
         // Records of fixed parameters: at least that many words.
-        case 0x001E: case 0x0035: ok = true; break;
+        case 0x001E: levels.Save(); ok = true; break; // save state
+        case 0x0035: ok = true; break;
+        case 0x0127: ok = params >= 1 && levels.Restore(int16_t(param(0))); break; // restore state
         case 0x0102: case 0x0103: case 0x0104: case 0x0105: case 0x0106: case 0x0107: case 0x0108:
-        case 0x0127: case 0x012E: ok = params >= 1; break;
+        case 0x012E: ok = params >= 1; break;
         case 0x0139: ok = params >= 1 && param(0) <= kMaxPaletteEntries; break; // resize palette
         case 0x0149: ok = params >= 2; break; // layout: a 32-bit value
         case 0x0201: case 0x0209: case 0x020A: case 0x020B: case 0x020C: case 0x020D: case 0x020E:
@@ -267,6 +291,7 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
     // Handle 0 stands for the metafile itself; stock objects have the top bit.
     auto object = [&](uint32_t ih) { return ih != 0 && ih < handles; };
     auto selectable = [&](uint32_t ih) { return (ih & 0x80000000u) ? (ih & 0x7FFFFFFFu) <= 19 : object(ih); };
+    SaveLevels levels;
     size_t pos = headerSize;
     while (pos + 8 <= bytes) {
         const BYTE* rec = data + pos;
@@ -295,10 +320,12 @@ bool CheckEnhancedMetafile(const BYTE* data, size_t size, size_t& total)
         case EMR_SETMITERLIMIT: ok = atLeast(12) && FloatIn(rec + 8, 1e4f); break;
         case EMR_SETMAPPERFLAGS: case EMR_SETMAPMODE: case EMR_SETBKMODE: case EMR_SETPOLYFILLMODE:
         case EMR_SETROP2: case EMR_SETSTRETCHBLTMODE: case EMR_SETTEXTALIGN: case EMR_SETTEXTCOLOR:
-        case EMR_SETBKCOLOR: case EMR_RESTOREDC: case EMR_SETARCDIRECTION:
+        case EMR_SETBKCOLOR: case EMR_SETARCDIRECTION:
         case EMR_SELECTCLIPPATH: case EMR_SETICMMODE: case EMR_SETLAYOUT:
             ok = atLeast(12); break;
-        case EMR_SAVEDC: case EMR_SETMETARGN: case EMR_REALIZEPALETTE: case EMR_BEGINPATH: case EMR_ENDPATH:
+        case EMR_RESTOREDC: ok = atLeast(12) && levels.Restore(int32_t(u32(8))); break;
+        case EMR_SAVEDC: levels.Save(); ok = true; break;
+        case EMR_SETMETARGN: case EMR_REALIZEPALETTE: case EMR_BEGINPATH: case EMR_ENDPATH:
         case EMR_CLOSEFIGURE: case EMR_FLATTENPATH: case EMR_WIDENPATH: case EMR_ABORTPATH:
             ok = true; break;
         case EMR_SETWINDOWEXTEX: case EMR_SETWINDOWORGEX: case EMR_SETVIEWPORTEXTEX: case EMR_SETVIEWPORTORGEX:

@@ -308,3 +308,34 @@ TEST(ImageDamaged, MetafileMasksWithWrongHeaderSizesAreRefused)
     Put32(v, maskHeader, 0xFF0028); // the mask's header size
     EXPECT_FALSE(Decodes(v, CXIMAGE_FORMAT_WMF));
 }
+
+TEST(ImageDamaged, MetafilesRestoringStatesNeverSavedAreRefused)
+{
+    // The system's player walks back its list of saved states as far as a
+    // restore record asks, without looking: 2^31 states back crashed it.
+    RECT frame = {0, 0, 1000, 1000};
+    HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
+    SaveDC(dc);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT box = {0, 0, 10, 10};
+    FillRect(dc, &box, red);
+    DeleteObject(red);
+    RestoreDC(dc, -1);
+    HENHMETAFILE emf = CloseEnhMetaFile(dc);
+    std::vector<BYTE> good(GetEnhMetaFileBits(emf, 0, nullptr));
+    GetEnhMetaFileBits(emf, UINT(good.size()), good.data());
+    DeleteEnhMetaFile(emf);
+    ASSERT_TRUE(Decodes(good, CXIMAGE_FORMAT_WMF));
+
+    size_t restore = 0;
+    for (size_t at = PeekSize(good, 4); at + 8 <= good.size(); at += PeekSize(good, at + 4))
+        if (PeekSize(good, at) == EMR_RESTOREDC)
+            restore = at;
+    ASSERT_NE(0u, restore);
+    for (uint32_t level : {0x80000000u, uint32_t(-2), 0u, 2u})
+    {
+        std::vector<BYTE> bad(good);
+        Put32(bad, restore + 8, level);
+        EXPECT_FALSE(Decodes(bad, CXIMAGE_FORMAT_WMF)) << int32_t(level);
+    }
+}
