@@ -322,3 +322,98 @@ TEST_F(Editing, TheColourMessageCarriesItsColoursByValue)
     EXPECT_EQ(RGB(0x78, 0x56, 0x34), m_a->GetDefaultProperty()->GetFillColor());
     EXPECT_EQ(2, m_page.GetUndoCount());
 }
+
+TEST_F(Editing, DraggingALinkEndToAnotherPortReconnectsItInOneUndoStep)
+{
+    CFORectShape* c = AddRect(CRect(100, 250, 140, 280), kGreen);
+    CFOLinkShape* pLink = Link(m_a, m_b);
+    ASSERT_NE(nullptr, pLink);
+    CFOPortShape* pOld = m_b->GetCenterPort();
+    CFOPortShape* pNew = c->GetCenterPort();
+    SelectOnlyThese({ pLink });
+    const CPoint end = ClientOf(pLink->GetPoint(pLink->GetPointCount() - 1).x,
+                                pLink->GetPoint(pLink->GetPointCount() - 1).y);
+    const CPoint target = ClientOf(pNew->GetPosition().x, pNew->GetPosition().y);
+    Drag(end, target);
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+    EXPECT_EQ(pNew, pLink->GetToPort());
+    EXPECT_EQ(1, pNew->GetLinkCount());
+    EXPECT_EQ(0, pOld->GetLinkCount());
+    EXPECT_EQ(1, m_page.GetUndoCount());
+    m_page.Undo();
+    EXPECT_EQ(pOld, pLink->GetToPort());
+    EXPECT_EQ(1, pOld->GetLinkCount());
+}
+
+TEST_F(Editing, TheActorManagerErasesWhatItDrewAndScalesEachShapeAboutItsOwnCorner)
+{
+    const CRect area(0, 0, 400, 300);
+    const std::vector<COLORREF> before = Snapshot(area);
+    CFOShapeActorManager& actors = View().GetActorManager();
+    CFOCompList shapes;
+    shapes.AddTail(m_a);
+    shapes.AddTail(m_b);
+    actors.SetShapes(shapes);
+    EXPECT_EQ(CRect(100, 100, 300, 160), actors.GetBounds());
+    {
+        CClientDC dc(&View());
+        View().OnPrepareDC(&dc);
+        View().PrepareTrackDC(&dc, TRUE);
+        actors.Offset(&dc, 30, 40, 0, 0);
+        EXPECT_EQ(2, actors.GetPendingCount());
+        EXPECT_EQ(CRect(130, 140, 330, 200), actors.GetTrackBounds());
+        View().RestoreTrackDC(&dc);
+    }
+    EXPECT_NE(before, Snapshot(area));
+    {
+        CClientDC dc(&View());
+        View().OnPrepareDC(&dc);
+        View().PrepareTrackDC(&dc, TRUE);
+        actors.DrawAndForget(&dc);
+        EXPECT_EQ(0, actors.GetPendingCount());
+        // Handle 0 fixes each shape's own top-left corner.
+        actors.Scale(nullptr, 0, 0, 2.0, 1.0, 0);
+        View().RestoreTrackDC(&dc);
+    }
+    EXPECT_EQ(before, Snapshot(area));
+    EXPECT_EQ(CRect(100, 100, 350, 160), actors.GetTrackBounds());
+    // The shapes themselves never moved.
+    EXPECT_EQ(CRect(100, 100, 200, 160), RectOf(m_a));
+
+    // One port alone is referenced by its centre whatever the handle.
+    CFOCompList port;
+    port.AddTail(m_a->GetCenterPort());
+    actors.SetShapes(port);
+    actors.SetReferenceHandle(0);
+    CPoint ref;
+    actors.GetReferencePoint(ref);
+    EXPECT_EQ(actors.GetBounds().CenterPoint(), ref);
+    EXPECT_TRUE(actors.AllActorsArePorts());
+    actors.Clear();
+    EXPECT_EQ(0, actors.GetActorCount());
+}
+
+TEST_F(Editing, ThePageSizeHandleResizesThePageAsOneUndoStep)
+{
+    m_page.SetFormMode(TRUE);
+    m_page.SetDesignFrame(TRUE);
+    View().DeselectAll();
+    View().RedrawBackBuffer();
+    const CRect rcForm = View().GetFormRect();
+    const CPoint corner = ClientOf(rcForm.right, rcForm.bottom);
+    // Scroll so that the corner is inside the window.
+    View().ScrollToDevicePoint(corner.x - 300, corner.y - 200, TRUE);
+    const CPoint at = ClientOf(rcForm.right, rcForm.bottom);
+    Drag(at, CPoint(at.x - 100, at.y - 50));
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+    EXPECT_EQ(CRect(rcForm.left, rcForm.top, rcForm.right - 100, rcForm.bottom - 50), View().GetFormRect());
+    EXPECT_EQ(1, m_page.GetUndoCount());
+}
+
+TEST_F(Editing, ThePanToolScrollsWithTheDragAndStaysArmed)
+{
+    View().ArmTool(0, FO_STATE_PAN_ARMED);
+    Drag(CPoint(200, 200), CPoint(150, 120));
+    EXPECT_EQ(CPoint(50, 80), View().GetScrollPosition());
+    EXPECT_EQ(FO_STATE_PAN_ARMED, View().GetMouseState());
+}
