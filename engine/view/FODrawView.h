@@ -23,6 +23,7 @@
 #include "engine/model/FOObserver.h"
 #include "engine/view/FOShapeActorManager.h"
 #include "framework/Array.h"
+#include "framework/CmdUI.h"
 #include "framework/DC.h"
 #include "framework/GdiObjects.h"
 #include "framework/PrintInfo.h"
@@ -55,6 +56,7 @@ enum FO_MOUSE_STATE
     FO_STATE_ZOOM_ARMED = 3,
     FO_STATE_RESIZE_PRESSED = 8,
     FO_STATE_PAGE_RESIZE_PRESSED = 13,
+    FO_STATE_PLACE_ITEM_ARMED = 22,
     FO_STATE_PEN_ARMED = 34,
     FO_STATE_PEN_DRAWING = 35,
     FO_STATE_CLOSED_ARMED = 36,
@@ -79,6 +81,7 @@ enum FO_MOUSE_STATE
 enum
 {
     FO_CURSOR_POINT = 28177,
+    FO_CURSOR_PLACE_ITEM = 28197,
     FO_CURSOR_DELETE_POINT = 28178,
     FO_CURSOR_MOVE = 28225,
     FO_CURSOR_DEFAULT_TOOL = 28251,
@@ -96,6 +99,7 @@ enum
     FO_CMD_CLOSED_FREEHAND = 41140,
     FO_CMD_ZOOM_OUT = 41132,
     FO_CMD_ZOOM_IN = 41133,
+    FO_CMD_CONNECT = 41131,
 };
 
 // Anchor i (0 to 4) of a shape; x is -1 where the shape has none.
@@ -438,6 +442,15 @@ public:
     virtual void CenterVerticallyIn(const CRect& rc);
     // Applies text and fill colours as message 1235 does.
     virtual void ApplyColors(COLORREF crText, COLORREF crFill);
+    // Links the centre ports of the selected shapes in selection order, in
+    // one undo step; whether two of them have a centre port.
+    virtual void OnConnectShapes();
+    BOOL CanConnectShapes() const;
+    // Arms the placement of a tool-box item, by identifier or by name.
+    virtual void ArmPlaceItemById(UINT nId);
+    virtual void ArmPlaceItemByName(const CString& strName);
+    UINT GetPlaceItemId() const { return m_nPlaceItemId; }
+    CString GetPlaceItemName() const { return m_strPlaceItemName; }
 
 protected:
     // Design mode: form property 2022 of the page.
@@ -617,6 +630,8 @@ protected:
     CRect m_rcTrack = CRect(0, 0, 0, 0);
     CPoint m_ptPanStart = CPoint(0, 0);
     CFOPortShape* m_pLinkPort = nullptr; // not referenced: the port the pressed link end had
+    UINT m_nPlaceItemId = 0;
+    CString m_strPlaceItemName;
 
     // Edits (FODrawViewEdit.cpp).
     void AlignBy(int nKind);
@@ -624,6 +639,7 @@ protected:
     void SpaceBy(int nKind);
     CFOBaseAction* Execute(CFOBaseAction* pAction, BOOL bModified = TRUE);
     afx_msg LRESULT OnColorMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnUpdateConnectShapes(CCmdUI* pCmdUI);
 
     // Model-change handling (FODrawViewModelChange.cpp).
     void Reselect(const CFOCompList& shapes, CFOCompList& touched, BOOL bPrimary = TRUE);

@@ -511,3 +511,86 @@ LRESULT CFODrawView::OnColorMessage(WPARAM wParam, LPARAM lParam)
     ApplyColors(static_cast<COLORREF>(wParam & 0xFFFFFF), static_cast<COLORREF>(lParam & 0xFFFFFF));
     return 0;
 }
+
+// --- connect ---
+
+namespace {
+// The centre ports of the selected shapes that have ports, in selection
+// order.
+void CollectCentrePorts(const CFOCompList& selection, CArray<CFOPortShape*>& ports)
+{
+    for (POSITION pos = selection.GetHeadPosition(); pos;)
+        if (CFODrawPortsShape* pShape = dynamic_cast<CFODrawPortsShape*>(selection.GetNext(pos)))
+            if (CFOPortShape* pPort = pShape->GetCenterPort())
+                ports.Add(pPort);
+}
+
+const int kLinkType = 91;
+const int kLinkEndArrow = 3;
+}
+
+BOOL CFODrawView::CanConnectShapes() const
+{
+    CArray<CFOPortShape*> ports;
+    CollectCentrePorts(m_selection, ports);
+    return ports.GetSize() > 1;
+}
+
+void CFODrawView::OnUpdateConnectShapes(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(CanConnectShapes());
+}
+
+void CFODrawView::OnConnectShapes()
+{
+    if (!m_pModel || m_selection.GetCount() < 2)
+        return;
+    CArray<CFOPortShape*> ports;
+    CollectCentrePorts(m_selection, ports);
+    if (ports.GetSize() < 2)
+        return;
+    CFODirectActionMacro* pMacro = new CFODirectActionMacro(m_pModel);
+    for (INT_PTR i = 0; i + 1 < ports.GetSize(); ++i)
+    {
+        CFOPortShape* pFrom = ports[i];
+        CFOPortShape* pTo = ports[i + 1];
+        CFOLinkShape* pLink = new CFOLinkShape;
+        pLink->AddRef();
+        CArray<CPoint> points;
+        points.Add(pFrom->GetPosition());
+        points.Add(pTo->GetPosition());
+        pLink->SetLinkPointArray(points, pFrom, pTo);
+        pLink->UpdateRectFromPoints();
+        if (CFOCompProperties* r = pLink->GetDefaultProperty())
+        {
+            r->SetCaption(m_pModel->GetUniqueCaption(kLinkType));
+            r->SetName(m_pModel->GetUniqueName(kLinkType));
+        }
+        pLink->SetEndLineEnd(kLinkEndArrow);
+        m_pModel->AttachShape(pLink);
+        CFOAddLinkAction* pAdd = new CFOAddLinkAction(m_pModel, pLink);
+        pAdd->SetFromPort(pFrom);
+        pAdd->SetToPort(pTo);
+        pMacro->AddAction(pAdd);
+        pLink->Release();
+    }
+    Execute(pMacro);
+}
+
+// --- tool-box items ---
+
+void CFODrawView::ArmPlaceItemById(UINT nId)
+{
+    m_nMouseState = FO_STATE_PLACE_ITEM_ARMED;
+    m_bConstrainAlways = FALSE;
+    m_strPlaceItemName.Empty();
+    m_nPlaceItemId = nId;
+    m_nCreateType = 34;
+    SetToolCursor(FO_CURSOR_PLACE_ITEM);
+}
+
+void CFODrawView::ArmPlaceItemByName(const CString& strName)
+{
+    ArmPlaceItemById(0);
+    m_strPlaceItemName = strName;
+}

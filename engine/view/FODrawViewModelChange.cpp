@@ -265,6 +265,9 @@ void CFODrawView::UpdateFromAction(CObject* pParam)
             {
                 AddAll(touched, m_selection);
                 m_selection.RemoveAll();
+                // Nothing is selected now, so the form's size handle shows
+                // again (a deletion arrives as such a macro).
+                InvalidateFormTail(TRUE);
                 if (p->HasLayoutAction())
                     RedrawBackBuffer();
                 else

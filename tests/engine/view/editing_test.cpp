@@ -6,6 +6,7 @@
 
 #include "engine/lines/FOLinkShape.h"
 #include "engine/model/FOActionMacro.h"
+#include "engine/model/FOCompActions.h"
 #include "engine/model/FORotateActions.h"
 #include "engine/shapes/FOGroupShape.h"
 #include "engine/shapes/FOPortShape.h"
@@ -416,4 +417,76 @@ TEST_F(Editing, ThePanToolScrollsWithTheDragAndStaysArmed)
     Drag(CPoint(200, 200), CPoint(150, 120));
     EXPECT_EQ(CPoint(50, 80), View().GetScrollPosition());
     EXPECT_EQ(FO_STATE_PAN_ARMED, View().GetMouseState());
+}
+
+TEST_F(Editing, ConnectLinksTheSelectedShapesInOrderAsOneStep)
+{
+    CFORectShape* c = AddRect(CRect(400, 100, 450, 150), kGreen);
+    SelectOnlyThese({ m_a });
+    EXPECT_FALSE(View().CanConnectShapes());
+    SelectOnlyThese({ m_a, c, m_b });
+    ASSERT_TRUE(View().CanConnectShapes());
+    Command(FO_CMD_CONNECT);
+    ASSERT_EQ(5, m_page.GetShapeCount());
+    EXPECT_EQ(1, m_page.GetUndoCount());
+    EXPECT_EQ(2, m_page.GetLinkCount());
+    EXPECT_EQ(1, m_a->GetCenterPort()->GetLinkCount());
+    EXPECT_EQ(2, c->GetCenterPort()->GetLinkCount());
+    EXPECT_EQ(1, m_b->GetCenterPort()->GetLinkCount());
+    m_page.Undo();
+    EXPECT_EQ(3, m_page.GetShapeCount());
+    EXPECT_EQ(0, c->GetCenterPort()->GetLinkCount());
+}
+
+TEST_F(Editing, RemovalsRepaintTheFormHandleAndUndoNeverSelectsAProtectedShape)
+{
+    m_page.SetFormMode(TRUE);
+    m_page.SetDesignFrame(TRUE);
+    SelectOnlyThese({ m_a });
+    Rec().m_rects.clear();
+    CFOCompList doomed;
+    doomed.AddTail(m_a);
+    View().DoRemoveShapes(doomed);
+    CRect rcForm = View().GetFormRect();
+    rcForm.InflateRect(4, 4);
+    EXPECT_TRUE(Contains(Rec().Union(), rcForm));
+
+    // The view's own deletion comes back unselected (a macro of link
+    // breaks and the removal).
+    m_page.Undo();
+    EXPECT_LE(0, m_page.GetShapeIndex(m_a));
+    EXPECT_EQ(0, View().GetSelection().GetCount());
+
+    // Undoing a plain removal selects the shapes again, except one
+    // protected from selection.
+    CFOCompList both;
+    both.AddTail(m_a);
+    both.AddTail(m_b);
+    ASSERT_TRUE(m_page.Do(new CFORemoveCompsAction(&m_page, both)));
+    m_b->GetDefaultProperty()->SetNoSelect(TRUE);
+    m_page.Undo();
+    EXPECT_TRUE(View().IsSelected(m_a));
+    EXPECT_FALSE(View().IsSelected(m_b));
+    EXPECT_LE(0, m_page.GetShapeIndex(m_a));
+
+}
+
+TEST_F(Editing, TheColourMessageWithNothingSelectedColoursThePage)
+{
+    View().DeselectAll();
+    View().SendMessage(FO_WM_APPLY_COLORS, RGB(1, 2, 3), RGB(10, 20, 30));
+    ASSERT_EQ(1, m_page.GetUndoCount());
+    EXPECT_EQ(FO_ACTION_FORM_COLOR_CHANGE, m_page.PeekUndo()->GetType());
+    EXPECT_EQ(RGB(10, 20, 30), m_page.GetFormProperties()->GetPageColor());
+}
+
+TEST_F(Editing, AfterThePageIsDestroyedTheViewIgnoresItsNotices)
+{
+    View().OnUpdate(nullptr, FO_HINT_PAGE_DESTROYED, nullptr);
+    EXPECT_EQ(nullptr, View().GetModel());
+    EXPECT_FALSE(m_page.HasObserver(&View()));
+    View().OnUpdate(nullptr, 1001, nullptr);
+    View().OnUpdate(nullptr, FO_HINT_ACTION, nullptr);
+    Click(150, 130);
+    EXPECT_EQ(0, View().GetSelection().GetCount());
 }
