@@ -490,3 +490,36 @@ TEST_F(Editing, AfterThePageIsDestroyedTheViewIgnoresItsNotices)
     Click(150, 130);
     EXPECT_EQ(0, View().GetSelection().GetCount());
 }
+
+TEST_F(Editing, DraggingALineVertexMovesThatPointInOneUndoStep)
+{
+    CArray<CPoint> points;
+    points.Add(CPoint(50, 220));
+    points.Add(CPoint(150, 240));
+    points.Add(CPoint(250, 220));
+    m_page.CreatePolyline(24, points, FALSE);
+    m_page.ClearUndoRedo();
+    CFODrawShape* pLine = m_page.GetShapes().GetTail();
+    SelectOnlyThese({ pLine });
+    Drag(CPoint(150, 240), CPoint(160, 270), MK_SHIFT);
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+    // Shift keeps the larger offset only.
+    EXPECT_EQ(CPoint(150, 270), pLine->GetPoint(1));
+    EXPECT_EQ(CPoint(50, 220), pLine->GetPoint(0));
+    EXPECT_EQ(1, m_page.GetUndoCount());
+    m_page.Undo();
+    EXPECT_EQ(CPoint(150, 240), pLine->GetPoint(1));
+    EXPECT_TRUE(View().IsSelected(pLine));
+}
+
+TEST_F(Editing, WithSnapToGridAMovedShapeLandsOnTheGrid)
+{
+    CFOFormProperties* pForm = m_page.GetFormProperties();
+    pForm->SetSnapToGrid(TRUE);
+    pForm->SetGridX(10);
+    pForm->SetGridY(10);
+    m_b->Create(CRect(253, 97, 303, 157), CString());
+    View().RedrawBackBuffer();
+    Drag(CPoint(270, 120), CPoint(293, 151));
+    EXPECT_EQ(CPoint(280, 130), RectOf(m_b).TopLeft());
+}
