@@ -611,6 +611,11 @@ protected:
     void EndDrag(UINT nFlags, CPoint point);
     CPoint TrackPoint(UINT nFlags, CPoint point, UINT nCursor);
     CFOPortShape* LinkPortAt(CFODrawShape* pLink, int nIndex) const;
+    // Auto-scroll: the outlines on the screen drawn once more (which
+    // erases them, or brings them back after a repaint), and the drag's
+    // step repeated at the pointer after the page scrolled.
+    void RedrawTrackOutlines();
+    void TrackAfterAutoScroll();
     CFOShapeActorManager m_actors;
     CFOCompList m_trackList;
     CFOCompList m_trackList2;

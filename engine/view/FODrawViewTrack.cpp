@@ -915,3 +915,31 @@ void CFODrawView::EndDrag(UINT nFlags, CPoint point)
     }
     SetSystemCursor(IDC_ARROW);
 }
+
+// --- auto-scroll during a drag ---
+
+void CFODrawView::RedrawTrackOutlines()
+{
+    if (!m_hWnd || m_actors.GetPendingCount() == 0)
+        return;
+    TrackDC dc(this);
+    m_actors.DrawPending(dc.Get());
+}
+
+void CFODrawView::TrackAfterAutoScroll()
+{
+    const UINT nFlags = MK_LBUTTON | (::GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) |
+                        (::GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0);
+    const CPoint point = m_ptLastMouse;
+    switch (m_nMouseState)
+    {
+    case kMoveDragging: TrackMove(nFlags, point); break;
+    case kResizeDragging: TrackResize(point, nFlags); break;
+    case kLineEndDragging: TrackLineEnd(nFlags, point); break;
+    case kEditPointDragging: TrackEditPoint(nFlags, point); break;
+    default:
+        if (m_nMouseState > FO_STATE_ANCHOR1_PRESSED && m_nMouseState <= kAnchorLast && m_nMouseState % 2 == 1)
+            TrackAnchorK((m_nMouseState - 61) / 2, nFlags, point);
+        break;
+    }
+}

@@ -523,3 +523,18 @@ TEST_F(Editing, WithSnapToGridAMovedShapeLandsOnTheGrid)
     Drag(CPoint(270, 120), CPoint(293, 151));
     EXPECT_EQ(CPoint(280, 130), RectOf(m_b).TopLeft());
 }
+
+TEST_F(Editing, AMoveNearTheWindowEdgeScrollsAndTheShapeFollowsThePointer)
+{
+    Down(150, 130);
+    Move(150, 200);
+    Move(150, 290); // within 40 units of the bottom edge: auto-scroll
+    const DWORD start = ::GetTickCount();
+    while (View().GetScrollPosition().y < 80 && ::GetTickCount() - start < 3000)
+        Pump(1);
+    const int scrolled = View().GetScrollPosition().y;
+    ASSERT_GE(scrolled, 80);
+    Up(150, 290);
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+    EXPECT_EQ(CRect(100, 100 + 160 + scrolled, 200, 160 + 160 + scrolled), RectOf(m_a));
+}
