@@ -538,3 +538,32 @@ TEST_F(Editing, AMoveNearTheWindowEdgeScrollsAndTheShapeFollowsThePointer)
     EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
     EXPECT_EQ(CRect(100, 100 + 160 + scrolled, 200, 160 + 160 + scrolled), RectOf(m_a));
 }
+
+TEST_F(Editing, AlignKeepsAProtectedPrimaryAsTheReferenceWithoutMovingIt)
+{
+    SelectOnlyThese({ m_b, m_a });
+    m_b->GetDefaultProperty()->SetNoMove(TRUE);
+    m_b->Create(CRect(250, 120, 300, 180), CString());
+    ASSERT_EQ(m_b, View().GetPrimarySelection());
+    // Only m_a is movable: one shape is too few.
+    View().AlignTop();
+    EXPECT_EQ(0, m_page.GetUndoCount());
+    CFORectShape* c = AddRect(CRect(400, 50, 450, 90), kGreen);
+    View().AddToSelection(c);
+    View().AlignTop();
+    EXPECT_EQ(1, m_page.GetUndoCount());
+    EXPECT_EQ(120, RectOf(m_a).top);
+    EXPECT_EQ(120, RectOf(c).top);
+    EXPECT_EQ(CRect(250, 120, 300, 180), RectOf(m_b));
+}
+
+TEST_F(Editing, AnInvisibleShapeIsRepaintedButNeverSelected)
+{
+    m_b->GetDefaultProperty()->SetVisible(FALSE);
+    CFOCompList list;
+    list.AddTail(m_b);
+    Rec().m_rects.clear();
+    ASSERT_NE(nullptr, View().DoMoveShapes(list, 0, 100));
+    EXPECT_FALSE(View().IsSelected(m_b));
+    EXPECT_TRUE(Contains(Rec().Union(), CRect(250, 100, 300, 260)));
+}
