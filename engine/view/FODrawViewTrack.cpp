@@ -324,6 +324,12 @@ BOOL CFODrawView::TrackMouseMove(UINT nFlags, CPoint point)
 // page units, the first outline and the dragging state.
 void CFODrawView::BeginDrag(UINT nFlags, CPoint point)
 {
+    // Outlines are inverted into the window: a repaint still pending from
+    // the press (the selection marks) would paint over them later and
+    // leave their erasure drawing ghosts, so the window is brought up to
+    // date first.
+    if (m_hWnd)
+        UpdateWindow();
     TrackDC dc(this);
     const int nState = m_nMouseState;
     if (nState == FO_STATE_MOVE_PRESSED)

@@ -11,6 +11,7 @@
 #include "engine/shapes/FOGroupShape.h"
 #include "engine/shapes/FOPortShape.h"
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -566,4 +567,24 @@ TEST_F(Editing, AnInvisibleShapeIsRepaintedButNeverSelected)
     ASSERT_NE(nullptr, View().DoMoveShapes(list, 0, 100));
     EXPECT_FALSE(View().IsSelected(m_b));
     EXPECT_TRUE(Contains(Rec().Union(), CRect(250, 100, 300, 260)));
+}
+
+TEST_F(Editing, DuringAMoveOnlyTheOutlineMovesAndTheReleaseLeavesNoTrace)
+{
+    const CRect area(0, 0, 400, 300);
+    Down(150, 130);
+    Move(160, 140);
+    Move(210, 190);
+    // The shape is still in place; its outline is drawn at the new place.
+    EXPECT_EQ(CRect(100, 100, 200, 160), RectOf(m_a));
+    EXPECT_EQ(kBlue, Pixel(120, 110));
+    // The outline's bottom edge near y = 220, where the page is white.
+    const std::vector<COLORREF> edge = Snapshot(CRect(200, 216, 250, 224));
+    EXPECT_NE(std::count(edge.begin(), edge.end(), kWhite), static_cast<std::ptrdiff_t>(edge.size()));
+    Up(210, 190);
+    const std::vector<COLORREF> after = Snapshot(area);
+    View().RedrawBackBuffer();
+    View().Invalidate(FALSE);
+    EXPECT_EQ(Snapshot(area), after);
+    EXPECT_EQ(kBlue, Pixel(180, 170));
 }
