@@ -237,6 +237,9 @@ BOOL CFODrawView::TrackMouseMove(UINT nFlags, CPoint point)
         if (m_bNoSelect)
             return TRUE;
         BeginCapture();
+        // The press emptied the selection: its repaint goes first, or it
+        // would later paint over the inverted band.
+        UpdateWindow();
         DrawSelectBand(m_ptDownClient.x, m_ptDownClient.y);
         m_nMouseState = FO_STATE_BAND_DRAGGING;
         return TRUE;
@@ -252,6 +255,7 @@ BOOL CFODrawView::TrackMouseMove(UINT nFlags, CPoint point)
     }
     case kZoomPressed:
         BeginCapture();
+        UpdateWindow();
         DrawSelectBand(m_ptDownClient.x, m_ptDownClient.y);
         SetCursorById(kCursorZoom);
         m_nMouseState = kZoomDragging;

@@ -588,3 +588,22 @@ TEST_F(Editing, DuringAMoveOnlyTheOutlineMovesAndTheReleaseLeavesNoTrace)
     EXPECT_EQ(Snapshot(area), after);
     EXPECT_EQ(kBlue, Pixel(180, 170));
 }
+
+TEST_F(Editing, ABandThatEmptiedTheSelectionLeavesNoTrace)
+{
+    const CRect area(0, 0, 400, 300);
+    SelectOnlyThese({ m_a });
+    View().RedrawBackBuffer();
+    m_pView->UpdateWindow();
+    Down(90, 90); // empties the selection: its marks are repainted
+    Move(95, 95);
+    Move(150, 130); // the band crosses the marks' area
+    m_pView->UpdateWindow(); // the message loop goes idle mid-drag
+    Move(96, 96);
+    Up(96, 96);
+    const std::vector<COLORREF> after = Snapshot(area);
+    View().RedrawBackBuffer();
+    View().Invalidate(FALSE);
+    EXPECT_EQ(Snapshot(area), after);
+    EXPECT_EQ(0, View().GetSelection().GetCount());
+}
