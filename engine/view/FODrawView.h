@@ -440,6 +440,10 @@ public:
     virtual CFOBaseAction* DoScaleTrackedShape(double sx, double sy, int nHandle);
     virtual void CenterHorizontallyIn(const CRect& rc);
     virtual void CenterVerticallyIn(const CRect& rc);
+    // Takes the shape off the page without an undo step.
+    virtual void RemoveShapeDirect(CFODrawShape* pShape);
+    // 1 when no shape (with its extra margin) meets the printed page.
+    virtual int IsPrintPageEmpty(int nPage);
     // Applies text and fill colours as message 1235 does.
     virtual void ApplyColors(COLORREF crText, COLORREF crFill);
     // Links the centre ports of the selected shapes in selection order, in

@@ -594,3 +594,34 @@ void CFODrawView::ArmPlaceItemByName(const CString& strName)
     ArmPlaceItemById(0);
     m_strPlaceItemName = strName;
 }
+
+// --- direct removal and print pages ---
+
+void CFODrawView::RemoveShapeDirect(CFODrawShape* pShape)
+{
+    if (!m_pModel || !pShape)
+        return;
+    CFOCompList old;
+    old.AddTailList(&m_selection);
+    m_selection.RemoveAll();
+    m_pModel->RemoveShape(pShape);
+    InvalidateShapes(old);
+}
+
+int CFODrawView::IsPrintPageEmpty(int nPage)
+{
+    if (!m_pModel)
+        return 1;
+    CRect rcPage;
+    GetPrintPageRect(rcPage, nPage);
+    for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = m_pModel->GetShapes().GetNext(pos);
+        CRect rc = NormalRect(pShape);
+        rc.InflateRect(pShape->GetExtraMargin(), pShape->GetExtraMargin());
+        CRect meet;
+        if (meet.IntersectRect(rc, rcPage))
+            return 0;
+    }
+    return 1;
+}

@@ -607,3 +607,18 @@ TEST_F(Editing, ABandThatEmptiedTheSelectionLeavesNoTrace)
     EXPECT_EQ(Snapshot(area), after);
     EXPECT_EQ(0, View().GetSelection().GetCount());
 }
+
+TEST_F(Editing, ADirectRemovalRecordsNothingAndEmptyPrintPagesAreTold)
+{
+    CRect rcPage;
+    View().GetPrintPageRect(rcPage, 1);
+    ASSERT_FALSE(rcPage.IsRectEmpty());
+    EXPECT_EQ(0, View().IsPrintPageEmpty(1));
+    SelectOnlyThese({ m_a, m_b });
+    View().RemoveShapeDirect(m_a);
+    View().RemoveShapeDirect(m_b);
+    EXPECT_EQ(0, m_page.GetShapeCount());
+    EXPECT_EQ(0, m_page.GetUndoCount());
+    EXPECT_EQ(0, View().GetSelection().GetCount());
+    EXPECT_EQ(1, View().IsPrintPageEmpty(1));
+}
