@@ -38,6 +38,9 @@ BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_MESSAGE(WM_SYSCOLORCHANGE, &CFODrawView::OnSysColorChange)
     ON_WM_CTLCOLOR()
     ON_MESSAGE(FO_WM_RESET_VIEW, &CFODrawView::OnResetView)
+    ON_MESSAGE(FO_WM_APPLY_COLORS, &CFODrawView::OnColorMessage)
+    ON_COMMAND(FO_CMD_CONNECT, &CFODrawView::OnConnectShapes)
+    ON_UPDATE_COMMAND_UI(FO_CMD_CONNECT, &CFODrawView::OnUpdateConnectShapes)
     ON_NOTIFY(FO_EN_END_EDIT, FO_TEXT_EDIT_ID, &CFODrawView::OnEditEnd)
     ON_EN_CHANGE(FO_TEXT_EDIT_ID, &CFODrawView::OnEditChange)
     ON_COMMAND(FO_CMD_SELECT, &CFODrawView::OnCmdSelect)
@@ -161,52 +164,6 @@ void CFODrawView::OnModelResized()
     RenderBackBuffer();
 }
 
-void CFODrawView::OnUpdate(CObject* pSender, int nHint, CObject* pParam)
-{
-    (void)pSender;
-    if (nHint == FO_HINT_PAGE_DESTROYED)
-    {
-        // Only the page shown is observed, so it is the one going away.
-        m_pModel = nullptr;
-        m_selection.RemoveAll();
-        return;
-    }
-    if (!m_hWnd || !m_pModel)
-        return;
-    if (nHint == FO_HINT_ACTION)
-    {
-        CFOAction* pAction = dynamic_cast<CFOAction*>(pParam);
-        if (!pAction)
-        {
-            RedrawBackBuffer();
-            return;
-        }
-        const int nType = pAction->GetType();
-        if (nType != FO_ACTION_ADD_COMP && nType != FO_ACTION_ADD_COMPS)
-        {
-            // Shapes that left the page leave the selection too.
-            for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-            {
-                POSITION cur = pos;
-                CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-                if (m_pModel->GetShapeIndex(pShape) < 0)
-                    m_selection.RemoveAt(cur);
-            }
-        }
-        const CRect rc = pAction->GetUpdateRect();
-        if (rc.IsRectEmpty())
-            RedrawBackBuffer();
-        else
-        {
-            CRect r(rc);
-            r.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
-            InvalidateLogicalRect(r);
-        }
-        return;
-    }
-    RedrawBackBuffer();
-}
-
 // The drags that scroll the page when they near the window's edge.
 BOOL CFODrawView::IsAutoScrollState(int nState)
 {
@@ -323,6 +280,8 @@ void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
         AssignTabOrderAt(point.x, point.y);
         return;
     }
+    if (TrackButtonDown(nFlags, point))
+        return;
     switch (m_nMouseState)
     {
     case FO_STATE_IDLE:
@@ -370,6 +329,8 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
     m_ptLastMouse = point;
     if (!IsAutoScrollState(m_nMouseState))
         StopAutoScroll();
+    if (TrackMouseMove(nFlags, point))
+        return;
     switch (m_nMouseState)
     {
     case FO_STATE_IDLE:
@@ -394,14 +355,6 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
         break;
     case FO_STATE_ERASER:
         EraserMove(nFlags, point);
-        break;
-    case FO_STATE_BAND_PRESSED:
-        m_nMouseState = FO_STATE_BAND_DRAGGING;
-        DrawSelectBand(point.x, point.y);
-        break;
-    case FO_STATE_BAND_DRAGGING:
-        DrawSelectBand(m_ptLastBand.x, m_ptLastBand.y);
-        DrawSelectBand(point.x, point.y);
         break;
     default:
         break;
@@ -431,7 +384,8 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
         OnAutoScrollEnd();
         RedrawBackBuffer();
     }
-    switch (m_nMouseState)
+    // The drags end in FODrawViewTrack.cpp; the switch sees the rest.
+    switch (TrackButtonUp(nFlags, point) ? -1 : m_nMouseState)
     {
     case FO_STATE_PEN_DRAWING:
     case FO_STATE_CLOSED_DRAWING:
@@ -451,27 +405,6 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
     case FO_STATE_ROTATE_PRESSED:
         FinishClick();
         break;
-    case FO_STATE_BAND_DRAGGING:
-    {
-        // Erase the band and select what it encloses.
-        DrawSelectBand(m_ptLastBand.x, m_ptLastBand.y);
-        EndCapture();
-        CRect rc(m_ptDownLogical, point);
-        CPoint pt(point);
-        DeviceToLogicalPoint(pt);
-        rc = CRect(m_ptDownLogical, pt);
-        rc.NormalizeRect();
-        CFOCompList found;
-        if (!m_bNoSelect)
-            CollectShapesInRect(found, rc.left, rc.top, rc.right, rc.bottom, TRUE);
-        for (POSITION pos = found.GetHeadPosition(); pos;)
-            AddToSelection(static_cast<CFODrawShape*>(found.GetNext(pos)));
-        SettlePrimary(found);
-        InvalidateShapes(found);
-        m_nMouseState = FO_STATE_IDLE;
-        SetSystemCursor(IDC_ARROW);
-        break;
-    }
     default:
         if (m_nMouseState > FO_STATE_BAND_DRAGGING && m_nMouseState < FO_STATE_PEN_ARMED)
             break;
@@ -635,18 +568,6 @@ void CFODrawView::FinishClick()
 }
 
 // --- undoable edits the view asks for ---
-
-void CFODrawView::DoRemoveShapes(const CFOCompList& shapes)
-{
-    if (!m_pModel || shapes.IsEmpty())
-        return;
-    std::unique_ptr<CFORemoveCompsAction> pAction(new CFORemoveCompsAction(m_pModel, shapes));
-    if (m_pModel->Do(pAction.get()))
-    {
-        pAction.release();
-        m_pModel->SetModifiedFlag();
-    }
-}
 
 void CFODrawView::DoAddSpot(CFODrawShape* pShape, int nIndex, const CPoint& pt)
 {

@@ -13,11 +13,17 @@
 //                           eraser
 //   FODrawViewBands.cpp     rubber bands
 //   FODrawViewSelect.cpp    hit tests, selection, hover cursors
+//   FODrawViewTrack.cpp     dragging: band, zoom box, move, resize, rotate,
+//                           anchors, points, link ends, page size, pan
+//   FODrawViewEdit.cpp      undoable edits of the selection, message 1235
+//   FODrawViewModelChange.cpp  what the view does when the page changes
 #pragma once
 
 #include "engine/model/FOCompList.h"
 #include "engine/model/FOObserver.h"
+#include "engine/view/FOShapeActorManager.h"
 #include "framework/Array.h"
+#include "framework/CmdUI.h"
 #include "framework/DC.h"
 #include "framework/GdiObjects.h"
 #include "framework/PrintInfo.h"
@@ -28,12 +34,17 @@ class CFODrawShape;
 class CFOStaticShape;
 class CFOBaseAction;
 class CFOBaseEndObject;
+class CFOPortShape;
 
 // Private window messages of the view.
 enum
 {
     // Resets the view to idle: no selection, no tool, arrow cursor.
     FO_WM_RESET_VIEW = 1234,
+    // Applies a text colour (wParam) and a fill colour (lParam), both plain
+    // COLORREF values, to the selection or, with nothing selected, to the
+    // page.
+    FO_WM_APPLY_COLORS = 1235,
 };
 
 // Mouse states (what the left button does next).
@@ -45,6 +56,7 @@ enum FO_MOUSE_STATE
     FO_STATE_ZOOM_ARMED = 3,
     FO_STATE_RESIZE_PRESSED = 8,
     FO_STATE_PAGE_RESIZE_PRESSED = 13,
+    FO_STATE_PLACE_ITEM_ARMED = 22,
     FO_STATE_PEN_ARMED = 34,
     FO_STATE_PEN_DRAWING = 35,
     FO_STATE_CLOSED_ARMED = 36,
@@ -69,6 +81,7 @@ enum FO_MOUSE_STATE
 enum
 {
     FO_CURSOR_POINT = 28177,
+    FO_CURSOR_PLACE_ITEM = 28197,
     FO_CURSOR_DELETE_POINT = 28178,
     FO_CURSOR_MOVE = 28225,
     FO_CURSOR_DEFAULT_TOOL = 28251,
@@ -86,6 +99,7 @@ enum
     FO_CMD_CLOSED_FREEHAND = 41140,
     FO_CMD_ZOOM_OUT = 41132,
     FO_CMD_ZOOM_IN = 41133,
+    FO_CMD_CONNECT = 41131,
 };
 
 // Anchor i (0 to 4) of a shape; x is -1 where the shape has none.
@@ -341,6 +355,107 @@ public:
     virtual void OnCursorApplied() {}
     virtual void OnAutoScrollEnd() {}
 
+    // --- tracking: drags that change shapes or the view (FODrawViewTrack.cpp) ---
+    virtual void BeginTracking(const CFOCompList& shapes);
+    virtual void ResetTracking();
+    virtual void TrackMove(UINT nFlags, CPoint point);
+    virtual void TrackMoveLineEnd(CPoint point);
+    virtual void TrackResize(CPoint point, UINT nFlags);
+    virtual void TrackAnchor1(UINT nFlags, CPoint point);
+    virtual void TrackAnchor2(UINT nFlags, CPoint point);
+    virtual void TrackAnchor3(UINT nFlags, CPoint point);
+    virtual void TrackAnchor4(UINT nFlags, CPoint point);
+    virtual void TrackAnchor5(UINT nFlags, CPoint point);
+    virtual void TrackEditPoint(UINT nFlags, CPoint point);
+    virtual void TrackLineEnd(UINT nFlags, CPoint point);
+    virtual void TrackRotate(UINT nFlags, CPoint point);
+    virtual void TrackPageResize(CPoint point);
+    virtual void InvalidateTrackRect(CDC* pDC);
+    // Page-unit clamps of tracked points; each answers 1.
+    virtual int ClampPointsToPage(const CPoint& ref, CPoint* pts, int nCount);
+    virtual int ClampPointsToPage2(const CPoint& ref, CPoint* pts, int nCount);
+    virtual int ClampPointsToMargins(const CPoint& ref, CPoint* pts, int nCount);
+    virtual void OnBeginMove(const CFOCompList& shapes) { (void)shapes; }
+    virtual void OnEndMove(const CFOCompList& shapes) { (void)shapes; }
+    virtual void OnBeginResize(const CFOCompList& shapes) { (void)shapes; }
+    virtual void OnEndResize(const CFOCompList& shapes) { (void)shapes; }
+    virtual void OnBeginPageResize(const CFOCompList& shapes) { (void)shapes; }
+    virtual void OnEndPageResize(const CFOCompList& shapes) { (void)shapes; }
+    virtual void OnBeginRotate(const CFOCompList& shapes) { (void)shapes; }
+    virtual void OnEndRotate(const CFOCompList& shapes) { (void)shapes; }
+    CFOShapeActorManager& GetActorManager() { return m_actors; }
+    const CFOCompList& GetTrackedShapes() const { return m_trackList; }
+    int GetRotationStep() const { return m_nRotateStep; }
+    void SetRotationStep(int nStep, BOOL bAlways)
+    {
+        m_nRotateStep = nStep;
+        m_bAlwaysStep = bAlways;
+    }
+    BOOL GetSnapToSpots() const { return m_bSnapToSpots; }
+    void SetSnapToSpots(BOOL b) { m_bSnapToSpots = b; }
+
+    // --- model-change handling (FODrawViewModelChange.cpp) ---
+    virtual int OnModelNotify(CObject* pSender, int nHint, CObject* pParam);
+    virtual void UpdateFromAction(CObject* pParam);
+    virtual CFODrawShape* EnsurePrimarySelection();
+    CFODrawShape* GetPrimarySelection() const;
+    CRect GetShapesBounds(const CFOCompList& shapes) const;
+
+    // --- undoable edits of the selection (FODrawViewEdit.cpp) ---
+    virtual void CollectMovableSelection(CFOCompList& list) const;
+    virtual void CollectResizableSelection(CFOCompList& list) const;
+    virtual void CollectRotatableSelection(CFOCompList& list) const;
+    virtual void CollectCopyableSelection(CFOCompList& list) const;
+    virtual void CollectDeletableSelection(CFOCompList& list) const;
+    virtual int CollectNonLinkShapes(const CFOCompList& source, CFOCompList& target) const;
+    int CountSelectedNonLinks() const;
+    void GetSelectionBounds(CRect& rc) const;
+    virtual void SelectAll();
+    virtual void AlignLeft();
+    virtual void AlignRight();
+    virtual void AlignTop();
+    virtual void AlignBottom();
+    virtual void MakeSameWidth();
+    virtual void MakeSameHeight();
+    virtual void MakeSameSize();
+    virtual void SpaceAcross();
+    virtual void SpaceDown();
+    virtual void AlignMiddle();
+    virtual void AlignCenter();
+    virtual CFOBaseAction* DoMoveShapes(const CFOCompList& shapes, int dx, int dy);
+    virtual CFOBaseAction* DoGroupShapes(const CFOCompList& shapes);
+    virtual CFOBaseAction* DoUngroupShape(CFODrawShape* pGroup);
+    virtual CFOBaseAction* DoUngroupShapes(const CFOCompList& shapes);
+    virtual CFOBaseAction* DoSizeSpot(int nIndex, int dx, int dy);
+    virtual CFOBaseAction* DoMoveAnchor(int dx, int dy);
+    virtual CFOBaseAction* DoMoveExtAnchor(int dx, int dy);
+    virtual CFOBaseAction* DoMoveThirdAnchor(int dx, int dy);
+    virtual CFOBaseAction* DoMoveFourAnchor(int dx, int dy);
+    virtual CFOBaseAction* DoMoveFiveAnchor(int dx, int dy);
+    virtual CFOBaseAction* DoFormSize(int x, int y, int nHandle);
+    virtual CFOBaseAction* DoDuplicateShape(CFODrawShape* pCopy);
+    virtual CFOBaseAction* DoOrderShapes(const CFOCompList& shapes, int nKind);
+    virtual CFOBaseAction* DoScaleShapes(const CFOCompList& shapes, double sx, double sy, int nHandle);
+    virtual CFOBaseAction* DoRotateShapes(const CFOCompList& shapes, int nAngle);
+    virtual CFOBaseAction* DoScaleTrackedShape(double sx, double sy, int nHandle);
+    virtual void CenterHorizontallyIn(const CRect& rc);
+    virtual void CenterVerticallyIn(const CRect& rc);
+    // Takes the shape off the page without an undo step.
+    virtual void RemoveShapeDirect(CFODrawShape* pShape);
+    // 1 when no shape (with its extra margin) meets the printed page.
+    virtual int IsPrintPageEmpty(int nPage);
+    // Applies text and fill colours as message 1235 does.
+    virtual void ApplyColors(COLORREF crText, COLORREF crFill);
+    // Links the centre ports of the selected shapes in selection order, in
+    // one undo step; whether two of them have a centre port.
+    virtual void OnConnectShapes();
+    BOOL CanConnectShapes() const;
+    // Arms the placement of a tool-box item, by identifier or by name.
+    virtual void ArmPlaceItemById(UINT nId);
+    virtual void ArmPlaceItemByName(const CString& strName);
+    UINT GetPlaceItemId() const { return m_nPlaceItemId; }
+    CString GetPlaceItemName() const { return m_strPlaceItemName; }
+
 protected:
     // Design mode: form property 2022 of the page.
     BOOL IsDesignMode() const;
@@ -489,6 +604,56 @@ protected:
     CRect m_rcCurveBounds;
     CFOBaseEndObject* m_pStartEnd;
     CFOBaseEndObject* m_pEndEnd;
+
+    // Tracking (FODrawViewTrack.cpp).
+    BOOL TrackButtonDown(UINT nFlags, CPoint point);
+    BOOL TrackMouseMove(UINT nFlags, CPoint point);
+    BOOL TrackButtonUp(UINT nFlags, CPoint point);
+    void TrackAnchorK(int k, UINT nFlags, CPoint point);
+    void BeginDrag(UINT nFlags, CPoint point);
+    void EndBandSelect(UINT nFlags, CPoint point);
+    void EndDrag(UINT nFlags, CPoint point);
+    CPoint TrackPoint(UINT nFlags, CPoint point, UINT nCursor);
+    CFOPortShape* LinkPortAt(CFODrawShape* pLink, int nIndex) const;
+    // Auto-scroll: the outlines on the screen drawn once more (which
+    // erases them, or brings them back after a repaint), and the drag's
+    // step repeated at the pointer after the page scrolled.
+    void RedrawTrackOutlines();
+    void TrackAfterAutoScroll();
+    CFOShapeActorManager m_actors;
+    CFOCompList m_trackList;
+    CFOCompList m_trackList2;
+    CPoint m_ptTrackDown = CPoint(0, 0); // page units
+    CSize m_sizeTracked = CSize(0, 0);
+    CSize m_sizeLastMove = CSize(0, 0);
+    double m_dTrackScaleX = 1.0;
+    double m_dTrackScaleY = 1.0;
+    int m_nTrackAnchor = 8;
+    CPoint m_ptLastTrack = CPoint(0, 0);
+    CPoint m_ptRotateCentre = CPoint(0, 0);
+    int m_nStartAngle = 0;
+    int m_nLastAngle = 0;
+    // Rotation snaps to 15 degrees (tenths of a degree), always by default.
+    int m_nRotateStep = 150;
+    BOOL m_bAlwaysStep = TRUE;
+    CRect m_rcTrack = CRect(0, 0, 0, 0);
+    CPoint m_ptPanStart = CPoint(0, 0);
+    CFOPortShape* m_pLinkPort = nullptr; // not referenced: the port the pressed link end had
+    UINT m_nPlaceItemId = 0;
+    CString m_strPlaceItemName;
+
+    // Edits (FODrawViewEdit.cpp).
+    void AlignBy(int nKind);
+    void SameSizeBy(int nKind);
+    void SpaceBy(int nKind);
+    CFOBaseAction* Execute(CFOBaseAction* pAction, BOOL bModified = TRUE);
+    afx_msg LRESULT OnColorMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnUpdateConnectShapes(CCmdUI* pCmdUI);
+
+    // Model-change handling (FODrawViewModelChange.cpp).
+    void Reselect(const CFOCompList& shapes, CFOCompList& touched, BOOL bPrimary = TRUE);
+    void InvalidateByArea(const CFOCompList& touched, const CRect& rcRecorded, BOOL bLinks);
+    void InvalidateFormTail(BOOL bWasEmpty);
 
     DECLARE_MESSAGE_MAP()
 };

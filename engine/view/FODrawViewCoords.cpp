@@ -771,7 +771,7 @@ void CFODrawView::RedrawStateBand()
     case 49: DrawClosedBezierBand(x, y); break;
     case 40: case 55: DrawSegmentBand(x, y); break;
     case 43: DrawClosedSegmentBand(x, y); break;
-    default: break;
+    default: RedrawTrackOutlines(); break;
     }
 }
 
@@ -819,6 +819,8 @@ void CFODrawView::OnTimer(UINT_PTR nIDEvent)
             RedrawBackBuffer(TRUE, FALSE);
             ::UpdateWindow(m_hWnd);
             RedrawStateBand();
+            // A drag of shapes follows the pointer onto the scrolled page.
+            TrackAfterAutoScroll();
         }
     }
     s_bInAutoScroll = false;

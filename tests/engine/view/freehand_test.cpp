@@ -124,7 +124,9 @@ TEST_F(Freehand, APenPressOnAShapeSelectsItUnlessAltIsHeldOrDrawingOverShapes)
         Down(210, 210);
         Move(230, 215);
         Up(250, 230);
-        EXPECT_EQ(0, View().GetSelection().GetCount()) << nVariant;
+        // The page's notification of the new stroke selects the stroke.
+        EXPECT_EQ(1, View().GetSelection().GetCount()) << nVariant;
+        EXPECT_EQ(m_page.GetShapes().GetTail(), View().GetFirstSelectedShape()) << nVariant;
         EXPECT_FALSE(View().GetSelectionPressFlag()) << nVariant;
     }
     EXPECT_EQ(3, m_page.GetShapeCount());
@@ -204,6 +206,9 @@ TEST_F(Freehand, ThePenSnapsToTheGridOnlyWithCtrl)
     Down(52, 47);
     Move(88, 61);
     Up(121, 79);
+    // The new stroke is selected; a press on its end point would take its
+    // handle instead of starting a stroke.
+    View().DeselectAll();
     ArmPen();
     Down(52, 47, MK_CONTROL);
     Move(89, 62, MK_CONTROL | MK_LBUTTON); // a move to the last position would be ignored
