@@ -107,39 +107,17 @@ CFOArea* CFOBezierLineShape::BuildClosedArea() const
     return pArea;
 }
 
-void CFOBezierLineShape::PrepareShadowDC(CDC* pDC)
-{
-    HDC hdc = pDC->m_hDC;
-    ::SaveDC(hdc);
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    if (!pRecord || !m_bShadow)
-        return;
-    if (CPen* pPen = pRecord->GetShadowPen(pDC))
-        ::SelectObject(hdc, pPen->GetSafeHandle());
-    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
-        ::SelectObject(hdc, pBrush->GetSafeHandle());
-    ::SetBkMode(hdc, TRANSPARENT);
-    ::SetBkColor(hdc, pRecord->GetShadowColor());
-    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
-}
-
 void CFOBezierLineShape::DrawShadow(CDC* pDC)
 {
     CFOCompProperties* pRecord = GetDefaultProperty();
     if (!pRecord || m_points.empty())
         return;
-    std::vector<POINT> shifted(m_points);
-    for (POINT& p : shifted)
-    {
-        p.x += pRecord->GetShadowOffsetX();
-        p.y += pRecord->GetShadowOffsetY();
-    }
+    const std::vector<POINT> shifted = ShadowPoints(*pRecord);
     HDC hdc = pDC->m_hDC;
     const int nOldMode = ::SetBkMode(hdc, TRANSPARENT);
     FODrawBezierOrPolyline(hdc, shifted.data(), GetPointCount());
     ::SetBkMode(hdc, nOldMode);
-    DrawEnds(pDC, shifted.data(), GetPointCount(), TRUE);
-    PlaceEnds(m_points.data(), GetPointCount());
+    DrawOutlineEndsAt(pDC, shifted.data(), GetPointCount());
 }
 
 void CFOBezierLineShape::DrawTrackPolygon(CDC* pDC)
@@ -158,8 +136,7 @@ void CFOBezierLineShape::DrawTrackPolygon(CDC* pDC)
         ::LineTo(hdc, track[i].x, track[i].y);
     if (hOld)
         ::SelectObject(hdc, hOld);
-    DrawEnds(pDC, track.data(), n, TRUE);
-    PlaceEnds(m_points.data(), GetPointCount());
+    DrawOutlineEndsAt(pDC, track.data(), n);
 }
 
 void CFOBezierLineShape::DrawFlat(CDC* pDC)

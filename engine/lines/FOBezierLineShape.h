@@ -37,7 +37,6 @@ public:
     void UpdateArea(CFOArea* pArea) override;
     CFODrawShape* Copy() const override;
     CFOArea* BuildClosedArea() const override;
-    void PrepareShadowDC(CDC* pDC) override;
     void DrawShadow(CDC* pDC) override;
     void DrawTrackPolygon(CDC* pDC) override;
     void DrawFlat(CDC* pDC) override;

@@ -24,7 +24,6 @@ public:
     BOOL MovePoint(int nIndex, int dx, int dy) override;
     // The same on the track points, through a copy of the matrix.
     BOOL TrackMovePoint(int nIndex, int dx, int dy) override;
-    void PrepareShadowDC(CDC* pDC) override;
     void DrawShadow(CDC* pDC) override;
     void DrawTrackPolygon(CDC* pDC) override;
     void DrawFlat(CDC* pDC) override;

@@ -625,36 +625,14 @@ void CFOLinkShape::GetResizeHandles(CArray<CPoint>& handles)
         handles[i] = m_points[i];
 }
 
-void CFOLinkShape::PrepareShadowDC(CDC* pDC)
-{
-    HDC hdc = pDC->m_hDC;
-    ::SaveDC(hdc);
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    if (!pRecord || !m_bShadow)
-        return;
-    if (CPen* pPen = pRecord->GetShadowPen(pDC))
-        ::SelectObject(hdc, pPen->GetSafeHandle());
-    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
-        ::SelectObject(hdc, pBrush->GetSafeHandle());
-    ::SetBkMode(hdc, TRANSPARENT);
-    ::SetBkColor(hdc, pRecord->GetShadowColor());
-    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
-}
-
 void CFOLinkShape::DrawShadow(CDC* pDC)
 {
     CFOCompProperties* pRecord = GetDefaultProperty();
     if (!pRecord || m_points.empty())
         return;
-    std::vector<POINT> shifted(m_points);
-    for (POINT& p : shifted)
-    {
-        p.x += pRecord->GetShadowOffsetX();
-        p.y += pRecord->GetShadowOffsetY();
-    }
+    const std::vector<POINT> shifted = ShadowPoints(*pRecord);
     DrawPath(pDC, shifted.data(), GetPointCount());
-    DrawEnds(pDC, shifted.data(), GetPointCount(), TRUE);
-    PlaceEnds(m_points.data(), GetPointCount());
+    DrawOutlineEndsAt(pDC, shifted.data(), GetPointCount());
 }
 
 void CFOLinkShape::DrawTrackPolygon(CDC* pDC)
@@ -663,8 +641,7 @@ void CFOLinkShape::DrawTrackPolygon(CDC* pDC)
     if (track.empty())
         return;
     DrawPath(pDC, track.data(), static_cast<int>(track.size()));
-    DrawEnds(pDC, track.data(), static_cast<int>(track.size()), TRUE);
-    PlaceEnds(m_points.data(), GetPointCount());
+    DrawOutlineEndsAt(pDC, track.data(), static_cast<int>(track.size()));
 }
 
 void CFOLinkShape::DrawFlat(CDC* pDC)

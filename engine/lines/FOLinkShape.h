@@ -35,7 +35,6 @@ public:
     // The link moves; an end bound to a port stays on its port.
     void Offset(POINT ptOffset) override;
     void DrawTrackPolygon(CDC* pDC) override;
-    void PrepareShadowDC(CDC* pDC) override;
     void DrawShadow(CDC* pDC) override;
     void DrawFlat(CDC* pDC) override;
     void DrawBody(CDC* pDC) override { DrawFlat(pDC); }
