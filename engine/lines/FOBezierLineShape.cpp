@@ -25,6 +25,39 @@ CPen* FOGetControlPen()
     return FOGetPenCache()->GetPen(kDotStyle, 1, RGB(0, 255, 0));
 }
 
+void FODrawControlPolygon(HDC hdc, const POINT* pts, int n)
+{
+    if (!pts || n <= 0)
+        return;
+    HGDIOBJ hOld = nullptr;
+    if (CPen* pPen = FOGetControlPen())
+        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
+    ::MoveToEx(hdc, pts[0].x, pts[0].y, nullptr);
+    for (int i = 0; i < n; ++i)
+        ::LineTo(hdc, pts[i].x, pts[i].y);
+    if (hOld)
+        ::SelectObject(hdc, hOld);
+}
+
+void FODrawControlOutline(HDC hdc, const POINT* pts, int n)
+{
+    HGDIOBJ hOld = nullptr;
+    if (CPen* pPen = FOGetControlPen())
+        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
+    ::Polyline(hdc, pts, n);
+    if (hOld)
+        ::SelectObject(hdc, hOld);
+}
+
+void FOOneSegmentCurve(const RECT& rc, POINT pts[4])
+{
+    const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
+    pts[0] = POINT{rc.left, rc.top};
+    pts[1] = POINT{cx, rc.top};
+    pts[2] = POINT{rc.right, cy};
+    pts[3] = POINT{rc.right, rc.bottom};
+}
+
 void FODrawBezierOrPolyline(HDC hdc, const POINT* pts, int n)
 {
     if (!pts || n <= 0)
@@ -65,12 +98,8 @@ void CFOBezierLineShape::Serialize(CArchive& ar)
 
 void CFOBezierLineShape::Create(const RECT& rcPos, CString strCaption)
 {
-    const int cx = (rcPos.left + rcPos.right) / 2, cy = (rcPos.top + rcPos.bottom) / 2;
     SetPointCount(4);
-    m_points[0] = POINT{rcPos.left, rcPos.top};
-    m_points[1] = POINT{cx, rcPos.top};
-    m_points[2] = POINT{rcPos.right, cy};
-    m_points[3] = POINT{rcPos.right, rcPos.bottom};
+    FOOneSegmentCurve(rcPos, m_points.data());
     if (CFOCompProperties* pRecord = GetDefaultProperty())
         pRecord->SetCaption(strCaption);
     BakeMatrix();
@@ -128,14 +157,7 @@ void CFOBezierLineShape::DrawTrackPolygon(CDC* pDC)
     HDC hdc = pDC->m_hDC;
     const int n = static_cast<int>(track.size());
     FODrawBezierOrPolyline(hdc, track.data(), n);
-    HGDIOBJ hOld = nullptr;
-    if (CPen* pPen = FOGetControlPen())
-        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
-    ::MoveToEx(hdc, track[0].x, track[0].y, nullptr);
-    for (int i = 0; i < n; ++i)
-        ::LineTo(hdc, track[i].x, track[i].y);
-    if (hOld)
-        ::SelectObject(hdc, hOld);
+    FODrawControlPolygon(hdc, track.data(), n);
     DrawOutlineEndsAt(pDC, track.data(), n);
 }
 
@@ -154,13 +176,7 @@ void CFOBezierLineShape::DrawFocusOutline(CDC* pDC)
 {
     if (m_points.empty())
         return;
-    HDC hdc = pDC->m_hDC;
-    HGDIOBJ hOld = nullptr;
-    if (CPen* pPen = FOGetControlPen())
-        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
-    ::Polyline(hdc, m_points.data(), GetPointCount());
-    if (hOld)
-        ::SelectObject(hdc, hOld);
+    FODrawControlOutline(pDC->m_hDC, m_points.data(), GetPointCount());
 }
 
 void CFOBezierLineShape::GetResizeHandles(CArray<CPoint>& handles)

@@ -19,6 +19,14 @@ inline bool FOIsWholeBezier(int n)
 
 // The engine's dotted green pen that shows control polygons.
 CPen* FOGetControlPen();
+// The control polygon through pts in that pen, with MoveTo and LineTo (the
+// current position ends at the last point).
+void FODrawControlPolygon(HDC hdc, const POINT* pts, int n);
+// The focus outline: a polyline through pts in that pen.
+void FODrawControlOutline(HDC hdc, const POINT* pts, int n);
+// The four points of one segment from the top-left to the bottom-right
+// corner of rc bulging towards the top-right.
+void FOOneSegmentCurve(const RECT& rc, POINT pts[4]);
 
 class CFOBezierLineShape : public CFOLineEndsShape
 {

@@ -11,6 +11,21 @@ CFOLineFamilyShape::CFOLineFamilyShape() : m_bRightAngle(0)
 {
 }
 
+void CFOLineFamilyShape::InitLineDefaults(int nTypeCode)
+{
+    m_bRotatable = TRUE;
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+    {
+        pRecord->SetType(nTypeCode);
+        pRecord->SetFillType(1);
+        pRecord->SetFillColor(0);
+    }
+    m_bRightAngle = 0;
+    m_bShadow = TRUE;
+    m_bFill = FALSE;
+    ApplyDefaultStyle();
+}
+
 CFOLineFamilyShape::CFOLineFamilyShape(const CFOLineFamilyShape& source)
     : CFOLineEndsShape(source), m_bRightAngle(source.m_bRightAngle)
 {

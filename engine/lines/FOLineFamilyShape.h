@@ -40,6 +40,9 @@ public:
     virtual POINT GetHandlePoint(const RECT& rc, int nKind) const;
 
 protected:
+    // The defaults of a new line of the type code: rotatable, unfilled, with
+    // a shadow, not right-angled, in the default style.
+    void InitLineDefaults(int nTypeCode);
     // The right-angle rule on positions (before the move); moves them.
     void MoveWithRule(std::vector<POINT>& pos, int nIndex, int dx, int dy) const;
 

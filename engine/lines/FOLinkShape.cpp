@@ -86,6 +86,14 @@ void CFOLinkShape::Create(const RECT& rcPos, CString strCaption)
     UpdateComp();
 }
 
+void CFOLinkShape::PutEndsOnPorts(int n)
+{
+    if (m_pFromPort)
+        PutPoint(0, m_pFromPort->GetPosition());
+    if (m_pToPort)
+        PutPoint(n - 1, m_pToPort->GetPosition());
+}
+
 void CFOLinkShape::PutPoint(int nIndex, POINT pt)
 {
     // The base points need their own copy only once the matrix moves them
@@ -168,10 +176,7 @@ BOOL CFOLinkShape::ClipToShapes()
     const int n = GetPointCount();
     if (n < 2)
         return FALSE;
-    if (m_pFromPort)
-        PutPoint(0, m_pFromPort->GetPosition());
-    if (m_pToPort)
-        PutPoint(n - 1, m_pToPort->GetPosition());
+    PutEndsOnPorts(n);
     if (m_pFromPort && m_pFromPort->IsCenterPort())
         PutPoint(0, ClipAtShape(m_pFromPort, m_points[0], m_points[1]));
     if (m_pToPort && m_pToPort->IsCenterPort())
@@ -217,10 +222,7 @@ BOOL CFOLinkShape::RouteBetweenShapes()
     const int n = GetPointCount();
     if (n < 2)
         return FALSE;
-    if (m_pFromPort)
-        PutPoint(0, m_pFromPort->GetPosition());
-    if (m_pToPort)
-        PutPoint(n - 1, m_pToPort->GetPosition());
+    PutEndsOnPorts(n);
     POINT first = m_points[0], last = m_points[n - 1];
 
     POINT start, end;
