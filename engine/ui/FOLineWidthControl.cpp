@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CFOLineWidthCellObj, CObject)
+IMPLEMENT_DYNAMIC(CFOLineWidthCellObj, CFOLinePickerCell)
 IMPLEMENT_DYNAMIC(CFOLineWidthControl, CObject)
 
 namespace {
@@ -35,37 +35,8 @@ bool BarExtent(int nWidth, int& nAbove, int& nBelow)
 
 // --- cells ---
 
-CFOLineWidthCellObj::CFOLineWidthCellObj()
-    : m_rect(0, 0, 0, 0), m_crColor(RGB(0, 0, 0)), m_nValue(0), m_pBrush(nullptr), m_nInset(1),
-      m_strNone(LangLoadString(IDS_FO_NONE))
+CFOLineWidthCellObj::CFOLineWidthCellObj() : m_strNone(LangLoadString(IDS_FO_NONE))
 {
-}
-
-CFOLineWidthCellObj::~CFOLineWidthCellObj()
-{
-    delete m_pBrush;
-}
-
-BOOL CFOLineWidthCellObj::HitTest(int x, int y) const
-{
-    return x >= m_rect.left && x < m_rect.right && y >= m_rect.top && y < m_rect.bottom;
-}
-
-void CFOLineWidthCellObj::PrepareDC(CDC* pDC)
-{
-    pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
-    if (m_pBrush == nullptr)
-    {
-        m_pBrush = new CBrush;
-        m_pBrush->CreateSolidBrush(m_crColor);
-    }
-    pDC->SelectObject(m_pBrush);
-}
-
-void CFOLineWidthCellObj::EndDraw(CDC* pDC)
-{
-    pDC->RestoreDC(-1);
 }
 
 void CFOLineWidthCellObj::Draw(CDC* pDC, BOOL bSelected)
@@ -104,30 +75,12 @@ void CFOLineWidthCellObj::Draw(CDC* pDC, BOOL bSelected)
     EndDraw(pDC);
 }
 
-void CFOLineWidthCellObj::DrawFocus(CDC* pDC)
-{
-    FODrawPickerFocus(pDC, m_rect, 1);
-}
-
 // --- the control ---
 
 CFOLineWidthControl::CFOLineWidthControl()
-    : m_rcControl(0, 0, 0, 0), m_rcCustom(0, 0, 0, 0), m_rcSeparator(0, 0, 0, 0), m_rcCustomHome(0, 0, 0, 0),
-      m_nCurrent(0), m_pHost(nullptr), m_bPopup(FALSE), m_bCustomPressed(FALSE),
-      m_strCustom(LangLoadString(IDS_FO_CUSTOM)), m_bShowCustom(TRUE), m_nMargin(8), m_nFocusInset(1),
-      m_nFrameKind(2), m_nRows(kCellCount), m_nColumns(1)
+    : CFOLinePickerControlT(FO_MSG_LINE_WIDTH_BASE, TRUE), m_rcSeparator(0, 0, 0, 0)
 {
     InitCellValues();
-}
-
-BOOL CFOLineWidthControl::Create(CWnd* pHost, int nValue, const RECT& rect, BOOL bPopup)
-{
-    m_rcControl = rect;
-    m_pHost = pHost;
-    m_nCurrent = nValue;
-    m_bPopup = bPopup;
-    UpdateLayout();
-    return TRUE;
 }
 
 void CFOLineWidthControl::InitCellValues()
@@ -158,16 +111,6 @@ void CFOLineWidthControl::LayoutCells(int left, int top, int right, int bottom)
     const int step = static_cast<int>((bottom - top) * 0.125);
     for (int i = 0; i < kCellCount; ++i)
         m_cells[i].m_rect.SetRect(left, top + i * step, right, top + (i + 1) * step);
-}
-
-int CFOLineWidthControl::CurrentIndex() const
-{
-    for (int i = 0; i < kCellCount; ++i)
-    {
-        if (m_cells[i].m_nValue == m_nCurrent)
-            return i;
-    }
-    return -1;
 }
 
 void CFOLineWidthControl::Draw(CDC* pDC)
@@ -211,77 +154,12 @@ void CFOLineWidthControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
     pDC->SetTextColor(crOld);
 }
 
-void CFOLineWidthControl::DrawCustomFocus(CDC* pDC)
-{
-    FODrawPickerFocus(pDC, m_rcCustom, m_nFocusInset);
-}
-
-void CFOLineWidthControl::InvalidateCell(const RECT& rc)
-{
-    if (m_pHost == nullptr || m_pHost->GetSafeHwnd() == nullptr)
-        return;
-    CRect r = rc;
-    r.InflateRect(2, 2);
-    m_pHost->InvalidateRect(&r, TRUE);
-}
-
-CFOLineWidthCellObj* CFOLineWidthControl::SelectAt(int x, int y)
-{
-    const int nOld = CurrentIndex();
-    CFOLineWidthCellObj* pHit = nullptr;
-    for (CFOLineWidthCellObj& cell : m_cells)
-    {
-        if (cell.HitTest(x, y))
-        {
-            pHit = &cell;
-            break;
-        }
-    }
-    if (pHit == nullptr)
-        return nullptr;
-    m_nCurrent = pHit->m_nValue;
-    InvalidateCell(pHit->m_rect);
-    if (nOld >= 0)
-        InvalidateCell(m_cells[nOld].m_rect);
-    return pHit;
-}
-
-void CFOLineWidthControl::OnSelect(int nValue, LPARAM lParam)
-{
-    if (m_pHost)
-        m_pHost->PostMessage(FO_MSG_LINE_WIDTH_BASE, static_cast<WPARAM>(nValue), lParam);
-    if (m_bShowCustom)
-        InvalidateCell(m_rcCustomHome);
-    if (m_bPopup && m_pHost)
-        m_pHost->ShowWindow(SW_HIDE);
-}
-
-void CFOLineWidthControl::OnCancel(int nValue, LPARAM lParam)
-{
-    if (m_pHost)
-        m_pHost->PostMessage(FO_MSG_LINE_WIDTH_BASE + 1, static_cast<WPARAM>(nValue), lParam);
-    if (m_bShowCustom)
-        InvalidateCell(m_rcCustomHome);
-    if (m_bPopup && m_pHost)
-        m_pHost->ShowWindow(SW_HIDE);
-}
-
 void CFOLineWidthControl::PostCustom()
 {
     if (m_pHost)
         m_pHost->PostMessage(FO_MSG_LINE_WIDTH_BASE + 2, static_cast<WPARAM>(m_nCurrent), 0);
     if (m_bPopup && m_pHost)
         m_pHost->ShowWindow(SW_HIDE);
-}
-
-void CFOLineWidthControl::OnMouseMove(UINT nFlags, int x, int y)
-{
-    (void)nFlags;
-    if (SelectAt(x, y) == nullptr && m_bShowCustom && m_rcCustom.PtInRect(CPoint(x, y)))
-    {
-        m_bCustomPressed = TRUE;
-        InvalidateCell(m_rcCustomHome);
-    }
 }
 
 void CFOLineWidthControl::OnLButtonUp(UINT nFlags, int x, int y)
@@ -302,16 +180,6 @@ void CFOLineWidthControl::OnLButtonUp(UINT nFlags, int x, int y)
     }
     if (m_bShowCustom && m_rcCustom.PtInRect(CPoint(x, y)))
         PostCustom();
-}
-
-void CFOLineWidthControl::MoveSelection(int nValue)
-{
-    const int nOld = CurrentIndex();
-    m_nCurrent = nValue;
-    const int nNew = CurrentIndex();
-    InvalidateCell(nNew >= 0 ? m_cells[nNew].m_rect : m_rcCustomHome);
-    if (nOld >= 0)
-        InvalidateCell(m_cells[nOld].m_rect);
 }
 
 void CFOLineWidthControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
