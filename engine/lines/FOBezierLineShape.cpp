@@ -49,13 +49,32 @@ void FODrawControlOutline(HDC hdc, const POINT* pts, int n)
         ::SelectObject(hdc, hOld);
 }
 
-void FOOneSegmentCurve(const RECT& rc, POINT pts[4])
+void FOCreateOneSegmentCurve(CFODrawShape& shape, const RECT& rc, const CString& strCaption)
 {
     const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
+    shape.SetPointCount(4);
+    POINT* pts = shape.GetPointData();
     pts[0] = POINT{rc.left, rc.top};
     pts[1] = POINT{cx, rc.top};
     pts[2] = POINT{rc.right, cy};
     pts[3] = POINT{rc.right, rc.bottom};
+    if (CFOCompProperties* pRecord = shape.GetDefaultProperty())
+        pRecord->SetCaption(strCaption);
+    shape.BakeMatrix();
+    shape.UpdateComp();
+}
+
+void FOSetBezierPoints(CFODrawShape& shape, const CArray<CPoint>& points)
+{
+    const int n = static_cast<int>(points.GetSize());
+    if (n <= 0)
+        AfxThrowInvalidArgException();
+    shape.SetPointCount(FOBezierPointCount(n));
+    POINT* pts = shape.GetPointData();
+    for (int i = 0; i < shape.GetPointCount(); ++i)
+        pts[i] = points[i];
+    shape.BakeMatrix();
+    shape.UpdateComp();
 }
 
 void FODrawBezierOrPolyline(HDC hdc, const POINT* pts, int n)
@@ -98,24 +117,12 @@ void CFOBezierLineShape::Serialize(CArchive& ar)
 
 void CFOBezierLineShape::Create(const RECT& rcPos, CString strCaption)
 {
-    SetPointCount(4);
-    FOOneSegmentCurve(rcPos, m_points.data());
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        pRecord->SetCaption(strCaption);
-    BakeMatrix();
-    UpdateComp();
+    FOCreateOneSegmentCurve(*this, rcPos, strCaption);
 }
 
 BOOL CFOBezierLineShape::SetPointArray(const CArray<CPoint>& points)
 {
-    const int n = static_cast<int>(points.GetSize());
-    if (n <= 0)
-        AfxThrowInvalidArgException();
-    SetPointCount(FOBezierPointCount(n));
-    for (int i = 0; i < GetPointCount(); ++i)
-        m_points[i] = points[i];
-    BakeMatrix();
-    UpdateComp();
+    FOSetBezierPoints(*this, points);
     return TRUE;
 }
 

@@ -24,9 +24,13 @@ CPen* FOGetControlPen();
 void FODrawControlPolygon(HDC hdc, const POINT* pts, int n);
 // The focus outline: a polyline through pts in that pen.
 void FODrawControlOutline(HDC hdc, const POINT* pts, int n);
-// The four points of one segment from the top-left to the bottom-right
-// corner of rc bulging towards the top-right.
-void FOOneSegmentCurve(const RECT& rc, POINT pts[4]);
+// What the open and the closed Bezier shape do alike. Create: one segment
+// from the top-left to the bottom-right corner of rc bulging towards the
+// top-right, with the caption.
+void FOCreateOneSegmentCurve(CFODrawShape& shape, const RECT& rc, const CString& strCaption);
+// Keeps FOBezierPointCount of the points, then folds the matrix into them
+// and rebuilds the areas; an empty array is an invalid-argument error.
+void FOSetBezierPoints(CFODrawShape& shape, const CArray<CPoint>& points);
 
 class CFOBezierLineShape : public CFOLineEndsShape
 {

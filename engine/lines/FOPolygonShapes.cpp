@@ -56,24 +56,12 @@ BOOL CFOCloseBezierShape::LoadFromFile(LPCTSTR lpszPathName)
 
 void CFOCloseBezierShape::Create(const RECT& rcPos, CString strCaption)
 {
-    SetPointCount(4);
-    FOOneSegmentCurve(rcPos, m_points.data());
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        pRecord->SetCaption(strCaption);
-    BakeMatrix();
-    UpdateComp();
+    FOCreateOneSegmentCurve(*this, rcPos, strCaption);
 }
 
 BOOL CFOCloseBezierShape::SetPointArray(const CArray<CPoint>& points)
 {
-    const int n = static_cast<int>(points.GetSize());
-    if (n <= 0)
-        AfxThrowInvalidArgException();
-    SetPointCount(FOBezierPointCount(n));
-    for (int i = 0; i < GetPointCount(); ++i)
-        m_points[i] = points[i];
-    BakeMatrix();
-    UpdateComp();
+    FOSetBezierPoints(*this, points);
     return TRUE;
 }
 
