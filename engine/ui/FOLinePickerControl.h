@@ -6,6 +6,7 @@
 // their layout and keys and in whether they have a custom button.
 #pragma once
 
+#include "engine/model/DiagramGlobals.h"
 #include "engine/res/EngineRes.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "foundation/UiLanguage.h"
@@ -60,6 +61,31 @@ public:
     }
     virtual void UpdateLayout() = 0;
 
+    // The background, the cells with the current one focused, and the custom
+    // button when the picker shows one.
+    virtual void Draw(CDC* pDC)
+    {
+        CFont* pOldFont = nullptr;
+        if (FOGetGlobals().fontMenu.GetSafeHandle() != nullptr)
+            pOldFont = pDC->SelectObject(&FOGetGlobals().fontMenu);
+        FODrawPickerBackground(pDC, m_rcControl, m_nMargin, m_bPopup);
+        for (TCell& cell : m_cells)
+            cell.Draw(pDC, cell.m_nValue == m_nCurrent);
+        const int nCurrent = CurrentIndex();
+        if (nCurrent >= 0)
+            m_cells[nCurrent].DrawFocus(pDC);
+        if (m_bShowCustom)
+        {
+            DrawSeparator(pDC);
+            DrawCustomButton(pDC, nCurrent < 0);
+            if (m_bCustomPressed)
+                DrawCustomFocus(pDC);
+        }
+        if (pOldFont)
+            pDC->SelectObject(pOldFont);
+    }
+    virtual void DrawCustomButton(CDC* pDC, BOOL bCurrent) = 0;
+
     // Makes the cell under the point current; null when none is there.
     virtual TCell* SelectAt(int x, int y)
     {
@@ -90,6 +116,27 @@ public:
             m_bCustomPressed = TRUE;
             InvalidateCell(m_rcCustomHome);
         }
+    }
+    // A release over a cell chooses its value; over the custom button it
+    // posts the custom notification.
+    void OnLButtonUp(UINT nFlags, int x, int y)
+    {
+        (void)nFlags;
+        if (m_bCustomPressed)
+        {
+            m_bCustomPressed = FALSE;
+            InvalidateCell(m_rcCustomHome);
+        }
+        for (TCell& cell : m_cells)
+        {
+            if (cell.HitTest(x, y))
+            {
+                OnSelect(cell.m_nValue, 0);
+                return;
+            }
+        }
+        if (m_bShowCustom && m_rcCustom.PtInRect(CPoint(x, y)))
+            PostCustom();
     }
     void MoveSelection(int nValue)
     {
@@ -133,6 +180,16 @@ protected:
         return -1;
     }
 
+    // Between the cells and the custom button; nothing here.
+    virtual void DrawSeparator(CDC* pDC) { (void)pDC; }
+    // The custom notification (base + 2) with the current value.
+    void PostCustom()
+    {
+        if (m_pHost)
+            m_pHost->PostMessage(m_nNotifyBase + 2, static_cast<WPARAM>(m_nCurrent), 0);
+        if (m_bPopup && m_pHost)
+            m_pHost->ShowWindow(SW_HIDE);
+    }
     void Notify(UINT nMessage, int nValue, LPARAM lParam)
     {
         if (m_pHost)

@@ -67,27 +67,6 @@ void CFOLineTypeControl::LayoutCells(int left, int top, int right, int bottom)
         m_cells[i].m_rect.SetRect(left, top + i * step, right, top + (i + 1) * step);
 }
 
-void CFOLineTypeControl::Draw(CDC* pDC)
-{
-    CFont* pOldFont = nullptr;
-    if (FOGetGlobals().fontMenu.GetSafeHandle() != nullptr)
-        pOldFont = pDC->SelectObject(&FOGetGlobals().fontMenu);
-    FODrawPickerBackground(pDC, m_rcControl, m_nMargin, m_bPopup);
-    for (CFOLineTypeCellObj& cell : m_cells)
-        cell.Draw(pDC, cell.m_nValue == m_nCurrent);
-    const int nCurrent = CurrentIndex();
-    if (nCurrent >= 0)
-        m_cells[nCurrent].DrawFocus(pDC);
-    if (m_bShowCustom)
-    {
-        DrawCustomButton(pDC, nCurrent < 0);
-        if (m_bCustomPressed)
-            DrawCustomFocus(pDC);
-    }
-    if (pOldFont)
-        pDC->SelectObject(pOldFont);
-}
-
 void CFOLineTypeControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
 {
     (void)bCurrent;
@@ -98,24 +77,6 @@ void CFOLineTypeControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
     pDC->DrawText(m_strCustom, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     pDC->SetBkMode(nOldMode);
     pDC->SetTextColor(crOld);
-}
-
-void CFOLineTypeControl::OnLButtonUp(UINT nFlags, int x, int y)
-{
-    (void)nFlags;
-    if (m_bCustomPressed)
-    {
-        m_bCustomPressed = FALSE;
-        InvalidateCell(m_rcCustomHome);
-    }
-    for (CFOLineTypeCellObj& cell : m_cells)
-    {
-        if (cell.HitTest(x, y))
-        {
-            OnSelect(cell.m_nValue, 0);
-            return;
-        }
-    }
 }
 
 void CFOLineTypeControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -24,9 +24,7 @@ public:
     void UpdateLayout() override;
     virtual void LayoutCells(int left, int top, int right, int bottom);
     virtual void InitCellValues();
-    virtual void Draw(CDC* pDC);
-    virtual void DrawCustomButton(CDC* pDC, BOOL bCurrent);
+    void DrawCustomButton(CDC* pDC, BOOL bCurrent) override;
 
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void OnLButtonUp(UINT nFlags, int x, int y);
 };

@@ -113,28 +113,11 @@ void CFOLineWidthControl::LayoutCells(int left, int top, int right, int bottom)
         m_cells[i].m_rect.SetRect(left, top + i * step, right, top + (i + 1) * step);
 }
 
-void CFOLineWidthControl::Draw(CDC* pDC)
+void CFOLineWidthControl::DrawSeparator(CDC* pDC)
 {
-    CFont* pOldFont = nullptr;
-    if (FOGetGlobals().fontMenu.GetSafeHandle() != nullptr)
-        pOldFont = pDC->SelectObject(&FOGetGlobals().fontMenu);
-    FODrawPickerBackground(pDC, m_rcControl, m_nMargin, m_bPopup);
-    for (CFOLineWidthCellObj& cell : m_cells)
-        cell.Draw(pDC, cell.m_nValue == m_nCurrent);
-    const int nCurrent = CurrentIndex();
-    if (nCurrent >= 0)
-        m_cells[nCurrent].DrawFocus(pDC);
-    if (m_bShowCustom)
-    {
-        CRect rcEtch = m_rcSeparator;
-        rcEtch.bottom -= 2;
-        pDC->Draw3dRect(&rcEtch, FOGetGlobals().clrBtnShadow, RGB(255, 255, 255));
-        DrawCustomButton(pDC, nCurrent < 0);
-        if (m_bCustomPressed)
-            DrawCustomFocus(pDC);
-    }
-    if (pOldFont)
-        pDC->SelectObject(pOldFont);
+    CRect rcEtch = m_rcSeparator;
+    rcEtch.bottom -= 2;
+    pDC->Draw3dRect(&rcEtch, FOGetGlobals().clrBtnShadow, RGB(255, 255, 255));
 }
 
 void CFOLineWidthControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
@@ -152,34 +135,6 @@ void CFOLineWidthControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
     pDC->DrawText(m_strCustom, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     pDC->SetBkMode(nOldMode);
     pDC->SetTextColor(crOld);
-}
-
-void CFOLineWidthControl::PostCustom()
-{
-    if (m_pHost)
-        m_pHost->PostMessage(FO_MSG_LINE_WIDTH_BASE + 2, static_cast<WPARAM>(m_nCurrent), 0);
-    if (m_bPopup && m_pHost)
-        m_pHost->ShowWindow(SW_HIDE);
-}
-
-void CFOLineWidthControl::OnLButtonUp(UINT nFlags, int x, int y)
-{
-    (void)nFlags;
-    if (m_bCustomPressed)
-    {
-        m_bCustomPressed = FALSE;
-        InvalidateCell(m_rcCustomHome);
-    }
-    for (CFOLineWidthCellObj& cell : m_cells)
-    {
-        if (cell.HitTest(x, y))
-        {
-            OnSelect(cell.m_nValue, 0);
-            return;
-        }
-    }
-    if (m_bShowCustom && m_rcCustom.PtInRect(CPoint(x, y)))
-        PostCustom();
 }
 
 void CFOLineWidthControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -29,17 +29,16 @@ public:
     void UpdateLayout() override;
     virtual void LayoutCells(int left, int top, int right, int bottom);
     virtual void InitCellValues();
-    virtual void Draw(CDC* pDC);
-    virtual void DrawCustomButton(CDC* pDC, BOOL bCurrent);
+    void DrawCustomButton(CDC* pDC, BOOL bCurrent) override;
 
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void OnLButtonUp(UINT nFlags, int x, int y);
 
     CRect GetCustomButtonRect() const { return m_rcCustom; }
     BOOL IsCustomPressed() const { return m_bCustomPressed; }
 
 protected:
-    void PostCustom();
+    // The etched line above the custom button.
+    void DrawSeparator(CDC* pDC) override;
 
     CRect m_rcSeparator;
 };
