@@ -188,8 +188,5 @@ void CFOBezierLineShape::DrawFocusOutline(CDC* pDC)
 
 void CFOBezierLineShape::GetResizeHandles(CArray<CPoint>& handles)
 {
-    handles.RemoveAll();
-    handles.SetSize(GetPointCount());
-    for (int i = 0; i < GetPointCount(); ++i)
-        handles[i] = m_points[i];
+    GetPointHandles(handles);
 }

@@ -186,10 +186,7 @@ void CFODimLineShape::GetAnchorHandles(CArray<CPoint>& handles)
 
 void CFODimLineShape::GetResizeHandles(CArray<CPoint>& handles)
 {
-    handles.RemoveAll();
-    handles.SetSize(GetPointCount());
-    for (int i = 0; i < GetPointCount(); ++i)
-        handles[i] = m_points[i];
+    GetPointHandles(handles);
 }
 
 BOOL CFODimLineShape::MovePoint(int nIndex, int dx, int dy)

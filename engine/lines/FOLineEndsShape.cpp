@@ -265,3 +265,11 @@ std::vector<POINT> CFOLineEndsShape::ShadowPoints(const CFOCompProperties& recor
     }
     return shifted;
 }
+
+void CFOLineEndsShape::GetPointHandles(CArray<CPoint>& handles) const
+{
+    handles.RemoveAll();
+    handles.SetSize(GetPointCount());
+    for (int i = 0; i < GetPointCount(); ++i)
+        handles[i] = m_points[i];
+}

@@ -60,6 +60,9 @@ protected:
     // Draws the ends at pts as outlines (shadows and track outlines), then
     // puts them back at the shape's own points.
     void DrawOutlineEndsAt(CDC* pDC, const POINT* pts, int n);
+    // Every point as a resize handle, for the lines whose points are all
+    // handles.
+    void GetPointHandles(CArray<CPoint>& handles) const;
     // The shape's points moved by the shadow offset of record.
     std::vector<POINT> ShadowPoints(const CFOCompProperties& record) const;
     // Places the ends and appends their outlines to area.

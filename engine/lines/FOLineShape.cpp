@@ -38,10 +38,7 @@ void CFOLineShape::Create(const RECT& rcPos, CString strCaption)
 
 void CFOLineShape::GetResizeHandles(CArray<CPoint>& handles)
 {
-    handles.RemoveAll();
-    handles.SetSize(GetPointCount());
-    for (int i = 0; i < GetPointCount(); ++i)
-        handles[i] = m_points[i];
+    GetPointHandles(handles);
 }
 
 void CFOLineShape::SetPoints(const POINT* pts, int n)

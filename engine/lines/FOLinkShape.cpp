@@ -621,10 +621,7 @@ void CFOLinkShape::UpdateArea(CFOArea* pArea)
 
 void CFOLinkShape::GetResizeHandles(CArray<CPoint>& handles)
 {
-    handles.RemoveAll();
-    handles.SetSize(GetPointCount());
-    for (int i = 0; i < GetPointCount(); ++i)
-        handles[i] = m_points[i];
+    GetPointHandles(handles);
 }
 
 void CFOLinkShape::DrawShadow(CDC* pDC)
