@@ -180,6 +180,35 @@ protected:
         return -1;
     }
 
+    // Escape ends a pop-up picker as cancelled and Return as chosen, with the
+    // current value; TRUE when the key was one of them.
+    BOOL OnEndKey(UINT nChar)
+    {
+        switch (nChar)
+        {
+        case VK_ESCAPE:
+        case VK_CANCEL:
+            if (m_bPopup)
+                OnCancel(m_nCurrent, 0);
+            return TRUE;
+        case VK_RETURN:
+            if (m_bPopup)
+                OnSelect(m_nCurrent, 0);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    }
+    // The custom button's caption in black, centred in rc; the DC's text
+    // colour and background mode are kept.
+    void DrawCustomCaption(CDC* pDC, CRect rc)
+    {
+        const COLORREF crOld = pDC->SetTextColor(RGB(0, 0, 0));
+        const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+        pDC->DrawText(m_strCustom, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        pDC->SetBkMode(nOldMode);
+        pDC->SetTextColor(crOld);
+    }
     // Between the cells and the custom button; nothing here.
     virtual void DrawSeparator(CDC* pDC) { (void)pDC; }
     // The custom notification (base + 2) with the current value.

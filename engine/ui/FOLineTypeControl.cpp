@@ -71,30 +71,18 @@ void CFOLineTypeControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
 {
     (void)bCurrent;
     pDC->FillSolidRect(&m_rcCustom, FOGetGlobals().clrBtnFace);
-    CRect rc = m_rcCustom;
-    const COLORREF crOld = pDC->SetTextColor(RGB(0, 0, 0));
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    pDC->DrawText(m_strCustom, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    pDC->SetBkMode(nOldMode);
-    pDC->SetTextColor(crOld);
+    DrawCustomCaption(pDC, m_rcCustom);
 }
 
 void CFOLineTypeControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     (void)nRepCnt;
     (void)nFlags;
+    if (OnEndKey(nChar))
+        return;
     int nIndex = std::max(0, CurrentIndex());
     switch (nChar)
     {
-    case VK_ESCAPE:
-    case VK_CANCEL:
-        if (m_bPopup)
-            OnCancel(m_nCurrent, 0);
-        return;
-    case VK_RETURN:
-        if (m_bPopup)
-            OnSelect(m_nCurrent, 0);
-        return;
     case VK_LEFT:
     case VK_UP:
         // One column: both move one row up, wrapping to the last.

@@ -130,30 +130,19 @@ void CFOLineWidthControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
         return;
     CRect rc = m_rcCustom;
     rc.DeflateRect(2, 2);
-    const COLORREF crOld = pDC->SetTextColor(RGB(0, 0, 0));
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    pDC->DrawText(m_strCustom, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    pDC->SetBkMode(nOldMode);
-    pDC->SetTextColor(crOld);
+    DrawCustomCaption(pDC, rc);
 }
 
 void CFOLineWidthControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     (void)nRepCnt;
     (void)nFlags;
+    if (OnEndKey(nChar))
+        return;
     const int nIndex = std::max(0, CurrentIndex());
     int nRow = nIndex / m_nColumns, nColumn = nIndex % m_nColumns;
     switch (nChar)
     {
-    case VK_ESCAPE:
-    case VK_CANCEL:
-        if (m_bPopup)
-            OnCancel(m_nCurrent, 0);
-        return;
-    case VK_RETURN:
-        if (m_bPopup)
-            OnSelect(m_nCurrent, 0);
-        return;
     case VK_TAB:
         if (::GetKeyState(VK_SHIFT) < 0)
         {
