@@ -25,6 +25,58 @@ CPen* FOGetControlPen()
     return FOGetPenCache()->GetPen(kDotStyle, 1, RGB(0, 255, 0));
 }
 
+void FODrawControlPolygon(HDC hdc, const POINT* pts, int n)
+{
+    if (!pts || n <= 0)
+        return;
+    HGDIOBJ hOld = nullptr;
+    if (CPen* pPen = FOGetControlPen())
+        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
+    ::MoveToEx(hdc, pts[0].x, pts[0].y, nullptr);
+    for (int i = 0; i < n; ++i)
+        ::LineTo(hdc, pts[i].x, pts[i].y);
+    if (hOld)
+        ::SelectObject(hdc, hOld);
+}
+
+void FODrawControlOutline(HDC hdc, const POINT* pts, int n)
+{
+    HGDIOBJ hOld = nullptr;
+    if (CPen* pPen = FOGetControlPen())
+        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
+    ::Polyline(hdc, pts, n);
+    if (hOld)
+        ::SelectObject(hdc, hOld);
+}
+
+void FOCreateOneSegmentCurve(CFODrawShape& shape, const RECT& rc, const CString& strCaption)
+{
+    const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
+    shape.SetPointCount(4);
+    POINT* pts = shape.GetPointData();
+    pts[0] = POINT{rc.left, rc.top};
+    pts[1] = POINT{cx, rc.top};
+    pts[2] = POINT{rc.right, cy};
+    pts[3] = POINT{rc.right, rc.bottom};
+    if (CFOCompProperties* pRecord = shape.GetDefaultProperty())
+        pRecord->SetCaption(strCaption);
+    shape.BakeMatrix();
+    shape.UpdateComp();
+}
+
+void FOSetBezierPoints(CFODrawShape& shape, const CArray<CPoint>& points)
+{
+    const int n = static_cast<int>(points.GetSize());
+    if (n <= 0)
+        AfxThrowInvalidArgException();
+    shape.SetPointCount(FOBezierPointCount(n));
+    POINT* pts = shape.GetPointData();
+    for (int i = 0; i < shape.GetPointCount(); ++i)
+        pts[i] = points[i];
+    shape.BakeMatrix();
+    shape.UpdateComp();
+}
+
 void FODrawBezierOrPolyline(HDC hdc, const POINT* pts, int n)
 {
     if (!pts || n <= 0)
@@ -65,28 +117,12 @@ void CFOBezierLineShape::Serialize(CArchive& ar)
 
 void CFOBezierLineShape::Create(const RECT& rcPos, CString strCaption)
 {
-    const int cx = (rcPos.left + rcPos.right) / 2, cy = (rcPos.top + rcPos.bottom) / 2;
-    SetPointCount(4);
-    m_points[0] = POINT{rcPos.left, rcPos.top};
-    m_points[1] = POINT{cx, rcPos.top};
-    m_points[2] = POINT{rcPos.right, cy};
-    m_points[3] = POINT{rcPos.right, rcPos.bottom};
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        pRecord->SetCaption(strCaption);
-    BakeMatrix();
-    UpdateComp();
+    FOCreateOneSegmentCurve(*this, rcPos, strCaption);
 }
 
 BOOL CFOBezierLineShape::SetPointArray(const CArray<CPoint>& points)
 {
-    const int n = static_cast<int>(points.GetSize());
-    if (n <= 0)
-        AfxThrowInvalidArgException();
-    SetPointCount(FOBezierPointCount(n));
-    for (int i = 0; i < GetPointCount(); ++i)
-        m_points[i] = points[i];
-    BakeMatrix();
-    UpdateComp();
+    FOSetBezierPoints(*this, points);
     return TRUE;
 }
 
@@ -107,39 +143,17 @@ CFOArea* CFOBezierLineShape::BuildClosedArea() const
     return pArea;
 }
 
-void CFOBezierLineShape::PrepareShadowDC(CDC* pDC)
-{
-    HDC hdc = pDC->m_hDC;
-    ::SaveDC(hdc);
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    if (!pRecord || !m_bShadow)
-        return;
-    if (CPen* pPen = pRecord->GetShadowPen(pDC))
-        ::SelectObject(hdc, pPen->GetSafeHandle());
-    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
-        ::SelectObject(hdc, pBrush->GetSafeHandle());
-    ::SetBkMode(hdc, TRANSPARENT);
-    ::SetBkColor(hdc, pRecord->GetShadowColor());
-    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
-}
-
 void CFOBezierLineShape::DrawShadow(CDC* pDC)
 {
     CFOCompProperties* pRecord = GetDefaultProperty();
     if (!pRecord || m_points.empty())
         return;
-    std::vector<POINT> shifted(m_points);
-    for (POINT& p : shifted)
-    {
-        p.x += pRecord->GetShadowOffsetX();
-        p.y += pRecord->GetShadowOffsetY();
-    }
+    const std::vector<POINT> shifted = ShadowPoints(*pRecord);
     HDC hdc = pDC->m_hDC;
     const int nOldMode = ::SetBkMode(hdc, TRANSPARENT);
     FODrawBezierOrPolyline(hdc, shifted.data(), GetPointCount());
     ::SetBkMode(hdc, nOldMode);
-    DrawEnds(pDC, shifted.data(), GetPointCount(), TRUE);
-    PlaceEnds(m_points.data(), GetPointCount());
+    DrawOutlineEndsAt(pDC, shifted.data(), GetPointCount());
 }
 
 void CFOBezierLineShape::DrawTrackPolygon(CDC* pDC)
@@ -150,16 +164,8 @@ void CFOBezierLineShape::DrawTrackPolygon(CDC* pDC)
     HDC hdc = pDC->m_hDC;
     const int n = static_cast<int>(track.size());
     FODrawBezierOrPolyline(hdc, track.data(), n);
-    HGDIOBJ hOld = nullptr;
-    if (CPen* pPen = FOGetControlPen())
-        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
-    ::MoveToEx(hdc, track[0].x, track[0].y, nullptr);
-    for (int i = 0; i < n; ++i)
-        ::LineTo(hdc, track[i].x, track[i].y);
-    if (hOld)
-        ::SelectObject(hdc, hOld);
-    DrawEnds(pDC, track.data(), n, TRUE);
-    PlaceEnds(m_points.data(), GetPointCount());
+    FODrawControlPolygon(hdc, track.data(), n);
+    DrawOutlineEndsAt(pDC, track.data(), n);
 }
 
 void CFOBezierLineShape::DrawFlat(CDC* pDC)
@@ -177,19 +183,10 @@ void CFOBezierLineShape::DrawFocusOutline(CDC* pDC)
 {
     if (m_points.empty())
         return;
-    HDC hdc = pDC->m_hDC;
-    HGDIOBJ hOld = nullptr;
-    if (CPen* pPen = FOGetControlPen())
-        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
-    ::Polyline(hdc, m_points.data(), GetPointCount());
-    if (hOld)
-        ::SelectObject(hdc, hOld);
+    FODrawControlOutline(pDC->m_hDC, m_points.data(), GetPointCount());
 }
 
 void CFOBezierLineShape::GetResizeHandles(CArray<CPoint>& handles)
 {
-    handles.RemoveAll();
-    handles.SetSize(GetPointCount());
-    for (int i = 0; i < GetPointCount(); ++i)
-        handles[i] = m_points[i];
+    GetPointHandles(handles);
 }

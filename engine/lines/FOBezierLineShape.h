@@ -19,6 +19,18 @@ inline bool FOIsWholeBezier(int n)
 
 // The engine's dotted green pen that shows control polygons.
 CPen* FOGetControlPen();
+// The control polygon through pts in that pen, with MoveTo and LineTo (the
+// current position ends at the last point).
+void FODrawControlPolygon(HDC hdc, const POINT* pts, int n);
+// The focus outline: a polyline through pts in that pen.
+void FODrawControlOutline(HDC hdc, const POINT* pts, int n);
+// What the open and the closed Bezier shape do alike. Create: one segment
+// from the top-left to the bottom-right corner of rc bulging towards the
+// top-right, with the caption.
+void FOCreateOneSegmentCurve(CFODrawShape& shape, const RECT& rc, const CString& strCaption);
+// Keeps FOBezierPointCount of the points, then folds the matrix into them
+// and rebuilds the areas; an empty array is an invalid-argument error.
+void FOSetBezierPoints(CFODrawShape& shape, const CArray<CPoint>& points);
 
 class CFOBezierLineShape : public CFOLineEndsShape
 {
@@ -37,7 +49,6 @@ public:
     void UpdateArea(CFOArea* pArea) override;
     CFODrawShape* Copy() const override;
     CFOArea* BuildClosedArea() const override;
-    void PrepareShadowDC(CDC* pDC) override;
     void DrawShadow(CDC* pDC) override;
     void DrawTrackPolygon(CDC* pDC) override;
     void DrawFlat(CDC* pDC) override;

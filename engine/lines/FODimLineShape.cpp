@@ -186,10 +186,7 @@ void CFODimLineShape::GetAnchorHandles(CArray<CPoint>& handles)
 
 void CFODimLineShape::GetResizeHandles(CArray<CPoint>& handles)
 {
-    handles.RemoveAll();
-    handles.SetSize(GetPointCount());
-    for (int i = 0; i < GetPointCount(); ++i)
-        handles[i] = m_points[i];
+    GetPointHandles(handles);
 }
 
 BOOL CFODimLineShape::MovePoint(int nIndex, int dx, int dy)
@@ -383,22 +380,6 @@ void CFODimLineShape::DrawFlat(CDC* pDC)
     CalcExtensionPoints(six);
     DrawFigure(pDC, six, FALSE);
     DrawLength(pDC, six);
-}
-
-void CFODimLineShape::PrepareShadowDC(CDC* pDC)
-{
-    HDC hdc = pDC->m_hDC;
-    ::SaveDC(hdc);
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    if (!pRecord || !m_bShadow)
-        return;
-    if (CPen* pPen = pRecord->GetShadowPen(pDC))
-        ::SelectObject(hdc, pPen->GetSafeHandle());
-    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
-        ::SelectObject(hdc, pBrush->GetSafeHandle());
-    ::SetBkMode(hdc, TRANSPARENT);
-    ::SetBkColor(hdc, pRecord->GetShadowColor());
-    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
 }
 
 void CFODimLineShape::DrawShadow(CDC* pDC)

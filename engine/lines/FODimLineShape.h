@@ -45,7 +45,6 @@ public:
     CRect GetTrackBoundRect() const override;
     void GetResizeHandles(CArray<CPoint>& handles) override;
     int GetResizeHandleCount() const override { return GetPointCount(); }
-    void PrepareShadowDC(CDC* pDC) override;
     void DrawShadow(CDC* pDC) override;
     void DrawTrackPolygon(CDC* pDC) override;
     void DrawFlat(CDC* pDC) override;

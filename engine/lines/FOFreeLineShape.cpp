@@ -12,18 +12,8 @@ const int kFreeLineTypeCode = 37;
 
 CFOFreeLineShape::CFOFreeLineShape()
 {
-    m_bRotatable = TRUE;
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-    {
-        pRecord->SetType(kFreeLineTypeCode);
-        pRecord->SetFillType(1);
-        pRecord->SetFillColor(0);
-    }
-    m_bRightAngle = 0;
     m_bPointEditing = TRUE;
-    m_bShadow = TRUE;
-    m_bFill = FALSE;
-    ApplyDefaultStyle();
+    InitLineDefaults(kFreeLineTypeCode);
 }
 
 CFOFreeLineShape::CFOFreeLineShape(const CFOFreeLineShape& source) : CFOLineFamilyShape(source)

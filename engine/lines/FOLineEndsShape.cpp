@@ -231,3 +231,45 @@ void CFOLineEndsShape::DrawPolyline(CDC* pDC, const POINT* pts, int n)
     ::Polyline(hdc, pts, n);
     ::SetBkMode(hdc, nOldMode);
 }
+
+void CFOLineEndsShape::PrepareShadowDC(CDC* pDC)
+{
+    HDC hdc = pDC->m_hDC;
+    ::SaveDC(hdc);
+    CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord || !m_bShadow)
+        return;
+    if (CPen* pPen = pRecord->GetShadowPen(pDC))
+        ::SelectObject(hdc, pPen->GetSafeHandle());
+    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
+        ::SelectObject(hdc, pBrush->GetSafeHandle());
+    ::SetBkMode(hdc, TRANSPARENT);
+    ::SetBkColor(hdc, pRecord->GetShadowColor());
+    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
+}
+
+void CFOLineEndsShape::DrawOutlineEndsAt(CDC* pDC, const POINT* pts, int n)
+{
+    DrawEnds(pDC, pts, n, TRUE);
+    PlaceEnds(m_points.data(), GetPointCount());
+}
+
+std::vector<POINT> CFOLineEndsShape::ShadowPoints(const CFOCompProperties& record) const
+{
+    const int dx = record.GetShadowOffsetX(), dy = record.GetShadowOffsetY();
+    std::vector<POINT> shifted(m_points);
+    for (POINT& p : shifted)
+    {
+        p.x += dx;
+        p.y += dy;
+    }
+    return shifted;
+}
+
+void CFOLineEndsShape::GetPointHandles(CArray<CPoint>& handles) const
+{
+    handles.RemoveAll();
+    handles.SetSize(GetPointCount());
+    for (int i = 0; i < GetPointCount(); ++i)
+        handles[i] = m_points[i];
+}

@@ -9,7 +9,10 @@
 
 #include "engine/shapes/FODrawShape.h"
 
+#include <vector>
+
 class CFOBaseEndObject;
+class CFOCompProperties;
 
 class CFOLineEndsShape : public CFODrawShape
 {
@@ -41,6 +44,9 @@ public:
     // from their indexes and sized: width = 1054/1055 + pen width, length =
     // 1056/1057 + twice the pen width, in the pen's colour, width and style.
     void UpdateCursor() override;
+    // Saves the DC, then (for a shape with a shadow) selects the shadow's
+    // pen and brush with a transparent background in the shadow's colours.
+    void PrepareShadowDC(CDC* pDC) override;
 
 protected:
     // The two ends as archived object references, start first. Reading
@@ -51,6 +57,14 @@ protected:
     // Places and draws the ends: with their own pen and brush, or (outline
     // only) with whatever the DC holds, as shadows and track outlines do.
     void DrawEnds(CDC* pDC, const POINT* pts, int n, BOOL bOutlineOnly);
+    // Draws the ends at pts as outlines (shadows and track outlines), then
+    // puts them back at the shape's own points.
+    void DrawOutlineEndsAt(CDC* pDC, const POINT* pts, int n);
+    // Every point as a resize handle, for the lines whose points are all
+    // handles.
+    void GetPointHandles(CArray<CPoint>& handles) const;
+    // The shape's points moved by the shadow offset of record.
+    std::vector<POINT> ShadowPoints(const CFOCompProperties& record) const;
     // Places the ends and appends their outlines to area.
     void AddEndsToArea(CFOArea* pArea, const POINT* pts, int n);
     // The polyline through pts with a transparent background.

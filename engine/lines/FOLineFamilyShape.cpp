@@ -11,6 +11,21 @@ CFOLineFamilyShape::CFOLineFamilyShape() : m_bRightAngle(0)
 {
 }
 
+void CFOLineFamilyShape::InitLineDefaults(int nTypeCode)
+{
+    m_bRotatable = TRUE;
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+    {
+        pRecord->SetType(nTypeCode);
+        pRecord->SetFillType(1);
+        pRecord->SetFillColor(0);
+    }
+    m_bRightAngle = 0;
+    m_bShadow = TRUE;
+    m_bFill = FALSE;
+    ApplyDefaultStyle();
+}
+
 CFOLineFamilyShape::CFOLineFamilyShape(const CFOLineFamilyShape& source)
     : CFOLineEndsShape(source), m_bRightAngle(source.m_bRightAngle)
 {
@@ -143,38 +158,14 @@ BOOL CFOLineFamilyShape::TrackMovePoint(int nIndex, int dx, int dy)
     return TRUE;
 }
 
-void CFOLineFamilyShape::PrepareShadowDC(CDC* pDC)
-{
-    HDC hdc = pDC->m_hDC;
-    ::SaveDC(hdc);
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    if (!pRecord || !m_bShadow)
-        return;
-    if (CPen* pPen = pRecord->GetShadowPen(pDC))
-        ::SelectObject(hdc, pPen->GetSafeHandle());
-    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
-        ::SelectObject(hdc, pBrush->GetSafeHandle());
-    ::SetBkMode(hdc, TRANSPARENT);
-    ::SetBkColor(hdc, pRecord->GetShadowColor());
-    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
-}
-
 void CFOLineFamilyShape::DrawShadow(CDC* pDC)
 {
     CFOCompProperties* pRecord = GetDefaultProperty();
     if (!pRecord || m_points.empty())
         return;
-    const int dx = pRecord->GetShadowOffsetX(), dy = pRecord->GetShadowOffsetY();
-    std::vector<POINT> shifted(m_points);
-    for (POINT& p : shifted)
-    {
-        p.x += dx;
-        p.y += dy;
-    }
+    const std::vector<POINT> shifted = ShadowPoints(*pRecord);
     DrawPolyline(pDC, shifted.data(), GetPointCount());
-    DrawEnds(pDC, shifted.data(), GetPointCount(), TRUE);
-    // The ends were placed at the shifted points; put them back.
-    PlaceEnds(m_points.data(), GetPointCount());
+    DrawOutlineEndsAt(pDC, shifted.data(), GetPointCount());
 }
 
 void CFOLineFamilyShape::DrawTrackPolygon(CDC* pDC)
@@ -183,8 +174,7 @@ void CFOLineFamilyShape::DrawTrackPolygon(CDC* pDC)
     if (track.empty())
         return;
     DrawPolyline(pDC, track.data(), static_cast<int>(track.size()));
-    DrawEnds(pDC, track.data(), static_cast<int>(track.size()), TRUE);
-    PlaceEnds(m_points.data(), GetPointCount());
+    DrawOutlineEndsAt(pDC, track.data(), static_cast<int>(track.size()));
 }
 
 void CFOLineFamilyShape::DrawFlat(CDC* pDC)

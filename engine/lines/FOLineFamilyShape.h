@@ -24,7 +24,6 @@ public:
     BOOL MovePoint(int nIndex, int dx, int dy) override;
     // The same on the track points, through a copy of the matrix.
     BOOL TrackMovePoint(int nIndex, int dx, int dy) override;
-    void PrepareShadowDC(CDC* pDC) override;
     void DrawShadow(CDC* pDC) override;
     void DrawTrackPolygon(CDC* pDC) override;
     void DrawFlat(CDC* pDC) override;
@@ -41,6 +40,9 @@ public:
     virtual POINT GetHandlePoint(const RECT& rc, int nKind) const;
 
 protected:
+    // The defaults of a new line of the type code: rotatable, unfilled, with
+    // a shadow, not right-angled, in the default style.
+    void InitLineDefaults(int nTypeCode);
     // The right-angle rule on positions (before the move); moves them.
     void MoveWithRule(std::vector<POINT>& pos, int nIndex, int dx, int dy) const;
 

@@ -10,17 +10,7 @@ const int kLineTypeCode = 24;
 
 CFOLineShape::CFOLineShape()
 {
-    m_bRotatable = TRUE;
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-    {
-        pRecord->SetType(kLineTypeCode);
-        pRecord->SetFillType(1);
-        pRecord->SetFillColor(0);
-    }
-    m_bRightAngle = 0;
-    m_bShadow = TRUE;
-    m_bFill = FALSE;
-    ApplyDefaultStyle();
+    InitLineDefaults(kLineTypeCode);
 }
 
 CFOLineShape::CFOLineShape(const CFOLineShape& source) : CFOLineFamilyShape(source)
@@ -48,10 +38,7 @@ void CFOLineShape::Create(const RECT& rcPos, CString strCaption)
 
 void CFOLineShape::GetResizeHandles(CArray<CPoint>& handles)
 {
-    handles.RemoveAll();
-    handles.SetSize(GetPointCount());
-    for (int i = 0; i < GetPointCount(); ++i)
-        handles[i] = m_points[i];
+    GetPointHandles(handles);
 }
 
 void CFOLineShape::SetPoints(const POINT* pts, int n)

@@ -86,6 +86,14 @@ void CFOLinkShape::Create(const RECT& rcPos, CString strCaption)
     UpdateComp();
 }
 
+void CFOLinkShape::PutEndsOnPorts(int n)
+{
+    if (m_pFromPort)
+        PutPoint(0, m_pFromPort->GetPosition());
+    if (m_pToPort)
+        PutPoint(n - 1, m_pToPort->GetPosition());
+}
+
 void CFOLinkShape::PutPoint(int nIndex, POINT pt)
 {
     // The base points need their own copy only once the matrix moves them
@@ -168,10 +176,7 @@ BOOL CFOLinkShape::ClipToShapes()
     const int n = GetPointCount();
     if (n < 2)
         return FALSE;
-    if (m_pFromPort)
-        PutPoint(0, m_pFromPort->GetPosition());
-    if (m_pToPort)
-        PutPoint(n - 1, m_pToPort->GetPosition());
+    PutEndsOnPorts(n);
     if (m_pFromPort && m_pFromPort->IsCenterPort())
         PutPoint(0, ClipAtShape(m_pFromPort, m_points[0], m_points[1]));
     if (m_pToPort && m_pToPort->IsCenterPort())
@@ -217,10 +222,7 @@ BOOL CFOLinkShape::RouteBetweenShapes()
     const int n = GetPointCount();
     if (n < 2)
         return FALSE;
-    if (m_pFromPort)
-        PutPoint(0, m_pFromPort->GetPosition());
-    if (m_pToPort)
-        PutPoint(n - 1, m_pToPort->GetPosition());
+    PutEndsOnPorts(n);
     POINT first = m_points[0], last = m_points[n - 1];
 
     POINT start, end;
@@ -619,26 +621,7 @@ void CFOLinkShape::UpdateArea(CFOArea* pArea)
 
 void CFOLinkShape::GetResizeHandles(CArray<CPoint>& handles)
 {
-    handles.RemoveAll();
-    handles.SetSize(GetPointCount());
-    for (int i = 0; i < GetPointCount(); ++i)
-        handles[i] = m_points[i];
-}
-
-void CFOLinkShape::PrepareShadowDC(CDC* pDC)
-{
-    HDC hdc = pDC->m_hDC;
-    ::SaveDC(hdc);
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    if (!pRecord || !m_bShadow)
-        return;
-    if (CPen* pPen = pRecord->GetShadowPen(pDC))
-        ::SelectObject(hdc, pPen->GetSafeHandle());
-    if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
-        ::SelectObject(hdc, pBrush->GetSafeHandle());
-    ::SetBkMode(hdc, TRANSPARENT);
-    ::SetBkColor(hdc, pRecord->GetShadowColor());
-    ::SetTextColor(hdc, pRecord->GetShadowPatternColor());
+    GetPointHandles(handles);
 }
 
 void CFOLinkShape::DrawShadow(CDC* pDC)
@@ -646,15 +629,9 @@ void CFOLinkShape::DrawShadow(CDC* pDC)
     CFOCompProperties* pRecord = GetDefaultProperty();
     if (!pRecord || m_points.empty())
         return;
-    std::vector<POINT> shifted(m_points);
-    for (POINT& p : shifted)
-    {
-        p.x += pRecord->GetShadowOffsetX();
-        p.y += pRecord->GetShadowOffsetY();
-    }
+    const std::vector<POINT> shifted = ShadowPoints(*pRecord);
     DrawPath(pDC, shifted.data(), GetPointCount());
-    DrawEnds(pDC, shifted.data(), GetPointCount(), TRUE);
-    PlaceEnds(m_points.data(), GetPointCount());
+    DrawOutlineEndsAt(pDC, shifted.data(), GetPointCount());
 }
 
 void CFOLinkShape::DrawTrackPolygon(CDC* pDC)
@@ -663,8 +640,7 @@ void CFOLinkShape::DrawTrackPolygon(CDC* pDC)
     if (track.empty())
         return;
     DrawPath(pDC, track.data(), static_cast<int>(track.size()));
-    DrawEnds(pDC, track.data(), static_cast<int>(track.size()), TRUE);
-    PlaceEnds(m_points.data(), GetPointCount());
+    DrawOutlineEndsAt(pDC, track.data(), static_cast<int>(track.size()));
 }
 
 void CFOLinkShape::DrawFlat(CDC* pDC)

@@ -35,7 +35,6 @@ public:
     // The link moves; an end bound to a port stays on its port.
     void Offset(POINT ptOffset) override;
     void DrawTrackPolygon(CDC* pDC) override;
-    void PrepareShadowDC(CDC* pDC) override;
     void DrawShadow(CDC* pDC) override;
     void DrawFlat(CDC* pDC) override;
     void DrawBody(CDC* pDC) override { DrawFlat(pDC); }
@@ -126,6 +125,8 @@ protected:
     static CPoint LabelPositionAlong(const POINT* pts, int n);
     // Sets transformed point i and its base point through the matrix.
     void PutPoint(int nIndex, POINT pt);
+    // Puts the first and last of the n points on their ports' positions.
+    void PutEndsOnPorts(int n);
     // Direction out of a shape at a port placed at pt on it.
     static POINT DirectionFromShape(CFODrawPortsShape* pShape, POINT pt);
     // The crossing of the segment from 'from' towards 'to' with the outline

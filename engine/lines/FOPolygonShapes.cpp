@@ -23,20 +23,6 @@ void InitClosed(CFODrawShape& shape, CFOCompProperties* pRecord, int nType)
     }
     shape.SetPointEditing(TRUE);
 }
-
-void DrawControlPolygon(HDC hdc, const POINT* pts, int n)
-{
-    if (!pts || n <= 0)
-        return;
-    HGDIOBJ hOld = nullptr;
-    if (CPen* pPen = FOGetControlPen())
-        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
-    ::MoveToEx(hdc, pts[0].x, pts[0].y, nullptr);
-    for (int i = 0; i < n; ++i)
-        ::LineTo(hdc, pts[i].x, pts[i].y);
-    if (hOld)
-        ::SelectObject(hdc, hOld);
-}
 }
 
 // ---------------------------------------------------------- CFOCloseBezierShape
@@ -70,28 +56,12 @@ BOOL CFOCloseBezierShape::LoadFromFile(LPCTSTR lpszPathName)
 
 void CFOCloseBezierShape::Create(const RECT& rcPos, CString strCaption)
 {
-    const int cx = (rcPos.left + rcPos.right) / 2, cy = (rcPos.top + rcPos.bottom) / 2;
-    SetPointCount(4);
-    m_points[0] = POINT{rcPos.left, rcPos.top};
-    m_points[1] = POINT{cx, rcPos.top};
-    m_points[2] = POINT{rcPos.right, cy};
-    m_points[3] = POINT{rcPos.right, rcPos.bottom};
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        pRecord->SetCaption(strCaption);
-    BakeMatrix();
-    UpdateComp();
+    FOCreateOneSegmentCurve(*this, rcPos, strCaption);
 }
 
 BOOL CFOCloseBezierShape::SetPointArray(const CArray<CPoint>& points)
 {
-    const int n = static_cast<int>(points.GetSize());
-    if (n <= 0)
-        AfxThrowInvalidArgException();
-    SetPointCount(FOBezierPointCount(n));
-    for (int i = 0; i < GetPointCount(); ++i)
-        m_points[i] = points[i];
-    BakeMatrix();
-    UpdateComp();
+    FOSetBezierPoints(*this, points);
     return TRUE;
 }
 
@@ -148,20 +118,14 @@ void CFOCloseBezierShape::DrawTrackPolygon(CDC* pDC)
         ::MoveToEx(hdc, last.x, last.y, nullptr);
         ::LineTo(hdc, first.x, first.y);
     }
-    DrawControlPolygon(hdc, track.data(), n);
+    FODrawControlPolygon(hdc, track.data(), n);
 }
 
 void CFOCloseBezierShape::DrawFocusOutline(CDC* pDC)
 {
     if (m_points.empty())
         return;
-    HDC hdc = pDC->m_hDC;
-    HGDIOBJ hOld = nullptr;
-    if (CPen* pPen = FOGetControlPen())
-        hOld = ::SelectObject(hdc, pPen->GetSafeHandle());
-    ::Polyline(hdc, m_points.data(), GetPointCount());
-    if (hOld)
-        ::SelectObject(hdc, hOld);
+    FODrawControlOutline(pDC->m_hDC, m_points.data(), GetPointCount());
 }
 
 // -------------------------------------------------------------- CFOPolygonShape

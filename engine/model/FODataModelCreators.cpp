@@ -104,6 +104,21 @@ static void CreateAndAdd(CFODataModel* pModel, LPCWSTR method, CFODrawShape* pSh
     pModel->SetModifiedFlag(TRUE);
 }
 
+// The creators of a shape made from nothing but its points.
+template<class T>
+static void CreateFromPoints(CFODataModel* pModel, LPCWSTR method, int nType, const CArray<CPoint>& points,
+                             int nEnds, BOOL bUpdateCursor)
+{
+    T* pShape = NewHeld<T>();
+    CreateAndAdd(pModel, method, pShape, [&] {
+        pShape->SetPointArray(points);
+        Finish finish;
+        finish.nEnds = nEnds;
+        finish.bUpdateCursor = bUpdateCursor;
+        FinishCreated(pModel, pShape, nType, finish);
+    });
+}
+
 void CFODataModel::CreateLine(int nType, const POINT* pts, int nCount, BOOL bEndArrow)
 {
     CFOLineShape* pLine = NewHeld<CFOLineShape>();
@@ -117,26 +132,12 @@ void CFODataModel::CreateLine(int nType, const POINT* pts, int nCount, BOOL bEnd
 
 void CFODataModel::CreatePolyline(int nType, const CArray<CPoint>& points, BOOL bEndArrow)
 {
-    CFOLineShape* pLine = NewHeld<CFOLineShape>();
-    CreateAndAdd(this, L"CreatePolyline", pLine, [&] {
-        pLine->SetPointArray(points);
-        Finish finish;
-        finish.nEnds = bEndArrow ? EndArrow : NoEnds;
-        finish.bUpdateCursor = TRUE;
-        FinishCreated(this, pLine, nType, finish);
-    });
+    CreateFromPoints<CFOLineShape>(this, L"CreatePolyline", nType, points, bEndArrow ? EndArrow : NoEnds, TRUE);
 }
 
 void CFODataModel::CreateFreeLine(int nType, const CArray<CPoint>& points, BOOL bEndArrow)
 {
-    CFOFreeLineShape* pStroke = NewHeld<CFOFreeLineShape>();
-    CreateAndAdd(this, L"CreateFreeLine", pStroke, [&] {
-        pStroke->SetPointArray(points);
-        Finish finish;
-        finish.nEnds = bEndArrow ? EndArrow : NoEnds;
-        finish.bUpdateCursor = TRUE;
-        FinishCreated(this, pStroke, nType, finish);
-    });
+    CreateFromPoints<CFOFreeLineShape>(this, L"CreateFreeLine", nType, points, bEndArrow ? EndArrow : NoEnds, TRUE);
 }
 
 void CFODataModel::CreatePaintLine(int nType, int nNibType, const CArray<CPoint>& points, int nNibSize)
@@ -158,31 +159,18 @@ void CFODataModel::CreatePaintLine(int nType, int nNibType, const CArray<CPoint>
 
 void CFODataModel::CreatePolygon(int nType, const CArray<CPoint>& points)
 {
-    CFOPolygonShape* pPolygon = NewHeld<CFOPolygonShape>();
-    CreateAndAdd(this, L"CreatePolygon", pPolygon, [&] {
-        pPolygon->SetPointArray(points);
-        FinishCreated(this, pPolygon, nType, Finish());
-    });
+    CreateFromPoints<CFOPolygonShape>(this, L"CreatePolygon", nType, points, NoEnds, FALSE);
 }
 
 void CFODataModel::CreateBezierLine(int nType, const CArray<CPoint>& points, BOOL bEndArrow)
 {
-    CFOBezierLineShape* pCurve = NewHeld<CFOBezierLineShape>();
-    CreateAndAdd(this, L"CreateBezierLine", pCurve, [&] {
-        pCurve->SetPointArray(points);
-        Finish finish;
-        finish.nEnds = bEndArrow ? EndArrow : NoEnds;
-        FinishCreated(this, pCurve, nType, finish);
-    });
+    CreateFromPoints<CFOBezierLineShape>(this, L"CreateBezierLine", nType, points, bEndArrow ? EndArrow : NoEnds,
+                                         FALSE);
 }
 
 void CFODataModel::CreateClosedBezier(int nType, const CArray<CPoint>& points)
 {
-    CFOCloseBezierShape* pCurve = NewHeld<CFOCloseBezierShape>();
-    CreateAndAdd(this, L"CreateClosedBezier", pCurve, [&] {
-        pCurve->SetPointArray(points);
-        FinishCreated(this, pCurve, nType, Finish());
-    });
+    CreateFromPoints<CFOCloseBezierShape>(this, L"CreateClosedBezier", nType, points, NoEnds, FALSE);
 }
 
 void CFODataModel::CreateDimLine(int nType, const POINT& ptStart, const POINT& ptEnd, int nExtension, BOOL bArrows)

@@ -76,6 +76,20 @@ void FreeRecordBlocks(PAGESETUPDLGW& psd)
     FreeBlock(psd.hDevNames);
     FreeBlock(psd.hDevMode);
 }
+
+// Logical units per inch of the metric and English mapping modes; 0 for
+// any other mode.
+int UnitsPerInch(int nMapMode)
+{
+    switch (nMapMode)
+    {
+    case MM_LOMETRIC: return 254;
+    case MM_HIMETRIC: return 2540;
+    case MM_LOENGLISH: return 100;
+    case MM_HIENGLISH: return 1000;
+    default: return 0;
+    }
+}
 }
 
 void CFODataModel::FreePrinterBlocks()
@@ -438,30 +452,15 @@ BOOL CFODataModel::ScaleToScreen(int nMapMode, int& x, int& y)
     // Through twips, in integers as the page always measured.
     long long tx = x;
     long long ty = y;
-    switch (nMapMode)
+    if (nMapMode == MM_TEXT)
     {
-    case MM_TEXT:
         tx = s_nPixelsX ? tx * 1440 / s_nPixelsX : 0;
         ty = s_nPixelsY ? ty * 1440 / s_nPixelsY : 0;
-        break;
-    case MM_LOMETRIC:
-        tx = tx * 1440 / 254;
-        ty = ty * 1440 / 254;
-        break;
-    case MM_HIMETRIC:
-        tx = tx * 1440 / 2540;
-        ty = ty * 1440 / 2540;
-        break;
-    case MM_LOENGLISH:
-        tx = tx * 1440 / 100;
-        ty = ty * 1440 / 100;
-        break;
-    case MM_HIENGLISH:
-        tx = tx * 1440 / 1000;
-        ty = ty * 1440 / 1000;
-        break;
-    default:
-        break;
+    }
+    else if (const int nPerInch = UnitsPerInch(nMapMode))
+    {
+        tx = tx * 1440 / nPerInch;
+        ty = ty * 1440 / nPerInch;
     }
     x = static_cast<int>(s_nPixelsX * tx / 1440);
     y = static_cast<int>(s_nPixelsY * ty / 1440);

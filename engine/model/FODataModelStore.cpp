@@ -18,9 +18,6 @@
 #include <vector>
 
 namespace {
-const UINT kSaveFlags = CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive;
-const UINT kLoadFlags = CFile::modeRead | CFile::shareDenyWrite;
-const int kArchiveBuffer = 4096;
 // The public part of a wide-character DEVMODE; every DEVMODE of a page holds
 // exactly this much before its driver data.
 const WORD kDevModePublic = sizeof(DEVMODEW);
@@ -297,30 +294,17 @@ void CFODataModel::ReleaseFile(CFile* pFile, BOOL bAbort)
 
 BOOL CFODataModel::SaveToFile(LPCTSTR lpszPathName)
 {
-    CFile* pFile = OpenFile(lpszPathName, kSaveFlags, nullptr);
+    CFile* pFile = OpenFile(lpszPathName, FO_SAVE_FILE_FLAGS, nullptr);
     if (!pFile)
         return FALSE;
     m_strFilePath = lpszPathName;
     CWaitCursor wait;
-    try
-    {
-        CArchive ar(pFile, CArchive::store | CArchive::bNoFlushOnDelete, kArchiveBuffer);
-        Serialize(ar);
-        ar.Close();
-        ReleaseFile(pFile, FALSE);
-        return TRUE;
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-        ReleaseFile(pFile, TRUE);
-    }
-    return FALSE;
+    return FOSerializeAndRelease(*this, pFile, TRUE, [this](CFile* f, BOOL bAbort) { ReleaseFile(f, bAbort); });
 }
 
 BOOL CFODataModel::LoadFromFile(LPCTSTR lpszPathName)
 {
-    CFile* pFile = OpenFile(lpszPathName, kLoadFlags, nullptr);
+    CFile* pFile = OpenFile(lpszPathName, FO_LOAD_FILE_FLAGS, nullptr);
     if (!pFile)
         return FALSE;
     m_strFilePath = lpszPathName;
@@ -340,17 +324,11 @@ BOOL CFODataModel::LoadFromFile(LPCTSTR lpszPathName)
                 delete pMade;
                 pTrial = new CFODataModel;
             }
-            {
-                CArchive trial(pFile, CArchive::load | CArchive::bNoFlushOnDelete, kArchiveBuffer);
-                pTrial->Serialize(trial);
-                trial.Close();
-            }
+            FOSerializeFile(*pTrial, pFile, FALSE);
             delete pTrial;
             pTrial = nullptr;
             pFile->SeekToBegin();
-            CArchive ar(pFile, CArchive::load | CArchive::bNoFlushOnDelete, kArchiveBuffer);
-            Serialize(ar);
-            ar.Close();
+            FOSerializeFile(*this, pFile, FALSE);
         }
         ReleaseFile(pFile, FALSE);
         return TRUE;

@@ -35,7 +35,7 @@ CFOLinkAction::~CFOLinkAction()
 void CFOLinkAction::SetUpdateRectFromLink()
 {
     if (m_pShape)
-        SetUpdateRect(FOInflated(m_pShape->GetPointsBoundRect(), m_pShape->GetExtraMargin()));
+        SetUpdateFromShape();
 }
 
 template<class T> T* CFOLinkAction::Same() const
@@ -171,7 +171,7 @@ BOOL CFOBreakLinkAction::Execute()
         m_pNewPort->UpdateComp();
     }
     m_pShape->ResetTrackPoints();
-    SetUpdateRect(FOInflated(m_pShape->GetPointsBoundRect(), m_pShape->GetExtraMargin()));
+    SetUpdateFromShape();
     return TRUE;
 }
 

@@ -25,7 +25,7 @@ BOOL CFOMoveCompAction::Execute()
 {
     if (!m_pModel || !m_pShape)
         return FALSE;
-    SetUpdateRect(FOInflated(m_pShape->GetPointsBoundRect(), m_pShape->GetExtraMargin()));
+    SetUpdateFromShape();
     return m_pModel->MoveShape(m_pShape, m_nDx, m_nDy);
 }
 

@@ -13,9 +13,6 @@ IMPLEMENT_SERIAL(CFOMultiPageModelManager, CObject, VERSIONABLE_SCHEMA | 3)
 
 namespace {
 const int kFirstPageId = 1000;
-const UINT kSaveFlags = CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive;
-const UINT kLoadFlags = CFile::modeRead | CFile::shareDenyWrite;
-const int kArchiveBuffer = 4096;
 }
 
 CFOMultiPageModelManager::CFOMultiPageModelManager() : m_pCurrent(nullptr), m_bModified(FALSE)
@@ -369,49 +366,20 @@ BOOL CFOMultiPageModelManager::IsModified()
 
 BOOL CFOMultiPageModelManager::SaveToFile(LPCTSTR lpszPathName)
 {
-    CFile* pFile = FOGetFile(lpszPathName, kSaveFlags, nullptr);
+    CFile* pFile = FOGetFile(lpszPathName, FO_SAVE_FILE_FLAGS, nullptr);
     if (!pFile)
         return FALSE;
     CWaitCursor wait;
-    try
-    {
-        CArchive ar(pFile, CArchive::store | CArchive::bNoFlushOnDelete, kArchiveBuffer);
-        Serialize(ar);
-        ar.Close();
-        ReleaseFile(pFile, FALSE);
-        return TRUE;
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-        ReleaseFile(pFile, TRUE);
-    }
-    return FALSE;
+    return FOSerializeAndRelease(*this, pFile, TRUE, [this](CFile* f, BOOL bAbort) { ReleaseFile(f, bAbort); });
 }
 
 BOOL CFOMultiPageModelManager::LoadFromFile(LPCTSTR lpszPathName)
 {
-    CFile* pFile = FOGetFile(lpszPathName, kLoadFlags, nullptr);
+    CFile* pFile = FOGetFile(lpszPathName, FO_LOAD_FILE_FLAGS, nullptr);
     if (!pFile)
         return FALSE;
     CWaitCursor wait;
-    try
-    {
-        if (pFile->GetLength() > 0)
-        {
-            CArchive ar(pFile, CArchive::load | CArchive::bNoFlushOnDelete, kArchiveBuffer);
-            Serialize(ar);
-            ar.Close();
-        }
-        ReleaseFile(pFile, FALSE);
-        return TRUE;
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-        ReleaseFile(pFile, TRUE);
-    }
-    return FALSE;
+    return FOSerializeAndRelease(*this, pFile, FALSE, [this](CFile* f, BOOL bAbort) { ReleaseFile(f, bAbort); });
 }
 
 void CFOMultiPageModelManager::ReleaseFile(CFile* pFile, BOOL bAbort)

@@ -5,24 +5,15 @@
 #include "framework/MirrorFile.h"
 
 namespace {
-const UINT kSaveFlags = CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive;
-const UINT kLoadFlags = CFile::modeRead | CFile::shareDenyWrite;
 const int kArchiveBuffer = 4096;
 
 BOOL Transfer(CObject& object, LPCTSTR lpszPathName, BOOL bStoring)
 {
-    CFile* pFile = FOGetFile(lpszPathName, bStoring ? kSaveFlags : kLoadFlags, nullptr);
+    CFile* pFile = FOGetFile(lpszPathName, bStoring ? FO_SAVE_FILE_FLAGS : FO_LOAD_FILE_FLAGS, nullptr);
     if (!pFile)
         return FALSE;
     const BOOL bDone = Guarded(nullptr, bStoring ? L"FOSaveObjectToFile" : L"FOLoadObjectFromFile", FALSE, [&] {
-        if (bStoring || pFile->GetLength() != 0)
-        {
-            CArchive ar(pFile, bStoring ? CArchive::store | CArchive::bNoFlushOnDelete
-                                        : CArchive::load | CArchive::bNoFlushOnDelete,
-                        kArchiveBuffer);
-            object.Serialize(ar);
-            ar.Close();
-        }
+        FOSerializeFile(object, pFile, bStoring);
         return TRUE;
     });
     // A failed save leaves the file as it was.
@@ -51,6 +42,15 @@ void FOReleaseFile(CFile* pFile, BOOL bAbort)
     else
         pFile->Close();
     delete pFile;
+}
+
+void FOSerializeFile(CObject& object, CFile* pFile, BOOL bStoring)
+{
+    if (!bStoring && pFile->GetLength() == 0)
+        return;
+    CArchive ar(pFile, (bStoring ? CArchive::store : CArchive::load) | CArchive::bNoFlushOnDelete, kArchiveBuffer);
+    object.Serialize(ar);
+    ar.Close();
 }
 
 BOOL FOSaveObjectToFile(CObject& object, LPCTSTR lpszPathName)

@@ -34,7 +34,7 @@ BOOL CFORotateExtendAction::Execute()
 {
     if (!m_pModel || !m_pShape)
         return FALSE;
-    SetUpdateRect(FOInflated(m_pShape->GetPointsBoundRect(), m_pShape->GetExtraMargin()));
+    SetUpdateFromShape();
     return m_pModel->RotateShape(m_pShape, m_dCentreX, m_dCentreY, m_nAngle);
 }
 

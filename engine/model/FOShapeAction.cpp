@@ -26,3 +26,8 @@ void CFOShapeAction::SetShape(CFODrawShape* pShape)
         m_pShape->Release();
     m_pShape = pShape;
 }
+
+void CFOShapeAction::SetUpdateFromShape()
+{
+    SetUpdateRect(FOInflated(m_pShape->GetPointsBoundRect(), m_pShape->GetExtraMargin()));
+}

@@ -19,5 +19,9 @@ public:
     virtual CFODrawShape* GetShape() const { return m_pShape; }
 
 protected:
+    // The repaint rectangle of an edit inside the shape: its points' bounds
+    // and the margin its drawing reaches beyond them, taken before the edit.
+    void SetUpdateFromShape();
+
     CFODrawShape* m_pShape;
 };

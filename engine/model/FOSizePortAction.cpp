@@ -47,7 +47,7 @@ BOOL CFOSizePortAction::Execute()
         m_pNewPort->AddLink(m_pShape);
         setEnd(m_pNewPort);
     }
-    SetUpdateRect(FOInflated(m_pShape->GetPointsBoundRect(), m_pShape->GetExtraMargin()));
+    SetUpdateFromShape();
     return m_pModel->MoveShapePoint(m_pShape, m_nIndex, m_nDx, m_nDy);
 }
 

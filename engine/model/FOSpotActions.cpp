@@ -9,14 +9,6 @@ IMPLEMENT_DYNAMIC(CFORemoveSpotAction, CFOShapeAction)
 IMPLEMENT_DYNAMIC(CFOSizeSpotAction, CFOShapeAction)
 IMPLEMENT_DYNAMIC(CFOAnchorMoveAction, CFOShapeAction)
 
-namespace {
-// The repaint rectangle of an edit inside a shape, taken before it.
-void SetUpdateFromShape(CFOAction* pAction, CFODrawShape* pShape)
-{
-    pAction->SetUpdateRect(FOInflated(pShape->GetPointsBoundRect(), pShape->GetExtraMargin()));
-}
-}
-
 // --- adding and removing a point ---
 
 CFOAddSpotAction::CFOAddSpotAction(CFODataModel* pModel, CFODrawShape* pShape)
@@ -37,7 +29,7 @@ BOOL CFOAddSpotAction::Execute()
 {
     if (!m_pShape)
         return FALSE;
-    SetUpdateFromShape(this, m_pShape);
+    SetUpdateFromShape();
     m_pShape->InsertPoint(m_nIndex, m_ptSpot);
     return TRUE;
 }
@@ -75,7 +67,7 @@ BOOL CFORemoveSpotAction::Execute()
 {
     if (!m_pShape)
         return FALSE;
-    SetUpdateFromShape(this, m_pShape);
+    SetUpdateFromShape();
     m_ptSpot = m_pShape->GetPoint(m_nIndex);
     m_pShape->RemovePoint(m_nIndex);
     return TRUE;
@@ -117,7 +109,7 @@ BOOL CFOSizeSpotAction::Execute()
     if (!m_pModel || !m_pShape)
         return FALSE;
     m_nExecutedIndex = m_nIndex;
-    SetUpdateFromShape(this, m_pShape);
+    SetUpdateFromShape();
     return m_pModel->MoveShapePoint(m_pShape, m_nIndex, m_nDx, m_nDy);
 }
 
@@ -151,7 +143,7 @@ BOOL CFOAnchorMoveAction::Execute()
 {
     if (!m_pModel || !m_pShape)
         return FALSE;
-    SetUpdateFromShape(this, m_pShape);
+    SetUpdateFromShape();
     return MoveAnchorOnPage(m_nDx, m_nDy);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/model/FOFailureLog.h"
 #include "foundation/Guarded.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOMetaFileArchive.h"
 #include "engine/shapes/FOMetaFileBits.h"
 #include "engine/shapes/FOPictureCross.h"
 #include "framework/Archive.h"
@@ -89,13 +90,7 @@ void CFOEMFShape::Serialize(CArchive& ar)
     CFODrawPortsShape::Serialize(ar);
     if (ar.IsStoring())
     {
-        const UINT nBytes = m_hMetaFile ? ::GetEnhMetaFileBits(m_hMetaFile, 0, nullptr) : 0;
-        std::vector<BYTE> bits(nBytes);
-        if (nBytes && ::GetEnhMetaFileBits(m_hMetaFile, nBytes, bits.data()) != nBytes)
-            AfxThrowArchiveException(CArchiveException::genericException);
-        ar << static_cast<DWORD>(nBytes);
-        if (nBytes)
-            ar.Write(bits.data(), nBytes);
+        FOStoreEnhMetaFile(ar, m_hMetaFile);
         return;
     }
     if (m_hMetaFile)
@@ -103,17 +98,7 @@ void CFOEMFShape::Serialize(CArchive& ar)
     m_hMetaFile = nullptr;
     DWORD nBytes = 0;
     ar >> nBytes;
-    if (nBytes == 0)
-        return;
-    if (nBytes > FO_MAX_METAFILE_BYTES)
-    {
-        FOLogFailure(kClass, L"Serialize", L"the stored metafile is too large");
-        FOSkipArchiveBytes(ar, nBytes);
-        return;
-    }
-    std::vector<BYTE> bits(nBytes);
-    ar.EnsureRead(bits.data(), nBytes);
-    m_hMetaFile = FOEnhMetaFileFromBits(bits.data(), bits.size(), kClass, L"Serialize");
+    m_hMetaFile = FOLoadEnhMetaFileBits(ar, nBytes, kClass);
 }
 
 CRect CFOEMFShape::GetPictureRect(int cx, int cy)

@@ -2,6 +2,7 @@
 
 #include "engine/model/FOFailureLog.h"
 #include "foundation/Guarded.h"
+#include "engine/shapes/FOMetaFileArchive.h"
 #include "engine/shapes/FOMetaFileBits.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
@@ -169,30 +170,14 @@ void CFOImageMetaFile::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         ar.Write(m_placeable, HeaderBlockBytes);
-        const UINT nBytes = m_hEnhMetaFile ? ::GetEnhMetaFileBits(m_hEnhMetaFile, 0, nullptr) : 0;
-        std::vector<BYTE> bits(nBytes);
-        if (nBytes && ::GetEnhMetaFileBits(m_hEnhMetaFile, nBytes, bits.data()) != nBytes)
-            AfxThrowArchiveException(CArchiveException::genericException);
-        ar << static_cast<DWORD>(nBytes);
-        if (nBytes)
-            ar.Write(bits.data(), nBytes);
+        FOStoreEnhMetaFile(ar, m_hEnhMetaFile);
         return;
     }
     ar.EnsureRead(m_placeable, HeaderBlockBytes);
     DWORD nBytes = 0;
     ar >> nBytes;
+    // Emptied before the bytes are read: a record that breaks off leaves
+    // the holder empty rather than with the old picture.
     SetEnhMetaFile(nullptr);
-    if (nBytes == 0)
-        return;
-    if (nBytes > FO_MAX_METAFILE_BYTES)
-    {
-        // More than the engine takes: the bytes are passed over and the
-        // holder stays empty.
-        FOLogFailure(kClass, L"Serialize", L"the stored metafile is too large");
-        FOSkipArchiveBytes(ar, nBytes);
-        return;
-    }
-    std::vector<BYTE> bits(nBytes);
-    ar.EnsureRead(bits.data(), nBytes);
-    SetEnhMetaFile(FOEnhMetaFileFromBits(bits.data(), bits.size(), kClass, L"Serialize"));
+    SetEnhMetaFile(FOLoadEnhMetaFileBits(ar, nBytes, kClass));
 }

@@ -9,42 +9,10 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CFOLineTypeCellObj, CObject)
+IMPLEMENT_DYNAMIC(CFOLineTypeCellObj, CFOLinePickerCell)
 IMPLEMENT_DYNAMIC(CFOLineTypeControl, CObject)
 
 // --- cells ---
-
-CFOLineTypeCellObj::CFOLineTypeCellObj()
-    : m_rect(0, 0, 0, 0), m_crColor(RGB(0, 0, 0)), m_nValue(PS_SOLID), m_pBrush(nullptr), m_nInset(1)
-{
-}
-
-CFOLineTypeCellObj::~CFOLineTypeCellObj()
-{
-    delete m_pBrush;
-}
-
-BOOL CFOLineTypeCellObj::HitTest(int x, int y) const
-{
-    return x >= m_rect.left && x < m_rect.right && y >= m_rect.top && y < m_rect.bottom;
-}
-
-void CFOLineTypeCellObj::PrepareDC(CDC* pDC)
-{
-    pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
-    if (m_pBrush == nullptr)
-    {
-        m_pBrush = new CBrush;
-        m_pBrush->CreateSolidBrush(m_crColor);
-    }
-    pDC->SelectObject(m_pBrush);
-}
-
-void CFOLineTypeCellObj::EndDraw(CDC* pDC)
-{
-    pDC->RestoreDC(-1);
-}
 
 void CFOLineTypeCellObj::Draw(CDC* pDC, BOOL bSelected)
 {
@@ -64,29 +32,11 @@ void CFOLineTypeCellObj::Draw(CDC* pDC, BOOL bSelected)
     EndDraw(pDC);
 }
 
-void CFOLineTypeCellObj::DrawFocus(CDC* pDC)
-{
-    FODrawPickerFocus(pDC, m_rect, 1);
-}
-
 // --- the control ---
 
-CFOLineTypeControl::CFOLineTypeControl()
-    : m_rcControl(0, 0, 0, 0), m_rcCustom(0, 0, 0, 0), m_rcCustomHome(0, 0, 0, 0), m_nCurrent(0),
-      m_pHost(nullptr), m_bPopup(FALSE), m_bCustomPressed(FALSE), m_strCustom(LangLoadString(IDS_FO_CUSTOM)),
-      m_bShowCustom(FALSE), m_nMargin(8), m_nFocusInset(1), m_nFrameKind(2), m_nRows(kCellCount), m_nColumns(1)
+CFOLineTypeControl::CFOLineTypeControl() : CFOLinePickerControlT(FO_MSG_LINE_TYPE_BASE, FALSE)
 {
     InitCellValues();
-}
-
-BOOL CFOLineTypeControl::Create(CWnd* pHost, int nValue, const RECT& rect, BOOL bPopup)
-{
-    m_rcControl = rect;
-    m_pHost = pHost;
-    m_nCurrent = nValue;
-    m_bPopup = bPopup;
-    UpdateLayout();
-    return TRUE;
 }
 
 void CFOLineTypeControl::InitCellValues()
@@ -117,149 +67,22 @@ void CFOLineTypeControl::LayoutCells(int left, int top, int right, int bottom)
         m_cells[i].m_rect.SetRect(left, top + i * step, right, top + (i + 1) * step);
 }
 
-int CFOLineTypeControl::CurrentIndex() const
-{
-    for (int i = 0; i < kCellCount; ++i)
-    {
-        if (m_cells[i].m_nValue == m_nCurrent)
-            return i;
-    }
-    return -1;
-}
-
-void CFOLineTypeControl::Draw(CDC* pDC)
-{
-    CFont* pOldFont = nullptr;
-    if (FOGetGlobals().fontMenu.GetSafeHandle() != nullptr)
-        pOldFont = pDC->SelectObject(&FOGetGlobals().fontMenu);
-    FODrawPickerBackground(pDC, m_rcControl, m_nMargin, m_bPopup);
-    for (CFOLineTypeCellObj& cell : m_cells)
-        cell.Draw(pDC, cell.m_nValue == m_nCurrent);
-    const int nCurrent = CurrentIndex();
-    if (nCurrent >= 0)
-        m_cells[nCurrent].DrawFocus(pDC);
-    if (m_bShowCustom)
-    {
-        DrawCustomButton(pDC, nCurrent < 0);
-        if (m_bCustomPressed)
-            DrawCustomFocus(pDC);
-    }
-    if (pOldFont)
-        pDC->SelectObject(pOldFont);
-}
-
 void CFOLineTypeControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
 {
     (void)bCurrent;
     pDC->FillSolidRect(&m_rcCustom, FOGetGlobals().clrBtnFace);
-    CRect rc = m_rcCustom;
-    const COLORREF crOld = pDC->SetTextColor(RGB(0, 0, 0));
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    pDC->DrawText(m_strCustom, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    pDC->SetBkMode(nOldMode);
-    pDC->SetTextColor(crOld);
-}
-
-void CFOLineTypeControl::DrawCustomFocus(CDC* pDC)
-{
-    FODrawPickerFocus(pDC, m_rcCustom, m_nFocusInset);
-}
-
-void CFOLineTypeControl::InvalidateCell(const RECT& rc)
-{
-    if (m_pHost == nullptr || m_pHost->GetSafeHwnd() == nullptr)
-        return;
-    CRect r = rc;
-    r.InflateRect(2, 2);
-    m_pHost->InvalidateRect(&r, TRUE);
-}
-
-CFOLineTypeCellObj* CFOLineTypeControl::SelectAt(int x, int y)
-{
-    const int nOld = CurrentIndex();
-    for (CFOLineTypeCellObj& cell : m_cells)
-    {
-        if (!cell.HitTest(x, y))
-            continue;
-        m_nCurrent = cell.m_nValue;
-        InvalidateCell(cell.m_rect);
-        if (nOld >= 0)
-            InvalidateCell(m_cells[nOld].m_rect);
-        return &cell;
-    }
-    return nullptr;
-}
-
-void CFOLineTypeControl::OnSelect(int nValue, LPARAM lParam)
-{
-    if (m_pHost)
-        m_pHost->PostMessage(FO_MSG_LINE_TYPE_BASE, static_cast<WPARAM>(nValue), lParam);
-    if (m_bPopup && m_pHost)
-        m_pHost->ShowWindow(SW_HIDE);
-}
-
-void CFOLineTypeControl::OnCancel(int nValue, LPARAM lParam)
-{
-    if (m_pHost)
-        m_pHost->PostMessage(FO_MSG_LINE_TYPE_BASE + 1, static_cast<WPARAM>(nValue), lParam);
-    if (m_bPopup && m_pHost)
-        m_pHost->ShowWindow(SW_HIDE);
-}
-
-void CFOLineTypeControl::OnMouseMove(UINT nFlags, int x, int y)
-{
-    (void)nFlags;
-    if (SelectAt(x, y) == nullptr && m_bShowCustom && m_rcCustom.PtInRect(CPoint(x, y)))
-    {
-        m_bCustomPressed = TRUE;
-        InvalidateCell(m_rcCustomHome);
-    }
-}
-
-void CFOLineTypeControl::OnLButtonUp(UINT nFlags, int x, int y)
-{
-    (void)nFlags;
-    if (m_bCustomPressed)
-    {
-        m_bCustomPressed = FALSE;
-        InvalidateCell(m_rcCustomHome);
-    }
-    for (CFOLineTypeCellObj& cell : m_cells)
-    {
-        if (cell.HitTest(x, y))
-        {
-            OnSelect(cell.m_nValue, 0);
-            return;
-        }
-    }
-}
-
-void CFOLineTypeControl::MoveSelection(int nValue)
-{
-    const int nOld = CurrentIndex();
-    m_nCurrent = nValue;
-    const int nNew = CurrentIndex();
-    InvalidateCell(nNew >= 0 ? m_cells[nNew].m_rect : m_rcCustomHome);
-    if (nOld >= 0)
-        InvalidateCell(m_cells[nOld].m_rect);
+    DrawCustomCaption(pDC, m_rcCustom);
 }
 
 void CFOLineTypeControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     (void)nRepCnt;
     (void)nFlags;
+    if (OnEndKey(nChar))
+        return;
     int nIndex = std::max(0, CurrentIndex());
     switch (nChar)
     {
-    case VK_ESCAPE:
-    case VK_CANCEL:
-        if (m_bPopup)
-            OnCancel(m_nCurrent, 0);
-        return;
-    case VK_RETURN:
-        if (m_bPopup)
-            OnSelect(m_nCurrent, 0);
-        return;
     case VK_LEFT:
     case VK_UP:
         // One column: both move one row up, wrapping to the last.

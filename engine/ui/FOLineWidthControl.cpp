@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CFOLineWidthCellObj, CObject)
+IMPLEMENT_DYNAMIC(CFOLineWidthCellObj, CFOLinePickerCell)
 IMPLEMENT_DYNAMIC(CFOLineWidthControl, CObject)
 
 namespace {
@@ -35,37 +35,8 @@ bool BarExtent(int nWidth, int& nAbove, int& nBelow)
 
 // --- cells ---
 
-CFOLineWidthCellObj::CFOLineWidthCellObj()
-    : m_rect(0, 0, 0, 0), m_crColor(RGB(0, 0, 0)), m_nValue(0), m_pBrush(nullptr), m_nInset(1),
-      m_strNone(LangLoadString(IDS_FO_NONE))
+CFOLineWidthCellObj::CFOLineWidthCellObj() : m_strNone(LangLoadString(IDS_FO_NONE))
 {
-}
-
-CFOLineWidthCellObj::~CFOLineWidthCellObj()
-{
-    delete m_pBrush;
-}
-
-BOOL CFOLineWidthCellObj::HitTest(int x, int y) const
-{
-    return x >= m_rect.left && x < m_rect.right && y >= m_rect.top && y < m_rect.bottom;
-}
-
-void CFOLineWidthCellObj::PrepareDC(CDC* pDC)
-{
-    pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
-    if (m_pBrush == nullptr)
-    {
-        m_pBrush = new CBrush;
-        m_pBrush->CreateSolidBrush(m_crColor);
-    }
-    pDC->SelectObject(m_pBrush);
-}
-
-void CFOLineWidthCellObj::EndDraw(CDC* pDC)
-{
-    pDC->RestoreDC(-1);
 }
 
 void CFOLineWidthCellObj::Draw(CDC* pDC, BOOL bSelected)
@@ -104,30 +75,12 @@ void CFOLineWidthCellObj::Draw(CDC* pDC, BOOL bSelected)
     EndDraw(pDC);
 }
 
-void CFOLineWidthCellObj::DrawFocus(CDC* pDC)
-{
-    FODrawPickerFocus(pDC, m_rect, 1);
-}
-
 // --- the control ---
 
 CFOLineWidthControl::CFOLineWidthControl()
-    : m_rcControl(0, 0, 0, 0), m_rcCustom(0, 0, 0, 0), m_rcSeparator(0, 0, 0, 0), m_rcCustomHome(0, 0, 0, 0),
-      m_nCurrent(0), m_pHost(nullptr), m_bPopup(FALSE), m_bCustomPressed(FALSE),
-      m_strCustom(LangLoadString(IDS_FO_CUSTOM)), m_bShowCustom(TRUE), m_nMargin(8), m_nFocusInset(1),
-      m_nFrameKind(2), m_nRows(kCellCount), m_nColumns(1)
+    : CFOLinePickerControlT(FO_MSG_LINE_WIDTH_BASE, TRUE), m_rcSeparator(0, 0, 0, 0)
 {
     InitCellValues();
-}
-
-BOOL CFOLineWidthControl::Create(CWnd* pHost, int nValue, const RECT& rect, BOOL bPopup)
-{
-    m_rcControl = rect;
-    m_pHost = pHost;
-    m_nCurrent = nValue;
-    m_bPopup = bPopup;
-    UpdateLayout();
-    return TRUE;
 }
 
 void CFOLineWidthControl::InitCellValues()
@@ -160,38 +113,11 @@ void CFOLineWidthControl::LayoutCells(int left, int top, int right, int bottom)
         m_cells[i].m_rect.SetRect(left, top + i * step, right, top + (i + 1) * step);
 }
 
-int CFOLineWidthControl::CurrentIndex() const
+void CFOLineWidthControl::DrawSeparator(CDC* pDC)
 {
-    for (int i = 0; i < kCellCount; ++i)
-    {
-        if (m_cells[i].m_nValue == m_nCurrent)
-            return i;
-    }
-    return -1;
-}
-
-void CFOLineWidthControl::Draw(CDC* pDC)
-{
-    CFont* pOldFont = nullptr;
-    if (FOGetGlobals().fontMenu.GetSafeHandle() != nullptr)
-        pOldFont = pDC->SelectObject(&FOGetGlobals().fontMenu);
-    FODrawPickerBackground(pDC, m_rcControl, m_nMargin, m_bPopup);
-    for (CFOLineWidthCellObj& cell : m_cells)
-        cell.Draw(pDC, cell.m_nValue == m_nCurrent);
-    const int nCurrent = CurrentIndex();
-    if (nCurrent >= 0)
-        m_cells[nCurrent].DrawFocus(pDC);
-    if (m_bShowCustom)
-    {
-        CRect rcEtch = m_rcSeparator;
-        rcEtch.bottom -= 2;
-        pDC->Draw3dRect(&rcEtch, FOGetGlobals().clrBtnShadow, RGB(255, 255, 255));
-        DrawCustomButton(pDC, nCurrent < 0);
-        if (m_bCustomPressed)
-            DrawCustomFocus(pDC);
-    }
-    if (pOldFont)
-        pDC->SelectObject(pOldFont);
+    CRect rcEtch = m_rcSeparator;
+    rcEtch.bottom -= 2;
+    pDC->Draw3dRect(&rcEtch, FOGetGlobals().clrBtnShadow, RGB(255, 255, 255));
 }
 
 void CFOLineWidthControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
@@ -204,133 +130,19 @@ void CFOLineWidthControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
         return;
     CRect rc = m_rcCustom;
     rc.DeflateRect(2, 2);
-    const COLORREF crOld = pDC->SetTextColor(RGB(0, 0, 0));
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    pDC->DrawText(m_strCustom, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    pDC->SetBkMode(nOldMode);
-    pDC->SetTextColor(crOld);
-}
-
-void CFOLineWidthControl::DrawCustomFocus(CDC* pDC)
-{
-    FODrawPickerFocus(pDC, m_rcCustom, m_nFocusInset);
-}
-
-void CFOLineWidthControl::InvalidateCell(const RECT& rc)
-{
-    if (m_pHost == nullptr || m_pHost->GetSafeHwnd() == nullptr)
-        return;
-    CRect r = rc;
-    r.InflateRect(2, 2);
-    m_pHost->InvalidateRect(&r, TRUE);
-}
-
-CFOLineWidthCellObj* CFOLineWidthControl::SelectAt(int x, int y)
-{
-    const int nOld = CurrentIndex();
-    CFOLineWidthCellObj* pHit = nullptr;
-    for (CFOLineWidthCellObj& cell : m_cells)
-    {
-        if (cell.HitTest(x, y))
-        {
-            pHit = &cell;
-            break;
-        }
-    }
-    if (pHit == nullptr)
-        return nullptr;
-    m_nCurrent = pHit->m_nValue;
-    InvalidateCell(pHit->m_rect);
-    if (nOld >= 0)
-        InvalidateCell(m_cells[nOld].m_rect);
-    return pHit;
-}
-
-void CFOLineWidthControl::OnSelect(int nValue, LPARAM lParam)
-{
-    if (m_pHost)
-        m_pHost->PostMessage(FO_MSG_LINE_WIDTH_BASE, static_cast<WPARAM>(nValue), lParam);
-    if (m_bShowCustom)
-        InvalidateCell(m_rcCustomHome);
-    if (m_bPopup && m_pHost)
-        m_pHost->ShowWindow(SW_HIDE);
-}
-
-void CFOLineWidthControl::OnCancel(int nValue, LPARAM lParam)
-{
-    if (m_pHost)
-        m_pHost->PostMessage(FO_MSG_LINE_WIDTH_BASE + 1, static_cast<WPARAM>(nValue), lParam);
-    if (m_bShowCustom)
-        InvalidateCell(m_rcCustomHome);
-    if (m_bPopup && m_pHost)
-        m_pHost->ShowWindow(SW_HIDE);
-}
-
-void CFOLineWidthControl::PostCustom()
-{
-    if (m_pHost)
-        m_pHost->PostMessage(FO_MSG_LINE_WIDTH_BASE + 2, static_cast<WPARAM>(m_nCurrent), 0);
-    if (m_bPopup && m_pHost)
-        m_pHost->ShowWindow(SW_HIDE);
-}
-
-void CFOLineWidthControl::OnMouseMove(UINT nFlags, int x, int y)
-{
-    (void)nFlags;
-    if (SelectAt(x, y) == nullptr && m_bShowCustom && m_rcCustom.PtInRect(CPoint(x, y)))
-    {
-        m_bCustomPressed = TRUE;
-        InvalidateCell(m_rcCustomHome);
-    }
-}
-
-void CFOLineWidthControl::OnLButtonUp(UINT nFlags, int x, int y)
-{
-    (void)nFlags;
-    if (m_bCustomPressed)
-    {
-        m_bCustomPressed = FALSE;
-        InvalidateCell(m_rcCustomHome);
-    }
-    for (CFOLineWidthCellObj& cell : m_cells)
-    {
-        if (cell.HitTest(x, y))
-        {
-            OnSelect(cell.m_nValue, 0);
-            return;
-        }
-    }
-    if (m_bShowCustom && m_rcCustom.PtInRect(CPoint(x, y)))
-        PostCustom();
-}
-
-void CFOLineWidthControl::MoveSelection(int nValue)
-{
-    const int nOld = CurrentIndex();
-    m_nCurrent = nValue;
-    const int nNew = CurrentIndex();
-    InvalidateCell(nNew >= 0 ? m_cells[nNew].m_rect : m_rcCustomHome);
-    if (nOld >= 0)
-        InvalidateCell(m_cells[nOld].m_rect);
+    DrawCustomCaption(pDC, rc);
 }
 
 void CFOLineWidthControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     (void)nRepCnt;
     (void)nFlags;
+    if (OnEndKey(nChar))
+        return;
     const int nIndex = std::max(0, CurrentIndex());
     int nRow = nIndex / m_nColumns, nColumn = nIndex % m_nColumns;
     switch (nChar)
     {
-    case VK_ESCAPE:
-    case VK_CANCEL:
-        if (m_bPopup)
-            OnCancel(m_nCurrent, 0);
-        return;
-    case VK_RETURN:
-        if (m_bPopup)
-            OnSelect(m_nCurrent, 0);
-        return;
     case VK_TAB:
         if (::GetKeyState(VK_SHIFT) < 0)
         {

@@ -37,6 +37,19 @@ CRect PopupRect(DWORD dwStyle, const RECT& rcAnchor, int cx, int cy)
     const CPoint pt = FOPlacePopup(dwStyle, rcAnchor, size, rcWork);
     return CRect(pt, size);
 }
+
+// Makes either pop-up beside its anchor and gives it the focus.
+template <class TWnd>
+BOOL CreateBesideAnchor(TWnd& wnd, DWORD dwStyle, const RECT* pAnchor, CWnd* pOwner, int nValue, int cx, int cy)
+{
+    if (pAnchor == nullptr)
+        return FALSE;
+    const CRect rc = PopupRect(dwStyle, *pAnchor, cx, cy);
+    if (!wnd.Create(dwStyle | WS_POPUP, rc.left, rc.top, rc.right, rc.bottom, pOwner, 0, nValue, TRUE))
+        return FALSE;
+    wnd.SetFocus();
+    return TRUE;
+}
 } // namespace
 
 // --- line width ---
@@ -45,13 +58,7 @@ BOOL CFOPopupLineWidthWnd::CreatePopup(DWORD dwStyle, const RECT* pAnchor, CWnd*
                                        UINT nReserved)
 {
     (void)nReserved;
-    if (pAnchor == nullptr)
-        return FALSE;
-    const CRect rc = PopupRect(dwStyle, *pAnchor, cx, cy);
-    if (!Create(dwStyle | WS_POPUP, rc.left, rc.top, rc.right, rc.bottom, pOwner, 0, nValue, TRUE))
-        return FALSE;
-    SetFocus();
-    return TRUE;
+    return CreateBesideAnchor(*this, dwStyle, pAnchor, pOwner, nValue, cx, cy);
 }
 
 void CFOPopupLineWidthWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
@@ -89,13 +96,7 @@ BOOL CFOPopupLineTypeWnd::CreatePopup(DWORD dwStyle, const RECT* pAnchor, CWnd* 
                                       UINT nReserved)
 {
     (void)nReserved;
-    if (pAnchor == nullptr)
-        return FALSE;
-    const CRect rc = PopupRect(dwStyle, *pAnchor, cx, cy);
-    if (!Create(dwStyle | WS_POPUP, rc.left, rc.top, rc.right, rc.bottom, pOwner, 0, nValue, TRUE))
-        return FALSE;
-    SetFocus();
-    return TRUE;
+    return CreateBesideAnchor(*this, dwStyle, pAnchor, pOwner, nValue, cx, cy);
 }
 
 void CFOPopupLineTypeWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
