@@ -252,13 +252,31 @@ void CFOArea::RecalcBounds()
         return;
     m_rcBounds = m_pPieces->bounds[0];
     for (int i = 1; i < GetCount(); ++i)
+        WidenBounds(m_rcBounds, m_pPieces->bounds[i]);
+}
+
+void CFOArea::WidenBounds(CRect& rc, const CRect& piece)
+{
+    POINT corners[2];
+    FOUnionRect(corners, rc.left, rc.top, rc.right, rc.bottom, piece.left, piece.top, piece.right, piece.bottom);
+    rc.SetRect(corners[0], corners[1]);
+}
+
+CRect CFOArea::PolylineBounds(const POINT* pts, int n)
+{
+    // The same steps as building the segments and then RecalcBounds, so
+    // that the answer is the built area's to the unit.
+    CRect rc(0, 0, 0, 0);
+    if (!pts || n < 2)
+        return rc;
+    FOBoundRectOfPoints(rc, pts, 2);
+    for (int i = 1; i + 1 < n; ++i)
     {
-        const CRect piece = m_pPieces->bounds[i];
-        POINT corners[2];
-        FOUnionRect(corners, m_rcBounds.left, m_rcBounds.top, m_rcBounds.right, m_rcBounds.bottom,
-                    piece.left, piece.top, piece.right, piece.bottom);
-        m_rcBounds.SetRect(corners[0], corners[1]);
+        CRect piece(0, 0, 0, 0);
+        FOBoundRectOfPoints(piece, pts + i, 2);
+        WidenBounds(rc, piece);
     }
+    return rc;
 }
 
 CRect CFOArea::GetBoundRect()

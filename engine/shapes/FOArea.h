@@ -83,6 +83,8 @@ public:
     void Append(const CFOArea& other);
 
     virtual void Build(const POINT* pts, int n, int kind);
+    // The bounds an open polyline's area would have, without building it.
+    static CRect PolylineBounds(const POINT* pts, int n);
     virtual void SetPoints(const POINT* pts, int n);
 
     // Whether any piece is hit. The program passes a tolerance of 8.
@@ -113,6 +115,8 @@ private:
         void Add(const CFOSmallArea& piece, const RECT& rcBounds);
     };
 
+    // rc grown to take in piece, as the area's bounds grow.
+    static void WidenBounds(CRect& rc, const CRect& piece);
     void AddPiece(const POINT* pts, int n);
     void AddSegments(const POINT* pts, int n);
     // The pieces as this area's own, to change them: shared ones are copied.
