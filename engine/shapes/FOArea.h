@@ -124,8 +124,13 @@ private:
 
     CRect m_rcBounds;
     std::shared_ptr<Pieces> m_pPieces; // null while there are none
-    // The runs' bounds, read straight from the area by the hit test: one
-    // step less from the shape to them. Set with every change of the pieces.
+    // The runs' bounds, the pieces' bounds, the pieces and their count, read
+    // straight from the area by the hit test: over a page of strokes each
+    // step from the shape to them is a likely cache miss. Set with every
+    // change of the pieces.
     const RECT* m_pGroups;
     const RECT* m_pGroupsEnd;
+    const RECT* m_pBounds;
+    const CFOSmallArea* m_pList;
+    int m_nPieces;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 const POINT kSquare[] = { { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } };
@@ -204,6 +205,60 @@ TEST(CFOArea, BoundsUniteThePieces)
     area.RemoveAll();
     EXPECT_EQ(0, area.GetCount());
     EXPECT_TRUE(area.GetBoundRect().IsRectNull());
+}
+
+// The bounds of a polyline's area, built or not, are the pieces' bounds
+// joined by FOUnionRect: pieces without extent and null rectangles take no
+// part, whatever their order.
+TEST(CFOArea, PolylineBoundsJoinThePiecesAsFOUnionRectDoes)
+{
+    auto unionOfPieces = [](const std::vector<POINT>& pts) {
+        CRect rc(0, 0, 0, 0);
+        for (size_t i = 0; i + 1 < pts.size(); ++i)
+        {
+            CRect piece(0, 0, 0, 0);
+            FOBoundRectOfPoints(piece, &pts[i], 2);
+            if (i == 0)
+            {
+                rc = piece;
+                continue;
+            }
+            POINT corners[2];
+            FOUnionRect(corners, rc.left, rc.top, rc.right, rc.bottom, piece.left, piece.top, piece.right,
+                        piece.bottom);
+            rc.SetRect(corners[0], corners[1]);
+        }
+        return rc;
+    };
+    std::vector<std::vector<POINT>> cases = {
+        {},
+        {{5, 5}},
+        {{5, 5}, {5, 5}},
+        {{0, 0}, {0, 0}, {30, 40}},                 // null first piece
+        {{30, 40}, {30, 40}, {0, 0}, {0, 0}},       // a piece without extent, then a null one
+        {{-10, 5}, {-10, 5}, {-10, 5}, {20, -7}},
+        {{0, 0}, {0, 50}, {0, 0}, {-20, 0}},        // lines through the origin
+        {{7, 7}, {7, 9}, {7, 9}, {7, 9}, {3, 9}},
+    };
+    srand(7);
+    for (int n = 0; n < 200; ++n)
+    {
+        std::vector<POINT> pts;
+        const int count = 2 + rand() % 12;
+        for (int i = 0; i < count; ++i)
+            pts.push_back(POINT{rand() % 7 - 3, rand() % 7 - 3}); // many repeats and zeros
+        cases.push_back(pts);
+    }
+    for (const std::vector<POINT>& pts : cases)
+    {
+        const POINT* data = pts.empty() ? nullptr : pts.data();
+        const int n = static_cast<int>(pts.size());
+        CFOArea area;
+        area.Build(data, n, CFOArea::OpenPolyline);
+        const CRect expected = unionOfPieces(pts);
+        EXPECT_EQ(expected, area.GetBoundRect());
+        EXPECT_EQ(expected, CFOArea::PolylineBounds(data, n));
+    }
 }
 
 TEST(CFOArea, CopiesStayApartWhenEitherChanges)
