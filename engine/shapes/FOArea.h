@@ -122,15 +122,16 @@ private:
     // The pieces as this area's own, to change them: shared ones are copied.
     Pieces& OwnPieces();
 
-    CRect m_rcBounds;
-    std::shared_ptr<Pieces> m_pPieces; // null while there are none
     // The runs' bounds, the pieces' bounds, the pieces and their count, read
     // straight from the area by the hit test: over a page of strokes each
-    // step from the shape to them is a likely cache miss. Set with every
+    // step from the shape to them is a likely cache miss. First, so that
+    // they lie next to the shape's position rectangle. Set with every
     // change of the pieces.
     const RECT* m_pGroups;
     const RECT* m_pGroupsEnd;
     const RECT* m_pBounds;
     const CFOSmallArea* m_pList;
     int m_nPieces;
+    CRect m_rcBounds;
+    std::shared_ptr<Pieces> m_pPieces; // null while there are none
 };

@@ -83,6 +83,11 @@ protected:
         pSelf->UpdateComp();
     }
 
+private:
+    // Beside the position rectangle, which the hit test reads just before.
+    bool m_bAreaDeferred = false;
+
+protected:
     CRect m_rcPosition;
     CRect m_rcLastDraw;
     CFOArea m_area;
@@ -93,5 +98,4 @@ private:
     // Made by the first save of an area with pieces: a loaded page of
     // strokes has none until its shapes are first updated.
     std::unique_ptr<CFOArea> m_pSavedArea;
-    bool m_bAreaDeferred = false;
 };
