@@ -261,6 +261,41 @@ TEST(CFOArea, PolylineBoundsJoinThePiecesAsFOUnionRectDoes)
     }
 }
 
+// The area is hit exactly where one of its pieces is (its runs and bounds
+// only skip pieces that cannot be hit), for strokes and polygons of every
+// shape and size, pieces without extent, points far outside and every
+// tolerance.
+TEST(CFOArea, HitWhereAnyPieceIsHit)
+{
+    srand(11);
+    for (int n = 0; n < 300; ++n)
+    {
+        const int scale = n % 3 == 0 ? 3 : n % 3 == 1 ? 60 : 20000;
+        std::vector<POINT> pts;
+        const int count = 1 + rand() % 20;
+        for (int i = 0; i < count; ++i)
+            pts.push_back(POINT{rand() % (2 * scale + 1) - scale, rand() % (2 * scale + 1) - scale});
+        if (n % 5 == 0)
+            pts.push_back(pts.back()); // a segment without extent
+        CFOArea area;
+        area.Build(pts.data(), static_cast<int>(pts.size()), n % 4 == 3 ? CFOArea::FilledPolygon
+                                                                        : CFOArea::OpenPolyline);
+        const int tolerance = n % 4 == 1 ? 0 : n % 4 == 2 ? 3 : 8;
+        for (int probe = 0; probe < 200; ++probe)
+        {
+            const int span = scale + 20;
+            const int x = rand() % (2 * span + 1) - span, y = rand() % (2 * span + 1) - span;
+            // Half the probes on or next to a point, where the pieces lie.
+            const POINT p = probe % 2 ? POINT{x, y}
+                                      : POINT{pts[probe % pts.size()].x + x % 12, pts[probe % pts.size()].y + y % 12};
+            BOOL any = FALSE;
+            for (int i = 0; i < area.GetCount() && !any; ++i)
+                any = area.GetAt(i).PtInArea(p.x, p.y, tolerance);
+            ASSERT_EQ(any, area.PtInArea(p.x, p.y, tolerance)) << n << ": " << p.x << "," << p.y;
+        }
+    }
+}
+
 TEST(CFOArea, CopiesStayApartWhenEitherChanges)
 {
     // Copies share their pieces until one changes: each change must leave
