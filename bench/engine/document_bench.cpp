@@ -131,7 +131,8 @@ Result Measure(int nPages, int nStrokesPerPage, int nRounds, const CString& path
         }
         memLoads.push_back(NowS() - t);
     }
-    // Loading rebuilds every stroke's hit area once; this is that share.
+    // Loading leaves every stroke's hit area to its first use; this is what
+    // building them all would cost.
     const double t = NowS();
     for (POSITION pos = pLoaded->GetPages().GetHeadPosition(); pos;)
     {
@@ -159,7 +160,7 @@ void Print(const char* what, int nPages, int nStrokes, const Result& r)
                 mb / r.load);
     std::printf("  memory: save %.3f s (%.1f MB/s), load %.3f s (%.1f MB/s)\n", r.memSave, mb / r.memSave,
                 r.memLoad, mb / r.memLoad);
-    std::printf("  of each load, rebuilding every stroke's hit area: %.3f s\n", r.areas);
+    std::printf("  building every stroke's hit area afterwards (left to first use): %.3f s\n", r.areas);
 }
 }
 

@@ -79,12 +79,13 @@ template<class Shape> std::unique_ptr<Page> MakePage(int nShapes)
 }
 
 // One block of steps, each executed, then all undone, then all redone;
-// returns the block's milliseconds.
-double RunBlock(Page& page)
+// returns the block's milliseconds. The steps go round the page's first
+// nSpan shapes, or all of them.
+double RunBlock(Page& page, int nSpan = 0)
 {
     Times& t = page.t;
     const int n = kBlock;
-    const int nShapes = static_cast<int>(page.lists.size());
+    const int nShapes = nSpan > 0 ? nSpan : static_cast<int>(page.lists.size());
     const double begin = NowUs();
     double start = begin;
     for (int i = 0; i < n; ++i)
@@ -135,9 +136,16 @@ int main()
     const bench::Ratios real = LargeAgainstSmall(*large, *small);
     Print("rectangles", 100, small->t);
     Print("rectangles", 10000, large->t);
+    const double slowest = Slowest(large->t);
+    // The large page again, its steps going round as few shapes as the small
+    // page holds: what the page's size costs apart from reaching more shapes
+    // (a walk over the page would show here; cache misses on the shapes would
+    // not).
+    const bench::Ratios few = bench::Interleave(kSteps / kBlock, [&] { return RunBlock(*large, 100); },
+                                                [&] { return RunBlock(*small); });
     bench::Describe("block time, 10,000 shapes / 100 shapes, without cursor refresh", quiet);
     bench::Describe("block time, 10,000 shapes / 100 shapes, rectangles", real);
-    const double slowest = Slowest(large->t);
+    bench::Describe("block time, 100 of 10,000 shapes / 100 shapes, rectangles", few);
     std::printf("slowest per step on 10,000 shapes: %.2f us without the cursor refresh, %.2f us with it\n",
                 quietSlowest, slowest);
 

@@ -50,6 +50,17 @@ void CFOLineFamilyShape::UpdateArea(CFOArea* pArea)
     m_rcPosition = pArea->GetBoundRect();
 }
 
+void CFOLineFamilyShape::UpdateCompOnLoad()
+{
+    if (m_points.empty() || m_pStartArrow || m_pEndArrow)
+    {
+        UpdateComp();
+        return;
+    }
+    m_rcPosition = CFOArea::PolylineBounds(m_points.data(), GetPointCount());
+    DeferArea();
+}
+
 void CFOLineFamilyShape::MoveWithRule(std::vector<POINT>& pos, int nIndex, int dx, int dy) const
 {
     const int n = static_cast<int>(pos.size());

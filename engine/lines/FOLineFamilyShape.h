@@ -18,6 +18,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     void UpdateArea(CFOArea* pArea) override;
+    // Without line ends the position is the segments' bounds, found without
+    // building the area, which waits for its first use.
+    void UpdateCompOnLoad() override;
     // With the right-angle flag, a point next to a fixed end slides only
     // along the segment to that end, and its neighbours follow so that the
     // segments stay horizontal or vertical. FALSE for an index outside.

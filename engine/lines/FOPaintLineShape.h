@@ -30,6 +30,8 @@ public:
     // One closed polygon through the points; the bounds reach the nib size
     // less 2 to the left and top and plus 4 to the right and bottom.
     void UpdateArea(CFOArea* pArea) override;
+    // The bounds come from the built area: it is built at once.
+    void UpdateCompOnLoad() override { UpdateComp(); }
     CFODrawShape* Copy() const override;
     void DrawTrackPolygon(CDC* pDC) override;
     void DrawShadow(CDC* pDC) override { (void)pDC; }

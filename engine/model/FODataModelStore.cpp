@@ -174,7 +174,7 @@ void CFODataModel::LoadShapes(CArchive& ar)
         pShape->AddRef();
         SetTabOrderOf(pShape, ++nTabOrder);
         pShape->SetModel(this);
-        pShape->UpdateComp();
+        pShape->UpdateCompOnLoad();
         AppendShape(pShape);
         pShape->Release();
     }

@@ -176,11 +176,14 @@ void CFOSmallArea::Serialize(CArchive&)
 
 // --------------------------------------------------------------------- CFOArea
 
-CFOArea::CFOArea() : m_pGroups(nullptr), m_pGroupsEnd(nullptr)
+CFOArea::CFOArea()
+    : m_pGroups(nullptr), m_pGroupsEnd(nullptr), m_pBounds(nullptr), m_pList(nullptr), m_nPieces(0)
 {
 }
 
-CFOArea::CFOArea(const CFOArea& other) : CFOFileObject(), m_pGroups(nullptr), m_pGroupsEnd(nullptr)
+CFOArea::CFOArea(const CFOArea& other)
+    : CFOFileObject(), m_pGroups(nullptr), m_pGroupsEnd(nullptr), m_pBounds(nullptr), m_pList(nullptr),
+      m_nPieces(0)
 {
     *this = other;
 }
@@ -200,7 +203,9 @@ CFOArea::~CFOArea()
 void CFOArea::RemoveAll()
 {
     m_pPieces.reset();
-    m_pGroups = m_pGroupsEnd = nullptr;
+    m_pGroups = m_pGroupsEnd = m_pBounds = nullptr;
+    m_pList = nullptr;
+    m_nPieces = 0;
     m_rcBounds.SetRectEmpty();
 }
 
@@ -248,17 +253,48 @@ void CFOArea::RecalcBounds()
     m_rcBounds.SetRectEmpty();
     m_pGroups = m_pPieces ? m_pPieces->groups.data() : nullptr;
     m_pGroupsEnd = m_pPieces ? m_pGroups + m_pPieces->groups.size() : nullptr;
+    m_pBounds = m_pPieces ? m_pPieces->bounds.data() : nullptr;
+    m_pList = m_pPieces ? m_pPieces->list.data() : nullptr;
+    m_nPieces = GetCount();
     if (GetCount() == 0)
         return;
     m_rcBounds = m_pPieces->bounds[0];
     for (int i = 1; i < GetCount(); ++i)
+        WidenBounds(m_rcBounds, m_pPieces->bounds[i]);
+}
+
+void CFOArea::WidenBounds(CRect& rc, const CRect& piece)
+{
+    // FOUnionRect's rules, written out for the normalised rectangles an area
+    // holds (every bound is a min/max of points): a null rectangle or a
+    // piece without extent takes no part. Building a stroke's area and
+    // loading a page run this once for every segment.
+    if (rc.IsRectNull())
+        rc = piece;
+    else if (piece.IsRectNull() || (piece.left == piece.right && piece.top == piece.bottom))
+        return;
+    else if (rc.left == rc.right && rc.top == rc.bottom)
+        rc = piece;
+    else
+        rc.SetRect(std::min(rc.left, piece.left), std::min(rc.top, piece.top), std::max(rc.right, piece.right),
+                   std::max(rc.bottom, piece.bottom));
+}
+
+CRect CFOArea::PolylineBounds(const POINT* pts, int n)
+{
+    // The same steps as building the segments and then RecalcBounds, so
+    // that the answer is the built area's to the unit.
+    CRect rc(0, 0, 0, 0);
+    if (!pts || n < 2)
+        return rc;
+    FOBoundRectOfPoints(rc, pts, 2);
+    for (int i = 1; i + 1 < n; ++i)
     {
-        const CRect piece = m_pPieces->bounds[i];
-        POINT corners[2];
-        FOUnionRect(corners, m_rcBounds.left, m_rcBounds.top, m_rcBounds.right, m_rcBounds.bottom,
-                    piece.left, piece.top, piece.right, piece.bottom);
-        m_rcBounds.SetRect(corners[0], corners[1]);
+        CRect piece(0, 0, 0, 0);
+        FOBoundRectOfPoints(piece, pts + i, 2);
+        WidenBounds(rc, piece);
     }
+    return rc;
 }
 
 CRect CFOArea::GetBoundRect()
@@ -365,10 +401,9 @@ BOOL CFOArea::PtInArea(int x, int y, int tolerance) const
     {
         if (away(m_pGroups[g]))
             continue;
-        const RECT* const bounds = m_pPieces->bounds.data();
-        const int end = std::min(GetCount(), (g + 1) * kGroup);
+        const int end = std::min(m_nPieces, (g + 1) * kGroup);
         for (int i = g * kGroup; i < end; ++i)
-            if (!away(bounds[i]) && m_pPieces->list[i].PtInArea(x, y, tolerance))
+            if (!away(m_pBounds[i]) && m_pList[i].PtInArea(x, y, tolerance))
                 return TRUE;
     }
     return FALSE;

@@ -83,6 +83,8 @@ public:
     void Append(const CFOArea& other);
 
     virtual void Build(const POINT* pts, int n, int kind);
+    // The bounds an open polyline's area would have, without building it.
+    static CRect PolylineBounds(const POINT* pts, int n);
     virtual void SetPoints(const POINT* pts, int n);
 
     // Whether any piece is hit. The program passes a tolerance of 8.
@@ -113,15 +115,23 @@ private:
         void Add(const CFOSmallArea& piece, const RECT& rcBounds);
     };
 
+    // rc grown to take in piece, as the area's bounds grow.
+    static void WidenBounds(CRect& rc, const CRect& piece);
     void AddPiece(const POINT* pts, int n);
     void AddSegments(const POINT* pts, int n);
     // The pieces as this area's own, to change them: shared ones are copied.
     Pieces& OwnPieces();
 
-    CRect m_rcBounds;
-    std::shared_ptr<Pieces> m_pPieces; // null while there are none
-    // The runs' bounds, read straight from the area by the hit test: one
-    // step less from the shape to them. Set with every change of the pieces.
+    // The runs' bounds, the pieces' bounds, the pieces and their count, read
+    // straight from the area by the hit test: over a page of strokes each
+    // step from the shape to them is a likely cache miss. First, so that
+    // they lie next to the shape's position rectangle. Set with every
+    // change of the pieces.
     const RECT* m_pGroups;
     const RECT* m_pGroupsEnd;
+    const RECT* m_pBounds;
+    const CFOSmallArea* m_pList;
+    int m_nPieces;
+    CRect m_rcBounds;
+    std::shared_ptr<Pieces> m_pPieces; // null while there are none
 };

@@ -78,6 +78,7 @@ void CFOBaseShape::UpdateArea(CFOArea* pArea)
 
 void CFOBaseShape::UpdateComp()
 {
+    m_bAreaDeferred = false;
     if (m_pSavedArea)
         m_pSavedArea->RemoveAll();
     m_area.RemoveAll();
@@ -85,8 +86,21 @@ void CFOBaseShape::UpdateComp()
     SaveArea();
 }
 
+void CFOBaseShape::DeferArea()
+{
+    m_area.RemoveAll();
+    if (m_pSavedArea)
+        m_pSavedArea->RemoveAll();
+    m_bAreaDeferred = true;
+}
+
 void CFOBaseShape::SaveArea()
 {
+    if (m_bAreaDeferred)
+    {
+        BuildDeferredArea(); // builds the area and saves it
+        return;
+    }
     if (!m_pSavedArea && m_area.GetCount() == 0)
         return; // the saved copy is empty already
     CFOArea& saved = SavedArea();
@@ -104,6 +118,7 @@ CFOArea& CFOBaseShape::SavedArea()
 const CFOArea* CFOBaseShape::GetArea(BOOL bSaved) const
 {
     static const CFOArea s_empty;
+    BuildDeferredArea();
     if (!bSaved)
         return &m_area;
     return m_pSavedArea ? m_pSavedArea.get() : &s_empty;

@@ -1,6 +1,8 @@
 // What every shape has regardless of how it is drawn: a position rectangle,
 // the rectangle of its last drawing pass and a hit area (with a saved copy
-// of it) rebuilt from the shape's geometry after every change.
+// of it) rebuilt from the shape's geometry after every change. A loaded
+// shape that can tell its position without its area builds the area when
+// something first asks for it.
 #pragma once
 
 #include "engine/shapes/FOArea.h"
@@ -38,12 +40,20 @@ public:
     virtual void UpdateArea(CFOArea* pArea);
     // Rebuilds the hit area and refreshes its saved copy.
     virtual void UpdateComp();
+    // What loading a shape calls instead of UpdateComp: the position as
+    // UpdateComp sets it, while the areas may wait for their first reader
+    // (a page of pen strokes is mostly loaded, drawn and never hit).
+    virtual void UpdateCompOnLoad() { UpdateComp(); }
     virtual void SaveArea();
     // Shapes with ports give every port a new key.
     virtual void RenewKeys();
 
     // The hit area, or its saved copy (an empty one until something is saved).
-    CFOArea* GetArea(BOOL bSaved = FALSE) { return bSaved ? &SavedArea() : &m_area; }
+    CFOArea* GetArea(BOOL bSaved = FALSE)
+    {
+        BuildDeferredArea();
+        return bSaved ? &SavedArea() : &m_area;
+    }
     const CFOArea* GetArea(BOOL bSaved = FALSE) const;
     CPoint GetCenterPoint() const;
     // The rectangle as stored.
@@ -58,6 +68,24 @@ public:
                (pt.y < m_rcPosition.top - tolerance) | (pt.y >= m_rcPosition.bottom + tolerance);
     }
     const CRect& GetLastDrawRect() const { return m_rcLastDraw; }
+
+protected:
+    // For UpdateCompOnLoad once the position is set: the areas are left
+    // empty and built by the first GetArea, SaveArea or UpdateComp.
+    void DeferArea();
+    // Builds the areas now when they were deferred.
+    void BuildDeferredArea() const
+    {
+        if (!m_bAreaDeferred)
+            return;
+        CFOBaseShape* pSelf = const_cast<CFOBaseShape*>(this);
+        pSelf->m_bAreaDeferred = false;
+        pSelf->UpdateComp();
+    }
+
+private:
+    // Beside the position rectangle, which the hit test reads just before.
+    bool m_bAreaDeferred = false;
 
 protected:
     CRect m_rcPosition;

@@ -381,7 +381,7 @@ void CFODrawShape::FitToRect(const RECT& rcTarget)
     const int tw = rcTarget.right - rcTarget.left, th = rcTarget.bottom - rcTarget.top;
     if (tw <= 0 || th <= 0)
         return;
-    const CRect b = m_area.GetBoundRect();
+    const CRect b = GetArea()->GetBoundRect();
     if (b.Width() == 0 || b.Height() == 0)
         return;
     CFOMatrix* pMatrix = GetOrCreateMatrix();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 const POINT kSquare[] = { { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } };
@@ -204,6 +205,95 @@ TEST(CFOArea, BoundsUniteThePieces)
     area.RemoveAll();
     EXPECT_EQ(0, area.GetCount());
     EXPECT_TRUE(area.GetBoundRect().IsRectNull());
+}
+
+// The bounds of a polyline's area, built or not, are the pieces' bounds
+// joined by FOUnionRect: pieces without extent and null rectangles take no
+// part, whatever their order.
+TEST(CFOArea, PolylineBoundsJoinThePiecesAsFOUnionRectDoes)
+{
+    auto unionOfPieces = [](const std::vector<POINT>& pts) {
+        CRect rc(0, 0, 0, 0);
+        for (size_t i = 0; i + 1 < pts.size(); ++i)
+        {
+            CRect piece(0, 0, 0, 0);
+            FOBoundRectOfPoints(piece, &pts[i], 2);
+            if (i == 0)
+            {
+                rc = piece;
+                continue;
+            }
+            POINT corners[2];
+            FOUnionRect(corners, rc.left, rc.top, rc.right, rc.bottom, piece.left, piece.top, piece.right,
+                        piece.bottom);
+            rc.SetRect(corners[0], corners[1]);
+        }
+        return rc;
+    };
+    std::vector<std::vector<POINT>> cases = {
+        {},
+        {{5, 5}},
+        {{5, 5}, {5, 5}},
+        {{0, 0}, {0, 0}, {30, 40}},                 // null first piece
+        {{30, 40}, {30, 40}, {0, 0}, {0, 0}},       // a piece without extent, then a null one
+        {{-10, 5}, {-10, 5}, {-10, 5}, {20, -7}},
+        {{0, 0}, {0, 50}, {0, 0}, {-20, 0}},        // lines through the origin
+        {{7, 7}, {7, 9}, {7, 9}, {7, 9}, {3, 9}},
+    };
+    srand(7);
+    for (int n = 0; n < 200; ++n)
+    {
+        std::vector<POINT> pts;
+        const int count = 2 + rand() % 12;
+        for (int i = 0; i < count; ++i)
+            pts.push_back(POINT{rand() % 7 - 3, rand() % 7 - 3}); // many repeats and zeros
+        cases.push_back(pts);
+    }
+    for (const std::vector<POINT>& pts : cases)
+    {
+        const POINT* data = pts.empty() ? nullptr : pts.data();
+        const int n = static_cast<int>(pts.size());
+        CFOArea area;
+        area.Build(data, n, CFOArea::OpenPolyline);
+        const CRect expected = unionOfPieces(pts);
+        EXPECT_EQ(expected, area.GetBoundRect());
+        EXPECT_EQ(expected, CFOArea::PolylineBounds(data, n));
+    }
+}
+
+// The area is hit exactly where one of its pieces is (its runs and bounds
+// only skip pieces that cannot be hit), for strokes and polygons of every
+// shape and size, pieces without extent, points far outside and every
+// tolerance.
+TEST(CFOArea, HitWhereAnyPieceIsHit)
+{
+    srand(11);
+    for (int n = 0; n < 300; ++n)
+    {
+        const int scale = n % 3 == 0 ? 3 : n % 3 == 1 ? 60 : 20000;
+        std::vector<POINT> pts;
+        const int count = 1 + rand() % 20;
+        for (int i = 0; i < count; ++i)
+            pts.push_back(POINT{rand() % (2 * scale + 1) - scale, rand() % (2 * scale + 1) - scale});
+        if (n % 5 == 0)
+            pts.push_back(pts.back()); // a segment without extent
+        CFOArea area;
+        area.Build(pts.data(), static_cast<int>(pts.size()), n % 4 == 3 ? CFOArea::FilledPolygon
+                                                                        : CFOArea::OpenPolyline);
+        const int tolerance = n % 4 == 1 ? 0 : n % 4 == 2 ? 3 : 8;
+        for (int probe = 0; probe < 200; ++probe)
+        {
+            const int span = scale + 20;
+            const int x = rand() % (2 * span + 1) - span, y = rand() % (2 * span + 1) - span;
+            // Half the probes on or next to a point, where the pieces lie.
+            const POINT p = probe % 2 ? POINT{x, y}
+                                      : POINT{pts[probe % pts.size()].x + x % 12, pts[probe % pts.size()].y + y % 12};
+            BOOL any = FALSE;
+            for (int i = 0; i < area.GetCount() && !any; ++i)
+                any = area.GetAt(i).PtInArea(p.x, p.y, tolerance);
+            ASSERT_EQ(any, area.PtInArea(p.x, p.y, tolerance)) << n << ": " << p.x << "," << p.y;
+        }
+    }
 }
 
 TEST(CFOArea, CopiesStayApartWhenEitherChanges)
