@@ -22,7 +22,7 @@ for arg in "$@"; do
     *) rounds=$arg ;;
   esac
 done
-helper="$QV_BUILD/bench/whiteboard/quorvin_start_stop.exe"
+helper="$QV_BUILD/stress/quorvin_start_stop.exe"
 program="$QV_BUILD/whiteboard/app/Quorvin.exe"
 [[ -f $helper && -f $program ]] || { echo "build first: $helper or $program is missing"; exit 2; }
 logs="$QV_BUILD/start-stress"
