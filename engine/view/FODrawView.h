@@ -17,6 +17,7 @@
 
 #include "engine/model/FOCompList.h"
 #include "engine/model/FOObserver.h"
+#include "engine/view/FORecognizer.h"
 #include "framework/Array.h"
 #include "framework/DC.h"
 #include "framework/GdiObjects.h"
@@ -331,6 +332,11 @@ public:
     virtual void EndTextEdit();
     CFOStaticShape* GetEditShape() const { return m_pEditShape; }
 
+    // --- shape tools, recognition, keyboard, clipboard, commands ---
+    CFOStrokeRecognizer& GetRecognizer() { return m_recognizer; }
+    // Makes the recognised shape; FALSE when the page cannot make it.
+    virtual BOOL CreateRecognizedResult(const FORecognition& result);
+
     // --- empty hooks for derived views ---
     virtual void OnViewChanged() {}
     virtual void OnBeforeTextEdit(CFOStaticShape* pLabel) { (void)pLabel; }
@@ -489,6 +495,9 @@ protected:
     CRect m_rcCurveBounds;
     CFOBaseEndObject* m_pStartEnd;
     CFOBaseEndObject* m_pEndEnd;
+
+    // Shape tools, recognition, keyboard, clipboard, commands.
+    CFOStrokeRecognizer m_recognizer;
 
     DECLARE_MESSAGE_MAP()
 };
