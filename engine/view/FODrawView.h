@@ -29,6 +29,7 @@ class CFODrawShape;
 class CFOStaticShape;
 class CFOBaseAction;
 class CFOBaseEndObject;
+class CFOPortShape;
 
 // Private window messages of the view.
 enum
@@ -50,7 +51,9 @@ enum FO_MOUSE_STATE
     FO_STATE_PEN_DRAWING = 35,
     FO_STATE_CLOSED_ARMED = 36,
     FO_STATE_CLOSED_DRAWING = 37,
+    FO_STATE_PORT_TOOL = 18,
     FO_STATE_PAN_ARMED = 50,
+    FO_STATE_LINK_ARMED = 53,
     FO_STATE_LINK_DRAWING = 55,
     FO_STATE_LINE_END_PRESSED = 56,
     FO_STATE_MOVE_PRESSED = 58,
@@ -333,9 +336,39 @@ public:
     CFOStaticShape* GetEditShape() const { return m_pEditShape; }
 
     // --- shape tools, recognition, keyboard, clipboard, commands ---
+    // (FODrawViewTools.cpp, FODrawViewRecognize.cpp)
     CFOStrokeRecognizer& GetRecognizer() { return m_recognizer; }
     // Makes the recognised shape; FALSE when the page cannot make it.
     virtual BOOL CreateRecognizedResult(const FORecognition& result);
+    // Arms the tool of a shape-tool or link command; FALSE for others.
+    BOOL ArmToolCommand(UINT nId);
+    BOOL IsToolCommandChecked(UINT nId) const;
+    int GetLinkOption() const { return m_nLinkOption; }
+    // Completes a Bezier curve's points to 3k + 1.
+    static void CompleteBezierPoints(CArray<CPoint>& pts);
+    // Makes a poly tool's shape of its points (a curve's already 3k + 1).
+    virtual void CreatePolyToolShape(int nType, const CArray<CPoint>& pts);
+    virtual void FinishLink(UINT nFlags, int x, int y);
+    virtual void CancelLink();
+    virtual void OnLinkStart(CFOPortShape* pStart) { (void)pStart; }
+    virtual void OnBeforeLink(CFOPortShape* pEnd) { (void)pEnd; }
+protected:
+    BOOL ToolLButtonDown(UINT nFlags, CPoint point);
+    BOOL ToolMouseMove(UINT nFlags, CPoint point);
+    BOOL ToolLButtonUp(UINT nFlags, CPoint point);
+    BOOL ToolLButtonDblClk(UINT nFlags, CPoint point);
+    void ToolRButtonDown(UINT nFlags, CPoint point);
+    void ToolRButtonUp(UINT nFlags, CPoint point);
+    void PrepareToolPoint(CPoint& ptClient, CPoint& ptLogical, BOOL bCursor);
+    void DrawToolBand(int nBase, int x, int y);
+    CPoint ConstrainToolPoint(int nBase, const CPoint& ptClient);
+    void CreateDragShape(int nBase, const CPoint& ptDown, const CPoint& ptUp);
+    void FinishTool(BOOL bStayArmed);
+    void LinkDown(UINT nFlags, CPoint point, BOOL bDrawing);
+    void LinkMove(UINT nFlags, CPoint point);
+    void EndLinkAtPort(UINT nFlags, CFOPortShape* pPort);
+    afx_msg void OnArmToolCommand(UINT nId);
+public:
 
     // --- empty hooks for derived views ---
     virtual void OnViewChanged() {}
@@ -498,6 +531,9 @@ protected:
 
     // Shape tools, recognition, keyboard, clipboard, commands.
     CFOStrokeRecognizer m_recognizer;
+    CFOPortShape* m_pLinkStart = nullptr; // not referenced: the link tool's ports
+    CFOPortShape* m_pLinkEnd = nullptr;
+    int m_nLinkOption = 0;
 
     DECLARE_MESSAGE_MAP()
 };
