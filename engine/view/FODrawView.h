@@ -368,6 +368,17 @@ protected:
     void LinkMove(UINT nFlags, CPoint point);
     void EndLinkAtPort(UINT nFlags, CFOPortShape* pPort);
     afx_msg void OnArmToolCommand(UINT nId);
+    // Keys (FODrawViewKeys.cpp).
+    void RerunMouseMove();
+    void NudgeSelection(int dx, int dy);
+    void AlignSelection(int nKind);
+    void DeleteSelection();
+    void ResizeByKey(UINT nChar);
+    void ResizeFormByKey(UINT nChar);
+    void ScrollPageByKey(UINT nChar, BOOL bCtrl);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
 public:
 
     // --- empty hooks for derived views ---
