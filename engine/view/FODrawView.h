@@ -24,12 +24,17 @@
 #include "framework/PrintInfo.h"
 #include "framework/View.h"
 
+#include <functional>
+#include <vector>
+
 class CFODataModel;
 class CFODrawShape;
 class CFOStaticShape;
 class CFOBaseAction;
 class CFOBaseEndObject;
 class CFOPortShape;
+class CArchive;
+class CFile;
 
 // Private window messages of the view.
 enum
@@ -352,7 +357,30 @@ public:
     virtual void CancelLink();
     virtual void OnLinkStart(CFOPortShape* pStart) { (void)pStart; }
     virtual void OnBeforeLink(CFOPortShape* pEnd) { (void)pEnd; }
+    // Clipboard, selected-shapes files and export (FODrawViewClipboard.cpp).
+    virtual void CopySelectionToClipboard(CFOCompList& list);
+    virtual BOOL SaveSelectionToFile(LPCTSTR lpszPath, CFOCompList& list);
+    // FALSE, with the list unchanged, when the file cannot be read whole.
+    virtual BOOL LoadShapesFromFile(LPCTSTR lpszPath, CFOCompList& list);
+    virtual void SerializeShapeList(CArchive& ar, CFOCompList& list);
+    virtual void AddShapesAt(const CSize& offset, CFOCompList& list);
+    virtual BOOL ExportBitmap(LPCTSTR lpszPath);
+    virtual BOOL ExportMetafileToPath(LPCTSTR lpszPath);
+    virtual BOOL ExportMetafile(CFile* pFile, const CString& strDescription);
+    BOOL ExportToPath(const CString& strPath);
+    BOOL ReadShapesFromBytes(const BYTE* pData, UINT nSize, CFOCompList& list);
+    BOOL CanPaste() const;
+    CSize GetPasteOffset() const { return m_sizePasteOffset; }
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditCut();
+    afx_msg void OnEditPaste();
 protected:
+    BOOL WriteShapesToBytes(CFOCompList& list, std::vector<BYTE>& bytes);
+    static BOOL GuardedRead(const std::function<void()>& work);
+    void CollectCopyable(CFOCompList& list, BOOL bDeletable) const;
+    CFODrawShape* NewTextShape(const CRect& rc, const CString& strText, BOOL bFitLines);
+    void AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink);
+    void SendEditMessage(UINT nMessage);
     BOOL ToolLButtonDown(UINT nFlags, CPoint point);
     BOOL ToolMouseMove(UINT nFlags, CPoint point);
     BOOL ToolLButtonUp(UINT nFlags, CPoint point);
@@ -545,6 +573,7 @@ protected:
     CFOPortShape* m_pLinkStart = nullptr; // not referenced: the link tool's ports
     CFOPortShape* m_pLinkEnd = nullptr;
     int m_nLinkOption = 0;
+    CSize m_sizePasteOffset = CSize(12, 12);
 
     DECLARE_MESSAGE_MAP()
 };
