@@ -33,6 +33,8 @@ class CFOStaticShape;
 class CFOBaseAction;
 class CFOBaseEndObject;
 class CFOPortShape;
+class CFOCompProperties;
+class CCmdUI;
 class CArchive;
 class CFile;
 
@@ -96,6 +98,10 @@ enum
     FO_CMD_ZOOM_OUT = 41132,
     FO_CMD_ZOOM_IN = 41133,
 };
+
+// The Undo or Redo item text: the caption, a space, the top action's
+// description (or a space) and the shortcut.
+CString FOUndoItemText(const CString& strCaption, const CFOBaseAction* pTop, LPCWSTR lpszShortcut);
 
 // Anchor i (0 to 4) of a shape; x is -1 where the shape has none.
 CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex);
@@ -374,7 +380,17 @@ public:
     afx_msg void OnEditCopy();
     afx_msg void OnEditCut();
     afx_msg void OnEditPaste();
+    // The command table (FODrawViewCommands.cpp).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL IsViewCommand(UINT nId) const;
+    BOOL IsToolCommand(UINT nId) const;
+    virtual void UpdateViewCommand(CCmdUI* pCmdUI);
+    virtual BOOL RunViewCommand(UINT nId);
 protected:
+    int CountSelectedWithout(BOOL (CFOCompProperties::*pfnProtected)() const) const;
+    BOOL HasVisibleShape() const;
+    void LeaveZoomRectState();
     BOOL WriteShapesToBytes(CFOCompList& list, std::vector<BYTE>& bytes);
     static BOOL GuardedRead(const std::function<void()>& work);
     void CollectCopyable(CFOCompList& list, BOOL bDeletable) const;

@@ -116,6 +116,17 @@ void CFODrawView::OnArmToolCommand(UINT nId)
     ArmToolCommand(nId);
 }
 
+BOOL CFODrawView::IsToolCommand(UINT nId) const
+{
+    for (const ToolArming& t : kTools)
+        if (t.nId == nId)
+            return TRUE;
+    for (const LinkArming& l : kLinks)
+        if (l.nId == nId)
+            return TRUE;
+    return FALSE;
+}
+
 BOOL CFODrawView::IsToolCommandChecked(UINT nId) const
 {
     for (const ToolArming& t : kTools)

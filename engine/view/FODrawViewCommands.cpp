@@ -1,0 +1,449 @@
+// The view's command table: what each editing, arrangement, page, zoom and
+// tool command does, when it is enabled and when it shows a check mark, the
+// Undo and Redo item texts, and the Ctrl shortcuts the view turns into
+// commands. Commands that change the page go through the page's undoable
+// actions, each one step.
+#include "engine/view/FODrawView.h"
+
+#include "engine/model/FOAlignActions.h"
+#include "engine/model/FOBaseAction.h"
+#include "engine/model/FOCompActions.h"
+#include "engine/model/FODataModel.h"
+#include "engine/model/FOFormProperties.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FODrawShape.h"
+#include "framework/CmdUI.h"
+
+#include <memory>
+
+namespace {
+enum
+{
+    kSelectAll = 57642,
+    kCopy = 57634,
+    kCut = 57635,
+    kPaste = 57637,
+    kDelete = 57632,
+    kClearAll = 57633,
+    kUndo = 57643,
+    kRedo = 57644,
+    kTabOrder = 41034,
+    kGrid = 41011,
+    kMargin = 41096,
+    kSnapToGrid = 41141,
+    kPorts = 41151,
+    kGlue = 41176,
+    kDesignMode = 41122,
+    kZoomRect = 41148,
+    kPan = 41094,
+    kFitSelection = 41147,
+    kSaveSelected = 41152,
+};
+
+struct AlignCommand
+{
+    UINT nId;
+    int nKind;
+};
+const AlignCommand kAligns[] = {{41012, FO_ALIGN_LEFT},  {41013, FO_ALIGN_RIGHT},  {41014, FO_ALIGN_TOP},
+                                {41015, FO_ALIGN_BOTTOM}, {41016, FO_ALIGN_CENTER}, {41017, FO_ALIGN_MIDDLE}};
+
+struct ZoomCommand
+{
+    UINT nId;
+    int nPercent;
+};
+const ZoomCommand kZooms[] = {{41125, 50}, {41126, 75}, {41127, 100}, {41128, 150}, {41129, 200}};
+
+CString LoadText(UINT nId, LPCWSTR lpszDefault)
+{
+    CString str;
+    if (!str.LoadString(nId))
+        str = lpszDefault;
+    return str;
+}
+}
+
+// "&Undo Move Shape\tCtrl+Z": the caption, a space and the top action's
+// description (a space when the stack is empty), with the shortcut after
+// the caption's own tab part when it has one.
+CString FOUndoItemText(const CString& strCaption, const CFOBaseAction* pTop, LPCWSTR lpszShortcut)
+{
+    CString strSuffix(L" ");
+    if (pTop)
+        pTop->GetDescription(strSuffix);
+    strSuffix += lpszShortcut;
+    const int nTab = strCaption.Find(L'\t');
+    if (nTab < 0)
+        return strCaption + L" " + strSuffix;
+    return strCaption.Left(nTab) + L" " + strSuffix + strCaption.Mid(nTab);
+}
+
+int CFODrawView::CountSelectedWithout(BOOL (CFOCompProperties::*pfnProtected)() const) const
+{
+    int n = 0;
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+    {
+        const CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
+        const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
+        if (pShape && !(pRecord && (pRecord->*pfnProtected)()))
+            ++n;
+    }
+    return n;
+}
+
+BOOL CFODrawView::HasVisibleShape() const
+{
+    if (!m_pModel)
+        return FALSE;
+    for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
+    {
+        const CFOCompProperties* pRecord = m_pModel->GetShapes().GetNext(pos)->GetDefaultProperty();
+        if (!pRecord || pRecord->IsVisible())
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CFODrawView::LeaveZoomRectState()
+{
+    if (m_nMouseState != FO_STATE_ZOOM_ARMED)
+        return;
+    m_nMouseState = FO_STATE_IDLE;
+    m_bConstrainAlways = FALSE;
+    m_nCreateType = 0;
+    SetSystemCursor(IDC_ARROW);
+}
+
+BOOL CFODrawView::IsViewCommand(UINT nId) const
+{
+    for (const AlignCommand& a : kAligns)
+        if (a.nId == nId)
+            return TRUE;
+    for (const ZoomCommand& z : kZooms)
+        if (z.nId == nId)
+            return TRUE;
+    switch (nId)
+    {
+    case kSelectAll: case kCopy: case kCut: case kPaste: case kDelete: case kClearAll: case kUndo: case kRedo:
+    case kTabOrder: case kGrid: case kMargin: case kSnapToGrid: case kPorts: case kGlue: case kDesignMode:
+    case kZoomRect: case kPan: case FO_CMD_ZOOM_IN: case FO_CMD_ZOOM_OUT: case 41144: case 41145: case 41146:
+    case kFitSelection: case 41089: case 41090: case 41091: case 41092: case 41121: case FO_CMD_SELECT:
+    case FO_CMD_PEN: case FO_CMD_CLOSED_FREEHAND:
+        return TRUE;
+    default:
+        return IsToolCommand(nId);
+    }
+}
+
+void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
+{
+    const UINT nId = pCmdUI->m_nID;
+    const BOOL bDesign = m_pModel && IsDesignMode();
+    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
+    const int nSelected = m_selection.GetCount();
+    const int nMovable = CountSelectedWithout(&CFOCompProperties::IsNoMove);
+    for (const AlignCommand& a : kAligns)
+        if (a.nId == nId)
+        {
+            pCmdUI->Enable(bDesign && nMovable > 1);
+            return;
+        }
+    for (const ZoomCommand& z : kZooms)
+        if (z.nId == nId)
+        {
+            pCmdUI->SetCheck(static_cast<int>(m_dZoom * 100) == z.nPercent);
+            return;
+        }
+    switch (nId)
+    {
+    case kSelectAll: pCmdUI->Enable(bDesign && HasVisibleShape()); break;
+    case kCopy:
+    case kCut: pCmdUI->Enable(CountSelectedWithout(&CFOCompProperties::IsNoCopy) > 0); break;
+    case kPaste: pCmdUI->Enable(CanPaste()); break;
+    case kDelete: pCmdUI->Enable(bDesign && CountSelectedWithout(&CFOCompProperties::IsNoDelete) > 0); break;
+    case kClearAll: pCmdUI->Enable(bDesign && m_pModel->GetShapeCount() > 0); break;
+    case kUndo:
+    case kRedo:
+    {
+        if (!bDesign)
+        {
+            pCmdUI->Enable(FALSE);
+            break;
+        }
+        const BOOL bUndo = nId == kUndo;
+        const CFOBaseAction* pTop = bUndo ? m_pModel->PeekUndo() : m_pModel->PeekRedo();
+        const CString strCaption = bUndo ? LoadText(28195, L"&Undo") : LoadText(28196, L"&Redo");
+        pCmdUI->SetText(FOUndoItemText(strCaption, pTop, bUndo ? L"\tCtrl+Z" : L"\tCtrl+Y"));
+        pCmdUI->Enable(pTop != nullptr);
+        break;
+    }
+    case kTabOrder:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(m_bTabOrderMode);
+        break;
+    case kGrid:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(pForm && pForm->IsGridVisible());
+        break;
+    case kMargin:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(pForm && pForm->IsMarginLines());
+        break;
+    case kSnapToGrid:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(pForm && pForm->IsSnapToGrid());
+        break;
+    case kPorts:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(m_pModel && m_pModel->GetShowPorts());
+        break;
+    case kGlue:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(m_bSnapToSpots);
+        break;
+    case kDesignMode: pCmdUI->SetCheck(bDesign); break;
+    case FO_CMD_ZOOM_OUT:
+    {
+        const double d = m_dZoom / 1.25;
+        pCmdUI->Enable(d >= MinZoom() && d <= MaxZoom());
+        break;
+    }
+    case FO_CMD_ZOOM_IN:
+    {
+        const double d = m_dZoom * 1.25;
+        pCmdUI->Enable(d >= MinZoom() && d <= MaxZoom());
+        break;
+    }
+    case kFitSelection: pCmdUI->Enable(nSelected > 0); break;
+    case kZoomRect: pCmdUI->SetCheck(m_nMouseState == FO_STATE_ZOOM_ARMED); break;
+    case kPan:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PAN_ARMED + 2);
+        break;
+    case 41089: case 41090: case 41091: case 41092: pCmdUI->Enable(bDesign && nMovable > 0); break;
+    case 41121:
+        pCmdUI->Enable(nSelected == 1 && OffersEditPoints(GetFirstSelectedShape()));
+        pCmdUI->SetCheck(m_bEditPoints);
+        break;
+    case 41144: case 41145: case 41146: pCmdUI->Enable(TRUE); break;
+    case FO_CMD_SELECT:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(m_nCreateType == 0 && m_nMouseState == FO_STATE_IDLE);
+        break;
+    case FO_CMD_PEN: pCmdUI->Enable(bDesign); pCmdUI->SetCheck(m_nCreateType == 37); break;
+    case FO_CMD_CLOSED_FREEHAND: pCmdUI->Enable(bDesign); pCmdUI->SetCheck(m_nCreateType == 38); break;
+    default:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(IsToolCommandChecked(nId));
+        break;
+    }
+}
+
+BOOL CFODrawView::RunViewCommand(UINT nId)
+{
+    if (!m_pModel)
+        return FALSE;
+    for (const AlignCommand& a : kAligns)
+        if (a.nId == nId)
+        {
+            if (IsDesignMode())
+                AlignSelection(a.nKind);
+            return TRUE;
+        }
+    for (const ZoomCommand& z : kZooms)
+        if (z.nId == nId)
+        {
+            LeaveZoomRectState();
+            SetZoomPercent(z.nPercent, TRUE);
+            return TRUE;
+        }
+    CFOFormProperties* pForm = m_pModel->GetFormProperties();
+    switch (nId)
+    {
+    case kSelectAll:
+        if (IsDesignMode())
+        {
+            for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
+                AddToSelection(m_pModel->GetShapes().GetNext(pos));
+            RedrawBackBuffer();
+        }
+        break;
+    case kCopy: OnEditCopy(); break;
+    case kCut: OnEditCut(); break;
+    case kPaste: OnEditPaste(); break;
+    case kDelete:
+        if (m_pEditShape)
+            SendEditMessage(WM_CLEAR);
+        else if (IsDesignMode())
+            DeleteSelection();
+        break;
+    case kClearAll:
+        if (IsDesignMode() && m_pModel->GetShapeCount() > 0)
+        {
+            CFOCompList all;
+            for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
+                all.AddTail(m_pModel->GetShapes().GetNext(pos));
+            DeselectAll();
+            DoRemoveShapes(all);
+            RedrawBackBuffer();
+        }
+        break;
+    case kUndo:
+        if (m_pEditShape)
+        {
+            // The open editor's own undo, and nothing else.
+            SendEditMessage(EM_UNDO);
+            break;
+        }
+        m_pModel->Undo();
+        if (m_pEditShape)
+            EndTextEdit();
+        RedrawBackBuffer();
+        ::SetFocus(m_hWnd);
+        break;
+    case kRedo:
+        m_pModel->Redo();
+        RedrawBackBuffer();
+        ::SetFocus(m_hWnd);
+        break;
+    case kTabOrder:
+        SetTabOrderMode(!m_bTabOrderMode);
+        RedrawBackBuffer();
+        break;
+    case kGrid:
+    case kMargin:
+        if (pForm)
+        {
+            if (nId == kGrid)
+                pForm->SetGridVisible(!pForm->IsGridVisible());
+            else
+                pForm->SetMarginLines(!pForm->IsMarginLines());
+            m_pModel->SetModifiedFlag();
+            m_pModel->NotifyObservers(1000, nullptr);
+            RedrawBackBuffer();
+        }
+        break;
+    case kSnapToGrid:
+        if (pForm)
+            pForm->SetSnapToGrid(!pForm->IsSnapToGrid());
+        break;
+    case kPorts:
+        m_pModel->SetShowPorts(!m_pModel->GetShowPorts());
+        RedrawBackBuffer();
+        break;
+    case kGlue: m_bSnapToSpots = !m_bSnapToSpots; break;
+    case kDesignMode:
+    {
+        EndTextEdit();
+        const BOOL bDesign = !IsDesignMode();
+        m_pModel->SetDesignMode(bDesign);
+        SetRunShape(nullptr);
+        m_pModel->NotifyObservers(1000, nullptr);
+        if (!bDesign)
+        {
+            m_nCreateType = 0;
+            m_nMouseState = FO_STATE_IDLE;
+            SetSystemCursor(IDC_ARROW);
+        }
+        RedrawBackBuffer();
+        break;
+    }
+    case FO_CMD_ZOOM_IN: LeaveZoomRectState(); ZoomIn(); break;
+    case FO_CMD_ZOOM_OUT: LeaveZoomRectState(); ZoomOut(); break;
+    case 41144: LeaveZoomRectState(); ZoomWholePage(); break;
+    case 41145: LeaveZoomRectState(); ZoomPageWidth(); break;
+    case 41146: LeaveZoomRectState(); ZoomPageHeight(); break;
+    case kFitSelection: LeaveZoomRectState(); ZoomToSelection(); break;
+    case kZoomRect:
+        if (m_nMouseState == FO_STATE_ZOOM_ARMED)
+        {
+            m_nMouseState = FO_STATE_IDLE;
+            SetSystemCursor(IDC_ARROW);
+        }
+        else
+        {
+            m_nMouseState = FO_STATE_ZOOM_ARMED;
+            SetCursorById(28372);
+        }
+        break;
+    case kPan:
+        if (m_nMouseState == FO_STATE_PAN_ARMED)
+        {
+            m_nMouseState = FO_STATE_IDLE;
+            m_bConstrainAlways = FALSE;
+            m_nCreateType = 0;
+            SetSystemCursor(IDC_ARROW);
+        }
+        else
+        {
+            m_nMouseState = FO_STATE_PAN_ARMED;
+            SetCursorById(28356);
+        }
+        break;
+    case 41089: case 41090: case 41091: case 41092:
+    {
+        if (!IsDesignMode())
+            break;
+        const int nStep = ::GetKeyState(VK_SHIFT) < 0 ? 6 : 1;
+        NudgeSelection(nId == 41089 ? -nStep : nId == 41090 ? nStep : 0,
+                       nId == 41091 ? -nStep : nId == 41092 ? nStep : 0);
+        break;
+    }
+    case 41121:
+        m_bEditPoints = !m_bEditPoints;
+        InvalidateShapes(m_selection);
+        break;
+    default:
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CFODrawView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI && IsViewCommand(nID) && pExtra)
+    {
+        CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
+        pCmdUI->m_bContinueRouting = FALSE;
+        UpdateViewCommand(pCmdUI);
+        return TRUE;
+    }
+    if (CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (nCode == CN_COMMAND && !pHandlerInfo && IsViewCommand(nID))
+        return RunViewCommand(nID);
+    return FALSE;
+}
+
+// Ctrl with a letter, and Alt+Backspace, become the view's commands before
+// any accelerator table sees them.
+BOOL CFODrawView::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && ::GetKeyState(VK_CONTROL) < 0)
+    {
+        UINT nCommand = 0;
+        switch (pMsg->wParam)
+        {
+        case 'A': nCommand = kSelectAll; break;
+        case 'C': nCommand = kCopy; break;
+        case 'D': nCommand = kTabOrder; break;
+        case 'V': nCommand = kPaste; break;
+        case 'X': nCommand = kCut; break;
+        case 'Y': nCommand = kRedo; break;
+        case 'Z': nCommand = kUndo; break;
+        default: break;
+        }
+        if (nCommand)
+        {
+            PostMessage(WM_COMMAND, nCommand, 0);
+            return TRUE;
+        }
+    }
+    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_BACK && ::GetKeyState(VK_MENU) < 0)
+    {
+        PostMessage(WM_COMMAND, ::GetKeyState(VK_SHIFT) < 0 ? kRedo : kUndo, 0);
+        return TRUE;
+    }
+    return CView::PreTranslateMessage(pMsg);
+}

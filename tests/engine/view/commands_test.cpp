@@ -1,0 +1,165 @@
+// The view's command table as a menu or tool bar sees it: enabled states,
+// check marks and item texts asked through the command routing, and
+// commands sent as real WM_COMMAND messages and Ctrl shortcuts.
+#include "ViewTestSupport.h"
+
+#include "framework/CmdUI.h"
+
+using namespace viewtest;
+
+namespace {
+// What an update handler set.
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    explicit RecordingCmdUI(UINT nId) { m_nID = nId; }
+    BOOL m_bEnabled = TRUE;
+    int m_nCheck = 0;
+    CString m_strText;
+    void Enable(BOOL bOn) override { m_bEnabled = bOn; }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    void SetText(LPCTSTR lpsz) override { m_strText = lpsz; }
+};
+
+class Commands : public ViewFixture<>
+{
+protected:
+    RecordingCmdUI Ask(UINT nId)
+    {
+        RecordingCmdUI ui(nId);
+        EXPECT_TRUE(View().OnCmdMsg(nId, CN_UPDATE_COMMAND_UI, &ui, nullptr)) << nId;
+        return ui;
+    }
+};
+}
+
+TEST_F(Commands, UndoAndRedoItemsNameTheActionOnTopOfTheirStacks)
+{
+    RecordingCmdUI ui = Ask(57643);
+    EXPECT_EQ(CString(L"&Undo  \tCtrl+Z"), ui.m_strText);
+    EXPECT_FALSE(ui.m_bEnabled);
+
+    CFORectShape* p = AddRect(CRect(100, 100, 150, 140), kRed);
+    View().AddToSelection(p);
+    View().SendMessage(WM_KEYDOWN, VK_LEFT, 1);
+    ui = Ask(57643);
+    EXPECT_EQ(CString(L"&Undo Move Shape\tCtrl+Z"), ui.m_strText);
+    EXPECT_TRUE(ui.m_bEnabled);
+    EXPECT_EQ(CString(L"&Redo  \tCtrl+Y"), Ask(57644).m_strText);
+
+    Command(57643);
+    EXPECT_EQ(CRect(100, 100, 150, 140), p->GetRect());
+    ui = Ask(57644);
+    EXPECT_EQ(CString(L"&Redo Move Shape\tCtrl+Y"), ui.m_strText);
+    EXPECT_TRUE(ui.m_bEnabled);
+    Command(57644);
+    EXPECT_EQ(99, p->GetRect().left);
+
+    // A caption with its own tab keeps it after the description.
+    EXPECT_EQ(CString(L"Undo  \tCtrl+Z\tAlt"), FOUndoItemText(L"Undo\tAlt", nullptr, L"\tCtrl+Z"));
+
+    // Outside design mode: disabled, the text left alone.
+    m_page.SetDesignMode(FALSE);
+    ui = Ask(57643);
+    EXPECT_FALSE(ui.m_bEnabled);
+    EXPECT_TRUE(ui.m_strText.IsEmpty());
+}
+
+TEST_F(Commands, CtrlDTogglesTheTabOrderModeAndItsCheckMark)
+{
+    MSG msg = {View().m_hWnd, WM_KEYDOWN, 'D', 1};
+    {
+        HeldKeys ctrl({VK_CONTROL});
+        EXPECT_TRUE(View().PreTranslateMessage(&msg));
+    }
+    Pump();
+    EXPECT_TRUE(View().GetTabOrderMode());
+    EXPECT_EQ(1, Ask(41034).m_nCheck);
+    {
+        HeldKeys ctrl({VK_CONTROL});
+        View().PreTranslateMessage(&msg);
+    }
+    Pump();
+    EXPECT_FALSE(View().GetTabOrderMode());
+    // Without Ctrl the key is left to the framework.
+    EXPECT_FALSE(View().PreTranslateMessage(&msg));
+}
+
+TEST_F(Commands, ZoomChecksUseTheIntegerPercentAndStepsAreDisabledPastTheBounds)
+{
+    struct Case
+    {
+        double dZoom;
+        UINT nId;
+        int nCheck;
+    } checks[] = {{1.009, 41127, 1}, {0.999, 41127, 0}, {0.999, 41126, 0}, {1.5, 41128, 1}, {0.5, 41125, 1}};
+    for (const Case& c : checks)
+    {
+        View().SetZoomScale(c.dZoom);
+        EXPECT_EQ(c.nCheck, Ask(c.nId).m_nCheck) << c.dZoom << " " << c.nId;
+    }
+    View().SetZoomScale(12.5);
+    EXPECT_FALSE(Ask(FO_CMD_ZOOM_IN).m_bEnabled);
+    EXPECT_TRUE(Ask(FO_CMD_ZOOM_OUT).m_bEnabled);
+    Command(FO_CMD_ZOOM_IN);
+    EXPECT_EQ(12.5, View().GetZoomScale());
+    View().SetZoomScale(12.0);
+    EXPECT_TRUE(Ask(FO_CMD_ZOOM_IN).m_bEnabled);
+    View().SetZoomScale(0.12);
+    EXPECT_FALSE(Ask(FO_CMD_ZOOM_OUT).m_bEnabled);
+}
+
+TEST_F(Commands, EditCommandsFollowTheSelectionAndItsProtections)
+{
+    EXPECT_FALSE(Ask(57642).m_bEnabled);
+    EXPECT_FALSE(Ask(57632).m_bEnabled);
+    EXPECT_FALSE(Ask(57634).m_bEnabled);
+    CFORectShape* a = AddRect(CRect(10, 10, 40, 40), kRed);
+    CFORectShape* b = AddRect(CRect(60, 10, 90, 40), kBlue);
+    EXPECT_TRUE(Ask(57642).m_bEnabled);
+    Command(57642);
+    EXPECT_EQ(2, View().GetSelection().GetCount());
+    EXPECT_TRUE(Ask(41012).m_bEnabled);
+    a->GetDefaultProperty()->SetNoCopy(TRUE);
+    a->GetDefaultProperty()->SetNoDelete(TRUE);
+    EXPECT_TRUE(Ask(57634).m_bEnabled);
+    b->GetDefaultProperty()->SetNoCopy(TRUE);
+    EXPECT_FALSE(Ask(57634).m_bEnabled);
+    EXPECT_TRUE(Ask(57632).m_bEnabled);
+    Command(57632);
+    EXPECT_EQ(1, m_page.GetShapeCount());
+    EXPECT_TRUE(Ask(57633).m_bEnabled);
+    Command(57633);
+    EXPECT_EQ(0, m_page.GetShapeCount());
+    EXPECT_EQ(2, m_page.GetUndoCount());
+}
+
+TEST_F(Commands, ToggleCommandsSwitchTheirSettingAndCheckMark)
+{
+    struct Case
+    {
+        UINT nId;
+    } cases[] = {{41011}, {41096}, {41141}, {41151}, {41176}};
+    for (const Case& c : cases)
+    {
+        const int nBefore = Ask(c.nId).m_nCheck;
+        Command(c.nId);
+        EXPECT_NE(nBefore, Ask(c.nId).m_nCheck) << c.nId;
+        Command(c.nId);
+        EXPECT_EQ(nBefore, Ask(c.nId).m_nCheck) << c.nId;
+    }
+    EXPECT_EQ(1, Ask(41122).m_nCheck);
+    Command(41122);
+    EXPECT_EQ(0, Ask(41122).m_nCheck);
+    // Outside design mode the editing commands are off.
+    EXPECT_FALSE(Ask(41095).m_bEnabled);
+    Command(41122);
+
+    Command(41095);
+    EXPECT_EQ(1, Ask(41095).m_nCheck);
+    EXPECT_EQ(0, Ask(41160).m_nCheck);
+    Command(41148);
+    EXPECT_EQ(1, Ask(41148).m_nCheck);
+    Command(41127);
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+}
