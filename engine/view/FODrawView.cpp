@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_COMMAND(FO_CMD_ZOOM_OUT, &CFODrawView::OnCmdZoomOut)
     // Shape tools, keyboard, clipboard and commands.
     ON_WM_KEYDOWN()
+    ON_WM_DESTROY()
     ON_WM_KEYUP()
     ON_WM_CHAR()
     ON_COMMAND(57634, &CFODrawView::OnEditCopy)
@@ -150,6 +151,8 @@ BOOL CFODrawView::Create(CWnd* pParent, const RECT& rect, UINT nID)
     if (!CWnd::Create(lpszClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, rect,
                       pParent, nID))
         return FALSE;
+    // Fails harmlessly where the program has not initialised OLE.
+    m_dropTarget.Register(this);
     return TRUE;
 }
 

@@ -17,6 +17,7 @@
 
 #include "engine/model/FOCompList.h"
 #include "engine/model/FOObserver.h"
+#include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
 #include "framework/Array.h"
 #include "framework/DC.h"
@@ -25,6 +26,7 @@
 #include "framework/View.h"
 
 #include <functional>
+#include <ole2.h>
 #include <vector>
 
 class CFODataModel;
@@ -52,6 +54,8 @@ enum FO_MOUSE_STATE
     FO_STATE_BAND_PRESSED = 1,
     FO_STATE_BAND_DRAGGING = 2,
     FO_STATE_ZOOM_ARMED = 3,
+    FO_STATE_DRAG_ENTERED = 6,
+    FO_STATE_DRAG_TRACKING = 7,
     FO_STATE_RESIZE_PRESSED = 8,
     FO_STATE_PAGE_RESIZE_PRESSED = 13,
     FO_STATE_PEN_ARMED = 34,
@@ -380,6 +384,18 @@ public:
     afx_msg void OnEditCopy();
     afx_msg void OnEditCut();
     afx_msg void OnEditPaste();
+    // Drag and drop (FODrawViewDrop.cpp, FODropTarget.cpp).
+    virtual DWORD OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint point);
+    virtual DWORD OnDragOver(IDataObject* pData, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point);
+    virtual BOOL CanAcceptOtherData(IDataObject* pData) const { (void)pData; return FALSE; }
+    virtual void OnDragOtherData(IDataObject* pData, int x, int y) { (void)pData; (void)x; (void)y; }
+    virtual void OnBeforeDrop(CFOCompList& dragList, IDataObject* pData) { (void)dragList; (void)pData; }
+    BOOL OffersKnownFormat(IDataObject* pData) const;
+    const CFOCompList& GetDragList() const { return m_dragList; }
+    CFODropTarget& GetDropTarget() { return m_dropTarget; }
+    afx_msg void OnDestroy();
     // The command table (FODrawViewCommands.cpp).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -391,6 +407,7 @@ protected:
     int CountSelectedWithout(BOOL (CFOCompProperties::*pfnProtected)() const) const;
     BOOL HasVisibleShape() const;
     void LeaveZoomRectState();
+    void EndDrag();
     BOOL WriteShapesToBytes(CFOCompList& list, std::vector<BYTE>& bytes);
     static BOOL GuardedRead(const std::function<void()>& work);
     void CollectCopyable(CFOCompList& list, BOOL bDeletable) const;
@@ -590,6 +607,11 @@ protected:
     CFOPortShape* m_pLinkEnd = nullptr;
     int m_nLinkOption = 0;
     CSize m_sizePasteOffset = CSize(12, 12);
+    CFOCompList m_dragList;
+    CFODropTarget m_dropTarget;
+    CPoint m_ptDragEnter = CPoint(0, 0);
+    CPoint m_ptDragEnterLogical = CPoint(0, 0);
+    CSize m_sizeDragOffset = CSize(0, 0);
 
     DECLARE_MESSAGE_MAP()
 };
