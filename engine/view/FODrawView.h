@@ -403,7 +403,14 @@ public:
     BOOL IsToolCommand(UINT nId) const;
     virtual void UpdateViewCommand(CCmdUI* pCmdUI);
     virtual BOOL RunViewCommand(UINT nId);
+    virtual void FormatPositionText(CString& str, const CPoint& pt) const;
+    virtual void FormatSizeText(CString& str, const CSize& size) const;
 protected:
+    void CollectSelectionWithout(CFOCompList& list, BOOL (CFOCompProperties::*pfnProtected)() const) const;
+    // Executes and records an action it then owns; FALSE when it did nothing.
+    BOOL RecordAction(CFOBaseAction* pAction);
+    void RunArrangeCommand(UINT nId);
+    BOOL GetStatusRect(CRect& rc) const;
     int CountSelectedWithout(BOOL (CFOCompProperties::*pfnProtected)() const) const;
     BOOL HasVisibleShape() const;
     void LeaveZoomRectState();

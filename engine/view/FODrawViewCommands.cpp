@@ -10,6 +10,10 @@
 #include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
+#include "engine/model/FOGroupActions.h"
+#include "engine/model/FOOrderActions.h"
+#include "engine/model/FORotateActions.h"
+#include "engine/model/FOScaleActions.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "framework/CmdUI.h"
@@ -54,6 +58,39 @@ struct ZoomCommand
     int nPercent;
 };
 const ZoomCommand kZooms[] = {{41125, 50}, {41126, 75}, {41127, 100}, {41128, 150}, {41129, 200}};
+
+// Arrangement commands that run one layout or order action over the
+// selection (the same filters the keys use), with the count they need.
+enum ArrangeKind
+{
+    kSameSize,
+    kSpacing,
+    kOrder,
+    kFlip,
+    kRotate,
+};
+
+struct ArrangeCommand
+{
+    UINT nId;
+    ArrangeKind kind;
+    int nArg;
+    int nMinimum;
+};
+const ArrangeCommand kArranges[] = {
+    {41022, kSameSize, FO_SAME_WIDTH, 2}, {41023, kSameSize, FO_SAME_HEIGHT, 2}, {41033, kSameSize, FO_SAME_SIZE, 2},
+    {41020, kSpacing, FO_SPACING_ACROSS, 3}, {41021, kSpacing, FO_SPACING_DOWN, 3}, {41024, kOrder, 1, 1},
+    {41026, kOrder, 3, 1}, {41025, kOrder, 2, 1}, {41027, kOrder, 4, 1}, {41116, kFlip, 0, 1},
+    {41117, kFlip, 1, 1}, {41118, kRotate, -900, 1}, {41119, kRotate, 900, 1},
+};
+
+const ArrangeCommand* FindArrange(UINT nId)
+{
+    for (const ArrangeCommand& a : kArranges)
+        if (a.nId == nId)
+            return &a;
+    return nullptr;
+}
 
 CString LoadText(UINT nId, LPCWSTR lpszDefault)
 {
@@ -115,8 +152,143 @@ void CFODrawView::LeaveZoomRectState()
     SetSystemCursor(IDC_ARROW);
 }
 
+void CFODrawView::CollectSelectionWithout(CFOCompList& list, BOOL (CFOCompProperties::*pfnProtected)() const) const
+{
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
+        const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
+        if (pShape && !(pRecord && (pRecord->*pfnProtected)()))
+            list.AddTail(pShape);
+    }
+}
+
+BOOL CFODrawView::RecordAction(CFOBaseAction* pAction)
+{
+    std::unique_ptr<CFOBaseAction> pOwned(pAction);
+    if (!m_pModel || !m_pModel->Do(pOwned.get()))
+        return FALSE;
+    pOwned.release();
+    m_pModel->SetModifiedFlag();
+    RedrawBackBuffer();
+    return TRUE;
+}
+
+void CFODrawView::RunArrangeCommand(UINT nId)
+{
+    const ArrangeCommand* pArrange = FindArrange(nId);
+    if (!pArrange || !IsDesignMode())
+        return;
+    CFOCompList shapes;
+    switch (pArrange->kind)
+    {
+    case kSameSize:
+    {
+        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoResize);
+        if (shapes.GetCount() < 2)
+            return;
+        CFOSizeAction* pAction = new CFOSizeAction(m_pModel);
+        pAction->SetKind(pArrange->nArg);
+        pAction->SetAnchorShape(static_cast<CFODrawShape*>(shapes.GetHead()));
+        pAction->AddShapes(shapes);
+        RecordAction(pAction);
+        break;
+    }
+    case kSpacing:
+    {
+        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoMove);
+        if (shapes.GetCount() < 3)
+            return;
+        CFOSpacingAction* pAction = new CFOSpacingAction(m_pModel);
+        pAction->SetKind(pArrange->nArg);
+        pAction->AddShapes(shapes);
+        RecordAction(pAction);
+        break;
+    }
+    case kOrder:
+    {
+        shapes.AddTailList(&m_selection);
+        if (shapes.IsEmpty())
+            return;
+        if (shapes.GetCount() == 1)
+        {
+            // A single shape already at the end it would go to stays.
+            const int nIndex = m_pModel->GetShapeIndex(static_cast<CFODrawShape*>(shapes.GetHead()));
+            const BOOL bUp = pArrange->nArg == 1 || pArrange->nArg == 3;
+            if ((bUp && nIndex == m_pModel->GetShapeCount() - 1) || (!bUp && nIndex == 0))
+                return;
+        }
+        CFOOrderAction* pAction = new CFOOrderAction(m_pModel);
+        pAction->AddShapes(shapes, pArrange->nArg);
+        RecordAction(pAction);
+        break;
+    }
+    case kFlip:
+    {
+        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoResize);
+        if (shapes.IsEmpty())
+            return;
+        CFOScaleAction* pAction = new CFOScaleAction(m_pModel);
+        pAction->AddShapes(shapes, pArrange->nArg == 0 ? -1.0 : 1.0, pArrange->nArg == 0 ? 1.0 : -1.0, 8);
+        RecordAction(pAction);
+        break;
+    }
+    case kRotate:
+    {
+        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoRotate);
+        if (shapes.IsEmpty())
+            return;
+        CFORotateAction* pAction = new CFORotateAction(m_pModel);
+        pAction->AddShapes(shapes, pArrange->nArg);
+        RecordAction(pAction);
+        break;
+    }
+    }
+}
+
+void CFODrawView::FormatPositionText(CString& str, const CPoint& pt) const
+{
+    str.Format(L" %d, %d", static_cast<int>(pt.x), static_cast<int>(pt.y));
+}
+
+void CFODrawView::FormatSizeText(CString& str, const CSize& size) const
+{
+    str.Format(L"%d, %d", static_cast<int>(size.cx), static_cast<int>(size.cy));
+}
+
+// What the position and size panes show: the selection's rectangle, or the
+// form's size handle, or the form at (0, 0). FALSE when there is nothing.
+BOOL CFODrawView::GetStatusRect(CRect& rc) const
+{
+    if (m_selection.GetCount() == 1)
+    {
+        rc = static_cast<CFODrawShape*>(m_selection.GetHead())->GetPositionRect();
+        return TRUE;
+    }
+    if (m_selection.GetCount() > 1)
+    {
+        rc = GetSelectionBoundsEx();
+        return TRUE;
+    }
+    if (m_pModel && IsFormSizeHandleShown())
+    {
+        CFODrawShape* pHandle = m_pModel->GetOutlineShape();
+        if (!pHandle)
+            return FALSE;
+        rc = pHandle->GetPositionRect();
+        if (rc.left < -1000 && rc.top < -1000)
+            rc = pHandle->GetPointsBoundRect();
+        return TRUE;
+    }
+    const CRect rcForm = GetFormRect();
+    rc.SetRect(0, 0, rcForm.Width(), rcForm.Height());
+    return TRUE;
+}
+
 BOOL CFODrawView::IsViewCommand(UINT nId) const
 {
+    if (FindArrange(nId) || nId == 41000 || nId == 41001 || nId == 41028 || nId == 41120)
+        return TRUE;
     for (const AlignCommand& a : kAligns)
         if (a.nId == nId)
             return TRUE;
@@ -143,6 +315,51 @@ void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
     CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
     const int nSelected = m_selection.GetCount();
     const int nMovable = CountSelectedWithout(&CFOCompProperties::IsNoMove);
+    if (const ArrangeCommand* pArrange = FindArrange(nId))
+    {
+        int nCount = nSelected;
+        if (pArrange->kind == kSameSize || pArrange->kind == kFlip)
+            nCount = CountSelectedWithout(&CFOCompProperties::IsNoResize);
+        else if (pArrange->kind == kSpacing)
+            nCount = nMovable;
+        else if (pArrange->kind == kRotate)
+            nCount = CountSelectedWithout(&CFOCompProperties::IsNoRotate);
+        pCmdUI->Enable(bDesign && nCount >= pArrange->nMinimum);
+        return;
+    }
+    if (nId == 41000 || nId == 41001)
+    {
+        CRect rc;
+        CString str;
+        if (GetStatusRect(rc))
+        {
+            if (nId == 41000)
+                FormatPositionText(str, rc.TopLeft());
+            else
+                FormatSizeText(str, CSize(rc.Width(), rc.Height()));
+        }
+        pCmdUI->SetText(str);
+        return;
+    }
+    if (nId == 41028)
+    {
+        pCmdUI->Enable(bDesign && nSelected > 1);
+        return;
+    }
+    if (nId == 41120)
+    {
+        BOOL bAny = FALSE;
+        for (POSITION pos = m_selection.GetHeadPosition(); pos && !bAny;)
+        {
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
+            const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+            bAny = !IsLineShape(pShape) && pShape->IsRotatable() &&
+                   !(pRecord && (pRecord->IsLocked() || pRecord->IsNoRotate()));
+        }
+        pCmdUI->Enable(bDesign && bAny);
+        pCmdUI->SetCheck(m_nMouseState == FO_STATE_ROTATE_IDLE);
+        return;
+    }
     for (const AlignCommand& a : kAligns)
         if (a.nId == nId)
         {
@@ -258,9 +475,35 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             SetZoomPercent(z.nPercent, TRUE);
             return TRUE;
         }
+    if (FindArrange(nId))
+    {
+        RunArrangeCommand(nId);
+        return TRUE;
+    }
     CFOFormProperties* pForm = m_pModel->GetFormProperties();
     switch (nId)
     {
+    case 41028:
+        if (IsDesignMode() && m_selection.GetCount() > 1)
+        {
+            CFOGroupAction* pAction = new CFOGroupAction(m_pModel);
+            pAction->AddShapes(m_selection);
+            DeselectAll();
+            RecordAction(pAction);
+        }
+        break;
+    case 41120:
+        if (m_nMouseState == FO_STATE_ROTATE_IDLE)
+        {
+            m_nMouseState = FO_STATE_IDLE;
+            m_bConstrainAlways = FALSE;
+            m_nCreateType = 0;
+        }
+        else
+            m_nMouseState = FO_STATE_ROTATE_IDLE;
+        SetSystemCursor(IDC_ARROW);
+        RedrawBackBuffer();
+        break;
     case kSelectAll:
         if (IsDesignMode())
         {

@@ -163,3 +163,43 @@ TEST_F(Commands, ToggleCommandsSwitchTheirSettingAndCheckMark)
     Command(41127);
     EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
 }
+
+TEST_F(Commands, ArrangementCommandsRunAsOneStepWhenTheSelectionAllows)
+{
+    CFORectShape* a = AddRect(CRect(10, 10, 60, 40), kRed);
+    CFORectShape* b = AddRect(CRect(100, 10, 130, 80), kBlue);
+    View().AddToSelection(a);
+    EXPECT_FALSE(Ask(41022).m_bEnabled);
+    // A single shape already at the top is not brought to the front.
+    View().DeselectAll();
+    View().AddToSelection(b);
+    Command(41024);
+    EXPECT_EQ(0, m_page.GetUndoCount());
+    Command(41025);
+    EXPECT_EQ(0, m_page.GetShapeIndex(b));
+    EXPECT_EQ(1, m_page.GetUndoCount());
+
+    View().AddToSelection(a);
+    EXPECT_TRUE(Ask(41022).m_bEnabled);
+    EXPECT_FALSE(Ask(41020).m_bEnabled);
+    Command(41022);
+    EXPECT_EQ(b->GetRect().Width(), a->GetRect().Width());
+    EXPECT_EQ(2, m_page.GetUndoCount());
+
+    Command(41028);
+    EXPECT_EQ(1, m_page.GetShapeCount());
+    EXPECT_EQ(3, m_page.GetUndoCount());
+    m_page.Undo();
+    EXPECT_EQ(2, m_page.GetShapeCount());
+}
+
+TEST_F(Commands, StatusPanesShowTheSelectionOrTheForm)
+{
+    RecordingCmdUI ui = Ask(41001);
+    EXPECT_EQ(CString(L"1000, 800"), ui.m_strText);
+    EXPECT_EQ(CString(L" 0, 0"), Ask(41000).m_strText);
+    CFORectShape* a = AddRect(CRect(10, 20, 60, 40), kRed);
+    View().AddToSelection(a);
+    EXPECT_EQ(CString(L" 10, 20"), Ask(41000).m_strText);
+    EXPECT_EQ(CString(L"50, 20"), Ask(41001).m_strText);
+}
