@@ -17,6 +17,7 @@
 
 #include "engine/model/FOCompList.h"
 #include "engine/model/FOObserver.h"
+#include "engine/model/FOValue.h"
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
 #include "framework/Array.h"
@@ -26,6 +27,7 @@
 #include "framework/View.h"
 
 #include <functional>
+#include <memory>
 #include <ole2.h>
 #include <vector>
 
@@ -109,6 +111,16 @@ CString FOUndoItemText(const CString& strCaption, const CFOBaseAction* pTop, LPC
 
 // Anchor i (0 to 4) of a shape; x is -1 where the shape has none.
 CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex);
+
+class CFOBaseProperties;
+
+// The view's default property records, owned.
+struct CFODefaultRecords
+{
+    CFODefaultRecords();
+    ~CFODefaultRecords();
+    std::vector<std::unique_ptr<CFOBaseProperties>> m_records;
+};
 
 class CFODrawView : public CView, public CFOObserver
 {
@@ -396,6 +408,18 @@ public:
     const CFOCompList& GetDragList() const { return m_dragList; }
     CFODropTarget& GetDropTarget() { return m_dropTarget; }
     afx_msg void OnDestroy();
+    // Default property records (FODrawViewDefaults.cpp).
+    virtual void RemoveAllDefaultProperties();
+    // A copy of the record unless one of its identifier is listed.
+    virtual BOOL AddDefaultProperty(const CFOBaseProperties* pRecord);
+    // The same, and the record is deleted either way.
+    virtual BOOL AddDefaultPropertyOwned(CFOBaseProperties* pRecord);
+    virtual CFOBaseProperties* FindDefaultProperty(int nId) const;
+    virtual void ApplyDefaultProperties(CFODrawShape* pShape);
+    virtual void ApplyDefaultPropertiesToList(const CFOCompList& list);
+    virtual BOOL SetDefaultPropValue(int nPropId, const FO_VALUE& value);
+    virtual BOOL GetDefaultPropValue(int nPropId, FO_VALUE& value) const;
+    int GetDefaultPropertyCount() const { return static_cast<int>(m_defaults.m_records.size()); }
     // The command table (FODrawViewCommands.cpp).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -615,6 +639,7 @@ protected:
     int m_nLinkOption = 0;
     CSize m_sizePasteOffset = CSize(12, 12);
     CFOCompList m_dragList;
+    CFODefaultRecords m_defaults;
     CFODropTarget m_dropTarget;
     CPoint m_ptDragEnter = CPoint(0, 0);
     CPoint m_ptDragEnterLogical = CPoint(0, 0);

@@ -3,6 +3,8 @@
 // commands sent as real WM_COMMAND messages and Ctrl shortcuts.
 #include "ViewTestSupport.h"
 
+#include "engine/model/FOBaseProperties.h"
+#include "engine/shapes/FOCompProperties.h"
 #include "framework/CmdUI.h"
 
 using namespace viewtest;
@@ -202,4 +204,28 @@ TEST_F(Commands, StatusPanesShowTheSelectionOrTheForm)
     View().AddToSelection(a);
     EXPECT_EQ(CString(L" 10, 20"), Ask(41000).m_strText);
     EXPECT_EQ(CString(L"50, 20"), Ask(41001).m_strText);
+}
+
+TEST_F(Commands, DefaultPropertyRecordsStartWithTheAttributeRecordAndKeepOneOfEachIdentifier)
+{
+    ASSERT_EQ(1, View().GetDefaultPropertyCount());
+    CFOBaseProperties* pRecord = View().FindDefaultProperty(5001);
+    ASSERT_NE(nullptr, pRecord);
+    CFOCompProperties other;
+    EXPECT_FALSE(View().AddDefaultProperty(&other));
+    EXPECT_FALSE(View().AddDefaultPropertyOwned(new CFOCompProperties));
+    EXPECT_EQ(1, View().GetDefaultPropertyCount());
+
+    FO_VALUE red;
+    red.m_nValueType = FO_VALUE_COLOR;
+    red.m_crValue = RGB(255, 0, 0);
+    EXPECT_TRUE(View().SetDefaultPropValue(P_ID_FILL_COLOR, red));
+    CFORectShape* p = AddRect(CRect(10, 10, 40, 40), kBlue);
+    View().ApplyDefaultProperties(p);
+    EXPECT_EQ(RGB(255, 0, 0), p->GetDefaultProperty()->GetFillColor());
+
+    View().RemoveAllDefaultProperties();
+    EXPECT_EQ(nullptr, View().FindDefaultProperty(5001));
+    EXPECT_TRUE(View().AddDefaultPropertyOwned(new CFOCompProperties));
+    EXPECT_EQ(1, View().GetDefaultPropertyCount());
 }
