@@ -390,6 +390,8 @@ public:
     virtual BOOL ExportMetafileToPath(LPCTSTR lpszPath);
     virtual BOOL ExportMetafile(CFile* pFile, const CString& strDescription);
     BOOL ExportToPath(const CString& strPath);
+    // Asks for a file name and exports the page by its extension.
+    virtual void ExportDialog();
     BOOL ReadShapesFromBytes(const BYTE* pData, UINT nSize, CFOCompList& list);
     BOOL CanPaste() const;
     CSize GetPasteOffset() const { return m_sizePasteOffset; }

@@ -11,12 +11,15 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/model/FOGroupActions.h"
+#include "engine/model/FOMultiPropActions.h"
 #include "engine/model/FOOrderActions.h"
 #include "engine/model/FORotateActions.h"
 #include "engine/model/FOScaleActions.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "framework/CmdUI.h"
+
+#include <commdlg.h>
 
 #include <memory>
 
@@ -285,9 +288,48 @@ BOOL CFODrawView::GetStatusRect(CRect& rc) const
     return TRUE;
 }
 
+// A file name from the common dialog; FALSE on Cancel. The filter is
+// "text|pattern|..." as the resources write it.
+static BOOL AskFileName(HWND hOwner, BOOL bSave, const CString& strFilter, LPCWSTR lpszDefExt, LPCWSTR lpszInitial,
+                        const CString& strTitle, CString& strPath)
+{
+    std::vector<wchar_t> filter(strFilter.GetLength() + 2, L'\0');
+    for (int i = 0; i < strFilter.GetLength(); ++i)
+        filter[i] = strFilter[i] == L'|' ? L'\0' : strFilter[i];
+    wchar_t szFile[MAX_PATH] = {};
+    if (lpszInitial)
+        wcsncpy(szFile, lpszInitial, MAX_PATH - 1);
+    OPENFILENAMEW ofn = {};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = hOwner;
+    ofn.lpstrFilter = filter.data();
+    ofn.lpstrFile = szFile;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrDefExt = lpszDefExt;
+    ofn.lpstrTitle = strTitle.IsEmpty() ? nullptr : static_cast<LPCWSTR>(strTitle);
+    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (bSave ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    if (!(bSave ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn)))
+        return FALSE;
+    strPath = szFile;
+    return TRUE;
+}
+
+void CFODrawView::ExportDialog()
+{
+    CString strPath;
+    if (AskFileName(m_hWnd, TRUE, L"Bitmap File (*.bmp)|*.bmp|Dib File (*.dib)|*.dib|Meta File (*.emf)|*.emf|", nullptr,
+                    L"*.bmp", LoadText(28183, L"Export"), strPath))
+    {
+        BeginWaitCursor();
+        ExportToPath(strPath);
+        EndWaitCursor();
+    }
+}
+
 BOOL CFODrawView::IsViewCommand(UINT nId) const
 {
-    if (FindArrange(nId) || nId == 41000 || nId == 41001 || nId == 41028 || nId == 41120)
+    if (FindArrange(nId) || nId == 41000 || nId == 41001 || nId == 41028 || nId == 41120 || nId == 41123 ||
+        nId == 41124 || nId == 41059 || nId == 41152 || nId == 41154)
         return TRUE;
     for (const AlignCommand& a : kAligns)
         if (a.nId == nId)
@@ -344,6 +386,24 @@ void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
     if (nId == 41028)
     {
         pCmdUI->Enable(bDesign && nSelected > 1);
+        return;
+    }
+    if (nId == 41123 || nId == 41124)
+    {
+        const int nLocked = nSelected - CountSelectedWithout(&CFOCompProperties::IsLocked);
+        const BOOL bAllLocked = nSelected > 0 && nLocked == nSelected;
+        pCmdUI->Enable(bDesign && nSelected > 0);
+        pCmdUI->SetCheck(nId == 41123 ? bAllLocked : (nSelected > 0 && !bAllLocked));
+        return;
+    }
+    if (nId == 41059 || nId == 41154)
+    {
+        pCmdUI->Enable(TRUE);
+        return;
+    }
+    if (nId == 41152)
+    {
+        pCmdUI->Enable(nSelected > 0);
         return;
     }
     if (nId == 41120)
@@ -483,6 +543,41 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
     CFOFormProperties* pForm = m_pModel->GetFormProperties();
     switch (nId)
     {
+    case 41123:
+    case 41124:
+        if (IsDesignMode() && !m_selection.IsEmpty())
+        {
+            CFOMultiShapePropAction* pAction = new CFOMultiShapePropAction(m_pModel);
+            pAction->AddShapesBoolProperty(m_selection, nId == 41123, P_ID_LOCKED);
+            RecordAction(pAction);
+        }
+        break;
+    case 41059: ExportDialog(); break;
+    case 41152:
+    {
+        CString strPath;
+        if (!m_selection.IsEmpty() &&
+            AskFileName(m_hWnd, TRUE, LoadText(28188, L"Selected Shapes (*.sid)") + L"|" + LoadText(28189, L"*.sid") + L"|",
+                        L"sid", nullptr, LoadText(28183, L"Export"), strPath))
+        {
+            CFOCompList list;
+            list.AddTailList(&m_selection);
+            SaveSelectionToFile(strPath, list);
+        }
+        break;
+    }
+    case 41154:
+    {
+        CString strPath;
+        if (AskFileName(m_hWnd, FALSE, LoadText(28194, L"Append Shapes (*.sid)|*.sid|"), L"sid", nullptr, CString(),
+                        strPath))
+        {
+            CFOCompList list;
+            if (LoadShapesFromFile(strPath, list))
+                AddShapesAt(m_sizePasteOffset, list);
+        }
+        break;
+    }
     case 41028:
         if (IsDesignMode() && m_selection.GetCount() > 1)
         {

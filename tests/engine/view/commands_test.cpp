@@ -229,3 +229,25 @@ TEST_F(Commands, DefaultPropertyRecordsStartWithTheAttributeRecordAndKeepOneOfEa
     EXPECT_TRUE(View().AddDefaultPropertyOwned(new CFOCompProperties));
     EXPECT_EQ(1, View().GetDefaultPropertyCount());
 }
+
+TEST_F(Commands, LockAndUnlockSetTheSelectionsPropertyAsOneStepWithTheirCheckMarks)
+{
+    CFORectShape* a = AddRect(CRect(10, 10, 40, 40), kRed);
+    CFORectShape* b = AddRect(CRect(60, 10, 90, 40), kBlue);
+    EXPECT_FALSE(Ask(41123).m_bEnabled);
+    EXPECT_FALSE(Ask(41152).m_bEnabled);
+    View().AddToSelection(a);
+    View().AddToSelection(b);
+    EXPECT_TRUE(Ask(41152).m_bEnabled);
+    EXPECT_EQ(0, Ask(41123).m_nCheck);
+    EXPECT_EQ(1, Ask(41124).m_nCheck);
+    Command(41123);
+    EXPECT_TRUE(a->GetDefaultProperty()->IsLocked());
+    EXPECT_TRUE(b->GetDefaultProperty()->IsLocked());
+    EXPECT_EQ(1, m_page.GetUndoCount());
+    EXPECT_EQ(1, Ask(41123).m_nCheck);
+    EXPECT_EQ(0, Ask(41124).m_nCheck);
+    Command(41124);
+    EXPECT_FALSE(a->GetDefaultProperty()->IsLocked());
+    EXPECT_EQ(2, m_page.GetUndoCount());
+}
