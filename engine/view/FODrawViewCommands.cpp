@@ -17,6 +17,7 @@
 #include "engine/model/FOScaleActions.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOGroupShape.h"
 #include "framework/CmdUI.h"
 
 #include <commdlg.h>
@@ -328,7 +329,7 @@ void CFODrawView::ExportDialog()
 
 BOOL CFODrawView::IsViewCommand(UINT nId) const
 {
-    if (FindArrange(nId) || nId == 41000 || nId == 41001 || nId == 41028 || nId == 41120 || nId == 41123 ||
+    if (FindArrange(nId) || nId == 41000 || nId == 41001 || nId == 41028 || nId == 41029 || nId == 41120 || nId == 41123 ||
         nId == 41124 || nId == 41059 || nId == 41152 || nId == 41154)
         return TRUE;
     for (const AlignCommand& a : kAligns)
@@ -386,6 +387,11 @@ void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
     if (nId == 41028)
     {
         pCmdUI->Enable(bDesign && nSelected > 1);
+        return;
+    }
+    if (nId == 41029)
+    {
+        pCmdUI->Enable(bDesign && dynamic_cast<CFOGroupShape*>(GetFirstSelectedShape()) != nullptr);
         return;
     }
     if (nId == 41123 || nId == 41124)
@@ -550,6 +556,22 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             CFOMultiShapePropAction* pAction = new CFOMultiShapePropAction(m_pModel);
             pAction->AddShapesBoolProperty(m_selection, nId == 41123, P_ID_LOCKED);
             RecordAction(pAction);
+        }
+        break;
+    case 41029:
+        if (IsDesignMode() && dynamic_cast<CFOGroupShape*>(GetFirstSelectedShape()))
+        {
+            // Every selected group, as one step.
+            CFOMultiUnGroupAction* pMacro = new CFOMultiUnGroupAction(m_pModel);
+            for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+                if (CFOGroupShape* pGroup = dynamic_cast<CFOGroupShape*>(m_selection.GetNext(pos)))
+                {
+                    CFOUnGroupAction* pAction = new CFOUnGroupAction(m_pModel);
+                    pAction->SetGroupShape(pGroup);
+                    pMacro->AddAction(pAction);
+                }
+            DeselectAll();
+            RecordAction(pMacro);
         }
         break;
     case 41059: ExportDialog(); break;

@@ -26,6 +26,7 @@ public:
 class Commands : public ViewFixture<>
 {
 protected:
+    CFODrawShape* ShapeAtIndex(int n) { return m_page.GetShapes().GetAt(m_page.GetShapes().FindIndex(n)); }
     RecordingCmdUI Ask(UINT nId)
     {
         RecordingCmdUI ui(nId);
@@ -188,9 +189,18 @@ TEST_F(Commands, ArrangementCommandsRunAsOneStepWhenTheSelectionAllows)
     EXPECT_EQ(b->GetRect().Width(), a->GetRect().Width());
     EXPECT_EQ(2, m_page.GetUndoCount());
 
+    EXPECT_FALSE(Ask(41029).m_bEnabled);
     Command(41028);
     EXPECT_EQ(1, m_page.GetShapeCount());
     EXPECT_EQ(3, m_page.GetUndoCount());
+    View().DeselectAll();
+    View().AddToSelection(ShapeAtIndex(0));
+    EXPECT_TRUE(Ask(41029).m_bEnabled);
+    Command(41029);
+    EXPECT_EQ(2, m_page.GetShapeCount());
+    EXPECT_EQ(4, m_page.GetUndoCount());
+    m_page.Undo();
+    EXPECT_EQ(1, m_page.GetShapeCount());
     m_page.Undo();
     EXPECT_EQ(2, m_page.GetShapeCount());
 }
