@@ -11,6 +11,7 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/model/FOGroupActions.h"
+#include "engine/model/FOMoveActions.h"
 #include "engine/model/FOMultiPropActions.h"
 #include "engine/model/FOOrderActions.h"
 #include "engine/model/FORotateActions.h"
@@ -329,7 +330,7 @@ void CFODrawView::ExportDialog()
 
 BOOL CFODrawView::IsViewCommand(UINT nId) const
 {
-    if (FindArrange(nId) || nId == 41000 || nId == 41001 || nId == 41028 || nId == 41029 || nId == 41120 || nId == 41123 ||
+    if (FindArrange(nId) || nId == 41000 || nId == 41001 || nId == 41018 || nId == 41019 || nId == 41028 || nId == 41029 || nId == 41120 || nId == 41123 ||
         nId == 41124 || nId == 41059 || nId == 41152 || nId == 41154)
         return TRUE;
     for (const AlignCommand& a : kAligns)
@@ -387,6 +388,11 @@ void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
     if (nId == 41028)
     {
         pCmdUI->Enable(bDesign && nSelected > 1);
+        return;
+    }
+    if (nId == 41018 || nId == 41019)
+    {
+        pCmdUI->Enable(bDesign && nMovable > 1);
         return;
     }
     if (nId == 41029)
@@ -574,6 +580,22 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             RecordAction(pMacro);
         }
         break;
+    case 41018:
+    case 41019:
+    {
+        // The movable selection's box centred in the form on one axis.
+        CFOCompList shapes;
+        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoMove);
+        if (!IsDesignMode() || shapes.GetCount() < 2)
+            break;
+        const CRect u = m_pModel->GetShapesBounds(shapes);
+        const CRect rcForm = GetFormRect();
+        const int dx = nId == 41018 ? (rcForm.left + rcForm.right) / 2 - (u.left + u.right) / 2 : 0;
+        const int dy = nId == 41019 ? (rcForm.top + rcForm.bottom) / 2 - (u.top + u.bottom) / 2 : 0;
+        if (dx || dy)
+            RecordAction(new CFOMoveCompsAction(m_pModel, shapes, dx, dy));
+        break;
+    }
     case 41059: ExportDialog(); break;
     case 41152:
     {

@@ -261,3 +261,20 @@ TEST_F(Commands, LockAndUnlockSetTheSelectionsPropertyAsOneStepWithTheirCheckMar
     EXPECT_FALSE(a->GetDefaultProperty()->IsLocked());
     EXPECT_EQ(2, m_page.GetUndoCount());
 }
+
+TEST_F(Commands, CentreInFormMovesTheMovableSelectionAsOneStep)
+{
+    CFORectShape* a = AddRect(CRect(10, 10, 40, 40), kRed);
+    CFORectShape* b = AddRect(CRect(60, 20, 90, 60), kBlue);
+    View().AddToSelection(a);
+    EXPECT_FALSE(Ask(41018).m_bEnabled);
+    View().AddToSelection(b);
+    Command(41018);
+    // The union 10..90 is centred in the form 0..1000.
+    EXPECT_EQ(460, a->GetRect().left);
+    EXPECT_EQ(510, b->GetRect().left);
+    EXPECT_EQ(10, a->GetRect().top);
+    Command(41019);
+    EXPECT_EQ(400 - 25, a->GetRect().top);
+    EXPECT_EQ(2, m_page.GetUndoCount());
+}
