@@ -254,6 +254,9 @@ void CFODrawView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             InvalidateShape(GetFirstSelectedShape());
         break;
     case VK_CONTROL:
+    case VK_SHIFT:
+        // The band and cursor follow a modifier as it goes down (and up,
+        // below), so a square or an axis line shows before the next move.
         if (nRepCnt == 1)
             RerunMouseMove();
         break;

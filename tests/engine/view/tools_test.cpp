@@ -17,6 +17,12 @@ class RecordingView : public CFODrawView
 {
 public:
     std::vector<CPoint> m_lastPoly;
+    CPoint m_ptLastRectBand = CPoint(-1, -1);
+    void DrawRectBand(int x, int y) override
+    {
+        m_ptLastRectBand = CPoint(x, y);
+        CFODrawView::DrawRectBand(x, y);
+    }
     void CreatePolyToolShape(int nType, const CArray<CPoint>& pts) override
     {
         m_lastPoly.assign(pts.GetData(), pts.GetData() + pts.GetSize());
@@ -316,4 +322,26 @@ TEST_F(Tools, TheRecognitionPenMakesTheShapeItRecognises)
     RecognitionStroke({{300, 50}, {300, 200}, {380, 200}});
     ASSERT_EQ(4, m_page.GetShapeCount());
     EXPECT_EQ(4, m_page.GetUndoCount());
+}
+
+TEST_F(Tools, PressingAndReleasingShiftDuringADragRedrawsTheBandAsAMoveWould)
+{
+    RecordingView& view = static_cast<RecordingView&>(View());
+    Command(41095);
+    Down(100, 100);
+    Move(150, 120);
+    Move(200, 140);
+    EXPECT_EQ(CPoint(200, 140), view.m_ptLastRectBand);
+    {
+        HeldKeys keys({VK_SHIFT, VK_LBUTTON});
+        View().SendMessage(WM_KEYDOWN, VK_SHIFT, 1);
+        // Square about the press: the larger side wins.
+        EXPECT_EQ(CPoint(200, 200), view.m_ptLastRectBand);
+    }
+    HeldKeys keys({VK_LBUTTON});
+    View().SendMessage(WM_KEYUP, VK_SHIFT, 1);
+    EXPECT_EQ(CPoint(200, 140), view.m_ptLastRectBand);
+    Up(200, 140);
+    ASSERT_EQ(1, m_page.GetShapeCount());
+    EXPECT_EQ(CRect(100, 100, 200, 140), ShapeAt(0)->GetRect());
 }
