@@ -48,6 +48,45 @@ BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_COMMAND(FO_CMD_CLOSED_FREEHAND, &CFODrawView::OnCmdClosedFreehand)
     ON_COMMAND(FO_CMD_ZOOM_IN, &CFODrawView::OnCmdZoomIn)
     ON_COMMAND(FO_CMD_ZOOM_OUT, &CFODrawView::OnCmdZoomOut)
+    // Shape tools, keyboard, clipboard and commands.
+    ON_WM_KEYDOWN()
+    ON_WM_DESTROY()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_COMMAND(57634, &CFODrawView::OnEditCopy)
+    ON_COMMAND(57635, &CFODrawView::OnEditCut)
+    ON_COMMAND(57637, &CFODrawView::OnEditPaste)
+    ON_COMMAND_RANGE(41036, 41036, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41039, 41039, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41056, 41056, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41095, 41095, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41160, 41160, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41179, 41179, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41070, 41070, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41159, 41159, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41172, 41172, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41174, 41174, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41082, 41082, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41084, 41084, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41143, 41143, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41173, 41173, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41138, 41138, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41083, 41083, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41085, 41085, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41086, 41086, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41093, 41093, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41155, 41155, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41161, 41161, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41162, 41162, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41157, 41157, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41165, 41165, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41166, 41166, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41156, 41156, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41163, 41163, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41164, 41164, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41158, 41158, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41167, 41167, &CFODrawView::OnArmToolCommand)
+    ON_COMMAND_RANGE(41168, 41168, &CFODrawView::OnArmToolCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -115,6 +154,8 @@ BOOL CFODrawView::Create(CWnd* pParent, const RECT& rect, UINT nID)
     if (!CWnd::Create(lpszClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL, rect,
                       pParent, nID))
         return FALSE;
+    // Fails harmlessly where the program has not initialised OLE.
+    m_dropTarget.Register(this);
     return TRUE;
 }
 
@@ -304,6 +345,7 @@ void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
         BeginCapture();
         break;
     default:
+        ToolLButtonDown(nFlags, point);
         break;
     }
 }
@@ -357,6 +399,7 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
         EraserMove(nFlags, point);
         break;
     default:
+        ToolMouseMove(nFlags, point);
         break;
     }
 }
@@ -406,6 +449,8 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
         FinishClick();
         break;
     default:
+        if (ToolLButtonUp(nFlags, point))
+            break;
         if (m_nMouseState > FO_STATE_BAND_DRAGGING && m_nMouseState < FO_STATE_PEN_ARMED)
             break;
         if (m_nMouseState >= FO_STATE_LINK_DRAWING && m_nMouseState < FO_STATE_ROTATE_IDLE)
@@ -449,6 +494,8 @@ void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
         }
         return;
     }
+    if (ToolLButtonDblClk(nFlags, point))
+        return;
     if (m_nMouseState != FO_STATE_IDLE || !pShape)
         return;
     CFOStaticShape* pText = nullptr;
@@ -513,14 +560,18 @@ CFODrawShape* CFODrawView::RunModeShapeAt(CPoint& point)
 void CFODrawView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     CWnd::OnRButtonDown(nFlags, point);
-    if (CFODrawShape* pShape = RunModeShapeAt(point))
+    if (m_pModel && IsDesignMode())
+        ToolRButtonDown(nFlags, point);
+    else if (CFODrawShape* pShape = RunModeShapeAt(point))
         pShape->OnRButtonDown(nFlags, point);
 }
 
 void CFODrawView::OnRButtonUp(UINT nFlags, CPoint point)
 {
     CWnd::OnRButtonUp(nFlags, point);
-    if (CFODrawShape* pShape = RunModeShapeAt(point))
+    if (m_pModel && IsDesignMode())
+        ToolRButtonUp(nFlags, point);
+    else if (CFODrawShape* pShape = RunModeShapeAt(point))
         pShape->OnRButtonUp(nFlags, point);
 }
 

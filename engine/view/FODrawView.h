@@ -22,6 +22,9 @@
 #include "engine/model/FOCompList.h"
 #include "engine/model/FOObserver.h"
 #include "engine/view/FOShapeActorManager.h"
+#include "engine/model/FOValue.h"
+#include "engine/view/FODropTarget.h"
+#include "engine/view/FORecognizer.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -29,12 +32,20 @@
 #include "framework/PrintInfo.h"
 #include "framework/View.h"
 
+#include <functional>
+#include <memory>
+#include <ole2.h>
+#include <vector>
+
 class CFODataModel;
 class CFODrawShape;
 class CFOStaticShape;
 class CFOBaseAction;
 class CFOBaseEndObject;
 class CFOPortShape;
+class CFOCompProperties;
+class CArchive;
+class CFile;
 
 // Private window messages of the view.
 enum
@@ -54,6 +65,8 @@ enum FO_MOUSE_STATE
     FO_STATE_BAND_PRESSED = 1,
     FO_STATE_BAND_DRAGGING = 2,
     FO_STATE_ZOOM_ARMED = 3,
+    FO_STATE_DRAG_ENTERED = 6,
+    FO_STATE_DRAG_TRACKING = 7,
     FO_STATE_RESIZE_PRESSED = 8,
     FO_STATE_PAGE_RESIZE_PRESSED = 13,
     FO_STATE_PLACE_ITEM_ARMED = 22,
@@ -61,7 +74,9 @@ enum FO_MOUSE_STATE
     FO_STATE_PEN_DRAWING = 35,
     FO_STATE_CLOSED_ARMED = 36,
     FO_STATE_CLOSED_DRAWING = 37,
+    FO_STATE_PORT_TOOL = 18,
     FO_STATE_PAN_ARMED = 50,
+    FO_STATE_LINK_ARMED = 53,
     FO_STATE_LINK_DRAWING = 55,
     FO_STATE_LINE_END_PRESSED = 56,
     FO_STATE_MOVE_PRESSED = 58,
@@ -102,8 +117,22 @@ enum
     FO_CMD_CONNECT = 41131,
 };
 
+// The Undo or Redo item text: the caption, a space, the top action's
+// description (or a space) and the shortcut.
+CString FOUndoItemText(const CString& strCaption, const CFOBaseAction* pTop, LPCWSTR lpszShortcut);
+
 // Anchor i (0 to 4) of a shape; x is -1 where the shape has none.
 CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex);
+
+class CFOBaseProperties;
+
+// The view's default property records, owned.
+struct CFODefaultRecords
+{
+    CFODefaultRecords();
+    ~CFODefaultRecords();
+    std::vector<std::unique_ptr<CFOBaseProperties>> m_records;
+};
 
 class CFODrawView : public CView, public CFOObserver
 {
@@ -344,6 +373,119 @@ public:
     BOOL StartTextEdit(CFOStaticShape* pShape);
     virtual void EndTextEdit();
     CFOStaticShape* GetEditShape() const { return m_pEditShape; }
+
+    // --- shape tools, recognition, keyboard, clipboard, commands ---
+    // (FODrawViewTools.cpp, FODrawViewRecognize.cpp)
+    CFOStrokeRecognizer& GetRecognizer() { return m_recognizer; }
+    // Makes the recognised shape; FALSE when the page cannot make it.
+    virtual BOOL CreateRecognizedResult(const FORecognition& result);
+    // Arms the tool of a shape-tool or link command; FALSE for others.
+    BOOL ArmToolCommand(UINT nId);
+    BOOL IsToolCommandChecked(UINT nId) const;
+    int GetLinkOption() const { return m_nLinkOption; }
+    // Completes a Bezier curve's points to 3k + 1.
+    static void CompleteBezierPoints(CArray<CPoint>& pts);
+    // Makes a poly tool's shape of its points (a curve's already 3k + 1).
+    virtual void CreatePolyToolShape(int nType, const CArray<CPoint>& pts);
+    virtual void FinishLink(UINT nFlags, int x, int y);
+    virtual void CancelLink();
+    virtual void OnLinkStart(CFOPortShape* pStart) { (void)pStart; }
+    virtual void OnBeforeLink(CFOPortShape* pEnd) { (void)pEnd; }
+    // Clipboard, selected-shapes files and export (FODrawViewClipboard.cpp).
+    virtual void CopySelectionToClipboard(CFOCompList& list);
+    virtual BOOL SaveSelectionToFile(LPCTSTR lpszPath, CFOCompList& list);
+    // FALSE, with the list unchanged, when the file cannot be read whole.
+    virtual BOOL LoadShapesFromFile(LPCTSTR lpszPath, CFOCompList& list);
+    virtual void SerializeShapeList(CArchive& ar, CFOCompList& list);
+    virtual void AddShapesAt(const CSize& offset, CFOCompList& list);
+    virtual BOOL ExportBitmap(LPCTSTR lpszPath);
+    virtual BOOL ExportMetafileToPath(LPCTSTR lpszPath);
+    virtual BOOL ExportMetafile(CFile* pFile, const CString& strDescription);
+    BOOL ExportToPath(const CString& strPath);
+    // Asks for a file name and exports the page by its extension.
+    virtual void ExportDialog();
+    BOOL ReadShapesFromBytes(const BYTE* pData, UINT nSize, CFOCompList& list);
+    BOOL CanPaste() const;
+    CSize GetPasteOffset() const { return m_sizePasteOffset; }
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditCut();
+    afx_msg void OnEditPaste();
+    // Drag and drop (FODrawViewDrop.cpp, FODropTarget.cpp).
+    virtual DWORD OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint point);
+    virtual DWORD OnDragOver(IDataObject* pData, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point);
+    virtual BOOL CanAcceptOtherData(IDataObject* pData) const { (void)pData; return FALSE; }
+    virtual void OnDragOtherData(IDataObject* pData, int x, int y) { (void)pData; (void)x; (void)y; }
+    virtual void OnBeforeDrop(CFOCompList& dragList, IDataObject* pData) { (void)dragList; (void)pData; }
+    BOOL OffersKnownFormat(IDataObject* pData) const;
+    const CFOCompList& GetDragList() const { return m_dragList; }
+    CFODropTarget& GetDropTarget() { return m_dropTarget; }
+    afx_msg void OnDestroy();
+    // Default property records (FODrawViewDefaults.cpp).
+    virtual void RemoveAllDefaultProperties();
+    // A copy of the record unless one of its identifier is listed.
+    virtual BOOL AddDefaultProperty(const CFOBaseProperties* pRecord);
+    // The same, and the record is deleted either way.
+    virtual BOOL AddDefaultPropertyOwned(CFOBaseProperties* pRecord);
+    virtual CFOBaseProperties* FindDefaultProperty(int nId) const;
+    virtual void ApplyDefaultProperties(CFODrawShape* pShape);
+    virtual void ApplyDefaultPropertiesToList(const CFOCompList& list);
+    virtual BOOL SetDefaultPropValue(int nPropId, const FO_VALUE& value);
+    virtual BOOL GetDefaultPropValue(int nPropId, FO_VALUE& value) const;
+    int GetDefaultPropertyCount() const { return static_cast<int>(m_defaults.m_records.size()); }
+    // The command table (FODrawViewCommands.cpp).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL IsViewCommand(UINT nId) const;
+    BOOL IsToolCommand(UINT nId) const;
+    virtual void UpdateViewCommand(CCmdUI* pCmdUI);
+    virtual BOOL RunViewCommand(UINT nId);
+    virtual void FormatPositionText(CString& str, const CPoint& pt) const;
+    virtual void FormatSizeText(CString& str, const CSize& size) const;
+protected:
+    void CollectSelectionWithout(CFOCompList& list, BOOL (CFOCompProperties::*pfnProtected)() const) const;
+    // Executes and records an action it then owns; FALSE when it did nothing.
+    BOOL RecordAction(CFOBaseAction* pAction);
+    void RunArrangeCommand(UINT nId);
+    BOOL GetStatusRect(CRect& rc) const;
+    int CountSelectedWithout(BOOL (CFOCompProperties::*pfnProtected)() const) const;
+    BOOL HasVisibleShape() const;
+    void LeaveZoomRectState();
+    void EndDrag();
+    BOOL WriteShapesToBytes(CFOCompList& list, std::vector<BYTE>& bytes);
+    static BOOL GuardedRead(const std::function<void()>& work);
+    void CollectCopyable(CFOCompList& list, BOOL bDeletable) const;
+    CFODrawShape* NewTextShape(const CRect& rc, const CString& strText, BOOL bFitLines);
+    void AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink);
+    void SendEditMessage(UINT nMessage);
+    BOOL ToolLButtonDown(UINT nFlags, CPoint point);
+    BOOL ToolMouseMove(UINT nFlags, CPoint point);
+    BOOL ToolLButtonUp(UINT nFlags, CPoint point);
+    BOOL ToolLButtonDblClk(UINT nFlags, CPoint point);
+    void ToolRButtonDown(UINT nFlags, CPoint point);
+    void ToolRButtonUp(UINT nFlags, CPoint point);
+    void PrepareToolPoint(CPoint& ptClient, CPoint& ptLogical, BOOL bCursor);
+    void DrawToolBand(int nBase, int x, int y);
+    CPoint ConstrainToolPoint(int nBase, const CPoint& ptClient);
+    void CreateDragShape(int nBase, const CPoint& ptDown, const CPoint& ptUp);
+    void FinishTool(BOOL bStayArmed);
+    void LinkDown(UINT nFlags, CPoint point, BOOL bDrawing);
+    void LinkMove(UINT nFlags, CPoint point);
+    void EndLinkAtPort(UINT nFlags, CFOPortShape* pPort);
+    afx_msg void OnArmToolCommand(UINT nId);
+    // Keys (FODrawViewKeys.cpp).
+    void RerunMouseMove();
+    void NudgeSelection(int dx, int dy);
+    void AlignSelection(int nKind);
+    void DeleteSelection();
+    void ResizeByKey(UINT nChar);
+    void ResizeFormByKey(UINT nChar);
+    void ScrollPageByKey(UINT nChar, BOOL bCtrl);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+public:
 
     // --- empty hooks for derived views ---
     virtual void OnViewChanged() {}
@@ -654,6 +796,19 @@ protected:
     void Reselect(const CFOCompList& shapes, CFOCompList& touched, BOOL bPrimary = TRUE);
     void InvalidateByArea(const CFOCompList& touched, const CRect& rcRecorded, BOOL bLinks);
     void InvalidateFormTail(BOOL bWasEmpty);
+
+    // Shape tools, recognition, keyboard, clipboard, commands.
+    CFOStrokeRecognizer m_recognizer;
+    CFOPortShape* m_pLinkStart = nullptr; // not referenced: the link tool's ports
+    CFOPortShape* m_pLinkEnd = nullptr;
+    int m_nLinkOption = 0;
+    CSize m_sizePasteOffset = CSize(12, 12);
+    CFOCompList m_dragList;
+    CFODefaultRecords m_defaults;
+    CFODropTarget m_dropTarget;
+    CPoint m_ptDragEnter = CPoint(0, 0);
+    CPoint m_ptDragEnterLogical = CPoint(0, 0);
+    CSize m_sizeDragOffset = CSize(0, 0);
 
     DECLARE_MESSAGE_MAP()
 };

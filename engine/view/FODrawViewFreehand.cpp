@@ -107,6 +107,8 @@ void CFODrawView::FreehandDown(UINT nFlags, CPoint point)
     PreparePoint(nFlags, ptClient, ptLogical, TRUE, FALSE);
     m_points.RemoveAll();
     m_points.Add(ptLogical);
+    if (nArmed == FO_STATE_RECOGNIZE_ARMED)
+        m_recognizer.Reset();
     SetCursorById(FO_CURSOR_PEN);
     BeginCapture();
     m_nMouseState = nArmed + 1;
@@ -214,12 +216,6 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
     CFOCompList selected;
     selected.AddTailList(&m_selection);
     InvalidateShapes(selected);
-}
-
-// Without a recogniser the stroke is kept as drawn.
-void CFODrawView::RecognizeStroke()
-{
-    m_pModel->CreateFreeLine(37, m_points, FALSE);
 }
 
 // --- eraser ---

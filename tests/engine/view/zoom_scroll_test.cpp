@@ -37,11 +37,13 @@ TEST_F(ZoomScroll, ZoomStepsAreBoundedBetweenTheSinglePrecisionTenthAndFifteen)
     for (int i = 0; i < 12; ++i)
         Command(FO_CMD_ZOOM_IN);
     EXPECT_DOUBLE_EQ(14.551915228366852, View().GetZoomScale());
-    Command(FO_CMD_ZOOM_IN);
+    // The commands are disabled where a step would leave the bounds; the
+    // steps themselves stop at the bounds.
+    View().ZoomIn();
     EXPECT_EQ(15.0, View().GetZoomScale());
 
     View().SetZoomScale(0.12);
-    Command(FO_CMD_ZOOM_OUT);
+    View().ZoomOut();
     EXPECT_EQ(0.10000000149011612, View().GetZoomScale());
 
     View().SetZoomPercent(2000, FALSE);

@@ -1,0 +1,831 @@
+// The view's command table: what each editing, arrangement, page, zoom and
+// tool command does, when it is enabled and when it shows a check mark, the
+// Undo and Redo item texts, and the Ctrl shortcuts the view turns into
+// commands. Commands that change the page go through the page's undoable
+// actions, each one step.
+#include "engine/view/FODrawView.h"
+
+#include "engine/model/FOAlignActions.h"
+#include "engine/model/FOBaseAction.h"
+#include "engine/model/FOCompActions.h"
+#include "engine/model/FODataModel.h"
+#include "engine/model/FOFormProperties.h"
+#include "engine/model/FOGroupActions.h"
+#include "engine/model/FOMoveActions.h"
+#include "engine/model/FOMultiPropActions.h"
+#include "engine/model/FOOrderActions.h"
+#include "engine/model/FORotateActions.h"
+#include "engine/model/FOScaleActions.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOGroupShape.h"
+#include "framework/CmdUI.h"
+
+#include <commdlg.h>
+
+#include <memory>
+
+namespace {
+enum
+{
+    kSelectAll = 57642,
+    kCopy = 57634,
+    kCut = 57635,
+    kPaste = 57637,
+    kDelete = 57632,
+    kClearAll = 57633,
+    kUndo = 57643,
+    kRedo = 57644,
+    kTabOrder = 41034,
+    kGrid = 41011,
+    kMargin = 41096,
+    kSnapToGrid = 41141,
+    kPorts = 41151,
+    kGlue = 41176,
+    kDesignMode = 41122,
+    kZoomRect = 41148,
+    kPan = 41094,
+    kFitSelection = 41147,
+    kSaveSelected = 41152,
+};
+
+struct AlignCommand
+{
+    UINT nId;
+    int nKind;
+};
+const AlignCommand kAligns[] = {{41012, FO_ALIGN_LEFT},  {41013, FO_ALIGN_RIGHT},  {41014, FO_ALIGN_TOP},
+                                {41015, FO_ALIGN_BOTTOM}, {41016, FO_ALIGN_CENTER}, {41017, FO_ALIGN_MIDDLE}};
+
+struct ZoomCommand
+{
+    UINT nId;
+    int nPercent;
+};
+const ZoomCommand kZooms[] = {{41125, 50}, {41126, 75}, {41127, 100}, {41128, 150}, {41129, 200}};
+
+// Arrangement commands that run one layout or order action over the
+// selection (the same filters the keys use), with the count they need.
+enum ArrangeKind
+{
+    kSameSize,
+    kSpacing,
+    kOrder,
+    kFlip,
+    kRotate,
+};
+
+struct ArrangeCommand
+{
+    UINT nId;
+    ArrangeKind kind;
+    int nArg;
+    int nMinimum;
+};
+const ArrangeCommand kArranges[] = {
+    {41022, kSameSize, FO_SAME_WIDTH, 2}, {41023, kSameSize, FO_SAME_HEIGHT, 2}, {41033, kSameSize, FO_SAME_SIZE, 2},
+    {41020, kSpacing, FO_SPACING_ACROSS, 3}, {41021, kSpacing, FO_SPACING_DOWN, 3}, {41024, kOrder, 1, 1},
+    {41026, kOrder, 3, 1}, {41025, kOrder, 2, 1}, {41027, kOrder, 4, 1}, {41116, kFlip, 0, 1},
+    {41117, kFlip, 1, 1}, {41118, kRotate, -900, 1}, {41119, kRotate, 900, 1},
+};
+
+const ArrangeCommand* FindArrange(UINT nId)
+{
+    for (const ArrangeCommand& a : kArranges)
+        if (a.nId == nId)
+            return &a;
+    return nullptr;
+}
+
+CString LoadText(UINT nId, LPCWSTR lpszDefault)
+{
+    CString str;
+    if (!str.LoadString(nId))
+        str = lpszDefault;
+    return str;
+}
+}
+
+// "&Undo Move Shape\tCtrl+Z": the caption, a space and the top action's
+// description (a space when the stack is empty), with the shortcut after
+// the caption's own tab part when it has one.
+CString FOUndoItemText(const CString& strCaption, const CFOBaseAction* pTop, LPCWSTR lpszShortcut)
+{
+    CString strSuffix(L" ");
+    if (pTop)
+        pTop->GetDescription(strSuffix);
+    strSuffix += lpszShortcut;
+    const int nTab = strCaption.Find(L'\t');
+    if (nTab < 0)
+        return strCaption + L" " + strSuffix;
+    return strCaption.Left(nTab) + L" " + strSuffix + strCaption.Mid(nTab);
+}
+
+int CFODrawView::CountSelectedWithout(BOOL (CFOCompProperties::*pfnProtected)() const) const
+{
+    int n = 0;
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+    {
+        const CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
+        const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
+        if (pShape && !(pRecord && (pRecord->*pfnProtected)()))
+            ++n;
+    }
+    return n;
+}
+
+BOOL CFODrawView::HasVisibleShape() const
+{
+    if (!m_pModel)
+        return FALSE;
+    for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
+    {
+        const CFOCompProperties* pRecord = m_pModel->GetShapes().GetNext(pos)->GetDefaultProperty();
+        if (!pRecord || pRecord->IsVisible())
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CFODrawView::LeaveZoomRectState()
+{
+    if (m_nMouseState != FO_STATE_ZOOM_ARMED)
+        return;
+    m_nMouseState = FO_STATE_IDLE;
+    m_bConstrainAlways = FALSE;
+    m_nCreateType = 0;
+    SetSystemCursor(IDC_ARROW);
+}
+
+void CFODrawView::CollectSelectionWithout(CFOCompList& list, BOOL (CFOCompProperties::*pfnProtected)() const) const
+{
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
+        const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
+        if (pShape && !(pRecord && (pRecord->*pfnProtected)()))
+            list.AddTail(pShape);
+    }
+}
+
+BOOL CFODrawView::RecordAction(CFOBaseAction* pAction)
+{
+    std::unique_ptr<CFOBaseAction> pOwned(pAction);
+    if (!m_pModel || !m_pModel->Do(pOwned.get()))
+        return FALSE;
+    pOwned.release();
+    m_pModel->SetModifiedFlag();
+    RedrawBackBuffer();
+    return TRUE;
+}
+
+void CFODrawView::RunArrangeCommand(UINT nId)
+{
+    const ArrangeCommand* pArrange = FindArrange(nId);
+    if (!pArrange || !IsDesignMode())
+        return;
+    CFOCompList shapes;
+    switch (pArrange->kind)
+    {
+    case kSameSize:
+    {
+        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoResize);
+        if (shapes.GetCount() < 2)
+            return;
+        CFOSizeAction* pAction = new CFOSizeAction(m_pModel);
+        pAction->SetKind(pArrange->nArg);
+        pAction->SetAnchorShape(static_cast<CFODrawShape*>(shapes.GetHead()));
+        pAction->AddShapes(shapes);
+        RecordAction(pAction);
+        break;
+    }
+    case kSpacing:
+    {
+        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoMove);
+        if (shapes.GetCount() < 3)
+            return;
+        CFOSpacingAction* pAction = new CFOSpacingAction(m_pModel);
+        pAction->SetKind(pArrange->nArg);
+        pAction->AddShapes(shapes);
+        RecordAction(pAction);
+        break;
+    }
+    case kOrder:
+    {
+        shapes.AddTailList(&m_selection);
+        if (shapes.IsEmpty())
+            return;
+        if (shapes.GetCount() == 1)
+        {
+            // A single shape already at the end it would go to stays.
+            const int nIndex = m_pModel->GetShapeIndex(static_cast<CFODrawShape*>(shapes.GetHead()));
+            const BOOL bUp = pArrange->nArg == 1 || pArrange->nArg == 3;
+            if ((bUp && nIndex == m_pModel->GetShapeCount() - 1) || (!bUp && nIndex == 0))
+                return;
+        }
+        CFOOrderAction* pAction = new CFOOrderAction(m_pModel);
+        pAction->AddShapes(shapes, pArrange->nArg);
+        RecordAction(pAction);
+        break;
+    }
+    case kFlip:
+    {
+        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoResize);
+        if (shapes.IsEmpty())
+            return;
+        CFOScaleAction* pAction = new CFOScaleAction(m_pModel);
+        pAction->AddShapes(shapes, pArrange->nArg == 0 ? -1.0 : 1.0, pArrange->nArg == 0 ? 1.0 : -1.0, 8);
+        RecordAction(pAction);
+        break;
+    }
+    case kRotate:
+    {
+        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoRotate);
+        if (shapes.IsEmpty())
+            return;
+        CFORotateAction* pAction = new CFORotateAction(m_pModel);
+        pAction->AddShapes(shapes, pArrange->nArg);
+        RecordAction(pAction);
+        break;
+    }
+    }
+}
+
+void CFODrawView::FormatPositionText(CString& str, const CPoint& pt) const
+{
+    str.Format(L" %d, %d", static_cast<int>(pt.x), static_cast<int>(pt.y));
+}
+
+void CFODrawView::FormatSizeText(CString& str, const CSize& size) const
+{
+    str.Format(L"%d, %d", static_cast<int>(size.cx), static_cast<int>(size.cy));
+}
+
+// What the position and size panes show: the selection's rectangle, or the
+// form's size handle, or the form at (0, 0). FALSE when there is nothing.
+BOOL CFODrawView::GetStatusRect(CRect& rc) const
+{
+    if (m_selection.GetCount() == 1)
+    {
+        rc = static_cast<CFODrawShape*>(m_selection.GetHead())->GetPositionRect();
+        return TRUE;
+    }
+    if (m_selection.GetCount() > 1)
+    {
+        rc = GetSelectionBoundsEx();
+        return TRUE;
+    }
+    if (m_pModel && IsFormSizeHandleShown())
+    {
+        CFODrawShape* pHandle = m_pModel->GetOutlineShape();
+        if (!pHandle)
+            return FALSE;
+        rc = pHandle->GetPositionRect();
+        if (rc.left < -1000 && rc.top < -1000)
+            rc = pHandle->GetPointsBoundRect();
+        return TRUE;
+    }
+    const CRect rcForm = GetFormRect();
+    rc.SetRect(0, 0, rcForm.Width(), rcForm.Height());
+    return TRUE;
+}
+
+// A file name from the common dialog; FALSE on Cancel. The filter is
+// "text|pattern|..." as the resources write it.
+static BOOL AskFileName(HWND hOwner, BOOL bSave, const CString& strFilter, LPCWSTR lpszDefExt, LPCWSTR lpszInitial,
+                        const CString& strTitle, CString& strPath)
+{
+    std::vector<wchar_t> filter(strFilter.GetLength() + 2, L'\0');
+    for (int i = 0; i < strFilter.GetLength(); ++i)
+        filter[i] = strFilter[i] == L'|' ? L'\0' : strFilter[i];
+    wchar_t szFile[MAX_PATH] = {};
+    if (lpszInitial)
+        wcsncpy(szFile, lpszInitial, MAX_PATH - 1);
+    OPENFILENAMEW ofn = {};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = hOwner;
+    ofn.lpstrFilter = filter.data();
+    ofn.lpstrFile = szFile;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrDefExt = lpszDefExt;
+    ofn.lpstrTitle = strTitle.IsEmpty() ? nullptr : static_cast<LPCWSTR>(strTitle);
+    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (bSave ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    if (!(bSave ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn)))
+        return FALSE;
+    strPath = szFile;
+    return TRUE;
+}
+
+void CFODrawView::ExportDialog()
+{
+    CString strPath;
+    if (AskFileName(m_hWnd, TRUE, L"Bitmap File (*.bmp)|*.bmp|Dib File (*.dib)|*.dib|Meta File (*.emf)|*.emf|", nullptr,
+                    L"*.bmp", LoadText(28183, L"Export"), strPath))
+    {
+        BeginWaitCursor();
+        ExportToPath(strPath);
+        EndWaitCursor();
+    }
+}
+
+BOOL CFODrawView::IsViewCommand(UINT nId) const
+{
+    if (FindArrange(nId) || nId == 41000 || nId == 41001 || nId == 41018 || nId == 41019 || nId == 41028 || nId == 41029 || nId == 41120 || nId == 41123 ||
+        nId == 41124 || nId == 41059 || nId == 41152 || nId == 41154)
+        return TRUE;
+    for (const AlignCommand& a : kAligns)
+        if (a.nId == nId)
+            return TRUE;
+    for (const ZoomCommand& z : kZooms)
+        if (z.nId == nId)
+            return TRUE;
+    switch (nId)
+    {
+    case kSelectAll: case kCopy: case kCut: case kPaste: case kDelete: case kClearAll: case kUndo: case kRedo:
+    case kTabOrder: case kGrid: case kMargin: case kSnapToGrid: case kPorts: case kGlue: case kDesignMode:
+    case kZoomRect: case kPan: case FO_CMD_ZOOM_IN: case FO_CMD_ZOOM_OUT: case 41144: case 41145: case 41146:
+    case kFitSelection: case 41089: case 41090: case 41091: case 41092: case 41121: case FO_CMD_SELECT:
+    case FO_CMD_PEN: case FO_CMD_CLOSED_FREEHAND:
+        return TRUE;
+    default:
+        return IsToolCommand(nId);
+    }
+}
+
+void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
+{
+    const UINT nId = pCmdUI->m_nID;
+    const BOOL bDesign = m_pModel && IsDesignMode();
+    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
+    const int nSelected = m_selection.GetCount();
+    const int nMovable = CountSelectedWithout(&CFOCompProperties::IsNoMove);
+    if (const ArrangeCommand* pArrange = FindArrange(nId))
+    {
+        int nCount = nSelected;
+        if (pArrange->kind == kSameSize || pArrange->kind == kFlip)
+            nCount = CountSelectedWithout(&CFOCompProperties::IsNoResize);
+        else if (pArrange->kind == kSpacing)
+            nCount = nMovable;
+        else if (pArrange->kind == kRotate)
+            nCount = CountSelectedWithout(&CFOCompProperties::IsNoRotate);
+        pCmdUI->Enable(bDesign && nCount >= pArrange->nMinimum);
+        return;
+    }
+    if (nId == 41000 || nId == 41001)
+    {
+        CRect rc;
+        CString str;
+        if (GetStatusRect(rc))
+        {
+            if (nId == 41000)
+                FormatPositionText(str, rc.TopLeft());
+            else
+                FormatSizeText(str, CSize(rc.Width(), rc.Height()));
+        }
+        pCmdUI->SetText(str);
+        return;
+    }
+    if (nId == 41028)
+    {
+        pCmdUI->Enable(bDesign && nSelected > 1);
+        return;
+    }
+    if (nId == 41018 || nId == 41019)
+    {
+        pCmdUI->Enable(bDesign && nMovable > 1);
+        return;
+    }
+    if (nId == 41029)
+    {
+        pCmdUI->Enable(bDesign && dynamic_cast<CFOGroupShape*>(GetFirstSelectedShape()) != nullptr);
+        return;
+    }
+    if (nId == 41123 || nId == 41124)
+    {
+        const int nLocked = nSelected - CountSelectedWithout(&CFOCompProperties::IsLocked);
+        const BOOL bAllLocked = nSelected > 0 && nLocked == nSelected;
+        pCmdUI->Enable(bDesign && nSelected > 0);
+        pCmdUI->SetCheck(nId == 41123 ? bAllLocked : (nSelected > 0 && !bAllLocked));
+        return;
+    }
+    if (nId == 41059 || nId == 41154)
+    {
+        pCmdUI->Enable(TRUE);
+        return;
+    }
+    if (nId == 41152)
+    {
+        pCmdUI->Enable(nSelected > 0);
+        return;
+    }
+    if (nId == 41120)
+    {
+        BOOL bAny = FALSE;
+        for (POSITION pos = m_selection.GetHeadPosition(); pos && !bAny;)
+        {
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
+            const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+            bAny = !IsLineShape(pShape) && pShape->IsRotatable() &&
+                   !(pRecord && (pRecord->IsLocked() || pRecord->IsNoRotate()));
+        }
+        pCmdUI->Enable(bDesign && bAny);
+        pCmdUI->SetCheck(m_nMouseState == FO_STATE_ROTATE_IDLE);
+        return;
+    }
+    for (const AlignCommand& a : kAligns)
+        if (a.nId == nId)
+        {
+            pCmdUI->Enable(bDesign && nMovable > 1);
+            return;
+        }
+    for (const ZoomCommand& z : kZooms)
+        if (z.nId == nId)
+        {
+            pCmdUI->SetCheck(static_cast<int>(m_dZoom * 100) == z.nPercent);
+            return;
+        }
+    switch (nId)
+    {
+    case kSelectAll: pCmdUI->Enable(bDesign && HasVisibleShape()); break;
+    case kCopy:
+    case kCut: pCmdUI->Enable(CountSelectedWithout(&CFOCompProperties::IsNoCopy) > 0); break;
+    case kPaste: pCmdUI->Enable(CanPaste()); break;
+    case kDelete: pCmdUI->Enable(bDesign && CountSelectedWithout(&CFOCompProperties::IsNoDelete) > 0); break;
+    case kClearAll: pCmdUI->Enable(bDesign && m_pModel->GetShapeCount() > 0); break;
+    case kUndo:
+    case kRedo:
+    {
+        if (!bDesign)
+        {
+            pCmdUI->Enable(FALSE);
+            break;
+        }
+        const BOOL bUndo = nId == kUndo;
+        const CFOBaseAction* pTop = bUndo ? m_pModel->PeekUndo() : m_pModel->PeekRedo();
+        const CString strCaption = bUndo ? LoadText(28195, L"&Undo") : LoadText(28196, L"&Redo");
+        pCmdUI->SetText(FOUndoItemText(strCaption, pTop, bUndo ? L"\tCtrl+Z" : L"\tCtrl+Y"));
+        pCmdUI->Enable(pTop != nullptr);
+        break;
+    }
+    case kTabOrder:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(m_bTabOrderMode);
+        break;
+    case kGrid:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(pForm && pForm->IsGridVisible());
+        break;
+    case kMargin:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(pForm && pForm->IsMarginLines());
+        break;
+    case kSnapToGrid:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(pForm && pForm->IsSnapToGrid());
+        break;
+    case kPorts:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(m_pModel && m_pModel->GetShowPorts());
+        break;
+    case kGlue:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(m_bSnapToSpots);
+        break;
+    case kDesignMode: pCmdUI->SetCheck(bDesign); break;
+    case FO_CMD_ZOOM_OUT:
+    {
+        const double d = m_dZoom / 1.25;
+        pCmdUI->Enable(d >= MinZoom() && d <= MaxZoom());
+        break;
+    }
+    case FO_CMD_ZOOM_IN:
+    {
+        const double d = m_dZoom * 1.25;
+        pCmdUI->Enable(d >= MinZoom() && d <= MaxZoom());
+        break;
+    }
+    case kFitSelection: pCmdUI->Enable(nSelected > 0); break;
+    case kZoomRect: pCmdUI->SetCheck(m_nMouseState == FO_STATE_ZOOM_ARMED); break;
+    case kPan:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PAN_ARMED + 2);
+        break;
+    case 41089: case 41090: case 41091: case 41092: pCmdUI->Enable(bDesign && nMovable > 0); break;
+    case 41121:
+        pCmdUI->Enable(nSelected == 1 && OffersEditPoints(GetFirstSelectedShape()));
+        pCmdUI->SetCheck(m_bEditPoints);
+        break;
+    case 41144: case 41145: case 41146: pCmdUI->Enable(TRUE); break;
+    case FO_CMD_SELECT:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(m_nCreateType == 0 && m_nMouseState == FO_STATE_IDLE);
+        break;
+    case FO_CMD_PEN: pCmdUI->Enable(bDesign); pCmdUI->SetCheck(m_nCreateType == 37); break;
+    case FO_CMD_CLOSED_FREEHAND: pCmdUI->Enable(bDesign); pCmdUI->SetCheck(m_nCreateType == 38); break;
+    default:
+        pCmdUI->Enable(bDesign);
+        pCmdUI->SetCheck(IsToolCommandChecked(nId));
+        break;
+    }
+}
+
+BOOL CFODrawView::RunViewCommand(UINT nId)
+{
+    if (!m_pModel)
+        return FALSE;
+    for (const AlignCommand& a : kAligns)
+        if (a.nId == nId)
+        {
+            if (IsDesignMode())
+                AlignSelection(a.nKind);
+            return TRUE;
+        }
+    for (const ZoomCommand& z : kZooms)
+        if (z.nId == nId)
+        {
+            LeaveZoomRectState();
+            SetZoomPercent(z.nPercent, TRUE);
+            return TRUE;
+        }
+    if (FindArrange(nId))
+    {
+        RunArrangeCommand(nId);
+        return TRUE;
+    }
+    CFOFormProperties* pForm = m_pModel->GetFormProperties();
+    switch (nId)
+    {
+    case 41123:
+    case 41124:
+        if (IsDesignMode() && !m_selection.IsEmpty())
+        {
+            CFOMultiShapePropAction* pAction = new CFOMultiShapePropAction(m_pModel);
+            pAction->AddShapesBoolProperty(m_selection, nId == 41123, P_ID_LOCKED);
+            RecordAction(pAction);
+        }
+        break;
+    case 41029:
+        if (IsDesignMode() && dynamic_cast<CFOGroupShape*>(GetFirstSelectedShape()))
+        {
+            // Every selected group, as one step.
+            CFOMultiUnGroupAction* pMacro = new CFOMultiUnGroupAction(m_pModel);
+            for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+                if (CFOGroupShape* pGroup = dynamic_cast<CFOGroupShape*>(m_selection.GetNext(pos)))
+                {
+                    CFOUnGroupAction* pAction = new CFOUnGroupAction(m_pModel);
+                    pAction->SetGroupShape(pGroup);
+                    pMacro->AddAction(pAction);
+                }
+            DeselectAll();
+            RecordAction(pMacro);
+        }
+        break;
+    case 41018:
+    case 41019:
+    {
+        // The movable selection's box centred in the form on one axis.
+        CFOCompList shapes;
+        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoMove);
+        if (!IsDesignMode() || shapes.GetCount() < 2)
+            break;
+        const CRect u = m_pModel->GetShapesBounds(shapes);
+        const CRect rcForm = GetFormRect();
+        const int dx = nId == 41018 ? (rcForm.left + rcForm.right) / 2 - (u.left + u.right) / 2 : 0;
+        const int dy = nId == 41019 ? (rcForm.top + rcForm.bottom) / 2 - (u.top + u.bottom) / 2 : 0;
+        if (dx || dy)
+            RecordAction(new CFOMoveCompsAction(m_pModel, shapes, dx, dy));
+        break;
+    }
+    case 41059: ExportDialog(); break;
+    case 41152:
+    {
+        CString strPath;
+        if (!m_selection.IsEmpty() &&
+            AskFileName(m_hWnd, TRUE, LoadText(28188, L"Selected Shapes (*.sid)") + L"|" + LoadText(28189, L"*.sid") + L"|",
+                        L"sid", nullptr, LoadText(28183, L"Export"), strPath))
+        {
+            CFOCompList list;
+            list.AddTailList(&m_selection);
+            SaveSelectionToFile(strPath, list);
+        }
+        break;
+    }
+    case 41154:
+    {
+        CString strPath;
+        if (AskFileName(m_hWnd, FALSE, LoadText(28194, L"Append Shapes (*.sid)|*.sid|"), L"sid", nullptr, CString(),
+                        strPath))
+        {
+            CFOCompList list;
+            if (LoadShapesFromFile(strPath, list))
+                AddShapesAt(m_sizePasteOffset, list);
+        }
+        break;
+    }
+    case 41028:
+        if (IsDesignMode() && m_selection.GetCount() > 1)
+        {
+            CFOGroupAction* pAction = new CFOGroupAction(m_pModel);
+            pAction->AddShapes(m_selection);
+            DeselectAll();
+            RecordAction(pAction);
+        }
+        break;
+    case 41120:
+        if (m_nMouseState == FO_STATE_ROTATE_IDLE)
+        {
+            m_nMouseState = FO_STATE_IDLE;
+            m_bConstrainAlways = FALSE;
+            m_nCreateType = 0;
+        }
+        else
+            m_nMouseState = FO_STATE_ROTATE_IDLE;
+        SetSystemCursor(IDC_ARROW);
+        RedrawBackBuffer();
+        break;
+    case kSelectAll:
+        if (IsDesignMode())
+        {
+            for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
+                AddToSelection(m_pModel->GetShapes().GetNext(pos));
+            RedrawBackBuffer();
+        }
+        break;
+    case kCopy: OnEditCopy(); break;
+    case kCut: OnEditCut(); break;
+    case kPaste: OnEditPaste(); break;
+    case kDelete:
+        if (m_pEditShape)
+            SendEditMessage(WM_CLEAR);
+        else if (IsDesignMode())
+            DeleteSelection();
+        break;
+    case kClearAll:
+        if (IsDesignMode() && m_pModel->GetShapeCount() > 0)
+        {
+            CFOCompList all;
+            for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
+                all.AddTail(m_pModel->GetShapes().GetNext(pos));
+            DeselectAll();
+            DoRemoveShapes(all);
+            RedrawBackBuffer();
+        }
+        break;
+    case kUndo:
+        if (m_pEditShape)
+        {
+            // The open editor's own undo, and nothing else.
+            SendEditMessage(EM_UNDO);
+            break;
+        }
+        m_pModel->Undo();
+        if (m_pEditShape)
+            EndTextEdit();
+        RedrawBackBuffer();
+        ::SetFocus(m_hWnd);
+        break;
+    case kRedo:
+        m_pModel->Redo();
+        RedrawBackBuffer();
+        ::SetFocus(m_hWnd);
+        break;
+    case kTabOrder:
+        SetTabOrderMode(!m_bTabOrderMode);
+        RedrawBackBuffer();
+        break;
+    case kGrid:
+    case kMargin:
+        if (pForm)
+        {
+            if (nId == kGrid)
+                pForm->SetGridVisible(!pForm->IsGridVisible());
+            else
+                pForm->SetMarginLines(!pForm->IsMarginLines());
+            m_pModel->SetModifiedFlag();
+            m_pModel->NotifyObservers(1000, nullptr);
+            RedrawBackBuffer();
+        }
+        break;
+    case kSnapToGrid:
+        if (pForm)
+            pForm->SetSnapToGrid(!pForm->IsSnapToGrid());
+        break;
+    case kPorts:
+        m_pModel->SetShowPorts(!m_pModel->GetShowPorts());
+        RedrawBackBuffer();
+        break;
+    case kGlue: m_bSnapToSpots = !m_bSnapToSpots; break;
+    case kDesignMode:
+    {
+        EndTextEdit();
+        const BOOL bDesign = !IsDesignMode();
+        m_pModel->SetDesignMode(bDesign);
+        SetRunShape(nullptr);
+        m_pModel->NotifyObservers(1000, nullptr);
+        if (!bDesign)
+        {
+            m_nCreateType = 0;
+            m_nMouseState = FO_STATE_IDLE;
+            SetSystemCursor(IDC_ARROW);
+        }
+        RedrawBackBuffer();
+        break;
+    }
+    case FO_CMD_ZOOM_IN: LeaveZoomRectState(); ZoomIn(); break;
+    case FO_CMD_ZOOM_OUT: LeaveZoomRectState(); ZoomOut(); break;
+    case 41144: LeaveZoomRectState(); ZoomWholePage(); break;
+    case 41145: LeaveZoomRectState(); ZoomPageWidth(); break;
+    case 41146: LeaveZoomRectState(); ZoomPageHeight(); break;
+    case kFitSelection: LeaveZoomRectState(); ZoomToSelection(); break;
+    case kZoomRect:
+        if (m_nMouseState == FO_STATE_ZOOM_ARMED)
+        {
+            m_nMouseState = FO_STATE_IDLE;
+            SetSystemCursor(IDC_ARROW);
+        }
+        else
+        {
+            m_nMouseState = FO_STATE_ZOOM_ARMED;
+            SetCursorById(28372);
+        }
+        break;
+    case kPan:
+        if (m_nMouseState == FO_STATE_PAN_ARMED)
+        {
+            m_nMouseState = FO_STATE_IDLE;
+            m_bConstrainAlways = FALSE;
+            m_nCreateType = 0;
+            SetSystemCursor(IDC_ARROW);
+        }
+        else
+        {
+            m_nMouseState = FO_STATE_PAN_ARMED;
+            SetCursorById(28356);
+        }
+        break;
+    case 41089: case 41090: case 41091: case 41092:
+    {
+        if (!IsDesignMode())
+            break;
+        const int nStep = ::GetKeyState(VK_SHIFT) < 0 ? 6 : 1;
+        NudgeSelection(nId == 41089 ? -nStep : nId == 41090 ? nStep : 0,
+                       nId == 41091 ? -nStep : nId == 41092 ? nStep : 0);
+        break;
+    }
+    case 41121:
+        m_bEditPoints = !m_bEditPoints;
+        InvalidateShapes(m_selection);
+        break;
+    default:
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CFODrawView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI && IsViewCommand(nID) && pExtra)
+    {
+        CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
+        pCmdUI->m_bContinueRouting = FALSE;
+        UpdateViewCommand(pCmdUI);
+        return TRUE;
+    }
+    if (CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (nCode == CN_COMMAND && !pHandlerInfo && IsViewCommand(nID))
+        return RunViewCommand(nID);
+    return FALSE;
+}
+
+// Ctrl with a letter, and Alt+Backspace, become the view's commands before
+// any accelerator table sees them.
+BOOL CFODrawView::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && ::GetKeyState(VK_CONTROL) < 0)
+    {
+        UINT nCommand = 0;
+        switch (pMsg->wParam)
+        {
+        case 'A': nCommand = kSelectAll; break;
+        case 'C': nCommand = kCopy; break;
+        case 'D': nCommand = kTabOrder; break;
+        case 'V': nCommand = kPaste; break;
+        case 'X': nCommand = kCut; break;
+        case 'Y': nCommand = kRedo; break;
+        case 'Z': nCommand = kUndo; break;
+        default: break;
+        }
+        if (nCommand)
+        {
+            PostMessage(WM_COMMAND, nCommand, 0);
+            return TRUE;
+        }
+    }
+    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_BACK && ::GetKeyState(VK_MENU) < 0)
+    {
+        PostMessage(WM_COMMAND, ::GetKeyState(VK_SHIFT) < 0 ? kRedo : kUndo, 0);
+        return TRUE;
+    }
+    return CView::PreTranslateMessage(pMsg);
+}

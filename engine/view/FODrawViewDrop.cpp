@@ -1,0 +1,182 @@
+// Drag and drop onto the page: shapes of the engine's format and text from
+// other programs. The dropped data is read into the drag list whole or not at
+// all; only the drop adds it, one add action per shape.
+#include "engine/view/FODrawView.h"
+
+#include "engine/model/FOClipFormats.h"
+#include "engine/model/FOCompActions.h"
+#include "engine/model/FODataModel.h"
+#include "engine/shapes/FODrawShape.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+BOOL Offers(IDataObject* pData, CLIPFORMAT cf)
+{
+    if (!pData)
+        return FALSE;
+    FORMATETC fe = {cf, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    return pData->QueryGetData(&fe) == S_OK;
+}
+
+// The bytes of one format, bounded by the block the data object hands out.
+BOOL GetBytes(IDataObject* pData, CLIPFORMAT cf, std::vector<BYTE>& bytes)
+{
+    FORMATETC fe = {cf, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM sm = {};
+    if (!pData || pData->GetData(&fe, &sm) != S_OK)
+        return FALSE;
+    BOOL bDone = FALSE;
+    if (sm.tymed == TYMED_HGLOBAL && sm.hGlobal)
+        if (const BYTE* p = static_cast<const BYTE*>(::GlobalLock(sm.hGlobal)))
+        {
+            bytes.assign(p, p + ::GlobalSize(sm.hGlobal));
+            ::GlobalUnlock(sm.hGlobal);
+            bDone = TRUE;
+        }
+    ::ReleaseStgMedium(&sm);
+    return bDone;
+}
+
+CString ReplaceTabsWithTwoSpaces(const wchar_t* p, size_t n)
+{
+    CString out;
+    for (size_t i = 0; i < n && p[i]; ++i)
+    {
+        if (p[i] == L'\t')
+            out += L"  ";
+        else
+            out += p[i];
+    }
+    return out;
+}
+}
+
+BOOL CFODrawView::OffersKnownFormat(IDataObject* pData) const
+{
+    return Offers(pData, CF_UNICODETEXT) || Offers(pData, foToolBoxItemClipFormat) ||
+           Offers(pData, foShapeClipFormat) || Offers(pData, CF_ENHMETAFILE) || CanAcceptOtherData(pData);
+}
+
+void CFODrawView::EndDrag()
+{
+    m_dragList.RemoveAll();
+    m_bConstrainAlways = FALSE;
+    m_nCreateType = 0;
+    m_nMouseState = FO_STATE_IDLE;
+    EndCapture();
+    SetSystemCursor(IDC_ARROW);
+}
+
+DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint point)
+{
+    (void)dwKeyState;
+    if (!m_pModel || !IsDesignMode())
+        return DROPEFFECT_NONE;
+    m_ptDragEnter = point;
+    m_ptDragEnterLogical = point;
+    DeviceToLogicalPoint(m_ptDragEnterLogical);
+    m_dragList.RemoveAll();
+    std::vector<BYTE> bytes;
+    if (Offers(pData, foShapeClipFormat))
+    {
+        if (GetBytes(pData, foShapeClipFormat, bytes))
+            ReadShapesFromBytes(bytes.data(), static_cast<UINT>(bytes.size()), m_dragList);
+    }
+    else if (Offers(pData, CF_UNICODETEXT))
+    {
+        if (GetBytes(pData, CF_UNICODETEXT, bytes) && bytes.size() >= sizeof(wchar_t))
+        {
+            const CString strText = ReplaceTabsWithTwoSpaces(reinterpret_cast<const wchar_t*>(bytes.data()),
+                                                             bytes.size() / sizeof(wchar_t));
+            if (!strText.IsEmpty())
+            {
+                CFODrawShape* pShape = NewTextShape(CRect(0, 0, 150, 23), strText, FALSE);
+                m_dragList.AddTail(pShape);
+                pShape->Release();
+            }
+        }
+    }
+    else
+        OnDragOtherData(pData, point.x, point.y);
+    if (m_dragList.IsEmpty())
+        return DROPEFFECT_NONE;
+    const CPoint ptCorner(m_ptDragEnterLogical.x - 10, m_ptDragEnterLogical.y - 10);
+    for (POSITION pos = m_dragList.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(m_dragList.GetNext(pos));
+        CRect rc = pShape->GetRect();
+        rc.NormalizeRect();
+        pShape->Offset(ptCorner.x - rc.left, ptCorner.y - rc.top);
+        pShape->UpdateComp();
+    }
+    m_sizeDragOffset = CSize(0, 0);
+    m_nMouseState = FO_STATE_DRAG_ENTERED;
+    return DROPEFFECT_MOVE;
+}
+
+DWORD CFODrawView::OnDragOver(IDataObject* pData, DWORD dwKeyState, CPoint point)
+{
+    (void)dwKeyState;
+    if (!m_pModel || !IsDesignMode() || !OffersKnownFormat(pData))
+        return DROPEFFECT_NONE;
+    m_ptLastMouse = point;
+    if (m_nMouseState == FO_STATE_DRAG_ENTERED && point != m_ptDragEnter)
+        m_nMouseState = FO_STATE_DRAG_TRACKING;
+    if (m_nMouseState != FO_STATE_DRAG_TRACKING)
+        return m_nMouseState == FO_STATE_DRAG_ENTERED ? DROPEFFECT_MOVE : DROPEFFECT_NONE;
+    CPoint pt(point);
+    DeviceToLogicalPoint(pt);
+    m_sizeDragOffset = CSize(pt.x - m_ptDragEnterLogical.x, pt.y - m_ptDragEnterLogical.y);
+    return DROPEFFECT_MOVE;
+}
+
+void CFODrawView::OnDragLeave()
+{
+    if (!m_pModel || !IsDesignMode())
+        return;
+    EndDrag();
+    RedrawBackBuffer();
+}
+
+BOOL CFODrawView::OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point)
+{
+    (void)dwKeyState;
+    if (!m_pModel || !IsDesignMode())
+        return FALSE;
+    if (m_nMouseState == FO_STATE_DRAG_ENTERED || m_nMouseState == FO_STATE_DRAG_TRACKING)
+    {
+        if (!OffersKnownFormat(pData))
+        {
+            m_dragList.RemoveAll();
+            return FALSE;
+        }
+        CPoint pt(point);
+        DeviceToLogicalPoint(pt);
+        m_sizeDragOffset = CSize(pt.x - m_ptDragEnterLogical.x, pt.y - m_ptDragEnterLogical.y);
+        OnBeforeDrop(m_dragList, pData);
+        for (POSITION pos = m_dragList.GetHeadPosition(); pos;)
+        {
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(m_dragList.GetNext(pos));
+            pShape->Offset(m_sizeDragOffset.cx, m_sizeDragOffset.cy);
+            pShape->UpdateComp();
+            m_pModel->AttachShape(pShape);
+            std::unique_ptr<CFOAddCompAction> pAction(new CFOAddCompAction(m_pModel, pShape));
+            if (m_pModel->Do(pAction.get()))
+                pAction.release();
+        }
+        m_pModel->SetModifiedFlag();
+    }
+    EndDrag();
+    OnAutoScrollEnd();
+    RedrawBackBuffer();
+    return TRUE;
+}
+
+void CFODrawView::OnDestroy()
+{
+    m_dropTarget.Revoke();
+    EndDrag();
+    CView::OnDestroy();
+}

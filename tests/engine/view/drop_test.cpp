@@ -1,0 +1,206 @@
+// Drag and drop through the view's OLE drop-target calls, with a data object
+// of the test's own offering text or shapes, sound or damaged.
+#include "ViewTestSupport.h"
+
+#include "engine/model/FOClipFormats.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOStaticShape.h"
+#include "engine/view/FODropTarget.h"
+#include "framework/Archive.h"
+#include "framework/MemFile.h"
+
+#include <map>
+#include <vector>
+
+using namespace viewtest;
+
+namespace {
+// A data object holding blocks of bytes by clipboard format.
+class TestDataObject : public IDataObject
+{
+public:
+    std::map<CLIPFORMAT, std::vector<BYTE>> m_formats;
+
+    void SetText(const wchar_t* psz)
+    {
+        const BYTE* p = reinterpret_cast<const BYTE*>(psz);
+        m_formats[CF_UNICODETEXT].assign(p, p + (wcslen(psz) + 1) * sizeof(wchar_t));
+    }
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (riid == IID_IUnknown || riid == IID_IDataObject)
+        {
+            *ppv = static_cast<IDataObject*>(this);
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP GetData(FORMATETC* pfe, STGMEDIUM* psm) override
+    {
+        auto it = m_formats.find(pfe->cfFormat);
+        if (it == m_formats.end() || !(pfe->tymed & TYMED_HGLOBAL))
+            return DV_E_FORMATETC;
+        HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, it->second.size() ? it->second.size() : 1);
+        if (!it->second.empty())
+            memcpy(::GlobalLock(h), it->second.data(), it->second.size());
+        ::GlobalUnlock(h);
+        psm->tymed = TYMED_HGLOBAL;
+        psm->hGlobal = h;
+        psm->pUnkForRelease = nullptr;
+        return S_OK;
+    }
+    STDMETHODIMP GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    STDMETHODIMP QueryGetData(FORMATETC* pfe) override
+    {
+        return m_formats.count(pfe->cfFormat) ? S_OK : DV_E_FORMATETC;
+    }
+    STDMETHODIMP GetCanonicalFormatEtc(FORMATETC*, FORMATETC* pOut) override
+    {
+        pOut->ptd = nullptr;
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+    STDMETHODIMP DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return OLE_E_ADVISENOTSUPPORTED; }
+    STDMETHODIMP DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    STDMETHODIMP EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+};
+
+class Drop : public ViewFixture<>
+{
+protected:
+    POINTL Screen(int x, int y)
+    {
+        CPoint pt(x, y);
+        View().ClientToScreen(&pt);
+        return POINTL{pt.x, pt.y};
+    }
+    CFODrawShape* ShapeAt(int nIndex) { return m_page.GetShapes().GetAt(m_page.GetShapes().FindIndex(nIndex)); }
+    // Enter at one point, move, drop at another: the effects seen.
+    DWORD DragAndDrop(TestDataObject& data, CPoint ptEnter, CPoint ptDrop)
+    {
+        CFODropTarget& target = View().GetDropTarget();
+        DWORD dwEffect = DROPEFFECT_MOVE | DROPEFFECT_COPY;
+        target.DragEnter(&data, MK_LBUTTON, Screen(ptEnter.x, ptEnter.y), &dwEffect);
+        if (dwEffect == DROPEFFECT_NONE)
+        {
+            target.DragLeave();
+            return DROPEFFECT_NONE;
+        }
+        DWORD dwOver = DROPEFFECT_MOVE;
+        target.DragOver(MK_LBUTTON, Screen(ptDrop.x, ptDrop.y), &dwOver);
+        DWORD dwDrop = DROPEFFECT_MOVE;
+        target.Drop(&data, 0, Screen(ptDrop.x, ptDrop.y), &dwDrop);
+        return dwDrop;
+    }
+};
+}
+
+TEST_F(Drop, DroppedTextBecomesATextShapeWithTabsAsTwoSpacesAtThePointerLessTen)
+{
+    TestDataObject data;
+    data.SetText(L"a\tb");
+    CFODropTarget& target = View().GetDropTarget();
+    DWORD dwEffect = DROPEFFECT_MOVE;
+    target.DragEnter(&data, MK_LBUTTON, Screen(200, 150), &dwEffect);
+    EXPECT_EQ(static_cast<DWORD>(DROPEFFECT_MOVE), dwEffect);
+    EXPECT_EQ(FO_STATE_DRAG_ENTERED, View().GetMouseState());
+    ASSERT_EQ(1, View().GetDragList().GetCount());
+    CFODrawShape* pDragged = static_cast<CFODrawShape*>(View().GetDragList().GetHead());
+    EXPECT_EQ(CPoint(190, 140), pDragged->GetRect().TopLeft());
+    target.DragLeave();
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+    EXPECT_EQ(0, m_page.GetShapeCount());
+
+    EXPECT_EQ(static_cast<DWORD>(DROPEFFECT_MOVE), DragAndDrop(data, CPoint(200, 150), CPoint(230, 170)));
+    ASSERT_EQ(1, m_page.GetShapeCount());
+    CFOStaticShape* pText = dynamic_cast<CFOStaticShape*>(ShapeAt(0));
+    ASSERT_NE(nullptr, pText);
+    EXPECT_EQ(CString(L"a  b"), pText->GetDefaultProperty()->GetCaption());
+    EXPECT_EQ(CPoint(220, 160), pText->GetRect().TopLeft());
+    EXPECT_EQ(1, m_page.GetUndoCount());
+    EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+}
+
+TEST_F(Drop, DroppedShapesArriveAndDamagedOrForeignDataChangesNothing)
+{
+    // A sound stream of two rectangles.
+    CFOCompList list;
+    for (int i = 0; i < 2; ++i)
+    {
+        CFORectShape* p = NewFilledRect(CRect(10 + 50 * i, 10, 40 + 50 * i, 40), kRed);
+        list.AddTail(p);
+        p->Release();
+    }
+    CMemFile mem;
+    {
+        CArchive ar(&mem, CArchive::store);
+        View().SerializeShapeList(ar, list);
+        ar.Close();
+    }
+    std::vector<BYTE> good(static_cast<size_t>(mem.GetLength()));
+    mem.SeekToBegin();
+    mem.Read(good.data(), static_cast<UINT>(good.size()));
+
+    std::vector<BYTE> truncated(good.begin(), good.begin() + good.size() - 7);
+    std::vector<BYTE> huge(good);
+    huge[0] = huge[1] = huge[2] = 0xFF;
+    huge[3] = 0x7F;
+    std::vector<BYTE> negative(good);
+    negative[3] = 0x80;
+    const std::vector<BYTE>* damaged[] = {&truncated, &huge, &negative};
+    for (const std::vector<BYTE>* p : damaged)
+    {
+        TestDataObject data;
+        data.m_formats[foShapeClipFormat] = *p;
+        EXPECT_EQ(static_cast<DWORD>(DROPEFFECT_NONE), DragAndDrop(data, CPoint(100, 100), CPoint(120, 120)));
+        EXPECT_EQ(0, m_page.GetShapeCount());
+        EXPECT_EQ(0, m_page.GetUndoCount());
+        EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+    }
+    // A format the view does not know.
+    TestDataObject other;
+    other.m_formats[CF_TEXT] = {'h', 'i', 0};
+    EXPECT_EQ(static_cast<DWORD>(DROPEFFECT_NONE), DragAndDrop(other, CPoint(100, 100), CPoint(120, 120)));
+
+    TestDataObject data;
+    data.m_formats[foShapeClipFormat] = good;
+    EXPECT_EQ(static_cast<DWORD>(DROPEFFECT_MOVE), DragAndDrop(data, CPoint(100, 100), CPoint(120, 100)));
+    ASSERT_EQ(2, m_page.GetShapeCount());
+    // Each shape's corner entered at the pointer less 10, then moved 20.
+    EXPECT_EQ(CPoint(110, 90), ShapeAt(0)->GetRect().TopLeft());
+    EXPECT_EQ(CPoint(110, 90), ShapeAt(1)->GetRect().TopLeft());
+    EXPECT_EQ(2, m_page.GetUndoCount());
+}
+
+TEST_F(Drop, NothingIsAcceptedInRunMode)
+{
+    m_page.SetDesignMode(FALSE);
+    TestDataObject data;
+    data.SetText(L"x");
+    EXPECT_EQ(static_cast<DWORD>(DROPEFFECT_NONE), DragAndDrop(data, CPoint(100, 100), CPoint(120, 120)));
+    EXPECT_EQ(0, m_page.GetShapeCount());
+}
+
+TEST_F(Drop, AHoverNearTheEdgeStartsTheScrollTimerOnceAndLeavingFarStopsIt)
+{
+    TestDataObject data;
+    data.SetText(L"x");
+    CFODropTarget& target = View().GetDropTarget();
+    DWORD dwEffect = DROPEFFECT_MOVE;
+    target.DragEnter(&data, MK_LBUTTON, Screen(200, 150), &dwEffect);
+    DWORD dwOver = DROPEFFECT_MOVE;
+    target.DragOver(MK_LBUTTON, Screen(200, 150), &dwOver);
+    EXPECT_FALSE(target.IsAutoScrolling());
+    target.DragOver(MK_LBUTTON, Screen(395, 150), &dwOver);
+    EXPECT_TRUE(target.IsAutoScrolling());
+    target.DragOver(MK_LBUTTON, Screen(398, 150), &dwOver);
+    EXPECT_TRUE(target.IsAutoScrolling());
+    target.DragOver(MK_LBUTTON, Screen(600, 150), &dwOver);
+    target.DragLeave();
+    EXPECT_FALSE(target.IsAutoScrolling());
+    EXPECT_EQ(0, m_page.GetShapeCount());
+}
