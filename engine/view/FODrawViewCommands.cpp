@@ -663,11 +663,10 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
     case kClearAll:
         if (IsDesignMode() && m_pModel->GetShapeCount() > 0)
         {
-            CFOCompList all;
-            for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
-                all.AddTail(m_pModel->GetShapes().GetNext(pos));
+            // The page's own undoable removal of everything: protections
+            // guard the selection's edits, not clearing the page.
             DeselectAll();
-            DoRemoveShapes(all);
+            m_pModel->DeleteAllShapes();
             RedrawBackBuffer();
         }
         break;

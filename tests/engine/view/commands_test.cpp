@@ -131,9 +131,13 @@ TEST_F(Commands, EditCommandsFollowTheSelectionAndItsProtections)
     EXPECT_TRUE(Ask(57632).m_bEnabled);
     Command(57632);
     EXPECT_EQ(1, m_page.GetShapeCount());
+    // Clear All is the page's own removal of everything it may delete: the
+    // delete-protected shape stays.
+    AddRect(CRect(10, 60, 40, 90), kBlue);
     EXPECT_TRUE(Ask(57633).m_bEnabled);
     Command(57633);
-    EXPECT_EQ(0, m_page.GetShapeCount());
+    ASSERT_EQ(1, m_page.GetShapeCount());
+    EXPECT_EQ(a, m_page.GetShapes().GetHead());
     EXPECT_EQ(2, m_page.GetUndoCount());
 }
 
