@@ -648,6 +648,10 @@ protected:
     void DrawPolylineBand(int x, int y, BOOL bClosed);
     void DrawCurveBand(int x, int y, BOOL bClosed);
     CPoint ClampedBandPoint(int x, int y);
+    // A band over the box from the press to (x, y), clamped to the page or
+    // not: draw(dc, box) inverts the figure, and a clamped band reports the
+    // box it drew.
+    template<class Draw> void DrawBoxBand(int x, int y, BOOL bClamp, Draw draw);
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

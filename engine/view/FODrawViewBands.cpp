@@ -51,32 +51,33 @@ CRect SortedBand(const CPoint& a, int x, int y)
 }
 }
 
-void CFODrawView::DrawSelectBand(int x, int y)
+template<class Draw> void CFODrawView::DrawBoxBand(int x, int y, BOOL bClamp, Draw draw)
 {
     m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
+    const CPoint pt = bClamp ? ClampedBandPoint(x, y) : CPoint(x, y);
+    const CRect rc = SortedBand(m_ptDownClient, pt.x, pt.y);
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
-    const CRect rc = SortedBand(m_ptDownClient, x, y);
-    dc.Rectangle(&rc);
+    draw(dc, rc);
     RestoreTrackDC(&dc);
+    if (bClamp)
+    {
+        m_rcLastBand = rc;
+        OnTrackRectChanged(rc);
+    }
+}
+
+// The selection band may leave the page; the shape bands stop at its edge.
+void CFODrawView::DrawSelectBand(int x, int y)
+{
+    DrawBoxBand(x, y, FALSE, [](CDC& dc, const CRect& rc) { dc.Rectangle(&rc); });
 }
 
 void CFODrawView::DrawRectBand(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
-    if (!m_hWnd)
-        return;
-    // The band stops at the page's edge.
-    const CPoint pt = ClampedBandPoint(x, y);
-    CClientDC dc(this);
-    PrepareTrackDC(&dc, TRUE);
-    const CRect rc = SortedBand(m_ptDownClient, pt.x, pt.y);
-    dc.Rectangle(&rc);
-    RestoreTrackDC(&dc);
-    m_rcLastBand = rc;
-    OnTrackRectChanged(rc);
+    DrawBoxBand(x, y, TRUE, [](CDC& dc, const CRect& rc) { dc.Rectangle(&rc); });
 }
 
 void CFODrawView::DrawClampedRectBand(int x, int y)
@@ -86,17 +87,7 @@ void CFODrawView::DrawClampedRectBand(int x, int y)
 
 void CFODrawView::DrawEllipseBand(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
-    if (!m_hWnd)
-        return;
-    const CPoint pt = ClampedBandPoint(x, y);
-    CClientDC dc(this);
-    PrepareTrackDC(&dc, TRUE);
-    const CRect rc = SortedBand(m_ptDownClient, pt.x, pt.y);
-    dc.Ellipse(&rc);
-    RestoreTrackDC(&dc);
-    m_rcLastBand = rc;
-    OnTrackRectChanged(rc);
+    DrawBoxBand(x, y, TRUE, [](CDC& dc, const CRect& rc) { dc.Ellipse(&rc); });
 }
 
 void CFODrawView::DrawLineBandStart(int x, int y)
