@@ -595,7 +595,6 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             // guard the selection's edits, not clearing the page.
             DeselectAll();
             m_pModel->DeleteAllShapes();
-            RedrawBackBuffer();
         }
         break;
     case kUndo:

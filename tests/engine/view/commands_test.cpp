@@ -329,3 +329,24 @@ TEST_F(Commands, NudgeFlipAndRotateEditOnlyTheShapesTheirProtectionsAllow)
     EXPECT_EQ(CRect(200, 100, 260, 130), b->GetRect());
     EXPECT_EQ(0, m_page.GetUndoCount());
 }
+
+TEST_F(Commands, NudgeDeleteAndClearAllRepaintWhatTheyChanged)
+{
+    CFORectShape* a = AddRect(CRect(20, 20, 80, 80), kRed);
+    EXPECT_EQ(kWhite, Pixel(83, 30));
+    View().AddToSelection(a);
+    {
+        HeldKeys shift({VK_SHIFT});
+        Command(41090);
+    }
+    EXPECT_EQ(kRed, Pixel(83, 30));
+    EXPECT_EQ(kWhite, Pixel(23, 30));
+
+    Command(57632);
+    EXPECT_EQ(kWhite, Pixel(50, 30));
+
+    AddRect(CRect(20, 20, 80, 80), kBlue);
+    EXPECT_EQ(kBlue, Pixel(50, 30));
+    Command(57633);
+    EXPECT_EQ(kWhite, Pixel(50, 30));
+}
