@@ -444,12 +444,8 @@ public:
     virtual void FormatPositionText(CString& str, const CPoint& pt) const;
     virtual void FormatSizeText(CString& str, const CSize& size) const;
 protected:
-    void CollectSelectionWithout(CFOCompList& list, BOOL (CFOCompProperties::*pfnProtected)() const) const;
-    // Executes and records an action it then owns; FALSE when it did nothing.
-    BOOL RecordAction(CFOBaseAction* pAction);
     void RunArrangeCommand(UINT nId);
     BOOL GetStatusRect(CRect& rc) const;
-    int CountSelectedWithout(BOOL (CFOCompProperties::*pfnProtected)() const) const;
     BOOL HasVisibleShape() const;
     void LeaveZoomRectState();
     void EndDrag();
@@ -476,9 +472,6 @@ protected:
     afx_msg void OnArmToolCommand(UINT nId);
     // Keys (FODrawViewKeys.cpp).
     void RerunMouseMove();
-    void NudgeSelection(int dx, int dy);
-    void AlignSelection(int nKind);
-    void DeleteSelection();
     void ResizeByKey(UINT nChar);
     void ResizeFormByKey(UINT nChar);
     void ScrollPageByKey(UINT nChar, BOOL bCtrl);

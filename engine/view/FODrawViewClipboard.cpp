@@ -238,16 +238,11 @@ void CFODrawView::OnEditCut()
         return;
     }
     CFOCompList list;
-    CollectCopyable(list, FALSE);
+    CollectCopyableSelection(list);
     CopySelectionToClipboard(list);
     CFOCompList removable;
-    CollectCopyable(removable, TRUE);
-    if (!removable.IsEmpty())
-    {
-        DeselectAll();
-        DoRemoveShapes(removable);
-        RedrawBackBuffer();
-    }
+    CollectDeletableSelection(removable);
+    DoRemoveShapes(removable);
     m_sizePasteOffset = CSize(kPasteStep, kPasteStep);
 }
 

@@ -1,21 +1,16 @@
 // The view's command table: what each editing, arrangement, page, zoom and
 // tool command does, when it is enabled and when it shows a check mark, the
 // Undo and Redo item texts, and the Ctrl shortcuts the view turns into
-// commands. Commands that change the page go through the page's undoable
-// actions, each one step.
+// commands. Commands that change the page run the view's edit operations,
+// each one undoable step; the page's notification then picks the new
+// selection and repaints.
 #include "engine/view/FODrawView.h"
 
 #include "engine/model/FOAlignActions.h"
 #include "engine/model/FOBaseAction.h"
-#include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
-#include "engine/model/FOGroupActions.h"
-#include "engine/model/FOMoveActions.h"
 #include "engine/model/FOMultiPropActions.h"
-#include "engine/model/FOOrderActions.h"
-#include "engine/model/FORotateActions.h"
-#include "engine/model/FOScaleActions.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOGroupShape.h"
@@ -23,7 +18,6 @@
 
 #include <commdlg.h>
 
-#include <memory>
 
 namespace {
 enum
@@ -64,8 +58,8 @@ struct ZoomCommand
 };
 const ZoomCommand kZooms[] = {{41125, 50}, {41126, 75}, {41127, 100}, {41128, 150}, {41129, 200}};
 
-// Arrangement commands that run one layout or order action over the
-// selection (the same filters the keys use), with the count they need.
+// Arrangement commands that run one layout, order, flip or rotate edit over
+// the selection, with the count of the edit's selection filter they need.
 enum ArrangeKind
 {
     kSameSize,
@@ -97,6 +91,14 @@ const ArrangeCommand* FindArrange(UINT nId)
     return nullptr;
 }
 
+// How many selected shapes one of the view's selection filters lets through.
+int CountOf(const CFODrawView& view, void (CFODrawView::*pfnCollect)(CFOCompList&) const)
+{
+    CFOCompList list;
+    (view.*pfnCollect)(list);
+    return list.GetCount();
+}
+
 CString LoadText(UINT nId, LPCWSTR lpszDefault)
 {
     CString str;
@@ -119,19 +121,6 @@ CString FOUndoItemText(const CString& strCaption, const CFOBaseAction* pTop, LPC
     if (nTab < 0)
         return strCaption + L" " + strSuffix;
     return strCaption.Left(nTab) + L" " + strSuffix + strCaption.Mid(nTab);
-}
-
-int CFODrawView::CountSelectedWithout(BOOL (CFOCompProperties::*pfnProtected)() const) const
-{
-    int n = 0;
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        const CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
-        if (pShape && !(pRecord && (pRecord->*pfnProtected)()))
-            ++n;
-    }
-    return n;
 }
 
 BOOL CFODrawView::HasVisibleShape() const
@@ -157,28 +146,6 @@ void CFODrawView::LeaveZoomRectState()
     SetSystemCursor(IDC_ARROW);
 }
 
-void CFODrawView::CollectSelectionWithout(CFOCompList& list, BOOL (CFOCompProperties::*pfnProtected)() const) const
-{
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
-        if (pShape && !(pRecord && (pRecord->*pfnProtected)()))
-            list.AddTail(pShape);
-    }
-}
-
-BOOL CFODrawView::RecordAction(CFOBaseAction* pAction)
-{
-    std::unique_ptr<CFOBaseAction> pOwned(pAction);
-    if (!m_pModel || !m_pModel->Do(pOwned.get()))
-        return FALSE;
-    pOwned.release();
-    m_pModel->SetModifiedFlag();
-    RedrawBackBuffer();
-    return TRUE;
-}
-
 void CFODrawView::RunArrangeCommand(UINT nId)
 {
     const ArrangeCommand* pArrange = FindArrange(nId);
@@ -188,33 +155,14 @@ void CFODrawView::RunArrangeCommand(UINT nId)
     switch (pArrange->kind)
     {
     case kSameSize:
-    {
-        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoResize);
-        if (shapes.GetCount() < 2)
-            return;
-        CFOSizeAction* pAction = new CFOSizeAction(m_pModel);
-        pAction->SetKind(pArrange->nArg);
-        pAction->SetAnchorShape(static_cast<CFODrawShape*>(shapes.GetHead()));
-        pAction->AddShapes(shapes);
-        RecordAction(pAction);
+        SameSizeBy(pArrange->nArg);
         break;
-    }
     case kSpacing:
-    {
-        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoMove);
-        if (shapes.GetCount() < 3)
-            return;
-        CFOSpacingAction* pAction = new CFOSpacingAction(m_pModel);
-        pAction->SetKind(pArrange->nArg);
-        pAction->AddShapes(shapes);
-        RecordAction(pAction);
+        SpaceBy(pArrange->nArg);
         break;
-    }
     case kOrder:
     {
         shapes.AddTailList(&m_selection);
-        if (shapes.IsEmpty())
-            return;
         if (shapes.GetCount() == 1)
         {
             // A single shape already at the end it would go to stays.
@@ -223,31 +171,17 @@ void CFODrawView::RunArrangeCommand(UINT nId)
             if ((bUp && nIndex == m_pModel->GetShapeCount() - 1) || (!bUp && nIndex == 0))
                 return;
         }
-        CFOOrderAction* pAction = new CFOOrderAction(m_pModel);
-        pAction->AddShapes(shapes, pArrange->nArg);
-        RecordAction(pAction);
+        DoOrderShapes(shapes, pArrange->nArg);
         break;
     }
     case kFlip:
-    {
-        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoResize);
-        if (shapes.IsEmpty())
-            return;
-        CFOScaleAction* pAction = new CFOScaleAction(m_pModel);
-        pAction->AddShapes(shapes, pArrange->nArg == 0 ? -1.0 : 1.0, pArrange->nArg == 0 ? 1.0 : -1.0, 8);
-        RecordAction(pAction);
+        CollectResizableSelection(shapes);
+        DoScaleShapes(shapes, pArrange->nArg == 0 ? -1.0 : 1.0, pArrange->nArg == 0 ? 1.0 : -1.0, 8);
         break;
-    }
     case kRotate:
-    {
-        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoRotate);
-        if (shapes.IsEmpty())
-            return;
-        CFORotateAction* pAction = new CFORotateAction(m_pModel);
-        pAction->AddShapes(shapes, pArrange->nArg);
-        RecordAction(pAction);
+        CollectRotatableSelection(shapes);
+        DoRotateShapes(shapes, pArrange->nArg);
         break;
-    }
     }
 }
 
@@ -358,16 +292,16 @@ void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
     const BOOL bDesign = m_pModel && IsDesignMode();
     CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
     const int nSelected = m_selection.GetCount();
-    const int nMovable = CountSelectedWithout(&CFOCompProperties::IsNoMove);
+    const int nMovable = CountOf(*this, &CFODrawView::CollectMovableSelection);
     if (const ArrangeCommand* pArrange = FindArrange(nId))
     {
         int nCount = nSelected;
         if (pArrange->kind == kSameSize || pArrange->kind == kFlip)
-            nCount = CountSelectedWithout(&CFOCompProperties::IsNoResize);
+            nCount = CountOf(*this, &CFODrawView::CollectResizableSelection);
         else if (pArrange->kind == kSpacing)
             nCount = nMovable;
         else if (pArrange->kind == kRotate)
-            nCount = CountSelectedWithout(&CFOCompProperties::IsNoRotate);
+            nCount = CountOf(*this, &CFODrawView::CollectRotatableSelection);
         pCmdUI->Enable(bDesign && nCount >= pArrange->nMinimum);
         return;
     }
@@ -402,7 +336,13 @@ void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
     }
     if (nId == 41123 || nId == 41124)
     {
-        const int nLocked = nSelected - CountSelectedWithout(&CFOCompProperties::IsLocked);
+        int nLocked = 0;
+        for (POSITION pos = m_selection.GetHeadPosition(); pos;)
+        {
+            const CFOCompProperties* pRecord = static_cast<CFODrawShape*>(m_selection.GetNext(pos))->GetDefaultProperty();
+            if (pRecord && pRecord->IsLocked())
+                ++nLocked;
+        }
         const BOOL bAllLocked = nSelected > 0 && nLocked == nSelected;
         pCmdUI->Enable(bDesign && nSelected > 0);
         pCmdUI->SetCheck(nId == 41123 ? bAllLocked : (nSelected > 0 && !bAllLocked));
@@ -448,9 +388,9 @@ void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
     {
     case kSelectAll: pCmdUI->Enable(bDesign && HasVisibleShape()); break;
     case kCopy:
-    case kCut: pCmdUI->Enable(CountSelectedWithout(&CFOCompProperties::IsNoCopy) > 0); break;
+    case kCut: pCmdUI->Enable(CountOf(*this, &CFODrawView::CollectCopyableSelection) > 0); break;
     case kPaste: pCmdUI->Enable(CanPaste()); break;
-    case kDelete: pCmdUI->Enable(bDesign && CountSelectedWithout(&CFOCompProperties::IsNoDelete) > 0); break;
+    case kDelete: pCmdUI->Enable(bDesign && CountOf(*this, &CFODrawView::CollectDeletableSelection) > 0); break;
     case kClearAll: pCmdUI->Enable(bDesign && m_pModel->GetShapeCount() > 0); break;
     case kUndo:
     case kRedo:
@@ -537,7 +477,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         if (a.nId == nId)
         {
             if (IsDesignMode())
-                AlignSelection(a.nKind);
+                AlignBy(a.nKind);
             return TRUE;
         }
     for (const ZoomCommand& z : kZooms)
@@ -561,39 +501,28 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         {
             CFOMultiShapePropAction* pAction = new CFOMultiShapePropAction(m_pModel);
             pAction->AddShapesBoolProperty(m_selection, nId == 41123, P_ID_LOCKED);
-            RecordAction(pAction);
+            Execute(pAction);
         }
         break;
     case 41029:
         if (IsDesignMode() && dynamic_cast<CFOGroupShape*>(GetFirstSelectedShape()))
         {
             // Every selected group, as one step.
-            CFOMultiUnGroupAction* pMacro = new CFOMultiUnGroupAction(m_pModel);
-            for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-                if (CFOGroupShape* pGroup = dynamic_cast<CFOGroupShape*>(m_selection.GetNext(pos)))
-                {
-                    CFOUnGroupAction* pAction = new CFOUnGroupAction(m_pModel);
-                    pAction->SetGroupShape(pGroup);
-                    pMacro->AddAction(pAction);
-                }
-            DeselectAll();
-            RecordAction(pMacro);
+            CFOCompList shapes;
+            shapes.AddTailList(&m_selection);
+            DoUngroupShapes(shapes);
         }
         break;
     case 41018:
     case 41019:
     {
-        // The movable selection's box centred in the form on one axis.
-        CFOCompList shapes;
-        CollectSelectionWithout(shapes, &CFOCompProperties::IsNoMove);
-        if (!IsDesignMode() || shapes.GetCount() < 2)
+        // The movable selection centred in the form on one axis.
+        if (!IsDesignMode() || CountOf(*this, &CFODrawView::CollectMovableSelection) < 2)
             break;
-        const CRect u = m_pModel->GetShapesBounds(shapes);
-        const CRect rcForm = GetFormRect();
-        const int dx = nId == 41018 ? (rcForm.left + rcForm.right) / 2 - (u.left + u.right) / 2 : 0;
-        const int dy = nId == 41019 ? (rcForm.top + rcForm.bottom) / 2 - (u.top + u.bottom) / 2 : 0;
-        if (dx || dy)
-            RecordAction(new CFOMoveCompsAction(m_pModel, shapes, dx, dy));
+        if (nId == 41018)
+            CenterHorizontallyIn(GetFormRect());
+        else
+            CenterVerticallyIn(GetFormRect());
         break;
     }
     case 41059: ExportDialog(); break;
@@ -625,10 +554,9 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
     case 41028:
         if (IsDesignMode() && m_selection.GetCount() > 1)
         {
-            CFOGroupAction* pAction = new CFOGroupAction(m_pModel);
-            pAction->AddShapes(m_selection);
-            DeselectAll();
-            RecordAction(pAction);
+            CFOCompList shapes;
+            shapes.AddTailList(&m_selection);
+            DoGroupShapes(shapes);
         }
         break;
     case 41120:
@@ -645,11 +573,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         break;
     case kSelectAll:
         if (IsDesignMode())
-        {
-            for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
-                AddToSelection(m_pModel->GetShapes().GetNext(pos));
-            RedrawBackBuffer();
-        }
+            SelectAll();
         break;
     case kCopy: OnEditCopy(); break;
     case kCut: OnEditCut(); break;
@@ -658,7 +582,11 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         if (m_pEditShape)
             SendEditMessage(WM_CLEAR);
         else if (IsDesignMode())
-            DeleteSelection();
+        {
+            CFOCompList shapes;
+            CollectDeletableSelection(shapes);
+            DoRemoveShapes(shapes);
+        }
         break;
     case kClearAll:
         if (IsDesignMode() && m_pModel->GetShapeCount() > 0)
@@ -667,7 +595,6 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             // guard the selection's edits, not clearing the page.
             DeselectAll();
             m_pModel->DeleteAllShapes();
-            RedrawBackBuffer();
         }
         break;
     case kUndo:
@@ -767,8 +694,12 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         if (!IsDesignMode())
             break;
         const int nStep = ::GetKeyState(VK_SHIFT) < 0 ? 6 : 1;
-        NudgeSelection(nId == 41089 ? -nStep : nId == 41090 ? nStep : 0,
-                       nId == 41091 ? -nStep : nId == 41092 ? nStep : 0);
+        const int dx = nId == 41089 ? -nStep : nId == 41090 ? nStep : 0;
+        const int dy = nId == 41091 ? -nStep : nId == 41092 ? nStep : 0;
+        CFOCompList shapes;
+        CollectMovableSelection(shapes);
+        if (AreShapesInsidePage(shapes, dx, dy))
+            DoMoveShapes(shapes, dx, dy);
         break;
     }
     case 41121:

@@ -215,8 +215,10 @@ void CFODrawView::SameSizeBy(int nKind)
         return;
     CFOSizeAction* pAction = new CFOSizeAction(m_pModel);
     pAction->SetKind(nKind);
-    pAction->AddShapes(list);
+    // The action works out each shape's factors from the reference as the
+    // shapes are added, so the reference comes first.
     pAction->SetAnchorShape(pPrimary);
+    pAction->AddShapes(list);
     Execute(pAction);
 }
 

@@ -4,35 +4,31 @@
 #include "engine/view/FODrawView.h"
 
 #include "engine/lines/FOLinkShape.h"
-#include "engine/model/FOAlignActions.h"
-#include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormSizeAction.h"
-#include "engine/model/FOMoveActions.h"
 #include "engine/model/FOScaleActions.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 
 #include <climits>
-#include <memory>
 
 namespace {
 // The engine's limit rectangle runs from -200000 to 200000 on both axes.
 const int kFormLimit = 400000;
 
+// The commands Ctrl with an arrow and Delete stand for.
+enum
+{
+    kAlignLeft = 41012,
+    kAlignRight = 41013,
+    kAlignTop = 41014,
+    kAlignBottom = 41015,
+    kDelete = 57632,
+};
+
 BOOL KeyDown(int nKey)
 {
     return ::GetKeyState(nKey) < 0;
-}
-
-template <class TAction>
-BOOL Record(CFODataModel* pModel, std::unique_ptr<TAction> pAction)
-{
-    if (!pModel->Do(pAction.get()))
-        return FALSE;
-    pAction.release();
-    pModel->SetModifiedFlag();
-    return TRUE;
 }
 }
 
@@ -53,67 +49,6 @@ void CFODrawView::RerunMouseMove()
     OnMouseMove(nFlags, pt);
 }
 
-void CFODrawView::NudgeSelection(int dx, int dy)
-{
-    CFOCompList shapes;
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
-        if (pShape && !(pRecord && (pRecord->IsNoMove() || pRecord->IsLocked())))
-            shapes.AddTail(pShape);
-    }
-    if (shapes.IsEmpty() || !AreShapesInsidePage(shapes, dx, dy))
-        return;
-    if (Record(m_pModel, std::unique_ptr<CFOMoveCompsAction>(new CFOMoveCompsAction(m_pModel, shapes, dx, dy))))
-    {
-        InvalidateShapes(shapes);
-        CRect rc = m_pModel->GetShapesBounds(shapes);
-        rc.InflateRect(std::abs(dx) + m_sizeHandle.cx * 2 + 2, std::abs(dy) + m_sizeHandle.cy * 2 + 2);
-        InvalidateLogicalRect(rc);
-    }
-}
-
-void CFODrawView::AlignSelection(int nKind)
-{
-    if (m_selection.GetCount() < 2)
-        return;
-    std::unique_ptr<CFOAlignAction> pAction(new CFOAlignAction(m_pModel));
-    pAction->SetKind(nKind);
-    pAction->SetAnchorShape(GetFirstSelectedShape());
-    pAction->AddShapes(m_selection);
-    CFOCompList shapes;
-    shapes.AddTailList(&m_selection);
-    const CRect rcBefore = m_pModel->GetShapesBounds(shapes);
-    if (Record(m_pModel, std::move(pAction)))
-    {
-        CRect rc = rcBefore;
-        const CRect rcAfter = m_pModel->GetShapesBounds(shapes);
-        rc.UnionRect(&rc, &rcAfter);
-        rc.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
-        InvalidateLogicalRect(rc);
-    }
-}
-
-void CFODrawView::DeleteSelection()
-{
-    CFOCompList shapes;
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
-        if (pShape && !(pRecord && pRecord->IsNoDelete()))
-            shapes.AddTail(pShape);
-    }
-    if (shapes.IsEmpty())
-        return;
-    CRect rc = m_pModel->GetShapesBounds(shapes);
-    DeselectAll();
-    DoRemoveShapes(shapes);
-    rc.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
-    InvalidateLogicalRect(rc);
-}
-
 // Shift with an arrow on the single selected shape: one unit wider,
 // narrower, taller or shorter.
 void CFODrawView::ResizeByKey(UINT nChar)
@@ -121,14 +56,7 @@ void CFODrawView::ResizeByKey(UINT nChar)
     CFODrawShape* pShape = GetFirstSelectedShape();
     if (!pShape || IsLineShape(pShape) || dynamic_cast<CFOLinkShape*>(pShape))
         return;
-    int nNonLinks = 0;
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* p = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        if (p && !dynamic_cast<CFOLinkShape*>(p))
-            ++nNonLinks;
-    }
-    if (nNonLinks != 1)
+    if (CountSelectedNonLinks() != 1)
         return;
     CRect rc = pShape->GetRect();
     rc.NormalizeRect();
@@ -158,18 +86,7 @@ void CFODrawView::ResizeByKey(UINT nChar)
         break;
     }
     ClampScaleFactors(sx, sy);
-    const CRect rcBefore = pShape->GetRect();
-    if (Record(m_pModel,
-               std::unique_ptr<CFOScaleExtendAction>(new CFOScaleExtendAction(m_pModel, pShape, sx, sy, 0))))
-    {
-        CRect rcAll = rcBefore;
-        rcAll.NormalizeRect();
-        CRect rcAfter = pShape->GetRect();
-        rcAfter.NormalizeRect();
-        rcAll.UnionRect(&rcAll, &rcAfter);
-        rcAll.InflateRect(m_sizeHandle.cx * 2 + 2 + 2, m_sizeHandle.cy * 2 + 2 + 2);
-        InvalidateLogicalRect(rcAll);
-    }
+    Execute(new CFOScaleExtendAction(m_pModel, pShape, sx, sy, 0));
 }
 
 // Shift with an arrow and nothing selected on a form: the form's right or
@@ -206,9 +123,7 @@ void CFODrawView::ResizeFormByKey(UINT nChar)
         ++rc.bottom;
         break;
     }
-    if (Record(m_pModel, std::unique_ptr<CFOFormSizeAction>(new CFOFormSizeAction(
-                             m_pModel, m_pModel->GetOutlineShape(), rc.left, rc.top, rc.right, rc.bottom))))
-        UpdateScrollLayout();
+    Execute(new CFOFormSizeAction(m_pModel, m_pModel->GetOutlineShape(), rc.left, rc.top, rc.right, rc.bottom));
 }
 
 void CFODrawView::ScrollPageByKey(UINT nChar, BOOL bCtrl)
@@ -271,10 +186,10 @@ void CFODrawView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (!bDesign)
             return;
         if (bCtrl)
-            AlignSelection(nChar == VK_LEFT ? FO_ALIGN_LEFT
-                           : nChar == VK_UP ? FO_ALIGN_TOP
-                           : nChar == VK_RIGHT ? FO_ALIGN_RIGHT
-                                               : FO_ALIGN_BOTTOM);
+            RunViewCommand(nChar == VK_LEFT ? kAlignLeft
+                           : nChar == VK_UP ? kAlignTop
+                           : nChar == VK_RIGHT ? kAlignRight
+                                               : kAlignBottom);
         else if (KeyDown(VK_SHIFT))
         {
             if (m_selection.IsEmpty())
@@ -283,12 +198,18 @@ void CFODrawView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
                 ResizeByKey(nChar);
         }
         else
-            NudgeSelection(nChar == VK_LEFT ? -1 : nChar == VK_RIGHT ? 1 : 0,
-                           nChar == VK_UP ? -1 : nChar == VK_DOWN ? 1 : 0);
+        {
+            const int dx = nChar == VK_LEFT ? -1 : nChar == VK_RIGHT ? 1 : 0;
+            const int dy = nChar == VK_UP ? -1 : nChar == VK_DOWN ? 1 : 0;
+            CFOCompList shapes;
+            CollectMovableSelection(shapes);
+            if (AreShapesInsidePage(shapes, dx, dy))
+                DoMoveShapes(shapes, dx, dy);
+        }
         break;
     case VK_DELETE:
         if (bDesign)
-            DeleteSelection();
+            RunViewCommand(kDelete);
         break;
     default:
         break;

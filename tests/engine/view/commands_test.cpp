@@ -279,6 +279,74 @@ TEST_F(Commands, CentreInFormMovesTheMovableSelectionAsOneStep)
     EXPECT_EQ(510, b->GetRect().left);
     EXPECT_EQ(10, a->GetRect().top);
     Command(41019);
-    EXPECT_EQ(400 - 25, a->GetRect().top);
+    // Vertically the reference runs from the larger of the top edges of the
+    // lowest and the highest-ending shape (20) to the smaller of their
+    // bottom edges (40), so its middle 30 goes to the form's middle 400.
+    EXPECT_EQ(10 + 370, a->GetRect().top);
     EXPECT_EQ(2, m_page.GetUndoCount());
+}
+
+TEST_F(Commands, NudgeFlipAndRotateEditOnlyTheShapesTheirProtectionsAllow)
+{
+    CFORectShape* a = AddRect(CRect(100, 100, 150, 140), kRed);
+    CFORectShape* b = AddRect(CRect(200, 100, 260, 130), kBlue);
+    b->GetDefaultProperty()->SetLocked(TRUE);
+    View().AddToSelection(a);
+    View().AddToSelection(b);
+    EXPECT_TRUE(Ask(41089).m_bEnabled);
+    EXPECT_TRUE(Ask(41116).m_bEnabled);
+    EXPECT_TRUE(Ask(41118).m_bEnabled);
+
+    Command(41089);
+    EXPECT_EQ(CRect(99, 100, 149, 140), a->GetRect());
+    EXPECT_EQ(CRect(200, 100, 260, 130), b->GetRect());
+    {
+        HeldKeys shift({VK_SHIFT});
+        View().AddToSelection(b);
+        Command(41092);
+    }
+    EXPECT_EQ(CRect(99, 106, 149, 146), a->GetRect());
+    EXPECT_EQ(CRect(200, 100, 260, 130), b->GetRect());
+    EXPECT_EQ(2, m_page.GetUndoCount());
+
+    View().AddToSelection(b);
+    Command(41116);
+    Command(41118);
+    EXPECT_EQ(CRect(200, 100, 260, 130), b->GetRect());
+    EXPECT_EQ(4, m_page.GetUndoCount());
+    for (int i = 0; i < 4; ++i)
+        m_page.Undo();
+    EXPECT_EQ(CRect(100, 100, 150, 140), a->GetRect());
+
+    // With every selected shape locked there is nothing to nudge, flip or
+    // rotate.
+    View().DeselectAll();
+    View().AddToSelection(b);
+    EXPECT_FALSE(Ask(41089).m_bEnabled);
+    EXPECT_FALSE(Ask(41116).m_bEnabled);
+    EXPECT_FALSE(Ask(41118).m_bEnabled);
+    Command(41089);
+    EXPECT_EQ(CRect(200, 100, 260, 130), b->GetRect());
+    EXPECT_EQ(0, m_page.GetUndoCount());
+}
+
+TEST_F(Commands, NudgeDeleteAndClearAllRepaintWhatTheyChanged)
+{
+    CFORectShape* a = AddRect(CRect(20, 20, 80, 80), kRed);
+    EXPECT_EQ(kWhite, Pixel(83, 30));
+    View().AddToSelection(a);
+    {
+        HeldKeys shift({VK_SHIFT});
+        Command(41090);
+    }
+    EXPECT_EQ(kRed, Pixel(83, 30));
+    EXPECT_EQ(kWhite, Pixel(23, 30));
+
+    Command(57632);
+    EXPECT_EQ(kWhite, Pixel(50, 30));
+
+    AddRect(CRect(20, 20, 80, 80), kBlue);
+    EXPECT_EQ(kBlue, Pixel(50, 30));
+    Command(57633);
+    EXPECT_EQ(kWhite, Pixel(50, 30));
 }

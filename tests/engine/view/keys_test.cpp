@@ -11,9 +11,12 @@ class Keys : public ViewFixture<>
 {
 protected:
     void Key(UINT nKey) { View().SendMessage(WM_KEYDOWN, nKey, 1); }
+    // As a click and Shift+clicks select: the first shape picked is the
+    // primary one, the reference of alignment.
     void Select(CFODrawShape* pShape)
     {
         View().AddToSelection(pShape);
+        View().EnsurePrimarySelection();
     }
 };
 }
