@@ -457,6 +457,16 @@ protected:
     static BOOL GuardedRead(const std::function<void()>& work);
     void CollectCopyable(CFOCompList& list, BOOL bDeletable) const;
     CFODrawShape* NewTextShape(const CRect& rc, const CString& strText, BOOL bFitLines);
+    // A picture shape at pt showing the bitmap, sized to it and named for
+    // the page; null (nothing made) when the bitmap cannot be read.
+    CFODrawShape* NewPictureShape(const CPoint& pt, HBITMAP hBitmap);
+    // The same from a packed DIB block of nSize bytes, checked against it.
+    CFODrawShape* NewPictureShapeFromDib(const CPoint& pt, const BYTE* pData, SIZE_T nSize);
+    // A metafile shape on rc playing the metafile's bytes, which must pass
+    // the engine's metafile checks; null when they do not.
+    CFODrawShape* NewMetaFileShape(const CRect& rc, const BYTE* pData, SIZE_T nSize);
+    // The same from a metafile handle, which stays the caller's.
+    CFODrawShape* NewMetaFileShape(const CRect& rc, HENHMETAFILE hMetaFile);
     void AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink);
     void SendEditMessage(UINT nMessage);
     BOOL ToolLButtonDown(UINT nFlags, CPoint point);

@@ -1,5 +1,5 @@
-// Drag and drop onto the page: shapes of the engine's format and text from
-// other programs. The dropped data is read into the drag list whole or not at
+// Drag and drop onto the page: shapes of the engine's format, and text and
+// enhanced metafiles from other programs. The dropped data is read into the drag list whole or not at
 // all; only the drop adds it, one add action per shape.
 #include "engine/view/FODrawView.h"
 
@@ -7,17 +7,53 @@
 #include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOMetaFileBits.h"
 
 #include <memory>
 #include <vector>
 
 namespace {
-BOOL Offers(IDataObject* pData, CLIPFORMAT cf)
+BOOL Offers(IDataObject* pData, CLIPFORMAT cf, DWORD dwTymed = TYMED_HGLOBAL)
 {
     if (!pData)
         return FALSE;
-    FORMATETC fe = {cf, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    FORMATETC fe = {cf, nullptr, DVASPECT_CONTENT, -1, dwTymed};
     return pData->QueryGetData(&fe) == S_OK;
+}
+
+// Metafiles travel as handles; some sources hand over their bytes instead.
+const DWORD kMetaFileTymed = TYMED_ENHMF | TYMED_HGLOBAL;
+
+// The metafile's bytes, from whichever medium the source gave.
+BOOL GetMetaFileBytes(IDataObject* pData, std::vector<BYTE>& bytes)
+{
+    FORMATETC fe = {CF_ENHMETAFILE, nullptr, DVASPECT_CONTENT, -1, kMetaFileTymed};
+    STGMEDIUM sm = {};
+    if (!pData || pData->GetData(&fe, &sm) != S_OK)
+        return FALSE;
+    BOOL bDone = FALSE;
+    if (sm.tymed == TYMED_ENHMF && sm.hEnhMetaFile)
+    {
+        const UINT nSize = ::GetEnhMetaFileBits(sm.hEnhMetaFile, 0, nullptr);
+        if (nSize > 0 && nSize <= FO_MAX_METAFILE_BYTES)
+        {
+            bytes.resize(nSize);
+            bDone = ::GetEnhMetaFileBits(sm.hEnhMetaFile, nSize, bytes.data()) == nSize;
+        }
+    }
+    else if (sm.tymed == TYMED_HGLOBAL && sm.hGlobal)
+    {
+        const SIZE_T nSize = ::GlobalSize(sm.hGlobal);
+        if (nSize <= FO_MAX_METAFILE_BYTES)
+            if (const BYTE* p = static_cast<const BYTE*>(::GlobalLock(sm.hGlobal)))
+            {
+                bytes.assign(p, p + nSize);
+                ::GlobalUnlock(sm.hGlobal);
+                bDone = TRUE;
+            }
+    }
+    ::ReleaseStgMedium(&sm);
+    return bDone;
 }
 
 // The bytes of one format, bounded by the block the data object hands out.
@@ -56,7 +92,8 @@ CString ReplaceTabsWithTwoSpaces(const wchar_t* p, size_t n)
 BOOL CFODrawView::OffersKnownFormat(IDataObject* pData) const
 {
     return Offers(pData, CF_UNICODETEXT) || Offers(pData, foToolBoxItemClipFormat) ||
-           Offers(pData, foShapeClipFormat) || Offers(pData, CF_ENHMETAFILE) || CanAcceptOtherData(pData);
+           Offers(pData, foShapeClipFormat) || Offers(pData, CF_ENHMETAFILE, kMetaFileTymed) ||
+           CanAcceptOtherData(pData);
 }
 
 void CFODrawView::EndDrag()
@@ -97,6 +134,15 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
                 pShape->Release();
             }
         }
+    }
+    else if (Offers(pData, CF_ENHMETAFILE, kMetaFileTymed))
+    {
+        if (GetMetaFileBytes(pData, bytes))
+            if (CFODrawShape* pShape = NewMetaFileShape(CRect(0, 0, 150, 23), bytes.data(), bytes.size()))
+            {
+                m_dragList.AddTail(pShape);
+                pShape->Release();
+            }
     }
     else
         OnDragOtherData(pData, point.x, point.y);

@@ -1,9 +1,11 @@
 // Drag and drop through the view's OLE drop-target calls, with a data object
 // of the test's own offering text or shapes, sound or damaged.
+#include "PictureBytes.h"
 #include "ViewTestSupport.h"
 
 #include "engine/model/FOClipFormats.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOEMFShape.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/view/FODropTarget.h"
 #include "framework/Archive.h"
@@ -38,9 +40,22 @@ public:
     }
     STDMETHODIMP_(ULONG) AddRef() override { return 2; }
     STDMETHODIMP_(ULONG) Release() override { return 1; }
+    // Metafile bytes are handed over as a metafile handle, the way drag
+    // sources do, when the caller accepts one.
+    bool m_bMetaFileHandle = false;
+
     STDMETHODIMP GetData(FORMATETC* pfe, STGMEDIUM* psm) override
     {
         auto it = m_formats.find(pfe->cfFormat);
+        if (it != m_formats.end() && m_bMetaFileHandle && pfe->cfFormat == CF_ENHMETAFILE && (pfe->tymed & TYMED_ENHMF))
+        {
+            psm->hEnhMetaFile = ::SetEnhMetaFileBits(static_cast<UINT>(it->second.size()), it->second.data());
+            if (!psm->hEnhMetaFile)
+                return DV_E_FORMATETC;
+            psm->tymed = TYMED_ENHMF;
+            psm->pUnkForRelease = nullptr;
+            return S_OK;
+        }
         if (it == m_formats.end() || !(pfe->tymed & TYMED_HGLOBAL))
             return DV_E_FORMATETC;
         HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, it->second.size() ? it->second.size() : 1);
@@ -203,4 +218,49 @@ TEST_F(Drop, AHoverNearTheEdgeStartsTheScrollTimerOnceAndLeavingFarStopsIt)
     target.DragLeave();
     EXPECT_FALSE(target.IsAutoScrolling());
     EXPECT_EQ(0, m_page.GetShapeCount());
+}
+
+TEST_F(Drop, ADroppedMetafileBecomesAMetafileShapeAndDamagedBytesAddNothing)
+{
+    for (bool bHandle : {true, false})
+    {
+        SCOPED_TRACE(bHandle ? "handle" : "bytes");
+        const int nBefore = m_page.GetShapeCount();
+        TestDataObject data;
+        data.m_formats[CF_ENHMETAFILE] = MakeEmfBytes();
+        data.m_bMetaFileHandle = bHandle;
+        EXPECT_EQ(static_cast<DWORD>(DROPEFFECT_MOVE), DragAndDrop(data, CPoint(200, 150), CPoint(230, 170)));
+        ASSERT_EQ(nBefore + 1, m_page.GetShapeCount());
+        CFOEMFShape* pMeta = dynamic_cast<CFOEMFShape*>(ShapeAt(nBefore));
+        ASSERT_NE(nullptr, pMeta);
+        ASSERT_NE(nullptr, pMeta->GetMetaFile());
+        // Entered with its corner at the pointer less 10, then moved 30, 20.
+        EXPECT_EQ(CPoint(220, 160), pMeta->GetRect().TopLeft());
+        EXPECT_NEAR(40, pMeta->GetRect().Width(), 2);
+        EXPECT_FALSE(pMeta->GetDefaultProperty()->GetCaption().IsEmpty());
+        EXPECT_FALSE(pMeta->GetDefaultProperty()->GetName().IsEmpty());
+        EXPECT_EQ(RGB(0, 128, 0), ShapePixel(pMeta, 20, 15));
+        EXPECT_EQ(nBefore + 1, m_page.GetUndoCount());
+    }
+    const int nShapes = m_page.GetShapeCount();
+    const std::vector<BYTE> good = MakeEmfBytes();
+    const std::vector<BYTE> truncated(good.begin(), good.begin() + good.size() / 2);
+    const std::vector<BYTE> noise(200, 0x5A);
+    struct Case
+    {
+        const std::vector<BYTE> bytes;
+        bool bHandle;
+    } cases[] = {{MakeDamagedEmfBytes(), true}, {MakeDamagedEmfBytes(), false}, {truncated, false}, {noise, false},
+                 {std::vector<BYTE>(), false}};
+    for (const Case& c : cases)
+    {
+        TestDataObject data;
+        data.m_formats[CF_ENHMETAFILE] = c.bytes;
+        data.m_bMetaFileHandle = c.bHandle;
+        EXPECT_EQ(static_cast<DWORD>(DROPEFFECT_NONE), DragAndDrop(data, CPoint(100, 100), CPoint(120, 120)));
+        EXPECT_EQ(nShapes, m_page.GetShapeCount());
+        EXPECT_EQ(nShapes, m_page.GetUndoCount());
+        EXPECT_EQ(FO_STATE_IDLE, View().GetMouseState());
+        EXPECT_TRUE(View().GetDragList().IsEmpty());
+    }
 }
