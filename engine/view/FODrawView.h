@@ -418,6 +418,9 @@ public:
     virtual BOOL CanAcceptOtherData(IDataObject* pData) const { (void)pData; return FALSE; }
     virtual void OnDragOtherData(IDataObject* pData, int x, int y) { (void)pData; (void)x; (void)y; }
     virtual void OnBeforeDrop(CFOCompList& dragList, IDataObject* pData) { (void)dragList; (void)pData; }
+    // Asks for the picture file an empty dropped picture stands for; FALSE
+    // when the user cancels.
+    virtual BOOL AskPictureFile(CString& strPath);
     BOOL OffersKnownFormat(IDataObject* pData) const;
     const CFOCompList& GetDragList() const { return m_dragList; }
     CFODropTarget& GetDropTarget() { return m_dropTarget; }
@@ -467,6 +470,9 @@ protected:
     CFODrawShape* NewMetaFileShape(const CRect& rc, const BYTE* pData, SIZE_T nSize);
     // The same from a metafile handle, which stays the caller's.
     CFODrawShape* NewMetaFileShape(const CRect& rc, HENHMETAFILE hMetaFile);
+    // The shape the page makes from the file the user picks for an empty
+    // dropped picture, added with one action.
+    void AddDroppedPictureFile(const CRect& rc);
     void AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink);
     void SendEditMessage(UINT nMessage);
     BOOL ToolLButtonDown(UINT nFlags, CPoint point);

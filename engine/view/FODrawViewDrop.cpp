@@ -7,7 +7,10 @@
 #include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOImageShape.h"
 #include "engine/shapes/FOMetaFileBits.h"
+
+#include <commdlg.h>
 
 #include <memory>
 #include <vector>
@@ -207,6 +210,13 @@ BOOL CFODrawView::OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point)
             CFODrawShape* pShape = static_cast<CFODrawShape*>(m_dragList.GetNext(pos));
             pShape->Offset(m_sizeDragOffset.cx, m_sizeDragOffset.cy);
             pShape->UpdateComp();
+            // A picture without an image stands for a file the user picks.
+            CFOImageShape* pPicture = dynamic_cast<CFOImageShape*>(pShape);
+            if (pPicture && !pPicture->GetPicture())
+            {
+                AddDroppedPictureFile(pShape->GetRect());
+                continue;
+            }
             m_pModel->AttachShape(pShape);
             std::unique_ptr<CFOAddCompAction> pAction(new CFOAddCompAction(m_pModel, pShape));
             if (m_pModel->Do(pAction.get()))
@@ -218,6 +228,54 @@ BOOL CFODrawView::OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point)
     OnAutoScrollEnd();
     RedrawBackBuffer();
     return TRUE;
+}
+
+BOOL CFODrawView::AskPictureFile(CString& strPath)
+{
+    CString strFilter;
+    if (!strFilter.LoadString(28167))
+        strFilter = L"Bitmap Files (.bmp;.ico;.wmf;.emf)|*.bmp;*.ico;*.wmf;*.emf|Windows Metafiles (.wmf)|*.wmf|"
+                    L"Enhanced Metafiles (.emf)|*.emf|Windows Icon file (.ico)|*.ico|All Files|*.*||";
+    std::vector<wchar_t> filter(strFilter.GetLength() + 2, L'\0');
+    for (int i = 0; i < strFilter.GetLength(); ++i)
+        filter[i] = strFilter[i] == L'|' ? L'\0' : strFilter[i];
+    wchar_t szFile[MAX_PATH] = {};
+    OPENFILENAMEW ofn = {};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = m_hWnd;
+    ofn.lpstrFilter = filter.data();
+    ofn.lpstrFile = szFile;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    if (!::GetOpenFileNameW(&ofn))
+        return FALSE;
+    strPath = szFile;
+    return TRUE;
+}
+
+void CFODrawView::AddDroppedPictureFile(const CRect& rc)
+{
+    CString strPath;
+    if (!AskPictureFile(strPath) || strPath.IsEmpty())
+        return;
+    CString strExt = CFOImageShape::GetFileExtension(strPath);
+    strExt.MakeLower();
+    int nType = m_nCreateType;
+    if (strExt == L"wmf")
+        nType = 33;
+    else if (strExt == L"emf")
+        nType = 35;
+    else if (strExt == L"bmp")
+        nType = 22;
+    // A file that cannot be read makes no shape and changes nothing.
+    CFODrawShape* pShape = m_pModel->DoCreateShapeByType(nType, rc, strPath);
+    if (!pShape)
+        return;
+    m_pModel->AttachShape(pShape);
+    std::unique_ptr<CFOAddCompAction> pAction(new CFOAddCompAction(m_pModel, pShape));
+    if (m_pModel->Do(pAction.get()))
+        pAction.release();
+    pShape->Release();
 }
 
 void CFODrawView::OnDestroy()
