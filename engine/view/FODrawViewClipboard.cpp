@@ -307,7 +307,9 @@ CFODrawShape* CFODrawView::NewPictureShapeFromDib(const CPoint& pt, const BYTE* 
         return nullptr;
     // The block is another program's: a private, aligned copy is measured
     // and read, so nothing past its end is ever touched.
-    std::vector<BYTE> copy(pData, pData + nSize);
+    std::vector<BYTE> copy;
+    if (!GuardedRead([&] { copy.assign(pData, pData + nSize); }))
+        return nullptr;
     CDib dib;
     if (!dib.Attach(reinterpret_cast<BITMAPINFOHEADER*>(copy.data()), CDib::OwnNone, nullptr, copy.size()))
         return nullptr;
