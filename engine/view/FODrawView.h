@@ -418,6 +418,9 @@ public:
     virtual BOOL CanAcceptOtherData(IDataObject* pData) const { (void)pData; return FALSE; }
     virtual void OnDragOtherData(IDataObject* pData, int x, int y) { (void)pData; (void)x; (void)y; }
     virtual void OnBeforeDrop(CFOCompList& dragList, IDataObject* pData) { (void)dragList; (void)pData; }
+    // Asks for the picture file an empty dropped picture stands for; FALSE
+    // when the user cancels.
+    virtual BOOL AskPictureFile(CString& strPath);
     BOOL OffersKnownFormat(IDataObject* pData) const;
     const CFOCompList& GetDragList() const { return m_dragList; }
     CFODropTarget& GetDropTarget() { return m_dropTarget; }
@@ -453,6 +456,19 @@ protected:
     static BOOL GuardedRead(const std::function<void()>& work);
     void CollectCopyable(CFOCompList& list, BOOL bDeletable) const;
     CFODrawShape* NewTextShape(const CRect& rc, const CString& strText, BOOL bFitLines);
+    // A picture shape at pt showing the bitmap, sized to it and named for
+    // the page; null (nothing made) when the bitmap cannot be read.
+    CFODrawShape* NewPictureShape(const CPoint& pt, HBITMAP hBitmap);
+    // The same from a packed DIB block of nSize bytes, checked against it.
+    CFODrawShape* NewPictureShapeFromDib(const CPoint& pt, const BYTE* pData, SIZE_T nSize);
+    // A metafile shape on rc playing the metafile's bytes, which must pass
+    // the engine's metafile checks; null when they do not.
+    CFODrawShape* NewMetaFileShape(const CRect& rc, const BYTE* pData, SIZE_T nSize);
+    // The same from a metafile handle, which stays the caller's.
+    CFODrawShape* NewMetaFileShape(const CRect& rc, HENHMETAFILE hMetaFile);
+    // The shape the page makes from the file the user picks for an empty
+    // dropped picture, added with one action.
+    void AddDroppedPictureFile(const CRect& rc);
     void AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink);
     void SendEditMessage(UINT nMessage);
     BOOL ToolLButtonDown(UINT nFlags, CPoint point);

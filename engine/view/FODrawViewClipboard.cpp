@@ -1,6 +1,7 @@
 // Shapes into and out of the page: copy, cut and paste through the system
 // clipboard (the engine's shape format with a metafile picture beside it,
-// and plain text from other programs), selected-shapes files (.sid) and the
+// and text, bitmaps and metafiles from other programs), selected-shapes
+// files (.sid) and the
 // page exported as a bitmap or an enhanced metafile. Clipboard data and .sid
 // files may come from any program: a stream is read into a list of its own
 // and only a complete, sound read reaches the page.
@@ -11,7 +12,11 @@
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawPortsShape.h"
+#include "engine/shapes/FODib.h"
 #include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOEMFShape.h"
+#include "engine/shapes/FOImageShape.h"
+#include "engine/shapes/FOMetaFileBits.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/shapes/FOTextEdit.h"
 #include "framework/Archive.h"
@@ -273,6 +278,83 @@ CFODrawShape* CFODrawView::NewTextShape(const CRect& rc, const CString& strText,
     return pText;
 }
 
+CFODrawShape* CFODrawView::NewPictureShape(const CPoint& pt, HBITMAP hBitmap)
+{
+    if (!hBitmap)
+        return nullptr;
+    CFOImageShape* pPicture = new CFOImageShape;
+    pPicture->AddRef();
+    pPicture->Create(CRect(pt.x, pt.y, pt.x + 64, pt.y + 64), CString());
+    if (!pPicture->SetPicture(CBitmap::FromHandle(hBitmap), RGB(255, 255, 255)))
+    {
+        pPicture->Release();
+        return nullptr;
+    }
+    if (CFOCompProperties* pRecord = pPicture->GetDefaultProperty())
+        if (m_pModel)
+            pRecord->SetName(m_pModel->GetUniqueName(pRecord->GetType()));
+    return pPicture;
+}
+
+CFODrawShape* CFODrawView::NewPictureShapeFromDib(const CPoint& pt, const BYTE* pData, SIZE_T nSize)
+{
+    if (!pData || nSize < sizeof(BITMAPINFOHEADER))
+        return nullptr;
+    // The block is another program's: a private, aligned copy is measured
+    // and read, so nothing past its end is ever touched.
+    std::vector<BYTE> copy;
+    if (!GuardedRead([&] { copy.assign(pData, pData + nSize); }))
+        return nullptr;
+    CDib dib;
+    if (!dib.Attach(reinterpret_cast<BITMAPINFOHEADER*>(copy.data()), CDib::OwnNone, nullptr, copy.size()))
+        return nullptr;
+    HBITMAP hBitmap = dib.CreateDDB(nullptr);
+    CFODrawShape* pShape = NewPictureShape(pt, hBitmap);
+    if (hBitmap)
+        ::DeleteObject(hBitmap);
+    return pShape;
+}
+
+CFODrawShape* CFODrawView::NewMetaFileShape(const CRect& rc, const BYTE* pData, SIZE_T nSize)
+{
+    // Metafiles from other programs pass the same record checks as
+    // metafile files before the system ever plays them.
+    if (!pData || nSize == 0 || nSize > FO_MAX_METAFILE_BYTES)
+        return nullptr;
+    HENHMETAFILE hMetaFile = FOEnhMetaFileFromBits(pData, nSize, L"CFODrawView", L"NewMetaFileShape");
+    if (!hMetaFile)
+        return nullptr;
+    CFOEMFShape* pMeta = new CFOEMFShape;
+    pMeta->AddRef();
+    const int nType = pMeta->GetDefaultProperty() ? pMeta->GetDefaultProperty()->GetType() : 0;
+    const CString strCaption = m_pModel ? m_pModel->GetUniqueCaption(nType) : CString();
+    pMeta->Create(rc, strCaption);
+    if (CFOCompProperties* pRecord = pMeta->GetDefaultProperty())
+    {
+        pRecord->SetCaption(strCaption);
+        if (m_pModel)
+            pRecord->SetName(m_pModel->GetUniqueName(nType));
+    }
+    if (!pMeta->SetMetaFile(hMetaFile))
+    {
+        ::DeleteEnhMetaFile(hMetaFile);
+        pMeta->Release();
+        return nullptr;
+    }
+    return pMeta;
+}
+
+CFODrawShape* CFODrawView::NewMetaFileShape(const CRect& rc, HENHMETAFILE hMetaFile)
+{
+    const UINT nSize = hMetaFile ? ::GetEnhMetaFileBits(hMetaFile, 0, nullptr) : 0;
+    if (nSize == 0 || nSize > FO_MAX_METAFILE_BYTES)
+        return nullptr;
+    std::vector<BYTE> bytes(nSize);
+    if (::GetEnhMetaFileBits(hMetaFile, nSize, bytes.data()) != nSize)
+        return nullptr;
+    return NewMetaFileShape(rc, bytes.data(), bytes.size());
+}
+
 void CFODrawView::OnEditPaste()
 {
     if (!m_pModel || !IsDesignMode())
@@ -299,6 +381,31 @@ void CFODrawView::OnEditPaste()
                 ::GlobalUnlock(h);
             }
     }
+    else if (::IsClipboardFormatAvailable(CF_DIB) || ::IsClipboardFormatAvailable(CF_BITMAP))
+    {
+        // The DIB is read before the device bitmap: when a program put only
+        // a DIB, the system makes the device bitmap from it without
+        // measuring it against its block, and a damaged one would be read
+        // past its end. A program's own device bitmap reaches us as a DIB
+        // the system made from it.
+        CFODrawShape* pShape = nullptr;
+        if (::IsClipboardFormatAvailable(CF_DIB))
+        {
+            if (HGLOBAL h = ::GetClipboardData(CF_DIB))
+                if (const BYTE* p = static_cast<const BYTE*>(::GlobalLock(h)))
+                {
+                    pShape = NewPictureShapeFromDib(ptAt, p, ::GlobalSize(h));
+                    ::GlobalUnlock(h);
+                }
+        }
+        else
+            pShape = NewPictureShape(ptAt, static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP)));
+        if (pShape)
+        {
+            list.AddTail(pShape);
+            pShape->Release();
+        }
+    }
     else if (bText)
     {
         if (HGLOBAL h = ::GetClipboardData(CF_UNICODETEXT))
@@ -319,6 +426,15 @@ void CFODrawView::OnEditPaste()
                     pShape->Release();
                 }
             }
+    }
+    else if (::IsClipboardFormatAvailable(CF_ENHMETAFILE))
+    {
+        const CRect rc(ptAt.x, ptAt.y, ptAt.x + 150, ptAt.y + 23);
+        if (CFODrawShape* pShape = NewMetaFileShape(rc, static_cast<HENHMETAFILE>(::GetClipboardData(CF_ENHMETAFILE))))
+        {
+            list.AddTail(pShape);
+            pShape->Release();
+        }
     }
     ::CloseClipboard();
     if (!list.IsEmpty())

@@ -1,5 +1,5 @@
-// Drag and drop onto the page: shapes of the engine's format and text from
-// other programs. The dropped data is read into the drag list whole or not at
+// Drag and drop onto the page: shapes of the engine's format, and text and
+// enhanced metafiles from other programs. The dropped data is read into the drag list whole or not at
 // all; only the drop adds it, one add action per shape.
 #include "engine/view/FODrawView.h"
 
@@ -7,17 +7,56 @@
 #include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOImageShape.h"
+#include "engine/shapes/FOMetaFileBits.h"
+
+#include <commdlg.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
-BOOL Offers(IDataObject* pData, CLIPFORMAT cf)
+BOOL Offers(IDataObject* pData, CLIPFORMAT cf, DWORD dwTymed = TYMED_HGLOBAL)
 {
     if (!pData)
         return FALSE;
-    FORMATETC fe = {cf, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    FORMATETC fe = {cf, nullptr, DVASPECT_CONTENT, -1, dwTymed};
     return pData->QueryGetData(&fe) == S_OK;
+}
+
+// Metafiles travel as handles; some sources hand over their bytes instead.
+const DWORD kMetaFileTymed = TYMED_ENHMF | TYMED_HGLOBAL;
+
+// The metafile's bytes, from whichever medium the source gave.
+BOOL GetMetaFileBytes(IDataObject* pData, std::vector<BYTE>& bytes)
+{
+    FORMATETC fe = {CF_ENHMETAFILE, nullptr, DVASPECT_CONTENT, -1, kMetaFileTymed};
+    STGMEDIUM sm = {};
+    if (!pData || pData->GetData(&fe, &sm) != S_OK)
+        return FALSE;
+    BOOL bDone = FALSE;
+    if (sm.tymed == TYMED_ENHMF && sm.hEnhMetaFile)
+    {
+        const UINT nSize = ::GetEnhMetaFileBits(sm.hEnhMetaFile, 0, nullptr);
+        if (nSize > 0 && nSize <= FO_MAX_METAFILE_BYTES)
+        {
+            bytes.resize(nSize);
+            bDone = ::GetEnhMetaFileBits(sm.hEnhMetaFile, nSize, bytes.data()) == nSize;
+        }
+    }
+    else if (sm.tymed == TYMED_HGLOBAL && sm.hGlobal)
+    {
+        const SIZE_T nSize = ::GlobalSize(sm.hGlobal);
+        if (nSize <= FO_MAX_METAFILE_BYTES)
+            if (const BYTE* p = static_cast<const BYTE*>(::GlobalLock(sm.hGlobal)))
+            {
+                bytes.assign(p, p + nSize);
+                ::GlobalUnlock(sm.hGlobal);
+                bDone = TRUE;
+            }
+    }
+    ::ReleaseStgMedium(&sm);
+    return bDone;
 }
 
 // The bytes of one format, bounded by the block the data object hands out.
@@ -56,7 +95,8 @@ CString ReplaceTabsWithTwoSpaces(const wchar_t* p, size_t n)
 BOOL CFODrawView::OffersKnownFormat(IDataObject* pData) const
 {
     return Offers(pData, CF_UNICODETEXT) || Offers(pData, foToolBoxItemClipFormat) ||
-           Offers(pData, foShapeClipFormat) || Offers(pData, CF_ENHMETAFILE) || CanAcceptOtherData(pData);
+           Offers(pData, foShapeClipFormat) || Offers(pData, CF_ENHMETAFILE, kMetaFileTymed) ||
+           CanAcceptOtherData(pData);
 }
 
 void CFODrawView::EndDrag()
@@ -97,6 +137,15 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
                 pShape->Release();
             }
         }
+    }
+    else if (Offers(pData, CF_ENHMETAFILE, kMetaFileTymed))
+    {
+        if (GetMetaFileBytes(pData, bytes))
+            if (CFODrawShape* pShape = NewMetaFileShape(CRect(0, 0, 150, 23), bytes.data(), bytes.size()))
+            {
+                m_dragList.AddTail(pShape);
+                pShape->Release();
+            }
     }
     else
         OnDragOtherData(pData, point.x, point.y);
@@ -161,6 +210,13 @@ BOOL CFODrawView::OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point)
             CFODrawShape* pShape = static_cast<CFODrawShape*>(m_dragList.GetNext(pos));
             pShape->Offset(m_sizeDragOffset.cx, m_sizeDragOffset.cy);
             pShape->UpdateComp();
+            // A picture without an image stands for a file the user picks.
+            CFOImageShape* pPicture = dynamic_cast<CFOImageShape*>(pShape);
+            if (pPicture && !pPicture->GetPicture())
+            {
+                AddDroppedPictureFile(pShape->GetRect());
+                continue;
+            }
             m_pModel->AttachShape(pShape);
             std::unique_ptr<CFOAddCompAction> pAction(new CFOAddCompAction(m_pModel, pShape));
             if (m_pModel->Do(pAction.get()))
@@ -172,6 +228,54 @@ BOOL CFODrawView::OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point)
     OnAutoScrollEnd();
     RedrawBackBuffer();
     return TRUE;
+}
+
+BOOL CFODrawView::AskPictureFile(CString& strPath)
+{
+    CString strFilter;
+    if (!strFilter.LoadString(28167))
+        strFilter = L"Bitmap Files (.bmp;.ico;.wmf;.emf)|*.bmp;*.ico;*.wmf;*.emf|Windows Metafiles (.wmf)|*.wmf|"
+                    L"Enhanced Metafiles (.emf)|*.emf|Windows Icon file (.ico)|*.ico|All Files|*.*||";
+    std::vector<wchar_t> filter(strFilter.GetLength() + 2, L'\0');
+    for (int i = 0; i < strFilter.GetLength(); ++i)
+        filter[i] = strFilter[i] == L'|' ? L'\0' : strFilter[i];
+    wchar_t szFile[MAX_PATH] = {};
+    OPENFILENAMEW ofn = {};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = m_hWnd;
+    ofn.lpstrFilter = filter.data();
+    ofn.lpstrFile = szFile;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    if (!::GetOpenFileNameW(&ofn))
+        return FALSE;
+    strPath = szFile;
+    return TRUE;
+}
+
+void CFODrawView::AddDroppedPictureFile(const CRect& rc)
+{
+    CString strPath;
+    if (!AskPictureFile(strPath) || strPath.IsEmpty())
+        return;
+    CString strExt = CFOImageShape::GetFileExtension(strPath);
+    strExt.MakeLower();
+    int nType = m_nCreateType;
+    if (strExt == L"wmf")
+        nType = 33;
+    else if (strExt == L"emf")
+        nType = 35;
+    else if (strExt == L"bmp")
+        nType = 22;
+    // A file that cannot be read makes no shape and changes nothing.
+    CFODrawShape* pShape = m_pModel->DoCreateShapeByType(nType, rc, strPath);
+    if (!pShape)
+        return;
+    m_pModel->AttachShape(pShape);
+    std::unique_ptr<CFOAddCompAction> pAction(new CFOAddCompAction(m_pModel, pShape));
+    if (m_pModel->Do(pAction.get()))
+        pAction.release();
+    pShape->Release();
 }
 
 void CFODrawView::OnDestroy()

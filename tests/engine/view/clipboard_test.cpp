@@ -1,11 +1,14 @@
 // Copy, cut and paste through the real clipboard, selected-shapes files and
 // export, in a real view; damaged data from other programs changes nothing.
+#include "PictureBytes.h"
 #include "ScratchFolder.h"
 #include "ViewTestSupport.h"
 
 #include "engine/lines/FOLinkShape.h"
 #include "engine/model/FOClipFormats.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOEMFShape.h"
+#include "engine/shapes/FOImageShape.h"
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "framework/Archive.h"
@@ -45,6 +48,14 @@ protected:
         HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, n ? n : 1);
         memcpy(::GlobalLock(h), p, n);
         ::GlobalUnlock(h);
+        ::SetClipboardData(nFormat, h);
+        ::CloseClipboard();
+    }
+    void PutBytes(UINT nFormat, const std::vector<BYTE>& v) { PutOnClipboard(nFormat, v.data(), v.size()); }
+    void PutHandle(UINT nFormat, HANDLE h)
+    {
+        ASSERT_TRUE(::OpenClipboard(View().m_hWnd));
+        ::EmptyClipboard();
         ::SetClipboardData(nFormat, h);
         ::CloseClipboard();
     }
@@ -262,4 +273,103 @@ TEST_F(Clipboard, ExportWithoutExtensionWritesABitmapAndEmfAMetafileThatPlaysBac
     CRect rc(0, 0, 100, 100);
     EXPECT_TRUE(::PlayEnhMetaFile(dc.GetSafeHdc(), h, &rc));
     ::DeleteEnhMetaFile(h);
+}
+
+TEST_F(Clipboard, PastedDibsOfEveryLayoutBecomeOnePictureEachAtThePointerWithTheCascade)
+{
+    const DibLayout layouts[] = {DibLayout::BottomUp24, DibLayout::TopDown24, DibLayout::BitFields565,
+                                 DibLayout::V5BitFields32};
+    int nPasted = 0;
+    for (DibLayout layout : layouts)
+    {
+        SCOPED_TRACE(static_cast<int>(layout));
+        PView().m_ptPointer = CPoint(60, 70);
+        const CSize offset = View().GetPasteOffset();
+        PutBytes(CF_DIB, MakeDib(layout));
+        Command(57637);
+        ASSERT_EQ(++nPasted, m_page.GetShapeCount());
+        CFOImageShape* pPicture = dynamic_cast<CFOImageShape*>(ShapeAt(nPasted - 1));
+        ASSERT_NE(nullptr, pPicture);
+        ASSERT_NE(nullptr, pPicture->GetPicture());
+        EXPECT_EQ(CRect(CPoint(60, 70) + offset, CSize(4, 4)), pPicture->GetRect());
+        EXPECT_FALSE(pPicture->GetDefaultProperty()->GetName().IsEmpty());
+        EXPECT_EQ(offset + CSize(12, 12), View().GetPasteOffset());
+        EXPECT_EQ(nPasted, m_page.GetUndoCount());
+        // The right way up, with the masks' colours.
+        EXPECT_EQ(kRed, ShapePixel(pPicture, 1, 0));
+        EXPECT_EQ(kBlue, ShapePixel(pPicture, 1, 3));
+    }
+    EXPECT_EQ(1, View().GetSelection().GetCount());
+    Command(57643); // undo
+    EXPECT_EQ(nPasted - 1, m_page.GetShapeCount());
+}
+
+TEST_F(Clipboard, APastedDeviceBitmapAndMetafileBecomeAPictureAndAMetafileShape)
+{
+    PView().m_ptPointer = CPoint(60, 70);
+    HDC hScreen = ::GetDC(nullptr);
+    HBITMAP hbm = ::CreateCompatibleBitmap(hScreen, 5, 3);
+    ::ReleaseDC(nullptr, hScreen);
+    PutHandle(CF_BITMAP, hbm);
+    Command(57637);
+    ASSERT_EQ(1, m_page.GetShapeCount());
+    CFOImageShape* pPicture = dynamic_cast<CFOImageShape*>(ShapeAt(0));
+    ASSERT_NE(nullptr, pPicture);
+    EXPECT_EQ(CRect(72, 82, 77, 85), pPicture->GetRect());
+
+    const std::vector<BYTE> emf = MakeEmfBytes();
+    PutHandle(CF_ENHMETAFILE, ::SetEnhMetaFileBits(static_cast<UINT>(emf.size()), emf.data()));
+    Command(57637);
+    ASSERT_EQ(2, m_page.GetShapeCount());
+    CFOEMFShape* pMeta = dynamic_cast<CFOEMFShape*>(ShapeAt(1));
+    ASSERT_NE(nullptr, pMeta);
+    ASSERT_NE(nullptr, pMeta->GetMetaFile());
+    EXPECT_EQ(CPoint(84, 94), pMeta->GetRect().TopLeft());
+    EXPECT_NEAR(40, pMeta->GetRect().Width(), 2);
+    EXPECT_NEAR(30, pMeta->GetRect().Height(), 2);
+    EXPECT_FALSE(pMeta->GetDefaultProperty()->GetCaption().IsEmpty());
+    EXPECT_FALSE(pMeta->GetDefaultProperty()->GetName().IsEmpty());
+    EXPECT_EQ(RGB(0, 128, 0), ShapePixel(pMeta, 20, 15));
+    EXPECT_EQ(2, m_page.GetUndoCount());
+}
+
+TEST_F(Clipboard, DamagedPicturesOnTheClipboardAddNothing)
+{
+    // A DIB whose header claims 100 x 100 with ten bytes of pixels.
+    std::vector<BYTE> shortDib = MakeDib(DibLayout::BottomUp24);
+    PutDword(shortDib, 4, 100);
+    PutDword(shortDib, 8, 100);
+    shortDib.resize(sizeof(BITMAPINFOHEADER) + 10);
+    // Huge sides: claimed beyond the block, and one row wider than any
+    // picture the engine takes although its bytes are all there.
+    std::vector<BYTE> hugeClaim = MakeDib(DibLayout::BottomUp24);
+    PutDword(hugeClaim, 4, 0x7FFFFFFF);
+    PutDword(hugeClaim, 8, 0x7FFFFFFF);
+    std::vector<BYTE> wideRow(sizeof(BITMAPINFOHEADER) + 8 + 70000 / 8 + 4);
+    BITMAPINFOHEADER wide = {sizeof(BITMAPINFOHEADER), 70000, 1, 1, 1, BI_RGB};
+    memcpy(wideRow.data(), &wide, sizeof(wide));
+    // A header size beyond the block, and a top-down height of INT_MIN.
+    std::vector<BYTE> bigHeader = MakeDib(DibLayout::BottomUp24);
+    PutDword(bigHeader, 0, 0xFFFFFFF0);
+    std::vector<BYTE> minHeight = MakeDib(DibLayout::TopDown24);
+    PutDword(minHeight, 8, 0x80000000);
+    const std::vector<BYTE>* dibs[] = {&shortDib, &hugeClaim, &wideRow, &bigHeader, &minHeight};
+    for (const std::vector<BYTE>* p : dibs)
+    {
+        PutBytes(CF_DIB, *p);
+        Command(57637);
+        EXPECT_EQ(0, m_page.GetShapeCount());
+    }
+    const std::vector<BYTE> badEmf = MakeDamagedEmfBytes();
+    HENHMETAFILE hBad = ::SetEnhMetaFileBits(static_cast<UINT>(badEmf.size()), badEmf.data());
+    ASSERT_NE(nullptr, hBad) << "the system refuses the damaged metafile itself";
+    PutHandle(CF_ENHMETAFILE, hBad);
+    Command(57637);
+    EXPECT_EQ(0, m_page.GetShapeCount());
+    EXPECT_EQ(0, m_page.GetUndoCount());
+    EXPECT_EQ(CSize(12, 12), View().GetPasteOffset());
+    // The same way in, sound: the paste works.
+    PutBytes(CF_DIB, MakeDib(DibLayout::BottomUp24));
+    Command(57637);
+    EXPECT_EQ(1, m_page.GetShapeCount());
 }
