@@ -36,6 +36,9 @@ BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_WM_RBUTTONUP()
     ON_WM_SETCURSOR()
     ON_MESSAGE(WM_SYSCOLORCHANGE, &CFODrawView::OnSysColorChange)
+    ON_WM_CREATE()
+    ON_MESSAGE(WM_QUERYNEWPALETTE, &CFODrawView::OnQueryNewPalette)
+    ON_MESSAGE(WM_PALETTECHANGED, &CFODrawView::OnPaletteChanged)
     ON_WM_CTLCOLOR()
     ON_MESSAGE(FO_WM_RESET_VIEW, &CFODrawView::OnResetView)
     ON_MESSAGE(FO_WM_APPLY_COLORS, &CFODrawView::OnColorMessage)
@@ -145,6 +148,7 @@ CFODrawView::~CFODrawView()
     SetRunShape(nullptr);
     if (m_pModel)
         m_pModel->RemoveObserver(this);
+    SetBackBufferPalette(nullptr);
     ReleaseBackBuffer();
 }
 
@@ -169,6 +173,16 @@ void CFODrawView::SetModel(CFODataModel* pModel)
         m_pModel->RemoveObserver(this);
     m_pModel = pModel;
     m_pModel->AddObserver(this);
+    // The form-size handle shows (and is hit-tested at) the form's corners.
+    if (CFODrawShape* pHandle = m_pModel->GetOutlineShape())
+    {
+        const CRect rc = GetFormRect();
+        pHandle->SetPoint(0, CPoint(rc.left, rc.top));
+        pHandle->SetPoint(1, CPoint(rc.right, rc.top));
+        pHandle->SetPoint(2, CPoint(rc.right, rc.bottom));
+        pHandle->SetPoint(3, CPoint(rc.left, rc.bottom));
+        pHandle->UpdateComp();
+    }
     OnModelAttached(pModel);
     if (m_hWnd)
     {

@@ -823,5 +823,39 @@ protected:
     CPoint m_ptDragEnterLogical = CPoint(0, 0);
     CSize m_sizeDragOffset = CSize(0, 0);
 
+public:
+    // Page frame layout, paste placement, activation and palettes
+    // (FODrawViewLayout.cpp).
+    // The numbers a page frame is drawn with: the origin (the scrolled size
+    // when centring, else 0, 0), the frame margins, the form rectangle and
+    // size and the ruler size, all but the origin at the current zoom.
+    virtual void CalcPageLayout(CPoint& ptOrigin, CRect& rcMargins, CRect& rcPage, CSize& sizePage,
+                                CSize& sizeRuler);
+    // Moves the rectangle by (150, 150), then doubles x and doubles and
+    // negates y.
+    virtual void GetPasteRect(CRect& rc);
+    // Keeps a copy of the palette (none drops the copy); the back buffer
+    // and the screen copy use it.
+    void SetBackBufferPalette(CPalette* pPalette);
+    CPalette* GetBackBufferPalette() { return m_palBuffer.GetSafeHandle() ? &m_palBuffer : nullptr; }
+    // The window palette (palette displays only); none elsewhere.
+    CPalette* GetWindowPalette() { return m_palWindow.GetSafeHandle() ? &m_palWindow : nullptr; }
+    // The 256 entries of the 3-3-2 window palette.
+    static void FillWindowPaletteEntries(PALETTEENTRY* pEntries);
+    BOOL IsViewActive() const { return m_bActive; }
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+
+protected:
+    void SelectBufferPalette();
+    void CreateWindowPalette();
+    void RealiseWindowPalette();
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
+    BOOL m_bActive = FALSE;
+    CPalette m_palBuffer;
+    CPalette m_palWindow;
+    CPalette* m_pOldBufPalette = nullptr;
+
     DECLARE_MESSAGE_MAP()
 };

@@ -51,6 +51,7 @@ void CFODrawView::CreateBackBuffer()
         m_bufDC.DeleteDC();
         return;
     }
+    SelectBufferPalette();
     m_pOldBitmap = m_bufDC.SelectObject(&m_bufBitmap);
     m_sizeBuffer = CSize(cx, cy);
     m_bufDC.SetWindowOrg(0, 0);
@@ -63,6 +64,9 @@ void CFODrawView::ReleaseBackBuffer()
         if (m_pOldBitmap)
             m_bufDC.SelectObject(m_pOldBitmap);
         m_pOldBitmap = nullptr;
+        if (m_pOldBufPalette)
+            m_bufDC.SelectPalette(m_pOldBufPalette, FALSE);
+        m_pOldBufPalette = nullptr;
         m_bufBitmap.DeleteObject();
         m_bufDC.DeleteDC();
     }
@@ -225,9 +229,17 @@ void CFODrawView::PaintView(CDC* pDC)
     m_bufDC.SetMapMode(MM_TEXT);
     m_bufDC.SetWindowOrg(0, 0);
     m_bufDC.SetViewportOrg(0, 0);
+    CPalette* pOldPalette = nullptr;
+    if (m_palBuffer.GetSafeHandle())
+    {
+        pOldPalette = pDC->SelectPalette(&m_palBuffer, FALSE);
+        pDC->RealizePalette();
+    }
     CRect rc;
     GetClientRect(&rc);
     pDC->BitBlt(0, 0, rc.Width(), rc.Height(), &m_bufDC, 0, 0, SRCCOPY);
+    if (pOldPalette)
+        pDC->SelectPalette(pOldPalette, FALSE);
     m_bufDC.RestoreDC(nBufSaved);
     pDC->RestoreDC(nSaved);
 }

@@ -13,3 +13,17 @@ CDocument* CFrameWnd::GetActiveDocument()
     CView* pView = GetActiveView();
     return pView != NULL ? pView->GetDocument() : NULL;
 }
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
+{
+    CView* pViewOld = m_pViewActive;
+    if (pViewNew == pViewOld)
+        return;
+    m_pViewActive = pViewNew;
+    if (!bNotify)
+        return;
+    if (pViewOld != NULL)
+        pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
+    if (pViewNew != NULL)
+        pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+}

@@ -15,7 +15,9 @@ public:
 
     // Not owned; a view clears itself here when it goes away.
     CView* GetActiveView() const { return m_pViewActive; }
-    void SetActiveView(CView* pViewNew) { m_pViewActive = pViewNew; }
+    // Tells the old view it lost activation and the new one it gained it
+    // (views repaint what shows activation); bNotify FALSE only records.
+    void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
     // The active view's document; NULL without an active view.
     virtual CDocument* GetActiveDocument();
     // The frame whose view the user works in: this one here, the active

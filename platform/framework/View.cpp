@@ -37,7 +37,7 @@ void CView::LeaveParentFrame()
 {
     CFrameWnd* pFrame = GetParentFrame();
     if (pFrame != NULL && pFrame->GetActiveView() == this)
-        pFrame->SetActiveView(NULL);
+        pFrame->SetActiveView(NULL, FALSE);
 }
 
 void CView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
@@ -71,4 +71,11 @@ void CView::OnDestroy()
 {
     LeaveParentFrame();
     CWnd::OnDestroy();
+}
+
+void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    (void)bActivate;
+    (void)pActivateView;
+    (void)pDeactiveView;
 }

@@ -28,6 +28,11 @@ public:
     virtual void OnInitialUpdate();
 
 protected:
+    friend class CFrameWnd;
+    // The frame made this view active or took activation away; does
+    // nothing here.
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+
     // The document changed; repaints the whole view.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
 

@@ -15,6 +15,8 @@ public:
     std::vector<std::string> calls;
     CView* lastSender = reinterpret_cast<CView*>(1);
     LPARAM lastHint = -1;
+    CView* activated = nullptr;
+    CView* deactivated = nullptr;
 
     BOOL Create(CWnd* pParent)
     {
@@ -24,6 +26,12 @@ public:
     void OnDraw(CDC*) override { calls.push_back("draw"); }
 
 protected:
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override
+    {
+        calls.push_back(bActivate ? "activate" : "deactivate");
+        activated = pActivateView;
+        deactivated = pDeactiveView;
+    }
     void OnUpdate(CView* pSender, LPARAM lHint, CObject*) override
     {
         calls.push_back("update");
@@ -129,4 +137,42 @@ TEST(DocumentView, PaintPreparesThenDraws)
     EXPECT_EQ(&frame, view.GetParentFrame());
     EXPECT_EQ(&doc, frame.GetActiveDocument());
     EXPECT_EQ(&frame, frame.GetActiveFrame());
+}
+
+TEST(DocumentView, FrameTellsTheOldViewBeforeTheNewOneAndAGoingViewLeavesSilently)
+{
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    LogView a, b;
+    ASSERT_TRUE(a.Create(&frame));
+    ASSERT_TRUE(b.Create(&frame));
+    a.calls.clear();
+    b.calls.clear();
+
+    frame.SetActiveView(&a);
+    EXPECT_EQ(std::vector<std::string>{"activate"}, a.calls);
+    EXPECT_EQ(&a, a.activated);
+    EXPECT_EQ(nullptr, a.deactivated);
+    frame.SetActiveView(&a); // unchanged: nobody is told
+    EXPECT_EQ(1u, a.calls.size());
+
+    frame.SetActiveView(&b);
+    EXPECT_EQ((std::vector<std::string>{"activate", "deactivate"}), a.calls);
+    EXPECT_EQ(&b, a.activated);
+    EXPECT_EQ(&a, a.deactivated);
+    EXPECT_EQ(std::vector<std::string>{"activate"}, b.calls);
+    EXPECT_EQ(&a, b.deactivated);
+
+    // Recording only, as a view going away does.
+    frame.SetActiveView(nullptr, FALSE);
+    EXPECT_EQ(1u, b.calls.size());
+    EXPECT_EQ(nullptr, frame.GetActiveView());
+
+    frame.SetActiveView(&b);
+    b.calls.clear();
+    b.DestroyWindow();
+    EXPECT_EQ(nullptr, frame.GetActiveView());
+    EXPECT_TRUE(b.calls.empty());
+    a.DestroyWindow();
+    frame.DestroyWindow();
 }
