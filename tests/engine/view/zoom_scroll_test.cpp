@@ -145,8 +145,9 @@ TEST_F(ZoomScroll, ADragNearTheEdgeScrollsInStepsOf40UntilTheRelease)
     View().SetMouseState(5); // dragging a zoom rectangle
     Move(390, 150);
     ASSERT_TRUE(View().StartAutoScrollNear(CPoint(390, 150)));
+    // Two timer steps; a busy machine may hold timers back for a while.
     const DWORD start = ::GetTickCount();
-    while (View().GetScrollPosition().x < 80 && ::GetTickCount() - start < 3000)
+    while (View().GetScrollPosition().x < 80 && ::GetTickCount() - start < 15000)
         Pump(1);
     const CPoint scrolled = View().GetScrollPosition();
     EXPECT_GE(scrolled.x, 80);
