@@ -583,6 +583,8 @@ public:
     virtual CFOBaseAction* DoMoveThirdAnchor(int dx, int dy);
     virtual CFOBaseAction* DoMoveFourAnchor(int dx, int dy);
     virtual CFOBaseAction* DoMoveFiveAnchor(int dx, int dy);
+    // One of the tracked shape's anchor actions, for a move that goes somewhere.
+    template<class Action> CFOBaseAction* DoTrackedAnchorMove(int dx, int dy);
     virtual CFOBaseAction* DoFormSize(int x, int y, int nHandle);
     virtual CFOBaseAction* DoDuplicateShape(CFODrawShape* pCopy);
     virtual CFOBaseAction* DoOrderShapes(const CFOCompList& shapes, int nKind);

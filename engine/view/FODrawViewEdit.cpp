@@ -372,39 +372,36 @@ CFOBaseAction* CFODrawView::DoSizeSpot(int nIndex, int dx, int dy)
     return Execute(new CFOSizeSpotAction(m_pModel, m_pTrackShape, nIndex, dx, dy));
 }
 
-CFOBaseAction* CFODrawView::DoMoveAnchor(int dx, int dy)
+template<class Action> CFOBaseAction* CFODrawView::DoTrackedAnchorMove(int dx, int dy)
 {
     if (!m_pTrackShape || !m_pModel || (dx == 0 && dy == 0))
         return nullptr;
-    return Execute(new CFOMoveAnchorAction(m_pModel, m_pTrackShape, dx, dy));
+    return Execute(new Action(m_pModel, m_pTrackShape, dx, dy));
+}
+
+CFOBaseAction* CFODrawView::DoMoveAnchor(int dx, int dy)
+{
+    return DoTrackedAnchorMove<CFOMoveAnchorAction>(dx, dy);
 }
 
 CFOBaseAction* CFODrawView::DoMoveExtAnchor(int dx, int dy)
 {
-    if (!m_pTrackShape || !m_pModel || (dx == 0 && dy == 0))
-        return nullptr;
-    return Execute(new CFOMoveExtAnchorAction(m_pModel, m_pTrackShape, dx, dy));
+    return DoTrackedAnchorMove<CFOMoveExtAnchorAction>(dx, dy);
 }
 
 CFOBaseAction* CFODrawView::DoMoveThirdAnchor(int dx, int dy)
 {
-    if (!m_pTrackShape || !m_pModel || (dx == 0 && dy == 0))
-        return nullptr;
-    return Execute(new CFOMoveThirdAnchorAction(m_pModel, m_pTrackShape, dx, dy));
+    return DoTrackedAnchorMove<CFOMoveThirdAnchorAction>(dx, dy);
 }
 
 CFOBaseAction* CFODrawView::DoMoveFourAnchor(int dx, int dy)
 {
-    if (!m_pTrackShape || !m_pModel || (dx == 0 && dy == 0))
-        return nullptr;
-    return Execute(new CFOMoveFourAnchorAction(m_pModel, m_pTrackShape, dx, dy));
+    return DoTrackedAnchorMove<CFOMoveFourAnchorAction>(dx, dy);
 }
 
 CFOBaseAction* CFODrawView::DoMoveFiveAnchor(int dx, int dy)
 {
-    if (!m_pTrackShape || !m_pModel || (dx == 0 && dy == 0))
-        return nullptr;
-    return Execute(new CFOMoveFiveAnchorAction(m_pModel, m_pTrackShape, dx, dy));
+    return DoTrackedAnchorMove<CFOMoveFiveAnchorAction>(dx, dy);
 }
 
 CFOBaseAction* CFODrawView::DoFormSize(int x, int y, int nHandle)
