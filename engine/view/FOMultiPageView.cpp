@@ -62,3 +62,11 @@ void CFOMultiPageView::OnDraw(CDC* pDC)
 {
     PaintView(pDC);
 }
+
+void CFOMultiPageView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    const BOOL bWasActive = IsViewActive();
+    CFODrawView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (!bWasActive != !IsViewActive())
+        AfterPageUpdate();
+}

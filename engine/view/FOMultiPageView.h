@@ -22,6 +22,8 @@ public:
 
     void OnUpdate(CObject* pSender, int nHint, CObject* pParam) override;
     void OnDraw(CDC* pDC) override;
+    // The editing view's activation, then the page hook when it changed.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     // Printing from this view leaves the page's printer settings alone.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override { return CFODrawView::OnPreparePrinting(pInfo); }
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override { (void)pDC; (void)pInfo; }

@@ -7,11 +7,13 @@
 #include "engine/model/FOMultiPageModelManager.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/view/FOMultiPageView.h"
+#include "framework/FrameWnd.h"
 
 using namespace viewtest;
 
 namespace {
-class MultiPage : public ViewFixture<CFOMultiPageView>
+template <class TView>
+class MultiPageOf : public ViewFixture<TView>
 {
 protected:
     void AttachPage() override
@@ -31,12 +33,12 @@ protected:
         CFORectShape* pBlue = NewFilledRect(CRect(20, 20, 80, 80), kBlue);
         m_pB->InsertShape(pBlue);
         pBlue->Release();
-        m_pView->SetManager(m_pManager.get());
-        m_pView->OnInitialUpdate();
+        this->m_pView->SetManager(m_pManager.get());
+        this->m_pView->OnInitialUpdate();
     }
     void TearDown() override
     {
-        ViewFixture<CFOMultiPageView>::TearDown();
+        ViewFixture<TView>::TearDown();
         m_pManager.reset();
     }
 
@@ -44,6 +46,16 @@ protected:
     CFOMultiPageModel* m_pA = nullptr;
     CFOMultiPageModel* m_pB = nullptr;
 };
+using MultiPage = MultiPageOf<CFOMultiPageView>;
+
+// Counts the page hook, which a program's view overrides.
+class CHookedPageView : public CFOMultiPageView
+{
+public:
+    void AfterPageUpdate() override { ++m_nAfterPage; }
+    int m_nAfterPage = 0;
+};
+using HookedMultiPage = MultiPageOf<CHookedPageView>;
 }
 
 TEST_F(MultiPage, TheViewShowsTheCurrentPageAndFollowsTheManager)
@@ -99,4 +111,20 @@ TEST(MultiPageViewClass, IsCreatableByName)
     ASSERT_NE(nullptr, pObject);
     EXPECT_EQ(RUNTIME_CLASS(CFOMultiPageView), pObject->GetRuntimeClass());
     delete pObject;
+}
+
+TEST_F(HookedMultiPage, AChangeOfActivationCallsThePageHook)
+{
+    CFrameWnd frame; // keeps the active view without a window
+    CHookedPageView& view = static_cast<CHookedPageView&>(*m_pView);
+    view.m_nAfterPage = 0;
+    frame.SetActiveView(&view);
+    ASSERT_TRUE(view.IsViewActive());
+    const int nAfterActivation = view.m_nAfterPage;
+    EXPECT_GE(nAfterActivation, 1);
+    frame.SetActiveView(&view); // no change: no hook
+    EXPECT_EQ(nAfterActivation, view.m_nAfterPage);
+    frame.SetActiveView(nullptr);
+    EXPECT_FALSE(view.IsViewActive());
+    EXPECT_GT(view.m_nAfterPage, nAfterActivation);
 }
