@@ -7,13 +7,16 @@
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FORectShape.h"
 #include "engine/view/FODrawView.h"
+#include "framework/Archive.h"
 #include "framework/DC.h"
+#include "framework/MemFile.h"
 #include "framework/Wnd.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace viewtest {
 
@@ -57,6 +60,22 @@ public:
 };
 
 // A filled square without shadow, held once by the caller.
+// The bytes the view stores for a list of shapes (what the clipboard, a
+// drop and a selection file carry).
+inline std::vector<BYTE> ShapeStream(CFODrawView& view, CFOCompList& list)
+{
+    CMemFile mem;
+    {
+        CArchive ar(&mem, CArchive::store);
+        view.SerializeShapeList(ar, list);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(static_cast<size_t>(mem.GetLength()));
+    mem.SeekToBegin();
+    mem.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
 inline CFORectShape* NewFilledRect(const CRect& rc, COLORREF cr)
 {
     CFORectShape* p = new CFORectShape;

@@ -77,16 +77,7 @@ protected:
         CFORectShape* p = NewFilledRect(CRect(10, 10, 50, 50), kRed);
         list.AddTail(p);
         p->Release();
-        CMemFile mem;
-        {
-            CArchive ar(&mem, CArchive::store);
-            View().SerializeShapeList(ar, list);
-            ar.Close();
-        }
-        std::vector<BYTE> bytes(static_cast<size_t>(mem.GetLength()));
-        mem.SeekToBegin();
-        mem.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-        return bytes;
+        return ShapeStream(View(), list);
     }
     std::vector<BYTE> ForeignClassStream()
     {

@@ -149,16 +149,7 @@ protected:
         p->Create(CRect(0, 0, 64, 64), CString());
         list.AddTail(p);
         p->Release();
-        CMemFile mem;
-        {
-            CArchive ar(&mem, CArchive::store);
-            View().SerializeShapeList(ar, list);
-            ar.Close();
-        }
-        std::vector<BYTE> bytes(static_cast<size_t>(mem.GetLength()));
-        mem.SeekToBegin();
-        mem.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-        return bytes;
+        return ShapeStream(View(), list);
     }
 };
 }
@@ -199,15 +190,7 @@ TEST_F(Drop, DroppedShapesArriveAndDamagedOrForeignDataChangesNothing)
         list.AddTail(p);
         p->Release();
     }
-    CMemFile mem;
-    {
-        CArchive ar(&mem, CArchive::store);
-        View().SerializeShapeList(ar, list);
-        ar.Close();
-    }
-    std::vector<BYTE> good(static_cast<size_t>(mem.GetLength()));
-    mem.SeekToBegin();
-    mem.Read(good.data(), static_cast<UINT>(good.size()));
+    const std::vector<BYTE> good = ShapeStream(View(), list);
 
     std::vector<BYTE> truncated(good.begin(), good.begin() + good.size() - 7);
     std::vector<BYTE> huge(good);
