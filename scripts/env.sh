@@ -10,7 +10,9 @@ QV_WINEPREFIX="${QV_WINEPREFIX:-$QV_RUN_WINEPREFIX}"
 QV_BUILD="${QV_BUILD:-$QV_ROOT/build}"
 QV_LOCKS="$QV_CACHE/locks"
 export CCACHE_DIR="${CCACHE_DIR:-$QV_CACHE/ccache}"
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-/}"
+# Paths inside the clone are hashed relative to the build folder, so a clone
+# at any other path (CI clones elsewhere) hits what this one compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$QV_ROOT}"
 export CCACHE_NOHASHDIR=1
 export WINEPREFIX="$QV_WINEPREFIX"
 export WINEDEBUG="${WINEDEBUG:--all}"

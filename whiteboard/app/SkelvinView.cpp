@@ -1,0 +1,7 @@
+#include "whiteboard/app/SkelvinView.h"
+
+IMPLEMENT_DYNCREATE(CSkelvinView, CFOMultiPageView)
+
+CSkelvinView::CSkelvinView() = default;
+
+CSkelvinView::~CSkelvinView() = default;
