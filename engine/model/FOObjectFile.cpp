@@ -16,9 +16,22 @@ BOOL Transfer(CObject& object, LPCTSTR lpszPathName, BOOL bStoring)
         FOSerializeFile(object, pFile, bStoring);
         return TRUE;
     });
-    // A failed save leaves the file as it was.
-    FOReleaseFile(pFile, !bDone);
-    return bDone;
+    if (!bDone)
+    {
+        // A failed save leaves the file as it was.
+        FOReleaseFile(pFile, TRUE);
+        return FALSE;
+    }
+    // Closing a safe-save file puts it in the target's place, which fails
+    // while another program holds the target open: the target then stays
+    // as it was, and the failure is reported, not thrown.
+    const BOOL bClosed = Guarded(nullptr, bStoring ? L"FOSaveObjectToFile" : L"FOLoadObjectFromFile", FALSE, [&] {
+        FOReleaseFile(pFile, FALSE);
+        return TRUE;
+    });
+    if (!bClosed)
+        delete pFile;
+    return bClosed;
 }
 }
 
