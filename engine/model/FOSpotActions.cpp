@@ -144,7 +144,16 @@ BOOL CFOAnchorMoveAction::Execute()
     if (!m_pModel || !m_pShape)
         return FALSE;
     SetUpdateFromShape();
-    return MoveAnchorOnPage(m_nDx, m_nDy);
+    const CPoint ptBefore = AnchorOnPage();
+    if (!MoveAnchorOnPage(m_nDx, m_nDy))
+        return FALSE;
+    // A shape may hold its anchor within limits (the rounded rectangle's
+    // stops at its centre): undo moves it back by the distance it really
+    // went, not by the distance asked for.
+    const CPoint ptAfter = AnchorOnPage();
+    m_nDx = ptAfter.x - ptBefore.x;
+    m_nDy = ptAfter.y - ptBefore.y;
+    return TRUE;
 }
 
 CFOBaseAction* CFOAnchorMoveAction::GetUndoAction() const
@@ -157,7 +166,7 @@ CFOBaseAction* CFOAnchorMoveAction::GetRedoAction() const
     return CreateSame(m_nDx, m_nDy);
 }
 
-#define FO_IMPLEMENT_ANCHOR_ACTION(class_name, type_code, page_move)                                              \
+#define FO_IMPLEMENT_ANCHOR_ACTION(class_name, type_code, page_move, anchor)                                      \
     IMPLEMENT_DYNAMIC(class_name, CFOAnchorMoveAction)                                                            \
     class_name::class_name(CFODataModel* pModel, CFODrawShape* pShape, int dx, int dy)                            \
         : CFOAnchorMoveAction(pModel, pShape, dx, dy)                                                             \
@@ -177,10 +186,14 @@ CFOBaseAction* CFOAnchorMoveAction::GetRedoAction() const
     BOOL class_name::MoveAnchorOnPage(int dx, int dy)                                                             \
     {                                                                                                             \
         return m_pModel->page_move(m_pShape, dx, dy);                                                             \
+    }                                                                                                             \
+    CPoint class_name::AnchorOnPage() const                                                                       \
+    {                                                                                                             \
+        return m_pShape->anchor();                                                                                \
     }
 
-FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveAnchorAction, FO_ACTION_MOVE_ANCHOR, MoveShapeAnchor)
-FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveExtAnchorAction, FO_ACTION_MOVE_EXT_ANCHOR, MoveShapeExtAnchor)
-FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveThirdAnchorAction, FO_ACTION_MOVE_THIRD_ANCHOR, MoveShapeThirdAnchor)
-FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveFourAnchorAction, FO_ACTION_MOVE_FOUR_ANCHOR, MoveShapeFourAnchor)
-FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveFiveAnchorAction, FO_ACTION_MOVE_FIVE_ANCHOR, MoveShapeFiveAnchor)
+FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveAnchorAction, FO_ACTION_MOVE_ANCHOR, MoveShapeAnchor, GetAnchor)
+FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveExtAnchorAction, FO_ACTION_MOVE_EXT_ANCHOR, MoveShapeExtAnchor, GetExtAnchor)
+FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveThirdAnchorAction, FO_ACTION_MOVE_THIRD_ANCHOR, MoveShapeThirdAnchor, GetThirdAnchor)
+FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveFourAnchorAction, FO_ACTION_MOVE_FOUR_ANCHOR, MoveShapeFourAnchor, GetFourAnchor)
+FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveFiveAnchorAction, FO_ACTION_MOVE_FIVE_ANCHOR, MoveShapeFiveAnchor, GetFiveAnchor)

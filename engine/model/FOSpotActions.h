@@ -89,6 +89,8 @@ protected:
     // A new action of the same class with this offset.
     virtual CFOAnchorMoveAction* CreateSame(int dx, int dy) const = 0;
     virtual BOOL MoveAnchorOnPage(int dx, int dy) = 0;
+    // Where the anchor the action moves lies on the page.
+    virtual CPoint AnchorOnPage() const = 0;
 
     int m_nDx;
     int m_nDy;
@@ -106,6 +108,7 @@ protected:
     protected:                                                                                                    \
         CFOAnchorMoveAction* CreateSame(int dx, int dy) const override;                                           \
         BOOL MoveAnchorOnPage(int dx, int dy) override;                                                           \
+        CPoint AnchorOnPage() const override;                                                                     \
     };
 
 FO_DECLARE_ANCHOR_ACTION(CFOMoveAnchorAction)
