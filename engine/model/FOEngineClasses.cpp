@@ -1,5 +1,10 @@
 #include "engine/model/FOEngineClasses.h"
 
+#include "engine/geometric/FOCanShape.h"
+#include "engine/geometric/FOEllipseShape.h"
+#include "engine/geometric/FOFacedShapes.h"
+#include "engine/geometric/FOOutlineShapes.h"
+#include "engine/geometric/FORoundRectShape.h"
 #include "engine/lines/FOBezierLineShape.h"
 #include "engine/lines/FOConnectorLinks.h"
 #include "engine/lines/FODimLineShape.h"
@@ -90,6 +95,30 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOBezierLinkShape),
     RUNTIME_CLASS(CFOImageMetaFile),
     RUNTIME_CLASS(CDib),
+    // geometric shapes
+    RUNTIME_CLASS(CFOEllipseShape),
+    RUNTIME_CLASS(CFORoundRectShape),
+    RUNTIME_CLASS(CFODiamondShape),
+    RUNTIME_CLASS(CFOTrapezoidShape),
+    RUNTIME_CLASS(CFOParallelogramShape),
+    RUNTIME_CLASS(CFOTriangleShape),
+    RUNTIME_CLASS(CFORightTriangleShape),
+    RUNTIME_CLASS(CFOHexagonShape),
+    RUNTIME_CLASS(CFOCrossShape),
+    RUNTIME_CLASS(CFOPentagonShape),
+    RUNTIME_CLASS(CFOCubeShape),
+    RUNTIME_CLASS(CFOBevelShape),
+    RUNTIME_CLASS(CFOCornerShape),
+    RUNTIME_CLASS(CFORightArrowShape),
+    RUNTIME_CLASS(CFOTopArrowShape),
+    RUNTIME_CLASS(CFOLeftRightArrowShape),
+    RUNTIME_CLASS(CFOUpDownArrowShape),
+    RUNTIME_CLASS(CFOQuadArrowShape),
+    RUNTIME_CLASS(CFOLeftRightUpArrowShape),
+    RUNTIME_CLASS(CFORectCalloutShape),
+    RUNTIME_CLASS(CFOFiveStarShape),
+    RUNTIME_CLASS(CFOCanShape),
+    RUNTIME_CLASS(CFORondCalloutShape),
 };
 }
 

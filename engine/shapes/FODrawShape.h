@@ -224,6 +224,9 @@ public:
     virtual BOOL TrackFourAnchor(int dx, int dy) { return TrackAnchorPoint(AnchorFour, dx, dy); }
     virtual void OnFourAnchorSet(POINT pt) { (void)pt; }
     CPoint GetAnchorTrackPoint(int nAnchor) const;
+    // The points where the view marks the anchors the user may drag; the
+    // default leaves the list as it is.
+    virtual void GetAnchorPoints(CArray<CPoint>& points) { (void)points; }
 
     // --- track points ---
     // Until a tracking step moves them (or after ResetTrackPoints) the track
