@@ -14,6 +14,8 @@ public:
     CFOUpRightLinkShape();
     CFOUpRightLinkShape(const CFOUpRightLinkShape& source);
     CFODrawShape* Copy() const override;
+    // The rectangle's two corners, then routed.
+    void Create(const RECT& rcPos, CString strCaption) override;
     // The route between the shapes, unchanged.
     BOOL ClipToShapes() override;
 };
@@ -25,6 +27,8 @@ public:
     CFOCornerLinkShape();
     CFOCornerLinkShape(const CFOCornerLinkShape& source);
     CFODrawShape* Copy() const override;
+    // The rectangle's two corners, then routed.
+    void Create(const RECT& rcPos, CString strCaption) override;
     // The link's record, then the corner distance.
     void Serialize(CArchive& ar) override;
     // The route cut down to four points, its inner corners drawn in to the
@@ -45,13 +49,33 @@ public:
     CFOBezierLinkShape();
     CFOBezierLinkShape(const CFOBezierLinkShape& source);
     CFODrawShape* Copy() const override;
+    // Four points from the rectangle's top-left corner along its top edge
+    // and down its right edge, then routed.
+    void Create(const RECT& rcPos, CString strCaption) override;
     // The route cut down to the four points of one Bezier segment.
     BOOL ClipToShapes() override;
-    // Half way along the curve.
+    // On a four-point curve, the middle between the two control points
+    // when the curve leaves its start along a row or column; otherwise half
+    // way along the points.
     CPoint GetLabelPosition() const override;
+    void DrawShadow(CDC* pDC) override;
+    // The curve, its two line ends and the label. The flat drawing always
+    // aims the ends a little off the control points, along the curve's
+    // start and end; the body only where a control point lies on the end's
+    // row or column.
+    void DrawFlat(CDC* pDC) override;
+    void DrawBody(CDC* pDC) override;
+
+    // The points the start and end line ends aim away from, for n points.
+    static void GetEndDirections(const POINT* pts, int n, BOOL bFlat, POINT& ptStart, POINT& ptEnd);
 
 protected:
-    // Drawn, shadowed and hit as one curve (as a polyline below four points).
+    // The curve and the ends placed by GetEndDirections, with their own
+    // pens and brushes or (bOutlineOnly) the DC's.
+    void DrawCurveAndEnds(CDC* pDC, const POINT* pts, int n, BOOL bFlat, BOOL bOutlineOnly);
+
+    // Drawn, shadowed and hit as one curve (as a polyline for any count
+    // but four).
     void DrawPath(CDC* pDC, const POINT* pts, int n) override;
     void BuildPathArea(CFOArea* pArea) override;
 };

@@ -649,7 +649,11 @@ void CFOLinkShape::DrawFlat(CDC* pDC)
         return;
     DrawPath(pDC, m_points.data(), GetPointCount());
     DrawEnds(pDC, m_points.data(), GetPointCount(), FALSE);
+    DrawLabel(pDC);
+}
 
+void CFOLinkShape::DrawLabel(CDC* pDC)
+{
     CFOCompProperties* pRecord = GetDefaultProperty();
     if (!pRecord)
         return;

@@ -121,6 +121,9 @@ protected:
     virtual void DrawPath(CDC* pDC, const POINT* pts, int n);
     // The hit area of the path alone, replacing area's pieces.
     virtual void BuildPathArea(CFOArea* pArea);
+    // The caption centred on the label position, framed when the label
+    // box is on.
+    void DrawLabel(CDC* pDC);
     // The point half the total length along pts.
     static CPoint LabelPositionAlong(const POINT* pts, int n);
     // Sets transformed point i and its base point through the matrix.
