@@ -28,8 +28,8 @@ void CFODrawView::RecognizeStroke()
     }
     if (CreateRecognizedResult(result) || result.nKind == FO_RECOGNIZED_BEZIER)
         return;
-    // A shape class the page cannot make yet: the stroke is kept as a
-    // curve rather than lost.
+    // A shape the page refuses to make (a program's own page model may):
+    // the stroke is kept as a curve rather than lost.
     FORecognition curve;
     curve.points.Copy(m_points);
     CreateRecognizedResult(curve);

@@ -317,10 +317,10 @@ TEST_F(Tools, TheRecognitionPenMakesTheShapeItRecognises)
     EXPECT_NE(nullptr, dynamic_cast<CFOPolygonShape*>(ShapeAt(2)));
     EXPECT_EQ(3u, PointsOf(2).size());
 
-    // An L (a rounded rectangle, whose class the page cannot make yet): the
-    // stroke is kept, as a curve.
+    // An L: a rounded rectangle in its box.
     RecognitionStroke({{300, 50}, {300, 200}, {380, 200}});
     ASSERT_EQ(4, m_page.GetShapeCount());
+    EXPECT_STREQ("CFORoundRectShape", ShapeAt(3)->GetRuntimeClass()->m_lpszClassName);
     EXPECT_EQ(4, m_page.GetUndoCount());
 }
 
