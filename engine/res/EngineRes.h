@@ -44,6 +44,9 @@
 // The pickers' texts.
 #define IDS_FO_CUSTOM 28087
 #define IDS_FO_NONE 28398
+#define IDS_FO_MORE_COLORS 28086
+// "None" of the brush-type samples.
+#define IDS_FO_BRUSH_NONE 28397
 
 // The custom line-width dialog: the width's edit box and its up-down control.
 #define IDD_FO_LINE_WIDTH 28031

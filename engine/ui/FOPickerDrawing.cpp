@@ -47,3 +47,33 @@ void FODrawPickerBackground(CDC* pDC, const CRect& rcControl, int nMargin, BOOL 
         FOFillFaceRect(pDC, band.left + 40, band.top, band.right - 40, band.bottom);
     }
 }
+
+void FODrawRectFrame(CDC* pDC, int left, int top, int right, int bottom)
+{
+    pDC->MoveTo(left, top);
+    pDC->LineTo(right - 1, top);
+    pDC->LineTo(right - 1, bottom - 1);
+    pDC->LineTo(left, bottom - 1);
+    pDC->LineTo(left, top);
+}
+
+void FODraw3dFrame(CDC* pDC, const RECT& rc, int nKind)
+{
+    DiagramGlobals& g = FOGetGlobals();
+    CRect r = rc;
+    switch (nKind)
+    {
+    case FO_FRAME_RAISED:
+        pDC->Draw3dRect(&r, RGB(255, 255, 255), RGB(0, 0, 0));
+        r.DeflateRect(1, 1);
+        pDC->Draw3dRect(&r, g.clrBtnFace, g.clrBtnShadow);
+        break;
+    case FO_FRAME_ETCHED:
+        pDC->Draw3dRect(&r, g.clrBtnShadow, RGB(255, 255, 255));
+        r.DeflateRect(1, 1);
+        pDC->Draw3dRect(&r, RGB(255, 255, 255), g.clrBtnShadow);
+        break;
+    default:
+        break;
+    }
+}

@@ -5,7 +5,8 @@
 #include "engine/ui/FOLineTypeControl.h"
 #include "engine/ui/FOLineWidthControl.h"
 #include "engine/ui/FOPickerDrawing.h"
-#include "engine/ui/FOPopupLineWnds.h"
+#include "engine/ui/FOLineTypeWnd.h"
+#include "engine/ui/FOLineWidthWnd.h"
 #include "framework/DC.h"
 
 #include <gtest/gtest.h>
