@@ -128,3 +128,31 @@ void CFOColorCellObj::DrawFocus(CDC* pDC)
     const int n = m_crColor == RGB(255, 255, 255) ? 2 : 1;
     pDC->FrameRgn(&rgn, pBlack, n, n);
 }
+
+void FODrawColorCustomButton(CDC* pDC, const CRect& rcHome, CRect& rcCustom, const CString& strCaption, COLORREF crFill,
+                             BOOL bCurrent, COLORREF crCurrent)
+{
+    DiagramGlobals& g = FOGetGlobals();
+    pDC->FillSolidRect(&rcCustom, crFill);
+    const CRect h = rcHome;
+    rcCustom = h;
+    CRect rcCaption(h.left + 2, h.top + 2, h.right - 2, h.bottom - 2);
+    if (bCurrent)
+    {
+        rcCustom.right = h.right - 23;
+        rcCaption.right = h.right - 25;
+    }
+    const COLORREF crOld = pDC->SetTextColor(RGB(0, 0, 0));
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    pDC->DrawText(strCaption, &rcCaption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    pDC->SetBkMode(nOldMode);
+    pDC->SetTextColor(crOld);
+    if (!bCurrent)
+        return;
+    CRect swatch(h.right - 21, h.top, h.right, h.bottom);
+    pDC->Draw3dRect(&swatch, g.clrBtnShadow, RGB(255, 255, 255));
+    swatch.DeflateRect(4, 4);
+    pDC->FillSolidRect(&swatch, crCurrent);
+    CBrush shadow(g.clrBtnShadow);
+    pDC->FrameRect(&swatch, &shadow);
+}

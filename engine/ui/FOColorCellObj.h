@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/ui/FOPickerCell.h"
+#include "framework/String.h"
 
 class CFOColorCellObj : public CFOPickerCell
 {
@@ -32,3 +33,10 @@ public:
     POINT m_ptHexagon[6];
     BOOL m_bHexagon;
 };
+
+// The custom button of the colour pickers, filled with crFill: the caption
+// alone when a cell holds the current colour, else the caption beside a
+// swatch of crCurrent cut off the button's right end (rcCustom, reset from
+// rcHome, then loses the swatch so a click there is no click on the button).
+void FODrawColorCustomButton(CDC* pDC, const CRect& rcHome, CRect& rcCustom, const CString& strCaption, COLORREF crFill,
+                             BOOL bCurrent, COLORREF crCurrent);

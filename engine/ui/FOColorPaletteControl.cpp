@@ -54,26 +54,8 @@ void CFODropColorPaletteControl::LayoutCells(int left, int top, int right, int b
 void CFODropColorPaletteControl::DrawCustomButton(CDC* pDC, BOOL bCurrent)
 {
     DiagramGlobals& g = FOGetGlobals();
-    pDC->FillSolidRect(&m_rcCustom, m_bCustomPressed ? g.clrDarkFace : g.clrInfoTint);
-    const CRect h = m_rcCustomHome;
-    m_rcCustom = h;
-    if (!bCurrent)
-    {
-        CRect rc = h;
-        rc.DeflateRect(2, 2);
-        DrawCustomCaption(pDC, rc);
-        return;
-    }
-    // The swatch is cut off the button, so a click on it is no click on
-    // "More Colors...".
-    m_rcCustom.right = h.right - 23;
-    DrawCustomCaption(pDC, CRect(h.left + 2, h.top + 2, h.right - 25, h.bottom - 2));
-    CRect swatch(h.right - 21, h.top, h.right, h.bottom);
-    pDC->Draw3dRect(&swatch, g.clrBtnShadow, RGB(255, 255, 255));
-    swatch.DeflateRect(4, 4);
-    pDC->FillSolidRect(&swatch, GetCurrentColor());
-    CBrush shadow(g.clrBtnShadow);
-    pDC->FrameRect(&swatch, &shadow);
+    FODrawColorCustomButton(pDC, m_rcCustomHome, m_rcCustom, m_strCustom, m_bCustomPressed ? g.clrDarkFace : g.clrInfoTint,
+                            bCurrent, GetCurrentColor());
 }
 
 void CFODropColorPaletteControl::OnArrowMoved(int nValue)

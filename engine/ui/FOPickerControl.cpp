@@ -271,39 +271,26 @@ void CFOPickerControl::InvalidateCell(const RECT& rc)
     m_pHost->InvalidateRect(&r, TRUE);
 }
 
-void CFOPickerControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+void CFOPickerControl::OnTabKey()
 {
-    (void)nRepCnt;
-    (void)nFlags;
-    const int nCells = GetCellCount();
-    const int nIndex = std::max(0, CurrentIndex());
+    if (::GetKeyState(VK_SHIFT) < 0)
+    {
+        CWnd* pParent = m_pHost ? m_pHost->GetParent() : nullptr;
+        if (pParent)
+        {
+            if (CWnd* pPrev = pParent->GetNextDlgTabItem(m_pHost, TRUE))
+                pPrev->SetFocus();
+        }
+    }
+    else if (m_bShowCustom)
+        PostCustom();
+}
+
+int CFOPickerControl::ArrowTarget(UINT nChar, int nIndex) const
+{
     int nRow = nIndex / m_nColumns, nColumn = nIndex % m_nColumns;
     switch (nChar)
     {
-    case VK_ESCAPE:
-    case VK_CANCEL:
-        if (m_bPopup)
-            OnCancel(m_nCurrent, 0);
-        return;
-    case VK_RETURN:
-        if (m_bPopup)
-            OnSelect(m_nCurrent, 0);
-        return;
-    case VK_TAB:
-        if (!m_bTabKeys)
-            return;
-        if (::GetKeyState(VK_SHIFT) < 0)
-        {
-            CWnd* pParent = m_pHost ? m_pHost->GetParent() : nullptr;
-            if (pParent)
-            {
-                if (CWnd* pPrev = pParent->GetNextDlgTabItem(m_pHost, TRUE))
-                    pPrev->SetFocus();
-            }
-        }
-        else if (m_bShowCustom)
-            PostCustom();
-        return;
     case VK_LEFT:
         if (nColumn > 0)
             --nColumn;
@@ -334,10 +321,35 @@ void CFOPickerControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         nRow = nRow < m_nRows - 1 ? nRow + 1 : 0;
         break;
     default:
-        return;
+        return -1;
     }
-    const int nTarget = nRow * m_nColumns + nColumn;
-    if (nTarget < 0 || nTarget >= nCells)
+    return nRow * m_nColumns + nColumn;
+}
+
+void CFOPickerControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    (void)nRepCnt;
+    (void)nFlags;
+    switch (nChar)
+    {
+    case VK_ESCAPE:
+    case VK_CANCEL:
+        if (m_bPopup)
+            OnCancel(m_nCurrent, 0);
+        return;
+    case VK_RETURN:
+        if (m_bPopup)
+            OnSelect(m_nCurrent, 0);
+        return;
+    case VK_TAB:
+        if (m_bTabKeys)
+            OnTabKey();
+        return;
+    default:
+        break;
+    }
+    const int nTarget = ArrowTarget(nChar, std::max(0, CurrentIndex()));
+    if (nTarget < 0 || nTarget >= GetCellCount())
         return;
     const int nValue = GetCellAt(nTarget).m_nValue;
     MoveSelection(nValue);

@@ -80,6 +80,12 @@ protected:
     // What the families do differently.
     // An arrow key moved the highlight to nValue: by default nothing more.
     virtual void OnArrowMoved(int nValue) { (void)nValue; }
+    // The cell an arrow key moves to from cell nIndex: by default the grid
+    // walk, wrapping over the rows and columns; -1 for none.
+    virtual int ArrowTarget(UINT nChar, int nIndex) const;
+    // Tab (when m_bTabKeys): Shift+Tab leaves for the previous control,
+    // Tab posts the custom message.
+    virtual void OnTabKey();
     // A captured mouse move selected this cell: by default nothing more.
     virtual void OnCellTracked(CFOPickerCell* pCell) { (void)pCell; }
     // The control's face: the list look (face ring, menu background, band).

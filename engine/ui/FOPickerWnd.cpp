@@ -175,8 +175,12 @@ void CFOPickerWnd::OnPaint()
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
         m_bFirstPaint = FALSE;
     }
-    CBrush frame(m_bPopup ? RGB(0, 0, 0) : m_crHostedFrame);
-    dc.FrameRect(&rc, &frame);
+    const COLORREF crFrame = m_bPopup ? RGB(0, 0, 0) : m_crHostedFrame;
+    if (crFrame != CLR_INVALID)
+    {
+        CBrush frame(crFrame);
+        dc.FrameRect(&rc, &frame);
+    }
     if (m_bPopup)
         m_shadow.Draw(&dc, rc, 4, TRUE);
 }

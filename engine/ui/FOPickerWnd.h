@@ -56,7 +56,7 @@ protected:
     // What the families do differently.
     BOOL m_bToolWindow;         // Create makes a tool window and keeps the owner's caption active
     BOOL m_bRelayCookie;        // notifications carry the cookie; else the control's lParam
-    COLORREF m_crHostedFrame;   // frame of the window when it is no pop-up
+    COLORREF m_crHostedFrame;   // frame of the window when it is no pop-up; CLR_INVALID: none
     BOOL m_bHideOnDeactivate;   // the pop-up classes
     BOOL m_bHideOnAppDeactivate;
     BOOL m_bKeepFrameOnSize;    // WM_SIZE only refreshes the frame
