@@ -62,3 +62,15 @@
 #define IDI_FO_EYEDROPPER 28422
 #define IDI_FO_PICKING 28423
 #define IDC_FO_EYEDROPPER 28217
+
+// The colour dialog ("More Colors"): the place of the honeycomb, the RGB and
+// hexadecimal texts, the system colour dialog's button, the eyedropper and
+// the new / current sample.
+#define IDD_FO_COLOR 28029
+#define IDC_FO_COLOR_PLACE 28351
+#define IDC_FO_COLOR_RGB 28218
+#define IDC_FO_COLOR_HEX 28222
+#define IDC_FO_COLOR_CUSTOM 28219
+#define IDC_FO_COLOR_DROPPER 28221
+#define IDC_FO_COLOR_SAMPLE 28220
+#define IDC_FO_COLOR_HONEYCOMB 4232

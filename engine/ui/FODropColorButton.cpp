@@ -1,5 +1,6 @@
 #include "engine/ui/FODropColorButton.h"
 
+#include "engine/ui/FOColorDialog.h"
 #include "engine/ui/FOColorPaletteWnd.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "framework/DC.h"
@@ -32,9 +33,12 @@ void CFODropColorButton::DrawSample(CDC* pDC, const CRect& rcArea, BOOL bHot, BO
 
 BOOL CFODropColorButton::AskColor(COLORREF cr, COLORREF& crChosen)
 {
-    (void)cr;
-    (void)crChosen;
-    return FALSE;
+    CFOColorDialog dlg;
+    dlg.m_crColor = cr;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    crChosen = dlg.m_crColor;
+    return TRUE;
 }
 
 void CFODropColorButton::OnCustomPicked(int nValue)
