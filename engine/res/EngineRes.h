@@ -11,6 +11,9 @@
 // Forty 20 x 20 pictures side by side, picture i showing line end i; white
 // is transparent.
 #define IDB_FO_LINE_ENDS 28072
+// Eight 90 x 90 pictures side by side, picture i showing bullet type i on
+// three text lines; cyan is transparent.
+#define IDB_FO_BULLETS 28071
 
 #define IDS_FO_DEFAULT_TITLE 28187
 #define IDS_FO_TOOLBOX_ITEM_TEXT 28389

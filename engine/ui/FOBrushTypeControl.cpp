@@ -2,6 +2,7 @@
 
 #include "engine/model/DiagramGlobals.h"
 #include "engine/res/EngineRes.h"
+#include "engine/ui/FOGradientTypePicker.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
@@ -93,11 +94,7 @@ void CFOBrushTypeCellObj::Draw(CDC* pDC, BOOL bSelected)
     }
     else
         pDC->Rectangle(&s);
-    DiagramGlobals& g = FOGetGlobals();
-    CRect frame = s;
-    pDC->Draw3dRect(&frame, g.clrBtnShadow, RGB(255, 255, 255));
-    frame.DeflateRect(1, 1);
-    pDC->Draw3dRect(&frame, RGB(0, 0, 0), g.clrBtnFace);
+    FODrawSampleWell(pDC, s);
     EndDraw(pDC);
 }
 

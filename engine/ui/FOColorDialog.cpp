@@ -267,30 +267,12 @@ void CFOColorDialog::OnDestroy()
 
 void CFOColorDialog::CreateColorPalette()
 {
-    HDC hScreen = ::GetDC(nullptr);
-    const bool bPalette = hScreen && (::GetDeviceCaps(hScreen, RASTERCAPS) & RC_PALETTE) != 0;
-    if (hScreen)
-        ::ReleaseDC(nullptr, hScreen);
-    if (!bPalette)
+    HPALETTE hPalette = FOCreatePickerPalette();
+    if (hPalette == nullptr)
         return;
-    struct
-    {
-        LOGPALETTE header;
-        PALETTEENTRY more[255];
-    } pal = {};
-    pal.header.palVersion = 0x300;
-    pal.header.palNumEntries = 256;
-    PALETTEENTRY* p = pal.header.palPalEntry;
-    for (int i = 0; i < 256; ++i)
-    {
-        p[i].peRed = static_cast<BYTE>((i & 7) * 255 / 7);
-        p[i].peGreen = static_cast<BYTE>(((i >> 3) & 7) * 255 / 7);
-        p[i].peBlue = static_cast<BYTE>(((i >> 6) & 3) * 85);
-        p[i].peFlags = 0;
-    }
     if (m_hPalette)
         ::DeleteObject(m_hPalette);
-    m_hPalette = ::CreatePalette(&pal.header);
+    m_hPalette = hPalette;
     RealizePalette();
 }
 

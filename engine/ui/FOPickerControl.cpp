@@ -388,12 +388,18 @@ void CFOGridPickerControl::OnLButtonDblClk(UINT nFlags, int x, int y)
 
 void CFOGridPickerControl::DrawBackground(CDC* pDC)
 {
-    if (m_bPopup)
+    if (m_bPopup && !m_bFramedFace)
     {
         CFOPickerControl::DrawBackground(pDC);
         return;
     }
     pDC->FillSolidRect(&m_rcControl, FOGetGlobals().clrBtnFace);
+    if (m_bPopup)
+    {
+        CRect band(m_rcControl.left + m_nMargin, m_rcControl.top + 4, m_rcControl.right - m_nMargin,
+                   m_rcControl.top + 10);
+        pDC->FillSolidRect(&band, FOGetGlobals().clrActiveCaption);
+    }
     CRect rc = m_rcControl;
     Draw3dFrame(pDC, &rc, m_nFrameKind);
 }

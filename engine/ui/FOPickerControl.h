@@ -161,6 +161,10 @@ protected:
     void OnArrowMoved(int nValue) override;
     void OnCellTracked(CFOPickerCell* pCell) override;
     void DrawBackground(CDC* pDC) override;
+
+    // The gradient, texture and bullet pickers: always the face with its
+    // frame, a pop-up marked by a band in the active-caption colour.
+    BOOL m_bFramedFace = FALSE;
 };
 
 template <class TCell, int kCells>

@@ -47,3 +47,7 @@ void FODrawRectFrame(CDC* pDC, int left, int top, int right, int bottom);
 // Kind 0 draws nothing; 2 a raised ring (white and black outside, face and
 // shadow inside); 14 an etched ring (shadow and white, then white and shadow).
 void FODraw3dFrame(CDC* pDC, const RECT& rc, int nKind);
+
+// The 256-colour palette the colour pickers realize on palette displays:
+// 8 reds x 8 greens x 4 blues. Null on a display without a palette.
+HPALETTE FOCreatePickerPalette();
