@@ -11,6 +11,9 @@
 // Forty 20 x 20 pictures side by side, picture i showing line end i; white
 // is transparent.
 #define IDB_FO_LINE_ENDS 28072
+// Eight 90 x 90 pictures side by side, picture i showing bullet type i on
+// three text lines; cyan is transparent.
+#define IDB_FO_BULLETS 28071
 
 #define IDS_FO_DEFAULT_TITLE 28187
 #define IDS_FO_TOOLBOX_ITEM_TEXT 28389
@@ -44,6 +47,9 @@
 // The pickers' texts.
 #define IDS_FO_CUSTOM 28087
 #define IDS_FO_NONE 28398
+#define IDS_FO_MORE_COLORS 28086
+// "None" of the brush-type samples.
+#define IDS_FO_BRUSH_NONE 28397
 
 // The custom line-width dialog: the width's edit box and its up-down control.
 #define IDD_FO_LINE_WIDTH 28031
@@ -59,3 +65,15 @@
 #define IDI_FO_EYEDROPPER 28422
 #define IDI_FO_PICKING 28423
 #define IDC_FO_EYEDROPPER 28217
+
+// The colour dialog ("More Colors"): the place of the honeycomb, the RGB and
+// hexadecimal texts, the system colour dialog's button, the eyedropper and
+// the new / current sample.
+#define IDD_FO_COLOR 28029
+#define IDC_FO_COLOR_PLACE 28351
+#define IDC_FO_COLOR_RGB 28218
+#define IDC_FO_COLOR_HEX 28222
+#define IDC_FO_COLOR_CUSTOM 28219
+#define IDC_FO_COLOR_DROPPER 28221
+#define IDC_FO_COLOR_SAMPLE 28220
+#define IDC_FO_COLOR_HONEYCOMB 4232

@@ -283,6 +283,59 @@ def draw_line_ends():
     write_bmp8(os.path.join(OUT, "lineends.bmp"), cell * count, cell, [(255, 255, 255), (0, 0, 0)], pixels)
 
 
+def draw_bullets():
+    """Bitmap 28071: eight 90 x 90 pictures of three text lines, each a
+    bullet of type i and grey strokes, on cyan (transparent)."""
+    cell, count = 90, 8
+    cyan, black, grey, white = 0, 1, 2, 3
+    pixels = [[cyan] * (cell * count) for _ in range(cell)]
+
+    def put(x, y, c=black):
+        if 0 <= x < cell * count and 0 <= y < cell:
+            pixels[y][x] = c
+
+    def bullet(kind, cx, cy):
+        for dy in range(-6, 7):
+            for dx in range(-6, 7):
+                if kind == 1:
+                    on = dx * dx + dy * dy <= 25
+                elif kind == 2:
+                    on = abs(dx) <= 4 and abs(dy) <= 4
+                elif kind == 3:
+                    on = abs(dx) + abs(dy) <= 5
+                elif kind == 4:
+                    on = max(abs(dx), abs(dy)) in (4, 5)
+                elif kind == 5:
+                    on = 0 <= dx + 3 <= 8 and abs(dy) <= (8 - (dx + 3)) // 2 + 1 and dx >= -3
+                elif kind == 6:
+                    on = dx * dx + dy * dy <= 4
+                else:
+                    on = any(abs(dx - ox) + abs(dy - oy) <= 2 for ox, oy in ((-3, 0), (3, 0), (0, -3), (0, 3)))
+                if on:
+                    put(cx + dx, cy + dy)
+
+    for i in range(count):
+        left = i * cell
+        if i == 0:
+            # No bullet: one large crossed circle in place of the lines.
+            for t in range(360):
+                a = math.radians(t)
+                for r in (20, 21):
+                    put(round(left + 45 + r * math.cos(a)), round(45 + r * math.sin(a)))
+            for d in range(-15, 16):
+                put(left + 45 + d, 45 - d)
+                put(left + 46 + d, 45 - d)
+            continue
+        for line in range(3):
+            y = 20 + line * 25
+            bullet(i, left + 16, y)
+            for x in range(left + 28, left + 80):
+                for dy in (-1, 0, 1):
+                    put(x, y + dy, grey)
+    write_bmp8(os.path.join(OUT, "bullets.bmp"), cell * count, cell,
+               [(0, 255, 255), (0, 0, 0), (128, 128, 128), (255, 255, 255)], pixels)
+
+
 def draw_spare():
     size = 16
     pixels = [[1 if x in (0, size - 1) or y in (0, size - 1) or x == y else 0 for x in range(size)] for y in range(size)]
@@ -293,4 +346,5 @@ if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     draw_textures()
     draw_line_ends()
+    draw_bullets()
     draw_spare()

@@ -20,28 +20,11 @@ END_MESSAGE_MAP()
 
 CFOImageFillProp::CFOImageFillProp(CWnd* pParent)
     : CDialog(IDD_FO_IMAGE_FILL, pParent), m_bTransparent(FALSE), m_crTransparent(RGB(255, 255, 255)),
-      m_bPicking(FALSE), m_hPreviousCursor(nullptr)
+      m_dropper(IDC_FO_IMAGE_DROPPER)
 {
-    HINSTANCE hInst = AfxGetResourceHandle();
-    const int cxIcon = ::GetSystemMetrics(SM_CXICON), cyIcon = ::GetSystemMetrics(SM_CYICON);
-    m_hDropperIcon = static_cast<HICON>(
-        ::LoadImageW(hInst, MAKEINTRESOURCEW(IDI_FO_EYEDROPPER), IMAGE_ICON, cxIcon, cyIcon, 0));
-    m_hPickingIcon = static_cast<HICON>(
-        ::LoadImageW(hInst, MAKEINTRESOURCEW(IDI_FO_PICKING), IMAGE_ICON, cxIcon, cyIcon, 0));
-    m_hDropperCursor = static_cast<HCURSOR>(::LoadImageW(hInst, MAKEINTRESOURCEW(IDC_FO_EYEDROPPER), IMAGE_CURSOR,
-                                                         ::GetSystemMetrics(SM_CXCURSOR),
-                                                         ::GetSystemMetrics(SM_CYCURSOR), 0));
 }
 
-CFOImageFillProp::~CFOImageFillProp()
-{
-    if (m_hDropperIcon)
-        ::DestroyIcon(m_hDropperIcon);
-    if (m_hPickingIcon)
-        ::DestroyIcon(m_hPickingIcon);
-    if (m_hDropperCursor)
-        ::DestroyCursor(m_hDropperCursor);
-}
+CFOImageFillProp::~CFOImageFillProp() = default;
 
 void CFOImageFillProp::DoDataExchange(CDataExchange* pDX)
 {
@@ -56,7 +39,7 @@ BOOL CFOImageFillProp::OnInitDialog()
 {
     CDialog::OnInitDialog();
     LangLocalizeDialog(m_hWnd, static_cast<UINT>(IDD_FO_IMAGE_FILL));
-    ShowDropperIcon(m_hDropperIcon);
+    m_dropper.Attach(m_hWnd);
     ShowTransparentControls();
     return TRUE;
 }
@@ -65,11 +48,6 @@ void CFOImageFillProp::ShowTransparentControls()
 {
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_FO_IMAGE_COLOR), m_bTransparent);
     ::ShowWindow(::GetDlgItem(m_hWnd, IDC_FO_IMAGE_DROPPER), m_bTransparent ? SW_SHOW : SW_HIDE);
-}
-
-void CFOImageFillProp::ShowDropperIcon(HICON hIcon)
-{
-    ::SendDlgItemMessageW(m_hWnd, IDC_FO_IMAGE_DROPPER, STM_SETICON, reinterpret_cast<WPARAM>(hIcon), 0);
 }
 
 void CFOImageFillProp::OnTransparent()
@@ -96,29 +74,15 @@ void CFOImageFillProp::OnChooseColor()
 
 void CFOImageFillProp::OnLButtonDown(UINT, CPoint point)
 {
-    if (!m_bTransparent || m_bPicking)
-        return;
-    HWND hDropper = ::GetDlgItem(m_hWnd, IDC_FO_IMAGE_DROPPER);
-    RECT rc = {};
-    ::GetWindowRect(hDropper, &rc);
-    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
-    if (!::PtInRect(&rc, point))
-        return;
-    ::SetCapture(m_hWnd);
-    m_hPreviousCursor = ::SetCursor(m_hDropperCursor);
-    ShowDropperIcon(m_hPickingIcon);
-    m_bPicking = TRUE;
+    if (m_bTransparent)
+        m_dropper.Begin(point);
 }
 
 void CFOImageFillProp::OnMouseMove(UINT, CPoint)
 {
-    if (!m_bPicking)
+    if (!m_dropper.IsPicking())
         return;
-    POINT pt = {};
-    ::GetCursorPos(&pt);
-    HDC hScreen = ::GetDC(nullptr);
-    const COLORREF cr = ::GetPixel(hScreen, pt.x, pt.y);
-    ::ReleaseDC(nullptr, hScreen);
+    const COLORREF cr = CFOEyedropper::ColorUnderCursor();
     if (cr == CLR_INVALID)
         return;
     m_crTransparent = cr;
@@ -128,32 +92,20 @@ void CFOImageFillProp::OnMouseMove(UINT, CPoint)
 
 void CFOImageFillProp::OnLButtonUp(UINT, CPoint)
 {
-    if (m_bPicking)
-        StopPicking();
+    m_dropper.End();
 }
 
 void CFOImageFillProp::OnCaptureChanged(CWnd*)
 {
     // Another window took the mouse: the drag is over.
-    if (m_bPicking)
-        StopPicking();
-}
-
-void CFOImageFillProp::StopPicking()
-{
-    m_bPicking = FALSE; // first: releasing the capture reports back here
-    ::ReleaseCapture();
-    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-    if (m_hPreviousCursor)
-        ::SetCursor(m_hPreviousCursor);
-    ShowDropperIcon(m_hDropperIcon);
+    m_dropper.End();
 }
 
 void CFOImageFillProp::OnCancel()
 {
-    if (m_bPicking)
+    if (m_dropper.IsPicking())
     {
-        StopPicking();
+        m_dropper.End();
         return;
     }
     CDialog::OnCancel();

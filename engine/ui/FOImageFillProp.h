@@ -5,6 +5,7 @@
 // members, runs the dialog and reads them back after OK.
 #pragma once
 
+#include "engine/ui/FOEyedropper.h"
 #include "framework/Dialog.h"
 
 class CFOImageFillProp : public CDialog
@@ -16,7 +17,7 @@ public:
     BOOL m_bTransparent;
     COLORREF m_crTransparent;
 
-    BOOL IsPicking() const { return m_bPicking; }
+    BOOL IsPicking() const { return m_dropper.IsPicking(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -37,12 +38,6 @@ private:
     // The colour button enabled and the eyedropper shown exactly while
     // "Transparent" is on.
     void ShowTransparentControls();
-    void ShowDropperIcon(HICON hIcon);
-    void StopPicking();
 
-    BOOL m_bPicking;
-    HICON m_hDropperIcon;
-    HICON m_hPickingIcon;
-    HCURSOR m_hDropperCursor;
-    HCURSOR m_hPreviousCursor;
+    CFOEyedropper m_dropper;
 };

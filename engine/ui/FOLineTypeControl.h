@@ -4,9 +4,9 @@
 // 1265 (cancelled).
 #pragma once
 
-#include "engine/ui/FOLinePickerControl.h"
+#include "engine/ui/FOPickerControl.h"
 
-class CFOLineTypeCellObj : public CFOLinePickerCell
+class CFOLineTypeCellObj : public CFOPickerCell
 {
     DECLARE_DYNAMIC(CFOLineTypeCellObj)
 public:
@@ -15,16 +15,18 @@ public:
     void Draw(CDC* pDC, BOOL bSelected) override;
 };
 
-class CFOLineTypeControl : public CFOLinePickerControlT<CFOLineTypeCellObj, 5>
+class CFOLineTypeControl : public CFOPickerControlT<CFOLineTypeCellObj, 5>
 {
     DECLARE_DYNAMIC(CFOLineTypeControl)
 public:
     CFOLineTypeControl();
 
-    void UpdateLayout() override;
-    virtual void LayoutCells(int left, int top, int right, int bottom);
-    virtual void InitCellValues();
+    // Rows of equal height, the remainder left below the last.
+    void LayoutCells(int left, int top, int right, int bottom) override;
+    // The custom button (never shown by the engine) is plain face.
     void DrawCustomButton(CDC* pDC, BOOL bCurrent) override;
-
-    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 };
+
+// The line of a pen style as the line-type cells and button draw it: a
+// geometric pen three pixels wide with flat ends shows the dashes clearly.
+void FODrawLineTypeSample(CDC* pDC, int nStyle, int left, int right, int y, COLORREF cr);

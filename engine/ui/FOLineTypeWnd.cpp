@@ -2,22 +2,15 @@
 
 #include "engine/ui/FOPickerDrawing.h"
 
-IMPLEMENT_DYNAMIC(CFOLineTypeWnd, CFOLinePickerWnd)
+IMPLEMENT_DYNAMIC(CFOLineTypeWnd, CFOPickerWnd)
+IMPLEMENT_DYNAMIC(CFOPopupLineTypeWnd, CFOLineTypeWnd)
 
-BEGIN_MESSAGE_MAP(CFOLineTypeWnd, CFOLinePickerWnd)
-    ON_MESSAGE(FO_MSG_LINE_TYPE_BASE, &CFOLineTypeWnd::OnChosen)
-    ON_MESSAGE(FO_MSG_LINE_TYPE_BASE + 1, &CFOLineTypeWnd::OnCancelled)
-    ON_MESSAGE(FO_MSG_LINE_TYPE_BASE + 2, &CFOLineTypeWnd::OnCustom)
-END_MESSAGE_MAP()
-
-CFOLineTypeWnd::CFOLineTypeWnd() : CFOLinePickerWndT<CFOLineTypeControl>(FO_MSG_LINE_TYPE_BASE)
+CFOLineTypeWnd::CFOLineTypeWnd() : CFOPickerWndT<CFOLineTypeControl>(FO_MSG_LINE_TYPE_BASE, L"LineTypeWnd")
 {
+    m_bToolWindow = FALSE;
 }
 
-BOOL CFOLineTypeWnd::Create(DWORD dwStyle, int left, int top, int right, int bottom, CWnd* pOwner, UINT nReserved,
-                             int nValue, BOOL bPopup)
+CFOPopupLineTypeWnd::CFOPopupLineTypeWnd()
 {
-    (void)dwStyle;
-    (void)nReserved;
-    return CreateHost(left, top, right, bottom, pOwner, nValue, bPopup, FALSE);
+    m_bHideOnDeactivate = TRUE;
 }

@@ -1,22 +1,22 @@
-// The window that hosts a line-type picker control: it paints the control
-// through a back buffer, hands it the mouse (while it holds the capture)
-// and the keys, and posts the control's notifications on to its owner with
-// its cookie. As a pop-up it also draws a frame and a drop shadow.
+// The window that hosts a line-type picker control, and its pop-up form
+// (1264 chosen, 1265 cancelled, each with the cookie). Unlike the other
+// pop-ups it is no tool window.
 #pragma once
 
 #include "engine/ui/FOLineTypeControl.h"
-#include "engine/ui/FOLinePickerWnd.h"
+#include "engine/ui/FOPickerWnd.h"
 
-class CFOLineTypeWnd : public CFOLinePickerWndT<CFOLineTypeControl>
+class CFOLineTypeWnd : public CFOPickerWndT<CFOLineTypeControl>
 {
     DECLARE_DYNAMIC(CFOLineTypeWnd)
 public:
     CFOLineTypeWnd();
+};
 
-    // Always a visible pop-up over the owner; dwStyle is not used.
-    BOOL Create(DWORD dwStyle, int left, int top, int right, int bottom, CWnd* pOwner, UINT nReserved, int nValue,
-                BOOL bPopup);
-
-protected:
-    DECLARE_MESSAGE_MAP()
+// Hides itself when it loses activation.
+class CFOPopupLineTypeWnd : public CFOLineTypeWnd
+{
+    DECLARE_DYNAMIC(CFOPopupLineTypeWnd)
+public:
+    CFOPopupLineTypeWnd();
 };

@@ -5,9 +5,9 @@
 // custom) posted.
 #pragma once
 
-#include "engine/ui/FOLinePickerControl.h"
+#include "engine/ui/FOPickerControl.h"
 
-class CFOLineWidthCellObj : public CFOLinePickerCell
+class CFOLineWidthCellObj : public CFOPickerCell
 {
     DECLARE_DYNAMIC(CFOLineWidthCellObj)
 public:
@@ -20,25 +20,14 @@ public:
     CString m_strNone;
 };
 
-class CFOLineWidthControl : public CFOLinePickerControlT<CFOLineWidthCellObj, 8>
+class CFOLineWidthControl : public CFOPickerControlT<CFOLineWidthCellObj, 8>
 {
     DECLARE_DYNAMIC(CFOLineWidthControl)
 public:
     CFOLineWidthControl();
 
-    void UpdateLayout() override;
-    virtual void LayoutCells(int left, int top, int right, int bottom);
-    virtual void InitCellValues();
-    void DrawCustomButton(CDC* pDC, BOOL bCurrent) override;
-
-    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-
-    CRect GetCustomButtonRect() const { return m_rcCustom; }
-    BOOL IsCustomPressed() const { return m_bCustomPressed; }
-
-protected:
-    // The etched line above the custom button.
-    void DrawSeparator(CDC* pDC) override;
-
-    CRect m_rcSeparator;
+    // Rows of equal height, the remainder left below the last.
+    void LayoutCells(int left, int top, int right, int bottom) override;
+    // 0 (none), 1-4, 6, 8 and 10 pixels.
+    void InitCellValues() override;
 };

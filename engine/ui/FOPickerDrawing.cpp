@@ -47,3 +47,59 @@ void FODrawPickerBackground(CDC* pDC, const CRect& rcControl, int nMargin, BOOL 
         FOFillFaceRect(pDC, band.left + 40, band.top, band.right - 40, band.bottom);
     }
 }
+
+void FODrawRectFrame(CDC* pDC, int left, int top, int right, int bottom)
+{
+    pDC->MoveTo(left, top);
+    pDC->LineTo(right - 1, top);
+    pDC->LineTo(right - 1, bottom - 1);
+    pDC->LineTo(left, bottom - 1);
+    pDC->LineTo(left, top);
+}
+
+void FODraw3dFrame(CDC* pDC, const RECT& rc, int nKind)
+{
+    DiagramGlobals& g = FOGetGlobals();
+    CRect r = rc;
+    switch (nKind)
+    {
+    case FO_FRAME_RAISED:
+        pDC->Draw3dRect(&r, RGB(255, 255, 255), RGB(0, 0, 0));
+        r.DeflateRect(1, 1);
+        pDC->Draw3dRect(&r, g.clrBtnFace, g.clrBtnShadow);
+        break;
+    case FO_FRAME_ETCHED:
+        pDC->Draw3dRect(&r, g.clrBtnShadow, RGB(255, 255, 255));
+        r.DeflateRect(1, 1);
+        pDC->Draw3dRect(&r, RGB(255, 255, 255), g.clrBtnShadow);
+        break;
+    default:
+        break;
+    }
+}
+
+HPALETTE FOCreatePickerPalette()
+{
+    HDC hScreen = ::GetDC(nullptr);
+    const bool bPalette = hScreen && (::GetDeviceCaps(hScreen, RASTERCAPS) & RC_PALETTE) != 0;
+    if (hScreen)
+        ::ReleaseDC(nullptr, hScreen);
+    if (!bPalette)
+        return nullptr;
+    struct
+    {
+        LOGPALETTE header;
+        PALETTEENTRY more[255];
+    } pal = {};
+    pal.header.palVersion = 0x300;
+    pal.header.palNumEntries = 256;
+    PALETTEENTRY* p = pal.header.palPalEntry;
+    for (int i = 0; i < 256; ++i)
+    {
+        p[i].peRed = static_cast<BYTE>((i & 7) * 255 / 7);
+        p[i].peGreen = static_cast<BYTE>(((i >> 3) & 7) * 255 / 7);
+        p[i].peBlue = static_cast<BYTE>(((i >> 6) & 3) * 85);
+        p[i].peFlags = 0;
+    }
+    return ::CreatePalette(&pal.header);
+}

@@ -2,25 +2,20 @@
 // button, what they draw, and what their owner is told when the user
 // clicks, drags or types in them or leaves them.
 #include "engine/model/DiagramGlobals.h"
+#include "engine/ui/FODropLineButtons.h"
 #include "engine/ui/FOLineTypeControl.h"
 #include "engine/ui/FOLineWidthControl.h"
 #include "engine/ui/FOPickerDrawing.h"
-#include "engine/ui/FOPopupLineWnds.h"
+#include "engine/ui/FOLineTypeWnd.h"
+#include "engine/ui/FOLineWidthWnd.h"
 #include "framework/DC.h"
+#include "PickerTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-struct Note
-{
-    UINT message;
-    WPARAM value;
-    LPARAM cookie;
-    bool operator==(const Note& o) const { return message == o.message && value == o.value && cookie == o.cookie; }
-};
 
 CRect WorkArea()
 {
@@ -52,10 +47,6 @@ protected:
             v.push_back({ msg.message, msg.wParam, msg.lParam });
         return v;
     }
-    static void Press(CWnd& w, CPoint pt) { w.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y)); }
-    static void Drag(CWnd& w, CPoint pt) { w.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(pt.x, pt.y)); }
-    static void Release(CWnd& w, CPoint pt) { w.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y)); }
-    static void Key(CWnd& w, UINT vk) { w.SendMessage(WM_KEYDOWN, vk, 1); }
 
     // The black pixels of one column of a cell.
     static int BlackInColumn(CWnd& w, int x, const CRect& cell)
@@ -252,4 +243,81 @@ TEST_F(LinePopup, TheLineTypePopupShowsFiveStyleRowsAndIgnoresTab)
     EXPECT_EQ((std::vector<Note>{ { 1264, 3, 34060 } }), Notes(popup));
     EXPECT_FALSE(popup.IsWindowVisible());
     popup.DestroyWindow();
+}
+
+namespace {
+// The custom width dialog answers what the test says.
+class TestWidthButton : public CFODropLineWidthButton
+{
+public:
+    int m_nDialogWidth = -1; // -1: cancelled
+
+protected:
+    int AskCustomWidth(int nValue) override { return m_nDialogWidth < 0 ? nValue : m_nDialogWidth; }
+};
+} // namespace
+
+TEST_F(LinePopup, TheWidthButtonTellsAChangeOnlyWhenTheWidthChanges)
+{
+    NoteOwner parent;
+    ASSERT_TRUE(parent.Make());
+    TestWidthButton button;
+    ASSERT_TRUE(button.Create(L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 30), &parent, 28300));
+    button.SetValue(3);
+    const auto pick = [&](int width) {
+        button.DropDown();
+        auto* pPopup = static_cast<CFOPopupLineWidthWnd*>(button.GetPopup());
+        const CFOLineWidthControl& c = *pPopup->GetControl();
+        Click(*pPopup, c.GetCell(WidthCellOf(c, width)).m_rect.CenterPoint());
+        return parent.Take();
+    };
+    EXPECT_EQ((std::vector<Note>{ { 1254, 3, 28300 } }), pick(3));
+    EXPECT_EQ((std::vector<Note>{ { 1254, 4, 28300 }, { 1257, 4, 28300 } }), pick(4));
+    EXPECT_EQ(4, button.GetValue());
+
+    // "Custom..." asks for a width and tells only the change.
+    button.m_nDialogWidth = 7;
+    button.DropDown();
+    auto* pPopup = static_cast<CFOPopupLineWidthWnd*>(button.GetPopup());
+    Click(*pPopup, pPopup->GetControl()->GetCustomButtonRect().CenterPoint());
+    EXPECT_EQ((std::vector<Note>{ { 1257, 7, 28300 } }), parent.Take());
+    EXPECT_EQ(7, button.GetValue());
+    EXPECT_FALSE(button.IsPopupOpen());
+    // A 7-pixel bar.
+    CRect rc;
+    button.GetClientRect(&rc);
+    int nBlack = 0;
+    for (int y = 0; y < rc.bottom; ++y)
+        nBlack += PixelAt(button, CPoint(20, y)) == RGB(0, 0, 0) ? 1 : 0;
+    EXPECT_EQ(7, nBlack);
+    button.DropDown();
+    EXPECT_EQ(-1, static_cast<CFOPopupLineWidthWnd*>(button.GetPopup())->GetControl()->CurrentIndex());
+    Key(*button.GetPopup(), VK_ESCAPE);
+    EXPECT_EQ((std::vector<Note>{ { 1255, 7, 28300 } }), parent.Take());
+    button.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+TEST_F(LinePopup, TheTypeButtonDropsTheStylesAndShowsItsStyle)
+{
+    NoteOwner parent;
+    ASSERT_TRUE(parent.Make());
+    CFODropLineTypeButton button;
+    ASSERT_TRUE(button.Create(L"", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 30), &parent, 28301));
+    EXPECT_EQ(PS_SOLID, button.GetValue());
+    CRect rc;
+    button.GetClientRect(&rc);
+    int nBlack = 0;
+    for (int y = 0; y < rc.bottom; ++y)
+        nBlack += PixelAt(button, CPoint(20, y)) == RGB(0, 0, 0) ? 1 : 0;
+    EXPECT_EQ(3, nBlack); // the solid line, three pixels thick
+    button.DropDown();
+    auto* pPopup = static_cast<CFOPopupLineTypeWnd*>(button.GetPopup());
+    CRect rcClient;
+    pPopup->GetClientRect(&rcClient);
+    EXPECT_EQ(155 + 4, rcClient.Width());
+    Click(*pPopup, pPopup->GetControl()->GetCell(PS_DASHDOT).m_rect.CenterPoint());
+    EXPECT_EQ((std::vector<Note>{ { 1264, PS_DASHDOT, 28301 }, { 1267, PS_DASHDOT, 28301 } }), parent.Take());
+    button.DestroyWindow();
+    parent.DestroyWindow();
 }
