@@ -118,7 +118,10 @@ BOOL CTessalyApp::InitInstance()
     // Clients reach the program only now that the window that carries out
     // their calls and fires their events exists.
     if (command.forClient) {
-        m_module.SetLastReleaseAction([] {
+        m_module.SetLastReleaseAction([this] {
+            // No new client may reach a program that is about to end: COM
+            // starts a fresh one for it instead.
+            m_module.RevokeClassObjects();
             if (g_pTessalyMain && g_pTessalyMain->GetSafeHwnd())
                 ::PostMessageW(g_pTessalyMain->GetSafeHwnd(), CTessalyMain::kClientsGoneMessage, 0, 0);
         });

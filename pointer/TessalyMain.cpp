@@ -740,7 +740,8 @@ LRESULT CTessalyMain::OnHelp(WPARAM, LPARAM)
 
 LRESULT CTessalyMain::OnClientsGone(WPARAM, LPARAM)
 {
-    // A client may have come back since the message was posted.
+    // The class objects are withdrawn already; the clients that still hold
+    // a lock (none, unless one locked the server directly) keep it alive.
     CComServerModule* module = CComServerModule::Current();
     if (module && module->GetLockCount() > 0)
         return 0;

@@ -75,6 +75,22 @@ HRESULT RegisterModuleTypeLib()
     if (FAILED(hr))
         return hr;
     hr = ::RegisterTypeLib(lib, const_cast<LPOLESTR>(path.c_str()), nullptr);
+    TLIBATTR* attr = nullptr;
+    if (SUCCEEDED(hr) && SUCCEEDED(lib->GetLibAttr(&attr))) {
+        // A library of one locale is registered under that locale only, but
+        // the interface marshaller looks it up as neutral: name the file
+        // there too.
+        if (attr->lcid != 0) {
+            wchar_t guid[40] = {};
+            ::StringFromGUID2(attr->guid, guid, 40);
+            wchar_t key[128] = {};
+            wsprintfW(key, L"TypeLib\\%s\\%x.%x\\0\\%s", guid, attr->wMajorVerNum, attr->wMinorVerNum,
+                      attr->syskind == SYS_WIN64 ? L"win64" : L"win32");
+            ::RegSetKeyValueW(HKEY_CLASSES_ROOT, key, nullptr, REG_SZ, path.c_str(),
+                              static_cast<DWORD>((path.size() + 1) * sizeof(wchar_t)));
+        }
+        lib->ReleaseTLibAttr(attr);
+    }
     lib->Release();
     return hr;
 }
@@ -88,10 +104,20 @@ HRESULT UnregisterModuleTypeLib()
     TLIBATTR* attr = nullptr;
     hr = lib->GetLibAttr(&attr);
     if (SUCCEEDED(hr)) {
-        hr = ::UnRegisterTypeLib(attr->guid, attr->wMajorVerNum, attr->wMinorVerNum, attr->lcid, attr->syskind);
+        BSTR path = nullptr;
+        // Nothing registered is the state asked for.
+        if (SUCCEEDED(::QueryPathOfRegTypeLib(attr->guid, attr->wMajorVerNum, attr->wMinorVerNum, attr->lcid, &path))) {
+            ::SysFreeString(path);
+            wchar_t guid[40] = {};
+            ::StringFromGUID2(attr->guid, guid, 40);
+            wchar_t neutral[128] = {};
+            wsprintfW(neutral, L"TypeLib\\%s\\%x.%x\\0", guid, attr->wMajorVerNum, attr->wMinorVerNum);
+            ::RegDeleteTreeW(HKEY_CLASSES_ROOT, neutral);
+            ::RegDeleteKeyW(HKEY_CLASSES_ROOT, neutral);
+            hr = ::UnRegisterTypeLib(attr->guid, attr->wMajorVerNum, attr->wMinorVerNum, attr->lcid, attr->syskind);
+        }
         lib->ReleaseTLibAttr(attr);
     }
     lib->Release();
-    // Nothing registered is the state asked for.
-    return hr == TYPE_E_REGISTRYACCESS ? S_OK : hr;
+    return hr;
 }
