@@ -83,6 +83,9 @@ public:
     // The run-at-logon value, formatted with the program folder.
     static void SetRunAtLogon(BOOL on);
 
+    // Escape and Enter never end this window.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     BOOL IsLiveZoomAvailable() const { return m_bLiveZoomAvailable; }
     void SetLiveZoomAvailable(BOOL available) { m_bLiveZoomAvailable = available; }
     BOOL IsWatcherRunning() const { return m_bWatcherStarted; }
@@ -109,7 +112,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     void OnOK() override {}
     void OnCancel() override {}
 
