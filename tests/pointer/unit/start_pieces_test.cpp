@@ -7,6 +7,7 @@
 #include "pointer/HotkeyRecord.h"
 #include "pointer/RunAtLogon.h"
 #include "ScratchFolder.h"
+#include "framework/WinApp.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +118,28 @@ TEST(TessalyServices, TheDataFolderIsMadeBelowTheApplicationDataAndHoldsTheLog)
     EXPECT_TRUE(without.bUninitialize());
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesW(CTessalyOption::FilePath(program)));
     ::DeleteFileW(CTessalyOption::FilePath(program));
+}
+
+TEST(AboutTessaly, TheBoxShowsNameVersionLinksAndNotice)
+{
+    CWinApp app(L"AboutTest");
+    CString title, web, mail, legal;
+    CDialog::SetModalTestHook([&](CDialog* dialog) {
+        wchar_t text[256] = {};
+        ::GetDlgItemTextW(dialog->GetSafeHwnd(), 24105, text, 256);
+        title = text;
+        ::GetDlgItemTextW(dialog->GetSafeHwnd(), 20096, text, 256);
+        web = text;
+        ::GetDlgItemTextW(dialog->GetSafeHwnd(), 20097, text, 256);
+        mail = text;
+        ::GetDlgItemTextW(dialog->GetSafeHwnd(), 24106, text, 256);
+        legal = text;
+        dialog->PostMessage(WM_COMMAND, IDOK, 0);
+    });
+    CCoreVantor::GetInstance().ShowAboutBox();
+    CDialog::SetModalTestHook(nullptr);
+    EXPECT_STREQ(L"Morvane Pro V1.3.0", title);
+    EXPECT_STREQ(CAboutTessaly::kWebAddress, web);
+    EXPECT_EQ(0, mail.Find(L"mailto:"));
+    EXPECT_STREQ(CAboutTessaly::kLegalNotice, legal);
 }
