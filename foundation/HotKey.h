@@ -32,6 +32,14 @@ public:
     // key is disabled.
     CString GetDisplayText() const;
 
+    // TRUE when both keys are the same combination: the modifiers and the
+    // virtual key (enabled, extended and registered are not compared).
+    BOOL IsSameKey(const CHotKey& other) const
+    {
+        return m_nCtrl == other.m_nCtrl && m_nShift == other.m_nShift && m_nAlt == other.m_nAlt
+            && m_nWin == other.m_nWin && m_nVirtualKey == other.m_nVirtualKey;
+    }
+
     // Stored record (schema 3): enabled, alt, ctrl, shift, virtual key, win,
     // extended. An older record lacks win (schema 1) or extended (schema 2),
     // which then read as 0.

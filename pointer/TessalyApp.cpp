@@ -1,19 +1,170 @@
 #include "pointer/TessalyApp.h"
 
 #include "foundation/FatalExceptionFilter.h"
-#include "framework/Wnd.h"
+#include "foundation/Guarded.h"
+#include "foundation/UiLanguage.h"
+#include "pointer/CommandLine.h"
+#include "pointer/CoreVantor.h"
+#include "pointer/RunAtLogon.h"
+#include "pointer/TessalyMain.h"
+#include "pointer/res/TessalyRes.h"
 
-CTessalyApp::CTessalyApp() : CWinApp(L"Tessaly") {}
+#include <gdiplus.h>
+#include <ole2.h>
+
+const wchar_t CTessalyApp::kMutexName[] = L"Tessaly-46E5F037-5C31-4fbf-8265-2F0AA7A4A547";
+
+namespace {
+
+struct InstanceSearch
+{
+    UINT message;
+    HWND found;
+};
+
+} // namespace
+
+CTessalyApp::CTessalyApp()
+    : CWinApp(L"Tessaly"), m_hMutex(nullptr), m_gdiplusToken(0), m_bOleStarted(FALSE), m_nExitCode(0)
+{
+}
+
+BOOL CALLBACK CTessalyApp::EnumInstanceWindowsProc(HWND hwnd, LPARAM lParam)
+{
+    InstanceSearch* search = reinterpret_cast<InstanceSearch*>(lParam);
+    DWORD_PTR answer = 0;
+    if (::SendMessageTimeoutW(hwnd, search->message, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG, 200, &answer)
+        && answer == search->message) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND CTessalyApp::FindRunningInstance()
+{
+    InstanceSearch search = {CTessalyMain::GetInstanceMessage(), nullptr};
+    ::EnumWindows(EnumInstanceWindowsProc, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+BOOL CTessalyApp::StartGdiPlus()
+{
+    Gdiplus::GdiplusStartupInput input;
+    return Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr) == Gdiplus::Ok;
+}
 
 BOOL CTessalyApp::InitInstance()
 {
     InstallFatalExceptionFilter();
-    // The hidden window that will own the effects, hot keys and tray icon.
-    CWnd* hidden = new CWnd;
-    if (!hidden->CreateEx(0, AfxRegisterWndClass(0), L"Tessaly", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr)) {
-        delete hidden;
+    m_module.Attach();
+    // OLE for this thread; the program goes on without it (COM then fails
+    // on its own terms).
+    m_bOleStarted = SUCCEEDED(::OleInitialize(nullptr));
+
+    const TessalyCommandLine command = ParseTessalyCommandLine(::GetCommandLineW());
+
+    // The registration switches end the start at once, also while another
+    // instance runs: an installer or the pointer pane only wants the entries.
+    if (command.registration == RegistrationUnregister) {
+        m_nExitCode = FAILED(m_module.UnregisterServer()) ? 1 : 0;
         return FALSE;
     }
-    m_pMainWnd = hidden;
+    if (command.registration == RegistrationRegister) {
+        m_nExitCode = FAILED(m_module.RegisterServer()) ? 1 : 0;
+        return FALSE;
+    }
+    // Every ordinary start repairs the registration, so a moved program
+    // registers its new path.
+    m_module.RegisterServer();
+
+    // One instance per desktop. The check comes before the class objects
+    // are handed to COM: a second process must not take the clients.
+    m_hMutex = ::CreateMutexW(nullptr, FALSE, kMutexName);
+    const DWORD mutexError = ::GetLastError();
+    const BOOL anotherRuns = mutexError == ERROR_ALREADY_EXISTS || mutexError == ERROR_ACCESS_DENIED;
+    HWND running = anotherRuns ? FindRunningInstance() : nullptr;
+
+    if (command.first == SwitchClean || command.first == SwitchClose) {
+        if (command.first == SwitchClean)
+            RemoveRunAtLogon();
+        if (running)
+            ::PostMessageW(running, WM_QUIT, 0, 0);
+        return FALSE;
+    }
+    if (anotherRuns) {
+        if (running) {
+            DWORD_PTR ignored = 0;
+            ::SendMessageTimeoutW(running, WM_COMMAND, ID_SHOW_SETTINGS, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+            ::SetForegroundWindow(running);
+            if (::IsIconic(running))
+                ::ShowWindow(running, SW_RESTORE);
+        }
+        return FALSE;
+    }
+
+    StartGdiPlus();
+    CCoreVantor& services = CCoreVantor::GetInstance();
+    if (!services.bInitialize())
+        return FALSE;
+    LangInitialize(50000, 50000, L"Language", nullptr, services.m_strDataFolder);
+
+    CTessalyMain* main = new CTessalyMain;
+    g_pTessalyMain = main;
+    m_pMainWnd = main;
+    if (!main->CreateHidden())
+        return FALSE;
+
+    // Clients reach the program only now that the window that carries out
+    // their calls and fires their events exists.
+    if (command.forClient) {
+        m_module.SetLastReleaseAction([this] {
+            // No new client may reach a program that is about to end: COM
+            // starts a fresh one for it instead.
+            m_module.RevokeClassObjects();
+            if (g_pTessalyMain && g_pTessalyMain->GetSafeHwnd())
+                ::PostMessageW(g_pTessalyMain->GetSafeHwnd(), CTessalyMain::kClientsGoneMessage, 0, 0);
+        });
+    }
+    if (FAILED(m_module.RegisterClassObjects()))
+        return FALSE;
     return TRUE;
+}
+
+int CTessalyApp::ExitInstance()
+{
+    m_module.RevokeClassObjects();
+    m_module.SetLastReleaseAction(nullptr);
+    if (g_pTessalyMain) {
+        CCoreVantor::GetInstance().bUninitialize();
+        if (g_pTessalyMain->GetSafeHwnd())
+            g_pTessalyMain->DestroyWindow();
+    }
+    if (m_hMutex) {
+        ::CloseHandle(m_hMutex);
+        m_hMutex = nullptr;
+    }
+    if (g_pTessalyMain) {
+        CTessalyMain* main = g_pTessalyMain;
+        g_pTessalyMain = nullptr;
+        m_pMainWnd = nullptr;
+        delete main;
+    }
+    if (m_gdiplusToken) {
+        Gdiplus::GdiplusShutdown(m_gdiplusToken);
+        m_gdiplusToken = 0;
+    }
+    m_module.Detach();
+    if (m_bOleStarted) {
+        ::OleUninitialize();
+        m_bOleStarted = FALSE;
+    }
+    const int code = CWinApp::ExitInstance();
+    return m_nExitCode ? m_nExitCode : code;
+}
+
+void CTessalyApp::OnAppExit()
+{
+    if (g_pTessalyMain)
+        g_pTessalyMain->ExitProgram();
 }

@@ -1,11 +1,37 @@
-// The pointer-effects program's application object. It runs in the
-// background: its main window stays hidden.
+// The pointer program's application object: an out-of-process automation
+// server that answers the registration switches, keeps to one running
+// instance per desktop, carries out the uninstaller's switches, and builds
+// the hidden main window that owns everything else.
 #pragma once
+
 #include "framework/WinApp.h"
+#include "pointer/TessalyModule.h"
+
+class CTessalyMain;
 
 class CTessalyApp : public CWinApp
 {
 public:
     CTessalyApp();
     BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    // The Exit command: hot keys off, every effect off, the window closes.
+    void OnAppExit();
+
+    // The running instance's main window: every top-level window is asked
+    // with the instance message; null when none answers.
+    static HWND FindRunningInstance();
+
+    static const wchar_t kMutexName[];
+
+private:
+    static BOOL CALLBACK EnumInstanceWindowsProc(HWND hwnd, LPARAM lParam);
+    BOOL StartGdiPlus();
+
+    HANDLE m_hMutex;
+    ULONG_PTR m_gdiplusToken;
+    BOOL m_bOleStarted;
+    int m_nExitCode;
+    CTessalyModule m_module;
 };

@@ -1,0 +1,42 @@
+// Resource and command identifiers of the pointer program.
+#pragma once
+
+#define IDI_TESSALY 2
+#define IDR_TESSALY_MENU 2
+
+#define IDD_TESSALY_MAIN 317
+#define IDD_ABOUT_TESSALY 20102
+
+#define IDS_SUPPORT_MAIL 20099
+
+// Commands
+#define ID_SHOW_SETTINGS 26027
+#define ID_APP_ABOUT_TESSALY 57664
+#define ID_APP_EXIT_TESSALY 57665
+
+// Main window controls
+#define IDC_TAB_POINTER 1256
+#define IDC_TAB_CLICKS 1257
+#define IDC_TAB_KEYSTROKES 1258
+#define IDC_TAB_LIVEDRAW 1259
+#define IDC_TAB_LIVEZOOM 1262
+#define IDC_RUN_AT_LOGON 1260
+#define IDC_PAGE_FRAME 1261
+#define IDC_REVERT_DEFAULTS 1263
+#define IDC_HELP_BUTTON 1264
+#define IDC_EXIT_BUTTON 1265
+#define IDC_MONITOR_LIST 1338
+#define IDC_MONITOR_LABEL 1339
+#define IDC_HEADER_TEXT1 1239
+#define IDC_HEADER_TEXT2 1253
+#define IDC_HEADER_TEXT3 1266
+#define IDC_HEADER_BUTTON 21277
+
+// Shared by the main window and the About box
+#define IDC_HEADER_ICON 24107
+#define IDC_HEADER_TITLE 24105
+
+// About box
+#define IDC_ABOUT_LEGAL 24106
+#define IDC_ABOUT_WEB 20096
+#define IDC_ABOUT_MAIL 20097

@@ -1,0 +1,185 @@
+// The input watcher under real input on the display: every listener gets
+// every mouse and key event, in the order the listeners were added, on the
+// thread that started the watcher.
+#include "RecordingEffect.h"
+#include "pointer/InputWatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+template<class F> bool Pump(DWORD ms, F done)
+{
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        if (done())
+            return true;
+        if (::GetTickCount() - start >= ms)
+            return false;
+        ::Sleep(5);
+    }
+}
+
+bool HaveXdotool()
+{
+    return ::GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
+}
+
+// Input the way a user gives it: through the X server to Wine.
+void Xdotool(const std::wstring& arguments)
+{
+    std::wstring command = L"C:\\windows\\system32\\cmd.exe /c start /wait /unix /usr/bin/xdotool " + arguments;
+    STARTUPINFOW si = {sizeof si};
+    PROCESS_INFORMATION pi = {};
+    if (::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
+                         &pi)) {
+        ::WaitForSingleObject(pi.hProcess, 10000);
+        ::CloseHandle(pi.hThread);
+        ::CloseHandle(pi.hProcess);
+    }
+}
+
+class Watcher : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = ::DefWindowProcW;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+        wc.lpszClassName = L"WatcherTestWindow";
+        ::RegisterClassW(&wc);
+        // A window under the pointer: Wine sees X input only there.
+        m_window = ::CreateWindowExW(WS_EX_TOPMOST, L"WatcherTestWindow", L"watcher", WS_POPUP | WS_VISIBLE, 100, 100,
+                                     600, 400, nullptr, nullptr, wc.hInstance, nullptr);
+        ASSERT_NE(nullptr, m_window);
+        Pump(200, [] { return false; });
+        ASSERT_TRUE(m_watcher.Start(m_window, CInputWatcher::WatchMouse | CInputWatcher::WatchKeyboard));
+        m_watcher.AddListener(&m_first);
+        m_watcher.AddListener(&m_second);
+    }
+    void TearDown() override
+    {
+        m_watcher.Stop();
+        ::DestroyWindow(m_window);
+    }
+
+    bool Saw(const std::string& what, DWORD ms = 3000)
+    {
+        return Pump(ms, [&] { return m_first.Count(what) > 0 && m_second.Count(what) > 0; });
+    }
+    const EffectCall* First(const std::string& what, int effect = 0) const
+    {
+        for (const EffectCall& call : m_log)
+            if (call.what == what && call.effect == effect)
+                return &call;
+        return nullptr;
+    }
+
+    HWND m_window = nullptr;
+    std::vector<EffectCall> m_log;
+    RecordingEffect m_first{0, &m_log};
+    RecordingEffect m_second{1, &m_log};
+    CInputWatcher m_watcher;
+};
+
+} // namespace
+
+TEST_F(Watcher, MouseAndKeysReachEveryListenerInOrderOnTheStartingThread)
+{
+    if (!HaveXdotool())
+        GTEST_FAIL() << "xdotool is needed for real input";
+    // Input reaches Wine only while the pointer is over one of its windows;
+    // a test beside this one may move it, so try again then.
+    for (int attempt = 0; attempt < 3 && !m_first.Count("OnKeyUp"); ++attempt) {
+        Xdotool(L"mousemove 300 250");
+        Saw("OnMouseMove", 1500);
+        Xdotool(L"mousemove 320 260 click 1 click 3 key a");
+        Saw("OnKeyUp", 3000);
+    }
+    ASSERT_GT(m_first.Count("OnMouseMove"), 0);
+    for (const char* what : {"OnLButtonDown", "OnLButtonUp", "OnRButtonDown", "OnRButtonUp", "OnKeyDown", "OnKeyUp"})
+        EXPECT_GT(m_first.Count(what), 0) << what;
+
+    // The second listener gets each event right after the first.
+    for (size_t i = 0; i + 1 < m_log.size(); i += 2) {
+        EXPECT_EQ(0, m_log[i].effect);
+        EXPECT_EQ(1, m_log[i + 1].effect);
+        EXPECT_EQ(m_log[i].what, m_log[i + 1].what);
+        EXPECT_EQ(m_log[i].a, m_log[i + 1].a);
+    }
+    for (const EffectCall& call : m_log)
+        EXPECT_EQ(::GetCurrentThreadId(), call.thread) << call.what;
+
+    // Order and flags: left down then up with MK_LBUTTON, right with
+    // MK_RBUTTON, positions in screen coordinates.
+    const EffectCall* down = First("OnLButtonDown");
+    const EffectCall* up = First("OnLButtonUp");
+    ASSERT_TRUE(down && up);
+    EXPECT_LT(down, up);
+    EXPECT_EQ(MK_LBUTTON, down->a & (MK_LBUTTON | MK_RBUTTON));
+    EXPECT_EQ(MK_LBUTTON, up->a & (MK_LBUTTON | MK_RBUTTON));
+    EXPECT_NEAR(320, down->b, 2);
+    EXPECT_NEAR(260, down->c, 2);
+    EXPECT_EQ(MK_RBUTTON, First("OnRButtonUp")->a & (MK_LBUTTON | MK_RBUTTON));
+    EXPECT_LT(up, First("OnRButtonDown"));
+    EXPECT_EQ(DIK_A, First("OnKeyDown")->a);
+    EXPECT_EQ(DIK_A, First("OnKeyUp")->a);
+    EXPECT_LT(First("OnKeyDown"), First("OnKeyUp"));
+}
+
+TEST_F(Watcher, CtrlHeldShowsInTheFlagsAndTheWheelGivesItsDirection)
+{
+    if (!HaveXdotool())
+        GTEST_FAIL() << "xdotool is needed for real input";
+    for (int attempt = 0; attempt < 3 && !m_first.Count("OnMouseWheel"); ++attempt) {
+        Xdotool(L"mousemove 300 250");
+        Saw("OnMouseMove", 1500);
+        m_log.clear();
+        Xdotool(L"keydown ctrl mousemove 340 270 click 1 keyup ctrl click 4 click 5 click 2");
+        Saw("OnMouseWheel", 3000);
+        Pump(300, [] { return false; });
+    }
+    bool ctrlMove = false;
+    for (const EffectCall& call : m_log)
+        ctrlMove |= call.what == "OnMouseMove" && (call.a & MK_CONTROL);
+    EXPECT_TRUE(ctrlMove);
+    ASSERT_NE(nullptr, First("OnLButtonDown"));
+    EXPECT_EQ(MK_LBUTTON | MK_CONTROL, First("OnLButtonDown")->a);
+
+    std::vector<int> deltas;
+    for (const EffectCall& call : m_log)
+        if (call.what == "OnMouseWheel" && call.effect == 0)
+            deltas.push_back(call.b);
+    ASSERT_EQ(2u, deltas.size());
+    EXPECT_GT(deltas[0], 0) << "away from the user";
+    EXPECT_LT(deltas[1], 0);
+    // The middle button is no event of its own.
+    for (const EffectCall& call : m_log)
+        EXPECT_TRUE(call.what == "OnMouseMove" || call.what == "OnLButtonDown" || call.what == "OnLButtonUp"
+                    || call.what == "OnMouseWheel" || call.what == "OnKeyDown" || call.what == "OnKeyUp")
+            << call.what;
+}
+
+TEST_F(Watcher, StopEndsDeliveryAndCanBeRepeated)
+{
+    m_watcher.Stop();
+    EXPECT_FALSE(m_watcher.IsRunning());
+    m_watcher.Stop();
+    m_log.clear();
+    if (HaveXdotool())
+        Xdotool(L"mousemove 310 255 click 1");
+    Pump(500, [] { return false; });
+    EXPECT_TRUE(m_log.empty());
+    // It starts again after a stop.
+    EXPECT_TRUE(m_watcher.Start(m_window, CInputWatcher::WatchMouse));
+    EXPECT_TRUE(m_watcher.IsRunning());
+}
