@@ -1,5 +1,6 @@
 #include "whiteboard/tools/WindowCapture.h"
 
+#include "foundation/MonitorApi.h"
 #include "foundation/PumpMessages.h"
 #include "whiteboard/tools/ControlCenter.h"
 #include "whiteboard/tools/ToolsPeers.h"
@@ -71,8 +72,9 @@ HBITMAP CaptureScreenRect(const RECT& rect)
 {
     if (::IsRectEmpty(&rect))
         return nullptr;
-    const int vl = ::GetSystemMetrics(SM_XVIRTUALSCREEN), vt = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const RECT virt = {vl, vt, vl + ::GetSystemMetrics(SM_CXVIRTUALSCREEN), vt + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    CMonitorApi& api = MonitorApi();
+    const int vl = api.GetSystemMetrics(SM_XVIRTUALSCREEN), vt = api.GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const RECT virt = {vl, vt, vl + api.GetSystemMetrics(SM_CXVIRTUALSCREEN), vt + api.GetSystemMetrics(SM_CYVIRTUALSCREEN)};
     RECT r;
     if (!::IntersectRect(&r, &rect, &virt))
         return nullptr;

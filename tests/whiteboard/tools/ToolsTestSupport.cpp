@@ -4,6 +4,10 @@
 
 namespace toolstest {
 
+BEGIN_MESSAGE_MAP(ColourWindow, CWnd)
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
 DWORD g_fakeTick = 100000;
 
 namespace {

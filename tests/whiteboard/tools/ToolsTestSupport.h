@@ -192,7 +192,7 @@ public:
     HWND overlay = nullptr;
     std::vector<std::string> calls;
     std::vector<SIZE> captured;
-    std::vector<COLORREF> capturedCorner;
+    std::vector<HBITMAP> copies; // owned
 
     int GetDisplayMode() const override { return displayMode; }
     BOOL bSwitchState(int nMode, BOOL bFlag, int nSub) override
@@ -237,11 +237,21 @@ public:
         BITMAP bm = {};
         GetObjectW(hBitmap, sizeof(bm), &bm);
         captured.push_back(SIZE{bm.bmWidth, bm.bmHeight});
+        copies.push_back(static_cast<HBITMAP>(CopyImage(hBitmap, IMAGE_BITMAP, 0, 0, 0)));
+    }
+    ~FakeView() override
+    {
+        for (HBITMAP h : copies)
+            DeleteObject(h);
+    }
+    COLORREF CapturedPixel(size_t i, int x, int y) const
+    {
         HDC mem = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(mem, hBitmap);
-        capturedCorner.push_back(GetPixel(mem, 5, 5));
+        HGDIOBJ old = SelectObject(mem, copies[i]);
+        const COLORREF c = GetPixel(mem, x, y);
         SelectObject(mem, old);
         DeleteDC(mem);
+        return c;
     }
 };
 
@@ -306,6 +316,54 @@ public:
     void SetStartCaption(BOOL) override { calls.push_back("start caption"); }
     void SwitchToMonitor(HMONITOR h) override { calls.push_back("monitor " + std::to_string((size_t)h)); }
 };
+
+// A plain window of one colour that counts the clicks it gets.
+class ColourWindow : public CWnd
+{
+public:
+    int clicks = 0;
+    BOOL Make(COLORREF colour, int x, int y, int cx, int cy, BOOL topmost = FALSE)
+    {
+        m_brush = CreateSolidBrush(colour);
+        if (!CreateEx(topmost ? WS_EX_TOPMOST : 0, AfxRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW), m_brush),
+                      L"below", WS_POPUP, x, y, cx, cy, nullptr, nullptr))
+            return FALSE;
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        UpdateWindow();
+        return TRUE;
+    }
+    ~ColourWindow() override
+    {
+        if (GetSafeHwnd())
+            DestroyWindow();
+        if (m_brush)
+            DeleteObject(m_brush);
+    }
+
+protected:
+    afx_msg void OnLButtonDown(UINT, CPoint) { ++clicks; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HBRUSH m_brush = nullptr;
+};
+
+inline COLORREF ScreenPixel(int x, int y)
+{
+    HDC dc = GetDC(nullptr);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(nullptr, dc);
+    return c;
+}
+
+inline BOOL InWindowRegion(HWND hWnd, int x, int y)
+{
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    const int kind = GetWindowRgn(hWnd, rgn);
+    const BOOL in = kind != ERROR && PtInRegion(rgn, x, y);
+    DeleteObject(rgn);
+    return in;
+}
 
 // A test clock for the hot-key debounce.
 extern DWORD g_fakeTick;
