@@ -44,6 +44,24 @@ public:
     virtual int GetMode() const { return 0; }
     // The Ctrl key was held as the current tool was picked.
     virtual BOOL IsKeepTool() const { return FALSE; }
+    // The commands of the frame, the desk bar and the drawing tool bar.
+    virtual void vChangePane(int nPageId) { (void)nPageId; }
+    virtual BOOL bSwitchMode(BOOL bForce) { (void)bForce; return TRUE; }
+    virtual BOOL bOnZoom() { return TRUE; }
+    // The magnifier is on (the check mark of its command).
+    virtual BOOL IsZoomOn() const { return FALSE; }
+    virtual BOOL OnDesktopClock() { return FALSE; }
+    virtual BOOL OnArrowPoint() { return FALSE; }
+    virtual BOOL bOnBlankScreen() { return TRUE; }
+    virtual BOOL OnWindowsDrawing() { return TRUE; }
+    virtual BOOL OnScreenKeyboard() { return TRUE; }
+    // 0 the working monitor, 1 a picked window, 2 a dragged region.
+    virtual BOOL OnCaptureScreen(int nKind) { (void)nKind; return TRUE; }
+    virtual void SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar) { (void)hMonitor; (void)bMoveToolBar; }
+    virtual BOOL bStartCountDown() { return TRUE; }
+    virtual BOOL bStopCountDown() { return TRUE; }
+    virtual void vUpdateCountDown() {}
+    virtual void OnCountDownExpired() {}
 };
 
 // The active page view as the tools controller drives it (display modes 1

@@ -74,7 +74,7 @@ public:
     void vEnd() override;
 
     // --- pages and modes ---
-    void vChangePane(int nPageId);
+    void vChangePane(int nPageId) override;
     BOOL OnWhiteboard() override;
     BOOL HideDrawingView() override;
 
@@ -84,29 +84,30 @@ public:
     BOOL ResetTool() override;
     BOOL bStopHelper(BOOL bHideOnly) override;
     BOOL bStopZoom(BOOL bHideOnly);
-    BOOL bOnZoom();
+    BOOL bOnZoom() override;
+    BOOL IsZoomOn() const override { return m_bZoomOn; }
 
     // --- master switch ---
-    BOOL bSwitchMode(BOOL bForce);
+    BOOL bSwitchMode(BOOL bForce) override;
 
     // --- meeting timer ---
-    BOOL bStartCountDown();
-    BOOL bStopCountDown();
-    void vUpdateCountDown();
-    void OnCountDownExpired();
+    BOOL bStartCountDown() override;
+    BOOL bStopCountDown() override;
+    void vUpdateCountDown() override;
+    void OnCountDownExpired() override;
 
     // --- hot keys and commands ---
     LRESULT OnHookKeydown(int nHotKeyId, LPARAM lKeyData) override;
-    BOOL OnDesktopClock();
-    BOOL OnArrowPoint();
-    BOOL bOnBlankScreen();
-    BOOL OnWindowsDrawing();
-    BOOL OnScreenKeyboard();
+    BOOL OnDesktopClock() override;
+    BOOL OnArrowPoint() override;
+    BOOL bOnBlankScreen() override;
+    BOOL OnWindowsDrawing() override;
+    BOOL OnScreenKeyboard() override;
     HWND GetKeyboardWnd() override;
-    BOOL OnCaptureScreen(int nKind);
+    BOOL OnCaptureScreen(int nKind) override;
 
     // --- working monitor ---
-    void SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar);
+    void SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar) override;
     void GetWorkMonitorRect(LPRECT rect);
     int* GetWorkMonitorSize(int* pWidth, int* pHeight);
     void CenterOnWorkMonitor(HWND hWnd);

@@ -3,7 +3,9 @@
 #include "ToolsTestSupport.h"
 
 #include "whiteboard/tools/ArrowToolWnd.h"
+#include "framework/MessageBox.h"
 #include "whiteboard/tools/DesktopClock.h"
+#include "whiteboard/tools/GlassButton.h"
 #include "whiteboard/tools/LightWnd.h"
 #include "whiteboard/tools/ToolsClock.h"
 #include "whiteboard/tools/ToolsRes.h"
@@ -244,4 +246,112 @@ TEST_F(ToolsTest, MagnifierPeriodChangeRestartsItsTimer)
     zoom.SetZoomParams(200, 60, 40, 2);
     EXPECT_EQ(40, zoom.GetPeriod());
     g_ControlCenter.bOnZoom();
+}
+
+namespace {
+int s_hour = 23, s_minute = 59;
+void SettableTime(SYSTEMTIME* t)
+{
+    GetLocalTime(t);
+    t->wHour = static_cast<WORD>(s_hour);
+    t->wMinute = static_cast<WORD>(s_minute);
+}
+} // namespace
+
+TEST_F(ToolsTest, ClockChangesShapeOnceAtMidnightAndBlinksItsColon)
+{
+    SetToolsLocalTime(&SettableTime);
+    s_hour = 23;
+    s_minute = 59;
+    g_ControlCenter.OnDesktopClock();
+    CDesktopClock& clock = *g_ControlCenter.GetDesktopClock();
+    ASSERT_TRUE(clock.IsShown());
+    // 23:59 lights the middle segment of the first place; 00:00 does not.
+    EXPECT_TRUE(InWindowRegion(clock.GetSafeHwnd(), 10, 21));
+    const COLORREF first = clock.GetColonColor();
+    s_hour = 0;
+    s_minute = 0;
+    clock.SendMessage(WM_TIMER, 1);
+    EXPECT_EQ(0, clock.GetShownHour());
+    EXPECT_FALSE(InWindowRegion(clock.GetSafeHwnd(), 10, 21));
+    EXPECT_NE(first, clock.GetColonColor());
+    clock.SendMessage(WM_TIMER, 1);
+    EXPECT_EQ(first, clock.GetColonColor());
+    EXPECT_EQ(RGB(0, 0, 192), first);
+    // Escape closes it while it has the keyboard focus.
+    clock.SetForegroundWindow();
+    clock.SetFocus();
+    Pump(50);
+    Key(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !clock.HasWindow(); }, 1000));
+    SetToolsLocalTime(nullptr);
+}
+
+TEST_F(ToolsTest, GlassButtonShowsItsPictureFlushWithoutAFrame)
+{
+    ColourWindow parent;
+    ASSERT_TRUE(parent.Make(RGB(255, 255, 0), 100, 100, 200, 150, TRUE));
+    CGlassButton button;
+    ASSERT_TRUE(button.CreatePictureButton(&parent, IDC_TOOL_CLOSE, 20, 30, IDB_TOOL_CLOSE, L"Close the window"));
+    CRect rc;
+    button.GetWindowRect(&rc);
+    EXPECT_EQ(CRect(120, 130, 168, 178), rc);
+    button.SetFocus();
+    button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump(50);
+    // The picture's own pixels at the corners and in the middle: no border,
+    // no focus rectangle, no margin.
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, button.GetPicture());
+    for (POINT p : {POINT{0, 0}, POINT{1, 1}, POINT{47, 47}, POINT{24, 24}, POINT{3, 24}, POINT{24, 3}})
+        EXPECT_EQ(GetPixel(mem, p.x, p.y), ScreenPixel(rc.left + p.x, rc.top + p.y)) << p.x << "," << p.y;
+    SelectObject(mem, old);
+    DeleteDC(mem);
+}
+
+TEST_F(ToolsTest, OnScreenKeyboardStartsFromTheSystemFolderOrSaysItCouldNot)
+{
+    std::vector<CString> reports;
+    AfxSetMessageBoxHook([&](LPCTSTR text, LPCTSTR, UINT) {
+        reports.push_back(text);
+        return IDOK;
+    });
+    g_ControlCenter.m_dwKeyboardPid = 0;
+    EXPECT_TRUE(g_ControlCenter.OnScreenKeyboard());
+    AfxSetMessageBoxHook(nullptr);
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    const CString osk = CString(system) + L"\\osk.exe";
+    if (GetFileAttributesW(osk) == INVALID_FILE_ATTRIBUTES) {
+        ASSERT_EQ(1u, reports.size());
+        EXPECT_NE(-1, reports[0].Find(osk));
+        EXPECT_EQ(0u, g_ControlCenter.m_dwKeyboardPid);
+    } else {
+        EXPECT_TRUE(reports.empty());
+        ASSERT_NE(0u, g_ControlCenter.m_dwKeyboardPid);
+        if (HANDLE started = OpenProcess(PROCESS_TERMINATE, FALSE, g_ControlCenter.m_dwKeyboardPid)) {
+            TerminateProcess(started, 0);
+            CloseHandle(started);
+        }
+    }
+    g_ControlCenter.m_hKeyboard = nullptr;
+    EXPECT_EQ(nullptr, g_ControlCenter.GetKeyboardWnd());
+}
+
+TEST_F(ToolsTest, KeepOnTopRaisesTheBarsAndSmallToolsWhileTheFrameIsHidden)
+{
+    ColourWindow frame, bar;
+    ASSERT_TRUE(bar.Make(RGB(0, 0, 255), 10, 10, 50, 50));
+    ASSERT_TRUE(frame.Make(RGB(0, 0, 0), 0, 0, 10, 10));
+    frame.ShowWindow(SW_HIDE);
+    m_frame.frame = frame.GetSafeHwnd();
+    m_frame.toolBar = bar.GetSafeHwnd();
+    g_ControlCenter.OnDesktopClock();
+    CDesktopClock& clock = *g_ControlCenter.GetDesktopClock();
+    clock.SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_FALSE(bar.GetExStyle() & WS_EX_TOPMOST);
+    g_ControlCenter.KeepToolWindowsOnTop();
+    EXPECT_TRUE(bar.GetExStyle() & WS_EX_TOPMOST);
+    EXPECT_TRUE(clock.GetExStyle() & WS_EX_TOPMOST);
+    g_ControlCenter.OnDesktopClock();
 }
