@@ -105,7 +105,10 @@ BOOL CWindowCapture::CaptureByKind(int nKind)
         ::ShowWindow(hBar, SW_HIDE);
     if (g_pMainFrameLink)
         g_pMainFrameLink->ShowShapesBar(FALSE);
-    PumpMessages(100);
+    // Time for the bars to leave the screen before it is copied; with none
+    // shown there is nothing to wait for.
+    if (barVisible || shapesVisible)
+        PumpMessages(100);
 
     HBITMAP picture = nullptr;
     if (nKind == CaptureEntireScreen) {

@@ -13,11 +13,12 @@ BEGIN_MESSAGE_MAP(CZoomWnd, CToolWnd)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_PALETTECHANGED, &CZoomWnd::OnPaletteChanged)
+    ON_WM_DISPLAYCHANGE()
 END_MESSAGE_MAP()
 
 CZoomWnd::CZoomWnd()
     : m_bActive(FALSE), m_bMouseOffAllowed(TRUE), m_bMouseOff(FALSE), m_savedMouse{0, 0, 0}, m_hPalette(nullptr),
-      m_nPeriod(0), m_nSourceWidth(0), m_nSourceHeight(0), m_nFactor(0), m_ptSource{0, 0}
+      m_nPeriod(0), m_nSourceWidth(0), m_nSourceHeight(0), m_nFactor(0), m_ptSource{0, 0}, m_rcVirtual{0, 0, 0, 0}
 {
 }
 
@@ -123,7 +124,21 @@ int CZoomWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_nPeriod > 0)
         SetTimer(kZoomTimer, static_cast<UINT>(m_nPeriod), nullptr);
     BuildPalette();
+    ReadVirtualScreen();
     return 0;
+}
+
+void CZoomWnd::ReadVirtualScreen()
+{
+    m_rcVirtual.left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+    m_rcVirtual.top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+    m_rcVirtual.right = m_rcVirtual.left + ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    m_rcVirtual.bottom = m_rcVirtual.top + ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+}
+
+void CZoomWnd::OnDisplayChange(UINT /*nImageDepth*/, int /*cxScreen*/, int /*cyScreen*/)
+{
+    ReadVirtualScreen();
 }
 
 LRESULT CZoomWnd::OnPaletteChanged(WPARAM /*wParam*/, LPARAM /*lParam*/)
@@ -131,6 +146,7 @@ LRESULT CZoomWnd::OnPaletteChanged(WPARAM /*wParam*/, LPARAM /*lParam*/)
     BuildPalette();
     return 0;
 }
+
 
 void CZoomWnd::OnTimer(UINT_PTR /*nIDEvent*/)
 {
@@ -150,8 +166,7 @@ void CZoomWnd::UpdateZoomWindow()
     Guarded(L"", L"UpdateZoomWindow", [&] {
         if (!HasWindow() || m_nFactor <= 0)
             return;
-        const int vl = ::GetSystemMetrics(SM_XVIRTUALSCREEN), vt = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
-        const int vr = vl + ::GetSystemMetrics(SM_CXVIRTUALSCREEN), vb = vt + ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+        const int vl = m_rcVirtual.left, vt = m_rcVirtual.top, vr = m_rcVirtual.right, vb = m_rcVirtual.bottom;
         const int sw = m_nSourceWidth, sh = m_nSourceHeight, k = m_nFactor;
         HDC display = ::CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
         if (!display)

@@ -35,12 +35,16 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnDisplayChange(UINT nImageDepth, int cxScreen, int cyScreen);
     DECLARE_MESSAGE_MAP()
 
 private:
     void MouseOff();
     void RestoreMouse();
     void BuildPalette();
+    // The virtual screen, read when the window is made and when the display
+    // changes rather than on every frame.
+    void ReadVirtualScreen();
 
     BOOL m_bActive;
     BOOL m_bMouseOffAllowed;
@@ -52,4 +56,5 @@ private:
     int m_nSourceHeight;
     int m_nFactor;
     POINT m_ptSource;
+    RECT m_rcVirtual;
 };
