@@ -6,6 +6,8 @@
 
 #include "framework/String.h"
 
+#include <map>
+
 // The tool index that means "no drawing or presentation tool is active".
 const int kNoCurrentTool = 18;
 
@@ -23,7 +25,108 @@ public:
     virtual void SetCurrentPage(int pageId) = 0;
     // The working monitor's size in pixels.
     virtual SIZE GetWorkingMonitorSize() const = 0;
+
+    // What the application object, the main frame and the page view call on
+    // the tools controller. The bodies here do nothing, so that a stand-in
+    // need not spell them out.
+    virtual BOOL CreateToolWindows() { return TRUE; }
+    virtual void vEnd() {}
+    virtual BOOL HideDrawingView() { return TRUE; }
+    virtual BOOL bStopHelper(BOOL bHideOnly) { (void)bHideOnly; return TRUE; }
+    virtual BOOL ResetTool() { return TRUE; }
+    virtual BOOL bDraw(int nTool, BOOL bHotKeyZoom) { (void)nTool; (void)bHotKeyZoom; return TRUE; }
+    virtual BOOL OnWhiteboard() { return TRUE; }
+    virtual LRESULT OnHookKeydown(int nHotKeyId, LPARAM lKeyData) { (void)nHotKeyId; (void)lKeyData; return 0; }
+    virtual void KeepToolWindowsOnTop() {}
+    virtual HWND GetKeyboardWnd() { return nullptr; }
+    // The work mode: 0 idle, 1 meeting timer, 2 screen drawing, 3 an
+    // attention tool, 4 board drawing.
+    virtual int GetMode() const { return 0; }
+    // The Ctrl key was held as the current tool was picked.
+    virtual BOOL IsKeepTool() const { return FALSE; }
+    // The commands of the frame, the desk bar and the drawing tool bar.
+    virtual void vChangePane(int nPageId) { (void)nPageId; }
+    virtual BOOL bSwitchMode(BOOL bForce) { (void)bForce; return TRUE; }
+    virtual BOOL bOnZoom() { return TRUE; }
+    // The magnifier is on (the check mark of its command).
+    virtual BOOL IsZoomOn() const { return FALSE; }
+    virtual BOOL OnDesktopClock() { return FALSE; }
+    virtual BOOL OnArrowPoint() { return FALSE; }
+    virtual BOOL bOnBlankScreen() { return TRUE; }
+    virtual BOOL OnWindowsDrawing() { return TRUE; }
+    virtual BOOL OnScreenKeyboard() { return TRUE; }
+    // 0 the working monitor, 1 a picked window, 2 a dragged region.
+    virtual BOOL OnCaptureScreen(int nKind) { (void)nKind; return TRUE; }
+    virtual void SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar) { (void)hMonitor; (void)bMoveToolBar; }
+    virtual BOOL bStartCountDown() { return TRUE; }
+    virtual BOOL bStopCountDown() { return TRUE; }
+    virtual void vUpdateCountDown() {}
+    virtual void OnCountDownExpired() {}
 };
+
+// The active page view as the tools controller drives it (display modes 1
+// hidden, 2 overlay, 3 drawing, 4 zoom); g_pViewLink names the active one.
+class ISkelvinViewLink
+{
+public:
+    virtual ~ISkelvinViewLink() = default;
+    virtual int GetDisplayMode() const = 0;
+    virtual BOOL bSwitchState(int nDisplayMode, BOOL bFlag, int nSub) = 0;
+    virtual BOOL SelectDrawingTool(int nTool) = 0;
+    virtual void ClearAll() = 0;
+    virtual void MoveAllShapes() = 0;
+    virtual BOOL HasDrawings() = 0;
+    // A shape type to create or a mouse state other than idle.
+    virtual BOOL IsToolArmed() const = 0;
+    virtual int GetCurrentTool() const = 0;
+    virtual int GetCurrentPageId() const = 0;
+    virtual double GetZoomFactor() const = 0;
+    // The layered overlay child of the screen page, or null.
+    virtual HWND GetOverlayWnd() const = 0;
+    virtual HWND GetViewWnd() const = 0;
+    // Command 34022: ends drawing and resets the controller's tool.
+    virtual void OnDrawingClose() = 0;
+    // A new page holding a copy of the bitmap; the caller keeps the bitmap.
+    virtual void InsertCapturedBitmap(HBITMAP hBitmap) = 0;
+};
+
+class CSkelvinDoc;
+
+// The main frame as the tools controller needs it: its window, the active
+// document, and the bars it owns.
+class IMainFrameLink
+{
+public:
+    virtual ~IMainFrameLink() = default;
+    virtual HWND GetFrameWnd() const = 0;
+    virtual CSkelvinDoc* GetActiveDocument() = 0;
+    // The floating drawing tool bar's window, or null.
+    virtual HWND GetDrawToolBarWnd() const = 0;
+    // The shapes-and-gallery bar's window, or null; the frame it floats in,
+    // or null while docked.
+    virtual HWND GetShapesBarWnd() const = 0;
+    virtual HWND GetShapesBarFloatingFrame() const = 0;
+    virtual void ShowShapesBar(BOOL bShow) = 0;
+    // Pop-up nPos of the frame's localised pop-up menu 353, or null.
+    virtual HMENU GetPopupMenu(int nPos) = 0;
+};
+
+// The meeting timer's display window (its object belongs to the tools
+// controller's life; the window comes and goes).
+class ITimerDisplayLink
+{
+public:
+    virtual ~ITimerDisplayLink() = default;
+    virtual BOOL Create() = 0;
+    virtual HWND GetSafeHwnd() const = 0;
+    virtual void vRestart() = 0;
+    virtual void vStop() = 0;
+    virtual void vUpdateData() = 0;
+};
+
+extern ISkelvinViewLink* g_pViewLink;
+extern IMainFrameLink* g_pMainFrameLink;
+extern ITimerDisplayLink* g_pTimerDisplayLink;
 
 class IBalloonLink
 {
@@ -36,9 +139,11 @@ public:
 };
 
 extern IToolsLink* g_pToolsLink;
-extern IBalloonLink* g_pBalloonLink;
 
-class CSkelvinDoc;
+// How often each drawing tool was armed in this run (not stored): the page
+// view counts every tool it arms but select.
+extern std::map<int, int> g_mapToolUse;
+extern IBalloonLink* g_pBalloonLink;
 
 // The desk bar's panes show and edit the document's lists and pages.
 class IDeskBarLink
@@ -47,6 +152,19 @@ public:
     virtual ~IDeskBarLink() = default;
     virtual void SavePanes(CSkelvinDoc* pDoc) = 0;
     virtual void LoadPanes(CSkelvinDoc* pDoc) = 0;
+
+    // What the tools controller asks of the desk bar and its panes; nothing
+    // happens while the desk bar has no window.
+    virtual HWND GetDeskBarWnd() const { return nullptr; }
+    virtual void PausePlayback() {}
+    virtual void ResumePlayback() {}
+    virtual void OnPlayPause() {}
+    virtual void FillMonitorCombo() {}
+    // The timer pane's Start button reads "Start" again.
+    virtual void SetStartCaption(BOOL bStart) { (void)bStart; }
+    // Passes the working monitor to the pointer program, when the pointer
+    // pane holds its interface.
+    virtual void SwitchToMonitor(HMONITOR hMonitor) { (void)hMonitor; }
 };
 
 extern IDeskBarLink* g_pDeskBarLink;

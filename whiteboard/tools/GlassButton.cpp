@@ -1,0 +1,84 @@
+#include "whiteboard/tools/GlassButton.h"
+
+#include "framework/WinApp.h"
+
+#include <commctrl.h>
+
+BEGIN_MESSAGE_MAP(CGlassButton, CButton)
+    ON_WM_SETCURSOR()
+END_MESSAGE_MAP()
+
+CGlassButton::CGlassButton() : m_hPicture(nullptr), m_hTip(nullptr) {}
+
+CGlassButton::~CGlassButton()
+{
+    DestroyButton();
+    if (m_hPicture)
+        ::DeleteObject(m_hPicture);
+}
+
+BOOL CGlassButton::CreatePictureButton(CWnd* pParent, UINT nID, int x, int y, UINT nBitmapId, LPCWSTR tip)
+{
+    if (!m_hPicture)
+        m_hPicture = static_cast<HBITMAP>(
+            ::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(nBitmapId), IMAGE_BITMAP, 0, 0, 0));
+    int cx = 48, cy = 48;
+    BITMAP bm;
+    if (m_hPicture && ::GetObjectW(m_hPicture, sizeof(bm), &bm)) {
+        cx = bm.bmWidth;
+        cy = bm.bmHeight;
+    }
+    const RECT rc = {x, y, x + cx, y + cy};
+    if (!Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rc, pParent, nID))
+        return FALSE;
+    if (tip && *tip) {
+        m_hTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                                   GetSafeHwnd(), nullptr, AfxGetInstanceHandle(), nullptr);
+        if (m_hTip) {
+            TOOLINFOW ti = {};
+            ti.cbSize = sizeof(ti);
+            ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            ti.hwnd = GetSafeHwnd();
+            ti.uId = reinterpret_cast<UINT_PTR>(GetSafeHwnd());
+            ti.lpszText = const_cast<LPWSTR>(tip);
+            ::SendMessageW(m_hTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+        }
+    }
+    return TRUE;
+}
+
+void CGlassButton::DestroyButton()
+{
+    if (m_hTip && ::IsWindow(m_hTip))
+        ::DestroyWindow(m_hTip);
+    m_hTip = nullptr;
+    if (GetSafeHwnd() && ::IsWindow(GetSafeHwnd()))
+        DestroyWindow();
+}
+
+void CGlassButton::DrawItem(LPDRAWITEMSTRUCT dis)
+{
+    // The picture alone, at the corner: the parent's surface shows around it.
+    if (m_hPicture) {
+        HDC mem = ::CreateCompatibleDC(dis->hDC);
+        HGDIOBJ old = ::SelectObject(mem, m_hPicture);
+        BITMAP bm;
+        ::GetObjectW(m_hPicture, sizeof(bm), &bm);
+        ::BitBlt(dis->hDC, 0, 0, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCCOPY);
+        ::SelectObject(mem, old);
+        ::DeleteDC(mem);
+    }
+    wchar_t text[128] = {};
+    ::GetWindowTextW(dis->hwndItem, text, 128);
+    if (text[0]) {
+        RECT rc = dis->rcItem;
+        ::SetBkMode(dis->hDC, TRANSPARENT);
+        ::DrawTextW(dis->hDC, text, -1, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+}
+
+BOOL CGlassButton::OnSetCursor(CWnd* /*pWnd*/, UINT /*nHitTest*/, UINT /*message*/)
+{
+    ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+    return TRUE;
+}

@@ -1,0 +1,29 @@
+// A flat picture button for surfaces that draw their own background: only
+// its picture (flush with its top-left corner) and its text show; no border,
+// no focus rectangle, no margins. Clicks reach the parent as BN_CLICKED.
+#pragma once
+
+#include "framework/StdControls.h"
+
+class CGlassButton : public CButton
+{
+public:
+    CGlassButton();
+    ~CGlassButton() override;
+
+    // A visible child at (x, y) showing the bitmap resource, sized to the
+    // picture, with the hand cursor and a tool tip.
+    BOOL CreatePictureButton(CWnd* pParent, UINT nID, int x, int y, UINT nBitmapId, LPCWSTR tip);
+    HBITMAP GetPicture() const { return m_hPicture; }
+    void DestroyButton();
+
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
+protected:
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HBITMAP m_hPicture;
+    HWND m_hTip;
+};

@@ -1,0 +1,34 @@
+#include "whiteboard/tools/ToolsPeers.h"
+
+#include "framework/WinThread.h"
+#include "framework/Wnd.h"
+
+ISkelvinViewLink* ToolsView()
+{
+    return g_pViewLink;
+}
+
+CSkelvinDoc* ToolsDocument()
+{
+    return g_pMainFrameLink ? g_pMainFrameLink->GetActiveDocument() : nullptr;
+}
+
+HWND ToolsFrameWnd()
+{
+    if (g_pMainFrameLink)
+        return g_pMainFrameLink->GetFrameWnd();
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain ? pMain->GetSafeHwnd() : nullptr;
+}
+
+HWND ToolsDrawToolBar()
+{
+    HWND h = g_pMainFrameLink ? g_pMainFrameLink->GetDrawToolBarWnd() : nullptr;
+    return h && ::IsWindow(h) ? h : nullptr;
+}
+
+BOOL ToolsDeskBarOpen()
+{
+    HWND h = g_pDeskBarLink ? g_pDeskBarLink->GetDeskBarWnd() : nullptr;
+    return h && ::IsWindow(h);
+}

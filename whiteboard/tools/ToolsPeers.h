@@ -1,0 +1,16 @@
+// The tools' way to the peers they drive: the active page view, the main
+// frame and its document and bars, the desk bar. Each answers null (or
+// FALSE) while its peer is not there.
+#pragma once
+
+#include "whiteboard/app/AppLinks.h"
+
+class CSkelvinDoc;
+
+ISkelvinViewLink* ToolsView();
+CSkelvinDoc* ToolsDocument();
+// The main frame's window: the frame link's, else the application's main
+// window.
+HWND ToolsFrameWnd();
+HWND ToolsDrawToolBar();
+BOOL ToolsDeskBarOpen();
