@@ -68,12 +68,35 @@ has_deb_src || {
   qv_unlock 9
 }
 
+# One question to apt for all sources (each call costs most of a second):
+# "package version" lines, the highest version of each source last.
+source_versions() {
+  apt-cache showsrc "${SOURCES[@]}" 2>/dev/null | awk '/^Package:/{p=$2} /^Version:/{print p, $2}' \
+    | sort -k1,1 -k2,2V
+}
+# The versions change only with apt's source lists: while those are as they
+# were at the last set-up, its answer is reused (asking apt costs a second).
+apt_state=$( { stat -c '%Y %s %n' /var/lib/apt/lists /var/lib/apt/lists/*Sources* /etc/apt/sources.list \
+  /etc/apt/sources.list.d/* 2>/dev/null || true; } | sha1sum | cut -c1-12)
+memo="$QV_CACHE/deps-versions-$apt_state"
+if [[ -s "$memo" ]]; then
+  all=$(cat "$memo")
+else
+  all=$(source_versions)
+fi
 versions=""
 for s in "${SOURCES[@]}"; do
-  v=$(apt-cache showsrc "$s" 2>/dev/null | awk '/^Version:/{print $2}' | sort -V | tail -1)
-  [[ -n "$v" ]] || { apt-get update -q; v=$(apt-cache showsrc "$s" | awk '/^Version:/{print $2}' | sort -V | tail -1); }
+  v=$(awk -v s="$s" '$1 == s {v = $2} END {print v}' <<<"$all")
+  if [[ -z "$v" ]]; then
+    apt-get update -q
+    all=$(source_versions)
+    v=$(awk -v s="$s" '$1 == s {v = $2} END {print v}' <<<"$all")
+  fi
   versions+="$s=$v;"
 done
+if [[ ! -s "$memo" ]]; then
+  tmp=$(mktemp "$memo.XXXXXX") && echo "$all" >"$tmp" && mv -f "$tmp" "$memo" || rm -f "$tmp"
+fi
 # The key covers how the libraries are built (the recipe below), not how set-up
 # finds or locks them.
 key=$( (echo "$versions"; sed -n '/^# >>> recipe/,$p' "$0"; cat "$QV_ROOT/deps/libmng/CMakeLists.txt" \

@@ -9,9 +9,18 @@ mkdir -p "$QV_BUILD"
 export QV_DEPS_FILE="$QV_BUILD/.qv-deps-prefix"
 bash "$QV_ROOT/scripts/setup.sh"
 DEPS=$(cat "$QV_DEPS_FILE")
-# Configure every time: quick when nothing changed, and it follows a rebuilt
-# dependency prefix.
-cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja \
+# Configure when the build folder is new or was configured for another
+# dependency prefix or clone; otherwise the build itself runs CMake again
+# whenever a CMakeLists.txt or a globbed folder changed, and a configure run
+# would only cost seconds.
+cache="$QV_BUILD/CMakeCache.txt"
+configured() {
+  [[ -f "$QV_BUILD/build.ninja" && -f "$cache" ]] \
+    && grep -qxF "MINGW_DEPS_PREFIX:PATH=$DEPS" "$cache" \
+    && grep -qxF "CMAKE_TOOLCHAIN_FILE:UNINITIALIZED=$QV_ROOT/cmake/toolchain-mingw64.cmake" "$cache" \
+    && grep -qxF "CMAKE_CROSSCOMPILING_EMULATOR:UNINITIALIZED=$QV_ROOT/scripts/wine-runner.sh" "$cache"
+}
+configured || cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$QV_ROOT/cmake/toolchain-mingw64.cmake" \
   -DMINGW_DEPS_PREFIX="$DEPS" -DCMAKE_PREFIX_PATH="$DEPS" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Sets up the machine if needed, builds everything and starts Quorvin under
+# Sets up the machine if needed, builds the program and starts Quorvin under
 # Wine in the prefix $QV_CACHE/wineprefix (or QV_WINEPREFIX), on the current
 # display, or on an Xvfb display of its own when there is none. Waits for
 # Quorvin to end, then stops that Xvfb. Test runs use prefixes and displays of
@@ -14,7 +14,8 @@ source "$QV_ROOT/scripts/xvfb.sh"
 exec 7<>"$(mkdir -p "$QV_BUILD" && echo "$QV_BUILD/.qv-build.lock")"
 if flock -n 7; then
   echo "run.sh building (pid $$, from $QV_ROOT)" >"$QV_BUILD/.qv-build.lock"
-  bash "$QV_ROOT/scripts/configure.sh"
+  # Only what it runs: the program, not the tests and benchmarks.
+  QV_TARGETS="${QV_TARGETS:-Quorvin}" bash "$QV_ROOT/scripts/configure.sh"
 else
   echo "run: $(head -1 "$QV_BUILD/.qv-build.lock") has the build folder; starting Quorvin from its build"
   flock -s 7

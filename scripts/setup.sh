@@ -12,9 +12,12 @@ PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
   ninja-build googletest fonts-wine fonts-liberation libxrandr2 libxinerama1
   libxrender1 libxcomposite1 libxcursor1 libxi6 libxfixes3 python3 xdotool)
 
+# One dpkg query for all packages: those not listed as installed are missing.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null \
+  | awk '/ ok installed$/ {sub(/:.*/, "", $1); print $1}' || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+  grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
 mkdir -p "$QV_CACHE" "$CCACHE_DIR"
 if ((${#missing[@]})); then

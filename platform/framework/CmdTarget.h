@@ -224,3 +224,16 @@ protected:                                                                      
      AFX_MSG_THUNK(if (call_.message != (nMessageVariable)) return FALSE;                          \
                    LRESULT (ThisClass::*pfn_)(WPARAM, LPARAM) = memberFxn;                         \
                    call_.lResult = (p_->*pfn_)(call_.wParam, call_.lParam); return TRUE;)},
+
+// A message posted to the thread itself (no window), handled by a thread
+// object's map. Handler: void (WPARAM, LPARAM).
+#define ON_THREAD_MESSAGE(message, memberFxn)                                                      \
+    {(UINT)(message), 0, 0, 0,                                                                     \
+     AFX_MSG_THUNK(void (ThisClass::*pfn_)(WPARAM, LPARAM) = memberFxn;                            \
+                   (p_->*pfn_)(call_.wParam, call_.lParam); return TRUE;)},
+
+// Handler: BOOL (UINT nID) for every id of the range; FALSE lets the command
+// go on to the next target.
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn)                                                 \
+    {WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(idLast),                                           \
+     AFX_MSG_THUNK(BOOL (ThisClass::*pfn_)(UINT) = memberFxn; return (p_->*pfn_)(call_.nID);)},

@@ -1,5 +1,8 @@
 #include "framework/Document.h"
 
+#include "framework/Archive.h"
+#include "framework/Exceptions.h"
+#include "framework/MirrorFile.h"
 #include "framework/View.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
@@ -53,4 +56,58 @@ void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
         if (pView != pSender)
             pView->OnUpdate(pSender, lHint, pHint);
     }
+}
+
+BOOL CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.Empty();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
+{
+    CFile file;
+    if (lpszPathName == NULL || !file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite))
+        return FALSE;
+    DeleteContents();
+    try {
+        CArchive ar(&file, CArchive::load);
+        ar.m_pDocument = this;
+        Serialize(ar);
+        ar.Close();
+    } catch (CException* e) {
+        e->Delete();
+        DeleteContents();
+        return FALSE;
+    } catch (...) {
+        DeleteContents();
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
+{
+    CMirrorFile file;
+    if (lpszPathName == NULL || !file.Open(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive))
+        return FALSE;
+    try {
+        CArchive ar(&file, CArchive::store);
+        ar.m_pDocument = this;
+        Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (CException* e) {
+        e->Delete();
+        file.Abort();
+        return FALSE;
+    } catch (...) {
+        file.Abort();
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
 }

@@ -8,6 +8,7 @@
 #include "framework/PtrCollections.h"
 
 class CView;
+class CDocTemplate;
 
 class CDocument : public CCmdTarget
 {
@@ -26,6 +27,21 @@ public:
     virtual BOOL IsModified() { return m_bModified; }
     virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
 
+    // The path without touching the title (a new document has none).
+    void SetPathNameOnly(LPCTSTR lpszPathName) { m_strPathName = lpszPathName; }
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+
+    // What a template calls for New and Open. Here: New empties the
+    // document; Open reads the file through Serialize and fails, with the
+    // document emptied, when the file cannot be read whole.
+    virtual BOOL OnNewDocument();
+    virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
+    // Writes beside the file and replaces it only when complete.
+    virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
+    virtual void DeleteContents() {}
+    // TRUE when the document may be replaced; nothing asks here.
+    virtual BOOL SaveModified() { return TRUE; }
+
     // The view takes this document (leaving any other first).
     void AddView(CView* pView);
     void RemoveView(CView* pView);
@@ -40,4 +56,8 @@ protected:
     CString m_strPathName;
     BOOL m_bModified;
     CPtrList m_viewList;
+
+private:
+    friend class CDocTemplate;
+    CDocTemplate* m_pDocTemplate = nullptr;
 };

@@ -1,10 +1,19 @@
 #include "framework/FrameWnd.h"
 
+#include "framework/DocTemplate.h"
+#include "framework/Document.h"
 #include "framework/View.h"
+#include "framework/WinApp.h"
+#include "framework/WndMessages.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
-CFrameWnd::CFrameWnd() : m_pViewActive(NULL)
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CFrameWnd::CFrameWnd() : m_pViewActive(NULL), m_nIDHelp(0), m_pCreateContext(NULL)
 {
 }
 
@@ -26,4 +35,128 @@ void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
         pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
     if (pViewNew != NULL)
         pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    // The view's menu items and keys work while the frame has them: the
+    // view the user works in answers first.
+    CView* pView = GetActiveView();
+    if (pView != NULL && pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // The document's and the application's commands (New, Open, Exit ...).
+    if (pView != NULL) {
+        if (CDocument* pDoc = pView->GetDocument())
+            if (pDoc->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+                return TRUE;
+    }
+    CWinApp* pApp = AfxGetApp();
+    return pApp != NULL && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    m_nIDHelp = nIDResource;
+    CString strFull;
+    strFull.LoadString(nIDResource);
+    const int nBreak = strFull.Find(L'\n');
+    const CString strTitle = nBreak < 0 ? strFull : strFull.Left(nBreak);
+    HINSTANCE hInst = AfxGetInstanceHandle();
+    HICON hIcon = ::LoadIconW(hInst, MAKEINTRESOURCEW(nIDResource));
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(NULL, IDC_ARROW),
+                                            reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), hIcon);
+    HMENU hMenu = ::LoadMenuW(hInst, MAKEINTRESOURCEW(nIDResource));
+    m_pCreateContext = pContext;
+    const BOOL bMade = CreateEx(0, lpszClass, strTitle, dwDefaultStyle & ~FWS_ADDTOTITLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, pParentWnd->GetSafeHwnd(), hMenu, NULL);
+    if (!bMade) {
+        // The object is gone (PostNcDestroy); only the menu is left to free.
+        if (hMenu != NULL)
+            ::DestroyMenu(hMenu);
+        return FALSE;
+    }
+    m_pCreateContext = NULL;
+    return TRUE;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (m_pCreateContext != NULL && !OnCreateClient(lpCreateStruct, m_pCreateContext))
+        return -1;
+    return 0;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
+{
+    if (pContext == NULL || pContext->m_pNewViewClass == NULL)
+        return TRUE;
+    return CreateView(pContext) != NULL;
+}
+
+CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
+{
+    CView* pView = dynamic_cast<CView*>(pContext->m_pNewViewClass->CreateObject());
+    if (pView == NULL)
+        return NULL;
+    if (pContext->m_pCurrentDoc != NULL)
+        pContext->m_pCurrentDoc->AddView(pView);
+    CRect rc(0, 0, 0, 0);
+    if (!pView->Create(NULL, NULL, WS_CHILD | WS_VISIBLE, rc, this, nID, pContext)) {
+        // A view the window could not be made for is still ours to delete.
+        if (pView->m_hWnd == NULL)
+            delete pView;
+        return NULL;
+    }
+    return pView;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
+{
+    CView* pView = GetActiveView();
+    if (pView == NULL) {
+        CWnd* pChild = CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST));
+        pView = dynamic_cast<CView*>(pChild);
+        if (pView != NULL)
+            SetActiveView(pView, FALSE);
+    }
+    if (pDoc != NULL) {
+        for (POSITION pos = pDoc->GetFirstViewPosition(); pos != NULL;)
+            pDoc->GetNextView(pos)->OnInitialUpdate();
+    } else if (pView != NULL) {
+        pView->OnInitialUpdate();
+    }
+    RecalcLayout();
+    if (bMakeVisible)
+        ActivateFrame();
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow)
+{
+    if (nCmdShow == -1) {
+        CWinApp* pApp = AfxGetApp();
+        nCmdShow = pApp != NULL ? pApp->m_nCmdShow : SW_SHOW;
+    }
+    ShowWindow(nCmdShow);
+    BringWindowToTop();
+}
+
+void CFrameWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED)
+        RecalcLayout();
+}
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    HWND hView = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
+    if (hView == NULL)
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    ::MoveWindow(hView, rc.left, rc.top, rc.Width(), rc.Height(), TRUE);
 }

@@ -1,11 +1,19 @@
 // CFrameWnd: a window that holds views and knows which one is active, so
 // commands and the program's helpers can find the current view and document.
+// Commands that reach the frame go to its active view first, then to the
+// frame itself, then to the application.
 #pragma once
 
 #include "framework/Wnd.h"
 
 class CDocument;
 class CView;
+struct CCreateContext;
+
+// Frame style: the document's title is added to the frame's caption.
+#define FWS_ADDTOTITLE 0x00008000L
+// The id of the first view a frame makes.
+#define AFX_IDW_PANE_FIRST 0xE900
 
 class CFrameWnd : public CWnd
 {
@@ -24,6 +32,34 @@ public:
     // child window in a multi-document frame.
     virtual CFrameWnd* GetActiveFrame() { return this; }
 
+    // Makes the frame's window with the caption and icon of the resource
+    // (the caption is the part of its string before the first line break)
+    // and, through pContext, its view. Like every window object made by the
+    // frame's own creation, a frame that fails has deleted itself.
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                           CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL);
+    // A view of the context's class as a child filling the frame.
+    CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+    // Makes the first view active, gives every view of the document its
+    // first update and shows the frame when bMakeVisible.
+    virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+    // Shows the frame (nCmdShow -1: as the application's start asked).
+    virtual void ActivateFrame(int nCmdShow = -1);
+
+    // The active view, the frame, then the application.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
 protected:
+    // Makes the context's view; FALSE ends the creation.
+    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    // Keeps the first view filling the client area.
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
+
     CView* m_pViewActive;
+    UINT m_nIDHelp;
+    CCreateContext* m_pCreateContext; // only during LoadFrame
+
+    DECLARE_MESSAGE_MAP()
 };

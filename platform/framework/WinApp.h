@@ -6,11 +6,19 @@
 #include "framework/Types.h"
 #include "framework/String.h"
 #include "framework/WinThread.h"
+#include "framework/StringCollections.h"
+#include "framework/PtrCollections.h"
 
 class CException;
+class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
 
 // The string the application name is loaded from when none is given.
 #define AFX_IDS_APP_TITLE 0xE000
+// The recent-file commands: one per entry of the list.
+#define ID_FILE_MRU_FILE1 0xE110
+#define ID_FILE_MRU_LAST 0xE11F
 
 class CWinApp : public CWinThread
 {
@@ -69,8 +77,54 @@ public:
     // CUserException. The result is the message's answer (-1 fails WM_CREATE).
     virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
 
+    // --- documents ---
+    // The application owns its templates and deletes them at its exit.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    CDocTemplate* GetFirstDocTemplate() const;
+    // Through the first template; NULL when it fails.
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // A new document through the first template.
+    void OnFileNew();
+    // The open-file dialog for the first template's files, then opens it.
+    void OnFileOpen();
+    // Opens entry nID - ID_FILE_MRU_FILE1 of the recent files; an entry
+    // whose file no longer opens leaves the list. TRUE: handled.
+    BOOL OnOpenRecentFile(UINT nID);
+
+    // The command line (m_lpCmdLine) word by word into rCmdInfo; quotes
+    // group words with blanks.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // New or Open as the command line asked; FALSE when that failed.
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    // Nothing to set up here: a second start hands its file over by the
+    // program's own means.
+    void EnableShellOpen() {}
+    // Names the first template's file type, its icon and its open command
+    // under the user's classes.
+    void RegisterShellFileTypes(BOOL bCompat = FALSE);
+
+    // The recent-file list of at most nMaxMRU entries from the profile
+    // section "Recent File List"; written back at the exit.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    // The path goes to the top of the recent files.
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    const CStringArray& GetRecentFiles() const { return m_recentFiles; }
+
+    // Writes the recent files and deletes the templates (and so their
+    // documents), then the thread's exit.
+    int ExitInstance() override;
+
+protected:
+    // The open-file dialog; FALSE on Cancel.
+    virtual BOOL DoPromptFileName(CString& fileName, BOOL bOpenFileDialog);
+
 private:
     void SetProfileName(LPCTSTR lpszName);
+
+    CPtrArray m_templates;
+    CStringArray m_recentFiles;
+    UINT m_nMaxMRU = 0;
 };
 
 CWinApp* AFXAPI AfxGetApp();

@@ -128,8 +128,16 @@ int CWinThread::Run()
     }
 }
 
+BOOL CWinThread::DispatchThreadMessageEx(MSG* pMsg)
+{
+    AFX_MSGCALL call = {pMsg->message, pMsg->wParam, pMsg->lParam, 0, 0, nullptr, 0};
+    return DispatchMessageMap(pMsg->message, 0, 0, call);
+}
+
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
 {
+    if (pMsg->hwnd == nullptr && pMsg->message != WM_QUIT && DispatchThreadMessageEx(pMsg))
+        return TRUE;
     CWnd* pMainWnd = AfxGetMainWnd();
     if (CWnd::WalkPreTranslateTree(pMainWnd->GetSafeHwnd(), pMsg))
         return TRUE;

@@ -48,7 +48,11 @@ public:
     virtual int Run();
     // Offers the message to the windows from its target up to the main
     // window (each one's PreTranslateMessage). TRUE: it is not dispatched.
+    // Messages posted to the thread itself go to its message map first
+    // (ON_THREAD_MESSAGE).
     virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // The thread's own handler of a window-less message; TRUE when handled.
+    BOOL DispatchThreadMessageEx(MSG* pMsg);
     // One message: get, pre-translate, dispatch. FALSE on WM_QUIT.
     virtual BOOL PumpMessage();
     // lCount 0: the main window and its descendants update the commands

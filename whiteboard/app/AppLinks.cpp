@@ -7,3 +7,7 @@ ISkelvinViewLink* g_pViewLink = nullptr;
 IMainFrameLink* g_pMainFrameLink = nullptr;
 ITimerDisplayLink* g_pTimerDisplayLink = nullptr;
 std::map<int, int> g_mapToolUse;
+IPageViewLink* g_pPageViewLink = nullptr;
+IControlCenterLink* g_pControlCenterLink = nullptr;
+IDeskBarWindowLink* g_pDeskBarWindowLink = nullptr;
+IDrawToolBarLink* g_pDrawToolBarLink = nullptr;

@@ -1,31 +1,824 @@
 #include "whiteboard/app/MainFrame.h"
 
-#include "framework/DC.h"
+#include "engine/model/FOFormProperties.h"
+#include "engine/view/FOMultiPageView.h"
+#include "foundation/FileMapping.h"
+#include "foundation/Guarded.h"
+#include "foundation/Monitors.h"
+#include "foundation/UiLanguage.h"
+#include "framework/DocTemplate.h"
 #include "framework/WinApp.h"
+#include "framework/WndMessages.h"
+#include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/app/ExtDataModel.h"
+#include "whiteboard/app/OBackShape.h"
+#include "whiteboard/app/PageImages.h"
+#include "whiteboard/app/SkelvinApp.h"
+#include "whiteboard/app/SkelvinDoc.h"
+#include "whiteboard/app/WorkMonitor.h"
+#include "whiteboard/res/FrameRes.h"
 
-BEGIN_MESSAGE_MAP(CMainFrame, CWnd)
-    ON_WM_PAINT()
-END_MESSAGE_MAP()
+#include <commctrl.h>
+#include <commdlg.h>
 
-BOOL CMainFrame::CreateFrame()
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+namespace {
+
+const UINT WM_OPEN_PENDING_FILE = WM_APP + 0x2034;
+const int kPageBarHeight = 30;
+const int kPageComboWidth = 50;
+
+CSkelvinApp* App()
 {
-    LPCTSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
-                                      reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
-    return CreateEx(0, cls, AfxGetAppName(), WS_OVERLAPPEDWINDOW, 40, 40, 800, 600, nullptr, nullptr);
+    return dynamic_cast<CSkelvinApp*>(AfxGetApp());
 }
 
-void CMainFrame::OnPaint()
+// The path a second start wrote into the shared block: UTF-16 up to the
+// first zero character (the block is at least one character longer than
+// any path written into it).
+CString ReadHandedOverPath()
 {
-    CPaintDC dc(this);
+    CString path;
+    HANDLE mapping = ::OpenFileMappingW(FILE_MAP_READ, FALSE, SKELVIN_OPENFILE_MAPFILE);
+    if (!mapping)
+        return path;
+    if (const void* view = ::MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0)) {
+        MEMORY_BASIC_INFORMATION info = {};
+        const size_t bytes = ::VirtualQuery(view, &info, sizeof info) ? info.RegionSize : 0;
+        const wchar_t* text = static_cast<const wchar_t*>(view);
+        const size_t chars = bytes / sizeof(wchar_t);
+        size_t length = 0;
+        while (length < chars && text[length] != 0)
+            ++length;
+        if (length < chars)
+            path = CString(text, (int)length);
+        ::UnmapViewOfFile(view);
+    }
+    ::CloseHandle(mapping);
+    return path;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+    ON_WM_CREATE()
+    ON_REGISTERED_MESSAGE(g_nInstanceSearchMessage, &CMainFrame::OnInstanceSearch)
+    ON_MESSAGE(WM_SKELVIN_OPENFILE, &CMainFrame::OnOpenFileHandedOver)
+    ON_MESSAGE(WM_OPEN_PENDING_FILE, &CMainFrame::OnOpenPendingFile)
+    ON_WM_CLOSE()
+    ON_WM_QUERYENDSESSION()
+    ON_WM_SYSCOMMAND()
+    ON_WM_TIMER()
+    ON_WM_DISPLAYCHANGE()
+    ON_WM_HOTKEY()
+    ON_MESSAGE(WM_TRAY_NOTIFY, &CMainFrame::OnTrayNotify)
+    ON_MESSAGE(3024, &CMainFrame::OnUpdateNotice)
+    ON_MESSAGE(3025, &CMainFrame::OnUpdateNotice)
+    ON_MESSAGE(1218, &CMainFrame::OnColorBar)
+    ON_COMMAND(ID_SHOW_DRAW_TOOLBAR, &CMainFrame::OnShowDrawToolBar)
+    ON_COMMAND(ID_SCREEN_DRAW, &CMainFrame::OnScreenDraw)
+    ON_COMMAND_RANGE(ID_MAGNIFIER, ID_CURTAIN, &CMainFrame::OnToolCommand)
+    ON_COMMAND_RANGE(ID_BLANK_SCREEN, ID_BLANK_SCREEN, &CMainFrame::OnToolCommand)
+    ON_COMMAND_RANGE(ID_SCREEN_ZOOM, ID_SCREEN_ZOOM, &CMainFrame::OnToolCommand)
+    ON_COMMAND_RANGE(ID_MEETING_TIMER, ID_MEETING_TIMER, &CMainFrame::OnToolCommand)
+    ON_UPDATE_COMMAND_UI(ID_MAGNIFIER, &CMainFrame::OnUpdateMagnifier)
+    ON_COMMAND_RANGE(ID_WHITEBOARD, ID_WHITEBOARD, &CMainFrame::OnDrawToolBarCommand)
+    ON_COMMAND_RANGE(ID_OSK, ID_OSK, &CMainFrame::OnDrawToolBarCommand)
+    ON_COMMAND_RANGE(ID_DESKTOP_CLOCK, ID_DESKTOP_CLOCK, &CMainFrame::OnDrawToolBarCommand)
+    ON_COMMAND_RANGE(ID_ARROW_POINTER, ID_ARROW_POINTER, &CMainFrame::OnDrawToolBarCommand)
+    ON_COMMAND_RANGE(ID_CAPTURE_SCREEN, ID_CAPTURE_REGION, &CMainFrame::OnDrawToolBarCommand)
+    ON_COMMAND_RANGE(ID_POINTER_SPOTLIGHT, ID_POINTER_SETTINGS, &CMainFrame::OnPointerCommand)
+    ON_COMMAND_RANGE(ID_POINTER_HIGHLIGHT, ID_POINTER_PICTURE, &CMainFrame::OnPointerCommand)
+    ON_COMMAND(ID_SHOW_DESKBAR, &CMainFrame::OnShowDeskBar)
+    ON_COMMAND(ID_LEAVE_DRAWING, &CMainFrame::OnLeaveDrawing)
+    ON_COMMAND(ID_NEXT_PAGE, &CMainFrame::OnNextPage)
+    ON_COMMAND(ID_PREVIOUS_PAGE, &CMainFrame::OnPreviousPage)
+    ON_UPDATE_COMMAND_UI(ID_NEXT_PAGE, &CMainFrame::OnUpdateNextPage)
+    ON_UPDATE_COMMAND_UI(ID_PREVIOUS_PAGE, &CMainFrame::OnUpdatePreviousPage)
+    ON_COMMAND(ID_ADD_PAGE, &CMainFrame::OnAddPage)
+    ON_COMMAND(ID_REMOVE_PAGE, &CMainFrame::OnRemovePage)
+    ON_UPDATE_COMMAND_UI(ID_REMOVE_PAGE, &CMainFrame::OnUpdateRemovePage)
+    ON_COMMAND(ID_PAGE_BACKGROUND, &CMainFrame::OnPageBackground)
+    ON_CONTROL(CBN_SELCHANGE, ID_PAGE_COMBO, &CMainFrame::OnPageComboChoice)
+    ON_CONTROL(CBN_SELENDOK, ID_PAGE_COMBO, &CMainFrame::OnPageComboChoice)
+    ON_COMMAND(ID_FULL_SCREEN, &CMainFrame::OnFullScreen)
+    ON_UPDATE_COMMAND_UI(ID_FULL_SCREEN, &CMainFrame::OnUpdateFullScreen)
+    ON_COMMAND_RANGE(ID_MONITOR_FIRST, ID_MONITOR_LAST, &CMainFrame::OnWorkOnMonitor)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_MONITOR_FIRST, ID_MONITOR_LAST, &CMainFrame::OnUpdateWorkOnMonitor)
+    ON_COMMAND(ID_APP_HELP, &CMainFrame::OnHelp)
+    ON_COMMAND(ID_EXPORT_PAGE, &CMainFrame::OnExport)
+    ON_UPDATE_COMMAND_UI(ID_EXPORT_PAGE, &CMainFrame::OnUpdateExport)
+    ON_COMMAND(ID_SAVE_TO_BOARD, &CMainFrame::OnSaveToBoard)
+    ON_UPDATE_COMMAND_UI(ID_SAVE_TO_BOARD, &CMainFrame::OnUpdateSaveToBoard)
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame()
+    : m_hPageCombo(nullptr), m_hStatusBar(nullptr), m_trayIcon(), m_bTrayIcon(FALSE), m_bFullScreen(0),
+      m_bManualUpdate(0), m_placement()
+{
+    m_placement.length = sizeof m_placement;
+}
+
+CMainFrame::~CMainFrame() = default;
+
+// --- creation ---
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_menuMain.LoadMenu(IDR_MAIN_POPUP))
+        return -1;
+    LangLocalizeMenu(m_menuMain.GetSafeHmenu(), IDR_MAIN_POPUP);
+    // The desk bar's main menu does not offer the upgrade check.
+    if (CMenu* pFirst = m_menuMain.GetSubMenu(0))
+        pFirst->DeleteMenu(ID_CHECK_UPGRADE, MF_BYCOMMAND);
+
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    m_hStatusBar = ::CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
+                                     m_hWnd, (HMENU)(UINT_PTR)0xE801, AfxGetInstanceHandle(), nullptr);
+    m_hPageCombo = ::CreateWindowExW(0, WC_COMBOBOXW, L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 2, 2,
+                                     kPageComboWidth, 200, m_hWnd, (HMENU)(UINT_PTR)ID_PAGE_COMBO,
+                                     AfxGetInstanceHandle(), nullptr);
+    if (!m_hStatusBar || !m_hPageCombo)
+        return -1;
+    ::SendMessageW(m_hPageCombo, WM_SETFONT, (WPARAM)::GetStockObject(DEFAULT_GUI_FONT), 0);
+    ::GetWindowPlacement(m_hWnd, &m_placement);
+    return 0;
+}
+
+BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
+{
+    if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
+        return TRUE;
+    CFODrawView* pView = dynamic_cast<CFODrawView*>(pContext->m_pNewViewClass->CreateObject());
+    if (pView == nullptr)
+        return FALSE;
+    if (pContext->m_pCurrentDoc != nullptr)
+        pContext->m_pCurrentDoc->AddView(pView);
+    // The engine's view makes its own window (scroll bars, drop target).
+    if (!pView->Create(this, CRect(0, 0, 0, 0), AFX_IDW_PANE_FIRST)) {
+        if (pView->m_hWnd == nullptr)
+            delete pView;
+        return FALSE;
+    }
+    SetActiveView(pView, FALSE);
+    return TRUE;
+}
+
+void CMainFrame::RecalcLayout(BOOL)
+{
+    if (m_hWnd == nullptr)
+        return;
     CRect rc;
     GetClientRect(&rc);
-    dc.SetBkMode(TRANSPARENT);
-    dc.DrawText(AfxGetAppName(), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (m_hStatusBar && ::IsWindowVisible(m_hStatusBar)) {
+        ::SendMessageW(m_hStatusBar, WM_SIZE, 0, 0);
+        CRect rcBar;
+        ::GetWindowRect(m_hStatusBar, &rcBar);
+        rc.bottom -= rcBar.Height();
+    }
+    if (m_hPageCombo && ::IsWindowVisible(m_hPageCombo))
+        rc.top += kPageBarHeight;
+    if (HWND hView = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))
+        ::MoveWindow(hView, rc.left, rc.top, rc.Width(), std::max(0, (int)rc.Height()), TRUE);
+}
+
+void CMainFrame::ActivateFrame(int)
+{
 }
 
 void CMainFrame::PostNcDestroy()
 {
-    // The frame is the last window: ending it ends the program.
-    PostQuitMessage(0);
+    // The program's main window: its end ends the program.
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != nullptr && pApp->m_pMainWnd == this) {
+        pApp->m_pMainWnd = nullptr;
+        ::PostQuitMessage(0);
+    }
     delete this;
+}
+
+void CMainFrame::CreateToolbarAndTrayIcon()
+{
+    Guarded(L"CMainFrame", L"CreateToolbarAndTrayIcon", [&] {
+        if (g_pDrawToolBarLink && g_pDrawToolBarLink->Create(this)) {
+            if (HWND hBar = g_pDrawToolBarLink->GetHwnd()) {
+                ::ShowWindow(hBar, SW_SHOW);
+                ::SetWindowPos(hBar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            }
+        }
+        m_trayIcon = {};
+        m_trayIcon.cbSize = NOTIFYICONDATAW_V3_SIZE;
+        m_trayIcon.hWnd = m_hWnd;
+        m_trayIcon.uID = kTrayIconId;
+        m_trayIcon.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
+        m_trayIcon.uCallbackMessage = WM_TRAY_NOTIFY;
+        m_trayIcon.hIcon = ::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+        lstrcpynW(m_trayIcon.szTip, L"Quorvin Pro", ARRAYSIZE(m_trayIcon.szTip));
+        m_bTrayIcon = ::Shell_NotifyIconW(NIM_ADD, &m_trayIcon);
+    });
+}
+
+void CMainFrame::RemoveTrayIcon()
+{
+    if (m_bTrayIcon)
+        ::Shell_NotifyIconW(NIM_DELETE, &m_trayIcon);
+    m_bTrayIcon = FALSE;
+}
+
+// --- the document and the view ---
+
+CSkelvinDoc* CMainFrame::GetDocument()
+{
+    return dynamic_cast<CSkelvinDoc*>(GetActiveDocument());
+}
+
+CFOMultiPageView* CMainFrame::GetPageView() const
+{
+    return dynamic_cast<CFOMultiPageView*>(GetActiveView());
+}
+
+void CMainFrame::RefreshViewLayout()
+{
+    if (!IsWindowVisible())
+        return;
+    if (CFOMultiPageView* pView = GetPageView())
+        pView->UpdateScrollLayout();
+}
+
+void CMainFrame::MakeCurrent(int nPageId)
+{
+    if (CSkelvinDoc* pDoc = GetDocument())
+        pDoc->SelectPage(nPageId);
+}
+
+CString CMainFrame::GetMessageString(UINT nID) const
+{
+    CString text = LangLoadString(nID);
+    const int nBreak = text.Find(L'\n');
+    return nBreak < 0 ? text : text.Left(nBreak);
+}
+
+// --- instance search and hand-over ---
+
+LRESULT CMainFrame::OnInstanceSearch(WPARAM, LPARAM)
+{
+    return g_nInstanceSearchMessage;
+}
+
+LRESULT CMainFrame::OnOpenFileHandedOver(WPARAM, LPARAM)
+{
+    // The sender waits for this answer before it closes the block: read it
+    // now, open later, so that no question of the open keeps it waiting.
+    const CString path = ReadHandedOverPath();
+    if (path.IsEmpty())
+        return 0;
+    m_strPendingFile = path;
+    PostMessage(WM_OPEN_PENDING_FILE);
+    return 0;
+}
+
+LRESULT CMainFrame::OnOpenPendingFile(WPARAM, LPARAM)
+{
+    const CString path = m_strPendingFile;
+    m_strPendingFile.Empty();
+    if (CSkelvinApp* pApp = App())
+        pApp->OpenHandedOverFile(path);
+    return 0;
+}
+
+// --- closing ---
+
+void CMainFrame::OnClose()
+{
+    Guarded(L"CMainFrame", L"OnClose", [&] {
+        CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
+        if (g_pDrawToolBarLink && g_pDrawToolBarLink->GetHwnd())
+            option.m_bToolBoxVisible = ::IsWindowVisible(g_pDrawToolBarLink->GetHwnd()) ? 1 : 0;
+        RemoveTrayIcon();
+        if (g_pDrawToolBarLink && g_pDrawToolBarLink->GetHwnd())
+            ::SendMessageW(g_pDrawToolBarLink->GetHwnd(), WM_CLOSE, 0, 0);
+    });
+    DestroyWindow();
+}
+
+BOOL CMainFrame::OnQueryEndSession()
+{
+    Guarded(L"CMainFrame", L"OnQueryEndSession", [&] {
+        CCoreVantor& services = CCoreVantor::GetInstance();
+        services.m_option.Save(services.m_strDataFolder);
+        if (g_pPageViewLink)
+            g_pPageViewLink->EndScreenDrawing();
+        if (CSkelvinApp* pApp = App())
+            pApp->SaveProfile(0);
+    });
+    return TRUE;
+}
+
+void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    // Closing the frame leaves drawing; only Exit ends the program.
+    if ((nID & 0xFFF0) == SC_CLOSE) {
+        OnLeaveDrawing();
+        return;
+    }
+    CFrameWnd::OnSysCommand(nID, lParam);
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == 1 || nIDEvent == 2)
+        KillTimer(nIDEvent);
+    CFrameWnd::OnTimer(nIDEvent);
+}
+
+void CMainFrame::OnDisplayChange(UINT, int, int)
+{
+    // The frame keeps covering the working monitor, wherever it lies.
+    const CRect monitor = GetWorkMonitorRect();
+    ::SetWindowPos(m_hWnd, nullptr, monitor.left, monitor.top, monitor.Width(), monitor.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CMainFrame::OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2)
+{
+    if (g_pControlCenterLink)
+        g_pControlCenterLink->OnHookKeydown(nHotKeyId, MAKELPARAM(nKey1, nKey2));
+}
+
+LRESULT CMainFrame::OnUpdateNotice(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CMainFrame::OnColorBar(WPARAM wParam, LPARAM lParam)
+{
+    if (g_pDrawToolBarLink)
+        g_pDrawToolBarLink->OnColorBar(wParam, lParam);
+    return 0;
+}
+
+// --- tray ---
+
+LRESULT CMainFrame::OnTrayNotify(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != kTrayIconId)
+        return 0;
+    Guarded(L"", L"OnTaskBarN", [&] {
+        switch (LOWORD(lParam)) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            OnShowDeskBar();
+            break;
+        case WM_RBUTTONUP:
+            ShowTrayMenu();
+            break;
+        default:
+            break;
+        }
+    });
+    return 0;
+}
+
+void CMainFrame::ShowTrayMenu()
+{
+    CMenu* pPopup = m_menuMain.GetSubMenu(1);
+    if (pPopup == nullptr)
+        return;
+    FillMonitorMenu(pPopup, 2);
+    POINT pt = {};
+    ::GetCursorPos(&pt);
+    SetForegroundWindow();
+    ::TrackPopupMenu(pPopup->GetSafeHmenu(), TPM_LEFTALIGN | TPM_RIGHTBUTTON, pt.x, pt.y, 0, m_hWnd, nullptr);
+    PostMessage(WM_NULL);
+}
+
+void CMainFrame::FillMonitorMenu(CMenu* pMenu, int nPos)
+{
+    CMenu* pSub = pMenu != nullptr ? pMenu->GetSubMenu(nPos) : nullptr;
+    if (pSub == nullptr)
+        return;
+    while (pSub->GetMenuItemCount() > 0)
+        pSub->DeleteMenu(0, MF_BYPOSITION);
+    m_monitorCommands.RemoveAll();
+
+    UINT nID = ID_MONITOR_FIRST + 1;
+    CString text;
+    text.Format(LangGetTextEx(L"154", L"%d. Primary Monitor"), 1);
+    pSub->AppendMenu(MF_STRING, nID, text);
+    const CMonitor primary = CMonitors::GetPrimaryMonitor();
+    m_monitorCommands.SetAt(nID, primary.GetHandle());
+    CMonitors monitors;
+    const int count = CMonitors::GetMonitorCount();
+    for (int i = 0; i < count && nID < ID_MONITOR_LAST; ++i) {
+        const CMonitor monitor = monitors.GetMonitor(i);
+        if (monitor == primary)
+            continue;
+        ++nID;
+        text.Format(LangGetTextEx(L"155", L"%d. External Monitor %d"), (int)(nID - ID_MONITOR_FIRST),
+                    (int)(nID - ID_MONITOR_FIRST - 1));
+        pSub->AppendMenu(MF_STRING, nID, text);
+        m_monitorCommands.SetAt(nID, monitor.GetHandle());
+    }
+}
+
+HMONITOR CMainFrame::MonitorOfCommand(UINT nID) const
+{
+    HMONITOR monitor = nullptr;
+    return m_monitorCommands.Lookup(nID, monitor) ? monitor : nullptr;
+}
+
+void CMainFrame::OnWorkOnMonitor(UINT nID)
+{
+    HMONITOR monitor = MonitorOfCommand(nID);
+    if (monitor == nullptr)
+        return;
+    if (g_pControlCenterLink)
+        g_pControlCenterLink->SwitchWorkMonitor(monitor, TRUE);
+    if (g_pDeskBarWindowLink)
+        g_pDeskBarWindowLink->RefreshMonitorChoice();
+}
+
+void CMainFrame::OnUpdateWorkOnMonitor(CCmdUI* pCmdUI)
+{
+    HMONITOR monitor = MonitorOfCommand(pCmdUI->m_nID);
+    const CRect work = GetWorkMonitorRect();
+    MONITORINFO info = {sizeof info};
+    const BOOL bWorking = monitor && ::GetMonitorInfoW(monitor, &info) && CRect(info.rcMonitor) == work;
+    pCmdUI->Enable(monitor != nullptr);
+    pCmdUI->SetCheck(bWorking ? 1 : 0);
+}
+
+// --- tools, bars and panes ---
+
+void CMainFrame::OnShowDrawToolBar()
+{
+    HWND hBar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr;
+    if (hBar == nullptr)
+        return;
+    ::ShowWindow(hBar, SW_SHOW);
+    ::SetForegroundWindow(hBar);
+    ::SetWindowPos(hBar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void CMainFrame::OnScreenDraw()
+{
+    if (g_pControlCenterLink)
+        if (CSkelvinDoc* pDoc = GetDocument())
+            g_pControlCenterLink->bDraw(pDoc->m_nLastDrawTool);
+    OnShowDrawToolBar();
+}
+
+void CMainFrame::OnToolCommand(UINT nID)
+{
+    if (!g_pControlCenterLink)
+        return;
+    if (nID == ID_MAGNIFIER)
+        g_pControlCenterLink->bOnZoom();
+    else if (nID == ID_SPOTLIGHT)
+        g_pControlCenterLink->bDraw(0);
+    else if (nID == ID_CURTAIN)
+        g_pControlCenterLink->bDraw(1);
+    else if (nID == ID_BLANK_SCREEN)
+        g_pControlCenterLink->bOnBlankScreen();
+    else if (nID == ID_SCREEN_ZOOM)
+        g_pControlCenterLink->bDraw(2);
+    else if (nID == ID_MEETING_TIMER)
+        g_pControlCenterLink->bStartCountDown();
+}
+
+void CMainFrame::OnUpdateMagnifier(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(g_pControlCenterLink && g_pControlCenterLink->IsMagnifierOn() ? 1 : 0);
+}
+
+void CMainFrame::OnDrawToolBarCommand(UINT nID)
+{
+    if (HWND hBar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr)
+        ::SendMessageW(hBar, WM_COMMAND, nID, 0);
+}
+
+void CMainFrame::OnPointerCommand(UINT nID)
+{
+    if (HWND hBar = g_pDeskBarWindowLink ? g_pDeskBarWindowLink->GetHwnd() : nullptr)
+        ::SendMessageW(hBar, WM_COMMAND, nID, 0);
+}
+
+void CMainFrame::OnShowDeskBar()
+{
+    if (!g_pDeskBarWindowLink)
+        return;
+    HWND hBar = g_pDeskBarWindowLink->GetHwnd();
+    if (hBar == nullptr)
+        return;
+    g_pDeskBarWindowLink->RestoreBar();
+    g_pDeskBarWindowLink->SlideAutohideBar();
+    ::SetForegroundWindow(hBar);
+    if (g_pDeskBarWindowLink->IsDocked())
+        ::SetWindowPos(hBar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// --- layouts ---
+
+void CMainFrame::StorePlacement()
+{
+    if (GetStyle() & WS_CAPTION) {
+        m_placement.length = sizeof m_placement;
+        ::GetWindowPlacement(m_hWnd, &m_placement);
+    }
+}
+
+void CMainFrame::ShowPageBar(BOOL bShow)
+{
+    if (m_hPageCombo)
+        ::ShowWindow(m_hPageCombo, bShow ? SW_SHOW : SW_HIDE);
+}
+
+void CMainFrame::LayoutForPage(int nPageId)
+{
+    if (nPageId == CSkelvinDoc::ScreenPageId) {
+        ApplyLayout(FALSE);
+        return;
+    }
+    ApplyLayout(TRUE);
+    UpdatePageCombo(TRUE);
+}
+
+void CMainFrame::ApplyLayout(BOOL bBoard)
+{
+    Guarded(L"CMainFrame", L"ApplyLayout", [&] {
+        const CRect monitor = GetWorkMonitorRect();
+        const BOOL bTopmost = CCoreVantor::GetInstance().m_option.m_bTopmost;
+        const DWORD popupStyle = WS_POPUP | WS_CLIPCHILDREN;
+        const DWORD captionStyles = WS_OVERLAPPEDWINDOW;
+        if (!bBoard) {
+            StorePlacement();
+            if (CSkelvinDoc* pDoc = GetDocument())
+                if (CFOMultiPageModel* pPage = pDoc->GetManager()->GetCurrentPage())
+                    pPage->SetFormRect(CRect(0, 0, monitor.Width(), monitor.Height()));
+            ModifyStyle(captionStyles, popupStyle);
+            ModifyStyleEx(WS_EX_APPWINDOW, WS_EX_TOOLWINDOW);
+            ::SetMenu(m_hWnd, nullptr);
+            ShowPageBar(FALSE);
+            ::ShowWindow(m_hStatusBar, SW_HIDE);
+            ::SetWindowPos(m_hWnd, bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, monitor.left, monitor.top,
+                           monitor.Width(), monitor.Height(), SWP_FRAMECHANGED | SWP_NOACTIVATE);
+            if (g_pControlCenterLink)
+                g_pControlCenterLink->KeepToolWindowsOnTop();
+            RecalcLayout();
+            return;
+        }
+        ShowWindow(SW_HIDE);
+        if (m_bFullScreen) {
+            StorePlacement();
+            ModifyStyle(captionStyles, popupStyle);
+            ModifyStyleEx(WS_EX_APPWINDOW, WS_EX_TOOLWINDOW);
+            ::SetMenu(m_hWnd, nullptr);
+            ShowPageBar(TRUE);
+            ::ShowWindow(m_hStatusBar, SW_HIDE);
+            ::SetWindowPos(m_hWnd, HWND_TOPMOST, monitor.left, monitor.top, monitor.Width(), monitor.Height(),
+                           SWP_FRAMECHANGED);
+        } else {
+            ModifyStyle(popupStyle & ~WS_CLIPCHILDREN, captionStyles);
+            ModifyStyleEx(WS_EX_TOOLWINDOW, WS_EX_APPWINDOW);
+            if (::GetMenu(m_hWnd) == nullptr)
+                ::SetMenu(m_hWnd, ::LoadMenuW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME)));
+            ShowPageBar(TRUE);
+            ::ShowWindow(m_hStatusBar, SW_SHOW);
+            CRect& normal = *reinterpret_cast<CRect*>(&m_placement.rcNormalPosition);
+            if (normal.left < monitor.left || normal.left >= monitor.right)
+                normal.OffsetRect(monitor.left - normal.left, 0);
+            m_placement.showCmd = SW_SHOWNORMAL;
+            ::SetWindowPlacement(m_hWnd, &m_placement);
+            ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
+        }
+        RecalcLayout();
+        ShowWindow(SW_SHOW);
+        RefreshViewLayout();
+    });
+}
+
+void CMainFrame::OnLeaveDrawing()
+{
+    Guarded(L"CMainFrame", L"OnLeaveDrawing", [&] {
+        if (g_pPageViewLink)
+            g_pPageViewLink->bSwitchState(1);
+        else
+            ShowWindow(SW_HIDE);
+        CSkelvinDoc* pDoc = GetDocument();
+        CFOMultiPageModel* pPage = pDoc ? pDoc->GetManager()->GetCurrentPage() : nullptr;
+        if (pPage && pPage->GetPageId() != CSkelvinDoc::ScreenPageId) {
+            StorePlacement();
+            pDoc->m_nLastBoardPage = pPage->GetPageId();
+            MakeCurrent(CSkelvinDoc::ScreenPageId);
+        }
+        ShowPageBar(FALSE);
+        if (g_pControlCenterLink)
+            g_pControlCenterLink->KeepToolWindowsOnTop();
+    });
+}
+
+void CMainFrame::OnFullScreen()
+{
+    m_bFullScreen = !m_bFullScreen;
+    ApplyLayout(TRUE);
+}
+
+void CMainFrame::OnUpdateFullScreen(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_bFullScreen ? 1 : 0);
+}
+
+// --- pages ---
+
+void CMainFrame::UpdatePageCombo(BOOL bRefill)
+{
+    CSkelvinDoc* pDoc = GetDocument();
+    if (m_hPageCombo == nullptr || pDoc == nullptr)
+        return;
+    if (bRefill) {
+        ::SendMessageW(m_hPageCombo, CB_RESETCONTENT, 0, 0);
+        const int count = pDoc->GetManager()->GetPageCount();
+        for (int i = 1; i < count; ++i) {
+            CString text;
+            text.Format(L"%d", i);
+            ::SendMessageW(m_hPageCombo, CB_ADDSTRING, 0, (LPARAM)(LPCWSTR)text);
+        }
+    }
+    ::SendMessageW(m_hPageCombo, CB_SETCURSEL, (WPARAM)(pDoc->GetCurrentPageIndex() - 1), 0);
+}
+
+void CMainFrame::OnNextPage()
+{
+    if (CSkelvinDoc* pDoc = GetDocument())
+        pDoc->StepPage(TRUE);
+    UpdatePageCombo(FALSE);
+    RefreshViewLayout();
+}
+
+void CMainFrame::OnPreviousPage()
+{
+    if (CSkelvinDoc* pDoc = GetDocument())
+        pDoc->StepPage(FALSE);
+    UpdatePageCombo(FALSE);
+    RefreshViewLayout();
+}
+
+void CMainFrame::OnUpdateNextPage(CCmdUI* pCmdUI)
+{
+    CSkelvinDoc* pDoc = GetDocument();
+    pCmdUI->Enable(pDoc && pDoc->HasNextPage());
+}
+
+void CMainFrame::OnUpdatePreviousPage(CCmdUI* pCmdUI)
+{
+    CSkelvinDoc* pDoc = GetDocument();
+    pCmdUI->Enable(pDoc && pDoc->HasPreviousPage());
+}
+
+void CMainFrame::OnAddPage()
+{
+    CSkelvinDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    CFOMultiPageModel* pPage = pDoc->GetManager()->AddNewPage(CString());
+    if (pPage == nullptr)
+        return;
+    MakeCurrent(pPage->GetPageId());
+    pDoc->SetModifiedFlag(TRUE);
+    UpdatePageCombo(TRUE);
+    RefreshViewLayout();
+}
+
+void CMainFrame::OnRemovePage()
+{
+    CSkelvinDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    CExtDataManager* pManager = pDoc->GetManager();
+    CFOMultiPageModel* pPage = pManager->GetCurrentPage();
+    if (pPage == nullptr || pPage->GetPageId() == CSkelvinDoc::ScreenPageId || pManager->GetPageCount() < 3)
+        return;
+    const int nNext = pDoc->GetPageAfterRemoval(pPage->GetPageId());
+    if (pManager->RemovePage(pPage) == nullptr)
+        return;
+    delete pPage;
+    pDoc->SetModifiedFlag(TRUE);
+    if (nNext == CSkelvinDoc::ScreenPageId)
+        OnLeaveDrawing();
+    else
+        MakeCurrent(nNext);
+    UpdatePageCombo(TRUE);
+}
+
+void CMainFrame::OnUpdateRemovePage(CCmdUI* pCmdUI)
+{
+    CSkelvinDoc* pDoc = GetDocument();
+    pCmdUI->Enable(pDoc && pDoc->GetManager()->GetPageCount() > 2);
+}
+
+void CMainFrame::OnPageComboChoice()
+{
+    CSkelvinDoc* pDoc = GetDocument();
+    const int sel = (int)::SendMessageW(m_hPageCombo, CB_GETCURSEL, 0, 0);
+    if (pDoc == nullptr || sel < 0)
+        return;
+    wchar_t text[32] = {};
+    if ((int)::SendMessageW(m_hPageCombo, CB_GETLBTEXTLEN, sel, 0) >= (int)ARRAYSIZE(text))
+        return;
+    ::SendMessageW(m_hPageCombo, CB_GETLBTEXT, sel, (LPARAM)text);
+    if (text[0] == 0)
+        return;
+    const int position = _wtoi(text);
+    int i = 0;
+    const CFOPageList& pages = pDoc->GetManager()->GetPages();
+    for (POSITION pos = pages.GetHeadPosition(); pos; ++i) {
+        CFOMultiPageModel* pPage = pages.GetNext(pos);
+        if (i == position) {
+            pDoc->SelectPage(pPage->GetPageId());
+            break;
+        }
+    }
+    RefreshViewLayout();
+}
+
+void CMainFrame::OnPageBackground()
+{
+    CSkelvinDoc* pDoc = GetDocument();
+    CFOMultiPageModel* pPage = pDoc ? pDoc->GetManager()->GetCurrentPage() : nullptr;
+    if (pPage == nullptr || pPage->GetPageId() == CSkelvinDoc::ScreenPageId)
+        return;
+    static COLORREF custom[16] = {};
+    CHOOSECOLORW cc = {};
+    cc.lStructSize = sizeof cc;
+    cc.hwndOwner = m_hWnd;
+    cc.lpCustColors = custom;
+    cc.Flags = CC_ANYCOLOR;
+    if (!::ChooseColorW(&cc))
+        return;
+    if (CFOFormProperties* pForm = pPage->GetFormProperties())
+        pForm->SetPageColor(cc.rgbResult);
+    if (CExtDataModel* pExt = dynamic_cast<CExtDataModel*>(pPage))
+        if (OBackShape* pBack = pExt->GetBack())
+            pBack->SetBackImage(1, CString());
+    pDoc->SetModifiedFlag(TRUE);
+    pPage->NotifyObservers(1000, nullptr);
+}
+
+// --- help ---
+
+void CMainFrame::OnHelp()
+{
+    // The viewer is loaded only when asked for: most runs never need it.
+    typedef HWND(WINAPI * HtmlHelpFn)(HWND, LPCWSTR, UINT, DWORD_PTR);
+    static HMODULE viewer = ::LoadLibraryW(L"hhctrl.ocx");
+    HtmlHelpFn htmlHelp = viewer ? (HtmlHelpFn)(void*)::GetProcAddress(viewer, "HtmlHelpW") : nullptr;
+    if (htmlHelp)
+        htmlHelp(nullptr, CCoreVantor::GetInstance().m_strHelpFile, 0 /* display the topic */, 0);
+}
+
+// --- page images ---
+
+void CMainFrame::OnExport()
+{
+    CFODrawView* pView = GetPageView();
+    if (pView == nullptr)
+        return;
+    CString path;
+    if (!PromptExportPath(m_hWnd, path))
+        return;
+    if (!ExportPage(pView, path))
+        MessageBox(LangGetTextEx(L"28184", L"The page could not be written to this file."), nullptr,
+                   MB_OK | MB_ICONWARNING);
+}
+
+void CMainFrame::OnUpdateExport(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsWindowVisible());
+}
+
+void CMainFrame::OnSaveToBoard()
+{
+    CSkelvinDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    HDC hFrozen = g_pPageViewLink ? g_pPageViewLink->GetFrozenScreenDC() : nullptr;
+    CExtDataModel* pNew = SaveScreenToBoard(pDoc, hFrozen);
+    if (pNew == nullptr)
+        return;
+    if (g_pDeskBarWindowLink)
+        g_pDeskBarWindowLink->RefreshNavigator(pNew->GetPageId());
+    ::MessageBoxW(m_hWnd, LangGetTextEx(L"101", L"The screen have saved to a new board."), L"", MB_OK);
+}
+
+void CMainFrame::OnUpdateSaveToBoard(CCmdUI* pCmdUI)
+{
+    CSkelvinDoc* pDoc = GetDocument();
+    CFOMultiPageModel* pPage = pDoc ? pDoc->GetManager()->GetCurrentPage() : nullptr;
+    const int mode = g_pPageViewLink ? g_pPageViewLink->GetDisplayMode() : 1;
+    pCmdUI->Enable(mode != 1 && pPage && pPage->GetPageId() == CSkelvinDoc::ScreenPageId);
 }

@@ -1,17 +1,123 @@
-// The whiteboard's main window.
+// The whiteboard's main frame. Hidden most of the time: it shows the page
+// view for screen drawing (a borderless pop-up over the working monitor) and
+// for whiteboard pages (a normal window, or full screen). It owns the tray
+// icon and its menu, answers a second start's search, and routes the
+// program's commands, which arrive alike from its menus, the tray menu, the
+// desk bar and the drawing tool bar.
 #pragma once
-#include "framework/Wnd.h"
 
-class CMainFrame : public CWnd
+#include "framework/FrameWnd.h"
+#include "framework/Map.h"
+#include "framework/Menu.h"
+
+#include <shellapi.h>
+
+class CSkelvinDoc;
+class CFOMultiPageView;
+
+// The tray icon's id and callback message.
+const UINT kTrayIconId = 112;
+const UINT WM_TRAY_NOTIFY = 1134;
+
+class CMainFrame : public CFrameWnd
 {
+    DECLARE_DYNCREATE(CMainFrame)
 public:
-    // Creates the window. The object deletes itself when its window ends,
-    // and also when the window cannot be created: after FALSE the caller
-    // must not touch it.
-    BOOL CreateFrame();
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The drawing tool bar and the tray icon, once the desk bar exists.
+    void CreateToolbarAndTrayIcon();
+    // The page view's display mode changed: page 1000 takes the screen
+    // layout, any other page the board layout.
+    void LayoutForPage(int nPageId);
+    void ApplyLayout(BOOL bBoard);
+    // The page combo lists "1" .. page count - 1 (when bRefill) and selects
+    // the current page's entry.
+    void UpdatePageCombo(BOOL bRefill);
+    // Rebuilds the "Work on Monitor" sub-menu at nPos of pMenu: the primary
+    // monitor as 34108, the others from 34109 on.
+    void FillMonitorMenu(CMenu* pMenu, int nPos);
+    // The monitor a command of the "Work on Monitor" menu stands for.
+    HMONITOR MonitorOfCommand(UINT nID) const;
+    CMenu& GetMainMenu() { return m_menuMain; }
+    HWND GetPageCombo() const { return m_hPageCombo; }
+
+    // The prompt of a command: its language string up to the first line break.
+    CString GetMessageString(UINT nID) const;
+    // Start, New and Open never show the frame: the layouts do.
+    void ActivateFrame(int nCmdShow = -1) override;
+
+    CSkelvinDoc* GetDocument();
+    CFOMultiPageView* GetPageView() const;
+
+    afx_msg void OnLeaveDrawing();
 
 protected:
-    afx_msg void OnPaint();
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
     void PostNcDestroy() override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg LRESULT OnInstanceSearch(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOpenFileHandedOver(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOpenPendingFile(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnClose();
+    afx_msg BOOL OnQueryEndSession();
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDisplayChange(UINT nImageDepth, int cxScreen, int cyScreen);
+    afx_msg void OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2);
+    afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateNotice(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorBar(WPARAM wParam, LPARAM lParam);
+
+    afx_msg void OnShowDrawToolBar();
+    afx_msg void OnScreenDraw();
+    afx_msg void OnToolCommand(UINT nID);
+    afx_msg void OnDrawToolBarCommand(UINT nID);
+    afx_msg void OnPointerCommand(UINT nID);
+    afx_msg void OnShowDeskBar();
+    afx_msg void OnNextPage();
+    afx_msg void OnPreviousPage();
+    afx_msg void OnUpdateNextPage(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePreviousPage(CCmdUI* pCmdUI);
+    afx_msg void OnAddPage();
+    afx_msg void OnRemovePage();
+    afx_msg void OnUpdateRemovePage(CCmdUI* pCmdUI);
+    afx_msg void OnPageBackground();
+    afx_msg void OnPageComboChoice();
+    afx_msg void OnFullScreen();
+    afx_msg void OnUpdateFullScreen(CCmdUI* pCmdUI);
+    afx_msg void OnWorkOnMonitor(UINT nID);
+    afx_msg void OnUpdateWorkOnMonitor(CCmdUI* pCmdUI);
+    afx_msg void OnHelp();
+    afx_msg void OnExport();
+    afx_msg void OnUpdateExport(CCmdUI* pCmdUI);
+    afx_msg void OnSaveToBoard();
+    afx_msg void OnUpdateSaveToBoard(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateMagnifier(CCmdUI* pCmdUI);
+
+    // The page becomes current in the manager and for the tools controller.
+    void MakeCurrent(int nPageId);
+    // When the frame shows, the view lays its scroll bars out again.
+    void RefreshViewLayout();
+    void StorePlacement();
+    void ShowPageBar(BOOL bShow);
+    void RemoveTrayIcon();
+    // The tray's right-button menu at the cursor.
+    void ShowTrayMenu();
+
+    CMenu m_menuMain;
+    CMap<UINT, UINT, HMONITOR, HMONITOR> m_monitorCommands;
+    HWND m_hPageCombo;
+    HWND m_hStatusBar;
+    NOTIFYICONDATAW m_trayIcon;
+    BOOL m_bTrayIcon;
+    int m_bFullScreen;
+    int m_bManualUpdate;
+    WINDOWPLACEMENT m_placement;
+    CString m_strPendingFile;
+
     DECLARE_MESSAGE_MAP()
 };

@@ -55,6 +55,12 @@ BOOL CMirrorFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pE
         slash = fwd;
     folder = slash >= 0 ? folder.Left(slash + 1) : CString(_T("."));
     TCHAR mirror[MAX_PATH];
+    // The temporary's name (folder, prefix, number, ".tmp") must fit the
+    // buffer: the system call does not check.
+    if (folder.GetLength() >= MAX_PATH - 14) {
+        SetError(pError, ERROR_FILENAME_EXCED_RANGE, lpszFileName);
+        return FALSE;
+    }
     if (!GetTempFileName(folder, _T("qv~"), 0, mirror)) {
         SetError(pError, static_cast<LONG>(GetLastError()), lpszFileName);
         return FALSE;

@@ -196,3 +196,16 @@ TEST_F(MirrorFileTest, FailedReplaceLeavesTheOldFile)
     CloseHandle(other);
     ExpectUntouched();
 }
+
+TEST_F(MirrorFileTest, AFolderTooLongForTheTemporaryFailsAtOpen)
+{
+    CString deep = folder.Path(_T(""));
+    while (deep.GetLength() < MAX_PATH + 20) {
+        deep += _T("\\a-folder-with-a-long-name");
+        ASSERT_TRUE(::CreateDirectory(deep, nullptr));
+    }
+    CMirrorFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(deep + _T("\\x.qvb"), CFile::modeCreate | CFile::modeWrite, &error));
+    EXPECT_EQ(CFileException::badPath, error.m_cause);
+}

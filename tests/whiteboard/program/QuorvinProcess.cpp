@@ -1,0 +1,139 @@
+#include "QuorvinProcess.h"
+
+#include <vector>
+
+namespace {
+
+struct Search
+{
+    DWORD pid;
+    bool dialogs;
+    bool visible;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK Collect(HWND hwnd, LPARAM lp)
+{
+    Search* s = reinterpret_cast<Search*>(lp);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != s->pid)
+        return TRUE;
+    if (s->dialogs) {
+        wchar_t cls[16] = {};
+        ::GetClassNameW(hwnd, cls, 16);
+        if (wcscmp(cls, L"#32770") != 0 || !::IsWindowVisible(hwnd))
+            return TRUE;
+    } else if (s->visible && !::IsWindowVisible(hwnd)) {
+        return TRUE;
+    }
+    s->found.push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> WindowsOf(DWORD pid, bool dialogs, bool visible)
+{
+    Search s = {pid, dialogs, visible, {}};
+    ::EnumWindows(Collect, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+} // namespace
+
+UINT InstanceSearchMessage()
+{
+    static const UINT message = ::RegisterWindowMessageW(L"SKELVINFIND-46E5F037-5C31-4fbf-8265-2F0AA7A4A547");
+    return message;
+}
+
+CString WindowsPath(const char* unixPath)
+{
+    CString path = L"Z:";
+    for (const char* p = unixPath; *p; ++p)
+        path += (*p == '/') ? L'\\' : static_cast<wchar_t>(*p);
+    return path;
+}
+
+CString QuorvinProcess::InstallIn(const CString& folder)
+{
+    CString exe = folder + L"\\Quorvin.exe";
+    ::CopyFileW(WindowsPath(QUORVIN_EXE), exe, FALSE);
+    return exe;
+}
+
+QuorvinProcess::~QuorvinProcess()
+{
+    if (m_pi.hProcess) {
+        if (IsRunning()) {
+            ::TerminateProcess(m_pi.hProcess, 99);
+            ::WaitForSingleObject(m_pi.hProcess, 5000);
+        }
+        ::CloseHandle(m_pi.hThread);
+        ::CloseHandle(m_pi.hProcess);
+    }
+}
+
+bool QuorvinProcess::Start(const CString& exe, const CString& args)
+{
+    CString line = L"\"" + exe + L"\"";
+    if (!args.IsEmpty())
+        line += L" " + args;
+    std::vector<wchar_t> buffer((LPCWSTR)line, (LPCWSTR)line + line.GetLength() + 1);
+    STARTUPINFOW si = {sizeof si};
+    const int slash = exe.ReverseFind(L'\\');
+    const CString folder = exe.Left(slash);
+    return ::CreateProcessW(exe, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &si, &m_pi) != FALSE;
+}
+
+HWND QuorvinProcess::WaitForFrame(DWORD timeoutMs)
+{
+    const DWORD start = ::GetTickCount();
+    do {
+        for (HWND hwnd : WindowsOf(m_pi.dwProcessId, false, false)) {
+            DWORD_PTR answer = 0;
+            if (::SendMessageTimeoutW(hwnd, InstanceSearchMessage(), 0, 0, SMTO_ABORTIFHUNG, 1000, &answer) &&
+                answer == InstanceSearchMessage())
+                return hwnd;
+        }
+        if (!IsRunning())
+            return nullptr;
+        ::Sleep(50);
+    } while (::GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
+DWORD QuorvinProcess::WaitForExit(DWORD timeoutMs)
+{
+    DWORD code = STILL_ACTIVE;
+    if (::WaitForSingleObject(m_pi.hProcess, timeoutMs) == WAIT_OBJECT_0)
+        ::GetExitCodeProcess(m_pi.hProcess, &code);
+    return code;
+}
+
+bool QuorvinProcess::IsRunning() const
+{
+    return m_pi.hProcess && ::WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+HWND QuorvinProcess::WaitForDialog(DWORD timeoutMs) const
+{
+    const DWORD start = ::GetTickCount();
+    do {
+        std::vector<HWND> found = WindowsOf(m_pi.dwProcessId, true, true);
+        if (!found.empty())
+            return found.front();
+        ::Sleep(50);
+    } while (::GetTickCount() - start < timeoutMs && IsRunning());
+    return nullptr;
+}
+
+std::vector<HWND> QuorvinProcess::VisibleWindows() const
+{
+    return WindowsOf(m_pi.dwProcessId, false, true);
+}
+
+DWORD QuorvinProcess::Exit(HWND frame)
+{
+    ::PostMessageW(frame, WM_COMMAND, 57665, 0);
+    return WaitForExit();
+}

@@ -1,0 +1,48 @@
+// One run of the real Quorvin program from a scratch folder: the program
+// keeps its options and "Default.qvx" beside itself, so each test gets a
+// copy of the executable in a folder of its own.
+#pragma once
+
+#include "framework/String.h"
+
+#include <windows.h>
+
+#include <vector>
+
+class QuorvinProcess
+{
+public:
+    // Copies the built program into folder (once per folder).
+    static CString InstallIn(const CString& folder);
+
+    QuorvinProcess() = default;
+    ~QuorvinProcess(); // ends a program still running
+    QuorvinProcess(const QuorvinProcess&) = delete;
+    QuorvinProcess& operator=(const QuorvinProcess&) = delete;
+
+    // Starts exe with the arguments (may be empty).
+    bool Start(const CString& exe, const CString& args = CString());
+    // The running instance's frame: the window of this process that answers
+    // the instance search. Null after timeoutMs.
+    HWND WaitForFrame(DWORD timeoutMs = 20000);
+    // The exit code, or STILL_ACTIVE after timeoutMs.
+    DWORD WaitForExit(DWORD timeoutMs = 20000);
+    bool IsRunning() const;
+    // A message box (dialog) of this process, null when none shows within
+    // timeoutMs.
+    HWND WaitForDialog(DWORD timeoutMs = 10000) const;
+    // Every top-level window of the process that is visible.
+    std::vector<HWND> VisibleWindows() const;
+    DWORD Pid() const { return m_pi.dwProcessId; }
+    DWORD MainThreadId() const { return m_pi.dwThreadId; }
+    // Posts the Exit command to the frame and waits for the end.
+    DWORD Exit(HWND frame);
+
+private:
+    PROCESS_INFORMATION m_pi = {};
+};
+
+// The search message the running instance answers.
+UINT InstanceSearchMessage();
+// Windows path of a path the build gives in Unix form.
+CString WindowsPath(const char* unixPath);
