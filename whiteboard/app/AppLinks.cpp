@@ -3,3 +3,6 @@
 IToolsLink* g_pToolsLink = nullptr;
 IBalloonLink* g_pBalloonLink = nullptr;
 IDeskBarLink* g_pDeskBarLink = nullptr;
+IViewToolsLink* g_pViewToolsLink = nullptr;
+IFrameLink* g_pFrameLink = nullptr;
+IDrawToolbarLink* g_pDrawToolbarLink = nullptr;
