@@ -113,6 +113,7 @@ public:
     void OnDraw(CDC* pDC) override;
     void EndTextEdit() override;
     void OnZoomChanged() override;
+    void OnEraseAt(int x, int y) override;
     void RenderBackBuffer() override;
     void FillPageBackground(CDC* pDC, const CRect& rc) override;
     void DrawPageBackground(CDC* pDC, const CRect& rc) override;
@@ -215,6 +216,8 @@ protected:
     // The pen the live stroke of the armed tool is drawn with.
     CPen m_penTool;
     int m_nToolPenWidth;
+    BOOL m_bInRightClick;
+    BOOL m_bMenuShown;
     CFOBaseEndObject* m_pBandStart; // owned
     CFOBaseEndObject* m_pBandEnd;   // owned
 

@@ -54,9 +54,14 @@ void CSkelvinView::ZoomOutScreenAware()
 void CSkelvinView::OnRButtonUp(UINT nFlags, CPoint point)
 {
     const int state = m_nMouseState;
+    // The window's default handling of the button-up also asks for the
+    // context menu: one click shows one menu.
+    m_bInRightClick = TRUE;
+    m_bMenuShown = FALSE;
     CFOMultiPageView::OnRButtonUp(nFlags, point);
     if (IsScreenPage())
     {
+        m_bInRightClick = FALSE;
         if (!HasDrawings())
         {
             OnDrawingClose();
@@ -67,19 +72,20 @@ void CSkelvinView::OnRButtonUp(UINT nFlags, CPoint point)
         bSwitchState(DisplayOverlay, FALSE, 0);
         return;
     }
-    if (state != FO_STATE_IDLE && state != FO_STATE_ROTATE_IDLE)
+    if (state != FO_STATE_IDLE && state != FO_STATE_ROTATE_IDLE && !m_bMenuShown)
     {
         CPoint pt(point);
         ClientToScreen(&pt);
         SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(pt.x, pt.y));
     }
+    m_bInRightClick = FALSE;
 }
 
 void CSkelvinView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     (void)pWnd;
     (void)point;
-    if (IsScreenPage())
+    if (IsScreenPage() || (m_bInRightClick && m_bMenuShown))
         return;
     CMenu menu;
     if (!menu.LoadMenu(IDR_VIEW_POPUPS))
@@ -88,6 +94,7 @@ void CSkelvinView::OnContextMenu(CWnd* pWnd, CPoint point)
     CMenu* pPopup = menu.GetSubMenu(3);
     if (!pPopup)
         return;
+    m_bMenuShown = TRUE;
     POINT cursor;
     ::GetCursorPos(&cursor);
     SetForegroundWindow();
@@ -141,6 +148,12 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 
     if (nChar == VK_ESCAPE)
     {
+        // Escape also ends the point editing a double-click turned on.
+        if (GetEditPointsMode())
+        {
+            SetEditPointsMode(FALSE);
+            RedrawBackBuffer(TRUE, TRUE);
+        }
         if (bArmed && m_nMouseState != FO_STATE_IDLE)
         {
             m_nSavedShapeType = m_nSavedMouseState = 0;

@@ -15,6 +15,7 @@
 #include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/SkelvinDoc.h"
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -40,6 +41,16 @@ CString GalleryPath(const CString& name)
     CString full;
     full.Format(L"%s\\%s", (LPCWSTR)Options().m_strGallery, (LPCWSTR)name);
     return full;
+}
+
+double DistanceToSegment(const CPoint& p, const CPoint& a, const CPoint& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+    t = std::max(0.0, std::min(1.0, t));
+    const double cx = a.x + t * dx - p.x, cy = a.y + t * dy - p.y;
+    return std::sqrt(cx * cx + cy * cy);
 }
 
 BOOL FileExists(const CString& path)
@@ -583,6 +594,46 @@ BOOL CSkelvinView::ClearAll()
     if (IsScreenPage())
         m_pModel->ClearUndoRedo();
     return TRUE;
+}
+
+// The eraser takes a line wherever it is drawn: within half its pen width
+// and the hit tolerance of any segment, its ends and corners included.
+void CSkelvinView::OnEraseAt(int x, int y)
+{
+    CFOMultiPageView::OnEraseAt(x, y);
+    if (!m_pModel)
+        return;
+    CPoint pt(x, y);
+    DeviceToLogicalPoint(pt);
+    const double tolerance = 3.0 / std::max(m_dZoom, 0.01);
+    CFOCompList hit;
+    for (POSITION pos = m_pModel->GetShapes().GetTailPosition(); pos;)
+    {
+        CFODrawShape* pShape = m_pModel->GetShapes().GetPrev(pos);
+        const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
+        if (!pRecord || !pRecord->IsVisible() || pRecord->IsNoDelete() || pShape->GetPointCount() < 1)
+            continue;
+        const double reach = pRecord->GetPenWidth() / 2.0 + tolerance;
+        CRect box = pShape->GetPointsBoundRect();
+        box.InflateRect(static_cast<int>(reach) + 1, static_cast<int>(reach) + 1);
+        if (!box.PtInRect(pt))
+            continue;
+        CArray<CPoint> points;
+        pShape->GetPoints(points);
+        for (int i = 0; i < points.GetSize(); ++i)
+        {
+            const CPoint a = points[i], b = i + 1 < points.GetSize() ? points[i + 1] : points[i];
+            if (DistanceToSegment(pt, a, b) <= reach)
+            {
+                hit.AddTail(pShape);
+                break;
+            }
+        }
+        if (!hit.IsEmpty())
+            break;
+    }
+    if (!hit.IsEmpty())
+        DoRemoveShapes(hit);
 }
 
 void CSkelvinView::MoveAllShapes()
