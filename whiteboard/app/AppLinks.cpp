@@ -11,3 +11,6 @@ IPageViewLink* g_pPageViewLink = nullptr;
 IControlCenterLink* g_pControlCenterLink = nullptr;
 IDeskBarWindowLink* g_pDeskBarWindowLink = nullptr;
 IDrawToolBarLink* g_pDrawToolBarLink = nullptr;
+IViewToolsLink* g_pViewToolsLink = nullptr;
+IFrameLink* g_pFrameLink = nullptr;
+IDrawToolbarLink* g_pDrawToolbarLink = nullptr;

@@ -258,3 +258,54 @@ extern IPageViewLink* g_pPageViewLink;
 extern IControlCenterLink* g_pControlCenterLink;
 extern IDeskBarWindowLink* g_pDeskBarWindowLink;
 extern IDrawToolBarLink* g_pDrawToolBarLink;
+// What the page view needs of the tools controller beyond IToolsLink. Kept
+// apart so that implementing IToolsLink alone stays enough to build.
+class IViewToolsLink
+{
+public:
+    virtual ~IViewToolsLink() = default;
+    // Switches to drawing mode for a tool (bDraw of the controller).
+    virtual BOOL bDraw(int toolIndex, int flag) = 0;
+    virtual void ResetTool() = 0;
+    // One more use of the tool (a new entry starts at 1).
+    virtual void CountToolUse(int toolIndex) = 0;
+    // The system's on-screen keyboard when the controller started it, else null.
+    virtual HWND GetKeyboardWindow() const = 0;
+    // The working monitor in screen coordinates.
+    virtual RECT GetWorkingMonitorRect() const = 0;
+};
+
+// What the page view needs of the main frame.
+class IFrameLink
+{
+public:
+    virtual ~IFrameLink() = default;
+    // Shows the format bar at a screen point with a font, or hides it.
+    virtual void ShowFormatBar(BOOL show, POINT at, const CString& face, int size) = 0;
+    virtual void LayoutForPage(int pageId) = 0;
+    // The leave-drawing command: display mode 1.
+    virtual void OnLeaveDrawing() = 0;
+    virtual BOOL IsFullScreenBoard() const = 0;
+    // The frame's full-screen board command.
+    virtual void ToggleFullScreen() = 0;
+    virtual void SetDrawingWindow(HWND view) = 0;
+    virtual void UpdatePageCombo(BOOL rebuild) = 0;
+};
+
+// What the page view needs of the drawing tool bar and the gallery bar.
+class IDrawToolbarLink
+{
+public:
+    virtual ~IDrawToolbarLink() = default;
+    // The tool bar shows the options again.
+    virtual void SyncWithOptions() = 0;
+    // The gallery's next existing picture after the name (the first for an
+    // empty or last name); empty when the gallery has none.
+    virtual CString GetNextGalleryImage(const CString& name) = 0;
+    // The tool bar window, hidden while the desktop is captured; may be null.
+    virtual HWND GetWindow() const = 0;
+};
+
+extern IViewToolsLink* g_pViewToolsLink;
+extern IFrameLink* g_pFrameLink;
+extern IDrawToolbarLink* g_pDrawToolbarLink;

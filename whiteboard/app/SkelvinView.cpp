@@ -1,7 +1,381 @@
+// The page view's lifecycle, painting, page background, size handling and
+// cursors.
 #include "whiteboard/app/SkelvinView.h"
+
+#include "engine/lines/FOBaseEndObject.h"
+#include "engine/model/FOFormProperties.h"
+#include "engine/model/FOMultiPageModel.h"
+#include "engine/model/FOMultiPageModelManager.h"
+#include "engine/shapes/FODrawShape.h"
+#include "foundation/Guarded.h"
+#include "framework/DC.h"
+#include "framework/ResourceHandle.h"
+#include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/app/ExtDataModel.h"
+#include "whiteboard/app/OBackShape.h"
+#include "whiteboard/app/SkelvinDoc.h"
+#include "whiteboard/res/SkelvinViewRes.h"
 
 IMPLEMENT_DYNCREATE(CSkelvinView, CFOMultiPageView)
 
-CSkelvinView::CSkelvinView() = default;
+BEGIN_MESSAGE_MAP(CSkelvinView, CFOMultiPageView)
+    ON_WM_SIZE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_DESTROY()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONUP()
+    ON_WM_CONTEXTMENU()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_COMMAND(ID_VIEW_ZOOM200, &CSkelvinView::OnZoom200)
+    ON_COMMAND(ID_ZOOM200_ALT, &CSkelvinView::OnZoom200)
+    ON_COMMAND_RANGE(ID_TOOL_FIRST, ID_TOOL_LAST, &CSkelvinView::OnDrawTool)
+    ON_COMMAND(ID_LINE_TOOL, &CSkelvinView::OnLineTool)
+    ON_COMMAND(ID_RECOGNITION_TOOL, &CSkelvinView::OnRecognitionTool)
+    ON_COMMAND(ID_INSERT_IMAGE, &CSkelvinView::OnInsertImage)
+    ON_COMMAND(ID_ERASER, &CSkelvinView::OnEraser)
+    ON_COMMAND(ID_SELECT_TOOL, &CSkelvinView::OnSelectTool)
+    ON_COMMAND(ID_AUTO_PAN, &CSkelvinView::OnAutoPan)
+    ON_UPDATE_COMMAND_UI(ID_AUTO_PAN, &CSkelvinView::OnUpdateAutoPan)
+    ON_COMMAND(ID_ZOOM_RECT, &CSkelvinView::OnZoomRect)
+    ON_COMMAND(ID_ZOOM_IN, &CSkelvinView::OnZoomIn)
+    ON_COMMAND(ID_ZOOM_OUT, &CSkelvinView::OnZoomOut)
+    ON_COMMAND(ID_ZOOM100, &CSkelvinView::OnZoom100)
+    ON_COMMAND_RANGE(ID_WIDTH_TINY, ID_WIDTH_THICK, &CSkelvinView::OnLineWidth)
+    ON_COMMAND_RANGE(ID_COLOR_ORANGE, ID_COLOR_LAST, &CSkelvinView::OnColorCommand)
+    ON_COMMAND(ID_SHORTCUT_KEYS, &CSkelvinView::OnShortcutKeys)
+    ON_COMMAND(ID_PAGE_SIZE, &CSkelvinView::OnPageSize)
+    ON_UPDATE_COMMAND_UI(ID_SAVE_TO_BOARD, &CSkelvinView::OnUpdateSaveToBoard)
+    ON_UPDATE_COMMAND_UI(ID_EXPORT, &CSkelvinView::OnUpdateExport)
+    ON_COMMAND(ID_RETURN, &CSkelvinView::OnReturn)
+    ON_COMMAND(ID_DRAWING_CLOSE, &CSkelvinView::OnDrawingClose)
+    ON_COMMAND(ID_BOLD, &CSkelvinView::OnBold)
+    ON_COMMAND(ID_ITALIC, &CSkelvinView::OnItalic)
+    ON_COMMAND(ID_UNDERLINE, &CSkelvinView::OnUnderline)
+    ON_COMMAND_RANGE(ID_ALIGN_LEFT, ID_ALIGN_RIGHT, &CSkelvinView::OnAlign)
+    ON_UPDATE_COMMAND_UI(ID_BOLD, &CSkelvinView::OnUpdateBold)
+    ON_UPDATE_COMMAND_UI(ID_ITALIC, &CSkelvinView::OnUpdateItalic)
+    ON_UPDATE_COMMAND_UI(ID_UNDERLINE, &CSkelvinView::OnUpdateUnderline)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ALIGN_LEFT, ID_ALIGN_RIGHT, &CSkelvinView::OnUpdateAlign)
+END_MESSAGE_MAP()
 
-CSkelvinView::~CSkelvinView() = default;
+int CSkelvinView::s_nColourIndex = 0;
+BOOL CSkelvinView::s_bStickyTool = FALSE;
+
+CSkelvinView::CSkelvinView()
+    : m_nSavedShapeType(0), m_nSavedMouseState(0), m_bSavedConstrain(0), m_nSavedCursor(0x7F00),
+      m_bScreenFrozen(0), m_nCurrentTool(DrawToolNone), m_nDisplayMode(DisplayHidden), m_bCustomCursor(0),
+      m_hCustomCursor(nullptr), m_hBaseIcon(nullptr), m_bInitialUpdateDone(0), m_hScreenDC(nullptr),
+      m_hScreenBitmap(nullptr), m_hScreenOld(nullptr), m_nToolPenWidth(1), m_bInRightClick(FALSE), m_bMenuShown(FALSE), m_pBandStart(nullptr),
+      m_pBandEnd(nullptr)
+{
+    m_hBaseIcon = static_cast<HICON>(
+        ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_TOOL_BASE), IMAGE_ICON, 24, 24, 0));
+    // A presenter's strokes are rough: corners are taken more loosely and
+    // turns are only counted from 30 degrees on.
+    FORecognitionSettings& settings = m_recognizer.m_settings;
+    settings.dCornerFactor = 0.7;
+    settings.dToleranceFactor = 0.4;
+    settings.nAngleTolerance = 30;
+    settings.nTurnThreshold = 30;
+}
+
+CSkelvinView::~CSkelvinView()
+{
+    SetLineBandEnds(nullptr, nullptr);
+    delete m_pBandStart;
+    delete m_pBandEnd;
+    if (m_hCustomCursor)
+        ::DestroyCursor(m_hCustomCursor);
+    if (m_hBaseIcon)
+        ::DestroyIcon(m_hBaseIcon);
+    if (m_hScreenDC)
+    {
+        ::SelectObject(m_hScreenDC, m_hScreenOld);
+        ::DeleteDC(m_hScreenDC);
+    }
+    if (m_hScreenBitmap)
+        ::DeleteObject(m_hScreenBitmap);
+}
+
+CExtDataModel* CSkelvinView::GetExtPage() const
+{
+    return dynamic_cast<CExtDataModel*>(m_pModel);
+}
+
+BOOL CSkelvinView::IsScreenPage() const
+{
+    const CFOMultiPageModel* pPage = dynamic_cast<CFOMultiPageModel*>(m_pModel);
+    return pPage && pPage->GetPageId() == ScreenPageId;
+}
+
+CWnd* CSkelvinView::GetFrameWnd() const
+{
+    return m_hWnd ? GetTopLevelParent() : nullptr;
+}
+
+BOOL CSkelvinView::IsFrameVisible() const
+{
+    CWnd* pFrame = GetFrameWnd();
+    return pFrame && ::IsWindowVisible(pFrame->m_hWnd);
+}
+
+BOOL CSkelvinView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!cs.lpszClass)
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
+    if (cs.style & WS_BORDER)
+    {
+        cs.style &= ~WS_BORDER;
+        cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    }
+    return CFOMultiPageView::PreCreateWindow(cs);
+}
+
+void CSkelvinView::OnInitialUpdate()
+{
+    CSkelvinDoc* pDoc = dynamic_cast<CSkelvinDoc*>(GetDocument());
+    if (pDoc && pDoc->GetManager())
+        SetManager(pDoc->GetManager());
+    SetBufferedDrawing(TRUE);
+    if (m_pModel)
+    {
+        m_pModel->SetDesignMode(TRUE);
+        m_pModel->SetShowPorts(FALSE);
+    }
+    if (g_pFrameLink)
+        g_pFrameLink->SetDrawingWindow(m_hWnd);
+    CFOMultiPageView::OnInitialUpdate();
+    m_bInitialUpdateDone = 1;
+    if (g_pDeskBarLink && pDoc)
+        g_pDeskBarLink->LoadPanes(pDoc);
+    if (CFOMultiPageModelManager* pManager = GetManager())
+        if (CExtDataModel* pScreen = dynamic_cast<CExtDataModel*>(pManager->FindPageById(ScreenPageId)))
+            if (OBackShape* pBack = pScreen->GetBack())
+                pBack->SetBackImage(3, CString());
+    if (g_pFrameLink)
+        g_pFrameLink->UpdatePageCombo(TRUE);
+    DefaultShapeStyle style;
+    FOGetDefaultStyle(style);
+    BuildToolCursor(DrawToolSelect, style);
+}
+
+void CSkelvinView::ResetEditingState()
+{
+    m_dZoom = 1.0;
+    m_nCreateType = 0;
+    m_nMouseState = FO_STATE_IDLE;
+    m_bConstrainAlways = FALSE;
+    SetSystemCursor(IDC_ARROW);
+    SetBufferedDrawing(TRUE);
+}
+
+void CSkelvinView::OnDraw(CDC* pDC)
+{
+    Guarded(L"", L"OnDraw", [&] { PaintView(pDC); });
+}
+
+void CSkelvinView::AfterPageUpdate()
+{
+    // The desk bar's navigator follows the active view's pages; it is
+    // reached through the desk bar's own link when it exists.
+}
+
+void CSkelvinView::OnZoomChanged()
+{
+    CFOMultiPageView::OnZoomChanged();
+    // The live stroke's pen follows the zoom.
+    if (m_nCreateType != 0 && m_nCurrentTool != DrawToolNone)
+    {
+        DefaultShapeStyle style;
+        FOGetDefaultStyle(style);
+        ReplaceToolPen(m_nCurrentTool, style);
+    }
+}
+
+// --- page background and back buffer ---
+
+void CSkelvinView::FillPageBackground(CDC* pDC, const CRect& rc)
+{
+    if (IsScreenPage())
+    {
+        if (m_bScreenFrozen)
+            return;
+        pDC->FillSolidRect(&rc, RGB(255, 255, 255));
+        return;
+    }
+    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
+    pDC->FillSolidRect(&rc, pForm ? pForm->GetPageColor() : RGB(255, 255, 255));
+}
+
+void CSkelvinView::DrawPageBackground(CDC* pDC, const CRect& rc)
+{
+    if (IsScreenPage() && m_bScreenFrozen && m_hScreenDC)
+    {
+        ::BitBlt(pDC->GetSafeHdc(), rc.left, rc.top, rc.Width(), rc.Height(), m_hScreenDC, rc.left, rc.top,
+                 SRCCOPY);
+        return;
+    }
+    CFOMultiPageView::DrawPageBackground(pDC, rc);
+}
+
+void CSkelvinView::RenderBackBuffer()
+{
+    CFOMultiPageView::RenderBackBuffer();
+    if (!(IsScreenPage() && m_bScreenFrozen && m_hScreenDC && m_bufDC.GetSafeHdc()))
+        return;
+    // The drawings look as translucent over the frozen desktop as they do
+    // over the live one in overlay mode.
+    const int nAlpha = static_cast<int>(CCoreVantor::GetInstance().m_option.m_nTransparency * 2.55);
+    if (nAlpha <= 0)
+        return;
+    const RECT rcMonitor = WorkingMonitor();
+    const int w = rcMonitor.right - rcMonitor.left, h = rcMonitor.bottom - rcMonitor.top;
+    const int nSaved = m_bufDC.SaveDC();
+    OnPrepareDC(&m_bufDC);
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(std::min(nAlpha, 255)), 0};
+    ::GdiAlphaBlend(m_bufDC.GetSafeHdc(), 0, 0, w, h, m_hScreenDC, 0, 0, w, h, blend);
+    m_bufDC.RestoreDC(nSaved);
+}
+
+// --- size ---
+
+void CSkelvinView::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    const BOOL bFullScreenBoard = g_pFrameLink && g_pFrameLink->IsFullScreenBoard();
+    if (!m_bInitialUpdateDone || (!IsScreenPage() && !bFullScreenBoard))
+    {
+        CFOMultiPageView::OnNcCalcSize(bCalcValidRects, lpncsp);
+        return;
+    }
+    // Over the screen the client area is the bare window: no scroll bars
+    // or borders.
+    (void)lpncsp;
+}
+
+void CSkelvinView::OnSize(UINT nType, int cx, int cy)
+{
+    CFOMultiPageView::OnSize(nType, cx, cy);
+    if (!m_bInitialUpdateDone || !IsScreenPage() || !m_pModel || cx <= 0 || cy <= 0)
+        return;
+    const CRect rcOld = m_pModel->GetCanvasRect();
+    const CRect rcNew(0, 0, cx, cy);
+    if (rcOld.Width() <= 0 || rcOld.Height() <= 0)
+        return;
+    const double rx = static_cast<double>(rcNew.Width()) / rcOld.Width();
+    const double ry = static_cast<double>(rcNew.Height()) / rcOld.Height();
+    if (rx < 1e-7 && ry < 1e-7)
+        return;
+    if (rx != 1.0 || ry != 1.0)
+    {
+        // Fitting the drawings to the new size is no change of the
+        // presenter's: the page keeps the modified state it had.
+        const BOOL bWasModified = m_pModel->GetModifiedFlag();
+        CFOCompList all;
+        for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
+            all.AddTail(m_pModel->GetShapes().GetNext(pos));
+        for (POSITION pos = all.GetHeadPosition(); pos;)
+        {
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(all.GetNext(pos));
+            const CRect rc = pShape->GetRect();
+            m_pModel->MoveShape(pShape, static_cast<int>((rx - 1) * rc.left), static_cast<int>((ry - 1) * rc.top));
+        }
+        m_pModel->ScaleShapes(all, rx, ry, 0);
+        m_pModel->SetModifiedFlag(bWasModified);
+    }
+    m_pModel->SetCanvasRect(rcNew);
+    if (CExtDataModel* pPage = GetExtPage())
+        if (OBackShape* pBack = pPage->GetBack())
+            pBack->SetBackImage(pBack->GetMode(), pBack->GetImagePath());
+    ScrollToDevicePoint(0, 0, FALSE);
+    UpdateScrollLayout();
+}
+
+void CSkelvinView::OnDestroy()
+{
+    CFOMultiPageView::OnDestroy();
+}
+
+// --- cursors ---
+
+void CSkelvinView::ApplyCustomCursor()
+{
+    if (!m_hCustomCursor)
+        return;
+    m_hCursor = m_hCustomCursor;
+    ::SetCursor(m_hCustomCursor);
+}
+
+void CSkelvinView::DestroyCustomCursor()
+{
+    m_bCustomCursor = 0;
+    if (!m_hCustomCursor)
+        return;
+    if (m_hCursor == m_hCustomCursor)
+        m_hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    ::DestroyCursor(m_hCustomCursor);
+    m_hCustomCursor = nullptr;
+}
+
+void CSkelvinView::SetCursorById(UINT nId)
+{
+    switch (nId)
+    {
+    case 28285: case 28293: case 28309: case 28322: case 28344: case 28346:
+        if (m_bCustomCursor && m_hCustomCursor)
+        {
+            m_nCursorId = nId;
+            ApplyCustomCursor();
+            return;
+        }
+        break;
+    default: break;
+    }
+    CFOMultiPageView::SetCursorById(nId);
+}
+
+void CSkelvinView::SetSystemCursor(LPCTSTR lpszId)
+{
+    if (IsFrameVisible() && lpszId == IDC_ARROW && m_nMouseState == FO_STATE_ERASER)
+    {
+        CFOMultiPageView::SetCursorById(IDC_ERASER_CURSOR);
+        return;
+    }
+    if (m_bCustomCursor && m_hCustomCursor)
+    {
+        ApplyCustomCursor();
+        return;
+    }
+    CFOMultiPageView::SetSystemCursor(lpszId);
+}
+
+void CSkelvinView::OnCursorApplied()
+{
+    // Without an ink overlay there is nothing to hand the cursor to.
+}
+
+void CSkelvinView::PrepareTrackDC(CDC* pDC, BOOL bBand)
+{
+    CFOMultiPageView::PrepareTrackDC(pDC, bBand);
+    if ((m_nMouseState == FO_STATE_PEN_DRAWING || m_nMouseState == FO_STATE_RECOGNIZE_DRAWING) &&
+        m_penTool.GetSafeHandle())
+        pDC->SelectObject(&m_penTool);
+}
+
+RECT CSkelvinView::WorkingMonitor() const
+{
+    if (g_pViewToolsLink)
+        return g_pViewToolsLink->GetWorkingMonitorRect();
+    RECT rc = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    if (g_pToolsLink)
+    {
+        const SIZE size = g_pToolsLink->GetWorkingMonitorSize();
+        rc.right = size.cx;
+        rc.bottom = size.cy;
+    }
+    return rc;
+}

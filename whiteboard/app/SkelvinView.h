@@ -1,13 +1,228 @@
 // The whiteboard's one view: the engine's multi-page view over the document's
 // pages, with the presentation tool's display modes and drawing tools.
+//
+// The class is split over several files by topic:
+//   SkelvinView.cpp          lifecycle, painting, background, size, cursors
+//   SkelvinViewModes.cpp     display modes, the desktop capture, edge scrolling
+//   SkelvinViewTools.cpp     arming tools from the options, tool cursors,
+//                            re-arming after a shape, clearing
+//   SkelvinViewKeys.cpp      keys, wheel, right button and context menu
+//   SkelvinViewCommands.cpp  the commands of the message map
 #pragma once
 
+#include "engine/model/DefaultShapeStyle.h"
 #include "engine/view/FOMultiPageView.h"
+
+#include <functional>
+
+class CExtDataModel;
+class CFOBaseEndObject;
+
+// The tools a presenter chooses from.
+enum DrawToolIndex
+{
+    DrawToolLine = 3,
+    DrawToolPolyline = 4,
+    DrawToolPen = 5,
+    DrawToolText = 6,
+    DrawToolImage = 7,
+    DrawToolRectangle = 8,
+    DrawToolEllipse = 9,
+    DrawToolSolidRectangle = 10,
+    DrawToolSolidEllipse = 11,
+    DrawToolClearAll = 12,
+    DrawToolBrush = 13,
+    DrawToolMoveAll = 14,
+    DrawToolZoomRect = 15,
+    DrawToolSelect = 16,
+    DrawToolRecognition = 17,
+    DrawToolNone = 18,
+};
+
+// Whether and how the main frame is shown over the live desktop.
+enum DisplayMode
+{
+    DisplayHidden = 1,
+    DisplayOverlay = 2,
+    DisplayDrawing = 3,
+    DisplayZoom = 4,
+};
+
+// The screen page's background colour, which is also the overlay's colour key.
+const COLORREF kScreenKeyColour = RGB(0xF7, 0xF7, 0xF7);
 
 class CSkelvinView : public CFOMultiPageView
 {
     DECLARE_DYNCREATE(CSkelvinView)
 public:
+    enum { ScreenPageId = 1000, ZoomPanState = 999 };
+
     CSkelvinView();
     ~CSkelvinView() override;
+
+    // --- display modes and the screen page (SkelvinViewModes.cpp) ---
+    BOOL bSwitchState(int mode, BOOL armTool, int zoomKind);
+    void XSaveScreen();
+    BOOL SetScreenBackground(int kind, COLORREF colour, const CString& path);
+    void ApplyTransparency();
+    int HasDrawings();
+    void EndScreenDrawing();
+    afx_msg void OnDrawingClose();
+    afx_msg void OnReturn();
+    int GetDisplayMode() const { return m_nDisplayMode; }
+    BOOL IsScreenFrozen() const { return m_bScreenFrozen; }
+    BOOL IsScreenPage() const;
+    // The frame window the view lives in (its top-level parent).
+    CWnd* GetFrameWnd() const;
+    BOOL IsFrameVisible() const;
+
+    // --- drawing tools (SkelvinViewTools.cpp) ---
+    BOOL SelectDrawingTool(int index);
+    void ApplyPenSettings();
+    static void ArrowStyleToLineEnds(int style, int& start, int& end);
+    static CFOBaseEndObject* CreateLineEndObject(int index);
+    void SetLineEndsFromPen(int index, const DefaultShapeStyle& style);
+    void BuildToolCursor(int index, const DefaultShapeStyle& style);
+    BOOL ArmImageTool(const CString& path, BOOL fromGallery);
+    void BuildImageCursor();
+    void SelectNextGalleryImage();
+    BOOL ClearAll();
+    void MoveAllShapes();
+    // The pen colour of a colour-table position (0..7).
+    static COLORREF TableColour(int index);
+    static int GetColourIndex() { return s_nColourIndex; }
+    static void SetColourIndex(int index) { s_nColourIndex = index; }
+    // Set by the drawing tool bar to whether Ctrl was held at a tool click.
+    static void SetStickyTool(BOOL sticky) { s_bStickyTool = sticky; }
+    static BOOL GetStickyTool() { return s_bStickyTool; }
+    int GetCurrentTool() const { return m_nCurrentTool; }
+    int GetSavedShapeType() const { return m_nSavedShapeType; }
+    int GetSavedMouseState() const { return m_nSavedMouseState; }
+    BOOL HasCustomCursor() const { return m_bCustomCursor && m_hCustomCursor; }
+    HCURSOR GetCustomCursor() const { return m_hCustomCursor; }
+    const CString& GetImagePath() const { return m_strImagePath; }
+
+    // --- keys and selection styles (SkelvinViewKeys.cpp) ---
+    void ApplyColorToSelection();
+    void ApplyLineWidthToSelection();
+    void ApplyLineStyleToSelection();
+
+    // --- engine overrides ---
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+    void EndTextEdit() override;
+    void OnZoomChanged() override;
+    void OnEraseAt(int x, int y) override;
+    void RenderBackBuffer() override;
+    void FillPageBackground(CDC* pDC, const CRect& rc) override;
+    void DrawPageBackground(CDC* pDC, const CRect& rc) override;
+    void SetCursorById(UINT nId) override;
+    void SetSystemCursor(LPCTSTR lpszId) override;
+    void OnCursorApplied() override;
+    void AfterPageUpdate() override;
+    // The live stroke of the pen tools is drawn with the tool's own pen.
+    void PrepareTrackDC(CDC* pDC, BOOL bBand) override;
+    virtual void ResetEditingState();
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+protected:
+    // The current page as the program's page; null without one.
+    CExtDataModel* GetExtPage() const;
+    DefaultShapeStyle BuildStyle(int index);
+    void ReplaceToolPen(int index, const DefaultShapeStyle& style);
+    void SaveArmedRecord();
+    void RearmSaved();
+    void EnterSelectMode();
+    // Arms the current tool again (no tool: the pen; the image tool through
+    // the picture tool).
+    void RearmCurrentTool();
+    void ApplyCustomCursor();
+    void DestroyCustomCursor();
+    void EnterZoomPan();
+    void EdgeScroll();
+    RECT WorkingMonitor() const;
+    void SetFrameLayered(BOOL layered);
+    void ShowFormatBarAt(CFODrawShape* pShape);
+    void HideFormatBar();
+    void StartTextBoxEdit(UINT nFlags, CPoint point);
+    void SyncToolbar();
+    void DisableTip();
+    void SetPenColourIndex(int index);
+    void ApplyToSelection(const std::function<void(CFODrawShape*)>& change);
+    void ChangeSelectionProperty(const FO_VALUE& value, int nPropId);
+    void ZoomOutScreenAware();
+    void ZoomCommandPrelude();
+    BOOL IsMyUpdateCommand(UINT nID) const;
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnDestroy();
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+
+    // Commands (SkelvinViewCommands.cpp).
+    afx_msg void OnZoom200();
+    afx_msg void OnDrawTool(UINT nId);
+    afx_msg void OnLineTool();
+    afx_msg void OnRecognitionTool();
+    afx_msg void OnInsertImage();
+    afx_msg void OnEraser();
+    afx_msg void OnSelectTool();
+    afx_msg void OnAutoPan();
+    afx_msg void OnUpdateAutoPan(CCmdUI* pCmdUI);
+    afx_msg void OnZoomRect();
+    afx_msg void OnZoomIn();
+    afx_msg void OnZoomOut();
+    afx_msg void OnZoom100();
+    afx_msg void OnLineWidth(UINT nId);
+    afx_msg void OnColorCommand(UINT nId);
+    afx_msg void OnShortcutKeys();
+    afx_msg void OnPageSize();
+    afx_msg void OnUpdateSaveToBoard(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateExport(CCmdUI* pCmdUI);
+    afx_msg void OnBold();
+    afx_msg void OnItalic();
+    afx_msg void OnUnderline();
+    afx_msg void OnAlign(UINT nId);
+    afx_msg void OnUpdateBold(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateItalic(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateUnderline(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlign(CCmdUI* pCmdUI);
+
+    int m_nSavedShapeType;
+    int m_nSavedMouseState;
+    int m_bSavedConstrain;
+    UINT m_nSavedCursor;
+    CString m_strImagePath;
+    int m_bScreenFrozen;
+    int m_nCurrentTool;
+    int m_nDisplayMode;
+    int m_bCustomCursor;
+    HCURSOR m_hCustomCursor;
+    HICON m_hBaseIcon;
+    int m_bInitialUpdateDone;
+    // The last picture of the working monitor's desktop.
+    HDC m_hScreenDC;
+    HBITMAP m_hScreenBitmap;
+    HGDIOBJ m_hScreenOld;
+    // The pen the live stroke of the armed tool is drawn with.
+    CPen m_penTool;
+    int m_nToolPenWidth;
+    BOOL m_bInRightClick;
+    BOOL m_bMenuShown;
+    CFOBaseEndObject* m_pBandStart; // owned
+    CFOBaseEndObject* m_pBandEnd;   // owned
+
+    static int s_nColourIndex;
+    static BOOL s_bStickyTool;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,0 +1,203 @@
+// The view's command table (what its update handlers enable and check, what
+// its commands do) and the context menu of a board page.
+#include "PageViewFixture.h"
+
+#include "engine/shapes/FOCompProperties.h"
+#include "framework/CmdUI.h"
+#include "whiteboard/res/SkelvinViewRes.h"
+
+using namespace pageviewtest;
+
+namespace {
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    explicit RecordingCmdUI(UINT nId) { m_nID = nId; }
+    BOOL enabled = TRUE;
+    int check = 0;
+    void Enable(BOOL bOn) override { enabled = bOn; }
+    void SetCheck(int nCheck) override { check = nCheck; }
+};
+
+// The items of the pop-up menu shown while the view's context menu runs;
+// the menu is closed as soon as it is seen.
+std::vector<UINT> g_shownItems;
+int g_menusSeen = 0;
+
+void CALLBACK CloseMenuWhenShown(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND hMenuWnd = ::FindWindowW(L"#32768", nullptr);
+    if (!hMenuWnd || !::IsWindowVisible(hMenuWnd))
+        return;
+    ++g_menusSeen;
+    HMENU hMenu = reinterpret_cast<HMENU>(::SendMessageW(hMenuWnd, 0x01E1 /* MN_GETHMENU */, 0, 0));
+    g_shownItems.clear();
+    for (int i = 0; hMenu && i < ::GetMenuItemCount(hMenu); ++i)
+        g_shownItems.push_back(::GetMenuItemID(hMenu, i));
+    ::EndMenu();
+}
+}
+
+class PageViewCommands : public PageView
+{
+protected:
+    RecordingCmdUI Ask(UINT id)
+    {
+        RecordingCmdUI ui(id);
+        View().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui;
+    }
+    // A right click on the view with a timer that closes the menu it opens.
+    void RightClick(int x, int y)
+    {
+        g_shownItems.clear();
+        g_menusSeen = 0;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &CloseMenuWhenShown);
+        CPoint pt(x, y);
+        View().ClientToScreen(&pt);
+        ::SetCursorPos(pt.x, pt.y);
+        View().SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, At(x, y));
+        View().SendMessage(WM_RBUTTONUP, 0, At(x, y));
+        Pump(5);
+        ::KillTimer(nullptr, timer);
+    }
+};
+
+TEST_F(PageViewCommands, AutoPanIsEnabledWhileTheFrameIsShownAndCheckedWhilePanning)
+{
+    EXPECT_FALSE(Ask(ID_AUTO_PAN).enabled);
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    RecordingCmdUI ui = Ask(ID_AUTO_PAN);
+    EXPECT_TRUE(ui.enabled);
+    EXPECT_EQ(ui.check, 0);
+    Key('H');
+    EXPECT_EQ(View().GetMouseState(), FO_STATE_PAN_ARMED);
+    EXPECT_EQ(Ask(ID_AUTO_PAN).check, 1);
+    Command(ID_AUTO_PAN);
+    EXPECT_EQ(View().GetMouseState(), FO_STATE_IDLE);
+    EXPECT_EQ(Ask(ID_AUTO_PAN).check, 0);
+}
+
+TEST_F(PageViewCommands, SaveToBoardOnlyOnTheShownScreenPageAndExportWhileShown)
+{
+    EXPECT_FALSE(Ask(ID_SAVE_TO_BOARD).enabled);
+    EXPECT_FALSE(Ask(ID_EXPORT).enabled);
+    StartDrawing();
+    EXPECT_TRUE(Ask(ID_SAVE_TO_BOARD).enabled);
+    EXPECT_TRUE(Ask(ID_EXPORT).enabled);
+    m_doc.GetManager()->ActivatePage(1001);
+    Pump();
+    EXPECT_FALSE(Ask(ID_SAVE_TO_BOARD).enabled);
+}
+
+TEST_F(PageViewCommands, ToolColourAndWidthCommands)
+{
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    Command(ID_TOOL_PEN);
+    EXPECT_EQ(View().GetCreateType(), 37);
+    Command(ID_TOOL_BRUSH);
+    EXPECT_EQ(View().GetCreateType(), 43);
+    // The brush draws with a pen of width 1 and a nib of twice the width
+    // and five.
+    EXPECT_EQ(View().GetBrushNibSize(), 2 * 3 + 5);
+    Command(ID_LINE_TOOL);
+    EXPECT_EQ(View().GetCurrentTool(), DrawToolLine);
+    Command(ID_RECOGNITION_TOOL);
+    EXPECT_EQ(View().GetCurrentTool(), DrawToolRecognition);
+
+    const struct { UINT id; COLORREF colour; int index; } colours[] = {
+        {ID_COLOR_RED, RGB(255, 0, 0), 0},      {ID_COLOR_ORANGE, RGB(255, 165, 0), 1},
+        {ID_COLOR_YELLOW, RGB(255, 255, 0), 2}, {ID_COLOR_GREEN, RGB(0, 255, 0), 3},
+        {ID_COLOR_CYAN, RGB(0, 255, 255), 4},   {ID_COLOR_BLUE, RGB(0, 0, 255), 5},
+        {ID_COLOR_PURPLE, RGB(128, 0, 128), 6}, {ID_COLOR_BLACK, RGB(0, 0, 0), 7},
+    };
+    for (const auto& c : colours)
+    {
+        Command(c.id);
+        EXPECT_EQ(Options().m_clrPen, c.colour) << c.id;
+        EXPECT_EQ(CSkelvinView::GetColourIndex(), c.index) << c.id;
+    }
+    const struct { UINT id; int width; } widths[] = {{ID_WIDTH_TINY, 2}, {ID_WIDTH_MEDIUM, 4}, {ID_WIDTH_THICK, 8}};
+    for (const auto& w : widths)
+    {
+        Command(w.id);
+        EXPECT_EQ(Options().m_nPenWidth, w.width);
+    }
+
+    Command(ID_TOOL_PEN);
+    Stroke({{100, 100}, {150, 130}, {200, 110}});
+    Command(ID_TOOL_CLEAR_ALL);
+    EXPECT_EQ(Page()->GetShapeCount(), 0);
+}
+
+TEST_F(PageViewCommands, EraserSelectAndZoomNeedTheFrameShown)
+{
+    Command(ID_ERASER);
+    EXPECT_EQ(View().GetMouseState(), FO_STATE_IDLE);
+    Command(ID_ZOOM_IN);
+    EXPECT_DOUBLE_EQ(View().GetZoomScale(), 1.0);
+
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    Command(ID_ERASER);
+    EXPECT_EQ(View().GetMouseState(), FO_STATE_ERASER);
+    Command(ID_SELECT_TOOL);
+    EXPECT_EQ(View().GetMouseState(), FO_STATE_IDLE);
+    Command(ID_VIEW_ZOOM200);
+    EXPECT_DOUBLE_EQ(View().GetZoomScale(), 2.0);
+    EXPECT_EQ(View().GetCreateType(), 37); // no tool yet: the pen
+    Command(ID_ZOOM100);
+    EXPECT_DOUBLE_EQ(View().GetZoomScale(), 1.0);
+}
+
+TEST_F(PageViewCommands, BoldItalicAndAlignmentOfTheSelectionAreUndoable)
+{
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    Key('T');
+    Down(200, 200);
+    Up(200, 200);
+    View().EndTextEdit();
+    ASSERT_EQ(Page()->GetShapeCount(), 1);
+    CFODrawShape* pText = LastShape();
+    View().SelectOnly(pText);
+    EXPECT_EQ(Ask(ID_BOLD).check, 0);
+    Command(ID_BOLD);
+    EXPECT_EQ(Page()->GetShapePropValue(pText, P_ID_FONT_WEIGHT).m_nValue, 700);
+    EXPECT_EQ(Ask(ID_BOLD).check, 1);
+    Command(ID_ALIGN_RIGHT);
+    EXPECT_EQ(Page()->GetShapePropValue(pText, P_ID_TEXT_HORZ_ALIGN).m_nValue, 2);
+    EXPECT_EQ(Ask(ID_ALIGN_RIGHT).check, 1);
+    EXPECT_EQ(Ask(ID_ALIGN_LEFT).check, 0);
+    Key(VK_BACK);
+    Key(VK_BACK);
+    EXPECT_LT(Page()->GetShapePropValue(pText, P_ID_FONT_WEIGHT).m_nValue, 700);
+    View().DeselectAll();
+    EXPECT_EQ(Ask(ID_BOLD).check, 0);
+}
+
+TEST_F(PageViewCommands, TheContextMenuOfABoardShowsTheDrawingTools)
+{
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    Key('P');
+    RightClick(300, 300);
+    ASSERT_EQ(g_menusSeen, 1);
+    for (UINT id : {ID_ERASER, ID_SELECT_TOOL, ID_AUTO_PAN, ID_TOOL_CLEAR_ALL, ID_ZOOM_IN, ID_SHORTCUT_KEYS})
+        EXPECT_NE(std::find(g_shownItems.begin(), g_shownItems.end(), id), g_shownItems.end()) << id;
+    // In select mode too, one click shows one menu.
+    Key(VK_ESCAPE);
+    ASSERT_EQ(View().GetMouseState(), FO_STATE_IDLE);
+    RightClick(300, 300);
+    EXPECT_EQ(g_menusSeen, 1);
+
+    // The screen page has no context menu: its right button leaves drawing.
+    m_doc.GetManager()->ActivatePage(1000);
+    Pump();
+    StartDrawing();
+    Key('P');
+    RightClick(300, 300);
+    EXPECT_EQ(g_menusSeen, 0);
+}

@@ -1,0 +1,308 @@
+// The commands of the page view's message map: tools, eraser and select,
+// zoom, pen widths and colours, and the text format of the selection.
+#include "whiteboard/app/SkelvinView.h"
+
+#include "engine/model/FODataModel.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FODrawShape.h"
+#include "framework/CmdUI.h"
+#include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/res/SkelvinViewRes.h"
+
+#include <commdlg.h>
+
+namespace {
+CSkelvinOption& Options()
+{
+    return CCoreVantor::GetInstance().m_option;
+}
+}
+
+BOOL CSkelvinView::IsMyUpdateCommand(UINT nID) const
+{
+    return nID == ID_AUTO_PAN;
+}
+
+BOOL CSkelvinView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    // The view's own update handlers come before the engine's table.
+    if (static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI && IsMyUpdateCommand(nID))
+        return CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    return CFOMultiPageView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CSkelvinView::ZoomCommandPrelude()
+{
+    if (m_nDisplayMode == DisplayOverlay && IsScreenPage())
+        bSwitchState(DisplayZoom, FALSE, 2);
+}
+
+void CSkelvinView::OnZoom200()
+{
+    if (!IsFrameVisible() && g_pViewToolsLink)
+    {
+        g_pViewToolsLink->bDraw(2, 0);
+        return;
+    }
+    ZoomCommandPrelude();
+    m_bCustomCursor = 0;
+    SetZoomPercent(200, TRUE);
+    RearmCurrentTool();
+}
+
+void CSkelvinView::OnDrawTool(UINT nId)
+{
+    if (nId == ID_TOOL_IMAGE)
+    {
+        SelectNextGalleryImage();
+        if (!Options().m_strPictureFile.IsEmpty())
+        {
+            m_strImagePath = Options().m_strPictureFile;
+            ArmImageTool(Options().m_strPictureFile, TRUE);
+        }
+    }
+    else if (nId == ID_TOOL_CLEAR_ALL)
+        ClearAll();
+    else
+        SelectDrawingTool(static_cast<int>(nId) - 32773);
+    DisableTip();
+}
+
+void CSkelvinView::OnLineTool()
+{
+    SelectDrawingTool(DrawToolLine);
+}
+
+void CSkelvinView::OnRecognitionTool()
+{
+    SelectDrawingTool(DrawToolRecognition);
+}
+
+void CSkelvinView::OnInsertImage()
+{
+    WCHAR path[MAX_PATH] = L"";
+    OPENFILENAMEW ofn = {};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = m_hWnd;
+    ofn.lpstrFilter = L"Pictures\0*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.tif;*.tiff;*.ico;*.wmf;*.emf\0All files\0*.*\0";
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (::GetOpenFileNameW(&ofn))
+    {
+        m_strImagePath = path;
+        ArmImageTool(m_strImagePath, FALSE);
+        SetFocus();
+    }
+    else
+        SelectDrawingTool(DrawToolPen);
+}
+
+void CSkelvinView::OnEraser()
+{
+    if (!IsFrameVisible())
+        return;
+    m_nCreateType = 0;
+    m_nMouseState = FO_STATE_ERASER;
+    m_nSavedShapeType = m_nSavedMouseState = 0;
+    m_bCustomCursor = 0;
+    SetSystemCursor(IDC_ARROW);
+}
+
+void CSkelvinView::OnSelectTool()
+{
+    if (!IsFrameVisible())
+        return;
+    m_nSavedShapeType = m_nSavedMouseState = 0;
+    EnterSelectMode();
+    OnCmdSelect();
+    if (IsScreenPage() && !HasDrawings())
+        OnDrawingClose();
+}
+
+void CSkelvinView::OnAutoPan()
+{
+    m_nCreateType = 0;
+    m_bCustomCursor = 0;
+    if (m_nMouseState == FO_STATE_PAN_ARMED)
+    {
+        m_nSavedShapeType = m_nSavedMouseState = 0;
+        EnterSelectMode();
+        OnCmdSelect();
+        return;
+    }
+    m_nMouseState = FO_STATE_PAN_ARMED;
+    CFOMultiPageView::SetCursorById(28356);
+}
+
+void CSkelvinView::OnUpdateAutoPan(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsFrameVisible());
+    pCmdUI->SetCheck(m_nMouseState >= 50 && m_nMouseState <= 52);
+}
+
+void CSkelvinView::OnZoomRect()
+{
+    if (!IsFrameVisible() && g_pViewToolsLink)
+    {
+        g_pViewToolsLink->bDraw(DrawToolZoomRect, 0);
+        return;
+    }
+    ZoomCommandPrelude();
+    m_bCustomCursor = 0;
+    if (m_nMouseState == FO_STATE_ZOOM_ARMED)
+    {
+        m_bConstrainAlways = FALSE;
+        m_nCreateType = 0;
+        m_nMouseState = FO_STATE_IDLE;
+        SetSystemCursor(IDC_ARROW);
+        return;
+    }
+    m_nMouseState = FO_STATE_ZOOM_ARMED;
+    CFOMultiPageView::SetCursorById(28372);
+}
+
+void CSkelvinView::OnZoomIn()
+{
+    if (!IsFrameVisible())
+        return;
+    if (m_nDisplayMode == DisplayOverlay)
+        bSwitchState(DisplayZoom, FALSE, 2);
+    RunViewCommand(ID_ZOOM_IN);
+}
+
+void CSkelvinView::OnZoomOut()
+{
+    if (!IsFrameVisible())
+        return;
+    if (m_nDisplayMode == DisplayOverlay)
+        bSwitchState(DisplayZoom, FALSE, 2);
+    RunViewCommand(IsScreenPage() && m_dZoom < 1.25 ? ID_ZOOM100 : ID_ZOOM_OUT);
+}
+
+void CSkelvinView::OnZoom100()
+{
+    if (!IsFrameVisible())
+        return;
+    if (m_nDisplayMode == DisplayOverlay)
+        bSwitchState(DisplayZoom, FALSE, 2);
+    RunViewCommand(ID_ZOOM100);
+}
+
+void CSkelvinView::OnLineWidth(UINT nId)
+{
+    static const int kWidths[] = {2, 4, 8};
+    Options().m_nPenWidth = kWidths[nId - ID_WIDTH_TINY];
+    ApplyPenSettings();
+}
+
+void CSkelvinView::OnColorCommand(UINT nId)
+{
+    static const struct { UINT id; int index; } kColours[] = {
+        {ID_COLOR_RED, 0},   {ID_COLOR_ORANGE, 1}, {ID_COLOR_YELLOW, 2}, {ID_COLOR_GREEN, 3},
+        {ID_COLOR_CYAN, 4},  {ID_COLOR_BLUE, 5},   {ID_COLOR_PURPLE, 6}, {ID_COLOR_BLACK, 7},
+    };
+    for (const auto& entry : kColours)
+        if (entry.id == nId)
+            SetPenColourIndex(entry.index);
+    ApplyPenSettings();
+    SyncToolbar();
+    DisableTip();
+}
+
+void CSkelvinView::OnShortcutKeys()
+{
+    POINT cursor;
+    ::GetCursorPos(&cursor);
+    CCoreVantor::GetInstance().ShowBalloon(BalloonScreenDrawingKeys, cursor.x, cursor.y, TRUE, m_hWnd, 0);
+    DisableTip();
+}
+
+void CSkelvinView::OnPageSize()
+{
+    // The canvas dialog belongs to the small dialogs; without it the
+    // command has nothing to ask.
+}
+
+void CSkelvinView::OnUpdateSaveToBoard(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_nDisplayMode != DisplayHidden && IsScreenPage());
+}
+
+void CSkelvinView::OnUpdateExport(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsFrameVisible());
+}
+
+// --- text format of the selection ---
+
+void CSkelvinView::ChangeSelectionProperty(const FO_VALUE& value, int nPropId)
+{
+    if (!m_pModel || GetSelection().IsEmpty())
+        return;
+    m_pModel->ChangeShapesProperty(GetSelection(), value, nPropId);
+}
+
+void CSkelvinView::OnBold()
+{
+    CFODrawShape* pFirst = GetFirstSelectedShape();
+    if (!pFirst || !m_pModel)
+        return;
+    FO_VALUE value;
+    FOSetIntValue(value, m_pModel->GetShapePropValue(pFirst, P_ID_FONT_WEIGHT).m_nValue > 699 ? 500 : 700);
+    ChangeSelectionProperty(value, P_ID_FONT_WEIGHT);
+}
+
+void CSkelvinView::OnItalic()
+{
+    CFODrawShape* pFirst = GetFirstSelectedShape();
+    if (!pFirst || !m_pModel)
+        return;
+    FO_VALUE value;
+    FOSetBoolValue(value, !m_pModel->GetShapePropValue(pFirst, P_ID_ITALIC).m_bValue);
+    ChangeSelectionProperty(value, P_ID_ITALIC);
+}
+
+void CSkelvinView::OnUnderline()
+{
+    CFODrawShape* pFirst = GetFirstSelectedShape();
+    if (!pFirst || !m_pModel)
+        return;
+    FO_VALUE value;
+    FOSetBoolValue(value, !m_pModel->GetShapePropValue(pFirst, P_ID_UNDERLINE).m_bValue);
+    ChangeSelectionProperty(value, P_ID_UNDERLINE);
+}
+
+void CSkelvinView::OnAlign(UINT nId)
+{
+    FO_VALUE value;
+    FOSetIntValue(value, static_cast<int>(nId - ID_ALIGN_LEFT));
+    ChangeSelectionProperty(value, P_ID_TEXT_HORZ_ALIGN);
+}
+
+void CSkelvinView::OnUpdateBold(CCmdUI* pCmdUI)
+{
+    CFODrawShape* pFirst = GetFirstSelectedShape();
+    pCmdUI->SetCheck(pFirst && m_pModel && m_pModel->GetShapePropValue(pFirst, P_ID_FONT_WEIGHT).m_nValue >= 700);
+}
+
+void CSkelvinView::OnUpdateItalic(CCmdUI* pCmdUI)
+{
+    CFODrawShape* pFirst = GetFirstSelectedShape();
+    pCmdUI->SetCheck(pFirst && m_pModel && m_pModel->GetShapePropValue(pFirst, P_ID_ITALIC).m_bValue);
+}
+
+void CSkelvinView::OnUpdateUnderline(CCmdUI* pCmdUI)
+{
+    CFODrawShape* pFirst = GetFirstSelectedShape();
+    pCmdUI->SetCheck(pFirst && m_pModel && m_pModel->GetShapePropValue(pFirst, P_ID_UNDERLINE).m_bValue);
+}
+
+void CSkelvinView::OnUpdateAlign(CCmdUI* pCmdUI)
+{
+    CFODrawShape* pFirst = GetFirstSelectedShape();
+    pCmdUI->SetCheck(pFirst && m_pModel &&
+                     m_pModel->GetShapePropValue(pFirst, P_ID_TEXT_HORZ_ALIGN).m_nValue ==
+                         static_cast<int>(pCmdUI->m_nID - ID_ALIGN_LEFT));
+}

@@ -1,0 +1,340 @@
+// The page view's display modes: hidden, the overlay over the live desktop,
+// drawing on a frozen picture of the desktop, and zoom; the desktop capture,
+// the screen page's background and the edge scrolling of a magnified screen.
+#include "whiteboard/app/SkelvinView.h"
+
+#include "engine/model/FOFormProperties.h"
+#include "engine/model/FOMultiPageModel.h"
+#include "foundation/Guarded.h"
+#include "foundation/PumpMessages.h"
+#include "framework/ResourceHandle.h"
+#include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/app/ExtDataModel.h"
+#include "whiteboard/app/OBackShape.h"
+#include "whiteboard/res/SkelvinViewRes.h"
+
+namespace {
+CSkelvinOption& Options()
+{
+    return CCoreVantor::GetInstance().m_option;
+}
+
+BYTE OverlayAlpha()
+{
+    const int alpha = 255 - static_cast<int>(Options().m_nTransparency * 2.55);
+    return static_cast<BYTE>(std::max(0, std::min(255, alpha)));
+}
+
+void HideFormatBarOfFrame()
+{
+    if (g_pFrameLink)
+        g_pFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
+}
+}
+
+void CSkelvinView::SetFrameLayered(BOOL layered)
+{
+    CWnd* pFrame = GetFrameWnd();
+    if (!pFrame)
+        return;
+    const LONG_PTR ex = ::GetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE);
+    if (layered)
+    {
+        if (!(ex & WS_EX_LAYERED))
+        {
+            ::SetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+            ::SetLayeredWindowAttributes(pFrame->m_hWnd, kScreenKeyColour, OverlayAlpha(), LWA_COLORKEY | LWA_ALPHA);
+        }
+    }
+    else if (ex & WS_EX_LAYERED)
+        ::SetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
+}
+
+BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
+{
+    return Guarded(L"", L"bSwitchState", FALSE, [&]() -> BOOL {
+        CSkelvinOption& options = Options();
+        SetDrawOverShapes(options.m_bDrawOverShapes);
+        const int oldMode = m_nDisplayMode;
+        m_nDisplayMode = mode;
+        CWnd* pFrame = GetFrameWnd();
+
+        if (mode == DisplayHidden)
+        {
+            HideFormatBarOfFrame();
+            if (pFrame)
+                pFrame->ShowWindow(SW_HIDE);
+            if (oldMode == DisplayOverlay)
+                SetFrameLayered(FALSE);
+            m_nCreateType = 0;
+            m_nMouseState = FO_STATE_IDLE;
+            m_bCustomCursor = 0;
+            SetSystemCursor(IDC_ARROW);
+            SetZoomPercent(100, TRUE);
+            return TRUE;
+        }
+        if (mode == DisplayOverlay)
+        {
+            HideFormatBarOfFrame();
+            m_bScreenFrozen = 0;
+            m_nCreateType = 0;
+            m_nMouseState = FO_STATE_IDLE;
+            m_bCustomCursor = 0;
+            if (m_dZoom > 1.0)
+                RunViewCommand(ID_ZOOM100);
+            SetSystemCursor(IDC_ARROW);
+            if (oldMode == DisplayDrawing || oldMode == DisplayZoom)
+            {
+                m_bScreenFrozen = 0;
+                if (IsScreenPage())
+                    SetScreenBackground(1, kScreenKeyColour, CString());
+                SetFrameLayered(TRUE);
+            }
+        }
+        else
+        {
+            if (oldMode == DisplayOverlay && pFrame)
+                pFrame->ShowWindow(SW_HIDE);
+            SetFrameLayered(FALSE);
+            if (!(oldMode == DisplayZoom || (oldMode == DisplayDrawing && m_bScreenFrozen)))
+            {
+                if (IsScreenPage())
+                {
+                    if (pFrame)
+                        pFrame->ShowWindow(SW_HIDE);
+                    XSaveScreen();
+                    m_bScreenFrozen = 1;
+                }
+                else
+                    m_bScreenFrozen = 0;
+            }
+            if (m_pModel)
+                m_pModel->SetShowPorts(FALSE);
+        }
+
+        const CFOMultiPageModel* pPage = dynamic_cast<CFOMultiPageModel*>(m_pModel);
+        if (g_pFrameLink)
+            g_pFrameLink->LayoutForPage(pPage ? pPage->GetPageId() : 0);
+        if (pFrame)
+        {
+            pFrame->ShowWindow(SW_SHOW);
+            pFrame->SetForegroundWindow();
+        }
+
+        if (mode == DisplayZoom)
+        {
+            if (armTool)
+            {
+                if (m_dZoom <= 2.0)
+                    SetZoomPercent(200, TRUE);
+                RearmCurrentTool();
+            }
+            else if (zoomKind == 0)
+                EnterZoomPan();
+            else if (zoomKind == 1)
+                OnZoomRect();
+        }
+        RedrawBackBuffer(TRUE, 0);
+        UpdateWindow();
+        return TRUE;
+    });
+}
+
+void CSkelvinView::EnterZoomPan()
+{
+    if (m_nMouseState == ZoomPanState)
+        return;
+    DestroyCustomCursor();
+    m_nMouseState = ZoomPanState;
+    HBITMAP hBitmap = static_cast<HBITMAP>(
+        ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_ZOOM_PAN), IMAGE_BITMAP, 0, 0, 0));
+    if (!hBitmap)
+        return;
+    BITMAP bm = {};
+    ::GetObjectW(hBitmap, sizeof(bm), &bm);
+    // White shows through: the mask is white where the picture is white.
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hSrc = ::CreateCompatibleDC(hScreen);
+    HDC hMask = ::CreateCompatibleDC(hScreen);
+    HBITMAP hMaskBm = ::CreateBitmap(bm.bmWidth, bm.bmHeight, 1, 1, nullptr);
+    HGDIOBJ o1 = ::SelectObject(hSrc, hBitmap);
+    HGDIOBJ o2 = ::SelectObject(hMask, hMaskBm);
+    ::SetBkColor(hSrc, RGB(255, 255, 255));
+    ::BitBlt(hMask, 0, 0, bm.bmWidth, bm.bmHeight, hSrc, 0, 0, SRCCOPY);
+    // The colour picture must be black where it is transparent.
+    ::BitBlt(hSrc, 0, 0, bm.bmWidth, bm.bmHeight, hMask, 0, 0, 0x00220326 /* DSna */);
+    ::SelectObject(hSrc, o1);
+    ::SelectObject(hMask, o2);
+    ::DeleteDC(hSrc);
+    ::DeleteDC(hMask);
+    ::ReleaseDC(nullptr, hScreen);
+    ICONINFO ii = {FALSE, 24, 24, hMaskBm, hBitmap};
+    m_hCustomCursor = ::CreateIconIndirect(&ii);
+    ::DeleteObject(hMaskBm);
+    ::DeleteObject(hBitmap);
+    if (m_hCustomCursor)
+    {
+        m_bCustomCursor = 1;
+        ApplyCustomCursor();
+    }
+}
+
+void CSkelvinView::XSaveScreen()
+{
+    Guarded(L"", L"XSaveScreen", [&] {
+        HWND hToolbar = g_pDrawToolbarLink ? g_pDrawToolbarLink->GetWindow() : nullptr;
+        HWND hKeyboard = g_pViewToolsLink ? g_pViewToolsLink->GetKeyboardWindow() : nullptr;
+        const BOOL bToolbar = hToolbar && ::IsWindowVisible(hToolbar);
+        const BOOL bKeyboard = hKeyboard && ::IsWindowVisible(hKeyboard);
+        if (bToolbar)
+            ::ShowWindow(hToolbar, SW_HIDE);
+        if (bKeyboard)
+            ::ShowWindow(hKeyboard, SW_HIDE);
+        if (bToolbar || bKeyboard)
+            PumpMessages(60);
+
+        const RECT rc = WorkingMonitor();
+        const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+        HDC hScreen = ::GetDC(nullptr);
+        HDC hDC = ::CreateCompatibleDC(hScreen);
+        HBITMAP hBitmap = hDC ? ::CreateCompatibleBitmap(hScreen, w, h) : nullptr;
+        if (hBitmap)
+        {
+            HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+            ::BitBlt(hDC, 0, 0, w, h, hScreen, rc.left, rc.top, SRCCOPY | CAPTUREBLT);
+            if (m_hScreenDC)
+            {
+                ::SelectObject(m_hScreenDC, m_hScreenOld);
+                ::DeleteDC(m_hScreenDC);
+            }
+            if (m_hScreenBitmap)
+                ::DeleteObject(m_hScreenBitmap);
+            m_hScreenDC = hDC;
+            m_hScreenBitmap = hBitmap;
+            m_hScreenOld = hOld;
+        }
+        else if (hDC)
+            ::DeleteDC(hDC); // a failed snapshot keeps the previous picture
+        ::ReleaseDC(nullptr, hScreen);
+
+        if (bToolbar)
+            ::ShowWindow(hToolbar, SW_SHOWNOACTIVATE);
+        if (bKeyboard)
+        {
+            ::ShowWindow(hKeyboard, SW_SHOWNOACTIVATE);
+            ::SetWindowPos(hKeyboard, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+        }
+    });
+}
+
+BOOL CSkelvinView::SetScreenBackground(int kind, COLORREF colour, const CString& path)
+{
+    if (kind == 1 && m_pModel)
+        if (CFOFormProperties* pForm = m_pModel->GetFormProperties())
+            pForm->SetPageColor(colour);
+    if (kind == 3)
+        XSaveScreen();
+    if (CExtDataModel* pPage = GetExtPage())
+    {
+        if (OBackShape* pBack = pPage->GetBack())
+            pBack->SetBackImage(kind, path);
+        pPage->NotifyObservers(FO_HINT_RESET_CONTENT, nullptr);
+    }
+    return TRUE;
+}
+
+void CSkelvinView::ApplyTransparency()
+{
+    CWnd* pFrame = GetFrameWnd();
+    if (pFrame && IsFrameVisible() && IsScreenPage() && !m_bScreenFrozen)
+        ::SetLayeredWindowAttributes(pFrame->m_hWnd, kScreenKeyColour, OverlayAlpha(), LWA_COLORKEY | LWA_ALPHA);
+    RedrawBackBuffer(TRUE, 0);
+    UpdateWindow();
+}
+
+int CSkelvinView::HasDrawings()
+{
+    // The ink layer's strokes would count too; this build has none.
+    return HasVisibleShape() ? 1 : 0;
+}
+
+void CSkelvinView::EndScreenDrawing()
+{
+    if (!IsScreenPage())
+        return;
+    ClearAll();
+    OnDrawingClose();
+}
+
+void CSkelvinView::OnDrawingClose()
+{
+    if (g_pFrameLink)
+        g_pFrameLink->OnLeaveDrawing();
+    else
+        bSwitchState(DisplayHidden, FALSE, 0);
+    if (g_pViewToolsLink)
+        g_pViewToolsLink->ResetTool();
+}
+
+void CSkelvinView::OnReturn()
+{
+    if (IsScreenPage())
+        bSwitchState(DisplayOverlay, FALSE, 0);
+}
+
+// A presenter pans a magnified screen by pushing the pointer against an edge
+// of the monitor, faster the deeper into the 50-pixel band.
+void CSkelvinView::EdgeScroll()
+{
+    if (m_dZoom <= 1.0 || (m_nMouseState >= 50 && m_nMouseState <= 52))
+        return;
+    if (!IsScreenPage() && !(g_pFrameLink && g_pFrameLink->IsFullScreenBoard()))
+        return;
+    const RECT rcMonitor = WorkingMonitor();
+    const int W = rcMonitor.right - rcMonitor.left, H = rcMonitor.bottom - rcMonitor.top;
+    POINT cursor;
+    if (!::GetCursorPos(&cursor))
+        return;
+    int x = cursor.x - rcMonitor.left, y = cursor.y - rcMonitor.top;
+    CPoint scroll = GetScrollPosition();
+    const int maxX = static_cast<int>(W * m_dZoom - W), maxY = static_cast<int>(H * m_dZoom - H);
+    BOOL bMoved = FALSE;
+    if (x < 50 && scroll.x > 0)
+    {
+        scroll.x -= static_cast<int>(m_dZoom * 4 * (50 - x));
+        x = 50;
+        bMoved = TRUE;
+    }
+    else if (x > W - 50 && scroll.x < maxX)
+    {
+        scroll.x += static_cast<int>(m_dZoom * 4 * (x - (W - 50)));
+        x = W - 50;
+        bMoved = TRUE;
+    }
+    if (y < 50 && scroll.y > 0)
+    {
+        scroll.y -= static_cast<int>(m_dZoom * 4 * (50 - y));
+        y = 50;
+        bMoved = TRUE;
+    }
+    else if (y > H - 50 && scroll.y < maxY)
+    {
+        scroll.y += static_cast<int>(m_dZoom * 4 * (y - (H - 50)));
+        y = H - 50;
+        bMoved = TRUE;
+    }
+    if (!bMoved)
+        return;
+    scroll.x = std::max(0, std::min(static_cast<int>(scroll.x), maxX));
+    scroll.y = std::max(0, std::min(static_cast<int>(scroll.y), maxY));
+    ClampScrollPosition(scroll);
+    ScrollToDevicePoint(scroll.x, scroll.y, TRUE);
+    ::SetCursorPos(rcMonitor.left + x, rcMonitor.top + y);
+}
+
+void CSkelvinView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CFOMultiPageView::OnMouseMove(nFlags, point);
+    EdgeScroll();
+}
