@@ -36,7 +36,7 @@ public:
     int GetDisplayMode() const override { return DisplayHidden; }
     BOOL bSwitchState(int, BOOL, int) override { return TRUE; }
     BOOL SelectDrawingTool(int) override { return TRUE; }
-    void ClearAll() override {}
+    BOOL ClearAll() override { return TRUE; }
     void MoveAllShapes() override {}
     BOOL HasDrawings() override { return FALSE; }
     BOOL IsToolArmed() const override { return FALSE; }

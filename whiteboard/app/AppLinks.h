@@ -1,7 +1,9 @@
-// What the application services need of subsystems that are built later: the
-// tools controller and the balloon tip window. Each is one small interface
-// reached through a pointer that stays null until its subsystem registers an
-// implementation; every caller tests it.
+// How the whiteboard's parts reach each other without depending on each other:
+// the tools controller, the page view, the main frame, the bars and the
+// balloon tip window. Each is one small interface reached through a pointer
+// that stays null until its window or object registers itself; every caller
+// tests it. The bodies do nothing, so that a stand-in spells out only what it
+// needs.
 #pragma once
 
 #include "framework/String.h"
@@ -11,24 +13,29 @@
 // The tool index that means "no drawing or presentation tool is active".
 const int kNoCurrentTool = 18;
 
+class CSkelvinDoc;
+class CWnd;
+
+// The tools controller.
 class IToolsLink
 {
 public:
     virtual ~IToolsLink() = default;
-    virtual int GetCurrentTool() const = 0;
+    virtual int GetCurrentTool() const { return kNoCurrentTool; }
     // More than 10 selections of the line tool, over 90 % of all selections.
-    virtual BOOL IsLineToolMostlyUsed() const = 0;
+    virtual BOOL IsLineToolMostlyUsed() const { return FALSE; }
     // The board-drawing mode (4) makes new and opened documents start on
     // the first board instead of the screen page.
-    virtual BOOL IsBoardDrawing() const = 0;
+    virtual BOOL IsBoardDrawing() const { return FALSE; }
     // The page the tools work on.
-    virtual void SetCurrentPage(int pageId) = 0;
-    // The working monitor's size in pixels.
-    virtual SIZE GetWorkingMonitorSize() const = 0;
+    virtual void SetCurrentPage(int pageId) { (void)pageId; }
+    // The working monitor's size in pixels, and its rectangle in screen
+    // coordinates.
+    virtual SIZE GetWorkingMonitorSize() const { return SIZE{0, 0}; }
+    virtual RECT GetWorkMonitorRect() { return RECT{0, 0, 0, 0}; }
 
     // What the application object, the main frame and the page view call on
-    // the tools controller. The bodies here do nothing, so that a stand-in
-    // need not spell them out.
+    // the tools controller.
     virtual BOOL CreateToolWindows() { return TRUE; }
     virtual void vEnd() {}
     virtual BOOL HideDrawingView() { return TRUE; }
@@ -64,51 +71,76 @@ public:
     virtual void OnCountDownExpired() {}
 };
 
-// The active page view as the tools controller drives it (display modes 1
-// hidden, 2 overlay, 3 drawing, 4 zoom); g_pViewLink names the active one.
+// The page view (display modes 1 hidden, 2 overlay, 3 drawing, 4 zoom); the
+// view registers itself while its window exists.
 class ISkelvinViewLink
 {
 public:
     virtual ~ISkelvinViewLink() = default;
-    virtual int GetDisplayMode() const = 0;
-    virtual BOOL bSwitchState(int nDisplayMode, BOOL bFlag, int nSub) = 0;
-    virtual BOOL SelectDrawingTool(int nTool) = 0;
-    virtual void ClearAll() = 0;
-    virtual void MoveAllShapes() = 0;
-    virtual BOOL HasDrawings() = 0;
+    virtual int GetDisplayMode() const { return 1; }
+    virtual BOOL bSwitchState(int nDisplayMode, BOOL bFlag, int nSub)
+    {
+        (void)nDisplayMode; (void)bFlag; (void)nSub;
+        return FALSE;
+    }
+    virtual BOOL SelectDrawingTool(int nTool) { (void)nTool; return FALSE; }
+    virtual BOOL ClearAll() { return FALSE; }
+    virtual void MoveAllShapes() {}
+    virtual BOOL HasDrawings() { return FALSE; }
     // A shape type to create or a mouse state other than idle.
-    virtual BOOL IsToolArmed() const = 0;
-    virtual int GetCurrentTool() const = 0;
-    virtual int GetCurrentPageId() const = 0;
-    virtual double GetZoomFactor() const = 0;
+    virtual BOOL IsToolArmed() const { return FALSE; }
+    virtual int GetCurrentTool() const { return kNoCurrentTool; }
+    virtual int GetCurrentPageId() const { return -1; }
+    virtual double GetZoomFactor() const { return 1.0; }
     // The layered overlay child of the screen page, or null.
-    virtual HWND GetOverlayWnd() const = 0;
-    virtual HWND GetViewWnd() const = 0;
+    virtual HWND GetOverlayWnd() const { return nullptr; }
+    virtual HWND GetViewWnd() const { return nullptr; }
     // Command 34022: ends drawing and resets the controller's tool.
-    virtual void OnDrawingClose() = 0;
+    virtual void OnDrawingClose() {}
     // A new page holding a copy of the bitmap; the caller keeps the bitmap.
-    virtual void InsertCapturedBitmap(HBITMAP hBitmap) = 0;
+    virtual void InsertCapturedBitmap(HBITMAP hBitmap) { (void)hBitmap; }
+    // Discards the screen page's drawing and leaves screen drawing.
+    virtual void EndScreenDrawing() {}
+    // Re-applies the transparency option to the frame.
+    virtual void ApplyTransparency() {}
+    // Rebuilds the ink layer after the digital-ink option changed.
+    virtual void SetupInkOverlay() {}
+    virtual void ReattachInkOverlay() {}
+    // The desktop captured at the switch to screen drawing while the screen
+    // page is frozen, as a device context holding it; null otherwise.
+    virtual HDC GetFrozenScreenDC() { return nullptr; }
 };
 
-class CSkelvinDoc;
-
-// The main frame as the tools controller needs it: its window, the active
-// document, and the bars it owns.
+// The main frame: its window, the active document, the bars it owns, and
+// what the page view asks of it.
 class IMainFrameLink
 {
 public:
     virtual ~IMainFrameLink() = default;
-    virtual HWND GetFrameWnd() const = 0;
-    virtual CSkelvinDoc* GetActiveDocument() = 0;
+    virtual HWND GetFrameWnd() const { return nullptr; }
+    virtual CSkelvinDoc* GetDocument() { return nullptr; }
     // The floating drawing tool bar's window, or null.
-    virtual HWND GetDrawToolBarWnd() const = 0;
+    virtual HWND GetDrawToolBarWnd() const { return nullptr; }
     // The shapes-and-gallery bar's window, or null; the frame it floats in,
     // or null while docked.
-    virtual HWND GetShapesBarWnd() const = 0;
-    virtual HWND GetShapesBarFloatingFrame() const = 0;
-    virtual void ShowShapesBar(BOOL bShow) = 0;
+    virtual HWND GetShapesBarWnd() const { return nullptr; }
+    virtual HWND GetShapesBarFloatingFrame() const { return nullptr; }
+    virtual void ShowShapesBar(BOOL bShow) { (void)bShow; }
     // Pop-up nPos of the frame's localised pop-up menu 353, or null.
-    virtual HMENU GetPopupMenu(int nPos) = 0;
+    virtual HMENU GetPopupMenu(int nPos) { (void)nPos; return nullptr; }
+    // Shows the format bar at a screen point with a font, or hides it.
+    virtual void ShowFormatBar(BOOL show, POINT at, const CString& face, int size)
+    {
+        (void)show; (void)at; (void)face; (void)size;
+    }
+    virtual void LayoutForPage(int pageId) { (void)pageId; }
+    // The leave-drawing command: display mode 1.
+    virtual void OnLeaveDrawing() {}
+    virtual BOOL IsFullScreenBoard() const { return FALSE; }
+    // The frame's full-screen board command.
+    virtual void ToggleFullScreen() {}
+    virtual void SetDrawingWindow(HWND view) { (void)view; }
+    virtual void UpdatePageCombo(BOOL rebuild) { (void)rebuild; }
 };
 
 // The meeting timer's display window (its object belongs to the tools
@@ -150,12 +182,29 @@ class IDeskBarLink
 {
 public:
     virtual ~IDeskBarLink() = default;
-    virtual void SavePanes(CSkelvinDoc* pDoc) = 0;
-    virtual void LoadPanes(CSkelvinDoc* pDoc) = 0;
+    virtual void SavePanes(CSkelvinDoc* pDoc) { (void)pDoc; }
+    virtual void LoadPanes(CSkelvinDoc* pDoc) { (void)pDoc; }
+
+    // The desk bar's window (dialog 168), made by the application's start;
+    // null until created and after it closed.
+    virtual BOOL Create(CWnd* pParent) { (void)pParent; return FALSE; }
+    virtual HWND GetDeskBarWnd() const { return nullptr; }
+    // Shows the bar at its edge again.
+    virtual void RestoreBar() {}
+    // Slides an auto-hidden bar in.
+    virtual void SlideAutohideBar() {}
+    virtual BOOL IsDocked() const { return FALSE; }
+    virtual void SetAutoHide(BOOL bAutoHide) { (void)bAutoHide; }
+    virtual void SetReshowOnlyOnClick(BOOL bOnlyOnClick) { (void)bOnlyOnClick; }
+    // The monitor-switch pane shows the working monitor again.
+    virtual void RefreshMonitorChoice() {}
+    // The page navigator lists the pages again and shows pageId.
+    virtual void RefreshNavigator(int pageId) { (void)pageId; }
+    // Sends WM_CLOSE (which stores its place) and deletes the window object.
+    virtual void Close() {}
 
     // What the tools controller asks of the desk bar and its panes; nothing
     // happens while the desk bar has no window.
-    virtual HWND GetDeskBarWnd() const { return nullptr; }
     virtual void PausePlayback() {}
     virtual void ResumePlayback() {}
     virtual void OnPlayPause() {}
@@ -169,143 +218,23 @@ public:
 
 extern IDeskBarLink* g_pDeskBarLink;
 
-class CWnd;
 
-// The page view's display modes and screen drawing, reached by the frame and
-// the application; the view registers itself when its window exists.
-class IPageViewLink
-{
-public:
-    virtual ~IPageViewLink() = default;
-    // 1 hidden, 2 overlay, 3 drawing, 4 zoom.
-    virtual BOOL bSwitchState(int nMode) = 0;
-    virtual int GetDisplayMode() const = 0;
-    // Discards the screen page's drawing and leaves screen drawing.
-    virtual void EndScreenDrawing() = 0;
-    // Re-applies the transparency option to the frame.
-    virtual void ApplyTransparency() = 0;
-    // Rebuilds the ink layer after the digital-ink option changed.
-    virtual void SetupInkOverlay() = 0;
-    virtual void ReattachInkOverlay() = 0;
-    // The desktop captured at the switch to screen drawing while the screen
-    // page is frozen, as a device context holding it; null otherwise.
-    virtual HDC GetFrozenScreenDC() = 0;
-};
-
-// The tools controller's operations that the frame and the application call.
-class IControlCenterLink
-{
-public:
-    virtual ~IControlCenterLink() = default;
-    // The presentation tools' windows and the global hot keys.
-    virtual void CreateToolWindows() = 0;
-    // Closes and deletes all tool windows.
-    virtual void vEnd() = 0;
-    virtual BOOL bStopHelper(BOOL bAll) = 0;
-    virtual void HideDrawingView() = 0;
-    virtual void KeepToolWindowsOnTop() = 0;
-    virtual void SwitchWorkMonitor(HMONITOR hMonitor, BOOL bNotify) = 0;
-    // The working monitor's rectangle in screen coordinates.
-    virtual RECT GetWorkMonitorRect() const = 0;
-    virtual void OnHookKeydown(WPARAM wParam, LPARAM lParam) = 0;
-    // Tool index as the drawing tools number them (0 spotlight, 1 curtain,
-    // 2 full-screen zoom, ...).
-    virtual BOOL bDraw(int nToolIndex) = 0;
-    virtual BOOL bOnZoom() = 0;
-    virtual BOOL bOnBlankScreen() = 0;
-    virtual BOOL bStartCountDown() = 0;
-    virtual void OnWhiteboard() = 0;
-    virtual BOOL IsMagnifierOn() const = 0;
-};
-
-// The desk bar's window (dialog 168), made by the application's start.
-class IDeskBarWindowLink
-{
-public:
-    virtual ~IDeskBarWindowLink() = default;
-    virtual BOOL Create(CWnd* pParent) = 0;
-    // Null until created and after it closed.
-    virtual HWND GetHwnd() const = 0;
-    // Shows the bar at its edge again.
-    virtual void RestoreBar() = 0;
-    // Slides an auto-hidden bar in.
-    virtual void SlideAutohideBar() = 0;
-    virtual BOOL IsDocked() const = 0;
-    virtual void SetAutoHide(BOOL bAutoHide) = 0;
-    virtual void SetReshowOnlyOnClick(BOOL bOnlyOnClick) = 0;
-    // The monitor-switch pane shows the working monitor again.
-    virtual void RefreshMonitorChoice() = 0;
-    // The page navigator lists the pages again and shows pageId.
-    virtual void RefreshNavigator(int pageId) = 0;
-    // Sends WM_CLOSE (which stores its place) and deletes the window object.
-    virtual void Close() = 0;
-};
-
-// The floating drawing tool bar (dialog 303), owned by the main frame. The
-// frame forwards its commands (whiteboard, keyboard, clock, arrow, captures)
-// to the bar's window.
+// The floating drawing tool bar (dialog 303), owned by the main frame, with
+// the gallery of the shapes-and-gallery bar.
 class IDrawToolBarLink
 {
 public:
     virtual ~IDrawToolBarLink() = default;
-    virtual BOOL Create(CWnd* pOwner) = 0;
-    virtual HWND GetHwnd() const = 0;
+    virtual BOOL Create(CWnd* pOwner) { (void)pOwner; return FALSE; }
+    // The tool bar window, hidden while the desktop is captured; may be null.
+    virtual HWND GetHwnd() const { return nullptr; }
     // The colour bar's pick (message 1218).
-    virtual void OnColorBar(WPARAM wParam, LPARAM lParam) = 0;
-};
-
-extern IPageViewLink* g_pPageViewLink;
-extern IControlCenterLink* g_pControlCenterLink;
-extern IDeskBarWindowLink* g_pDeskBarWindowLink;
-extern IDrawToolBarLink* g_pDrawToolBarLink;
-// What the page view needs of the tools controller beyond IToolsLink. Kept
-// apart so that implementing IToolsLink alone stays enough to build.
-class IViewToolsLink
-{
-public:
-    virtual ~IViewToolsLink() = default;
-    // Switches to drawing mode for a tool (bDraw of the controller).
-    virtual BOOL bDraw(int toolIndex, int flag) = 0;
-    virtual void ResetTool() = 0;
-    // One more use of the tool (a new entry starts at 1).
-    virtual void CountToolUse(int toolIndex) = 0;
-    // The system's on-screen keyboard when the controller started it, else null.
-    virtual HWND GetKeyboardWindow() const = 0;
-    // The working monitor in screen coordinates.
-    virtual RECT GetWorkingMonitorRect() const = 0;
-};
-
-// What the page view needs of the main frame.
-class IFrameLink
-{
-public:
-    virtual ~IFrameLink() = default;
-    // Shows the format bar at a screen point with a font, or hides it.
-    virtual void ShowFormatBar(BOOL show, POINT at, const CString& face, int size) = 0;
-    virtual void LayoutForPage(int pageId) = 0;
-    // The leave-drawing command: display mode 1.
-    virtual void OnLeaveDrawing() = 0;
-    virtual BOOL IsFullScreenBoard() const = 0;
-    // The frame's full-screen board command.
-    virtual void ToggleFullScreen() = 0;
-    virtual void SetDrawingWindow(HWND view) = 0;
-    virtual void UpdatePageCombo(BOOL rebuild) = 0;
-};
-
-// What the page view needs of the drawing tool bar and the gallery bar.
-class IDrawToolbarLink
-{
-public:
-    virtual ~IDrawToolbarLink() = default;
+    virtual void OnColorBar(WPARAM wParam, LPARAM lParam) { (void)wParam; (void)lParam; }
     // The tool bar shows the options again.
-    virtual void SyncWithOptions() = 0;
+    virtual void SyncWithOptions() {}
     // The gallery's next existing picture after the name (the first for an
     // empty or last name); empty when the gallery has none.
-    virtual CString GetNextGalleryImage(const CString& name) = 0;
-    // The tool bar window, hidden while the desktop is captured; may be null.
-    virtual HWND GetWindow() const = 0;
+    virtual CString GetNextGalleryImage(const CString& name) { (void)name; return CString(); }
 };
 
-extern IViewToolsLink* g_pViewToolsLink;
-extern IFrameLink* g_pFrameLink;
-extern IDrawToolbarLink* g_pDrawToolbarLink;
+extern IDrawToolBarLink* g_pDrawToolBarLink;

@@ -121,7 +121,22 @@ CMainFrame::CMainFrame()
     m_placement.length = sizeof m_placement;
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    if (g_pMainFrameLink == this)
+        g_pMainFrameLink = nullptr;
+}
+
+HWND CMainFrame::GetDrawToolBarWnd() const
+{
+    return g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr;
+}
+
+HMENU CMainFrame::GetPopupMenu(int nPos)
+{
+    CMenu* pPopup = m_menuMain.GetSubMenu(nPos);
+    return pPopup ? pPopup->GetSafeHmenu() : nullptr;
+}
 
 // --- creation ---
 
@@ -131,6 +146,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (!m_menuMain.LoadMenu(IDR_MAIN_POPUP))
         return -1;
+    g_pMainFrameLink = this;
     LangLocalizeMenu(m_menuMain.GetSafeHmenu(), IDR_MAIN_POPUP);
     // The desk bar's main menu does not offer the upgrade check.
     if (CMenu* pFirst = m_menuMain.GetSubMenu(0))
@@ -311,8 +327,8 @@ BOOL CMainFrame::OnQueryEndSession()
     Guarded(L"CMainFrame", L"OnQueryEndSession", [&] {
         CCoreVantor& services = CCoreVantor::GetInstance();
         services.m_option.Save(services.m_strDataFolder);
-        if (g_pPageViewLink)
-            g_pPageViewLink->EndScreenDrawing();
+        if (g_pViewLink)
+            g_pViewLink->EndScreenDrawing();
         if (CSkelvinApp* pApp = App())
             pApp->SaveProfile(0);
     });
@@ -346,8 +362,8 @@ void CMainFrame::OnDisplayChange(UINT, int, int)
 
 void CMainFrame::OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2)
 {
-    if (g_pControlCenterLink)
-        g_pControlCenterLink->OnHookKeydown(nHotKeyId, MAKELPARAM(nKey1, nKey2));
+    if (g_pToolsLink)
+        g_pToolsLink->OnHookKeydown(nHotKeyId, MAKELPARAM(nKey1, nKey2));
 }
 
 LRESULT CMainFrame::OnUpdateNotice(WPARAM, LPARAM)
@@ -437,10 +453,10 @@ void CMainFrame::OnWorkOnMonitor(UINT nID)
     HMONITOR monitor = MonitorOfCommand(nID);
     if (monitor == nullptr)
         return;
-    if (g_pControlCenterLink)
-        g_pControlCenterLink->SwitchWorkMonitor(monitor, TRUE);
-    if (g_pDeskBarWindowLink)
-        g_pDeskBarWindowLink->RefreshMonitorChoice();
+    if (g_pToolsLink)
+        g_pToolsLink->SwitchWorkMonitor(monitor, TRUE);
+    if (g_pDeskBarLink)
+        g_pDeskBarLink->RefreshMonitorChoice();
 }
 
 void CMainFrame::OnUpdateWorkOnMonitor(CCmdUI* pCmdUI)
@@ -467,33 +483,33 @@ void CMainFrame::OnShowDrawToolBar()
 
 void CMainFrame::OnScreenDraw()
 {
-    if (g_pControlCenterLink)
+    if (g_pToolsLink)
         if (CSkelvinDoc* pDoc = GetDocument())
-            g_pControlCenterLink->bDraw(pDoc->m_nLastDrawTool);
+            g_pToolsLink->bDraw(pDoc->m_nLastDrawTool, FALSE);
     OnShowDrawToolBar();
 }
 
 void CMainFrame::OnToolCommand(UINT nID)
 {
-    if (!g_pControlCenterLink)
+    if (!g_pToolsLink)
         return;
     if (nID == ID_MAGNIFIER)
-        g_pControlCenterLink->bOnZoom();
+        g_pToolsLink->bOnZoom();
     else if (nID == ID_SPOTLIGHT)
-        g_pControlCenterLink->bDraw(0);
+        g_pToolsLink->bDraw(0, FALSE);
     else if (nID == ID_CURTAIN)
-        g_pControlCenterLink->bDraw(1);
+        g_pToolsLink->bDraw(1, FALSE);
     else if (nID == ID_BLANK_SCREEN)
-        g_pControlCenterLink->bOnBlankScreen();
+        g_pToolsLink->bOnBlankScreen();
     else if (nID == ID_SCREEN_ZOOM)
-        g_pControlCenterLink->bDraw(2);
+        g_pToolsLink->bDraw(2, FALSE);
     else if (nID == ID_MEETING_TIMER)
-        g_pControlCenterLink->bStartCountDown();
+        g_pToolsLink->bStartCountDown();
 }
 
 void CMainFrame::OnUpdateMagnifier(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(g_pControlCenterLink && g_pControlCenterLink->IsMagnifierOn() ? 1 : 0);
+    pCmdUI->SetCheck(g_pToolsLink && g_pToolsLink->IsZoomOn() ? 1 : 0);
 }
 
 void CMainFrame::OnDrawToolBarCommand(UINT nID)
@@ -504,21 +520,21 @@ void CMainFrame::OnDrawToolBarCommand(UINT nID)
 
 void CMainFrame::OnPointerCommand(UINT nID)
 {
-    if (HWND hBar = g_pDeskBarWindowLink ? g_pDeskBarWindowLink->GetHwnd() : nullptr)
+    if (HWND hBar = g_pDeskBarLink ? g_pDeskBarLink->GetDeskBarWnd() : nullptr)
         ::SendMessageW(hBar, WM_COMMAND, nID, 0);
 }
 
 void CMainFrame::OnShowDeskBar()
 {
-    if (!g_pDeskBarWindowLink)
+    if (!g_pDeskBarLink)
         return;
-    HWND hBar = g_pDeskBarWindowLink->GetHwnd();
+    HWND hBar = g_pDeskBarLink->GetDeskBarWnd();
     if (hBar == nullptr)
         return;
-    g_pDeskBarWindowLink->RestoreBar();
-    g_pDeskBarWindowLink->SlideAutohideBar();
+    g_pDeskBarLink->RestoreBar();
+    g_pDeskBarLink->SlideAutohideBar();
     ::SetForegroundWindow(hBar);
-    if (g_pDeskBarWindowLink->IsDocked())
+    if (g_pDeskBarLink->IsDocked())
         ::SetWindowPos(hBar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -567,8 +583,8 @@ void CMainFrame::ApplyLayout(BOOL bBoard)
             ::ShowWindow(m_hStatusBar, SW_HIDE);
             ::SetWindowPos(m_hWnd, bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, monitor.left, monitor.top,
                            monitor.Width(), monitor.Height(), SWP_FRAMECHANGED | SWP_NOACTIVATE);
-            if (g_pControlCenterLink)
-                g_pControlCenterLink->KeepToolWindowsOnTop();
+            if (g_pToolsLink)
+                g_pToolsLink->KeepToolWindowsOnTop();
             RecalcLayout();
             return;
         }
@@ -605,8 +621,8 @@ void CMainFrame::ApplyLayout(BOOL bBoard)
 void CMainFrame::OnLeaveDrawing()
 {
     Guarded(L"CMainFrame", L"OnLeaveDrawing", [&] {
-        if (g_pPageViewLink)
-            g_pPageViewLink->bSwitchState(1);
+        if (g_pViewLink)
+            g_pViewLink->bSwitchState(1, FALSE, 0);
         else
             ShowWindow(SW_HIDE);
         CSkelvinDoc* pDoc = GetDocument();
@@ -617,8 +633,8 @@ void CMainFrame::OnLeaveDrawing()
             MakeCurrent(CSkelvinDoc::ScreenPageId);
         }
         ShowPageBar(FALSE);
-        if (g_pControlCenterLink)
-            g_pControlCenterLink->KeepToolWindowsOnTop();
+        if (g_pToolsLink)
+            g_pToolsLink->KeepToolWindowsOnTop();
     });
 }
 
@@ -806,12 +822,12 @@ void CMainFrame::OnSaveToBoard()
     CSkelvinDoc* pDoc = GetDocument();
     if (pDoc == nullptr)
         return;
-    HDC hFrozen = g_pPageViewLink ? g_pPageViewLink->GetFrozenScreenDC() : nullptr;
+    HDC hFrozen = g_pViewLink ? g_pViewLink->GetFrozenScreenDC() : nullptr;
     CExtDataModel* pNew = SaveScreenToBoard(pDoc, hFrozen);
     if (pNew == nullptr)
         return;
-    if (g_pDeskBarWindowLink)
-        g_pDeskBarWindowLink->RefreshNavigator(pNew->GetPageId());
+    if (g_pDeskBarLink)
+        g_pDeskBarLink->RefreshNavigator(pNew->GetPageId());
     ::MessageBoxW(m_hWnd, LangGetTextEx(L"101", L"The screen have saved to a new board."), L"", MB_OK);
 }
 
@@ -819,6 +835,6 @@ void CMainFrame::OnUpdateSaveToBoard(CCmdUI* pCmdUI)
 {
     CSkelvinDoc* pDoc = GetDocument();
     CFOMultiPageModel* pPage = pDoc ? pDoc->GetManager()->GetCurrentPage() : nullptr;
-    const int mode = g_pPageViewLink ? g_pPageViewLink->GetDisplayMode() : 1;
+    const int mode = g_pViewLink ? g_pViewLink->GetDisplayMode() : 1;
     pCmdUI->Enable(mode != 1 && pPage && pPage->GetPageId() == CSkelvinDoc::ScreenPageId);
 }

@@ -9,6 +9,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/Map.h"
 #include "framework/Menu.h"
+#include "whiteboard/app/AppLinks.h"
 
 #include <shellapi.h>
 
@@ -19,7 +20,7 @@ class CFOMultiPageView;
 const UINT kTrayIconId = 112;
 const UINT WM_TRAY_NOTIFY = 1134;
 
-class CMainFrame : public CFrameWnd
+class CMainFrame : public CFrameWnd, public IMainFrameLink
 {
     DECLARE_DYNCREATE(CMainFrame)
 public:
@@ -30,11 +31,11 @@ public:
     void CreateToolbarAndTrayIcon();
     // The page view's display mode changed: page 1000 takes the screen
     // layout, any other page the board layout.
-    void LayoutForPage(int nPageId);
+    void LayoutForPage(int nPageId) override;
     void ApplyLayout(BOOL bBoard);
     // The page combo lists "1" .. page count - 1 (when bRefill) and selects
     // the current page's entry.
-    void UpdatePageCombo(BOOL bRefill);
+    void UpdatePageCombo(BOOL bRefill) override;
     // Rebuilds the "Work on Monitor" sub-menu at nPos of pMenu: the primary
     // monitor as 34108, the others from 34109 on.
     void FillMonitorMenu(CMenu* pMenu, int nPos);
@@ -48,10 +49,17 @@ public:
     // Start, New and Open never show the frame: the layouts do.
     void ActivateFrame(int nCmdShow = -1) override;
 
-    CSkelvinDoc* GetDocument();
+    CSkelvinDoc* GetDocument() override;
     CFOMultiPageView* GetPageView() const;
 
-    afx_msg void OnLeaveDrawing();
+    afx_msg void OnLeaveDrawing() override;
+
+    // What the tools controller and the page view ask of the frame.
+    HWND GetFrameWnd() const override { return m_hWnd; }
+    HWND GetDrawToolBarWnd() const override;
+    HMENU GetPopupMenu(int nPos) override;
+    BOOL IsFullScreenBoard() const override { return m_bFullScreen; }
+    void ToggleFullScreen() override { OnFullScreen(); }
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;

@@ -181,8 +181,8 @@ void InsertCapturedBitmap(HBITMAP hBitmap)
                 pRecord->SetName(pPage->GetUniqueName(pRecord->GetType()));
             pPage->AddShape(pShape);
             pDoc->SetModifiedFlag(TRUE);
-            if (g_pControlCenterLink)
-                g_pControlCenterLink->OnWhiteboard();
+            if (g_pToolsLink)
+                g_pToolsLink->OnWhiteboard();
         }
         pShape->Release();
     });

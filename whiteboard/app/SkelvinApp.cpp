@@ -135,19 +135,19 @@ BOOL CSkelvinApp::InitInstance()
     pFrame->ShowWindow(SW_HIDE);
 
     const CSkelvinOption& option = services.m_option;
-    if (g_pDeskBarWindowLink && g_pDeskBarWindowLink->Create(pFrame)) {
-        if (HWND hBar = g_pDeskBarWindowLink->GetHwnd())
+    if (g_pDeskBarLink && g_pDeskBarLink->Create(pFrame)) {
+        if (HWND hBar = g_pDeskBarLink->GetDeskBarWnd())
             ::ShowWindow(hBar, option.m_bDeskBarVisible ? SW_SHOW : SW_HIDE);
         if (g_pDeskBarLink)
             g_pDeskBarLink->LoadPanes(GetActiveDocument());
     }
     pFrame->CreateToolbarAndTrayIcon();
-    if (g_pControlCenterLink)
-        g_pControlCenterLink->CreateToolWindows();
+    if (g_pToolsLink)
+        g_pToolsLink->CreateToolWindows();
     g_nStarted = 1;
-    if (g_pDeskBarWindowLink && g_pDeskBarWindowLink->GetHwnd()) {
-        g_pDeskBarWindowLink->SetAutoHide(TRUE);
-        ::SetActiveWindow(g_pDeskBarWindowLink->GetHwnd());
+    if (g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd()) {
+        g_pDeskBarLink->SetAutoHide(TRUE);
+        ::SetActiveWindow(g_pDeskBarLink->GetDeskBarWnd());
     }
     return TRUE;
 }
@@ -209,8 +209,8 @@ void CSkelvinApp::SignalRunningInstance(const CCommandLineInfo& cmdInfo)
 int CSkelvinApp::ExitInstance()
 {
     Guarded(L"CSkelvinApp", L"ExitInstance", [&] {
-        if (g_pControlCenterLink)
-            g_pControlCenterLink->vEnd();
+        if (g_pToolsLink)
+            g_pToolsLink->vEnd();
         if (g_nStarted)
             CCoreVantor::GetInstance().ExitStep();
         if (m_hMutex) {
@@ -232,8 +232,8 @@ int CSkelvinApp::ExitInstance()
 BOOL CSkelvinApp::OnIdle(LONG lCount)
 {
     if (lCount <= 0) {
-        if (g_pDeskBarWindowLink)
-            SendIdleUpdate(g_pDeskBarWindowLink->GetHwnd());
+        if (g_pDeskBarLink)
+            SendIdleUpdate(g_pDeskBarLink->GetDeskBarWnd());
         if (g_pDrawToolBarLink)
             SendIdleUpdate(g_pDrawToolBarLink->GetHwnd());
     }
@@ -258,7 +258,7 @@ void CSkelvinApp::SaveProfile(int nAsk)
         CSkelvinDoc* pDoc = GetActiveDocument();
         if (m_pMainWnd == nullptr || pDoc == nullptr)
             return;
-        if (g_pDeskBarLink && g_pDeskBarWindowLink && g_pDeskBarWindowLink->GetHwnd())
+        if (g_pDeskBarLink && g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd())
             g_pDeskBarLink->SavePanes(pDoc);
         pDoc->SaveProfile(nAsk);
     });
@@ -266,8 +266,8 @@ void CSkelvinApp::SaveProfile(int nAsk)
 
 void CSkelvinApp::EndScreenDrawing()
 {
-    if (m_pMainWnd != nullptr && g_pPageViewLink)
-        g_pPageViewLink->EndScreenDrawing();
+    if (m_pMainWnd != nullptr && g_pViewLink)
+        g_pViewLink->EndScreenDrawing();
 }
 
 void CSkelvinApp::OnFileNew()
@@ -311,15 +311,15 @@ void CSkelvinApp::OnAppExit()
     Guarded(L"CSkelvinApp", L"OnAppExit", [&] {
         CCoreVantor& services = CCoreVantor::GetInstance();
         services.m_option.UnregisterHotKeys();
-        if (g_pControlCenterLink) {
-            g_pControlCenterLink->bStopHelper(FALSE);
-            g_pControlCenterLink->HideDrawingView();
+        if (g_pToolsLink) {
+            g_pToolsLink->bStopHelper(FALSE);
+            g_pToolsLink->HideDrawingView();
         }
         EndScreenDrawing();
         SaveProfile(1);
-        if (g_pDeskBarWindowLink && g_pDeskBarWindowLink->GetHwnd()) {
-            services.m_option.m_bDeskBarVisible = ::IsWindowVisible(g_pDeskBarWindowLink->GetHwnd()) ? 1 : 0;
-            g_pDeskBarWindowLink->Close();
+        if (g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd()) {
+            services.m_option.m_bDeskBarVisible = ::IsWindowVisible(g_pDeskBarLink->GetDeskBarWnd()) ? 1 : 0;
+            g_pDeskBarLink->Close();
         }
     });
     if (m_pMainWnd != nullptr)

@@ -86,6 +86,8 @@ CSkelvinView::CSkelvinView()
 
 CSkelvinView::~CSkelvinView()
 {
+    if (g_pViewLink == this)
+        g_pViewLink = nullptr;
     SetLineBandEnds(nullptr, nullptr);
     delete m_pBandStart;
     delete m_pBandEnd;
@@ -147,18 +149,19 @@ void CSkelvinView::OnInitialUpdate()
         m_pModel->SetDesignMode(TRUE);
         m_pModel->SetShowPorts(FALSE);
     }
-    if (g_pFrameLink)
-        g_pFrameLink->SetDrawingWindow(m_hWnd);
+    if (g_pMainFrameLink)
+        g_pMainFrameLink->SetDrawingWindow(m_hWnd);
     CFOMultiPageView::OnInitialUpdate();
     m_bInitialUpdateDone = 1;
+    g_pViewLink = this;
     if (g_pDeskBarLink && pDoc)
         g_pDeskBarLink->LoadPanes(pDoc);
     if (CFOMultiPageModelManager* pManager = GetManager())
         if (CExtDataModel* pScreen = dynamic_cast<CExtDataModel*>(pManager->FindPageById(ScreenPageId)))
             if (OBackShape* pBack = pScreen->GetBack())
                 pBack->SetBackImage(3, CString());
-    if (g_pFrameLink)
-        g_pFrameLink->UpdatePageCombo(TRUE);
+    if (g_pMainFrameLink)
+        g_pMainFrameLink->UpdatePageCombo(TRUE);
     DefaultShapeStyle style;
     FOGetDefaultStyle(style);
     BuildToolCursor(DrawToolSelect, style);
@@ -246,7 +249,7 @@ void CSkelvinView::RenderBackBuffer()
 
 void CSkelvinView::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 {
-    const BOOL bFullScreenBoard = g_pFrameLink && g_pFrameLink->IsFullScreenBoard();
+    const BOOL bFullScreenBoard = g_pMainFrameLink && g_pMainFrameLink->IsFullScreenBoard();
     if (!m_bInitialUpdateDone || (!IsScreenPage() && !bFullScreenBoard))
     {
         CFOMultiPageView::OnNcCalcSize(bCalcValidRects, lpncsp);
@@ -297,6 +300,8 @@ void CSkelvinView::OnSize(UINT nType, int cx, int cy)
 
 void CSkelvinView::OnDestroy()
 {
+    if (g_pViewLink == this)
+        g_pViewLink = nullptr;
     CFOMultiPageView::OnDestroy();
 }
 
@@ -368,8 +373,8 @@ void CSkelvinView::PrepareTrackDC(CDC* pDC, BOOL bBand)
 
 RECT CSkelvinView::WorkingMonitor() const
 {
-    if (g_pViewToolsLink)
-        return g_pViewToolsLink->GetWorkingMonitorRect();
+    if (g_pToolsLink)
+        return g_pToolsLink->GetWorkMonitorRect();
     RECT rc = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     if (g_pToolsLink)
     {

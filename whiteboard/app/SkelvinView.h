@@ -12,6 +12,7 @@
 
 #include "engine/model/DefaultShapeStyle.h"
 #include "engine/view/FOMultiPageView.h"
+#include "whiteboard/app/AppLinks.h"
 
 #include <functional>
 
@@ -51,7 +52,7 @@ enum DisplayMode
 // The screen page's background colour, which is also the overlay's colour key.
 const COLORREF kScreenKeyColour = RGB(0xF7, 0xF7, 0xF7);
 
-class CSkelvinView : public CFOMultiPageView
+class CSkelvinView : public CFOMultiPageView, public ISkelvinViewLink
 {
     DECLARE_DYNCREATE(CSkelvinView)
 public:
@@ -61,15 +62,15 @@ public:
     ~CSkelvinView() override;
 
     // --- display modes and the screen page (SkelvinViewModes.cpp) ---
-    BOOL bSwitchState(int mode, BOOL armTool, int zoomKind);
+    BOOL bSwitchState(int mode, BOOL armTool, int zoomKind) override;
     void XSaveScreen();
     BOOL SetScreenBackground(int kind, COLORREF colour, const CString& path);
-    void ApplyTransparency();
-    int HasDrawings();
-    void EndScreenDrawing();
-    afx_msg void OnDrawingClose();
+    void ApplyTransparency() override;
+    BOOL HasDrawings() override;
+    void EndScreenDrawing() override;
+    afx_msg void OnDrawingClose() override;
     afx_msg void OnReturn();
-    int GetDisplayMode() const { return m_nDisplayMode; }
+    int GetDisplayMode() const override { return m_nDisplayMode; }
     BOOL IsScreenFrozen() const { return m_bScreenFrozen; }
     BOOL IsScreenPage() const;
     // The frame window the view lives in (its top-level parent).
@@ -77,7 +78,7 @@ public:
     BOOL IsFrameVisible() const;
 
     // --- drawing tools (SkelvinViewTools.cpp) ---
-    BOOL SelectDrawingTool(int index);
+    BOOL SelectDrawingTool(int index) override;
     void ApplyPenSettings();
     static void ArrowStyleToLineEnds(int style, int& start, int& end);
     static CFOBaseEndObject* CreateLineEndObject(int index);
@@ -86,8 +87,8 @@ public:
     BOOL ArmImageTool(const CString& path, BOOL fromGallery);
     void BuildImageCursor();
     void SelectNextGalleryImage();
-    BOOL ClearAll();
-    void MoveAllShapes();
+    BOOL ClearAll() override;
+    void MoveAllShapes() override;
     // The pen colour of a colour-table position (0..7).
     static COLORREF TableColour(int index);
     static int GetColourIndex() { return s_nColourIndex; }
@@ -95,12 +96,21 @@ public:
     // Set by the drawing tool bar to whether Ctrl was held at a tool click.
     static void SetStickyTool(BOOL sticky) { s_bStickyTool = sticky; }
     static BOOL GetStickyTool() { return s_bStickyTool; }
-    int GetCurrentTool() const { return m_nCurrentTool; }
+    int GetCurrentTool() const override { return m_nCurrentTool; }
     int GetSavedShapeType() const { return m_nSavedShapeType; }
     int GetSavedMouseState() const { return m_nSavedMouseState; }
     BOOL HasCustomCursor() const { return m_bCustomCursor && m_hCustomCursor; }
     HCURSOR GetCustomCursor() const { return m_hCustomCursor; }
     const CString& GetImagePath() const { return m_strImagePath; }
+
+    // --- what the tools controller and the frame ask (SkelvinViewLink.cpp) ---
+    BOOL IsToolArmed() const override;
+    int GetCurrentPageId() const override;
+    double GetZoomFactor() const override { return GetZoomScale(); }
+    HWND GetOverlayWnd() const override;
+    HWND GetViewWnd() const override { return m_hWnd; }
+    void InsertCapturedBitmap(HBITMAP hBitmap) override;
+    HDC GetFrozenScreenDC() override { return m_bScreenFrozen ? m_hScreenDC : nullptr; }
 
     // --- keys and selection styles (SkelvinViewKeys.cpp) ---
     void ApplyColorToSelection();

@@ -40,9 +40,9 @@ void CSkelvinView::ZoomCommandPrelude()
 
 void CSkelvinView::OnZoom200()
 {
-    if (!IsFrameVisible() && g_pViewToolsLink)
+    if (!IsFrameVisible() && g_pToolsLink)
     {
-        g_pViewToolsLink->bDraw(2, 0);
+        g_pToolsLink->bDraw(2, 0);
         return;
     }
     ZoomCommandPrelude();
@@ -144,9 +144,9 @@ void CSkelvinView::OnUpdateAutoPan(CCmdUI* pCmdUI)
 
 void CSkelvinView::OnZoomRect()
 {
-    if (!IsFrameVisible() && g_pViewToolsLink)
+    if (!IsFrameVisible() && g_pToolsLink)
     {
-        g_pViewToolsLink->bDraw(DrawToolZoomRect, 0);
+        g_pToolsLink->bDraw(DrawToolZoomRect, 0);
         return;
     }
     ZoomCommandPrelude();

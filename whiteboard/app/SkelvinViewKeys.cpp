@@ -27,8 +27,8 @@ BOOL Held(int key)
 
 void CSkelvinView::SyncToolbar()
 {
-    if (g_pDrawToolbarLink)
-        g_pDrawToolbarLink->SyncWithOptions();
+    if (g_pDrawToolBarLink)
+        g_pDrawToolBarLink->SyncWithOptions();
 }
 
 void CSkelvinView::DisableTip()
@@ -166,8 +166,8 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
             ClearAll();
             OnDrawingClose();
         }
-        else if (g_pFrameLink && g_pFrameLink->IsFullScreenBoard())
-            g_pFrameLink->ToggleFullScreen();
+        else if (g_pMainFrameLink && g_pMainFrameLink->IsFullScreenBoard())
+            g_pMainFrameLink->ToggleFullScreen();
     }
     else if (nChar == VK_F3)
     {
@@ -249,9 +249,9 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         }
         else if (m_nCreateType == QV_TYPE_GALLERY_IMAGE)
         {
-            if (g_pDrawToolbarLink)
+            if (g_pDrawToolBarLink)
             {
-                Options().m_strPictureFile = g_pDrawToolbarLink->GetNextGalleryImage(Options().m_strPictureFile);
+                Options().m_strPictureFile = g_pDrawToolBarLink->GetNextGalleryImage(Options().m_strPictureFile);
                 m_strImagePath = Options().m_strPictureFile;
             }
             BuildImageCursor();

@@ -28,8 +28,8 @@ BYTE OverlayAlpha()
 
 void HideFormatBarOfFrame()
 {
-    if (g_pFrameLink)
-        g_pFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
+    if (g_pMainFrameLink)
+        g_pMainFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
 }
 }
 
@@ -114,8 +114,8 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
         }
 
         const CFOMultiPageModel* pPage = dynamic_cast<CFOMultiPageModel*>(m_pModel);
-        if (g_pFrameLink)
-            g_pFrameLink->LayoutForPage(pPage ? pPage->GetPageId() : 0);
+        if (g_pMainFrameLink)
+            g_pMainFrameLink->LayoutForPage(pPage ? pPage->GetPageId() : 0);
         if (pFrame)
         {
             pFrame->ShowWindow(SW_SHOW);
@@ -183,8 +183,8 @@ void CSkelvinView::EnterZoomPan()
 void CSkelvinView::XSaveScreen()
 {
     Guarded(L"", L"XSaveScreen", [&] {
-        HWND hToolbar = g_pDrawToolbarLink ? g_pDrawToolbarLink->GetWindow() : nullptr;
-        HWND hKeyboard = g_pViewToolsLink ? g_pViewToolsLink->GetKeyboardWindow() : nullptr;
+        HWND hToolbar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr;
+        HWND hKeyboard = g_pToolsLink ? g_pToolsLink->GetKeyboardWnd() : nullptr;
         const BOOL bToolbar = hToolbar && ::IsWindowVisible(hToolbar);
         const BOOL bKeyboard = hKeyboard && ::IsWindowVisible(hKeyboard);
         if (bToolbar)
@@ -253,7 +253,7 @@ void CSkelvinView::ApplyTransparency()
     UpdateWindow();
 }
 
-int CSkelvinView::HasDrawings()
+BOOL CSkelvinView::HasDrawings()
 {
     // The ink layer's strokes would count too; this build has none.
     return HasVisibleShape() ? 1 : 0;
@@ -269,12 +269,12 @@ void CSkelvinView::EndScreenDrawing()
 
 void CSkelvinView::OnDrawingClose()
 {
-    if (g_pFrameLink)
-        g_pFrameLink->OnLeaveDrawing();
+    if (g_pMainFrameLink)
+        g_pMainFrameLink->OnLeaveDrawing();
     else
         bSwitchState(DisplayHidden, FALSE, 0);
-    if (g_pViewToolsLink)
-        g_pViewToolsLink->ResetTool();
+    if (g_pToolsLink)
+        g_pToolsLink->ResetTool();
 }
 
 void CSkelvinView::OnReturn()
@@ -289,7 +289,7 @@ void CSkelvinView::EdgeScroll()
 {
     if (m_dZoom <= 1.0 || (m_nMouseState >= 50 && m_nMouseState <= 52))
         return;
-    if (!IsScreenPage() && !(g_pFrameLink && g_pFrameLink->IsFullScreenBoard()))
+    if (!IsScreenPage() && !(g_pMainFrameLink && g_pMainFrameLink->IsFullScreenBoard()))
         return;
     const RECT rcMonitor = WorkingMonitor();
     const int W = rcMonitor.right - rcMonitor.left, H = rcMonitor.bottom - rcMonitor.top;

@@ -236,13 +236,13 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
 {
     if (m_nDisplayMode != DisplayDrawing)
     {
-        if (g_pViewToolsLink)
-            g_pViewToolsLink->bDraw(index, 0);
+        if (g_pToolsLink)
+            g_pToolsLink->bDraw(index, 0);
         else
             bSwitchState(DisplayDrawing, FALSE, 0);
     }
-    if (index != DrawToolSelect && g_pViewToolsLink)
-        g_pViewToolsLink->CountToolUse(index);
+    if (index != DrawToolSelect && g_pToolsLink)
+        ++g_mapToolUse[index];
     DefaultShapeStyle style = BuildStyle(index);
     m_nCurrentTool = index;
     if (CSkelvinDoc* pDoc = dynamic_cast<CSkelvinDoc*>(GetDocument()))
@@ -572,9 +572,9 @@ void CSkelvinView::SelectNextGalleryImage()
             options.m_strPictureFile = candidate;
             return;
         }
-        if (!g_pDrawToolbarLink)
+        if (!g_pDrawToolBarLink)
             return;
-        candidate = g_pDrawToolbarLink->GetNextGalleryImage(candidate);
+        candidate = g_pDrawToolBarLink->GetNextGalleryImage(candidate);
         if (candidate.IsEmpty() || candidate == first)
             return;
         if (first.IsEmpty())
@@ -646,13 +646,13 @@ void CSkelvinView::MoveAllShapes()
 
 void CSkelvinView::HideFormatBar()
 {
-    if (g_pFrameLink)
-        g_pFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
+    if (g_pMainFrameLink)
+        g_pMainFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
 }
 
 void CSkelvinView::ShowFormatBarAt(CFODrawShape* pShape)
 {
-    if (!g_pFrameLink || !pShape || !m_pModel)
+    if (!g_pMainFrameLink || !pShape || !m_pModel)
         return;
     CRect rc = pShape->GetRect();
     rc.NormalizeRect();
@@ -661,7 +661,7 @@ void CSkelvinView::ShowFormatBarAt(CFODrawShape* pShape)
     ClientToScreen(&pt);
     const FO_VALUE face = m_pModel->GetShapePropValue(pShape, P_ID_FONT_FACE);
     const FO_VALUE size = m_pModel->GetShapePropValue(pShape, P_ID_FONT_SIZE);
-    g_pFrameLink->ShowFormatBar(TRUE, pt, face.m_strValue, size.m_nValue);
+    g_pMainFrameLink->ShowFormatBar(TRUE, pt, face.m_strValue, size.m_nValue);
 }
 
 void CSkelvinView::StartTextBoxEdit(UINT nFlags, CPoint point)
@@ -677,7 +677,7 @@ void CSkelvinView::StartTextBoxEdit(UINT nFlags, CPoint point)
     m_nMouseState = FO_STATE_IDLE;
     m_bCustomCursor = 0;
     CFOMultiPageView::SetSystemCursor(IDC_ARROW);
-    if (HWND hKeyboard = g_pViewToolsLink ? g_pViewToolsLink->GetKeyboardWindow() : nullptr)
+    if (HWND hKeyboard = g_pToolsLink ? g_pToolsLink->GetKeyboardWnd() : nullptr)
     {
         ::ShowWindow(hKeyboard, SW_SHOWNOACTIVATE);
         ::SetWindowPos(hKeyboard, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);

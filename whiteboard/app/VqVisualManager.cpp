@@ -127,7 +127,7 @@ void CVqVisualManager::DrawPaneBackground(CDC* pDC, CWnd* pWnd, const CRect& rc,
                                           BOOL bVertical)
 {
     const HWND hWnd = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
-    if (hWnd != nullptr && g_pDeskBarWindowLink && hWnd == g_pDeskBarWindowLink->GetHwnd()) {
+    if (hWnd != nullptr && g_pDeskBarLink && hWnd == g_pDeskBarLink->GetDeskBarWnd()) {
         pDC->FillSolidRect(&rc, kDeskBarBackground);
         EtchedLine(pDC, CRect(rc.left, 21, rc.right, 23));
         return;

@@ -4,8 +4,8 @@
 
 CRect GetWorkMonitorRect()
 {
-    if (g_pControlCenterLink)
-        return CRect(g_pControlCenterLink->GetWorkMonitorRect());
+    if (g_pToolsLink)
+        return CRect(g_pToolsLink->GetWorkMonitorRect());
     MONITORINFO info = {sizeof info};
     HMONITOR primary = ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
     if (primary && ::GetMonitorInfoW(primary, &info))

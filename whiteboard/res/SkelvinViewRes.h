@@ -4,6 +4,7 @@
 #define IDI_TOOL_BASE 298
 #define IDB_ZOOM_PAN 300
 #define IDC_ERASER_CURSOR 347
+// The frame's pop-up menu; the view's context menu is its fourth pop-up.
 #define IDR_VIEW_POPUPS 353
 
 #define ID_VIEW_ZOOM200 32775

@@ -254,6 +254,13 @@ void CControlCenter::GetWorkMonitorRect(LPRECT rect)
     m_WorkMonitor.GetMonitorRect(rect);
 }
 
+RECT CControlCenter::GetWorkMonitorRect()
+{
+    RECT rc;
+    GetWorkMonitorRect(&rc);
+    return rc;
+}
+
 int* CControlCenter::GetWorkMonitorSize(int* pWidth, int* pHeight)
 {
     RECT rc;

@@ -109,6 +109,7 @@ public:
     // --- working monitor ---
     void SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar) override;
     void GetWorkMonitorRect(LPRECT rect);
+    RECT GetWorkMonitorRect() override;
     int* GetWorkMonitorSize(int* pWidth, int* pHeight);
     void CenterOnWorkMonitor(HWND hWnd);
     void MoveToWorkMonitor(HWND hWnd);

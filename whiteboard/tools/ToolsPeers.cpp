@@ -10,7 +10,7 @@ ISkelvinViewLink* ToolsView()
 
 CSkelvinDoc* ToolsDocument()
 {
-    return g_pMainFrameLink ? g_pMainFrameLink->GetActiveDocument() : nullptr;
+    return g_pMainFrameLink ? g_pMainFrameLink->GetDocument() : nullptr;
 }
 
 HWND ToolsFrameWnd()

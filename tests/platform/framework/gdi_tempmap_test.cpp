@@ -65,6 +65,20 @@ void operator delete(void* p, std::size_t) noexcept
     NoteFree(p);
     std::free(p);
 }
+// The array forms too: a library object that uses them would otherwise pull
+// in the program's own allocator, whose scalar forms clash with these.
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete[](void* p) noexcept
+{
+    operator delete(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    operator delete(p);
+}
 
 TEST(GdiTempMapTest, TemporaryObjectGoesAwayAtIdleButTheHandleStays)
 {

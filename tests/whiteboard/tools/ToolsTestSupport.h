@@ -212,7 +212,11 @@ public:
             doc->m_nLastDrawTool = nTool;
         return TRUE;
     }
-    void ClearAll() override { calls.push_back("clear"); }
+    BOOL ClearAll() override
+    {
+        calls.push_back("clear");
+        return TRUE;
+    }
     void MoveAllShapes() override { calls.push_back("move"); }
     BOOL HasDrawings() override { return drawings; }
     BOOL IsToolArmed() const override { return armed; }
@@ -265,7 +269,7 @@ public:
     std::vector<HMENU> menus;
 
     HWND GetFrameWnd() const override { return frame; }
-    CSkelvinDoc* GetActiveDocument() override { return doc; }
+    CSkelvinDoc* GetDocument() override { return doc; }
     HWND GetDrawToolBarWnd() const override { return toolBar; }
     HWND GetShapesBarWnd() const override { return shapesBar; }
     HWND GetShapesBarFloatingFrame() const override { return nullptr; }

@@ -157,7 +157,7 @@ TEST_F(SpotlightTest, SaveAsDefaultsReachesTheOptionsFileAndComesBack)
     ASSERT_TRUE(option.Save(folder.Path(L"")));
     // Changed again after saving, then a new start reads the file.
     Spot().SendMessage(WM_COMMAND, ID_TRANSPARENCY_OPAQUE);
-    Spot().SendMessage(WM_COMMAND, ID_COLOR_BLACK);
+    Spot().SendMessage(WM_COMMAND, ID_TOOL_COLOR_BLACK);
     Spot().SendMessage(WM_COMMAND, ID_SHAPE_RECTANGLE);
     CSkelvinOption restarted;
     restarted.Load(folder.Path(L""));

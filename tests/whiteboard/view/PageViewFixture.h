@@ -21,7 +21,7 @@ using viewtest::HeldKeys;
 using viewtest::Pump;
 
 // The frame as the page view sees it: what it was asked to do.
-class RecordingFrame : public IFrameLink
+class RecordingFrame : public IMainFrameLink
 {
 public:
     struct FormatBar
@@ -74,13 +74,13 @@ protected:
         ASSERT_TRUE(m_pView->Create(&m_frame, CRect(0, 0, kWidth, kHeight), 1));
         m_doc.AddView(m_pView);
         m_recorder.view = m_pView;
-        g_pFrameLink = &m_recorder;
+        g_pMainFrameLink = &m_recorder;
         m_pView->OnInitialUpdate();
         Pump();
     }
     void TearDown() override
     {
-        g_pFrameLink = nullptr;
+        g_pMainFrameLink = nullptr;
         m_pView->DestroyWindow();
         delete m_pView;
         m_frame.DestroyWindow();
