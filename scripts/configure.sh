@@ -7,7 +7,21 @@ mkdir -p "$QV_BUILD"
 # The imaging libraries this build uses: set-up names them in a file of the
 # build folder, so that clones on other versions never redirect each other.
 export QV_DEPS_FILE="$QV_BUILD/.qv-deps-prefix"
-bash "$QV_ROOT/scripts/setup.sh"
+# Set-up is skipped while nothing it depends on changed since it last
+# succeeded for this build folder: the installed packages, apt's source
+# lists, the set-up scripts and the dependency prefix it named.
+setup_state=$( { stat -c '%Y %s %n' /var/lib/dpkg/status /var/lib/apt/lists /etc/apt/sources.list \
+    /etc/apt/sources.list.d/* 2>/dev/null || true
+  cat "$QV_ROOT"/scripts/{setup,build-deps,prefix,env}.sh "$QV_ROOT/deps/libmng/CMakeLists.txt" \
+    "$QV_ROOT/cmake/toolchain-mingw64.cmake"; } | sha1sum | cut -c1-12)
+setup_stamp="$QV_BUILD/.qv-setup-done-$setup_state"
+if [[ -f "$setup_stamp" && -s "$QV_DEPS_FILE" && -f "$(cat "$QV_DEPS_FILE")/.done" ]]; then
+  :
+else
+  bash "$QV_ROOT/scripts/setup.sh"
+  rm -f "$QV_BUILD"/.qv-setup-done-*
+  touch "$setup_stamp"
+fi
 DEPS=$(cat "$QV_DEPS_FILE")
 # Configure when the build folder is new or was configured for another
 # dependency prefix or clone; otherwise the build itself runs CMake again

@@ -1,8 +1,5 @@
 #include "framework/Document.h"
 
-#include "framework/Archive.h"
-#include "framework/Exceptions.h"
-#include "framework/MirrorFile.h"
 #include "framework/View.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
@@ -66,48 +63,15 @@ BOOL CDocument::OnNewDocument()
     return TRUE;
 }
 
-BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName)
+// Reading and writing belong to the documents that have a file format:
+// here a document has none, and the archive stays out of programs that
+// never store one.
+BOOL CDocument::OnOpenDocument(LPCTSTR)
 {
-    CFile file;
-    if (lpszPathName == NULL || !file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite))
-        return FALSE;
-    DeleteContents();
-    try {
-        CArchive ar(&file, CArchive::load);
-        ar.m_pDocument = this;
-        Serialize(ar);
-        ar.Close();
-    } catch (CException* e) {
-        e->Delete();
-        DeleteContents();
-        return FALSE;
-    } catch (...) {
-        DeleteContents();
-        return FALSE;
-    }
-    SetModifiedFlag(FALSE);
-    return TRUE;
+    return FALSE;
 }
 
-BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName)
+BOOL CDocument::OnSaveDocument(LPCTSTR)
 {
-    CMirrorFile file;
-    if (lpszPathName == NULL || !file.Open(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive))
-        return FALSE;
-    try {
-        CArchive ar(&file, CArchive::store);
-        ar.m_pDocument = this;
-        Serialize(ar);
-        ar.Close();
-        file.Close();
-    } catch (CException* e) {
-        e->Delete();
-        file.Abort();
-        return FALSE;
-    } catch (...) {
-        file.Abort();
-        return FALSE;
-    }
-    SetModifiedFlag(FALSE);
-    return TRUE;
+    return FALSE;
 }

@@ -31,12 +31,11 @@ public:
     void SetPathNameOnly(LPCTSTR lpszPathName) { m_strPathName = lpszPathName; }
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
-    // What a template calls for New and Open. Here: New empties the
-    // document; Open reads the file through Serialize and fails, with the
-    // document emptied, when the file cannot be read whole.
+    // What a template calls for New and Open. Here New empties the
+    // document; a document with a file format overrides Open and Save,
+    // which fail here.
     virtual BOOL OnNewDocument();
     virtual BOOL OnOpenDocument(LPCTSTR lpszPathName);
-    // Writes beside the file and replaces it only when complete.
     virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
     virtual void DeleteContents() {}
     // TRUE when the document may be replaced; nothing asks here.

@@ -6,8 +6,8 @@
 #include "framework/Types.h"
 #include "framework/String.h"
 #include "framework/WinThread.h"
-#include "framework/StringCollections.h"
-#include "framework/PtrCollections.h"
+
+#include <vector>
 
 class CException;
 class CCommandLineInfo;
@@ -109,7 +109,7 @@ public:
     void SaveStdProfileSettings();
     // The path goes to the top of the recent files.
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);
-    const CStringArray& GetRecentFiles() const { return m_recentFiles; }
+    const std::vector<CString>& GetRecentFiles() const { return m_recentFiles; }
 
     // Writes the recent files and deletes the templates (and so their
     // documents), then the thread's exit.
@@ -122,8 +122,10 @@ protected:
 private:
     void SetProfileName(LPCTSTR lpszName);
 
-    CPtrArray m_templates;
-    CStringArray m_recentFiles;
+    // Standard containers: the framework's serialisable ones would bring the
+    // archive into every program.
+    std::vector<CDocTemplate*> m_templates;
+    std::vector<CString> m_recentFiles;
     UINT m_nMaxMRU = 0;
 };
 

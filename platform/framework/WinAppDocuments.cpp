@@ -39,6 +39,15 @@ std::vector<CString> SplitArguments(LPCWSTR line)
     return args;
 }
 
+void RemoveRecentFile(std::vector<CString>& files, LPCWSTR path)
+{
+    for (auto it = files.begin(); it != files.end(); ++it)
+        if (it->CompareNoCase(path) == 0) {
+            files.erase(it);
+            return;
+        }
+}
+
 void SetRegValue(HKEY root, const CString& subKey, LPCWSTR name, const CString& value)
 {
     HKEY key = nullptr;
@@ -54,12 +63,12 @@ void SetRegValue(HKEY root, const CString& subKey, LPCWSTR name, const CString& 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {
     if (pTemplate != nullptr)
-        m_templates.Add(pTemplate);
+        m_templates.push_back(pTemplate);
 }
 
 CDocTemplate* CWinApp::GetFirstDocTemplate() const
 {
-    return m_templates.GetSize() > 0 ? static_cast<CDocTemplate*>(m_templates[0]) : nullptr;
+    return m_templates.empty() ? nullptr : m_templates.front();
 }
 
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
@@ -90,16 +99,11 @@ void CWinApp::OnFileOpen()
 BOOL CWinApp::OnOpenRecentFile(UINT nID)
 {
     const int index = static_cast<int>(nID) - ID_FILE_MRU_FILE1;
-    if (index < 0 || index >= m_recentFiles.GetSize())
+    if (index < 0 || index >= static_cast<int>(m_recentFiles.size()))
         return FALSE;
     const CString path = m_recentFiles[index];
-    if (OpenDocumentFile(path) == nullptr) {
-        for (int i = 0; i < m_recentFiles.GetSize(); ++i)
-            if (m_recentFiles[i].CompareNoCase(path) == 0) {
-                m_recentFiles.RemoveAt(i);
-                break;
-            }
-    }
+    if (OpenDocumentFile(path) == nullptr)
+        RemoveRecentFile(m_recentFiles, path);
     return TRUE;
 }
 
@@ -186,13 +190,13 @@ void CWinApp::RegisterShellFileTypes(BOOL)
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     m_nMaxMRU = nMaxMRU;
-    m_recentFiles.RemoveAll();
+    m_recentFiles.clear();
     for (UINT i = 1; i <= nMaxMRU; ++i) {
         CString entry;
         entry.Format(L"File%u", i);
         const CString path = GetProfileString(kRecentSection, entry);
         if (!path.IsEmpty())
-            m_recentFiles.Add(path);
+            m_recentFiles.push_back(path);
     }
 }
 
@@ -204,8 +208,8 @@ void CWinApp::SaveStdProfileSettings()
         CString entry;
         entry.Format(L"File%u", i);
         const int index = static_cast<int>(i) - 1;
-        WriteProfileString(kRecentSection, entry, index < m_recentFiles.GetSize() ? (LPCWSTR)m_recentFiles[index]
-                                                                               : nullptr);
+        WriteProfileString(kRecentSection, entry,
+                           index < static_cast<int>(m_recentFiles.size()) ? (LPCWSTR)m_recentFiles[index] : nullptr);
     }
 }
 
@@ -213,21 +217,17 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
 {
     if (m_nMaxMRU == 0 || lpszPathName == nullptr || *lpszPathName == 0)
         return;
-    for (int i = 0; i < m_recentFiles.GetSize(); ++i)
-        if (m_recentFiles[i].CompareNoCase(lpszPathName) == 0) {
-            m_recentFiles.RemoveAt(i);
-            break;
-        }
-    m_recentFiles.InsertAt(0, CString(lpszPathName));
-    while (m_recentFiles.GetSize() > static_cast<int>(m_nMaxMRU))
-        m_recentFiles.RemoveAt(m_recentFiles.GetSize() - 1);
+    RemoveRecentFile(m_recentFiles, lpszPathName);
+    m_recentFiles.insert(m_recentFiles.begin(), CString(lpszPathName));
+    if (m_recentFiles.size() > m_nMaxMRU)
+        m_recentFiles.resize(m_nMaxMRU);
 }
 
 int CWinApp::ExitInstance()
 {
     SaveStdProfileSettings();
-    for (int i = 0; i < m_templates.GetSize(); ++i)
-        delete static_cast<CDocTemplate*>(m_templates[i]);
-    m_templates.RemoveAll();
+    for (CDocTemplate* pTemplate : m_templates)
+        delete pTemplate;
+    m_templates.clear();
     return CWinThread::ExitInstance();
 }

@@ -327,3 +327,51 @@ TEST_F(QuorvinStart, AStartThatCannotOpenItsFileEndsWithoutWritingOptions)
     EXPECT_FALSE(Exists(Options()));
     EXPECT_FALSE(Exists(Profile()));
 }
+
+namespace {
+
+BOOL CALLBACK FindMenuWindow(HWND hwnd, LPARAM lp)
+{
+    std::pair<DWORD, HWND>* search = reinterpret_cast<std::pair<DWORD, HWND>*>(lp);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hwnd, &pid);
+    wchar_t cls[16] = {};
+    ::GetClassNameW(hwnd, cls, 16);
+    if (pid == search->first && wcscmp(cls, L"#32768") == 0 && ::IsWindowVisible(hwnd)) {
+        search->second = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND WaitForPopupMenu(DWORD pid, int tries = 100)
+{
+    std::pair<DWORD, HWND> search(pid, nullptr);
+    for (int i = 0; i < tries && !search.second; ++i) {
+        ::EnumWindows(FindMenuWindow, reinterpret_cast<LPARAM>(&search));
+        if (!search.second)
+            ::Sleep(50);
+    }
+    return search.second;
+}
+
+} // namespace
+
+TEST_F(QuorvinStart, TheTraysRightButtonOpensItsMenu)
+{
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+    // Another icon's message is not ours.
+    ::PostMessageW(frame, 1134, 113, WM_RBUTTONUP);
+    EXPECT_EQ(nullptr, WaitForPopupMenu(quorvin.Pid(), 10));
+    ::PostMessageW(frame, 1134, 112, WM_RBUTTONUP);
+    HWND menu = WaitForPopupMenu(quorvin.Pid());
+    ASSERT_NE(nullptr, menu) << "no tray menu";
+    ::PostMessageW(frame, WM_CANCELMODE, 0, 0);
+    for (int i = 0; i < 100 && ::IsWindowVisible(menu); ++i)
+        ::Sleep(50);
+    EXPECT_FALSE(::IsWindowVisible(menu));
+    EXPECT_EQ(0u, quorvin.Exit(frame));
+}
