@@ -152,6 +152,8 @@ protected:
     void SetPenColourIndex(int index);
     void ApplyToSelection(const std::function<void(CFODrawShape*)>& change);
     void ChangeSelectionProperty(const FO_VALUE& value, int nPropId);
+    void ToggleSelectionFlag(int nPropId);
+    void CheckSelectionFlag(CCmdUI* pCmdUI, int nPropId);
     void ZoomOutScreenAware();
     void ZoomCommandPrelude();
     BOOL IsMyUpdateCommand(UINT nID) const;
