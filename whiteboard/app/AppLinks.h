@@ -97,6 +97,8 @@ public:
     virtual CString GetNextGalleryImage(const CString& name) = 0;
     // The tool bar window, hidden while the desktop is captured; may be null.
     virtual HWND GetWindow() const = 0;
+    // The colour last chosen in the colour menu button of a command.
+    virtual COLORREF GetPickedColour(UINT commandId) const = 0;
 };
 
 extern IViewToolsLink* g_pViewToolsLink;

@@ -187,6 +187,7 @@ protected:
     afx_msg void OnLineWidth(UINT nId);
     afx_msg void OnColorCommand(UINT nId);
     afx_msg void OnShortcutKeys();
+    afx_msg void OnPickColor();
     afx_msg void OnPageSize();
     afx_msg void OnUpdateSaveToBoard(CCmdUI* pCmdUI);
     afx_msg void OnUpdateExport(CCmdUI* pCmdUI);

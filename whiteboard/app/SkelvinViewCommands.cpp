@@ -211,6 +211,15 @@ void CSkelvinView::OnColorCommand(UINT nId)
     DisableTip();
 }
 
+void CSkelvinView::OnPickColor()
+{
+    if (g_pDrawToolbarLink)
+        Options().m_clrPen = g_pDrawToolbarLink->GetPickedColour(ID_PICK_COLOR);
+    ApplyPenSettings();
+    SyncToolbar();
+    ApplyColorToSelection();
+}
+
 void CSkelvinView::OnShortcutKeys()
 {
     POINT cursor;

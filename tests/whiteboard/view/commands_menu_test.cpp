@@ -193,3 +193,57 @@ TEST_F(PageViewCommands, TheContextMenuOfABoardShowsTheDrawingTools)
     RightClick(300, 300);
     EXPECT_EQ(g_menusSeen, 0);
 }
+
+namespace {
+// The drawing tool bar as the page view sees it.
+class RecordingToolbar : public IDrawToolbarLink
+{
+public:
+    int syncs = 0;
+    COLORREF picked = RGB(10, 20, 30);
+    void SyncWithOptions() override { ++syncs; }
+    CString GetNextGalleryImage(const CString&) override { return CString(); }
+    HWND GetWindow() const override { return nullptr; }
+    COLORREF GetPickedColour(UINT) const override { return picked; }
+};
+}
+
+TEST_F(PageViewCommands, ThePickedColourReachesThePenAndTheSelection)
+{
+    RecordingToolbar toolbar;
+    g_pDrawToolbarLink = &toolbar;
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    Key('P');
+    Stroke({{100, 100}, {150, 130}, {200, 110}});
+    CFODrawShape* pLine = LastShape();
+    View().SelectOnly(pLine);
+    Command(ID_PICK_COLOR);
+    EXPECT_EQ(Options().m_clrPen, RGB(10, 20, 30));
+    EXPECT_EQ(pLine->GetDefaultProperty()->GetPenColor(), RGB(10, 20, 30));
+    EXPECT_GE(toolbar.syncs, 1);
+
+    // Widths of the selection: thick strokes stay thicker by 8.
+    Options().m_nPenWidth = 4;
+    View().ApplyLineWidthToSelection();
+    EXPECT_EQ(pLine->GetDefaultProperty()->GetPenWidth(), 4);
+    pLine->GetDefaultProperty()->SetPenWidth(11);
+    Options().m_nPenWidth = 5;
+    View().ApplyLineWidthToSelection();
+    EXPECT_EQ(pLine->GetDefaultProperty()->GetPenWidth(), 13);
+    g_pDrawToolbarLink = nullptr;
+}
+
+TEST_F(PageViewCommands, EndingATextReArmsTheTextTool)
+{
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    Key('T');
+    Down(200, 200);
+    Up(200, 200);
+    ASSERT_NE(View().GetEditShape(), nullptr);
+    View().EndTextEdit();
+    EXPECT_EQ(View().GetEditShape(), nullptr);
+    EXPECT_EQ(View().GetCreateType(), 2);
+    EXPECT_EQ(View().GetMouseState(), 15);
+}
