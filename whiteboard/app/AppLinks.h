@@ -235,6 +235,8 @@ public:
     // The gallery's next existing picture after the name (the first for an
     // empty or last name); empty when the gallery has none.
     virtual CString GetNextGalleryImage(const CString& name) { (void)name; return CString(); }
+    // The colour last chosen in the colour menu button of a command.
+    virtual COLORREF GetPickedColour(UINT commandId) const { (void)commandId; return CLR_INVALID; }
 };
 
 extern IDrawToolBarLink* g_pDrawToolBarLink;

@@ -162,6 +162,8 @@ protected:
     void SetPenColourIndex(int index);
     void ApplyToSelection(const std::function<void(CFODrawShape*)>& change);
     void ChangeSelectionProperty(const FO_VALUE& value, int nPropId);
+    void ToggleSelectionFlag(int nPropId);
+    void CheckSelectionFlag(CCmdUI* pCmdUI, int nPropId);
     void ZoomOutScreenAware();
     void ZoomCommandPrelude();
     BOOL IsMyUpdateCommand(UINT nID) const;
@@ -195,6 +197,7 @@ protected:
     afx_msg void OnLineWidth(UINT nId);
     afx_msg void OnColorCommand(UINT nId);
     afx_msg void OnShortcutKeys();
+    afx_msg void OnPickColor();
     afx_msg void OnPageSize();
     afx_msg void OnUpdateSaveToBoard(CCmdUI* pCmdUI);
     afx_msg void OnUpdateExport(CCmdUI* pCmdUI);

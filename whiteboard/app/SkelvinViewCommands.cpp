@@ -211,6 +211,15 @@ void CSkelvinView::OnColorCommand(UINT nId)
     DisableTip();
 }
 
+void CSkelvinView::OnPickColor()
+{
+    if (g_pDrawToolBarLink)
+        Options().m_clrPen = g_pDrawToolBarLink->GetPickedColour(ID_PICK_COLOR);
+    ApplyPenSettings();
+    SyncToolbar();
+    ApplyColorToSelection();
+}
+
 void CSkelvinView::OnShortcutKeys()
 {
     POINT cursor;
@@ -254,24 +263,25 @@ void CSkelvinView::OnBold()
     ChangeSelectionProperty(value, P_ID_FONT_WEIGHT);
 }
 
-void CSkelvinView::OnItalic()
+// Italic and underline turn to the opposite of the first selected shape's.
+void CSkelvinView::ToggleSelectionFlag(int nPropId)
 {
     CFODrawShape* pFirst = GetFirstSelectedShape();
     if (!pFirst || !m_pModel)
         return;
     FO_VALUE value;
-    FOSetBoolValue(value, !m_pModel->GetShapePropValue(pFirst, P_ID_ITALIC).m_bValue);
-    ChangeSelectionProperty(value, P_ID_ITALIC);
+    FOSetBoolValue(value, !m_pModel->GetShapePropValue(pFirst, nPropId).m_bValue);
+    ChangeSelectionProperty(value, nPropId);
+}
+
+void CSkelvinView::OnItalic()
+{
+    ToggleSelectionFlag(P_ID_ITALIC);
 }
 
 void CSkelvinView::OnUnderline()
 {
-    CFODrawShape* pFirst = GetFirstSelectedShape();
-    if (!pFirst || !m_pModel)
-        return;
-    FO_VALUE value;
-    FOSetBoolValue(value, !m_pModel->GetShapePropValue(pFirst, P_ID_UNDERLINE).m_bValue);
-    ChangeSelectionProperty(value, P_ID_UNDERLINE);
+    ToggleSelectionFlag(P_ID_UNDERLINE);
 }
 
 void CSkelvinView::OnAlign(UINT nId)
@@ -289,14 +299,18 @@ void CSkelvinView::OnUpdateBold(CCmdUI* pCmdUI)
 
 void CSkelvinView::OnUpdateItalic(CCmdUI* pCmdUI)
 {
-    CFODrawShape* pFirst = GetFirstSelectedShape();
-    pCmdUI->SetCheck(pFirst && m_pModel && m_pModel->GetShapePropValue(pFirst, P_ID_ITALIC).m_bValue);
+    CheckSelectionFlag(pCmdUI, P_ID_ITALIC);
 }
 
 void CSkelvinView::OnUpdateUnderline(CCmdUI* pCmdUI)
 {
+    CheckSelectionFlag(pCmdUI, P_ID_UNDERLINE);
+}
+
+void CSkelvinView::CheckSelectionFlag(CCmdUI* pCmdUI, int nPropId)
+{
     CFODrawShape* pFirst = GetFirstSelectedShape();
-    pCmdUI->SetCheck(pFirst && m_pModel && m_pModel->GetShapePropValue(pFirst, P_ID_UNDERLINE).m_bValue);
+    pCmdUI->SetCheck(pFirst && m_pModel && m_pModel->GetShapePropValue(pFirst, nPropId).m_bValue);
 }
 
 void CSkelvinView::OnUpdateAlign(CCmdUI* pCmdUI)

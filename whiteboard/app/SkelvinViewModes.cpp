@@ -299,31 +299,26 @@ void CSkelvinView::EdgeScroll()
     int x = cursor.x - rcMonitor.left, y = cursor.y - rcMonitor.top;
     CPoint scroll = GetScrollPosition();
     const int maxX = static_cast<int>(W * m_dZoom - W), maxY = static_cast<int>(H * m_dZoom - H);
-    BOOL bMoved = FALSE;
-    if (x < 50 && scroll.x > 0)
-    {
-        scroll.x -= static_cast<int>(m_dZoom * 4 * (50 - x));
-        x = 50;
-        bMoved = TRUE;
-    }
-    else if (x > W - 50 && scroll.x < maxX)
-    {
-        scroll.x += static_cast<int>(m_dZoom * 4 * (x - (W - 50)));
-        x = W - 50;
-        bMoved = TRUE;
-    }
-    if (y < 50 && scroll.y > 0)
-    {
-        scroll.y -= static_cast<int>(m_dZoom * 4 * (50 - y));
-        y = 50;
-        bMoved = TRUE;
-    }
-    else if (y > H - 50 && scroll.y < maxY)
-    {
-        scroll.y += static_cast<int>(m_dZoom * 4 * (y - (H - 50)));
-        y = H - 50;
-        bMoved = TRUE;
-    }
+    // One axis: the pointer in a band of 50 pixels at either end pushes the
+    // scroll position that way and is put back at the band's inner edge.
+    auto push = [&](int& pos, LONG& scrollPos, int size, int maxScroll) {
+        if (pos < 50 && scrollPos > 0)
+        {
+            scrollPos -= static_cast<int>(m_dZoom * 4 * (50 - pos));
+            pos = 50;
+            return TRUE;
+        }
+        if (pos > size - 50 && scrollPos < maxScroll)
+        {
+            scrollPos += static_cast<int>(m_dZoom * 4 * (pos - (size - 50)));
+            pos = size - 50;
+            return TRUE;
+        }
+        return FALSE;
+    };
+    const BOOL bMovedX = push(x, scroll.x, W, maxX);
+    const BOOL bMovedY = push(y, scroll.y, H, maxY);
+    const BOOL bMoved = bMovedX || bMovedY;
     if (!bMoved)
         return;
     scroll.x = std::max(0, std::min(static_cast<int>(scroll.x), maxX));

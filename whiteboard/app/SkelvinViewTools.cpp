@@ -191,7 +191,7 @@ void CSkelvinView::SaveArmedRecord()
     m_nSavedShapeType = m_nCreateType;
     m_nSavedMouseState = m_nMouseState;
     m_bSavedConstrain = m_bConstrainAlways;
-    m_nSavedCursor = m_nToolCursor ? m_nToolCursor : static_cast<UINT>(m_nCursorId);
+    m_nSavedCursor = static_cast<UINT>(m_nCursorId);
 }
 
 void CSkelvinView::RearmSaved()
@@ -289,10 +289,7 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
         if (pArm->stored)
             SetToolCursor(pArm->cursor);
         else
-        {
-            m_nToolCursor = pArm->cursor;
             SetCursorById(pArm->cursor);
-        }
     }
 
     ReplaceToolPen(index, style);
@@ -519,7 +516,6 @@ BOOL CSkelvinView::ArmImageTool(const CString& path, BOOL fromGallery)
     m_nMouseState = 15;
     m_bConstrainAlways = FALSE;
     m_strImagePath = path;
-    m_nToolCursor = 28293;
     SaveArmedRecord();
     BuildImageCursor();
     return TRUE;

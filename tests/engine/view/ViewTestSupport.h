@@ -8,6 +8,7 @@
 #include "engine/shapes/FORectShape.h"
 #include "engine/view/FODrawView.h"
 #include "framework/Archive.h"
+#include "framework/CmdUI.h"
 #include "framework/DC.h"
 #include "framework/MemFile.h"
 #include "framework/Wnd.h"
@@ -57,6 +58,19 @@ public:
         BYTE state[256] = {};
         ::SetKeyboardState(state);
     }
+};
+
+// What an update handler set.
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    explicit RecordingCmdUI(UINT nId) { m_nID = nId; }
+    BOOL m_bEnabled = TRUE;
+    int m_nCheck = 0;
+    CString m_strText;
+    void Enable(BOOL bOn) override { m_bEnabled = bOn; }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    void SetText(LPCTSTR lpsz) override { m_strText = lpsz; }
 };
 
 // A filled square without shadow, held once by the caller.

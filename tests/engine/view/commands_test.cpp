@@ -10,19 +10,6 @@
 using namespace viewtest;
 
 namespace {
-// What an update handler set.
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    explicit RecordingCmdUI(UINT nId) { m_nID = nId; }
-    BOOL m_bEnabled = TRUE;
-    int m_nCheck = 0;
-    CString m_strText;
-    void Enable(BOOL bOn) override { m_bEnabled = bOn; }
-    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
-    void SetText(LPCTSTR lpsz) override { m_strText = lpsz; }
-};
-
 class Commands : public ViewFixture<>
 {
 protected:

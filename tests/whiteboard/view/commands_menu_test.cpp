@@ -8,17 +8,9 @@
 
 using namespace pageviewtest;
 
-namespace {
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    explicit RecordingCmdUI(UINT nId) { m_nID = nId; }
-    BOOL enabled = TRUE;
-    int check = 0;
-    void Enable(BOOL bOn) override { enabled = bOn; }
-    void SetCheck(int nCheck) override { check = nCheck; }
-};
+using viewtest::RecordingCmdUI;
 
+namespace {
 // The items of the pop-up menu shown while the view's context menu runs;
 // the menu is closed as soon as it is seen.
 std::vector<UINT> g_shownItems;
@@ -65,30 +57,30 @@ protected:
 
 TEST_F(PageViewCommands, AutoPanIsEnabledWhileTheFrameIsShownAndCheckedWhilePanning)
 {
-    EXPECT_FALSE(Ask(ID_AUTO_PAN).enabled);
+    EXPECT_FALSE(Ask(ID_AUTO_PAN).m_bEnabled);
     m_doc.GetManager()->ActivatePage(1001);
     StartDrawing();
     RecordingCmdUI ui = Ask(ID_AUTO_PAN);
-    EXPECT_TRUE(ui.enabled);
-    EXPECT_EQ(ui.check, 0);
+    EXPECT_TRUE(ui.m_bEnabled);
+    EXPECT_EQ(ui.m_nCheck, 0);
     Key('H');
     EXPECT_EQ(View().GetMouseState(), FO_STATE_PAN_ARMED);
-    EXPECT_EQ(Ask(ID_AUTO_PAN).check, 1);
+    EXPECT_EQ(Ask(ID_AUTO_PAN).m_nCheck, 1);
     Command(ID_AUTO_PAN);
     EXPECT_EQ(View().GetMouseState(), FO_STATE_IDLE);
-    EXPECT_EQ(Ask(ID_AUTO_PAN).check, 0);
+    EXPECT_EQ(Ask(ID_AUTO_PAN).m_nCheck, 0);
 }
 
 TEST_F(PageViewCommands, SaveToBoardOnlyOnTheShownScreenPageAndExportWhileShown)
 {
-    EXPECT_FALSE(Ask(ID_SAVE_TO_BOARD).enabled);
-    EXPECT_FALSE(Ask(ID_EXPORT).enabled);
+    EXPECT_FALSE(Ask(ID_SAVE_TO_BOARD).m_bEnabled);
+    EXPECT_FALSE(Ask(ID_EXPORT).m_bEnabled);
     StartDrawing();
-    EXPECT_TRUE(Ask(ID_SAVE_TO_BOARD).enabled);
-    EXPECT_TRUE(Ask(ID_EXPORT).enabled);
+    EXPECT_TRUE(Ask(ID_SAVE_TO_BOARD).m_bEnabled);
+    EXPECT_TRUE(Ask(ID_EXPORT).m_bEnabled);
     m_doc.GetManager()->ActivatePage(1001);
     Pump();
-    EXPECT_FALSE(Ask(ID_SAVE_TO_BOARD).enabled);
+    EXPECT_FALSE(Ask(ID_SAVE_TO_BOARD).m_bEnabled);
 }
 
 TEST_F(PageViewCommands, ToolColourAndWidthCommands)
@@ -163,19 +155,19 @@ TEST_F(PageViewCommands, BoldItalicAndAlignmentOfTheSelectionAreUndoable)
     ASSERT_EQ(Page()->GetShapeCount(), 1);
     CFODrawShape* pText = LastShape();
     View().SelectOnly(pText);
-    EXPECT_EQ(Ask(ID_BOLD).check, 0);
+    EXPECT_EQ(Ask(ID_BOLD).m_nCheck, 0);
     Command(ID_BOLD);
     EXPECT_EQ(Page()->GetShapePropValue(pText, P_ID_FONT_WEIGHT).m_nValue, 700);
-    EXPECT_EQ(Ask(ID_BOLD).check, 1);
+    EXPECT_EQ(Ask(ID_BOLD).m_nCheck, 1);
     Command(ID_ALIGN_RIGHT);
     EXPECT_EQ(Page()->GetShapePropValue(pText, P_ID_TEXT_HORZ_ALIGN).m_nValue, 2);
-    EXPECT_EQ(Ask(ID_ALIGN_RIGHT).check, 1);
-    EXPECT_EQ(Ask(ID_ALIGN_LEFT).check, 0);
+    EXPECT_EQ(Ask(ID_ALIGN_RIGHT).m_nCheck, 1);
+    EXPECT_EQ(Ask(ID_ALIGN_LEFT).m_nCheck, 0);
     Key(VK_BACK);
     Key(VK_BACK);
     EXPECT_LT(Page()->GetShapePropValue(pText, P_ID_FONT_WEIGHT).m_nValue, 700);
     View().DeselectAll();
-    EXPECT_EQ(Ask(ID_BOLD).check, 0);
+    EXPECT_EQ(Ask(ID_BOLD).m_nCheck, 0);
 }
 
 TEST_F(PageViewCommands, TheContextMenuOfABoardShowsTheDrawingTools)
@@ -200,4 +192,56 @@ TEST_F(PageViewCommands, TheContextMenuOfABoardShowsTheDrawingTools)
     Key('P');
     RightClick(300, 300);
     EXPECT_EQ(g_menusSeen, 0);
+}
+
+namespace {
+// The drawing tool bar as the page view sees it.
+class RecordingToolbar : public IDrawToolBarLink
+{
+public:
+    int syncs = 0;
+    COLORREF picked = RGB(10, 20, 30);
+    void SyncWithOptions() override { ++syncs; }
+    COLORREF GetPickedColour(UINT) const override { return picked; }
+};
+}
+
+TEST_F(PageViewCommands, ThePickedColourReachesThePenAndTheSelection)
+{
+    RecordingToolbar toolbar;
+    g_pDrawToolBarLink = &toolbar;
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    Key('P');
+    Stroke({{100, 100}, {150, 130}, {200, 110}});
+    CFODrawShape* pLine = LastShape();
+    View().SelectOnly(pLine);
+    Command(ID_PICK_COLOR);
+    EXPECT_EQ(Options().m_clrPen, RGB(10, 20, 30));
+    EXPECT_EQ(pLine->GetDefaultProperty()->GetPenColor(), RGB(10, 20, 30));
+    EXPECT_GE(toolbar.syncs, 1);
+
+    // Widths of the selection: thick strokes stay thicker by 8.
+    Options().m_nPenWidth = 4;
+    View().ApplyLineWidthToSelection();
+    EXPECT_EQ(pLine->GetDefaultProperty()->GetPenWidth(), 4);
+    pLine->GetDefaultProperty()->SetPenWidth(11);
+    Options().m_nPenWidth = 5;
+    View().ApplyLineWidthToSelection();
+    EXPECT_EQ(pLine->GetDefaultProperty()->GetPenWidth(), 13);
+    g_pDrawToolBarLink = nullptr;
+}
+
+TEST_F(PageViewCommands, EndingATextReArmsTheTextTool)
+{
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    Key('T');
+    Down(200, 200);
+    Up(200, 200);
+    ASSERT_NE(View().GetEditShape(), nullptr);
+    View().EndTextEdit();
+    EXPECT_EQ(View().GetEditShape(), nullptr);
+    EXPECT_EQ(View().GetCreateType(), 2);
+    EXPECT_EQ(View().GetMouseState(), 15);
 }

@@ -244,3 +244,48 @@ TEST_F(PageView, FittingTheScreenPageToANewSizeKeepsTheModifiedState)
     EXPECT_NEAR(after.left, before.left * rx, 3);
     EXPECT_NEAR(after.right, before.right * rx, 3);
 }
+
+TEST_F(PageView, TheTransparencySliderReachesTheOverlayAtOnce)
+{
+    Options().m_nTransparency = 40;
+    StartDrawing();
+    ASSERT_TRUE(View().bSwitchState(DisplayOverlay, FALSE, 0));
+    Options().m_nTransparency = 20;
+    View().ApplyTransparency();
+    BYTE alpha = 0;
+    COLORREF key = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(::GetLayeredWindowAttributes(m_frame.m_hWnd, &key, &alpha, &flags));
+    EXPECT_EQ(alpha, 204);
+    EXPECT_EQ(key, 0xF7F7F7u);
+}
+
+TEST_F(PageView, ZoomModeWithoutAToolPansUntilAClickDoublesTheZoom)
+{
+    StartDrawing();
+    ASSERT_TRUE(View().bSwitchState(DisplayZoom, FALSE, 0));
+    EXPECT_EQ(View().GetMouseState(), CSkelvinView::ZoomPanState);
+    EXPECT_TRUE(View().HasCustomCursor());
+    Down(300, 200);
+    Up(300, 200);
+    EXPECT_DOUBLE_EQ(View().GetZoomScale(), 2.0);
+    // No tool was chosen yet: the pen is armed.
+    EXPECT_EQ(View().GetCurrentTool(), DrawToolPen);
+    EXPECT_EQ(View().GetMouseState(), FO_STATE_PEN_ARMED);
+}
+
+TEST_F(PageView, ARectangleReturnsToSelectWithoutContinuousDrawingUnlessCtrlIsHeld)
+{
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    Options().m_bNoContinuousDrawing = 1;
+    Key('R');
+    Stroke({{100, 100}, {150, 140}, {200, 180}});
+    EXPECT_EQ(Page()->GetShapeCount(), 1);
+    EXPECT_EQ(View().GetCreateType(), 0);
+    Key('R');
+    Stroke({{300, 100}, {350, 140}, {400, 180}}, MK_CONTROL);
+    EXPECT_EQ(Page()->GetShapeCount(), 2);
+    EXPECT_EQ(View().GetCreateType(), 30);
+    EXPECT_EQ(View().GetMouseState(), 15);
+}
