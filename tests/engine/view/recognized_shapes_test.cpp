@@ -103,3 +103,25 @@ TEST_F(RecognizedShapes, AnEqualSidedVBecomesADiamond)
     ExpectPen(pDiamond);
     EXPECT_EQ(5, pDiamond->GetPointCount());
 }
+
+TEST_F(RecognizedShapes, DraggingTheCornerMarkSetsTheRadiiAndUndoes)
+{
+    m_page.CreateShape(40, CRect(50, 50, 290, 250), CString());
+    ASSERT_EQ(1, m_page.GetShapeCount());
+    CFORoundRectShape* pRound = dynamic_cast<CFORoundRectShape*>(Last());
+    ASSERT_NE(nullptr, pRound);
+    ASSERT_EQ(CPoint(110, 100), pRound->GetAnchor());
+    Click(170, 200);
+    ASSERT_EQ(1, View().GetSelection().GetCount());
+
+    // Past the centre, the mark stops there.
+    Down(110, 100);
+    Move(200, 180);
+    Move(260, 240);
+    Up(260, 240);
+    EXPECT_EQ(CPoint(170, 150), pRound->GetAnchor());
+    EXPECT_EQ(CSize(120, 100), pRound->GetRadii());
+    m_page.Undo();
+    EXPECT_EQ(CPoint(110, 100), pRound->GetAnchor());
+    EXPECT_EQ(CSize(60, 50), pRound->GetRadii());
+}
