@@ -15,6 +15,26 @@ const int kCanPoints = 20;
 const int kTopPoints = 13;
 const int kBottomFirst = 13;
 const int kBottomPoints = 7;
+
+// Printers get the pattern as a bitmap of the bounds: their own pattern
+// brushes come out at printer resolution, far too fine to see.
+void FillPrintedPattern(CDC* pDC, CFOCompProperties& record, const RECT& bounds)
+{
+    CBrush* pBrush = record.GetFillBrush(pDC);
+    const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
+    CDC mem;
+    CBitmap bitmap;
+    if (!pBrush || w <= 0 || h <= 0 || !mem.CreateCompatibleDC(pDC) || !bitmap.CreateCompatibleBitmap(pDC, w, h))
+        return;
+    CBitmap* pOld = mem.SelectObject(&bitmap);
+    mem.SetTextColor(record.GetPatternColor());
+    mem.SetBkColor(record.GetFillColor());
+    mem.SetBkMode(OPAQUE);
+    const RECT rc = {0, 0, w, h};
+    mem.FillRect(&rc, pBrush);
+    pDC->StretchBlt(bounds.left, bounds.top, w, h, &mem, 0, 0, w, h, SRCCOPY);
+    mem.SelectObject(pOld);
+}
 }
 
 CFOCanShape::CFOCanShape() : CFOGeometricShape(kCanType, false)
@@ -88,34 +108,12 @@ void CFOCanShape::DrawBody(CDC* pDC)
         ::EndPath(hdc);
         ::SelectClipPath(hdc, RGN_AND);
         if (nFill >= FO_FILL_FIRST_TEXTURE)
-        {
             FODrawTextureFill(pDC, bounds, TRUE, nFill - FO_FILL_FIRST_TEXTURE, nullptr);
-        }
         else if (nFill >= FO_FILL_FIRST_GRADIENT)
-        {
             GradientFillRect(pDC, bounds, pRecord->GetFillColor(), pRecord->GetPatternColor(),
                              nFill - FO_FILL_FIRST_GRADIENT);
-        }
         else
-        {
-            // Printers get the pattern as a bitmap: their own pattern
-            // brushes come out far too fine to see.
-            CBrush* pBrush = pRecord->GetFillBrush(pDC);
-            const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
-            CDC mem;
-            CBitmap bitmap;
-            if (pBrush && w > 0 && h > 0 && mem.CreateCompatibleDC(pDC) && bitmap.CreateCompatibleBitmap(pDC, w, h))
-            {
-                CBitmap* pOld = mem.SelectObject(&bitmap);
-                mem.SetTextColor(pRecord->GetPatternColor());
-                mem.SetBkColor(pRecord->GetFillColor());
-                mem.SetBkMode(OPAQUE);
-                RECT rc = {0, 0, w, h};
-                mem.FillRect(&rc, pBrush);
-                pDC->StretchBlt(bounds.left, bounds.top, w, h, &mem, 0, 0, w, h, SRCCOPY);
-                mem.SelectObject(pOld);
-            }
-        }
+            FillPrintedPattern(pDC, *pRecord, bounds);
         ::RestoreDC(hdc, nSaved);
         StrokeBodyOutline(hdc, pts);
     }

@@ -99,7 +99,13 @@ const UINT_PTR kAutoScrollTimer = 3092;
 CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 {
     // Shapes keep five anchor slots whether they use them or not; of the
-    // engine's shapes only the dimension line places one (its text anchor).
+    // engine's shapes the dimension line places one (its text anchor), and
+    // a shape that lists its anchor points (the rounded rectangle's corner
+    // handle) the first.
+    CArray<CPoint> listed;
+    pShape->GetAnchorPoints(listed);
+    if (listed.GetSize() > 0)
+        return nIndex == 0 ? listed[0] : CPoint(-1, -1);
     if (!dynamic_cast<CFODimLineShape*>(pShape))
         return CPoint(-1, -1);
     switch (nIndex)

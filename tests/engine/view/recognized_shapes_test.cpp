@@ -7,6 +7,7 @@
 #include "engine/geometric/FOOutlineShapes.h"
 #include "engine/geometric/FORoundRectShape.h"
 #include "engine/model/DefaultShapeStyle.h"
+#include "ScratchFolder.h"
 
 #include <cmath>
 
@@ -102,4 +103,60 @@ TEST_F(RecognizedShapes, AnEqualSidedVBecomesADiamond)
     ASSERT_NE(nullptr, pDiamond);
     ExpectPen(pDiamond);
     EXPECT_EQ(5, pDiamond->GetPointCount());
+}
+
+TEST_F(RecognizedShapes, DraggingTheCornerMarkSetsTheRadiiAndUndoes)
+{
+    m_page.CreateShape(40, CRect(50, 50, 290, 250), CString());
+    ASSERT_EQ(1, m_page.GetShapeCount());
+    CFORoundRectShape* pRound = dynamic_cast<CFORoundRectShape*>(Last());
+    ASSERT_NE(nullptr, pRound);
+    ASSERT_EQ(CPoint(110, 100), pRound->GetAnchor());
+    Click(170, 200);
+    ASSERT_EQ(1, View().GetSelection().GetCount());
+
+    // Past the centre, the mark stops there.
+    Down(110, 100);
+    Move(200, 180);
+    Move(260, 240);
+    Up(260, 240);
+    EXPECT_EQ(CPoint(170, 150), pRound->GetAnchor());
+    EXPECT_EQ(CSize(120, 100), pRound->GetRadii());
+    m_page.Undo();
+    EXPECT_EQ(CPoint(110, 100), pRound->GetAnchor());
+    EXPECT_EQ(CSize(60, 50), pRound->GetRadii());
+}
+
+TEST_F(RecognizedShapes, ASelectionFileKeepsEveryGeometricClassAndItsPoints)
+{
+    const int codes[] = {23, 40, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71};
+    int x = 10;
+    for (int nType : codes)
+    {
+        m_page.CreateShape(nType, CRect(x, 20, x + 230, 280), CString());
+        x += 30;
+    }
+    CFOCompList all;
+    for (POSITION pos = m_page.GetShapes().GetHeadPosition(); pos;)
+        all.AddTail(m_page.GetShapes().GetNext(pos));
+    ASSERT_EQ(23, all.GetCount());
+
+    ScratchFolder folder;
+    const CString path = folder.Path(L"shapes.sel");
+    ASSERT_TRUE(View().SaveSelectionToFile(path, all));
+    CFOCompList loaded;
+    ASSERT_TRUE(View().LoadShapesFromFile(path, loaded));
+    ASSERT_EQ(all.GetCount(), loaded.GetCount());
+    for (POSITION a = all.GetHeadPosition(), b = loaded.GetHeadPosition(); a && b;)
+    {
+        CFODrawShape* pSaved = static_cast<CFODrawShape*>(all.GetNext(a));
+        CFODrawShape* pLoaded = static_cast<CFODrawShape*>(loaded.GetNext(b));
+        EXPECT_STREQ(pSaved->GetRuntimeClass()->m_lpszClassName, pLoaded->GetRuntimeClass()->m_lpszClassName);
+        CArray<CPoint> p1, p2;
+        pSaved->GetPoints(p1);
+        pLoaded->GetPoints(p2);
+        ASSERT_EQ(p1.GetSize(), p2.GetSize()) << pSaved->GetRuntimeClass()->m_lpszClassName;
+        for (INT_PTR i = 0; i < p1.GetSize(); ++i)
+            EXPECT_EQ(p1[i], p2[i]) << pSaved->GetRuntimeClass()->m_lpszClassName << " " << i;
+    }
 }
