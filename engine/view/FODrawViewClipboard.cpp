@@ -462,9 +462,8 @@ void CFODrawView::AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink)
     }
     const CRect u = UnionOfRects(list);
     std::unique_ptr<CFOAddCompsAction> pAction(new CFOAddCompsAction(m_pModel, list));
-    if (!m_pModel->Do(pAction.get()))
+    if (!m_pModel->Do(std::move(pAction)))
         return;
-    pAction.release();
     m_pModel->SetModifiedFlag();
     DeselectAll();
     for (POSITION pos = list.GetHeadPosition(); pos;)

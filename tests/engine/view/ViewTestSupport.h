@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -103,9 +104,12 @@ protected:
         pForm->SetMarginLines(FALSE);
         pForm->SetGridVisible(FALSE);
         // Out of the way of other window tests that click on the display
-        // at the same time (they place their windows further left).
-        ASSERT_TRUE(m_frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_POPUP | WS_CLIPCHILDREN, 680, 280, 590,
-                                     500, nullptr, nullptr));
+        // at the same time (they place their windows further left): in the
+        // screen's bottom right corner, whatever the screen's size.
+        const int x = std::max(0, ::GetSystemMetrics(SM_CXSCREEN) - 600);
+        const int y = std::max(0, ::GetSystemMetrics(SM_CYSCREEN) - 520);
+        ASSERT_TRUE(m_frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_POPUP | WS_CLIPCHILDREN, x, y, 590, 500,
+                                     nullptr, nullptr));
         m_pView.reset(new TView);
         const int sx = ::GetSystemMetrics(SM_CXVSCROLL), sy = ::GetSystemMetrics(SM_CYHSCROLL);
         ASSERT_TRUE(m_pView->Create(&m_frame, CRect(0, 0, 400 + sx, 300 + sy), 1));
