@@ -11,6 +11,7 @@
 #include "framework/DC.h"
 #include "framework/MemFile.h"
 #include "framework/Wnd.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,7 @@ const COLORREF kBlack = RGB(0, 0, 0);
 
 inline void Pump(int nRounds = 3)
 {
-    for (int i = 0; i < nRounds; ++i)
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        ::Sleep(2);
-    }
+    PumpRounds(nRounds, 2);
 }
 
 // Holds keys down in this thread's key state while messages arrive.
