@@ -32,6 +32,13 @@ report "foundation reaches up" < <(includes_of foundation engine/ whiteboard/ po
 report "engine reaches up" < <(includes_of engine whiteboard/ pointer/)
 report "model reaches the view" < <(includes_of engine/model engine/view/)
 report "shapes reach the view" < <(includes_of engine/shapes engine/view/)
+# Every engine folder: the lines sit on the shapes, the dialogs (ui) below
+# the view; neither the model, the shapes nor the lines know the view.
+report "model reaches the view or the dialogs" < <(includes_of engine/model engine/view/ engine/ui/)
+report "shapes reach the lines" < <(includes_of engine/shapes engine/lines/)
+report "lines reach the view or the dialogs" < <(includes_of engine/lines engine/view/ engine/ui/)
+report "dialogs reach the view" < <(includes_of engine/ui engine/view/)
+report "resources reach code" < <(includes_of engine/res engine/model/ engine/shapes/ engine/lines/ engine/view/ engine/ui/)
 
 # The window-free core names only its own headers.
 while IFS= read -r line; do

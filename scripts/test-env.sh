@@ -63,6 +63,9 @@ rm -rf "$QV_WINEPREFIX"/drive_c/users/*/AppData/Local/Microsoft/Windows/INetCach
 # Never the user's display: input tests type keys and move the pointer.
 unset WAYLAND_DISPLAY
 qv_start_xvfb
+# The runner refuses any other display, so a test started by hand from a
+# desktop session cannot click and type on the user's screen.
+export QV_TEST_DISPLAY="$DISPLAY"
 
 # One persistent wineserver for the whole run keeps each program start short.
 # The prefix is locked for this run, so a server already there was left by an

@@ -11,6 +11,12 @@ if [[ -z "${QV_WINEPREFIX:-}" ]]; then
   exit 125
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+if [[ -z "${QV_TEST_DISPLAY:-}" || "${DISPLAY:-}" != "$QV_TEST_DISPLAY" ]] || ! qv_display_up; then
+  echo "wine-runner: DISPLAY (${DISPLAY:-none}) is not the running Xvfb display of this test run; run the" \
+    "tests through scripts/test.sh, which starts one" >&2
+  exit 125
+fi
 out=$(mktemp) || exit 125
 /usr/lib/wine/wine64 "$@" </dev/null >"$out" 2>&1
 rc=$?

@@ -317,15 +317,7 @@ BOOL CFOBitmap::LoadBmpFile(LPCTSTR lpszPathName)
     if (HasBits())
         previous.TakeFrom(*this);
     Clear();
-    BOOL bLoaded = FALSE;
-    try
-    {
-        bLoaded = ReadBmp(&file) && Prepare();
-    }
-    catch (...)
-    {
-        LogCurrentException(kClass, L"LoadBmpFile");
-    }
+    const BOOL bLoaded = Guarded(kClass, L"LoadBmpFile", FALSE, [&]() -> BOOL { return ReadBmp(&file) && Prepare(); });
     file.Abort();
     if (!bLoaded)
     {
@@ -637,18 +629,14 @@ BOOL CFOBitmap::SaveToBmpFile(LPCTSTR lpszPathName)
         FOLogFailure(kClass, L"SaveToBmpFile", L"the file cannot be created");
         return FALSE;
     }
-    try
-    {
+    const BOOL bWritten = Guarded(kClass, L"SaveToBmpFile", FALSE, [&]() -> BOOL {
         WriteBmpForm(&file);
         file.Close();
         return TRUE;
-    }
-    catch (...)
-    {
-        LogCurrentException(kClass, L"SaveToBmpFile");
+    });
+    if (!bWritten)
         file.Abort();
-        return FALSE;
-    }
+    return bWritten;
 }
 
 void CFOBitmap::Serialize(CArchive& ar)

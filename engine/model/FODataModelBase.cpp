@@ -46,15 +46,18 @@ void CFODataModelBase::AddToUndo(CFOBaseAction* pAction)
     OnStacksChanged();
 }
 
-BOOL CFODataModelBase::Do(CFOBaseAction* pAction)
+BOOL CFODataModelBase::Do(std::unique_ptr<CFOBaseAction> pAction)
 {
-    return Guarded(L"CFODataModelBase", L"Do", FALSE, [&]() -> BOOL {
-        if (!pAction || !pAction->Execute())
-            return FALSE;
-        AddToUndo(pAction);
-        ReportActionDone(pAction);
-        return TRUE;
+    if (!pAction || !Guarded(L"CFODataModelBase", L"Do", FALSE, [&]() -> BOOL { return pAction->Execute(); }))
+        return FALSE;
+    // Pushed, the action is the stack's: a failing report must not make the
+    // caller think it may still delete it.
+    CFOBaseAction* pRecorded = pAction.release();
+    Guarded(L"CFODataModelBase", L"Do", [&] {
+        AddToUndo(pRecorded);
+        ReportActionDone(pRecorded);
     });
+    return TRUE;
 }
 
 CFOBaseAction* CFODataModelBase::Move(CFOBaseActionStack& from, CFOBaseActionStack& to, BOOL bUndo)

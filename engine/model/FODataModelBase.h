@@ -8,6 +8,8 @@
 #include "engine/model/FOActionStack.h"
 #include "framework/Types.h"
 
+#include <memory>
+
 class CFOBaseAction;
 
 enum
@@ -35,9 +37,11 @@ public:
     // Records without executing: the pushed-out oldest step and every redo
     // step are deleted.
     virtual void AddToUndo(CFOBaseAction* pAction);
-    // Executes and records. FALSE for a null action or a failed Execute;
-    // the action then stays the caller's. From TRUE on the stacks own it.
-    virtual BOOL Do(CFOBaseAction* pAction);
+    // Executes and records. The action is handed over with the call: FALSE
+    // for a null action or a failed Execute, which deletes it; on TRUE the
+    // undo stack owns it (also when telling others of the step fails, which
+    // is logged: the step is done and can be undone).
+    virtual BOOL Do(std::unique_ptr<CFOBaseAction> pAction);
     // Undo or Redo min(n, count) times.
     virtual void UndoSeveral(int& n);
     virtual void RedoSeveral(int& n);

@@ -237,8 +237,7 @@ void CFODataModel::CreateLink(int nType, const CArray<CPoint>& points, CFOPortSh
         std::unique_ptr<CFOAddLinkAction> pAction(new CFOAddLinkAction(this, pLink));
         pAction->SetToPort(pTo);
         pAction->SetFromPort(pFrom);
-        if (Do(pAction.get()))
-            pAction.release();
+        Do(std::move(pAction));
     });
     SetModifiedFlag(TRUE);
     pLink->Release();

@@ -15,9 +15,7 @@ void CFODataModel::AddShape(CFODrawShape* pShape)
     if (!pShape)
         return;
     SetTabOrderOf(pShape, GetMaxTabOrder() + 1);
-    std::unique_ptr<CFOAddCompAction> pAction(new CFOAddCompAction(this, pShape));
-    if (Do(pAction.get()))
-        pAction.release();
+    Do(std::make_unique<CFOAddCompAction>(this, pShape));
     SetModifiedFlag(TRUE);
 }
 
@@ -49,8 +47,7 @@ void CFODataModel::DeleteAllShapes()
         pMacro->AddAction(new CFORemoveCompsAction(this, others));
     if (pMacro->GetActions().IsEmpty())
         return;
-    if (Do(pMacro.get()))
-        pMacro.release();
+    Do(std::move(pMacro));
 }
 
 CFOMultiModelPropAction* CFODataModel::NewModelPropAction()
@@ -62,7 +59,8 @@ CFOMultiModelPropAction* CFODataModel::ChangeModelProperty(const FO_VALUE& value
 {
     std::unique_ptr<CFOMultiModelPropAction> pAction(new CFOMultiModelPropAction(this));
     pAction->AddProperty(value, nPropId);
-    CFOMultiModelPropAction* pRecorded = Do(pAction.get()) ? pAction.release() : nullptr;
+    CFOMultiModelPropAction* pKept = pAction.get();
+    CFOMultiModelPropAction* pRecorded = Do(std::move(pAction)) ? pKept : nullptr;
     SetModifiedFlag(TRUE);
     return pRecorded;
 }
@@ -77,7 +75,8 @@ CFOMultiShapePropAction* CFODataModel::ChangeShapesProperty(const CFOCompList& s
 {
     std::unique_ptr<CFOMultiShapePropAction> pAction(new CFOMultiShapePropAction(this));
     pAction->AddShapesProperty(shapes, value, nPropId);
-    CFOMultiShapePropAction* pRecorded = Do(pAction.get()) ? pAction.release() : nullptr;
+    CFOMultiShapePropAction* pKept = pAction.get();
+    CFOMultiShapePropAction* pRecorded = Do(std::move(pAction)) ? pKept : nullptr;
     SetModifiedFlag(TRUE);
     return pRecorded;
 }

@@ -37,19 +37,21 @@ void CFOMultiPageModelManager::Serialize(CArchive& ar)
         return;
     }
 
+    LoadPages(ar, RUNTIME_CLASS(CFOMultiPageModel));
+}
+
+void CFOMultiPageModelManager::LoadPages(CArchive& ar, CRuntimeClass* pPageClass)
+{
     int nCount = 0;
     ar >> nCount;
     if (nCount < 0)
         AfxThrowArchiveException(CArchiveException::badIndex);
-    // A document that fails to read must not leave half of itself behind,
-    // where a later save would write it over the whole one.
     POSITION posLastBefore = m_pages.GetTailPosition();
     try
     {
         for (int i = 0; i < nCount; ++i)
         {
-            CFOMultiPageModel* pPage =
-                static_cast<CFOMultiPageModel*>(ar.ReadObject(RUNTIME_CLASS(CFOMultiPageModel)));
+            CFOMultiPageModel* pPage = static_cast<CFOMultiPageModel*>(ar.ReadObject(pPageClass));
             if (!pPage || m_pages.Find(pPage))
                 AfxThrowArchiveException(CArchiveException::badIndex);
             pPage->SetManager(this);

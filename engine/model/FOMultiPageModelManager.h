@@ -96,6 +96,12 @@ public:
     int GetPageCount() const { return static_cast<int>(m_pages.GetCount()); }
 
 protected:
+    // Reads the page count and that many pages of the given class onto the
+    // end of the list. A missing page, a page listed twice or a read that
+    // fails throws, and the pages read so far are deleted again: a later
+    // save must not write half a document over the whole one.
+    void LoadPages(CArchive& ar, CRuntimeClass* pPageClass);
+
     CFOMultiPageModel* m_pCurrent;
     CFOPageList m_pages;
     CList<CFOObserver*, CFOObserver*> m_observers;

@@ -108,8 +108,7 @@ void CDib::MakePalette()
 
 BOOL CDib::Attach(BITMAPINFOHEADER* pHeader, int nOwnership, HGLOBAL hGlobal, SIZE_T nBlockSize)
 {
-    try
-    {
+    return Guarded(kClass, L"Attach", FALSE, [&]() -> BOOL {
         const SIZE_T nSize = nBlockSize ? nBlockSize : (hGlobal ? ::GlobalSize(hGlobal) : 0);
         FODibLayout layout;
         LPCWSTR pszReason = L"the bitmap's block has no known size";
@@ -123,12 +122,7 @@ BOOL CDib::Attach(BITMAPINFOHEADER* pHeader, int nOwnership, HGLOBAL hGlobal, SI
         m_hGlobal = hGlobal;
         m_nHeaderOwnership = nOwnership == 0 ? OwnNone : (hGlobal ? OwnGlobal : OwnAllocated);
         return TakeLayout(nSize, L"Attach");
-    }
-    catch (...)
-    {
-        LogCurrentException(kClass, L"Attach");
-    }
-    return FALSE;
+    });
 }
 
 HBITMAP CDib::CreateDDB(CDC* pDC)
@@ -147,8 +141,7 @@ HBITMAP CDib::CreateDDB(CDC* pDC)
 
 BOOL CDib::ReadFromFile(CFile* pFile)
 {
-    try
-    {
+    return Guarded(kClass, L"ReadFromFile", FALSE, [&]() -> BOOL {
         Free();
         if (!pFile)
             return FALSE;
@@ -191,20 +184,14 @@ BOOL CDib::ReadFromFile(CFile* pFile)
         if (pFile->Read(m_pBits, layout.nImageBytes) != layout.nImageBytes)
             return FALSE;
         return TakeLayout(nArea, L"ReadFromFile");
-    }
-    catch (...)
-    {
-        LogCurrentException(kClass, L"ReadFromFile");
-    }
-    return FALSE;
+    });
 }
 
 BOOL CDib::WriteToFile(CFile* pFile)
 {
     if (!pFile || !m_pHeader || !m_pBits)
         return FALSE;
-    try
-    {
+    return Guarded(kClass, L"WriteToFile", FALSE, [&]() -> BOOL {
         // Always written with the plain 40-byte header; the masks of a
         // bit-field bitmap follow it, wherever the held header kept them.
         BITMAPINFOHEADER plain;
@@ -225,12 +212,7 @@ BOOL CDib::WriteToFile(CFile* pFile)
             pFile->Write(m_pColorTable, nTable);
         pFile->Write(m_pBits, static_cast<UINT>(m_nImageSize));
         return TRUE;
-    }
-    catch (...)
-    {
-        LogCurrentException(kClass, L"WriteToFile");
-    }
-    return FALSE;
+    });
 }
 
 void CDib::Serialize(CArchive& ar)

@@ -25,25 +25,21 @@ const wchar_t kClass[] = L"CFOEMFShape";
 std::vector<BYTE> ReadWholeFile(LPCTSTR lpszPathName)
 {
     std::vector<BYTE> data;
-    try
-    {
+    const BOOL bRead = Guarded(kClass, L"LoadFile", FALSE, [&]() -> BOOL {
         CFile file;
         CFileException error;
         if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &error))
-            return data;
+            return FALSE;
         const ULONGLONG nLength = file.GetLength();
         if (nLength == 0 || nLength > FO_MAX_METAFILE_BYTES)
-            return data;
+            return FALSE;
         data.resize(static_cast<size_t>(nLength));
-        if (file.Read(data.data(), static_cast<UINT>(data.size())) != data.size())
-            data.clear();
+        const BOOL bWhole = file.Read(data.data(), static_cast<UINT>(data.size())) == data.size();
         file.Close();
-    }
-    catch (...)
-    {
-        LogCurrentException(kClass, L"LoadFile");
+        return bWhole;
+    });
+    if (!bRead)
         data.clear();
-    }
     return data;
 }
 }

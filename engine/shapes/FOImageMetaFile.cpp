@@ -57,8 +57,7 @@ void CFOImageMetaFile::Draw(CDC* pDC, const RECT& rc)
 
 BOOL CFOImageMetaFile::LoadFile(LPCTSTR lpszPathName)
 {
-    try
-    {
+    return Guarded(kClass, L"LoadFile", FALSE, [&]() -> BOOL {
         CFile file;
         CFileException error;
         if (!file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &error))
@@ -69,12 +68,7 @@ BOOL CFOImageMetaFile::LoadFile(LPCTSTR lpszPathName)
         const BOOL bRead = ReadFile(&file);
         file.Close();
         return bRead;
-    }
-    catch (...)
-    {
-        LogCurrentException(kClass, L"LoadFile");
-    }
-    return FALSE;
+    });
 }
 
 // 1. The first 4 bytes tell whether a placeable header comes first; its 22

@@ -129,9 +129,11 @@ void CFOImageShape::Serialize(CArchive& ar)
     ar >> nTransparent >> nColor;
     m_bTransparent = nTransparent != 0;
     m_crTransparent = nColor;
-    // A stored picture without an image is the empty form: no picture.
+    // A stored picture without an image, identifier or name is the empty
+    // form: no picture. One with an identifier or a name keeps them even
+    // when its image cannot be read, so that storing it again loses neither.
     m_pPicture = nullptr;
-    if (pLoaded->GetImage().HasBits())
+    if (pLoaded->GetImage().HasBits() || pLoaded->GetId() != 0 || !pLoaded->GetName().IsEmpty())
         m_pPicture = FOGetImageData().AddImage(pLoaded);
     DropCaches();
 }

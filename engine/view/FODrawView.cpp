@@ -647,11 +647,8 @@ void CFODrawView::DoAddSpot(CFODrawShape* pShape, int nIndex, const CPoint& pt)
     std::unique_ptr<CFOAddSpotAction> pAction(new CFOAddSpotAction(m_pModel, pShape));
     pAction->m_nIndex = nIndex;
     pAction->m_ptSpot = pt;
-    if (m_pModel->Do(pAction.get()))
-    {
-        pAction.release();
+    if (m_pModel->Do(std::move(pAction)))
         m_pModel->SetModifiedFlag();
-    }
 }
 
 void CFODrawView::DoRemoveSpot(CFODrawShape* pShape, int nIndex)
@@ -660,11 +657,8 @@ void CFODrawView::DoRemoveSpot(CFODrawShape* pShape, int nIndex)
         return;
     std::unique_ptr<CFORemoveSpotAction> pAction(new CFORemoveSpotAction(m_pModel, pShape));
     pAction->m_nIndex = nIndex;
-    if (m_pModel->Do(pAction.get()))
-    {
-        pAction.release();
+    if (m_pModel->Do(std::move(pAction)))
         m_pModel->SetModifiedFlag();
-    }
 }
 
 // --- in-place text editing ---

@@ -25,6 +25,7 @@
 #include "engine/model/FOValue.h"
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
+#include "engine/view/FOStrokeGatherer.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -650,6 +651,10 @@ protected:
     // the freehand family.
     void PreparePoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical, BOOL bGridOnlyWithCtrl, BOOL bMove);
     void GatherPoint(const CPoint& ptLogical);
+    // With Shift held or the constraint always on, the segment from the
+    // last gathered point runs horizontally or vertically: both points move
+    // onto it.
+    void ConstrainToLastPoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical);
     void FreehandDown(UINT nFlags, CPoint point);
     void FreehandMove(UINT nFlags, CPoint point);
     void FreehandUp(UINT nFlags, CPoint point);
@@ -712,6 +717,7 @@ protected:
     HCURSOR m_hCursor;
     CSize m_sizeHandle;
     CArray<CPoint> m_points;
+    CFOStrokeGatherer m_gatherer{m_points}; // the rules m_points is gathered by
     CPoint m_ptDownClient;
     CPoint m_ptDownLogical;
     CPoint m_ptLastMouse;

@@ -324,14 +324,8 @@ void CFODrawView::DrawCurveBand(int x, int y, BOOL bClosed)
     const int n = static_cast<int>(m_points.GetSize());
     if (!m_hWnd || n == 0)
         return;
-    CRect rcPoints(m_points[0], m_points[0]);
-    for (int i = 1; i < n; ++i)
-    {
-        rcPoints.left = std::min(rcPoints.left, m_points[i].x);
-        rcPoints.top = std::min(rcPoints.top, m_points[i].y);
-        rcPoints.right = std::max(rcPoints.right, m_points[i].x);
-        rcPoints.bottom = std::max(rcPoints.bottom, m_points[i].y);
-    }
+    CRect rcPoints;
+    FOBoundRectOfPointArray(rcPoints, m_points);
     m_rcCurveBounds = m_rcCurveBounds.IsRectNull() ? rcPoints : CRect(std::min(m_rcCurveBounds.left, rcPoints.left),
                                                                        std::min(m_rcCurveBounds.top, rcPoints.top),
                                                                        std::max(m_rcCurveBounds.right, rcPoints.right),

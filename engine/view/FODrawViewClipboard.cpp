@@ -19,6 +19,7 @@
 #include "engine/shapes/FOMetaFileBits.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/shapes/FOTextEdit.h"
+#include "foundation/Guarded.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
 #include "framework/MemFile.h"
@@ -136,22 +137,14 @@ BOOL CFODrawView::WriteShapesToBytes(CFOCompList& list, std::vector<BYTE>& bytes
     });
 }
 
-// Any exception of a read or write ends it with FALSE; nothing escapes.
+// Any exception of a read or write ends it with FALSE and is logged;
+// nothing escapes.
 BOOL CFODrawView::GuardedRead(const std::function<void()>& work)
 {
-    try
-    {
+    return Guarded(L"CFODrawView", L"GuardedRead", FALSE, [&]() -> BOOL {
         work();
         return TRUE;
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-    }
-    catch (...)
-    {
-    }
-    return FALSE;
+    });
 }
 
 // --- clipboard ---
@@ -462,9 +455,8 @@ void CFODrawView::AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink)
     }
     const CRect u = UnionOfRects(list);
     std::unique_ptr<CFOAddCompsAction> pAction(new CFOAddCompsAction(m_pModel, list));
-    if (!m_pModel->Do(pAction.get()))
+    if (!m_pModel->Do(std::move(pAction)))
         return;
-    pAction.release();
     m_pModel->SetModifiedFlag();
     DeselectAll();
     for (POSITION pos = list.GetHeadPosition(); pos;)

@@ -7,6 +7,7 @@
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
+#include "engine/view/FOViewport.h"
 
 #include <cmath>
 
@@ -27,6 +28,27 @@ CSize ScreenPixelsPerInch()
         ::ReleaseDC(nullptr, hdc);
     }
     return s_size;
+}
+
+// The view's mapping state as a window-free viewport; the client area is
+// read from the window when there is one.
+CFOViewport MakeViewport(double dZoom, const CSize& sizeCanvas, const CSize& sizeTotal, const CPoint& ptScroll,
+                         BOOL bCenter, HWND hWnd)
+{
+    CFOViewport v;
+    v.dZoom = dZoom;
+    v.sizeCanvas = sizeCanvas;
+    v.sizeTotal = sizeTotal;
+    v.ptScroll = ptScroll;
+    v.bCenter = bCenter;
+    v.bHasWindow = hWnd != nullptr;
+    if (hWnd)
+    {
+        RECT rc = {0, 0, 0, 0};
+        ::GetClientRect(hWnd, &rc);
+        v.sizeClient = CSize(rc.right - rc.left, rc.bottom - rc.top);
+    }
+    return v;
 }
 }
 
@@ -61,23 +83,13 @@ void CFODrawView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
         return;
     }
     pDC->SetMapMode(MM_ANISOTROPIC);
-    CPoint ptOrg(-m_ptScroll.x, -m_ptScroll.y);
-    if (m_hWnd && m_bCenter)
-    {
-        CRect rc;
-        GetClientRect(&rc);
-        if (m_sizeTotal.cx < rc.Width())
-            ptOrg.x = (rc.Width() - m_sizeTotal.cx) / 2;
-        if (m_sizeTotal.cy < rc.Height())
-            ptOrg.y = (rc.Height() - m_sizeTotal.cy) / 2;
-    }
-    pDC->SetViewportOrg(ptOrg);
+    const FOViewportMapping m = MakeViewport(m_dZoom, m_sizeCanvas, m_sizeTotal, m_ptScroll, m_bCenter, m_hWnd)
+                                    .Map(CSize(pDC->GetDeviceCaps(LOGPIXELSX), pDC->GetDeviceCaps(LOGPIXELSY)),
+                                         ppiScreen);
+    pDC->SetViewportOrg(m.ptViewportOrg);
     pDC->SetWindowOrg(0, 0);
-    const int wx = std::max(1, Round(m_sizeCanvas.cx / m_dZoom));
-    const int wy = std::max(1, Round(m_sizeCanvas.cy / m_dZoom));
-    pDC->SetWindowExt(wx, wy);
-    pDC->SetViewportExt(::MulDiv(m_sizeCanvas.cx, pDC->GetDeviceCaps(LOGPIXELSX), ppiScreen.cx),
-                        ::MulDiv(m_sizeCanvas.cy, pDC->GetDeviceCaps(LOGPIXELSY), ppiScreen.cy));
+    pDC->SetWindowExt(m.sizeWindowExt.cx, m.sizeWindowExt.cy);
+    pDC->SetViewportExt(m.sizeViewportExt.cx, m.sizeViewportExt.cy);
 }
 
 void CFODrawView::LogicalToDevicePoint(CPoint& pt)
@@ -153,7 +165,7 @@ void CFODrawView::SetCanvasSize(int cx, int cy, const CSize& sizePage, const CSi
         cx = cy = 1;
     m_sizeCanvas = CSize(cx, cy);
     m_sizeCanvas1 = m_sizeCanvas;
-    m_sizeTotal = CSize(static_cast<int>(m_sizeCanvas1.cx * m_dZoom), static_cast<int>(m_sizeCanvas1.cy * m_dZoom));
+    m_sizeTotal = CFOViewport::ZoomedSize(m_sizeCanvas1, m_dZoom);
     m_sizePageReq = sizePage;
     m_sizeLineReq = sizeLine;
     if (cx != 1 || cy != 1)
@@ -209,11 +221,7 @@ void CFODrawView::UpdateScrollLayout()
 
 CSize CFODrawView::ScrollLimit()
 {
-    CRect rc(0, 0, 0, 0);
-    if (m_hWnd)
-        GetClientRect(&rc);
-    return CSize(std::max(0L, static_cast<LONG>(m_sizeTotal.cx - rc.Width())),
-                 std::max(0L, static_cast<LONG>(m_sizeTotal.cy - rc.Height())));
+    return MakeViewport(m_dZoom, m_sizeCanvas, m_sizeTotal, m_ptScroll, m_bCenter, m_hWnd).ScrollLimit();
 }
 
 // The bars range over the zoomed canvas; a bar whose axis fits the window
@@ -541,9 +549,7 @@ void CFODrawView::ClampScrollPosition(CPoint& pt)
 
 void CFODrawView::ScrollToDevicePoint(int x, int y, BOOL bUpdate)
 {
-    const CSize limit = ScrollLimit();
-    m_ptScroll = CPoint(std::min(std::max(x, 0), static_cast<int>(limit.cx)),
-                        std::min(std::max(y, 0), static_cast<int>(limit.cy)));
+    m_ptScroll = MakeViewport(m_dZoom, m_sizeCanvas, m_sizeTotal, m_ptScroll, m_bCenter, m_hWnd).ClampScroll(x, y);
     if (m_hWnd)
     {
         ::SetScrollPos(m_hWnd, SB_HORZ, m_ptScroll.x, TRUE);

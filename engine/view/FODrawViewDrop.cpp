@@ -212,15 +212,13 @@ BOOL CFODrawView::OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point)
             pShape->UpdateComp();
             // A picture without an image stands for a file the user picks.
             CFOImageShape* pPicture = dynamic_cast<CFOImageShape*>(pShape);
-            if (pPicture && !pPicture->GetPicture())
+            if (pPicture && (!pPicture->GetPicture() || !pPicture->GetPicture()->GetImage().HasBits()))
             {
                 AddDroppedPictureFile(pShape->GetRect());
                 continue;
             }
             m_pModel->AttachShape(pShape);
-            std::unique_ptr<CFOAddCompAction> pAction(new CFOAddCompAction(m_pModel, pShape));
-            if (m_pModel->Do(pAction.get()))
-                pAction.release();
+            m_pModel->Do(std::make_unique<CFOAddCompAction>(m_pModel, pShape));
         }
         m_pModel->SetModifiedFlag();
     }
@@ -272,9 +270,7 @@ void CFODrawView::AddDroppedPictureFile(const CRect& rc)
     if (!pShape)
         return;
     m_pModel->AttachShape(pShape);
-    std::unique_ptr<CFOAddCompAction> pAction(new CFOAddCompAction(m_pModel, pShape));
-    if (m_pModel->Do(pAction.get()))
-        pAction.release();
+    m_pModel->Do(std::make_unique<CFOAddCompAction>(m_pModel, pShape));
     pShape->Release();
 }
 

@@ -79,9 +79,8 @@ CRect NormalRect(CFODrawShape* p)
 CFOBaseAction* CFODrawView::Execute(CFOBaseAction* pAction, BOOL bModified)
 {
     std::unique_ptr<CFOBaseAction> holder(pAction);
-    if (!m_pModel || !pAction || !m_pModel->Do(pAction))
+    if (!m_pModel || !pAction || !m_pModel->Do(std::move(holder)))
         return nullptr;
-    holder.release();
     if (bModified)
         m_pModel->SetModifiedFlag();
     return pAction;

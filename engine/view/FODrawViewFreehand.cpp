@@ -6,6 +6,7 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FOGeometry.h"
 
 #include <cstdlib>
 
@@ -22,42 +23,33 @@ BOOL IsDrawingState(int nState)
 
 CPoint CFODrawView::ConstrainSegment(const CPoint& ptFrom, const CPoint& ptTo)
 {
-    const int dx = ptTo.x - ptFrom.x, dy = ptTo.y - ptFrom.y;
-    if (std::abs(dx) > std::abs(dy))
-        return CPoint(ptFrom.x + dx, ptFrom.y);
-    return CPoint(ptFrom.x, ptFrom.y + dy);
+    return CFOStrokeGatherer::ConstrainSegment(ptFrom, ptTo);
 }
 
 CPoint CFODrawView::ConstrainToAxis(const CPoint& pt) const
 {
-    const CPoint d = m_ptDownClient;
-    const int dx = pt.x - d.x, dy = pt.y - d.y;
-    const int m = std::max(std::abs(dx), std::abs(dy));
-    const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
-    CPoint r(d.x + sx * m, d.y + sy * m);
-    if (std::abs(dx) > std::abs(dy))
-        r.x = pt.x;
-    else
-        r.y = pt.y;
-    return r;
+    return CFOStrokeGatherer::ConstrainToAxis(m_ptDownClient, pt);
 }
 
-// A point joins the stroke unless it lies within 4 page units (the half-open
-// square -4 .. +4) of any point already gathered, earlier parts included.
 BOOL CFODrawView::PassesProximity(const CPoint& p) const
 {
-    const int n = static_cast<int>(m_points.GetSize());
-    const CPoint* q = m_points.GetData();
-    for (int i = 0; i < n; ++i)
-        if (p.x >= q[i].x - 4 && p.x < q[i].x + 4 && p.y >= q[i].y - 4 && p.y < q[i].y + 4)
-            return FALSE;
-    return TRUE;
+    return m_gatherer.PassesProximity(p);
 }
 
 void CFODrawView::GatherPoint(const CPoint& ptLogical)
 {
-    if (m_points.GetSize() == 0 || PassesProximity(ptLogical))
-        m_points.Add(ptLogical);
+    m_gatherer.Gather(ptLogical);
+}
+
+void CFODrawView::ConstrainToLastPoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical)
+{
+    if (!((nFlags & kShift) || m_bConstrainAlways) || m_gatherer.IsEmpty())
+        return;
+    CPoint ptFrom = m_gatherer.GetLast();
+    LogicalToDevicePoint(ptFrom);
+    ptClient = CFOStrokeGatherer::ConstrainSegment(ptFrom, ptClient);
+    ptLogical = ptClient;
+    DeviceToLogicalPoint(ptLogical);
 }
 
 void CFODrawView::PreparePoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical, BOOL bGridOnlyWithCtrl, BOOL bMove)
@@ -105,8 +97,7 @@ void CFODrawView::FreehandDown(UINT nFlags, CPoint point)
     }
     CPoint ptClient(point), ptLogical;
     PreparePoint(nFlags, ptClient, ptLogical, TRUE, FALSE);
-    m_points.RemoveAll();
-    m_points.Add(ptLogical);
+    m_gatherer.Start(ptLogical);
     if (nArmed == FO_STATE_RECOGNIZE_ARMED)
         m_recognizer.Reset();
     SetCursorById(FO_CURSOR_PEN);
@@ -135,15 +126,9 @@ void CFODrawView::FreehandMove(UINT nFlags, CPoint point)
     // In copy mode this redraws what is already shown; the closed band is
     // inverted, so this erases it.
     DrawStrokeBand(m_ptLastStroke.x, m_ptLastStroke.y);
-    if (m_nMouseState != FO_STATE_RECOGNIZE_DRAWING && ((nFlags & kShift) || m_bConstrainAlways) &&
-        m_points.GetSize() > 0)
-    {
-        CPoint ptFrom = m_points[m_points.GetSize() - 1];
-        LogicalToDevicePoint(ptFrom);
-        ptClient = ConstrainSegment(ptFrom, ptClient);
-        ptLogical = ptClient;
-        DeviceToLogicalPoint(ptLogical);
-    }
+    // The recognition pen gathers the stroke as drawn: it finds the lines.
+    if (m_nMouseState != FO_STATE_RECOGNIZE_DRAWING)
+        ConstrainToLastPoint(nFlags, ptClient, ptLogical);
     GatherPoint(ptLogical);
     DrawStrokeBand(ptClient.x, ptClient.y);
     m_ptLastStroke = ptClient;
@@ -157,23 +142,17 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
     CPoint ptClient(point), ptLogical;
     PreparePoint(nFlags, ptClient, ptLogical, TRUE, FALSE);
     DrawStrokeBand(m_ptLastStroke.x, m_ptLastStroke.y);
-    if (nDrawing != FO_STATE_RECOGNIZE_DRAWING && ((nFlags & kShift) || m_bConstrainAlways) && m_points.GetSize() > 0)
-    {
-        CPoint ptFrom = m_points[m_points.GetSize() - 1];
-        LogicalToDevicePoint(ptFrom);
-        ptClient = ConstrainSegment(ptFrom, ptClient);
-        ptLogical = ptClient;
-        DeviceToLogicalPoint(ptLogical);
-    }
+    if (nDrawing != FO_STATE_RECOGNIZE_DRAWING)
+        ConstrainToLastPoint(nFlags, ptClient, ptLogical);
     GatherPoint(ptLogical);
     if (nDrawing != FO_STATE_CLOSED_DRAWING)
         DrawStrokeBand(ptClient.x, ptClient.y);
     EndCapture();
 
-    if (m_points.GetSize() < 2)
+    if (m_gatherer.IsClick())
     {
         // A click: the tool stays armed and nothing is made.
-        m_points.RemoveAll();
+        m_gatherer.Clear();
         m_nMouseState = nDrawing - 1;
         return;
     }
@@ -185,14 +164,7 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
     case FO_STATE_BRUSH_DRAWING:
     {
         CRect rc;
-        rc.SetRect(points[0], points[0]);
-        for (int i = 1; i < points.GetSize(); ++i)
-        {
-            rc.left = std::min(rc.left, points[i].x);
-            rc.top = std::min(rc.top, points[i].y);
-            rc.right = std::max(rc.right, points[i].x);
-            rc.bottom = std::max(rc.bottom, points[i].y);
-        }
+        FOBoundRectOfPointArray(rc, points);
         const int nGrow = m_sizeHandle.cx / 2 + 2;
         rc.InflateRect(nGrow, nGrow);
         InvalidateLogicalRect(rc);

@@ -9,6 +9,7 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FODrawPortsShape.h"
+#include "engine/shapes/FOGeometry.h"
 #include "engine/shapes/FOPortShape.h"
 
 #include <algorithm>
@@ -75,18 +76,6 @@ BOOL IsBoxToolBase(int nBase)
     return nBase == 10 || nBase == 15 || nBase == 19 || nBase == 22;
 }
 
-CRect PointBounds(const CArray<CPoint>& pts)
-{
-    CRect rc(pts[0], pts[0]);
-    for (INT_PTR i = 1; i < pts.GetSize(); ++i)
-    {
-        rc.left = std::min(rc.left, pts[i].x);
-        rc.top = std::min(rc.top, pts[i].y);
-        rc.right = std::max(rc.right, pts[i].x);
-        rc.bottom = std::max(rc.bottom, pts[i].y);
-    }
-    return rc;
-}
 }
 
 BOOL CFODrawView::ArmToolCommand(UINT nId)
@@ -232,14 +221,7 @@ BOOL CFODrawView::ToolLButtonDown(UINT nFlags, CPoint point)
         CPoint ptClient(point), ptLogical;
         PrepareToolPoint(ptClient, ptLogical, FALSE);
         DrawToolBand(nPoly, m_ptLastBand.x, m_ptLastBand.y);
-        if (((nFlags & MK_SHIFT) || m_bConstrainAlways) && m_points.GetSize() > 0)
-        {
-            CPoint ptFrom = m_points[m_points.GetSize() - 1];
-            LogicalToDevicePoint(ptFrom);
-            ptClient = ConstrainSegment(ptFrom, ptClient);
-            ptLogical = ptClient;
-            DeviceToLogicalPoint(ptLogical);
-        }
+        ConstrainToLastPoint(nFlags, ptClient, ptLogical);
         m_points.Add(ptLogical);
         DrawToolBand(nPoly, ptClient.x, ptClient.y);
         return TRUE;
@@ -315,12 +297,7 @@ BOOL CFODrawView::ToolMouseMove(UINT nFlags, CPoint point)
         CPoint ptClient(point), ptLogical;
         PrepareToolPoint(ptClient, ptLogical, TRUE);
         DrawToolBand(nPoly, m_ptLastBand.x, m_ptLastBand.y);
-        if (((nFlags & MK_SHIFT) || m_bConstrainAlways) && m_points.GetSize() > 0)
-        {
-            CPoint ptFrom = m_points[m_points.GetSize() - 1];
-            LogicalToDevicePoint(ptFrom);
-            ptClient = ConstrainSegment(ptFrom, ptClient);
-        }
+        ConstrainToLastPoint(nFlags, ptClient, ptLogical);
         DrawToolBand(nPoly, ptClient.x, ptClient.y);
         return TRUE;
     }
@@ -639,7 +616,8 @@ void CFODrawView::FinishLink(UINT nFlags, int x, int y)
     }
     else
     {
-        CRect rc = PointBounds(m_points);
+        CRect rc;
+        FOBoundRectOfPointArray(rc, m_points);
         rc.InflateRect(m_sizeHandle.cx / 2 + 2, m_sizeHandle.cy / 2 + 2);
         InvalidateLogicalRect(rc);
         m_points.RemoveAll();

@@ -901,11 +901,8 @@ void CFODrawView::EndDrag(UINT nFlags, CPoint point)
                 new CFOSizePortAction(m_pModel, m_pTrackShape, m_nHitIndex, d.cx, d.cy));
             pAction->SetOldPort(LinkPortAt(m_pTrackShape, m_nHitIndex));
             pAction->SetNewPort(pNew);
-            if (m_pModel->Do(pAction.get()))
-            {
-                pAction.release();
+            if (m_pModel->Do(std::move(pAction)))
                 m_pModel->SetModifiedFlag();
-            }
         }
         ShowSelectionMarks();
         m_pLinkPort = nullptr;

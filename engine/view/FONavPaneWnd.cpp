@@ -5,6 +5,7 @@
 #include "engine/shapes/FOBoxMemDC.h"
 #include "engine/shapes/FOPageProperties.h"
 #include "engine/ui/FORenameDlg.h"
+#include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
 #include "framework/Exceptions.h"
@@ -444,15 +445,8 @@ void CFONavPaneWnd::OnPaint()
 
 CDC* CFONavPaneWnd::CreateMemDC(CDC* pDC, const CRect& rcClient)
 {
-    try
-    {
-        return new CFOBoxMemDC(pDC, rcClient);
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-        return nullptr;
-    }
+    return Guarded(L"CFONavPaneWnd", L"CreateMemDC", static_cast<CDC*>(nullptr),
+                   [&]() -> CDC* { return new CFOBoxMemDC(pDC, rcClient); });
 }
 
 void CFONavPaneWnd::OnDraw(CDC* pDC)

@@ -1,6 +1,8 @@
 // JPEG 2000 files (JP2) and code streams (J2K) through OpenJPEG, from memory.
 #include "imaging/Codecs.h"
 
+#include "imaging/Jpeg2000Size.h"
+
 #include <openjpeg.h>
 
 #include <algorithm>
@@ -188,6 +190,10 @@ bool DecodeJpeg2000(const BYTE* data, size_t size, Picture& out, std::wstring& w
         why = L"not a JPEG 2000 file";
         return false;
     }
+    // The codec sets up every declared tile while it reads the header: the
+    // size, tiles and components are checked from the size marker first.
+    if (!CheckJpeg2000Size(data, size, why))
+        return false;
     MemoryStream source = {data, size, 0};
     opj_stream_t* stream = opj_stream_create(64 * 1024, OPJ_TRUE);
     opj_codec_t* codec = opj_create_decompress(format);

@@ -3,6 +3,7 @@
 // fills and fonts given to the controls a key names.
 #include "foundation/SkinDialog.h"
 #include "framework/DC.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +78,7 @@ LONG FontHeight(const CFont& font)
 
 void Pump()
 {
-    for (int i = 0; i < 20; ++i) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-        Sleep(10);
-    }
+    PumpRounds(20, 10);
 }
 
 const COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 160, 0), kBlue = RGB(0, 0, 255),

@@ -1,6 +1,7 @@
 // The semi-transparent information window: layered with its alpha, a title
 // on a blue band, bulleted lines, and a height that only grows.
 #include "foundation/TransWnd.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +36,7 @@ public:
         return r.Height();
     }
 
-    static void Pump()
-    {
-        for (int i = 0; i < 20; ++i) {
-            MSG msg;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&msg);
-            Sleep(10);
-        }
-    }
+    static void Pump() { PumpRounds(20, 10); }
 
     // How many pixels of the colour lie in the rows [top, bottom) between
     // the side margins (the frame is black too).

@@ -13,31 +13,8 @@ void CExtDataManager::Serialize(CArchive& ar)
         CFOMultiPageModelManager::Serialize(ar);
         return;
     }
-    int nCount = 0;
-    ar >> nCount;
-    if (nCount < 0)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    // Only whiteboard pages belong here; a list that fails to read must not
-    // leave half of itself behind for a later save to write.
-    POSITION posLastBefore = m_pages.GetTailPosition();
-    try {
-        for (int i = 0; i < nCount; ++i) {
-            CFOMultiPageModel* pPage =
-                static_cast<CFOMultiPageModel*>(ar.ReadObject(RUNTIME_CLASS(CExtDataModel)));
-            if (!pPage || m_pages.Find(pPage))
-                AfxThrowArchiveException(CArchiveException::badIndex);
-            pPage->SetManager(this);
-            m_pages.AddTail(pPage);
-        }
-    } catch (...) {
-        while (m_pages.GetTailPosition() != posLastBefore) {
-            CFOMultiPageModel* pPage = m_pages.RemoveTail();
-            if (pPage == m_pCurrent)
-                m_pCurrent = nullptr;
-            delete pPage;
-        }
-        throw;
-    }
+    // Only whiteboard pages belong here.
+    LoadPages(ar, RUNTIME_CLASS(CExtDataModel));
 }
 
 CFOMultiPageModel* CExtDataManager::CreatePageModel()

@@ -268,3 +268,32 @@ TEST(CFOFreeLineShape, OneStoredLineEndCannotServeBothSides)
     auto* loaded = static_cast<CFOFreeLineShape*>(target.shape);
     EXPECT_NE(loaded->GetStartArrow(), loaded->GetEndArrow());
 }
+
+TEST(CFOFreeLineShape, AStoredStrokeKeepsItsRightAngleFlagAndItsPointsAsStored)
+{
+    struct Row
+    {
+        const char* what;
+        Pts points;
+        BOOL bFlag;
+    } rows[] = {
+        {"axis-aligned, flag set by the points", {{0, 10}, {40, 10}, {40, 60}}, TRUE},
+        {"slanted, flag set afterwards", {{0, 0}, {10, 90}, {100, 50}}, TRUE},
+        {"slanted, no flag", {{0, 0}, {10, 90}, {100, 50}}, FALSE},
+    };
+    for (const Row& row : rows)
+    {
+        Held held(NewStroke(row.points));
+        auto* line = static_cast<CFOFreeLineShape*>(held.shape);
+        line->SetRightAngle(row.bFlag);
+        const std::vector<BYTE> stored = StoreObject(*line);
+
+        Held loadedHeld(new CFOFreeLineShape);
+        auto* loaded = static_cast<CFOFreeLineShape*>(loadedHeld.shape);
+        LoadBytes(stored, [&](CArchive& ar) { loaded->Serialize(ar); });
+        EXPECT_EQ(row.bFlag, loaded->GetRightAngle()) << row.what;
+        // Loading neither routes the points nor drops the flag.
+        EXPECT_EQ(row.points, PointsOf(*loaded)) << row.what;
+        EXPECT_EQ(stored, StoreObject(*loaded)) << row.what;
+    }
+}

@@ -12,9 +12,11 @@
 #include "framework/DC.h"
 #include "framework/MemFile.h"
 #include "framework/Wnd.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -30,16 +32,7 @@ const COLORREF kBlack = RGB(0, 0, 0);
 
 inline void Pump(int nRounds = 3)
 {
-    for (int i = 0; i < nRounds; ++i)
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        ::Sleep(2);
-    }
+    PumpRounds(nRounds, 2);
 }
 
 // Holds keys down in this thread's key state while messages arrive.
@@ -117,9 +110,12 @@ protected:
         pForm->SetMarginLines(FALSE);
         pForm->SetGridVisible(FALSE);
         // Out of the way of other window tests that click on the display
-        // at the same time (they place their windows further left).
-        ASSERT_TRUE(m_frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_POPUP | WS_CLIPCHILDREN, 680, 280, 590,
-                                     500, nullptr, nullptr));
+        // at the same time (they place their windows further left): in the
+        // screen's bottom right corner, whatever the screen's size.
+        const int x = std::max(0, ::GetSystemMetrics(SM_CXSCREEN) - 600);
+        const int y = std::max(0, ::GetSystemMetrics(SM_CYSCREEN) - 520);
+        ASSERT_TRUE(m_frame.CreateEx(0, AfxRegisterWndClass(0), L"frame", WS_POPUP | WS_CLIPCHILDREN, x, y, 590, 500,
+                                     nullptr, nullptr));
         m_pView.reset(new TView);
         const int sx = ::GetSystemMetrics(SM_CXVSCROLL), sy = ::GetSystemMetrics(SM_CYHSCROLL);
         ASSERT_TRUE(m_pView->Create(&m_frame, CRect(0, 0, 400 + sx, 300 + sy), 1));

@@ -463,7 +463,7 @@ TEST_F(Editing, RemovalsRepaintTheFormHandleAndUndoNeverSelectsAProtectedShape)
     CFOCompList both;
     both.AddTail(m_a);
     both.AddTail(m_b);
-    ASSERT_TRUE(m_page.Do(new CFORemoveCompsAction(&m_page, both)));
+    ASSERT_TRUE(m_page.Do(std::make_unique<CFORemoveCompsAction>(&m_page, both)));
     m_b->GetDefaultProperty()->SetNoSelect(TRUE);
     m_page.Undo();
     EXPECT_TRUE(View().IsSelected(m_a));

@@ -7,6 +7,8 @@
 #include "engine/lines/FOPaintLineShape.h"
 #include "engine/lines/FOPolygonShapes.h"
 
+#include <algorithm>
+
 using namespace viewtest;
 
 namespace {
@@ -218,4 +220,74 @@ TEST_F(Freehand, ThePenSnapsToTheGridOnlyWithCtrl)
     const std::vector<CPoint> snapped = { { 50, 50 }, { 90, 60 }, { 120, 80 } };
     EXPECT_EQ(free, StrokePoints(0));
     EXPECT_EQ(snapped, StrokePoints(1));
+}
+
+TEST_F(Freehand, ShiftConstrainsThePenButNotTheRecognitionPen)
+{
+    struct Row
+    {
+        const char* what;
+        int nArmed;
+        std::vector<CPoint> gathered;
+    } rows[] = {
+        {"pen", FO_STATE_PEN_ARMED, {{100, 100}, {130, 100}, {130, 140}}},
+        {"recognition pen", FO_STATE_RECOGNIZE_ARMED, {{100, 100}, {130, 110}, {135, 140}}},
+    };
+    for (const Row& row : rows)
+    {
+        if (row.nArmed == FO_STATE_PEN_ARMED)
+            ArmPen();
+        else
+            View().ArmTool(0, row.nArmed);
+        Down(100, 100, MK_SHIFT);
+        ASSERT_EQ(row.nArmed + 1, View().GetMouseState()) << row.what;
+        Move(130, 110, MK_SHIFT | MK_LBUTTON);
+        Move(135, 140, MK_SHIFT | MK_LBUTTON);
+        const CArray<CPoint>& points = View().GetGatheredPoints();
+        EXPECT_EQ(row.gathered, std::vector<CPoint>(points.GetData(), points.GetData() + points.GetSize())) << row.what;
+        Up(135, 140, MK_SHIFT);
+        // What the stroke made goes again, so that the next press is not
+        // taken for a press on it.
+        while (m_page.CanUndo())
+            m_page.Undo();
+        View().ArmTool(0, FO_STATE_IDLE);
+    }
+}
+
+TEST_F(Freehand, AnEraserTakesWhatItIsDraggedOverAndWhatItsReleaseEncloses)
+{
+    CFORectShape* pRed = AddRect(CRect(200, 100, 240, 140), kRed);
+    CFORectShape* pGreen = AddRect(CRect(300, 100, 340, 140), kGreen);
+    struct Row
+    {
+        const char* what;
+        std::vector<CPoint> moves;
+        CPoint up;
+        std::vector<CFODrawShape*> left;
+        int nSteps;
+    } rows[] = {
+        {"over the green shape, then enclosing the red one", {{320, 120}, {250, 150}}, {250, 150}, {}, 2},
+        {"a release rectangle that only crosses the red shape", {{195, 95}}, {220, 150}, {pRed, pGreen}, 0},
+        {"a release rectangle that encloses the red shape", {{195, 95}}, {250, 150}, {pGreen}, 1},
+    };
+    for (const Row& row : rows)
+    {
+        View().ArmTool(0, FO_STATE_ERASER);
+        Down(190, 90);
+        for (const CPoint& p : row.moves)
+            Move(p.x, p.y);
+        Up(row.up.x, row.up.y);
+        std::vector<CFODrawShape*> left;
+        for (POSITION pos = m_page.GetShapes().GetHeadPosition(); pos;)
+            left.push_back(static_cast<CFODrawShape*>(m_page.GetShapes().GetNext(pos)));
+        std::vector<CFODrawShape*> expected(row.left);
+        std::sort(expected.begin(), expected.end());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(expected, left) << row.what;
+        EXPECT_EQ(row.nSteps, m_page.GetUndoCount()) << row.what;
+        while (m_page.CanUndo())
+            m_page.Undo();
+        m_page.ClearUndoRedo();
+        ASSERT_EQ(2, m_page.GetShapeCount());
+    }
 }

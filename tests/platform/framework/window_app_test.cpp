@@ -1,6 +1,7 @@
 // The application object: its message loop and idle processing, the main
 // window per thread, worker threads, the status-line message, settings and
 // the wait cursor.
+#include "ScratchRegistry.h"
 #include "WindowTestSupport.h"
 #include "windows_test_resource.h"
 
@@ -374,6 +375,8 @@ TEST(WinApp, PreTranslateWalksFromTargetToMainWindowThenTheApp)
 
 TEST(WinApp, ProfileSettingsLiveUnderTheRegistryKey)
 {
+    ScratchRegistry registry;
+    ASSERT_TRUE(registry.Ok());
     // Without a registry key nothing is stored.
     ASSERT_EQ(theApp.m_pszRegistryKey, nullptr);
     EXPECT_FALSE(theApp.WriteProfileInt(L"Pen", L"Width", 3));

@@ -178,7 +178,7 @@ TEST_F(DocumentFile, OlderVersionsLoadAndSaveAsVersionFive)
 {
     TestDoc source;
     Fill(source);
-    for (int version : {1, 3, 4}) {
+    for (int version : {1, 2, 3, 4}) {
         SCOPED_TRACE(version);
         const CString path = folder.Path(L"old.qvx");
         WriteWholeFile(path, ExpectedDocument(source, version));

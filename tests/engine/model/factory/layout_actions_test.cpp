@@ -44,11 +44,7 @@ protected:
     // Hands the action to Do; TRUE when recorded.
     template<class A> bool Record(A* pAction)
     {
-        std::unique_ptr<A> owned(pAction);
-        if (!m_page.Do(owned.get()))
-            return false;
-        owned.release();
-        return true;
+        return m_page.Do(std::unique_ptr<CFOBaseAction>(pAction)) != FALSE;
     }
 
     CFODataModel m_page;

@@ -27,11 +27,7 @@ protected:
     void TearDown() override { m_shape->Release(); }
     template<class A> bool Record(A* pAction)
     {
-        std::unique_ptr<A> owned(pAction);
-        if (!m_page.Do(owned.get()))
-            return false;
-        owned.release();
-        return true;
+        return m_page.Do(std::unique_ptr<CFOBaseAction>(pAction)) != FALSE;
     }
     std::vector<CPoint> Points()
     {
@@ -136,7 +132,7 @@ TEST(CFOSizePortAction, DraggingALinkEndBetweenPortsUndoesAndRedoes)
     pDrag->SetOldPort(pA);
     pDrag->SetNewPort(pB);
     std::unique_ptr<CFOSizePortAction> owned(pDrag);
-    ASSERT_TRUE(page.Do(pDrag));
+    ASSERT_TRUE(page.Do(std::unique_ptr<CFOBaseAction>(pDrag)));
     owned.release();
     EXPECT_EQ(pB, pLink->GetFromPort());
     EXPECT_EQ(CPoint(30, 40), pLink->GetPoint(0));
@@ -157,7 +153,7 @@ TEST(CFOSizePortAction, DraggingALinkEndBetweenPortsUndoesAndRedoes)
     pA->AddLink(pLink);
     pAway->SetOldPort(pA);
     std::unique_ptr<CFOSizePortAction> ownedAway(pAway);
-    ASSERT_TRUE(page.Do(pAway));
+    ASSERT_TRUE(page.Do(std::unique_ptr<CFOBaseAction>(pAway)));
     ownedAway.release();
     EXPECT_EQ(nullptr, pLink->GetToPort());
     page.Undo();

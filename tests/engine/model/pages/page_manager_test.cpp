@@ -316,6 +316,15 @@ TEST_F(PageManager, DamagedDocumentsAreRefusedAndLeaveTheListAsItWas)
         EXPECT_TRUE(refused(damaged)) << count;
         EXPECT_LT(watch.Largest(), size_t(1) << 20) << count;
     }
+    // One page listed twice (the second entry names the first page again):
+    // it would be deleted twice.
+    CFOMultiPageModelManager single;
+    single.AddNewPage(L"one");
+    std::vector<BYTE> twice = Store(single);
+    const int two = 2;
+    std::memcpy(twice.data(), &two, 4);
+    PutWord(twice, 2); // the object read first
+    EXPECT_TRUE(refused(twice));
 }
 
 TEST_F(PageManager, DocumentFiles)

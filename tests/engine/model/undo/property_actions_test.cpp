@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 COLORREF PenColorOf(const CFODrawShape* p)
 {
@@ -217,7 +219,7 @@ TEST(CFOColorChangeAction, UndoRestoresBothColours)
     CFORectShape* p = NewRect(0, 0);
     p->GetDefaultProperty()->SetFillColor(RGB(1, 1, 1));
     p->GetDefaultProperty()->SetTextColor(RGB(2, 2, 2));
-    ASSERT_TRUE(page.Do(new CFOColorChangeAction(&page, p, RGB(10, 10, 10), RGB(20, 20, 20))));
+    ASSERT_TRUE(page.Do(std::make_unique<CFOColorChangeAction>(&page, p, RGB(10, 10, 10), RGB(20, 20, 20))));
     EXPECT_EQ(RGB(10, 10, 10), p->GetDefaultProperty()->GetFillColor());
     EXPECT_EQ(CString(L"Change Back Color"), DescriptionOf(page.PeekUndo()));
     page.Undo();
@@ -231,7 +233,7 @@ TEST(CFOFormColorChangeAction, UndoRestoresThePageAndTextColours)
     CFODataModel page;
     CFOFormProperties* pForm = page.GetFormProperties();
     const COLORREF crText = pForm->GetTextColor();
-    ASSERT_TRUE(page.Do(new CFOFormColorChangeAction(&page, page.GetOutlineShape(), RGB(0, 0, 99), RGB(0, 99, 0))));
+    ASSERT_TRUE(page.Do(std::make_unique<CFOFormColorChangeAction>(&page, page.GetOutlineShape(), RGB(0, 0, 99), RGB(0, 99, 0))));
     EXPECT_EQ(RGB(0, 0, 99), pForm->GetPageColor());
     EXPECT_EQ(RGB(0, 0, 99), page.GetOutlineShape()->GetDefaultProperty()->GetFillColor());
     page.Undo();

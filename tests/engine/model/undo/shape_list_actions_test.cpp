@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 // The least of a connector: two points and its two ports.
 class CTestLink : public CFODrawShape, public CTestLinkEnds
@@ -73,8 +75,7 @@ TEST(CFORemoveCompAction, RemovingAShapeNotOnThePageRecordsNothing)
 {
     CFODataModel page;
     CFORectShape* p = NewRect(0, 0);
-    CFORemoveCompAction action(&page, p);
-    EXPECT_FALSE(page.Do(&action));
+    EXPECT_FALSE(page.Do(std::make_unique<CFORemoveCompAction>(&page, p)));
     EXPECT_EQ(0, page.GetUndoCount());
     p->Release();
 }
@@ -92,7 +93,7 @@ TEST(CFOAddCompsAction, AddsOnlyTheShapesNotOnThePageWithFreshNames)
     list.AddTail(pOn);
     list.AddTail(a);
     list.AddTail(b);
-    ASSERT_TRUE(page.Do(new CFOAddCompsAction(&page, list)));
+    ASSERT_TRUE(page.Do(std::make_unique<CFOAddCompsAction>(&page, list)));
     EXPECT_EQ(3, page.GetShapeCount());
     EXPECT_EQ(CString(L"Rectangle2"), a->GetDefaultProperty()->GetName());
     EXPECT_EQ(CString(L"Rectangle3"), b->GetDefaultProperty()->GetName());
@@ -160,7 +161,7 @@ TEST(CFODataModel, DeletingALinkDetachesItAndUndoAttachesItAgain)
     CFOAddLinkAction* pAdd = new CFOAddLinkAction(&page, pLink);
     pAdd->SetFromPort(pFrom);
     pAdd->SetToPort(pTo);
-    ASSERT_TRUE(page.Do(pAdd));
+    ASSERT_TRUE(page.Do(std::unique_ptr<CFOBaseAction>(pAdd)));
     EXPECT_EQ(pFrom, pLink->GetFromPort());
     EXPECT_EQ(1, pTo->GetLinkCount());
     EXPECT_EQ(1, page.GetLinkCount());
@@ -193,7 +194,7 @@ TEST(CFOBreakLinkAction, AnEndWithoutNewPortIsCutAndItsInverseReattachesIt)
 
     CFOBreakLinkAction* pBreak = new CFOBreakLinkAction(&page, pLink, FALSE);
     pBreak->SetOldPort(pPort);
-    ASSERT_TRUE(page.Do(pBreak));
+    ASSERT_TRUE(page.Do(std::unique_ptr<CFOBaseAction>(pBreak)));
     EXPECT_EQ(nullptr, pLink->GetToPort());
     EXPECT_EQ(0, pPort->GetLinkCount());
     page.Undo();
@@ -214,7 +215,7 @@ TEST(CFOGroupAction, UndoAndRedoReuseTheSameGroupObject)
     CFOGroupAction* pGroup = new CFOGroupAction(&page);
     pGroup->AddShape(a);
     pGroup->AddShape(b);
-    ASSERT_TRUE(page.Do(pGroup));
+    ASSERT_TRUE(page.Do(std::unique_ptr<CFOBaseAction>(pGroup)));
     ASSERT_EQ(1, page.GetShapeCount());
     CFODrawShape* pGroupShape = page.GetShapes().GetHead();
     EXPECT_EQ(pGroupShape, pGroup->GetGroupShape());
@@ -231,7 +232,7 @@ TEST(CFOGroupAction, UndoAndRedoReuseTheSameGroupObject)
     // Ungrouping the same group and undoing it groups into it again.
     CFOUnGroupAction* pUngroup = new CFOUnGroupAction(&page);
     pUngroup->SetGroupShape(pGroupShape);
-    ASSERT_TRUE(page.Do(pUngroup));
+    ASSERT_TRUE(page.Do(std::unique_ptr<CFOBaseAction>(pUngroup)));
     EXPECT_EQ(2, page.GetShapeCount());
     page.Undo();
     EXPECT_EQ(pGroupShape, page.GetShapes().GetHead());
@@ -253,7 +254,7 @@ TEST(CFOMultiUnGroupAction, UndoRegroupsTheLastGroupFirst)
             pGroup->AddShape(p);
             p->Release();
         }
-        page.Do(pGroup);
+        page.Do(std::unique_ptr<CFOBaseAction>(pGroup));
         groups.push_back(pGroup->GetGroupShape());
     }
     CFOMultiUnGroupAction* pMulti = new CFOMultiUnGroupAction(&page);
@@ -263,7 +264,7 @@ TEST(CFOMultiUnGroupAction, UndoRegroupsTheLastGroupFirst)
         p->SetGroupShape(pGroupShape);
         pMulti->AddAction(p);
     }
-    ASSERT_TRUE(page.Do(pMulti));
+    ASSERT_TRUE(page.Do(std::unique_ptr<CFOBaseAction>(pMulti)));
     EXPECT_EQ(4, page.GetShapeCount());
     page.Undo();
     // The second group is made again first, so it ends up behind the first.
@@ -288,7 +289,7 @@ TEST(CFOOrderSingleAction, UndoPutsTheShapeBackAtItsOldPlace)
         const std::vector<CFODrawShape*> shapes = InsertRow(page, 4);
         CFOOrderSingleAction* pOrder = new CFOOrderSingleAction(&page, shapes[c.nShape]);
         pOrder->SetKind(c.nKind);
-        ASSERT_TRUE(page.Do(pOrder));
+        ASSERT_TRUE(page.Do(std::unique_ptr<CFOBaseAction>(pOrder)));
         page.Undo();
         EXPECT_EQ(shapes, ShapesOf(page)) << "kind " << c.nKind;
         page.Redo();
@@ -305,7 +306,7 @@ TEST(CFOOrderAction, UndoRestoresTheWholeOrder)
     pOrder->AddShape(shapes[0], FO_ORDER_BRING_TO_FRONT);
     pOrder->AddShape(shapes[2], FO_ORDER_BRING_TO_FRONT);
     pOrder->AddShape(shapes[2], FO_ORDER_BRING_TO_FRONT); // listed once only
-    ASSERT_TRUE(page.Do(pOrder));
+    ASSERT_TRUE(page.Do(std::unique_ptr<CFOBaseAction>(pOrder)));
     const std::vector<CFODrawShape*> ordered{shapes[1], shapes[3], shapes[0], shapes[2]};
     EXPECT_EQ(ordered, ShapesOf(page));
 
@@ -321,6 +322,5 @@ TEST(CFOOrderAction, UndoRestoresTheWholeOrder)
     page.Redo();
     EXPECT_EQ(ordered, ShapesOf(page));
 
-    CFOOrderAction empty(&page);
-    EXPECT_FALSE(page.Do(&empty));
+    EXPECT_FALSE(page.Do(std::make_unique<CFOOrderAction>(&page)));
 }

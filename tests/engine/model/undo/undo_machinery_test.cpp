@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <stdexcept>
+
 namespace {
 typedef CRecordingAction::Log Log;
 
@@ -40,12 +44,12 @@ TEST(CFODataModelBase, TheStepAfter256PushesOutTheFirstWhichIsDeleted)
     Log log;
     CFODataModelBase model;
     for (int i = 0; i < 256; ++i)
-        ASSERT_TRUE(model.Do(new CRecordingAction(&log, L"a")));
+        ASSERT_TRUE(model.Do(std::make_unique<CRecordingAction>(&log, L"a")));
     EXPECT_EQ(256, model.GetUndoCount());
     EXPECT_EQ(0, log.deleted);
 
     CRecordingAction* pLast = new CRecordingAction(&log, L"257th");
-    ASSERT_TRUE(model.Do(pLast));
+    ASSERT_TRUE(model.Do(std::unique_ptr<CFOBaseAction>(pLast)));
     EXPECT_EQ(256, model.GetUndoCount());
     EXPECT_EQ(1, log.deleted);
     EXPECT_EQ(pLast, model.PeekUndo());
@@ -55,14 +59,14 @@ TEST(CFODataModelBase, ANewStepAfterUndoClearsTheRedoStack)
 {
     Log log;
     CFODataModelBase model;
-    model.Do(new CRecordingAction(&log, L"a"));
-    model.Do(new CRecordingAction(&log, L"b"));
+    model.Do(std::make_unique<CRecordingAction>(&log, L"a"));
+    model.Do(std::make_unique<CRecordingAction>(&log, L"b"));
     model.Undo();
     model.Undo();
     EXPECT_TRUE(model.CanRedo());
     EXPECT_EQ(2, model.GetRedoCount());
     const int nDeletedBefore = log.deleted; // the two inverses
-    model.Do(new CRecordingAction(&log, L"c"));
+    model.Do(std::make_unique<CRecordingAction>(&log, L"c"));
     EXPECT_FALSE(model.CanRedo());
     EXPECT_EQ(nDeletedBefore + 2, log.deleted); // the two undone steps
     EXPECT_EQ(1, model.GetUndoCount());
@@ -73,7 +77,7 @@ TEST(CFODataModelBase, UndoAndRedoRunFreshInversesAndRepeatsNeverTheRecordedActi
     Log log;
     CFODataModelBase model;
     CRecordingAction* pAction = new CRecordingAction(&log, L"a");
-    model.Do(pAction);
+    model.Do(std::unique_ptr<CFOBaseAction>(pAction));
     EXPECT_EQ(pAction, model.Undo());
     EXPECT_EQ(pAction, model.Redo());
     EXPECT_EQ((std::vector<std::wstring>{L"a", L"undo a", L"a"}), log.runs);
@@ -87,7 +91,7 @@ TEST(CFODataModelBase, UndoAndRedoMoveBetweenTheStacksWithoutDeleting)
     Log log;
     CFODataModelBase model;
     for (int i = 0; i < 256; ++i)
-        model.Do(new CRecordingAction(&log, L"a"));
+        model.Do(std::make_unique<CRecordingAction>(&log, L"a"));
     const int nDeletedBefore = log.deleted;
     int n = 256;
     model.UndoSeveral(n);
@@ -109,10 +113,9 @@ TEST(CFODataModelBase, EmptyStacksAndFailuresChangeNothing)
     EXPECT_EQ(nullptr, model.Redo());
     EXPECT_FALSE(model.Do(nullptr));
 
-    CRecordingAction failing(&log, L"fails", FALSE);
-    EXPECT_FALSE(model.Do(&failing)); // the action stays the caller's
+    EXPECT_FALSE(model.Do(std::make_unique<CRecordingAction>(&log, L"fails", FALSE)));
     EXPECT_EQ(0, model.GetUndoCount());
-    EXPECT_EQ(0, log.deleted);
+    EXPECT_EQ(1, log.deleted); // handed over with the call, deleted on failure
 }
 
 TEST(CFODataModelBase, AStepWithoutStopFlagUndoesTheNextOlderToo)
@@ -121,8 +124,8 @@ TEST(CFODataModelBase, AStepWithoutStopFlagUndoesTheNextOlderToo)
     CFODataModelBase model;
     CRecordingAction* pFirst = new CRecordingAction(&log, L"first");
     CRecordingAction* pSecond = new CRecordingAction(&log, L"second");
-    model.Do(pFirst);
-    model.Do(pSecond);
+    model.Do(std::unique_ptr<CFOBaseAction>(pFirst));
+    model.Do(std::unique_ptr<CFOBaseAction>(pSecond));
     pSecond->SetStopFlag(FALSE);
     EXPECT_EQ(pFirst, model.Undo());
     EXPECT_EQ(0, model.GetUndoCount());
@@ -134,7 +137,7 @@ TEST(CFODataModelBase, ShrinkingTheUndoLimitDeletesTheOldestSteps)
     Log log;
     CFODataModelBase model;
     for (int i = 0; i < 5; ++i)
-        model.Do(new CRecordingAction(&log, L"a"));
+        model.Do(std::make_unique<CRecordingAction>(&log, L"a"));
     model.SetUndoLimit(3);
     EXPECT_EQ(3, model.GetUndoCount());
     EXPECT_EQ(2, log.deleted);
@@ -145,8 +148,7 @@ TEST(CFODataModelBase, ShrinkingTheUndoLimitDeletesTheOldestSteps)
 TEST(CFOActionMacro, WithoutChildrenDoRecordsNothing)
 {
     CFODataModelBase model;
-    MacroOf macro(nullptr);
-    EXPECT_FALSE(model.Do(&macro));
+    EXPECT_FALSE(model.Do(std::make_unique<MacroOf>(nullptr)));
     EXPECT_EQ(0, model.GetUndoCount());
 }
 
@@ -158,7 +160,7 @@ TEST(CFOActionMacro, UndoRunsTheChildrensInversesLastFirst)
     pMacro->Add(new CRecordingAction(&log, L"1"));
     pMacro->Add(new CRecordingAction(&log, L"2"));
     pMacro->Add(new CRecordingAction(&log, L"3"));
-    ASSERT_TRUE(model.Do(pMacro));
+    ASSERT_TRUE(model.Do(std::unique_ptr<CFOBaseAction>(pMacro)));
     model.Undo();
     model.Redo();
     EXPECT_EQ((std::vector<std::wstring>{L"1", L"2", L"3", L"undo 3", L"undo 2", L"undo 1", L"1", L"2", L"3"}),
@@ -222,4 +224,37 @@ TEST_F(PageUndoWithFrame, TheStatusLineShowsEachStepAndObserversHearEveryOne)
     EXPECT_NE(page.PeekUndo(), observer.entries[1].pParam);
     page.RemoveObserver(&observer);
     pShape->Release();
+}
+
+namespace {
+// A page whose first report of a done step fails, as a status line or an
+// observer can: the step is done and recorded all the same.
+class CFailingReportModel : public CFODataModelBase
+{
+public:
+    void OnActionDone(CFOBaseAction*) override
+    {
+        if (m_bFail)
+        {
+            m_bFail = false;
+            throw std::runtime_error("report failed");
+        }
+    }
+
+private:
+    bool m_bFail = true;
+};
+}
+
+TEST(CFODataModelBase, AStepWhoseReportFailsStaysOnTheStackAndDoSaysSo)
+{
+    Log log;
+    CFailingReportModel model;
+    CRecordingAction* pAction = new CRecordingAction(&log, L"a");
+    ASSERT_TRUE(model.Do(std::unique_ptr<CFOBaseAction>(pAction)));
+    EXPECT_EQ(1, model.GetUndoCount());
+    EXPECT_EQ(pAction, model.PeekUndo());
+    EXPECT_EQ(0, log.deleted);
+    EXPECT_EQ(pAction, model.Undo()); // a live action, not a freed one
+    EXPECT_EQ(1, model.GetRedoCount());
 }

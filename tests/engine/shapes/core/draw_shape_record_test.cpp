@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <psapi.h>
+
+#include <algorithm>
+
 #include <cstring>
 #include <string>
 
@@ -159,6 +163,30 @@ TEST(CFODrawShapeRecord, DamagedCountsFailWithoutAllocatingOrCrashing)
     // The record named again as the attached object.
     EXPECT_TRUE(FailsToLoad(NewShapeFixture(*shape.GetDefaultProperty(), 1, false, 2),
                             [] { return new CFODrawShape; }));
+}
+
+TEST(CFODrawShapeRecord, APointCountBeyondTheDataIsRefusedBeforeItsMemoryIsTaken)
+{
+    // 40 million points would take 320 MB: the process's peak of committed
+    // memory must not come near that, whether the memory was touched or
+    // only reserved for the count.
+    CFODrawShape shape;
+    const std::vector<BYTE> fixture = NewShapeFixture(*shape.GetDefaultProperty());
+    const size_t countAt = fixture.size() - 4 - 48 - 4 - 4 - 4;
+    std::vector<BYTE> damaged(fixture);
+    const int count = 40000000;
+    std::memcpy(&damaged[countAt], &count, 4);
+
+    PROCESS_MEMORY_COUNTERS before = {};
+    before.cb = sizeof(before);
+    ASSERT_TRUE(::GetProcessMemoryInfo(::GetCurrentProcess(), &before, sizeof(before)));
+    EXPECT_TRUE(FailsToLoad(damaged, [] { return new CFODrawShape; }));
+    PROCESS_MEMORY_COUNTERS after = {};
+    after.cb = sizeof(after);
+    ASSERT_TRUE(::GetProcessMemoryInfo(::GetCurrentProcess(), &after, sizeof(after)));
+    const SIZE_T kSlack = 64u << 20;
+    EXPECT_LE(after.PeakPagefileUsage, std::max(before.PeakPagefileUsage, before.PagefileUsage + kSlack));
+    EXPECT_LE(after.PeakWorkingSetSize, std::max(before.PeakWorkingSetSize, before.WorkingSetSize + kSlack));
 }
 
 TEST(CFODrawShapeRecord, SavesToAndLoadsFromAFileOfItsOwn)

@@ -114,6 +114,38 @@ TEST_F(ImageShapes, NewShapeHasNoPictureDrawsACrossAndStoresTheEmptyForm)
     EXPECT_EQ(0, FOGetImageData().GetCount());
 }
 
+TEST_F(ImageShapes, APictureRecordWithoutABmpImageKeepsItsIdentifierAndName)
+{
+    Held held(NewImageShape(10, 10, 90, 70));
+    const std::vector<BYTE> empty = Store(AsImage(held));
+    const size_t emptyTail = 4 + 4 + 14 + 8;
+    // Identifier 7, the name "ab", an image record that is not "BM", the flags.
+    Bytes tail;
+    tail.DWord(7).Byte(0xFF).Word(0xFFFE).Byte(2).Word(L'a').Word(L'b');
+    tail.Word(0x5858).Zeros(12).DWord(0).DWord(RGB(1, 2, 3));
+    std::vector<BYTE> fixture(empty.begin(), empty.end() - emptyTail);
+    fixture.insert(fixture.end(), tail.b.begin(), tail.b.end());
+
+    Held loaded(new CFOImageShape);
+    LoadBytes(fixture, [&](CArchive& ar) { AsImage(loaded).Serialize(ar); });
+    ASSERT_NE(nullptr, AsImage(loaded).GetPicture());
+    EXPECT_EQ(7, AsImage(loaded).GetPicture()->GetId());
+    EXPECT_EQ(CString(L"ab"), AsImage(loaded).GetPicture()->GetName());
+    EXPECT_FALSE(AsImage(loaded).GetPicture()->GetImage().HasBits());
+    EXPECT_EQ(RGB(1, 2, 3), AsImage(loaded).GetTransparentColor());
+
+    // Stored again: the identifier and name, the empty image form.
+    Bytes again;
+    again.DWord(7).Byte(0xFF).Word(0xFFFE).Byte(2).Word(L'a').Word(L'b').Zeros(14).DWord(0).DWord(RGB(1, 2, 3));
+    const std::vector<BYTE> stored = Store(AsImage(loaded));
+    ASSERT_GT(stored.size(), again.size());
+    EXPECT_EQ(again.b, std::vector<BYTE>(stored.end() - again.size(), stored.end()));
+
+    // It draws as a picture without an image: the cross.
+    Canvas canvas(100, 100);
+    AsImage(loaded).OnDraw(canvas.dc());
+}
+
 TEST_F(ImageShapes, PictureRecordRoundTripsAgainstAHandWrittenFixture)
 {
     Held held(NewImageShape(0, 0, 10, 10));

@@ -72,11 +72,25 @@ std::vector<BYTE> Mutate(const std::vector<BYTE>& seed, std::mt19937& rng, size_
     return b;
 }
 
-// Runs read on n mutations of each seed; read answers whether the input
-// loaded. Prints the counts.
+// Runs read on each seed as it is, which must load (a reader that refuses
+// everything would pass the rest), then on n mutations of the seeds; read
+// answers whether the input loaded. Prints the counts.
 void Feed(const char* reader, const std::vector<std::vector<BYTE>>& seeds,
           const std::function<bool(const std::vector<BYTE>&)>& read, size_t keep = 0)
 {
+    for (size_t s = 0; s < seeds.size(); ++s)
+    {
+        bool loaded = false;
+        try
+        {
+            loaded = read(seeds[s]);
+        }
+        catch (CArchiveException* e)
+        {
+            e->Delete();
+        }
+        EXPECT_TRUE(loaded) << reader << ": seed " << s << " as it is";
+    }
     std::mt19937 rng(20261216);
     const int n = MutationsPerReader();
     int loaded = 0, refused = 0, failures = 0;
@@ -170,6 +184,11 @@ TEST(PictureMutations, IconFiles)
     ScratchFolder scratch;
     const CString path = scratch.Path(L"m.ico");
     const int n = MutationsPerReader(); // each goes through a file
+    {
+        WriteWholeFile(path, IconSeed());
+        CFOImageIcon icon;
+        ASSERT_TRUE(icon.LoadIconFile(path, RGB(1, 2, 3))) << "the seed as it is";
+    }
     std::mt19937 rng(7);
     int loaded = 0;
     for (int i = 0; i < n; ++i)
@@ -183,6 +202,9 @@ TEST(PictureMutations, IconFiles)
         }
     }
     std::printf("CFOImageIcon::LoadIconFile: %d inputs tried, %d loaded\n", n, loaded);
+    // Damage to the pixels or the mask alone leaves a loadable icon.
+    EXPECT_GT(loaded, 0);
+    EXPECT_LT(loaded, n);
 }
 
 TEST(PictureMutations, PackedDibsAndDibFiles)

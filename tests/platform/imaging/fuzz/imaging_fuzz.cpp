@@ -2,8 +2,9 @@
 // cuts, size fields set to extremes, bytes inserted and removed, built from
 // the small seed files of each kind. Each input must be refused (false, an
 // empty picture, a reason and one log line) or loaded (a picture with
-// pixels); a crash or an input that takes longer than the time limit ends
-// the run with the input saved beside the program.
+// pixels), and every seed as it is must load; a crash or an input that
+// takes more of the reader's CPU time than the limit ends the run with the
+// input saved beside the program.
 //
 //     imaging_fuzz [inputs per reader (300)] [random seed (1)] [limit ms (5000)] [reader name]
 //
@@ -213,6 +214,31 @@ std::string Lower(DWORD format)
     }
 }
 
+// The CPU time a thread has used so far, in ms.
+double CpuMs(HANDLE thread)
+{
+    FILETIME created, ended, kernel, user;
+    if (!GetThreadTimes(thread, &created, &ended, &kernel, &user))
+        return 0;
+    auto ms = [](const FILETIME& t) { return (double(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e4; };
+    return ms(kernel) + ms(user);
+}
+
+// Waits for the worker's input. The limit counts the worker's own CPU time,
+// so that a machine busy with other work does not fail a reader; a worker
+// that waits without computing is caught after twenty limits of real time.
+bool WaitForJob(HANDLE worker, DWORD limitMs)
+{
+    const double startedCpu = CpuMs(worker);
+    const ULONGLONG startedWall = GetTickCount64();
+    for (;;) {
+        if (WaitForSingleObject(g_done, 50) == WAIT_OBJECT_0)
+            return true;
+        if (CpuMs(worker) - startedCpu > limitMs || GetTickCount64() - startedWall > 20ull * limitMs)
+            return false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -256,7 +282,7 @@ int main(int argc, char** argv)
 
     g_start = CreateEventW(nullptr, FALSE, FALSE, nullptr);
     g_done = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    CreateThread(nullptr, 0, Worker, nullptr, 0, nullptr);
+    const HANDLE worker = CreateThread(nullptr, 0, Worker, nullptr, 0, nullptr);
 
     Mutator mutator(seed);
     unsigned long long totalFailures = 0;
@@ -285,7 +311,7 @@ int main(int argc, char** argv)
                 }
             }
             SetEvent(g_start);
-            if (WaitForSingleObject(g_done, limitMs) != WAIT_OBJECT_0) {
+            if (!WaitForJob(worker, limitMs)) {
                 SaveInput("time limit exceeded");
                 std::fflush(stdout);
                 ExitProcess(4);
@@ -301,11 +327,13 @@ int main(int argc, char** argv)
             else
                 g_recent[g_recentNext] = g_job.input;
             g_recentNext = (g_recentNext + 1) % 16;
-            if (!g_job.consistent) {
+            const bool soundSeed = i % 10 == 0 && i % 7 != 3;
+            if (!g_job.consistent || (soundSeed && !g_job.ok)) {
                 ++r.failures;
                 if (r.failures <= 3)
                     SaveInput(g_job.ok ? "loaded without pixels or with a stale error"
-                                       : "refused without a reason or with other than one log line");
+                              : soundSeed ? "refused a sound seed"
+                                          : "refused without a reason or with other than one log line");
             } else if (g_job.ok) {
                 ++r.loaded;
             } else {
@@ -316,6 +344,11 @@ int main(int argc, char** argv)
                     r.tried, r.loaded, r.refused, r.failures, GetTickCount() - started);
         std::fflush(stdout);
         totalFailures += r.failures;
+        // A reader that refuses everything would pass every check above.
+        if (r.tried > 0 && r.loaded == 0) {
+            std::printf("FAILED: reader %s loaded nothing\n", r.name.c_str());
+            ++totalFailures;
+        }
     }
     unsigned long long passed = 0;
     for (const Reader& r : readers)
