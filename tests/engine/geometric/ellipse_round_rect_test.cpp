@@ -147,7 +147,7 @@ TEST(RoundRect, AnAnchorMoveIsUndoneExactlyEvenWhenItWasStopped)
     CFORoundRectShape* p = AsRoundRect(page.GetShapes().GetHead());
     const Pts before = PointsOf(*p);
 
-    page.Do(new CFOMoveAnchorAction(&page, p, 500, 500));
+    page.Do(std::make_unique<CFOMoveAnchorAction>(&page, p, 500, 500));
     EXPECT_EQ(CPoint(400, 200), p->GetAnchor());
     page.Undo();
     EXPECT_EQ(CPoint(200, 100), p->GetAnchor());
