@@ -2,6 +2,7 @@
 
 #include "foundation/Guarded.h"
 #include "foundation/MonitorApi.h"
+#include "framework/WinApp.h"
 #include "framework/WinThread.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SkelvinDoc.h"
@@ -11,6 +12,7 @@
 #include "whiteboard/tools/LightWnd.h"
 #include "whiteboard/tools/SpotLightWnd.h"
 #include "whiteboard/tools/ToolsPeers.h"
+#include "whiteboard/tools/WindowCapture.h"
 #include "whiteboard/tools/ZoomWnd.h"
 
 CControlCenter g_ControlCenter;
@@ -53,6 +55,10 @@ BOOL CControlCenter::CreateToolWindows()
     if (!m_pBlank)
         m_pBlank = new CLightWnd;
     CCoreVantor::GetInstance().m_option.RegisterHotKeys();
+    // The capture library learns the product's name once, as the program
+    // starts; without the library the captures of a window or a region
+    // simply give nothing.
+    FennwickSetProductName(AfxGetAppName());
     return TRUE;
 }
 

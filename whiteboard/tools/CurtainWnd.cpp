@@ -1,11 +1,9 @@
 #include "whiteboard/tools/CurtainWnd.h"
 
-#include "foundation/UiLanguage.h"
 #include "framework/DC.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SpotDefaults.h"
 #include "whiteboard/tools/ControlCenter.h"
-#include "whiteboard/tools/ToolsPeers.h"
 #include "whiteboard/tools/ToolsRes.h"
 
 int& CCurtainWnd::s_nTransparency = g_curtainDefaults.nTransparency;
@@ -17,8 +15,7 @@ namespace {
 const int kMinPanel = 110;
 } // namespace
 
-BEGIN_MESSAGE_MAP(CCurtainWnd, CToolWnd)
-    ON_WM_ERASEBKGND()
+BEGIN_MESSAGE_MAP(CCurtainWnd, CScreenCoverWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
@@ -27,26 +24,15 @@ BEGIN_MESSAGE_MAP(CCurtainWnd, CToolWnd)
     ON_WM_SETCURSOR()
     ON_WM_RBUTTONUP()
     ON_WM_CLOSE()
-    ON_WM_DISPLAYCHANGE()
-    ON_WM_SIZE()
-    ON_COMMAND(ID_TRANSPARENCY_OPAQUE, &CCurtainWnd::OnOpaque)
-    ON_COMMAND(ID_TRANSPARENCY_30, &CCurtainWnd::On30)
-    ON_COMMAND(ID_TRANSPARENCY_50, &CCurtainWnd::On50)
-    ON_COMMAND(ID_TRANSPARENCY_80, &CCurtainWnd::On80)
-    ON_COMMAND(ID_TOOL_COLOR_BLACK, &CCurtainWnd::OnBlack)
-    ON_COMMAND(ID_COLOR_GRAY, &CCurtainWnd::OnGray)
-    ON_COMMAND(ID_COLOR_NAVY, &CCurtainWnd::OnNavy)
     ON_COMMAND(ID_CURTAIN_STANDARD, &CCurtainWnd::OnStandard)
     ON_COMMAND(ID_CURTAIN_VERTICAL, &CCurtainWnd::OnVertical)
     ON_COMMAND(ID_CURTAIN_HORIZONTAL, &CCurtainWnd::OnHorizontal)
     ON_COMMAND(ID_SAVE_AS_DEFAULTS, &CCurtainWnd::OnSaveAsDefaults)
-    ON_COMMAND(ID_TOOL_CLOSE, &CCurtainWnd::OnCloseCommand)
-    ON_COMMAND(IDC_TOOL_CLOSE, &CCurtainWnd::OnCloseCommand)
 END_MESSAGE_MAP()
 
 CCurtainWnd::CCurtainWnd()
     : m_hArrowBrush(::CreateSolidBrush(RGB(0, 200, 0))), m_nGrabbed(CurtainNone), m_ptLast(0, 0),
-      m_bDragging(FALSE), m_rcOpening(0, 0, 0, 0), m_rcWindow(0, 0, 0, 0)
+      m_bDragging(FALSE), m_rcOpening(0, 0, 0, 0)
 {
 }
 
@@ -75,13 +61,8 @@ BOOL CCurtainWnd::Create()
 {
     if (HasWindow())
         return TRUE;
-    LPCTSTR cls = AfxRegisterWndClass(CS_DBLCLKS, nullptr, nullptr, nullptr);
-    int w = 0, h = 0;
-    g_ControlCenter.GetWorkMonitorSize(&w, &h);
-    m_rcWindow.SetRect(0, 0, w, h);
-    if (!CreateEx(0, cls, L"", WS_POPUP, 0, 0, w, h, ToolsFrameWnd(), nullptr))
+    if (!CreateCover())
         return FALSE;
-    g_ControlCenter.CenterOnWorkMonitor(GetSafeHwnd());
     if (CCoreVantor::GetInstance().m_option.m_bTopmost)
         ::SetWindowPos(GetSafeHwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(SW_SHOW);
@@ -90,8 +71,7 @@ BOOL CCurtainWnd::Create()
     ResetOpening();
     ApplyLayeredAlpha(GetSafeHwnd(), AlphaFromTransparency(s_nTransparency), TRUE);
     vUpdateRgn();
-    m_btnClose.CreatePictureButton(this, IDC_TOOL_CLOSE, w - 58, 5, IDB_TOOL_CLOSE,
-                                   LangGetText(L"36", L"Close the window"));
+    CreateCloseButton();
     return TRUE;
 }
 
@@ -196,14 +176,6 @@ void CCurtainWnd::FillArrows(HDC hDC)
         ::FillRgn(hDC, GetArrow(handles[i]).GetRegion(), m_hArrowBrush);
 }
 
-BOOL CCurtainWnd::OnEraseBkgnd(CDC* pDC)
-{
-    CRect rc;
-    GetClientRect(&rc);
-    pDC->FillSolidRect(&rc, s_crColor);
-    return TRUE;
-}
-
 void CCurtainWnd::OnPaint()
 {
     CPaintDC dc(this);
@@ -294,19 +266,6 @@ void CCurtainWnd::OnRButtonUp(UINT /*nFlags*/, CPoint /*point*/)
     TrackFramePopup(POPUP_CURTAIN);
 }
 
-void CCurtainWnd::SetTransparency(int nPercent)
-{
-    s_nTransparency = nPercent;
-    ApplyLayeredAlpha(GetSafeHwnd(), AlphaFromTransparency(nPercent), FALSE);
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-}
-
-void CCurtainWnd::ChangeColor(COLORREF color)
-{
-    s_crColor = color;
-    vUpdateRgn();
-}
-
 void CCurtainWnd::ChangeShape(int nShape)
 {
     s_nShape = nShape;
@@ -324,20 +283,5 @@ void CCurtainWnd::OnSaveAsDefaults()
 
 void CCurtainWnd::OnClose()
 {
-    g_ControlCenter.ResetTool();
-    m_btnClose.DestroyButton();
-    DestroyWindow();
+    CloseCover();
 }
-
-void CCurtainWnd::OnDisplayChange(UINT /*nImageDepth*/, int /*cxScreen*/, int /*cyScreen*/)
-{
-    RECT rc;
-    g_ControlCenter.GetWorkMonitorRect(&rc);
-    m_rcWindow.SetRect(0, 0, rc.right - rc.left, rc.bottom - rc.top);
-    SetWindowPos(nullptr, rc.left, rc.top, m_rcWindow.Width(), m_rcWindow.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    if (m_btnClose.GetSafeHwnd())
-        m_btnClose.SetWindowPos(nullptr, m_rcWindow.Width() - 58, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    vUpdateRgn();
-}
-
-void CCurtainWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) {}

@@ -5,10 +5,8 @@
 // arrows on the movable edges are the drag handles.
 #pragma once
 
-#include "framework/Geometry.h"
 #include "whiteboard/tools/ArrowShape.h"
-#include "whiteboard/tools/GlassButton.h"
-#include "whiteboard/tools/ToolWnd.h"
+#include "whiteboard/tools/ScreenCoverWnd.h"
 
 enum CurtainShape
 {
@@ -26,7 +24,7 @@ enum CurtainHandle
     CurtainLeft = 4,
 };
 
-class CCurtainWnd : public CToolWnd
+class CCurtainWnd : public CScreenCoverWnd
 {
 public:
     CCurtainWnd();
@@ -34,8 +32,7 @@ public:
 
     BOOL Create() override;
     void ResetOpening();
-    void vUpdateRgn();
-    void SetTransparency(int nPercent);
+    void vUpdateRgn() override;
     void OnSaveAsDefaults();
 
     // Kept from one window to the next; the options' curtain group.
@@ -47,7 +44,8 @@ public:
     CArrowShape& GetArrow(int nHandle);
 
 protected:
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    int& Transparency() override { return s_nTransparency; }
+    COLORREF& Color() override { return s_crColor; }
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -56,23 +54,12 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnClose();
-    afx_msg void OnDisplayChange(UINT nImageDepth, int cxScreen, int cyScreen);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    void OnOpaque() { SetTransparency(0); }
-    void On30() { SetTransparency(30); }
-    void On50() { SetTransparency(50); }
-    void On80() { SetTransparency(80); }
-    void OnBlack() { ChangeColor(RGB(0, 0, 0)); }
-    void OnGray() { ChangeColor(RGB(192, 192, 192)); }
-    void OnNavy() { ChangeColor(RGB(30, 30, 180)); }
     void OnStandard() { ChangeShape(CurtainStandard); }
     void OnVertical() { ChangeShape(CurtainVertical); }
     void OnHorizontal() { ChangeShape(CurtainHorizontal); }
-    void OnCloseCommand() { SendMessage(WM_CLOSE); }
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ChangeColor(COLORREF color);
     void ChangeShape(int nShape);
     // The handles the shape shows, in hit-test order.
     int ActiveHandles(int* handles) const;
@@ -80,12 +67,10 @@ private:
     void FillArrows(HDC hDC);
 
     HBRUSH m_hArrowBrush;
-    CGlassButton m_btnClose;
     int m_nGrabbed;
     CPoint m_ptLast;
     BOOL m_bDragging;
     CRect m_rcOpening;
-    CRect m_rcWindow;
     CArrowShape m_arrowLeft;
     CArrowShape m_arrowRight;
     CArrowShape m_arrowTop;

@@ -1,11 +1,9 @@
 #include "whiteboard/tools/SpotLightWnd.h"
 
-#include "foundation/UiLanguage.h"
 #include "framework/DC.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SpotDefaults.h"
 #include "whiteboard/tools/ControlCenter.h"
-#include "whiteboard/tools/ToolsPeers.h"
 #include "whiteboard/tools/ToolsRes.h"
 
 int& CSpotLightWnd::s_nTransparency = g_spotlightDefaults.nTransparency;
@@ -24,8 +22,7 @@ HRGN ShapeRegion(const RECT& rc, int nShape)
 }
 } // namespace
 
-BEGIN_MESSAGE_MAP(CSpotLightWnd, CToolWnd)
-    ON_WM_ERASEBKGND()
+BEGIN_MESSAGE_MAP(CSpotLightWnd, CScreenCoverWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
@@ -34,25 +31,14 @@ BEGIN_MESSAGE_MAP(CSpotLightWnd, CToolWnd)
     ON_WM_SETCURSOR()
     ON_WM_RBUTTONUP()
     ON_WM_CLOSE()
-    ON_WM_DISPLAYCHANGE()
-    ON_WM_SIZE()
-    ON_COMMAND(ID_TRANSPARENCY_OPAQUE, &CSpotLightWnd::OnOpaque)
-    ON_COMMAND(ID_TRANSPARENCY_30, &CSpotLightWnd::On30)
-    ON_COMMAND(ID_TRANSPARENCY_50, &CSpotLightWnd::On50)
-    ON_COMMAND(ID_TRANSPARENCY_80, &CSpotLightWnd::On80)
-    ON_COMMAND(ID_TOOL_COLOR_BLACK, &CSpotLightWnd::OnBlack)
-    ON_COMMAND(ID_COLOR_GRAY, &CSpotLightWnd::OnGray)
-    ON_COMMAND(ID_COLOR_NAVY, &CSpotLightWnd::OnNavy)
     ON_COMMAND(ID_SHAPE_RECTANGLE, &CSpotLightWnd::OnRectangle)
     ON_COMMAND(ID_SHAPE_ELLIPSE, &CSpotLightWnd::OnEllipse)
     ON_COMMAND(ID_SAVE_AS_DEFAULTS, &CSpotLightWnd::OnSaveAsDefaults)
-    ON_COMMAND(ID_TOOL_CLOSE, &CSpotLightWnd::OnCloseCommand)
-    ON_COMMAND(IDC_TOOL_CLOSE, &CSpotLightWnd::OnCloseCommand)
 END_MESSAGE_MAP()
 
 CSpotLightWnd::CSpotLightWnd()
     : m_hRingBrush(::CreateSolidBrush(RGB(0, 0, 153))), m_bMoving(FALSE), m_bResizing(FALSE), m_ptLast(0, 0),
-      m_rcWindow(0, 0, 0, 0), m_hRing(nullptr), m_rcHandles{}
+      m_hRing(nullptr), m_rcHandles{}
 {
 }
 
@@ -69,24 +55,19 @@ BOOL CSpotLightWnd::Create()
 {
     if (HasWindow())
         return TRUE;
-    LPCTSTR cls = AfxRegisterWndClass(CS_DBLCLKS, nullptr, nullptr, nullptr);
     if (m_hRing) {
         ::DeleteObject(m_hRing);
         m_hRing = nullptr;
     }
-    int w = 0, h = 0;
-    g_ControlCenter.GetWorkMonitorSize(&w, &h);
-    m_rcWindow.SetRect(0, 0, w, h);
-    if (!CreateEx(0, cls, L"", WS_POPUP, 0, 0, w, h, ToolsFrameWnd(), nullptr))
+    if (!CreateCover())
         return FALSE;
-    g_ControlCenter.CenterOnWorkMonitor(GetSafeHwnd());
+    const int w = m_rcWindow.Width(), h = m_rcWindow.Height();
     ApplyLayeredAlpha(GetSafeHwnd(), AlphaFromTransparency(s_nTransparency), TRUE);
     if (s_rcHole.IsRectEmpty()) {
         const int s = h / 2;
         s_rcHole.SetRect((w - s) / 2, (h - s) / 2, (w - s) / 2 + s, (h - s) / 2 + s);
     }
-    m_btnClose.CreatePictureButton(this, IDC_TOOL_CLOSE, w - 58, 5, IDB_TOOL_CLOSE,
-                                   LangGetText(L"36", L"Close the window"));
+    CreateCloseButton();
     vUpdateRgn();
     const BOOL topmost = CCoreVantor::GetInstance().m_option.m_bTopmost;
     ::SetWindowPos(GetSafeHwnd(), topmost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
@@ -128,14 +109,6 @@ void CSpotLightWnd::vUpdateRgn()
         ::OffsetRect(&m_rcHandles[i], grown.left, grown.top);
     }
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-}
-
-BOOL CSpotLightWnd::OnEraseBkgnd(CDC* pDC)
-{
-    CRect rc;
-    GetClientRect(&rc);
-    pDC->FillSolidRect(&rc, s_crColor);
-    return TRUE;
 }
 
 void CSpotLightWnd::OnPaint()
@@ -260,24 +233,6 @@ void CSpotLightWnd::OnRButtonUp(UINT /*nFlags*/, CPoint /*point*/)
     TrackFramePopup(POPUP_SPOTLIGHT);
 }
 
-void CSpotLightWnd::SetTransparency(int nPercent)
-{
-    ApplyLayeredAlpha(GetSafeHwnd(), AlphaFromTransparency(nPercent), FALSE);
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-}
-
-void CSpotLightWnd::ChangeTransparency(int nPercent)
-{
-    s_nTransparency = nPercent;
-    SetTransparency(nPercent);
-}
-
-void CSpotLightWnd::ChangeColor(COLORREF color)
-{
-    s_crColor = color;
-    vUpdateRgn();
-}
-
 void CSpotLightWnd::ChangeShape(int nShape)
 {
     s_nShape = nShape;
@@ -294,24 +249,9 @@ void CSpotLightWnd::OnSaveAsDefaults()
 
 void CSpotLightWnd::OnClose()
 {
-    g_ControlCenter.ResetTool();
-    m_btnClose.DestroyButton();
     if (m_hRing) {
         ::DeleteObject(m_hRing);
         m_hRing = nullptr;
     }
-    DestroyWindow();
+    CloseCover();
 }
-
-void CSpotLightWnd::OnDisplayChange(UINT /*nImageDepth*/, int /*cxScreen*/, int /*cyScreen*/)
-{
-    RECT rc;
-    g_ControlCenter.GetWorkMonitorRect(&rc);
-    m_rcWindow.SetRect(0, 0, rc.right - rc.left, rc.bottom - rc.top);
-    SetWindowPos(nullptr, rc.left, rc.top, m_rcWindow.Width(), m_rcWindow.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    if (m_btnClose.GetSafeHwnd())
-        m_btnClose.SetWindowPos(nullptr, m_rcWindow.Width() - 58, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    vUpdateRgn();
-}
-
-void CSpotLightWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) {}

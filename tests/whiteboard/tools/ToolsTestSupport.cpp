@@ -1,5 +1,6 @@
 #include "ToolsTestSupport.h"
 
+#include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/tools/ToolsClock.h"
 
 namespace toolstest {
@@ -41,6 +42,9 @@ void ToolsTest::TearDown()
     g_ControlCenter.bStopHelper(FALSE);
     g_ControlCenter.bStopZoom(FALSE);
     g_ControlCenter.vEnd();
+    // The controller registered the program's global keys; they are not
+    // this test's to keep from other programs on the display.
+    CCoreVantor::GetInstance().m_option.UnregisterHotKeys();
     g_ControlCenter.m_bZoomOn = FALSE;
     g_ControlCenter.ResetTool();
     g_pViewLink = nullptr;

@@ -41,10 +41,25 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD ms = 3000)
     return done();
 }
 
-// Real input through the system's queue, at screen points.
+// Real input through the system's queue, at screen points. The pointer is
+// put in place and left until the system reports it there steadily (on a
+// busy display the echo of an earlier move can arrive late), so that the
+// button pressed next is pressed at that point.
 inline void MouseAt(int x, int y)
 {
     SetCursorPos(x, y);
+    int steady = 0;
+    for (int i = 0; i < 100 && steady < 3; ++i) {
+        Pump(15);
+        POINT p;
+        GetCursorPos(&p);
+        if (p.x == x && p.y == y) {
+            ++steady;
+        } else {
+            steady = 0;
+            SetCursorPos(x, y);
+        }
+    }
     INPUT in = {};
     in.type = INPUT_MOUSE;
     in.mi.dwFlags = MOUSEEVENTF_MOVE;

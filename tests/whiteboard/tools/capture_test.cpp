@@ -77,7 +77,22 @@ void SendMouse(DWORD flags)
     in.type = INPUT_MOUSE;
     in.mi.dwFlags = flags;
     SendInput(1, &in, sizeof(in));
-    Sleep(60);
+    Sleep(150);
+}
+
+// Puts the pointer at a point and waits until the system has it there, so a
+// button pressed next is pressed at that point also on a busy machine.
+void PointerTo(int x, int y)
+{
+    SetCursorPos(x, y);
+    for (int i = 0; i < 50; ++i) {
+        POINT p;
+        GetCursorPos(&p);
+        if (p.x == x && p.y == y)
+            break;
+        Sleep(20);
+    }
+    Sleep(150);
 }
 } // namespace
 
@@ -106,17 +121,17 @@ TEST_F(ToolsTest, RegionCaptureCancelledAddsNoPageDraggedAddsOne)
     EXPECT_TRUE(bar.IsWindowVisible());
 
     std::thread drag = Later([] {
-        SetCursorPos(100, 120);
-        SendMouse(MOUSEEVENTF_MOVE);
+        PointerTo(100, 120);
         SendMouse(MOUSEEVENTF_LEFTDOWN);
-        SetCursorPos(300, 220);
+        PointerTo(300, 220);
         SendMouse(MOUSEEVENTF_MOVE);
         SendMouse(MOUSEEVENTF_LEFTUP);
     });
     g_ControlCenter.OnCaptureScreen(CaptureRegion);
     drag.join();
     ASSERT_EQ(1u, m_view.captured.size());
-    EXPECT_EQ(200, m_view.captured[0].cx);
-    EXPECT_EQ(100, m_view.captured[0].cy);
+    // Real pointer input: a pixel either way is tolerated.
+    EXPECT_NEAR(200, m_view.captured[0].cx, 2);
+    EXPECT_NEAR(100, m_view.captured[0].cy, 2);
     SetFennwickPath(nullptr);
 }

@@ -318,3 +318,22 @@ TEST_F(ToolsTest, WithOneMonitorScreenMetricsAreTheSystemsAndNothingMoves)
     EXPECT_EQ(70, rc.left);
     w.DestroyWindow();
 }
+
+TEST_F(ToolsTest, SmallToolsFollowTheWorkingMonitorToTheSamePlace)
+{
+    FakeMonitors monitors({{{0, 0, 1280, 800}, true}, {{1280, 0, 1920, 400}, false}});
+    g_ControlCenter.SwitchWorkMonitor(nullptr, FALSE);
+    CDesktopClock::s_ptClockPos = POINT{640, 200};
+    g_ControlCenter.OnDesktopClock();
+    CDesktopClock& clock = *g_ControlCenter.GetDesktopClock();
+    ASSERT_TRUE(clock.IsShown());
+    g_ControlCenter.SwitchWorkMonitor(FakeMonitors::Handle(1), TRUE);
+    CRect rc;
+    clock.GetWindowRect(&rc);
+    // Half way across and a quarter down the old monitor: the same on the new one.
+    EXPECT_EQ(1280 + 320, rc.left);
+    EXPECT_EQ(100, rc.top);
+    EXPECT_EQ(116, rc.Width());
+    g_ControlCenter.OnDesktopClock();
+    g_ControlCenter.SwitchWorkMonitor(nullptr, FALSE);
+}

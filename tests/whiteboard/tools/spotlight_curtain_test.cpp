@@ -88,22 +88,30 @@ TEST_F(SpotlightTest, RingHandlesResizeSymmetricallyAndRefuseThirtyPixels)
     Drag(POINT{960, 265}, POINT{960, 260});
     EXPECT_EQ(CRect(685, 265, 1235, 815), CSpotLightWnd::s_rcHole);
 
-    CSpotLightWnd::s_rcHole.SetRect(100, 100, 141, 300);
+    // (Away from the top left corner, where other programs' windows open.)
+    CSpotLightWnd::s_rcHole.SetRect(1000, 500, 1041, 700);
     Spot().vUpdateRgn();
-    MouseAt(145, 200);
+    MouseAt(1045, 600);
     MouseButton(MOUSEEVENTF_LEFTDOWN);
-    MouseAt(140, 200); // 31 wide: accepted
-    EXPECT_EQ(CRect(105, 100, 136, 300), CSpotLightWnd::s_rcHole);
-    MouseAt(139, 200); // 29 wide: refused, the pointer goes back
-    EXPECT_EQ(CRect(105, 100, 136, 300), CSpotLightWnd::s_rcHole);
+    MouseAt(1040, 600); // 31 wide: accepted
+    EXPECT_EQ(CRect(1005, 500, 1036, 700), CSpotLightWnd::s_rcHole);
+    SetCursorPos(1039, 600); // 29 wide: refused, the pointer goes back
+    INPUT move = {};
+    move.type = INPUT_MOUSE;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE;
+    SendInput(1, &move, sizeof(move));
+    Pump(100);
+    EXPECT_EQ(CRect(1005, 500, 1036, 700), CSpotLightWnd::s_rcHole);
     POINT pt;
-    GetCursorPos(&pt);
-    EXPECT_EQ(140, pt.x);
+    EXPECT_TRUE(PumpUntil([&] {
+        GetCursorPos(&pt);
+        return pt.x == 1040;
+    }, 1000));
     MouseButton(MOUSEEVENTF_LEFTUP);
 
     // Dragging the dark area moves the hole.
-    Drag(POINT{400, 600}, POINT{420, 590});
-    EXPECT_EQ(CRect(125, 90, 156, 290), CSpotLightWnd::s_rcHole);
+    Drag(POINT{1100, 650}, POINT{1120, 640});
+    EXPECT_EQ(CRect(1025, 490, 1056, 690), CSpotLightWnd::s_rcHole);
 }
 
 TEST_F(SpotlightTest, DoubleClickSwitchesTheShapeAndEscapeClosesKeepingTheLook)
