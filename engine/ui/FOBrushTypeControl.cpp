@@ -46,11 +46,7 @@ void CFOBrushTypeCellObj::MakeBrush(CBrush& brush)
 void CFOBrushTypeCellObj::Draw(CDC* pDC, BOOL bSelected)
 {
     (void)bSelected;
-    PrepareDC(pDC);
-    pDC->SetBkColor(m_crFill);
-    pDC->SetTextColor(m_crPattern);
-    pDC->SetBkMode(OPAQUE);
-    const CRect s(m_rect.left + m_nInset, m_rect.top + m_nInset, m_rect.right, m_rect.bottom);
+    const CRect s = BeginSample(pDC);
     if (m_nValue == 0)
     {
         CRect well(s.left + 1, s.top + 1, m_rect.right - 1, m_rect.bottom - 1);

@@ -27,6 +27,15 @@ void CFOFillSampleCell::SetFillColor(const COLORREF& cr)
     m_crFill = cr;
 }
 
+CRect CFOFillSampleCell::BeginSample(CDC* pDC)
+{
+    PrepareDC(pDC);
+    pDC->SetBkColor(m_crFill);
+    pDC->SetTextColor(m_crPattern);
+    pDC->SetBkMode(OPAQUE);
+    return CRect(m_rect.left + m_nInset, m_rect.top + m_nInset, m_rect.right, m_rect.bottom);
+}
+
 void CFOFillSampleCell::DrawFocus(CDC* pDC)
 {
     FODrawWellFocus(pDC, m_rect, m_nInset);

@@ -21,6 +21,11 @@ public:
     // colour.
     void DrawFocus(CDC* pDC) override;
 
+    // PrepareDC, then the two colours for patterns and hatches (pattern on
+    // fill, opaque); returns the sample's rectangle, the cell less the inset
+    // at its left and top.
+    CRect BeginSample(CDC* pDC);
+
     COLORREF m_crPattern; // pattern and hatch foreground, a gradient's second colour
     COLORREF m_crFill;    // their background, a gradient's first colour
 };

@@ -20,11 +20,7 @@ void CFOGradientTypeCellObj::MakeBrush(CBrush& brush)
 void CFOGradientTypeCellObj::Draw(CDC* pDC, BOOL bSelected)
 {
     (void)bSelected;
-    PrepareDC(pDC);
-    pDC->SetBkColor(m_crFill);
-    pDC->SetTextColor(m_crPattern);
-    pDC->SetBkMode(OPAQUE);
-    const CRect s(m_rect.left + m_nInset, m_rect.top + m_nInset, m_rect.right, m_rect.bottom);
+    const CRect s = BeginSample(pDC);
     pDC->IntersectClipRect(&s);
     FODrawGradient(pDC, s, m_crFill, m_crPattern, m_nValue, nullptr);
     FODrawSampleWell(pDC, s);
