@@ -12,6 +12,7 @@ IMPLEMENT_DYNAMIC(CFOArrowTypeControl, CFOGridPickerControl)
 CFOArrowTypeCellObj::CFOArrowTypeCellObj()
 {
     m_nInset = 2;
+    m_bSelectsBrush = FALSE;
 }
 
 void CFOArrowTypeCellObj::Draw(CDC* pDC, BOOL bSelected)
@@ -32,7 +33,7 @@ void CFOArrowTypeCellObj::Draw(CDC* pDC, CImageList* pImages, BOOL bSelected)
 }
 
 CFOArrowTypeControl::CFOArrowTypeControl()
-    : CFOGridPickerControlT(FO_MSG_ARROW_TYPE_BASE, 5, 8, 8, FALSE, IDS_FO_CUSTOM)
+    : CFOCellArrayT(FO_MSG_ARROW_TYPE_BASE, 5, 8, 8, FALSE, IDS_FO_CUSTOM)
 {
     m_bMenuFont = FALSE;
     InitCellValues();

@@ -2,12 +2,11 @@
 
 #include "engine/model/DiagramGlobals.h"
 #include "engine/res/EngineRes.h"
-#include "engine/ui/FOGradientTypePicker.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
 
-IMPLEMENT_DYNAMIC(CFOBrushTypeCellObj, CFOPickerCell)
+IMPLEMENT_DYNAMIC(CFOBrushTypeCellObj, CFOFillSampleCell)
 IMPLEMENT_DYNAMIC(CFOBrushTypeControl, CFOGridPickerControl)
 
 void FOMakeFillTypeBrush(CBrush& brush, int nType, COLORREF crFill, COLORREF crPattern)
@@ -33,24 +32,9 @@ void FOMakeFillTypeBrush(CBrush& brush, int nType, COLORREF crFill, COLORREF crP
         brush.Attach(::GetStockObject(NULL_BRUSH));
 }
 
-void FODrawWellFocus(CDC* pDC, const CRect& rcCell, int nInset)
-{
-    CRect r = rcCell;
-    r.DeflateRect(2, 2);
-    pDC->Draw3dRect(&r, RGB(255, 255, 255), RGB(255, 255, 255));
-    pDC->DrawFocusRect(&r);
-    r.DeflateRect(1, 1);
-    const COLORREF crCaption = FOGetGlobals().clrActiveCaption;
-    pDC->Draw3dRect(&r, crCaption, crCaption);
-    r.DeflateRect(nInset, nInset);
-    pDC->Draw3dRect(&r, RGB(255, 255, 255), RGB(255, 255, 255));
-    pDC->DrawFocusRect(&r);
-}
-
 // --- cells ---
 
-CFOBrushTypeCellObj::CFOBrushTypeCellObj()
-    : m_crPattern(RGB(0, 0x80, 0xFF)), m_crFill(RGB(0xFF, 0, 0)), m_strNone(LangLoadString(IDS_FO_BRUSH_NONE))
+CFOBrushTypeCellObj::CFOBrushTypeCellObj() : m_strNone(LangLoadString(IDS_FO_BRUSH_NONE))
 {
 }
 
@@ -59,32 +43,10 @@ void CFOBrushTypeCellObj::MakeBrush(CBrush& brush)
     FOMakeFillTypeBrush(brush, m_nValue, m_crFill, m_crPattern);
 }
 
-void CFOBrushTypeCellObj::SetValue(int nValue)
-{
-    DropBrush();
-    m_nValue = nValue;
-}
-
-void CFOBrushTypeCellObj::SetPatternColor(const COLORREF& cr)
-{
-    DropBrush();
-    m_crPattern = cr;
-}
-
-void CFOBrushTypeCellObj::SetFillColor(const COLORREF& cr)
-{
-    DropBrush();
-    m_crFill = cr;
-}
-
 void CFOBrushTypeCellObj::Draw(CDC* pDC, BOOL bSelected)
 {
     (void)bSelected;
-    PrepareDC(pDC);
-    pDC->SetBkColor(m_crFill);
-    pDC->SetTextColor(m_crPattern);
-    pDC->SetBkMode(OPAQUE);
-    const CRect s(m_rect.left + m_nInset, m_rect.top + m_nInset, m_rect.right, m_rect.bottom);
+    const CRect s = BeginSample(pDC);
     if (m_nValue == 0)
     {
         CRect well(s.left + 1, s.top + 1, m_rect.right - 1, m_rect.bottom - 1);
@@ -98,31 +60,10 @@ void CFOBrushTypeCellObj::Draw(CDC* pDC, BOOL bSelected)
     EndDraw(pDC);
 }
 
-void CFOBrushTypeCellObj::DrawFocus(CDC* pDC)
-{
-    FODrawWellFocus(pDC, m_rect, m_nInset);
-}
-
 // --- the control ---
 
 CFOBrushTypeControl::CFOBrushTypeControl()
-    : CFOGridPickerControlT(FO_MSG_BRUSH_TYPE_BASE, 6, 7, 4, FALSE, IDS_FO_CUSTOM)
+    : CFOFillSampleControlT(FO_MSG_BRUSH_TYPE_BASE, 6, 7, 4, FALSE, IDS_FO_CUSTOM)
 {
     InitCellValues();
-}
-
-void CFOBrushTypeControl::SetPatternColor(const COLORREF& cr)
-{
-    for (CFOBrushTypeCellObj& cell : m_cells)
-        cell.SetPatternColor(cr);
-    if (m_pHost && m_pHost->GetSafeHwnd())
-        m_pHost->Invalidate(FALSE);
-}
-
-void CFOBrushTypeControl::SetFillColor(const COLORREF& cr)
-{
-    for (CFOBrushTypeCellObj& cell : m_cells)
-        cell.SetFillColor(cr);
-    if (m_pHost && m_pHost->GetSafeHwnd())
-        m_pHost->Invalidate(FALSE);
 }

@@ -5,14 +5,14 @@
 // reports every captured mouse move over a cell and double clicks.
 #pragma once
 
-#include "engine/ui/FOPickerControl.h"
+#include "engine/ui/FOFillSampleCell.h"
 #include "framework/String.h"
 
 // The brush a fill type 0-41 paints with (hollow for 0, the stock null
 // brush above 41); the pattern bitmaps take their colours from the DC.
 void FOMakeFillTypeBrush(CBrush& brush, int nType, COLORREF crFill, COLORREF crPattern);
 
-class CFOBrushTypeCellObj : public CFOPickerCell
+class CFOBrushTypeCellObj : public CFOFillSampleCell
 {
     DECLARE_DYNAMIC(CFOBrushTypeCellObj)
 public:
@@ -22,32 +22,16 @@ public:
     // focus frame only.
     void Draw(CDC* pDC, BOOL bSelected) override;
     void Draw(CDC* pDC) { Draw(pDC, FALSE); }
-    void DrawFocus(CDC* pDC) override;
 
-    // Each drops the brush, so the next drawing makes a new one.
-    void SetValue(int nValue);
-    void SetPatternColor(const COLORREF& cr);
-    void SetFillColor(const COLORREF& cr);
-
-    COLORREF m_crPattern;
-    COLORREF m_crFill;
     CString m_strNone;
 
 protected:
     void MakeBrush(CBrush& brush) override;
 };
 
-// The focus frame of the brush, gradient and texture cells: white rings and
-// dotted rectangles around a ring in the active-caption colour.
-void FODrawWellFocus(CDC* pDC, const CRect& rcCell, int nInset);
-
-class CFOBrushTypeControl : public CFOGridPickerControlT<CFOBrushTypeCellObj, 42>
+class CFOBrushTypeControl : public CFOFillSampleControlT<CFOBrushTypeCellObj, 42>
 {
     DECLARE_DYNAMIC(CFOBrushTypeControl)
 public:
     CFOBrushTypeControl();
-
-    // Every cell takes the colour; the host repaints.
-    void SetPatternColor(const COLORREF& cr);
-    void SetFillColor(const COLORREF& cr);
 };

@@ -6,22 +6,9 @@
 IMPLEMENT_DYNAMIC(CFOBrushTypeWnd, CFOPickerWnd)
 IMPLEMENT_DYNAMIC(CFOPopupBrushTypeWnd, CFOBrushTypeWnd)
 
-CFOBrushTypeWnd::CFOBrushTypeWnd() : CFOPickerWndT<CFOBrushTypeControl>(FO_MSG_BRUSH_TYPE_BASE, L"BrushTypeWnd")
+CFOBrushTypeWnd::CFOBrushTypeWnd() : CFOFillSampleWndT<CFOBrushTypeControl>(FO_MSG_BRUSH_TYPE_BASE, L"BrushTypeWnd")
 {
-    m_bRelayCookie = FALSE;
     m_crHostedFrame = FOGetGlobals().clrBtnFace;
-}
-
-void CFOBrushTypeWnd::SetPatternColor(const COLORREF& cr)
-{
-    if (GetControl())
-        GetControl()->SetPatternColor(cr);
-}
-
-void CFOBrushTypeWnd::SetFillColor(const COLORREF& cr)
-{
-    if (GetControl())
-        GetControl()->SetFillColor(cr);
 }
 
 CFOPopupBrushTypeWnd::CFOPopupBrushTypeWnd()

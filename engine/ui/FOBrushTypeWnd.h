@@ -5,16 +5,12 @@
 #pragma once
 
 #include "engine/ui/FOBrushTypeControl.h"
-#include "engine/ui/FOPickerWnd.h"
 
-class CFOBrushTypeWnd : public CFOPickerWndT<CFOBrushTypeControl>
+class CFOBrushTypeWnd : public CFOFillSampleWndT<CFOBrushTypeControl>
 {
     DECLARE_DYNAMIC(CFOBrushTypeWnd)
 public:
     CFOBrushTypeWnd();
-
-    void SetPatternColor(const COLORREF& cr);
-    void SetFillColor(const COLORREF& cr);
 };
 
 // Hides itself when it loses activation.

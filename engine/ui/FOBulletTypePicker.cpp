@@ -2,7 +2,7 @@
 
 #include "engine/model/DiagramGlobals.h"
 #include "engine/res/EngineRes.h"
-#include "engine/ui/FOGradientTypePicker.h"
+#include "engine/ui/FOFillSampleCell.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "framework/DC.h"
 #include "framework/ImageList.h"
@@ -11,10 +11,9 @@ IMPLEMENT_DYNAMIC(CFOBulletTypeCellObj, CFOPickerCell)
 IMPLEMENT_DYNAMIC(CFOBulletTypeControl, CFOGridPickerControl)
 IMPLEMENT_DYNAMIC(CFOBulletTypeWnd, CFOPickerWnd)
 
-void CFOBulletTypeCellObj::PrepareDC(CDC* pDC)
+CFOBulletTypeCellObj::CFOBulletTypeCellObj()
 {
-    pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
+    m_bSelectsBrush = FALSE;
 }
 
 void CFOBulletTypeCellObj::Draw(CDC* pDC, BOOL bSelected)
@@ -52,7 +51,7 @@ void CFOBulletTypeCellObj::DrawFocus(CDC* pDC)
 }
 
 CFOBulletTypeControl::CFOBulletTypeControl()
-    : CFOGridPickerControlT(FO_MSG_BULLET_TYPE_BASE, 2, 4, 8, FALSE, IDS_FO_CUSTOM), m_pImages(nullptr)
+    : CFOCellArrayT(FO_MSG_BULLET_TYPE_BASE, 2, 4, 8, FALSE, IDS_FO_CUSTOM), m_pImages(nullptr)
 {
     m_bFramedFace = TRUE;
     m_bMenuFont = FALSE;

@@ -15,8 +15,7 @@ class CFOBulletTypeCellObj : public CFOPickerCell
 {
     DECLARE_DYNAMIC(CFOBulletTypeCellObj)
 public:
-    // Saves the DC and makes text transparent; a bullet cell has no brush.
-    void PrepareDC(CDC* pDC) override;
+    CFOBulletTypeCellObj(); // no brush
     void Draw(CDC* pDC, BOOL bSelected) override;
     // The picture centred on a white well.
     virtual void Draw(CDC* pDC, CImageList* pImages);

@@ -278,13 +278,7 @@ void CFOColorDialog::CreateColorPalette()
 
 void CFOColorDialog::RealizePalette()
 {
-    if (m_hPalette == nullptr || m_hWnd == nullptr)
-        return;
-    HDC hdc = ::GetDC(m_hWnd);
-    HPALETTE hOld = ::SelectPalette(hdc, m_hPalette, FALSE);
-    ::RealizePalette(hdc);
-    ::SelectPalette(hdc, hOld, FALSE);
-    ::ReleaseDC(m_hWnd, hdc);
+    FORealizePickerPalette(m_hWnd, m_hPalette);
 }
 
 LRESULT CFOColorDialog::OnSysColorChange(WPARAM, LPARAM)

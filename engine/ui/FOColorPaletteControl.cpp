@@ -23,7 +23,7 @@ const COLORREF kPalette[48] = {
 } // namespace
 
 CFODropColorPaletteControl::CFODropColorPaletteControl()
-    : CFOPickerControlT(FO_MSG_COLOR_BASE, 6, 8, 8, TRUE, IDS_FO_MORE_COLORS)
+    : CFOCellArrayT(FO_MSG_COLOR_BASE, 6, 8, 8, TRUE, IDS_FO_MORE_COLORS)
 {
     m_bTabKeys = TRUE;
     m_bSeparator = TRUE;

@@ -48,7 +48,7 @@ int CFODropPaletteControl::HueAngle(int dx, int dy)
     return static_cast<int>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / 3.14159265358979);
 }
 
-CFODropPaletteControl::CFODropPaletteControl() : CFOPickerControlT(FO_MSG_COLOR_BASE, 9, 16, 5, TRUE, 0)
+CFODropPaletteControl::CFODropPaletteControl() : CFOCellArrayT(FO_MSG_COLOR_BASE, 9, 16, 5, TRUE, 0)
 {
     m_strCustom = L"Custom...";
     m_bTabKeys = TRUE;
@@ -179,12 +179,7 @@ int CFODropPaletteControl::ArrowTarget(UINT nChar, int nIndex) const
 
 void CFODropPaletteControl::OnTabKey()
 {
-    CWnd* pParent = m_pHost ? m_pHost->GetParent() : nullptr;
-    if (pParent)
-    {
-        if (CWnd* pPrev = pParent->GetNextDlgTabItem(m_pHost, TRUE))
-            pPrev->SetFocus();
-    }
+    FocusPreviousControl();
 }
 
 void CFODropPaletteControl::OnArrowMoved(int nValue)

@@ -4,7 +4,7 @@
 #include "engine/res/EngineRes.h"
 #include "engine/shapes/FOFill.h"
 #include "engine/ui/FOBrushTypeControl.h"
-#include "engine/ui/FOGradientTypePicker.h"
+#include "engine/ui/FOFillSampleCell.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
 

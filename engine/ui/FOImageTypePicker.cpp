@@ -2,8 +2,7 @@
 
 #include "engine/res/EngineRes.h"
 #include "engine/shapes/FOFill.h"
-#include "engine/ui/FOBrushTypeControl.h"
-#include "engine/ui/FOGradientTypePicker.h"
+#include "engine/ui/FOFillSampleCell.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "framework/DC.h"
 
@@ -11,10 +10,9 @@ IMPLEMENT_DYNAMIC(CFOImageTypeCellObj, CFOPickerCell)
 IMPLEMENT_DYNAMIC(CFOImageTypeControl, CFOGridPickerControl)
 IMPLEMENT_DYNAMIC(CFOImageTypeWnd, CFOPickerWnd)
 
-void CFOImageTypeCellObj::PrepareDC(CDC* pDC)
+CFOImageTypeCellObj::CFOImageTypeCellObj()
 {
-    pDC->SaveDC();
-    pDC->SetBkMode(TRANSPARENT);
+    m_bSelectsBrush = FALSE;
 }
 
 void CFOImageTypeCellObj::Draw(CDC* pDC, BOOL bSelected)
@@ -36,7 +34,7 @@ void CFOImageTypeCellObj::DrawFocus(CDC* pDC)
 }
 
 CFOImageTypeControl::CFOImageTypeControl()
-    : CFOGridPickerControlT(FO_MSG_IMAGE_TYPE_BASE, 6, 5, 5, FALSE, IDS_FO_CUSTOM)
+    : CFOCellArrayT(FO_MSG_IMAGE_TYPE_BASE, 6, 5, 5, FALSE, IDS_FO_CUSTOM)
 {
     m_bFramedFace = TRUE;
     InitCellValues();
@@ -69,13 +67,7 @@ BOOL CFOImageTypeWnd::CreateChild(DWORD dwStyle, int left, int top, int right, i
 
 void CFOImageTypeWnd::RealizePalette()
 {
-    if (m_hPalette == nullptr || m_hWnd == nullptr)
-        return;
-    HDC hdc = ::GetDC(m_hWnd);
-    HPALETTE hOld = ::SelectPalette(hdc, m_hPalette, FALSE);
-    ::RealizePalette(hdc);
-    ::SelectPalette(hdc, hOld, FALSE);
-    ::ReleaseDC(m_hWnd, hdc);
+    FORealizePickerPalette(m_hWnd, m_hPalette);
 }
 
 LRESULT CFOImageTypeWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

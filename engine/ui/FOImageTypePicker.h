@@ -11,8 +11,7 @@ class CFOImageTypeCellObj : public CFOPickerCell
 {
     DECLARE_DYNAMIC(CFOImageTypeCellObj)
 public:
-    // Saves the DC and makes text transparent; a texture cell has no brush.
-    void PrepareDC(CDC* pDC) override;
+    CFOImageTypeCellObj(); // no brush
     // The texture tiled from the well's top-left corner, in a sunken well.
     void Draw(CDC* pDC, BOOL bSelected) override;
     void Draw(CDC* pDC) { Draw(pDC, FALSE); }

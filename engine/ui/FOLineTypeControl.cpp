@@ -36,7 +36,8 @@ void FODrawLineTypeSample(CDC* pDC, int nStyle, int left, int right, int y, COLO
 
 // --- the control ---
 
-CFOLineTypeControl::CFOLineTypeControl() : CFOPickerControlT(FO_MSG_LINE_TYPE_BASE, kCellCount, 1, 8, FALSE, IDS_FO_CUSTOM)
+CFOLineTypeControl::CFOLineTypeControl()
+    : CFOCellArrayT(FO_MSG_LINE_TYPE_BASE, kCellCount, 1, 8, FALSE, IDS_FO_CUSTOM)
 {
     InitCellValues();
 }

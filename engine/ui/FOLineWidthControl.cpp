@@ -76,7 +76,7 @@ void CFOLineWidthCellObj::Draw(CDC* pDC, BOOL bSelected)
 // --- the control ---
 
 CFOLineWidthControl::CFOLineWidthControl()
-    : CFOPickerControlT(FO_MSG_LINE_WIDTH_BASE, kCellCount, 1, 8, TRUE, IDS_FO_CUSTOM)
+    : CFOCellArrayT(FO_MSG_LINE_WIDTH_BASE, kCellCount, 1, 8, TRUE, IDS_FO_CUSTOM)
 {
     m_bTabKeys = TRUE;
     m_bSeparator = TRUE;

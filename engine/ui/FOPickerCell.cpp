@@ -6,7 +6,7 @@
 IMPLEMENT_DYNAMIC(CFOPickerCell, CObject)
 
 CFOPickerCell::CFOPickerCell()
-    : m_rect(0, 0, 0, 0), m_crColor(RGB(0, 0, 0)), m_nValue(0), m_nInset(1), m_pBrush(nullptr)
+    : m_rect(0, 0, 0, 0), m_crColor(RGB(0, 0, 0)), m_nValue(0), m_nInset(1), m_bSelectsBrush(TRUE), m_pBrush(nullptr)
 {
 }
 
@@ -45,6 +45,8 @@ void CFOPickerCell::PrepareDC(CDC* pDC)
 {
     pDC->SaveDC();
     pDC->SetBkMode(TRANSPARENT);
+    if (!m_bSelectsBrush)
+        return;
     CBrush* pBrush = GetBrush();
     if (pBrush->GetSafeHandle() != nullptr)
         pDC->SelectObject(pBrush);

@@ -18,7 +18,8 @@ public:
 
     // Left and top inclusive, right and bottom exclusive.
     virtual BOOL HitTest(int x, int y) const;
-    // Saves the DC, makes text transparent and selects the cell's brush.
+    // Saves the DC, makes text transparent and selects the cell's brush
+    // (if it has one).
     virtual void PrepareDC(CDC* pDC);
     virtual void Draw(CDC* pDC, BOOL bSelected) = 0;
     // The focus frame of the picker convention on the rectangle.
@@ -35,6 +36,9 @@ public:
     int m_nInset;
 
 protected:
+    // Cells that paint pictures have no brush: PrepareDC selects none.
+    BOOL m_bSelectsBrush;
+
     // The cell's brush, made on first use; a setter that changes what it
     // paints drops it.
     virtual void MakeBrush(CBrush& brush);

@@ -271,17 +271,20 @@ void CFOPickerControl::InvalidateCell(const RECT& rc)
     m_pHost->InvalidateRect(&r, TRUE);
 }
 
+void CFOPickerControl::FocusPreviousControl()
+{
+    CWnd* pParent = m_pHost ? m_pHost->GetParent() : nullptr;
+    if (pParent)
+    {
+        if (CWnd* pPrev = pParent->GetNextDlgTabItem(m_pHost, TRUE))
+            pPrev->SetFocus();
+    }
+}
+
 void CFOPickerControl::OnTabKey()
 {
     if (::GetKeyState(VK_SHIFT) < 0)
-    {
-        CWnd* pParent = m_pHost ? m_pHost->GetParent() : nullptr;
-        if (pParent)
-        {
-            if (CWnd* pPrev = pParent->GetNextDlgTabItem(m_pHost, TRUE))
-                pPrev->SetFocus();
-        }
-    }
+        FocusPreviousControl();
     else if (m_bShowCustom)
         PostCustom();
 }

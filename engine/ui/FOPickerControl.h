@@ -102,6 +102,8 @@ protected:
     // Whether the custom button has the etched separator above it.
     BOOL m_bSeparator;
 
+    // The focus to the previous tab item of the host's parent, if any.
+    void FocusPreviousControl();
     // The custom message (base + 2) with the current value.
     void PostCustom();
     void Notify(UINT nMessage, int nValue, LPARAM lParam);
@@ -121,23 +123,6 @@ protected:
     BOOL m_bShowCustom;
     int m_nMargin;
     int m_nFocusInset;
-};
-
-// A control holding its cells by value.
-template <class TCell, int kCells>
-class CFOPickerControlT : public CFOPickerControl
-{
-public:
-    static constexpr int kCellCount = kCells;
-
-    int GetCellCount() const override { return kCells; }
-    TCell& GetCellAt(int nIndex) override { return m_cells[nIndex]; }
-    const TCell& GetCell(int nIndex) const { return m_cells[nIndex]; }
-
-protected:
-    using CFOPickerControl::CFOPickerControl;
-
-    TCell m_cells[kCells];
 };
 
 // The pickers laid out as an even grid with the margin on every side: the
@@ -167,8 +152,9 @@ protected:
     BOOL m_bFramedFace = FALSE;
 };
 
-template <class TCell, int kCells>
-class CFOGridPickerControlT : public CFOGridPickerControl
+// A control of either kind holding its cells by value.
+template <class TBase, class TCell, int kCells>
+class CFOCellArrayT : public TBase
 {
 public:
     static constexpr int kCellCount = kCells;
@@ -178,7 +164,12 @@ public:
     const TCell& GetCell(int nIndex) const { return m_cells[nIndex]; }
 
 protected:
-    using CFOGridPickerControl::CFOGridPickerControl;
+    using TBase::TBase;
 
     TCell m_cells[kCells];
 };
+
+template <class TCell, int kCells>
+using CFOPickerControlT = CFOCellArrayT<CFOPickerControl, TCell, kCells>;
+template <class TCell, int kCells>
+using CFOGridPickerControlT = CFOCellArrayT<CFOGridPickerControl, TCell, kCells>;

@@ -103,3 +103,14 @@ HPALETTE FOCreatePickerPalette()
     }
     return ::CreatePalette(&pal.header);
 }
+
+void FORealizePickerPalette(HWND hWnd, HPALETTE hPalette)
+{
+    if (hPalette == nullptr || hWnd == nullptr)
+        return;
+    HDC hdc = ::GetDC(hWnd);
+    HPALETTE hOld = ::SelectPalette(hdc, hPalette, FALSE);
+    ::RealizePalette(hdc);
+    ::SelectPalette(hdc, hOld, FALSE);
+    ::ReleaseDC(hWnd, hdc);
+}

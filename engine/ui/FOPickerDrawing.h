@@ -51,3 +51,6 @@ void FODraw3dFrame(CDC* pDC, const RECT& rc, int nKind);
 // The 256-colour palette the colour pickers realize on palette displays:
 // 8 reds x 8 greens x 4 blues. Null on a display without a palette.
 HPALETTE FOCreatePickerPalette();
+// Selects the palette into a DC of the window as its foreground palette,
+// realizes it and selects the previous one back; nothing for a null palette.
+void FORealizePickerPalette(HWND hWnd, HPALETTE hPalette);

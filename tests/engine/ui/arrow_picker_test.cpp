@@ -20,7 +20,7 @@ protected:
 TEST_F(ArrowPicker, KeysAndTheMouseOnlyMoveTheHighlight)
 {
     const CRect anchor(300, 300, 380, 320);
-    CFOPopupArrowTypeWnd popup;
+    CFOArrowTypeWnd popup; // the pop-up form, without hiding on deactivation
     ASSERT_TRUE(popup.CreatePopup(WS_POPUP | WS_VISIBLE | FO_POPUP_BELOW_ANCHOR, &anchor, &m_owner, 0, 240, 150));
     const CFOArrowTypeControl& c = *popup.GetControl();
     EXPECT_EQ(CRect(8, 18, 36, 42), c.GetCell(0).m_rect);
@@ -64,7 +64,7 @@ TEST_F(ArrowPicker, TheButtonChoosesWithEnterAndCancelsWithEsc)
     button.DropDown();
     Key(*button.GetPopup(), VK_RIGHT);
     EXPECT_TRUE(m_owner.Take().empty());
-    EXPECT_TRUE(button.GetPopup()->IsWindowVisible());
+    EXPECT_TRUE(button.IsPopupOpen());
     Key(*button.GetPopup(), VK_RETURN);
     EXPECT_EQ((std::vector<Note>{ { 1284, 2, 28231 }, { 1287, 2, 28231 } }), m_owner.Take());
 

@@ -48,7 +48,7 @@ struct ColorDialog : ::testing::Test
         wc.hbrBackground = ::CreateSolidBrush(RGB(0, 200, 0));
         wc.lpszClassName = L"QvGreenPatch";
         ::RegisterClassW(&wc);
-        hPatch = ::CreateWindowExW(WS_EX_TOPMOST, L"QvGreenPatch", L"", WS_POPUP | WS_VISIBLE, 900, 600, 80, 80,
+        hPatch = ::CreateWindowExW(WS_EX_TOPMOST, L"QvGreenPatch", L"", WS_POPUP | WS_VISIBLE, 1150, 500, 60, 60,
                                    nullptr, nullptr, wc.hInstance, nullptr);
         ::UpdateWindow(hPatch);
     }
@@ -127,7 +127,7 @@ TEST_F(ColorDialog, TheEyedropperReadsTheScreenAndEscEndsTheDragFirst)
         ::ScreenToClient(pDlg->GetSafeHwnd(), &pt);
         ::SendMessageW(pDlg->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
         picking = pColor->IsPicking() != FALSE;
-        ::SetCursorPos(940, 640);
+        ::SetCursorPos(1180, 530);
         ::SendMessageW(pDlg->GetSafeHwnd(), WM_MOUSEMOVE, MK_LBUTTON, 0);
         rgbWhileDragging = ItemText(pDlg, IDC_FO_COLOR_RGB);
         ::PostMessageW(pDlg->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0);

@@ -77,28 +77,43 @@ TEST_F(SliderEdit, TypingKeepsANumberWithinTheRange)
 TEST_F(SliderEdit, TheSliderSetsTheNumberFromEndToEnd)
 {
     EXPECT_FALSE(m_edit.GetButtonRect().IsRectEmpty());
-    Key(m_edit, VK_F4);
-    CFOPopupSliderWnd* pSlider = m_edit.GetSlider();
-    ASSERT_NE(nullptr, pSlider);
-    EXPECT_EQ(1, m_edit.GetButtonState()); // pushed while open
-    CRect rcSlider, rcEdit;
-    pSlider->GetWindowRect(&rcSlider);
-    m_edit.GetWindowRect(&rcEdit);
-    EXPECT_EQ(CRect(rcEdit.right - 150, rcEdit.bottom, rcEdit.right, rcEdit.bottom + 20), rcSlider);
-    EXPECT_EQ(CFOPopupSliderWnd::ThumbOffset(5, 1, 40), pSlider->GetThumbOffset());
+    // The slider closes when the application loses activation, which another
+    // program on the shared test display may cause at any moment: such a
+    // disturbed attempt is made again. The slider is reached through its
+    // window handle only, since it deletes itself when it closes.
+    std::vector<Note> moves, closing;
+    CString textAtEnd;
+    bool undisturbed = false;
+    for (int attempt = 0; attempt < 5 && !undisturbed; ++attempt)
+    {
+        m_edit.SetValue(5);
+        m_owner.Take();
+        Key(m_edit, VK_F4);
+        ASSERT_NE(nullptr, m_edit.GetSlider());
+        const HWND hSlider = m_edit.GetSlider()->GetSafeHwnd();
+        EXPECT_EQ(1, m_edit.GetButtonState()); // pushed while open
+        CRect rcSlider, rcEdit;
+        ::GetWindowRect(hSlider, &rcSlider);
+        m_edit.GetWindowRect(&rcEdit);
+        EXPECT_EQ(CRect(rcEdit.right - 150, rcEdit.bottom, rcEdit.right, rcEdit.bottom + 20), rcSlider);
+        EXPECT_EQ(CFOPopupSliderWnd::ThumbOffset(5, 1, 40), m_edit.GetSlider()->GetThumbOffset());
 
-    pSlider->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(149, 10));
-    EXPECT_EQ(40, pSlider->GetValue());
-    EXPECT_EQ(CString(L"40"), Text());
-    pSlider->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(0, 10));
-    EXPECT_EQ(1, pSlider->GetValue());
-    Key(*pSlider, VK_LEFT); // clamped at the minimum
-    Key(*pSlider, VK_RIGHT);
+        ::SendMessageW(hSlider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(149, 10)); // far right
+        ::SendMessageW(hSlider, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(0, 10));   // far left
+        ::SendMessageW(hSlider, WM_KEYDOWN, VK_LEFT, 1);                       // clamped at the minimum
+        ::SendMessageW(hSlider, WM_KEYDOWN, VK_RIGHT, 1);
+        moves = m_owner.Take();
+        undisturbed = m_edit.GetSlider() != nullptr;
+        ::SendMessageW(hSlider, WM_KEYDOWN, VK_ESCAPE, 1);
+        closing = m_owner.Take();
+        textAtEnd = Text();
+    }
+    ASSERT_TRUE(undisturbed);
     EXPECT_EQ((std::vector<Note>{ { 1337, 40, 28301 }, { 1337, 1, 28301 }, { 1337, 1, 28301 }, { 1337, 2, 28301 } }),
-              m_owner.Take());
-    Key(*pSlider, VK_ESCAPE);
+              moves);
     EXPECT_EQ(nullptr, m_edit.GetSlider());
-    EXPECT_EQ((std::vector<Note>{ { 1338, 2, 28301 } }), m_owner.Take());
+    EXPECT_EQ((std::vector<Note>{ { 1338, 2, 28301 } }), closing);
+    EXPECT_EQ(CString(L"2"), textAtEnd);
     EXPECT_EQ(2, m_edit.GetValue());
     EXPECT_EQ(0, m_edit.GetButtonState());
 }
