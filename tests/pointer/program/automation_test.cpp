@@ -101,7 +101,7 @@ TEST_F(Client, GetAllInfoFiresHotKeyTextsStateAndActivationInThatOrder)
 {
     ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
     WaitForEvents(3);
-    PumpUntil(300, [] { return false; });
+    PumpFor(300);
     ASSERT_EQ(3u, m_events.size());
     EXPECT_EQ(4, m_events[0].id);
     EXPECT_EQ(1, m_events[1].id);
@@ -174,7 +174,7 @@ TEST_F(Client, TogglesReportTheirEffectAndDeActivateAllReportsItOff)
     // With nothing on there is nothing to report.
     ClearEvents();
     ASSERT_EQ(S_OK, m_pointer->DeActivateAll());
-    PumpUntil(300, [] { return false; });
+    PumpFor(300);
     EXPECT_TRUE(m_events.empty());
 }
 
@@ -250,13 +250,20 @@ TEST_F(Client, SwitchOnOffTakesAnyTrueValueAsOn)
     EXPECT_FALSE(ServerHoldsCtrlShiftF8());
     ASSERT_EQ(S_OK, m_pointer->SwitchOnOff(VARIANT_TRUE));
     EXPECT_TRUE(ServerHoldsCtrlShiftF8());
+
+    // Switching on twice leaves no key in conflict with itself.
+    ASSERT_EQ(S_OK, m_pointer->SwitchOnOff(VARIANT_TRUE));
+    ClearEvents();
+    ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
+    ASSERT_TRUE(WaitForEvents(1));
+    EXPECT_STREQ(L"Ctrl + Shift + F8", m_events[0].args[2].bstrVal);
 }
 
 TEST_F(Client, LiveZoomThatCannotStartStaysOff)
 {
     // This system has no magnifier: the zoom does not start and says so.
     ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(-1, -1));
-    PumpUntil(300, [] { return false; });
+    PumpFor(300);
     ClearEvents();
     ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
     ASSERT_TRUE(WaitForEvents(2));
