@@ -311,3 +311,26 @@ TEST(ClientEnd, ReleasingTheLastObjectEndsAServerThatCOMStarted)
     ::CloseHandle(process);
     ::OleUninitialize();
 }
+
+TEST(ClientEnd, ClientsOfAProgramTheUserStartedReachItAndLeaveItRunning)
+{
+    CloseRunningInstance();
+    HANDLE process = Start(L"/m");
+    ASSERT_NE(nullptr, process);
+    HWND window = FindInstance(15000);
+    ASSERT_NE(nullptr, window);
+    ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+    IMvPointer* pointer = nullptr;
+    ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
+                                       reinterpret_cast<void**>(&pointer)));
+    // The object lives in the running program: no second one was started.
+    EXPECT_EQ(window, FindInstance());
+    EXPECT_EQ(S_OK, pointer->OpenSettings());
+    EXPECT_TRUE(::IsWindowVisible(window));
+    pointer->Release();
+    EXPECT_EQ(WAIT_TIMEOUT, ::WaitForSingleObject(process, 1000)) << "the user's program keeps running";
+    ::OleUninitialize();
+    CloseRunningInstance();
+    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process, 10000));
+    ::CloseHandle(process);
+}
