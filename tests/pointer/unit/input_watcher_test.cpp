@@ -87,7 +87,7 @@ TEST_F(Watcher, MouseAndKeysReachEveryListenerInOrderOnTheStartingThread)
         GTEST_FAIL() << "xdotool is needed for real input";
     // Input reaches Wine only while the pointer is over one of its windows;
     // a test beside this one may move it, so try again then.
-    for (int attempt = 0; attempt < 3 && !m_first.Count("OnKeyUp"); ++attempt) {
+    for (int attempt = 0; attempt < 5 && !(m_first.Count("OnKeyUp") && m_first.Count("OnRButtonUp")); ++attempt) {
         Xdotool(L"mousemove 300 250");
         Saw("OnMouseMove", 1500);
         PumpFor(100);
@@ -138,26 +138,37 @@ TEST_F(Watcher, CtrlHeldShowsInTheFlagsAndTheWheelGivesItsDirection)
 {
     if (!HaveXdotool())
         GTEST_FAIL() << "xdotool is needed for real input";
-    for (int attempt = 0; attempt < 3 && !m_first.Count("OnMouseWheel"); ++attempt) {
+    auto ctrlMove = [&] {
+        for (const EffectCall& call : m_log)
+            if (call.what == "OnMouseMove" && (call.a & MK_CONTROL))
+                return true;
+        return false;
+    };
+    auto wheels = [&] {
+        std::vector<int> deltas;
+        for (const EffectCall& call : m_log)
+            if (call.what == "OnMouseWheel" && call.effect == 0)
+                deltas.push_back(call.b);
+        return deltas;
+    };
+    auto complete = [&] { return ctrlMove() && First("OnLButtonDown") && wheels().size() == 2; };
+    // Other tests on the same display may move the pointer or hold keys
+    // meanwhile: a round they disturbed is given again.
+    for (int attempt = 0; attempt < 5 && !complete(); ++attempt) {
         Xdotool(L"mousemove 300 250");
         Saw("OnMouseMove", 1500);
+        PumpFor(100);
         m_log.clear();
         Xdotool(L"keydown ctrl mousemove 340 270 click 1 keyup ctrl click 4 click 5 click 2");
-        Saw("OnMouseWheel", 3000);
+        PumpUntil(3000, [&] { return wheels().size() >= 2; });
         PumpFor(300);
     }
-    bool ctrlMove = false;
-    for (const EffectCall& call : m_log)
-        ctrlMove |= call.what == "OnMouseMove" && (call.a & MK_CONTROL);
-    EXPECT_TRUE(ctrlMove);
+    EXPECT_TRUE(ctrlMove());
     const EffectCall* down = First("OnLButtonDown");
     ASSERT_NE(nullptr, down);
     EXPECT_EQ(MK_LBUTTON | MK_CONTROL, down->a);
 
-    std::vector<int> deltas;
-    for (const EffectCall& call : m_log)
-        if (call.what == "OnMouseWheel" && call.effect == 0)
-            deltas.push_back(call.b);
+    const std::vector<int> deltas = wheels();
     ASSERT_EQ(2u, deltas.size());
     EXPECT_GT(deltas[0], 0) << "away from the user";
     EXPECT_LT(deltas[1], 0);
