@@ -98,6 +98,7 @@ BEGIN_MESSAGE_MAP(CTessalyMain, CSkinDialog)
     ON_MESSAGE(kClientsGoneMessage, OnClientsGone)
     ON_COMMAND(ID_SHOW_SETTINGS, OnShowSettings)
     ON_COMMAND(ID_APP_EXIT_TESSALY, OnExitButton)
+    ON_COMMAND(ID_APP_ABOUT_TESSALY, OnAbout)
     ON_BN_CLICKED(IDC_RUN_AT_LOGON, OnRunAtLogon)
     ON_BN_CLICKED(IDC_REVERT_DEFAULTS, OnRevertDefaults)
     ON_BN_CLICKED(IDC_EXIT_BUTTON, OnExitButton)
@@ -715,6 +716,11 @@ void CTessalyMain::OnRunAtLogon()
 void CTessalyMain::OnRevertDefaults()
 {
     RevertToDefaults();
+}
+
+void CTessalyMain::OnAbout()
+{
+    CCoreVantor::GetInstance().ShowAboutBox();
 }
 
 void CTessalyMain::OnExitButton()

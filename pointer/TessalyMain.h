@@ -127,6 +127,7 @@ protected:
     afx_msg LRESULT OnHelp(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnClientsGone(WPARAM wParam, LPARAM lParam);
     afx_msg void OnShowSettings();
+    afx_msg void OnAbout();
     afx_msg void OnTabButton(UINT nID);
     afx_msg void OnRunAtLogon();
     afx_msg void OnRevertDefaults();

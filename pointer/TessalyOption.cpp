@@ -386,10 +386,16 @@ CHotKey* CTessalyOption::GetHotKey(int id)
 
 void CTessalyOption::RegisterHotKeys(BOOL liveZoomAvailable)
 {
-    for (int id = HotKeySpotlight; id <= HotKeyPointer; ++id)
+    // A key still registered from before would count as its own conflict:
+    // each id is let go first, so registering twice is harmless.
+    for (int id = HotKeySpotlight; id <= HotKeyPointer; ++id) {
+        CHotKey::Unregister(id);
         GetHotKey(id)->Register(id);
-    if (liveZoomAvailable)
+    }
+    if (liveZoomAvailable) {
+        CHotKey::Unregister(HotKeyLiveZoom);
         m_hkLiveZoom.Register(HotKeyLiveZoom);
+    }
 }
 
 void CTessalyOption::UnregisterHotKeys()

@@ -4,6 +4,7 @@
 // directly.
 #include "BenchReport.h"
 
+#include "TessalexRunner.h"
 #include "TessalyIdl.h"
 #include "com/DispEventSink.h"
 
@@ -14,57 +15,9 @@
 
 namespace {
 
-std::wstring ExePath()
-{
-    std::wstring path = L"Z:";
-    for (const char* p = TESSALEX_EXE; *p; ++p)
-        path += (*p == '/') ? L'\\' : static_cast<wchar_t>(*p);
-    return path;
-}
-
-HANDLE Start(const std::wstring& arguments)
-{
-    std::wstring command = L"\"" + ExePath() + L"\" " + arguments;
-    STARTUPINFOW si = {sizeof si};
-    PROCESS_INFORMATION pi = {};
-    if (!::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return nullptr;
-    ::CloseHandle(pi.hThread);
-    return pi.hProcess;
-}
-
-void RunAndWait(const std::wstring& arguments)
-{
-    if (HANDLE p = Start(arguments)) {
-        ::WaitForSingleObject(p, 20000);
-        ::CloseHandle(p);
-    }
-}
-
-struct Search
-{
-    UINT message;
-    HWND found;
-};
-
-BOOL CALLBACK Ask(HWND hwnd, LPARAM lParam)
-{
-    Search* search = reinterpret_cast<Search*>(lParam);
-    DWORD_PTR answer = 0;
-    if (::SendMessageTimeoutW(hwnd, search->message, 0, 0, SMTO_ABORTIFHUNG, 200, &answer)
-        && answer == search->message) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND FindInstance()
-{
-    Search search = {::RegisterWindowMessageW(L"TESSALY-3F098ACD-FD5A-43bc-BC6F-3166297881A3"), nullptr};
-    ::EnumWindows(Ask, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
+using tessalex::FindInstance;
+using tessalex::RunTessalex;
+using tessalex::Start;
 
 HANDLE ProcessOf(HWND window)
 {
@@ -81,7 +34,7 @@ double StartDirectly()
     while (!FindInstance())
         ::Sleep(2);
     const double ms = bench::NowMs() - t0;
-    RunAndWait(L"/u");
+    RunTessalex(L"/u");
     ::WaitForSingleObject(process, 20000);
     ::CloseHandle(process);
     return ms;
@@ -111,8 +64,8 @@ double StartThroughCom()
 int main()
 {
     ::OleInitialize(nullptr);
-    RunAndWait(L"/u");
-    RunAndWait(L"/RegServer");
+    RunTessalex(L"/u");
+    RunTessalex(L"/RegServer");
 
     IMvPointer* pointer = nullptr;
     if (FAILED(::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,

@@ -1,5 +1,7 @@
 #include "TessalexRunner.h"
 
+#include "pointer/TessalyApp.h"
+
 #include <shlobj.h>
 
 #include <vector>
@@ -8,31 +10,10 @@ namespace tessalex {
 
 namespace {
 
-const wchar_t kInstanceMessage[] = L"TESSALY-3F098ACD-FD5A-43bc-BC6F-3166297881A3";
-
-struct Search
-{
-    UINT message;
-    HWND found;
-};
-
-BOOL CALLBACK Ask(HWND hwnd, LPARAM lParam)
-{
-    Search* search = reinterpret_cast<Search*>(lParam);
-    DWORD_PTR answer = 0;
-    if (::SendMessageTimeoutW(hwnd, search->message, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG, 200, &answer)
-        && answer == search->message) {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
+// Asked as a second start asks.
 HWND AskOnce()
 {
-    Search search = {::RegisterWindowMessageW(kInstanceMessage), nullptr};
-    ::EnumWindows(Ask, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return CTessalyApp::FindRunningInstance();
 }
 
 } // namespace

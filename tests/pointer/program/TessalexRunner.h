@@ -3,6 +3,8 @@
 // ends what a test left running.
 #pragma once
 
+#include "PointerTestSupport.h"
+
 #include <windows.h>
 
 #include <string>
@@ -30,23 +32,8 @@ void CloseRunningInstance();
 // The user's data folder of the program in this prefix.
 std::wstring DataFolder();
 
-// Handles messages of this thread for ms, or until done() says so.
-template<class F> bool PumpUntil(DWORD ms, F done)
-{
-    const DWORD start = ::GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (::GetTickCount() - start >= ms)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
+using pointertest::PumpFor;
+using pointertest::PumpUntil;
 
 // A REG_SZ value, empty with found false when missing.
 std::wstring ReadString(HKEY root, const std::wstring& key, const wchar_t* name, bool* found = nullptr);

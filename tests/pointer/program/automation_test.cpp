@@ -101,7 +101,7 @@ TEST_F(Client, GetAllInfoFiresHotKeyTextsStateAndActivationInThatOrder)
 {
     ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
     WaitForEvents(3);
-    PumpUntil(300, [] { return false; });
+    PumpFor(300);
     ASSERT_EQ(3u, m_events.size());
     EXPECT_EQ(4, m_events[0].id);
     EXPECT_EQ(1, m_events[1].id);
@@ -174,7 +174,7 @@ TEST_F(Client, TogglesReportTheirEffectAndDeActivateAllReportsItOff)
     // With nothing on there is nothing to report.
     ClearEvents();
     ASSERT_EQ(S_OK, m_pointer->DeActivateAll());
-    PumpUntil(300, [] { return false; });
+    PumpFor(300);
     EXPECT_TRUE(m_events.empty());
 }
 
@@ -250,13 +250,20 @@ TEST_F(Client, SwitchOnOffTakesAnyTrueValueAsOn)
     EXPECT_FALSE(ServerHoldsCtrlShiftF8());
     ASSERT_EQ(S_OK, m_pointer->SwitchOnOff(VARIANT_TRUE));
     EXPECT_TRUE(ServerHoldsCtrlShiftF8());
+
+    // Switching on twice leaves no key in conflict with itself.
+    ASSERT_EQ(S_OK, m_pointer->SwitchOnOff(VARIANT_TRUE));
+    ClearEvents();
+    ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
+    ASSERT_TRUE(WaitForEvents(1));
+    EXPECT_STREQ(L"Ctrl + Shift + F8", m_events[0].args[2].bstrVal);
 }
 
 TEST_F(Client, LiveZoomThatCannotStartStaysOff)
 {
     // This system has no magnifier: the zoom does not start and says so.
     ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(-1, -1));
-    PumpUntil(300, [] { return false; });
+    PumpFor(300);
     ClearEvents();
     ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
     ASSERT_TRUE(WaitForEvents(2));
@@ -303,4 +310,27 @@ TEST(ClientEnd, ReleasingTheLastObjectEndsAServerThatCOMStarted)
     EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process, 15000));
     ::CloseHandle(process);
     ::OleUninitialize();
+}
+
+TEST(ClientEnd, ClientsOfAProgramTheUserStartedReachItAndLeaveItRunning)
+{
+    CloseRunningInstance();
+    HANDLE process = Start(L"/m");
+    ASSERT_NE(nullptr, process);
+    HWND window = FindInstance(15000);
+    ASSERT_NE(nullptr, window);
+    ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+    IMvPointer* pointer = nullptr;
+    ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
+                                       reinterpret_cast<void**>(&pointer)));
+    // The object lives in the running program: no second one was started.
+    EXPECT_EQ(window, FindInstance());
+    EXPECT_EQ(S_OK, pointer->OpenSettings());
+    EXPECT_TRUE(::IsWindowVisible(window));
+    pointer->Release();
+    EXPECT_EQ(WAIT_TIMEOUT, ::WaitForSingleObject(process, 1000)) << "the user's program keeps running";
+    ::OleUninitialize();
+    CloseRunningInstance();
+    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process, 10000));
+    ::CloseHandle(process);
 }

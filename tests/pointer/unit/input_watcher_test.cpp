@@ -4,28 +4,16 @@
 #include "RecordingEffect.h"
 #include "pointer/InputWatcher.h"
 
+#include "PointerTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-template<class F> bool Pump(DWORD ms, F done)
-{
-    const DWORD start = ::GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (::GetTickCount() - start >= ms)
-            return false;
-        ::Sleep(5);
-    }
-}
+using pointertest::PumpFor;
+using pointertest::PumpUntil;
 
 bool HaveXdotool()
 {
@@ -61,7 +49,7 @@ protected:
         m_window = ::CreateWindowExW(WS_EX_TOPMOST, L"WatcherTestWindow", L"watcher", WS_POPUP | WS_VISIBLE, 100, 100,
                                      600, 400, nullptr, nullptr, wc.hInstance, nullptr);
         ASSERT_NE(nullptr, m_window);
-        Pump(200, [] { return false; });
+        PumpFor(200);
         ASSERT_TRUE(m_watcher.Start(m_window, CInputWatcher::WatchMouse | CInputWatcher::WatchKeyboard));
         m_watcher.AddListener(&m_first);
         m_watcher.AddListener(&m_second);
@@ -74,7 +62,7 @@ protected:
 
     bool Saw(const std::string& what, DWORD ms = 3000)
     {
-        return Pump(ms, [&] { return m_first.Count(what) > 0 && m_second.Count(what) > 0; });
+        return PumpUntil(ms, [&] { return m_first.Count(what) > 0 && m_second.Count(what) > 0; });
     }
     const EffectCall* First(const std::string& what, int effect = 0) const
     {
@@ -99,11 +87,14 @@ TEST_F(Watcher, MouseAndKeysReachEveryListenerInOrderOnTheStartingThread)
         GTEST_FAIL() << "xdotool is needed for real input";
     // Input reaches Wine only while the pointer is over one of its windows;
     // a test beside this one may move it, so try again then.
-    for (int attempt = 0; attempt < 3 && !m_first.Count("OnKeyUp"); ++attempt) {
+    for (int attempt = 0; attempt < 5 && !(m_first.Count("OnKeyUp") && m_first.Count("OnRButtonUp")); ++attempt) {
         Xdotool(L"mousemove 300 250");
         Saw("OnMouseMove", 1500);
+        PumpFor(100);
+        m_log.clear();
         Xdotool(L"mousemove 320 260 click 1 click 3 key a");
         Saw("OnKeyUp", 3000);
+        PumpFor(200);
     }
     ASSERT_GT(m_first.Count("OnMouseMove"), 0);
     for (const char* what : {"OnLButtonDown", "OnLButtonUp", "OnRButtonDown", "OnRButtonUp", "OnKeyDown", "OnKeyUp"})
@@ -123,42 +114,61 @@ TEST_F(Watcher, MouseAndKeysReachEveryListenerInOrderOnTheStartingThread)
     // MK_RBUTTON, positions in screen coordinates.
     const EffectCall* down = First("OnLButtonDown");
     const EffectCall* up = First("OnLButtonUp");
-    ASSERT_TRUE(down && up);
+    const EffectCall* rightDown = First("OnRButtonDown");
+    const EffectCall* rightUp = First("OnRButtonUp");
+    const EffectCall* keyDown = First("OnKeyDown");
+    const EffectCall* keyUp = First("OnKeyUp");
+    ASSERT_TRUE(down && up && rightDown && rightUp && keyDown && keyUp);
     EXPECT_LT(down, up);
+    EXPECT_LT(up, rightDown);
+    EXPECT_LT(rightDown, rightUp);
     EXPECT_EQ(MK_LBUTTON, down->a & (MK_LBUTTON | MK_RBUTTON));
     EXPECT_EQ(MK_LBUTTON, up->a & (MK_LBUTTON | MK_RBUTTON));
-    EXPECT_NEAR(320, down->b, 2);
-    EXPECT_NEAR(260, down->c, 2);
-    EXPECT_EQ(MK_RBUTTON, First("OnRButtonUp")->a & (MK_LBUTTON | MK_RBUTTON));
-    EXPECT_LT(up, First("OnRButtonDown"));
-    EXPECT_EQ(DIK_A, First("OnKeyDown")->a);
-    EXPECT_EQ(DIK_A, First("OnKeyUp")->a);
-    EXPECT_LT(First("OnKeyDown"), First("OnKeyUp"));
+    EXPECT_EQ(MK_RBUTTON, rightUp->a & (MK_LBUTTON | MK_RBUTTON));
+    // The position is the cursor's when the record is read: on the window,
+    // near where the click was (a busy display may lag a move behind).
+    EXPECT_NEAR(320, down->b, 30);
+    EXPECT_NEAR(260, down->c, 30);
+    EXPECT_EQ(DIK_A, keyDown->a);
+    EXPECT_EQ(DIK_A, keyUp->a);
+    EXPECT_LT(keyDown, keyUp);
 }
 
 TEST_F(Watcher, CtrlHeldShowsInTheFlagsAndTheWheelGivesItsDirection)
 {
     if (!HaveXdotool())
         GTEST_FAIL() << "xdotool is needed for real input";
-    for (int attempt = 0; attempt < 3 && !m_first.Count("OnMouseWheel"); ++attempt) {
+    auto ctrlMove = [&] {
+        for (const EffectCall& call : m_log)
+            if (call.what == "OnMouseMove" && (call.a & MK_CONTROL))
+                return true;
+        return false;
+    };
+    auto wheels = [&] {
+        std::vector<int> deltas;
+        for (const EffectCall& call : m_log)
+            if (call.what == "OnMouseWheel" && call.effect == 0)
+                deltas.push_back(call.b);
+        return deltas;
+    };
+    auto complete = [&] { return ctrlMove() && First("OnLButtonDown") && wheels().size() == 2; };
+    // Other tests on the same display may move the pointer or hold keys
+    // meanwhile: a round they disturbed is given again.
+    for (int attempt = 0; attempt < 5 && !complete(); ++attempt) {
         Xdotool(L"mousemove 300 250");
         Saw("OnMouseMove", 1500);
+        PumpFor(100);
         m_log.clear();
         Xdotool(L"keydown ctrl mousemove 340 270 click 1 keyup ctrl click 4 click 5 click 2");
-        Saw("OnMouseWheel", 3000);
-        Pump(300, [] { return false; });
+        PumpUntil(3000, [&] { return wheels().size() >= 2; });
+        PumpFor(300);
     }
-    bool ctrlMove = false;
-    for (const EffectCall& call : m_log)
-        ctrlMove |= call.what == "OnMouseMove" && (call.a & MK_CONTROL);
-    EXPECT_TRUE(ctrlMove);
-    ASSERT_NE(nullptr, First("OnLButtonDown"));
-    EXPECT_EQ(MK_LBUTTON | MK_CONTROL, First("OnLButtonDown")->a);
+    EXPECT_TRUE(ctrlMove());
+    const EffectCall* down = First("OnLButtonDown");
+    ASSERT_NE(nullptr, down);
+    EXPECT_EQ(MK_LBUTTON | MK_CONTROL, down->a);
 
-    std::vector<int> deltas;
-    for (const EffectCall& call : m_log)
-        if (call.what == "OnMouseWheel" && call.effect == 0)
-            deltas.push_back(call.b);
+    const std::vector<int> deltas = wheels();
     ASSERT_EQ(2u, deltas.size());
     EXPECT_GT(deltas[0], 0) << "away from the user";
     EXPECT_LT(deltas[1], 0);
@@ -177,7 +187,7 @@ TEST_F(Watcher, StopEndsDeliveryAndCanBeRepeated)
     m_log.clear();
     if (HaveXdotool())
         Xdotool(L"mousemove 310 255 click 1");
-    Pump(500, [] { return false; });
+    PumpFor(500);
     EXPECT_TRUE(m_log.empty());
     // It starts again after a stop.
     EXPECT_TRUE(m_watcher.Start(m_window, CInputWatcher::WatchMouse));

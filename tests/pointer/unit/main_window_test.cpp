@@ -10,28 +10,16 @@
 #include "pointer/MvPointer.h"
 #include "pointer/TessalyMain.h"
 
+#include "PointerTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-template<class F> bool Pump(DWORD ms, F done)
-{
-    const DWORD start = ::GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (::GetTickCount() - start >= ms)
-            return false;
-        ::Sleep(5);
-    }
-}
+using pointertest::PumpFor;
+using pointertest::PumpUntil;
 
 class MainWindow : public ::testing::Test
 {
@@ -187,7 +175,7 @@ TEST_F(MainWindow, AutoOffSwitchesThePointerAndItsFollowersOff)
     const DWORD start = ::GetTickCount();
     ASSERT_TRUE(m_main->TogglePointer(PointerSpotlight));
     EXPECT_TRUE(m_main->m_bKeystrokesOn);
-    ASSERT_TRUE(Pump(3000, [&] { return !m_main->m_bPointerOn; }));
+    ASSERT_TRUE(PumpUntil(3000, [&] { return !m_main->m_bPointerOn; }));
     EXPECT_GE(::GetTickCount() - start, 50u);
     EXPECT_FALSE(m_main->m_bKeystrokesOn);
     EXPECT_FALSE(Effect(EffectPointer).m_bOn);

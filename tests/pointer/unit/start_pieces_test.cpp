@@ -6,6 +6,7 @@
 #include "pointer/CoreVantor.h"
 #include "pointer/HotkeyRecord.h"
 #include "pointer/RunAtLogon.h"
+#include "pointer/TessalyMain.h"
 #include "ScratchFolder.h"
 #include "framework/WinApp.h"
 
@@ -142,4 +143,27 @@ TEST(AboutTessaly, TheBoxShowsNameVersionLinksAndNotice)
     EXPECT_STREQ(CAboutTessaly::kWebAddress, web);
     EXPECT_EQ(0, mail.Find(L"mailto:"));
     EXPECT_STREQ(CAboutTessaly::kLegalNotice, legal);
+}
+
+TEST(AboutTessaly, TheMainWindowsAboutCommandShowsTheBox)
+{
+    CWinApp app(L"AboutCommandTest");
+    CTessalyMain* main = new CTessalyMain;
+    g_pTessalyMain = main;
+    app.m_pMainWnd = main;
+    ASSERT_TRUE(main->CreateHidden());
+    CString caption;
+    CDialog::SetModalTestHook([&](CDialog* dialog) {
+        wchar_t text[64] = {};
+        ::GetWindowTextW(dialog->GetSafeHwnd(), text, 64);
+        caption = text;
+        dialog->PostMessage(WM_COMMAND, IDOK, 0);
+    });
+    ::SendMessageW(main->GetSafeHwnd(), WM_COMMAND, 57664, 0);
+    CDialog::SetModalTestHook(nullptr);
+    EXPECT_STREQ(L"About Tessaly", caption);
+    main->DestroyWindow();
+    app.m_pMainWnd = nullptr;
+    g_pTessalyMain = nullptr;
+    delete main;
 }
