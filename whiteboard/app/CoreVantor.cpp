@@ -3,6 +3,7 @@
 #include "foundation/FFileVantor.h"
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
+#include "whiteboard/app/AboutSkelvin.h"
 #include "whiteboard/app/AppLinks.h"
 
 namespace {
@@ -187,6 +188,14 @@ void CCoreVantor::GetBalloonContent(int kind, UINT& icon, CString& title, CStrin
     };
     for (const auto& line : lines)
         text += LangGetTextEx(line.key, line.text);
+}
+
+void CCoreVantor::ShowAboutBox()
+{
+    Guarded(L"", L"ShowAboutBox", [&] {
+        CAboutSkelvin dlg;
+        dlg.DoModal();
+    });
 }
 
 int IsWow64()
