@@ -5,6 +5,7 @@
 #include "foundation/UiLanguage.h"
 #include "whiteboard/app/AboutSkelvin.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/BalloonKeeper.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ CString GalleryIn(const CString& programFolder)
 CCoreVantor::CCoreVantor() : m_nTabletPC(0)
 {
     InitializeCriticalSection(&m_balloonLock);
+    CBalloonKeeper::Register();
 }
 
 CCoreVantor::~CCoreVantor()

@@ -127,17 +127,24 @@ TEST_F(DialogTest, TipsPaintsItsPanelWhiteWithThePictureAtTheTop)
     dlg.m_strCaption = L"How to Exit Drawing Mode?";
     COLORREF pictureCorner = CLR_INVALID, panelBelow = CLR_INVALID, textBack = CLR_INVALID;
     CDialog::SetModalTestHook([&](CDialog* pDlg) {
-        pDlg->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-        pDlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        PumpFor(200);
-        CRect panel, textRect;
-        ::GetWindowRect(::GetDlgItem(pDlg->m_hWnd, IDC_TIPS_HEADER), &panel);
-        ::GetWindowRect(::GetDlgItem(pDlg->m_hWnd, IDC_TIPS_TEXT), &textRect);
-        HDC screen = ::GetDC(nullptr);
-        pictureCorner = ::GetPixel(screen, panel.left + 1, panel.top + 1);
-        panelBelow = ::GetPixel(screen, panel.left + 3, textRect.top - 3);
-        textBack = ::GetPixel(screen, textRect.right - 2, textRect.bottom - 2);
-        ::ReleaseDC(nullptr, screen);
+        // Another program on the test display may cover the dialog for a
+        // moment: raise and repaint it until the pixels are its own.
+        auto read = [&] {
+            pDlg->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            pDlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            PumpFor(100);
+            CRect panel, textRect;
+            ::GetWindowRect(::GetDlgItem(pDlg->m_hWnd, IDC_TIPS_HEADER), &panel);
+            ::GetWindowRect(::GetDlgItem(pDlg->m_hWnd, IDC_TIPS_TEXT), &textRect);
+            HDC screen = ::GetDC(nullptr);
+            pictureCorner = ::GetPixel(screen, panel.left + 1, panel.top + 1);
+            panelBelow = ::GetPixel(screen, panel.left + 3, textRect.top - 3);
+            textBack = ::GetPixel(screen, textRect.right - 2, textRect.bottom - 2);
+            ::ReleaseDC(nullptr, screen);
+            return pictureCorner == RGB(150, 200, 255) && panelBelow == RGB(255, 255, 255)
+                   && textBack == RGB(255, 255, 255);
+        };
+        PumpUntil(read, 3000);
         Click(pDlg, IDOK);
     });
     dlg.DoModal();
