@@ -498,7 +498,8 @@ void CBalloonHelp::PositionWindow()
     round.CreateRoundRectRgn(body.left, body.top, body.right, body.bottom, kCornerEllipse, kCornerEllipse);
     region.CombineRgn(&region, &round, RGN_OR);
 
-    SetWindowPos(nullptr, left, top, W, H, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The tail's band may have changed sides: the frame is computed again.
+    SetWindowPos(nullptr, left, top, W, H, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if (!m_rgnComplete.GetSafeHandle() || !m_rgnComplete.EqualRgn(&region)) {
         if (!m_rgnComplete.GetSafeHandle())
             m_rgnComplete.CreateRectRgn(0, 0, 0, 0);

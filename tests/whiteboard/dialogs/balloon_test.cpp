@@ -134,6 +134,48 @@ TEST_F(BalloonTest, SitsOnTheFarSideOfItsAnchorWithTheTailOnIt)
     }
 }
 
+TEST_F(BalloonTest, FollowsItsAnchorWindowAndNewAnchorPoints)
+{
+    const CRect area = WorkArea();
+    // The anchor window moves: the balloon moves with it.
+    CBalloonHelp* b = Make(CPoint(300, 150), 0);
+    CRect before, after;
+    b->GetWindowRect(&before);
+    anchor.SetWindowPos(nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpFor(50);
+    b->GetWindowRect(&after);
+    EXPECT_EQ(after.TopLeft(), before.TopLeft() + CSize(40, 30));
+    anchor.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // A new point in the lower half turns the balloon above it, with the
+    // tail's band at the bottom.
+    const CPoint low(300, area.bottom - 150);
+    b->SetAnchorPoint(low, &anchor);
+    PumpFor(50);
+    CRect window, client;
+    b->GetWindowRect(&window);
+    ::GetClientRect(b->m_hWnd, &client);
+    b->ClientToScreen(&client);
+    EXPECT_EQ(window.bottom, low.y + 2);
+    EXPECT_EQ(window.bottom - client.bottom, 8 + 20);
+    EXPECT_EQ(client.top - window.top, 8);
+}
+
+TEST_F(BalloonTest, NoFadingWhenTheSystemSwitchedToolTipFadeOff)
+{
+    BOOL oldFade = TRUE;
+    ::SystemParametersInfoW(SPI_GETTOOLTIPFADE, 0, &oldFade, 0);
+    ::SystemParametersInfoW(SPI_SETTOOLTIPFADE, 0, reinterpret_cast<PVOID>(FALSE), 0);
+    balloon = std::make_unique<CBalloonHelp>();
+    ASSERT_TRUE(balloon->Create(L"Title", L"Text", CPoint(300, 300), 0, &anchor));
+    EXPECT_EQ(balloon->GetOptions() & (CBalloonHelp::unDISABLE_FADEIN | CBalloonHelp::unDISABLE_FADEOUT),
+              (UINT)(CBalloonHelp::unDISABLE_FADEIN | CBalloonHelp::unDISABLE_FADEOUT));
+    EXPECT_TRUE(balloon->IsWindowVisible()) << "shown at once";
+    balloon->SendMessage(WM_CLOSE);
+    EXPECT_EQ(balloon->GetSafeHwnd(), nullptr);
+    ::SystemParametersInfoW(SPI_SETTOOLTIPFADE, 0, reinterpret_cast<PVOID>(static_cast<INT_PTR>(oldFade)), 0);
+}
+
 TEST_F(BalloonTest, SizeFollowsTheMessageAndTheHeader)
 {
     // Without title, icon and close button the header is empty and the
