@@ -176,6 +176,28 @@ TEST_F(BalloonTest, NoFadingWhenTheSystemSwitchedToolTipFadeOff)
     ::SystemParametersInfoW(SPI_SETTOOLTIPFADE, 0, reinterpret_cast<PVOID>(static_cast<INT_PTR>(oldFade)), 0);
 }
 
+TEST_F(BalloonTest, PaintsTheTipColoursInsideItsOutline)
+{
+    CBalloonHelp* b = Make(CPoint(300, 500), CBalloonHelp::unSHOW_TOPMOST, L"Colours");
+    CRect window;
+    b->GetWindowRect(&window);
+    const COLORREF back = ::GetSysColor(COLOR_INFOBK);
+    const COLORREF fore = ::GetSysColor(COLOR_INFOTEXT);
+    COLORREF band = CLR_INVALID, edge = CLR_INVALID;
+    // Another program on the display may cover it for a moment.
+    const bool painted = PumpUntil([&] {
+        b->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        HDC screen = ::GetDC(nullptr);
+        band = ::GetPixel(screen, window.left + 4, window.top + 30);
+        edge = ::GetPixel(screen, window.left, window.top + 30);
+        ::ReleaseDC(nullptr, screen);
+        return band == back && edge == fore;
+    }, 3000);
+    EXPECT_TRUE(painted);
+    EXPECT_EQ(band, back) << "the non-client band in the tip background";
+    EXPECT_EQ(edge, fore) << "the outline in the tip text colour";
+}
+
 TEST_F(BalloonTest, SizeFollowsTheMessageAndTheHeader)
 {
     // Without title, icon and close button the header is empty and the
