@@ -3,7 +3,9 @@
 #include "foundation/FFileVantor.h"
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
+#include "whiteboard/app/AboutSkelvin.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/BalloonKeeper.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ CString GalleryIn(const CString& programFolder)
 CCoreVantor::CCoreVantor() : m_nTabletPC(0)
 {
     InitializeCriticalSection(&m_balloonLock);
+    CBalloonKeeper::Register();
 }
 
 CCoreVantor::~CCoreVantor()
@@ -187,6 +190,14 @@ void CCoreVantor::GetBalloonContent(int kind, UINT& icon, CString& title, CStrin
     };
     for (const auto& line : lines)
         text += LangGetTextEx(line.key, line.text);
+}
+
+void CCoreVantor::ShowAboutBox()
+{
+    Guarded(L"", L"ShowAboutBox", [&] {
+        CAboutSkelvin dlg;
+        dlg.DoModal();
+    });
 }
 
 int IsWow64()

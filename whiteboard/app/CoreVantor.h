@@ -40,6 +40,8 @@ public:
     void ShowBalloon(int kind, int x, int y, BOOL forced, HWND parent, UINT timeout);
     // The icon resource (0: the system's information icon), title and text.
     void GetBalloonContent(int kind, UINT& icon, CString& title, CString& text);
+    // The About box, modal.
+    void ShowAboutBox();
 
     CSkelvinOption m_option;
     CString m_strHelpFile;

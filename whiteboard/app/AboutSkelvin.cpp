@@ -1,0 +1,82 @@
+#include "whiteboard/app/AboutSkelvin.h"
+
+#include "foundation/FSysVantor.h"
+#include "foundation/Guarded.h"
+#include "foundation/UiLanguage.h"
+#include "framework/StringCollections.h"
+#include "whiteboard/res/SmallDialogsRes.h"
+
+namespace {
+// The product's settings shown in the box.
+const wchar_t kEditionName[] = L"Quorvin Pro";
+const wchar_t kProductWebAddress[] = L"https://www.quorvin.example/";
+const wchar_t kNoticeLine[] = L"Copyright (C) Quorvin. All rights reserved.";
+} // namespace
+
+CAboutSkelvin::CAboutSkelvin(CWnd* pParent) : CDialog(IDD_ABOUTBOX, pParent)
+{
+}
+
+CString CAboutSkelvin::VersionLine(const CString& productVersion)
+{
+    CFSysVantor sys;
+    CStringList pieces;
+    sys.SplitString(productVersion, L", ", pieces);
+    // A version resource with fewer than three numbers shows zeros for the
+    // missing ones instead of reading past the list.
+    CString parts[3] = {L"0", L"0", L"0"};
+    int i = 0;
+    for (POSITION pos = pieces.GetHeadPosition(); pos && i < 3; ++i)
+        parts[i] = pieces.GetNext(pos);
+    CString version;
+    version.Format(L"%s.%s.%s", (LPCWSTR)parts[0], (LPCWSTR)parts[1], (LPCWSTR)parts[2]);
+    CString line;
+    line.Format(L"%s V%s", kEditionName, (LPCWSTR)version);
+    return line;
+}
+
+void CAboutSkelvin::SetLink(CHLinkCtrl& link, int id, const CString& target)
+{
+    if (!link.m_hWnd && !link.SubclassDlgItem(id, this))
+        return;
+    link.SetLinkUrl(target);
+    link.SetLinkText(target);
+    CRect rect;
+    link.GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    HDC dc = ::GetDC(link.m_hWnd);
+    HGDIOBJ old = ::SelectObject(dc, (HFONT)link.SendMessage(WM_GETFONT));
+    SIZE extent = {};
+    ::GetTextExtentPoint32W(dc, target, target.GetLength(), &extent);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(link.m_hWnd, dc);
+    link.SetWindowPos(nullptr, rect.left, rect.top, extent.cx, rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CAboutSkelvin::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    Guarded(L"CAboutSkelvin", L"OnInitDialog", [&] {
+        LangLocalizeDialog(m_hWnd, IDD_ABOUTBOX);
+        SetLink(m_btnWeb, IDC_ABOUT_WEB, kProductWebAddress);
+        CString mail;
+        mail.LoadString(IDS_ABOUT_MAIL);
+        SetLink(m_btnMail, IDC_ABOUT_MAIL, mail);
+
+        CFSysVantor sys;
+        CString productName, internalName, productVersion;
+        sys.GetModuleVersionInfo(nullptr, ::GetModuleHandleW(nullptr), productName, internalName, productVersion);
+        SetDlgItemText(IDC_ABOUT_VERSION, VersionLine(productVersion));
+        SetDlgItemText(IDC_ABOUT_NOTICE, kNoticeLine);
+
+        if (CWnd* label = GetDlgItem(IDC_ABOUT_VERSION)) {
+            LOGFONT lf = {};
+            HFONT font = (HFONT)label->SendMessage(WM_GETFONT);
+            ::GetObjectW(font ? font : ::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf);
+            lf.lfWeight = FW_BOLD;
+            if (m_fontBold.CreateFontIndirect(&lf))
+                label->SetFont(&m_fontBold);
+        }
+    });
+    return TRUE;
+}
