@@ -49,7 +49,7 @@ void CFOMultiPageModelManager::Serialize(CArchive& ar)
         for (int i = 0; i < nCount; ++i)
         {
             CFOMultiPageModel* pPage =
-                static_cast<CFOMultiPageModel*>(ar.ReadObject(RUNTIME_CLASS(CFOMultiPageModel)));
+                static_cast<CFOMultiPageModel*>(ar.ReadOwnedObject(RUNTIME_CLASS(CFOMultiPageModel)));
             if (!pPage || m_pages.Find(pPage))
                 AfxThrowArchiveException(CArchiveException::badIndex);
             pPage->SetManager(this);
@@ -58,14 +58,19 @@ void CFOMultiPageModelManager::Serialize(CArchive& ar)
     }
     catch (...)
     {
-        while (m_pages.GetTailPosition() != posLastBefore)
-        {
-            CFOMultiPageModel* pPage = m_pages.RemoveTail();
-            if (pPage == m_pCurrent)
-                m_pCurrent = nullptr;
-            delete pPage;
-        }
+        RemovePagesAfter(posLastBefore);
         throw;
+    }
+}
+
+void CFOMultiPageModelManager::RemovePagesAfter(POSITION posLast)
+{
+    while (m_pages.GetTailPosition() != posLast)
+    {
+        CFOMultiPageModel* pPage = m_pages.RemoveTail();
+        if (pPage == m_pCurrent)
+            m_pCurrent = nullptr;
+        delete pPage;
     }
 }
 
@@ -379,7 +384,14 @@ BOOL CFOMultiPageModelManager::LoadFromFile(LPCTSTR lpszPathName)
     if (!pFile)
         return FALSE;
     CWaitCursor wait;
-    return FOSerializeAndRelease(*this, pFile, FALSE, [this](CFile* f, BOOL bAbort) { ReleaseFile(f, bAbort); });
+    // The list is refused after its records have read too (bytes after it):
+    // the pages it added go again.
+    POSITION posLastBefore = m_pages.GetTailPosition();
+    const BOOL bLoaded =
+        FOSerializeAndRelease(*this, pFile, FALSE, [this](CFile* f, BOOL bAbort) { ReleaseFile(f, bAbort); });
+    if (!bLoaded)
+        RemovePagesAfter(posLastBefore);
+    return bLoaded;
 }
 
 void CFOMultiPageModelManager::ReleaseFile(CFile* pFile, BOOL bAbort)

@@ -96,6 +96,9 @@ public:
     int GetPageCount() const { return static_cast<int>(m_pages.GetCount()); }
 
 protected:
+    // Deletes the pages after posLast (NULL: all of them).
+    void RemovePagesAfter(POSITION posLast);
+
     CFOMultiPageModel* m_pCurrent;
     CFOPageList m_pages;
     CList<CFOObserver*, CFOObserver*> m_observers;

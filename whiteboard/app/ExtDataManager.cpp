@@ -23,19 +23,14 @@ void CExtDataManager::Serialize(CArchive& ar)
     try {
         for (int i = 0; i < nCount; ++i) {
             CFOMultiPageModel* pPage =
-                static_cast<CFOMultiPageModel*>(ar.ReadObject(RUNTIME_CLASS(CExtDataModel)));
+                static_cast<CFOMultiPageModel*>(ar.ReadOwnedObject(RUNTIME_CLASS(CExtDataModel)));
             if (!pPage || m_pages.Find(pPage))
                 AfxThrowArchiveException(CArchiveException::badIndex);
             pPage->SetManager(this);
             m_pages.AddTail(pPage);
         }
     } catch (...) {
-        while (m_pages.GetTailPosition() != posLastBefore) {
-            CFOMultiPageModel* pPage = m_pages.RemoveTail();
-            if (pPage == m_pCurrent)
-                m_pCurrent = nullptr;
-            delete pPage;
-        }
+        RemovePagesAfter(posLastBefore);
         throw;
     }
 }
