@@ -329,32 +329,40 @@ Outcome RunDocument(const Bytes& input)
     return o;
 }
 
-Outcome RunPage(const Bytes& input)
+// A page or a page list read from its own file, drawn, written back, deleted.
+template<class T> Outcome RunFileObject(const Bytes& input, LPCWSTR ext, void (*draw)(T*))
 {
     Outcome o;
-    WriteFile(InFolder(L"in.page"), input);
-    CExtDataModel* page = new CExtDataModel;
-    o.accepted = page->LoadFromFile(InFolder(L"in.page")) != FALSE;
+    const CString in = InFolder(CString(L"in.") + ext), out = InFolder(CString(L"out.") + ext);
+    WriteFile(in, input);
+    T* object = new T;
+    o.accepted = object->LoadFromFile(in) != FALSE;
     if (o.accepted) {
-        Draw(page);
-        o.sameBack = page->SaveToFile(InFolder(L"out.page")) && ReadFile(InFolder(L"out.page")) == input;
+        draw(object);
+        o.sameBack = object->SaveToFile(out) && ReadFile(out) == input;
     }
-    delete page;
+    delete object;
     return o;
+}
+
+void DrawPage(CExtDataModel* page)
+{
+    Draw(page);
+}
+
+void DrawPages(CExtDataManager* manager)
+{
+    DrawAll(manager);
+}
+
+Outcome RunPage(const Bytes& input)
+{
+    return RunFileObject<CExtDataModel>(input, L"page", DrawPage);
 }
 
 Outcome RunPages(const Bytes& input)
 {
-    Outcome o;
-    WriteFile(InFolder(L"in.pages"), input);
-    CExtDataManager* manager = new CExtDataManager;
-    o.accepted = manager->LoadFromFile(InFolder(L"in.pages")) != FALSE;
-    if (o.accepted) {
-        DrawAll(manager);
-        o.sameBack = manager->SaveToFile(InFolder(L"out.pages")) && ReadFile(InFolder(L"out.pages")) == input;
-    }
-    delete manager;
-    return o;
+    return RunFileObject<CExtDataManager>(input, L"pages", DrawPages);
 }
 
 // A shape stream as the clipboard and .sid files hold it: a count, then the
