@@ -12,6 +12,8 @@
 namespace {
 // The largest pen width, arrow or port size a record may hold, in pixels.
 const int kMaxDrawnSize = 1024;
+// The largest font size or height a record may hold.
+const int kMaxFontSize = 4096;
 }
 
 IMPLEMENT_SERIAL(CFOCompProperties, CFOBaseProperties, VERSIONABLE_SCHEMA | 3)
@@ -107,6 +109,11 @@ void CFOCompProperties::Serialize(CArchive& ar)
             if (n < -kMaxDrawnSize || n > kMaxDrawnSize)
                 AfxThrowArchiveException(CArchiveException::badIndex);
         if (!FOInCoordRange(m_nShadowOffsetX) || !FOInCoordRange(m_nShadowOffsetY))
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        // Text as large as a page is still text; a glyph millions of pixels
+        // high is damage that GDI renders for seconds.
+        if (GetFontSize() < -kMaxFontSize || GetFontSize() > kMaxFontSize || GetFontHeight() < -kMaxFontSize ||
+            GetFontHeight() > kMaxFontSize)
             AfxThrowArchiveException(CArchiveException::badIndex);
     }
 }
