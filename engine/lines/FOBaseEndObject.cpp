@@ -3,6 +3,7 @@
 #include "engine/lines/FOStoredPoints.h"
 #include "engine/model/FOPenCache.h"
 #include "engine/shapes/FOArea.h"
+#include "engine/shapes/FOCoordRange.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
 #include "framework/GdiObjects.h"
@@ -70,6 +71,13 @@ void CFOBaseEndObject::Serialize(CArchive& ar)
     m_crHatch = crHatch;
     ar >> nCount;
     FOReadStoredPoints(ar, m_points, nCount);
+    // An end is drawn as a small figure: a damaged size, pen width or point
+    // far out makes GDI take minutes over it, or fail inside.
+    const int kMaxEndSize = 1024;
+    if (m_nLength < -kMaxEndSize || m_nLength > kMaxEndSize || m_nWidth < -kMaxEndSize || m_nWidth > kMaxEndSize ||
+        m_nPenWidth < -kMaxEndSize || m_nPenWidth > kMaxEndSize || !FOInCoordRange(m_ptTip) ||
+        !FOInCoordRange(m_ptTail) || !FOInCoordRange(m_points.data(), m_points.size()))
+        AfxThrowArchiveException(CArchiveException::badIndex);
     // The stored colours and pen settings take effect on the next draw.
     ReleasePen();
     ReleaseBrush();

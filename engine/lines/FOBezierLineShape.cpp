@@ -1,6 +1,7 @@
 #include "engine/lines/FOBezierLineShape.h"
 
 #include "engine/model/FOPenCache.h"
+#include "engine/shapes/FOClippedLines.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
@@ -84,7 +85,7 @@ void FODrawBezierOrPolyline(HDC hdc, const POINT* pts, int n)
     if (FOIsWholeBezier(n))
         ::PolyBezier(hdc, pts, n);
     else
-        ::Polyline(hdc, pts, n);
+        FOPolylineClipped(hdc, pts, n);
 }
 
 CFOBezierLineShape::CFOBezierLineShape()

@@ -3,6 +3,7 @@
 #include "engine/lines/FOBaseEndObject.h"
 #include "engine/model/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOCoordRange.h"
 #include "engine/shapes/FOGeometry.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
@@ -73,10 +74,14 @@ void CFODimLineShape::Serialize(CArchive& ar)
     }
     int anchor[2] = {0, 0};
     ar.EnsureRead(anchor, sizeof(anchor));
+    if (!FOInCoordRange(anchor[0]) || !FOInCoordRange(anchor[1]))
+        AfxThrowArchiveException(CArchiveException::badIndex);
     m_anchors[AnchorMain] = POINT{anchor[0], anchor[1]};
     SerializeEnds(ar);
     float fLength = 0;
     ar >> fLength;
+    if (!FOFitsCoordRange(fLength))
+        AfxThrowArchiveException(CArchiveException::badIndex);
     m_dExtLength = m_dTrackExtLength = fLength;
     RecalcPoints();
 }

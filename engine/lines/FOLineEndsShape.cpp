@@ -1,6 +1,7 @@
 #include "engine/lines/FOLineEndsShape.h"
 
 #include "engine/lines/FOLineEndKinds.h"
+#include "engine/shapes/FOClippedLines.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
@@ -11,7 +12,7 @@ IMPLEMENT_DYNAMIC(CFOLineEndsShape, CFODrawShape)
 namespace {
 CFOBaseEndObject* ReadEnd(CArchive& ar)
 {
-    CObject* pObject = ar.ReadObject(RUNTIME_CLASS(CFOBaseEndObject));
+    CObject* pObject = ar.ReadOwnedObject(RUNTIME_CLASS(CFOBaseEndObject));
     CFOBaseEndObject* pEnd = static_cast<CFOBaseEndObject*>(pObject);
     // A reference back to an end that another side or shape already owns
     // would be deleted twice.
@@ -228,7 +229,7 @@ void CFOLineEndsShape::DrawPolyline(CDC* pDC, const POINT* pts, int n)
         return;
     HDC hdc = pDC->m_hDC;
     const int nOldMode = ::SetBkMode(hdc, TRANSPARENT);
-    ::Polyline(hdc, pts, n);
+    FOPolylineClipped(hdc, pts, n);
     ::SetBkMode(hdc, nOldMode);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/lines/FOElbowRouter.h"
 #include "engine/model/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOCoordRange.h"
 #include "engine/shapes/FODrawPortsShape.h"
 #include "engine/shapes/FOGeometry.h"
 #include "engine/shapes/FOPortShape.h"
@@ -68,6 +69,8 @@ void CFOLinkShape::Serialize(CArchive& ar)
     }
     int label[2] = {0, 0};
     ar.EnsureRead(label, sizeof(label));
+    if (!FOInCoordRange(label[0]) || !FOInCoordRange(label[1]))
+        AfxThrowArchiveException(CArchiveException::badIndex);
     m_ptLabel = CPoint(label[0], label[1]);
     ar >> m_strFromKey >> m_strToKey;
     // The page binds the ports again by their keys.

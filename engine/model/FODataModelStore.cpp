@@ -3,6 +3,7 @@
 #include "engine/model/FOBaseProperties.h"
 #include "engine/model/FOObjectFile.h"
 #include "engine/model/FOPrinterSource.h"
+#include "engine/shapes/FOCoordRange.h"
 #include "engine/shapes/FODrawPortsShape.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOLinkEnds.h"
@@ -131,6 +132,8 @@ void CFODataModel::Serialize(CArchive& ar)
     RemoveAllContainers();
     RECT rc;
     ReadRect(ar, rc);
+    if (!FOInCoordRange(rc))
+        AfxThrowArchiveException(CArchiveException::badIndex);
     m_rcCanvas = rc;
     ar >> m_nPagesAcross >> m_nPagesDown;
     ReleaseHeaderFooterFont();
@@ -144,9 +147,10 @@ void CFODataModel::Serialize(CArchive& ar)
     for (int i = 0; i < nContainers; ++i)
     {
         CFOBaseProperties* pContainer =
-            static_cast<CFOBaseProperties*>(ar.ReadObject(RUNTIME_CLASS(CFOBaseProperties)));
-        // The page owns its records: one listed twice would be deleted twice.
-        if (!pContainer || m_containers.Find(pContainer))
+            static_cast<CFOBaseProperties*>(ar.ReadOwnedObject(RUNTIME_CLASS(CFOBaseProperties)));
+        // The page owns its records: one read before (listed twice, or a
+        // shape's or another page's) is refused by the archive.
+        if (!pContainer)
             AfxThrowArchiveException(CArchiveException::badIndex);
         m_containers.AddTail(pContainer);
     }
@@ -165,7 +169,7 @@ void CFODataModel::LoadShapes(CArchive& ar)
     int nTabOrder = GetMaxTabOrder();
     for (int i = 0; i < nShapes; ++i)
     {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(ar.ReadObject(RUNTIME_CLASS(CFODrawShape)));
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(ar.ReadOwnedObject(RUNTIME_CLASS(CFODrawShape)));
         // A shape the archive made just now has no holder yet; one that is
         // held already (on this page or inside a loaded group) is a
         // damaged file naming it twice.

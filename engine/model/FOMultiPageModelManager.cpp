@@ -51,7 +51,7 @@ void CFOMultiPageModelManager::LoadPages(CArchive& ar, CRuntimeClass* pPageClass
     {
         for (int i = 0; i < nCount; ++i)
         {
-            CFOMultiPageModel* pPage = static_cast<CFOMultiPageModel*>(ar.ReadObject(pPageClass));
+            CFOMultiPageModel* pPage = static_cast<CFOMultiPageModel*>(ar.ReadOwnedObject(pPageClass));
             if (!pPage || m_pages.Find(pPage))
                 AfxThrowArchiveException(CArchiveException::badIndex);
             pPage->SetManager(this);
@@ -60,14 +60,19 @@ void CFOMultiPageModelManager::LoadPages(CArchive& ar, CRuntimeClass* pPageClass
     }
     catch (...)
     {
-        while (m_pages.GetTailPosition() != posLastBefore)
-        {
-            CFOMultiPageModel* pPage = m_pages.RemoveTail();
-            if (pPage == m_pCurrent)
-                m_pCurrent = nullptr;
-            delete pPage;
-        }
+        RemovePagesAfter(posLastBefore);
         throw;
+    }
+}
+
+void CFOMultiPageModelManager::RemovePagesAfter(POSITION posLast)
+{
+    while (m_pages.GetTailPosition() != posLast)
+    {
+        CFOMultiPageModel* pPage = m_pages.RemoveTail();
+        if (pPage == m_pCurrent)
+            m_pCurrent = nullptr;
+        delete pPage;
     }
 }
 
@@ -381,7 +386,14 @@ BOOL CFOMultiPageModelManager::LoadFromFile(LPCTSTR lpszPathName)
     if (!pFile)
         return FALSE;
     CWaitCursor wait;
-    return FOSerializeAndRelease(*this, pFile, FALSE, [this](CFile* f, BOOL bAbort) { ReleaseFile(f, bAbort); });
+    // The list is refused after its records have read too (bytes after it):
+    // the pages it added go again.
+    POSITION posLastBefore = m_pages.GetTailPosition();
+    const BOOL bLoaded =
+        FOSerializeAndRelease(*this, pFile, FALSE, [this](CFile* f, BOOL bAbort) { ReleaseFile(f, bAbort); });
+    if (!bLoaded)
+        RemovePagesAfter(posLastBefore);
+    return bLoaded;
 }
 
 void CFOMultiPageModelManager::ReleaseFile(CFile* pFile, BOOL bAbort)

@@ -101,6 +101,8 @@ protected:
     // fails throws, and the pages read so far are deleted again: a later
     // save must not write half a document over the whole one.
     void LoadPages(CArchive& ar, CRuntimeClass* pPageClass);
+    // Deletes the pages after posLast (NULL: all of them).
+    void RemovePagesAfter(POSITION posLast);
 
     CFOMultiPageModel* m_pCurrent;
     CFOPageList m_pages;

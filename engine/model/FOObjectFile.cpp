@@ -63,6 +63,10 @@ void FOSerializeFile(CObject& object, CFile* pFile, BOOL bStoring)
         return;
     CArchive ar(pFile, (bStoring ? CArchive::store : CArchive::load) | CArchive::bNoFlushOnDelete, kArchiveBuffer);
     object.Serialize(ar);
+    // A file read to its end is the whole record: bytes after it belong to
+    // something this version does not read, and a save would drop them.
+    if (!bStoring && ar.HasMoreData())
+        AfxThrowArchiveException(CArchiveException::badIndex);
     ar.Close();
 }
 

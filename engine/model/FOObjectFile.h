@@ -23,7 +23,8 @@ CFile* FOGetFile(LPCTSTR lpszPathName, UINT nOpenFlags, CFileException* pError);
 void FOReleaseFile(CFile* pFile, BOOL bAbort);
 
 // Writes or reads the object's record through an archive over the open
-// file; an empty file loads as nothing. Throws what the archive throws.
+// file; an empty file loads as nothing, and a load that leaves bytes unread
+// throws badIndex. Throws what the archive throws.
 void FOSerializeFile(CObject& object, CFile* pFile, BOOL bStoring);
 
 // The same, then the file handed to release(pFile, bAbort): closed after a

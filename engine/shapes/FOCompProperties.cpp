@@ -4,7 +4,17 @@
 #include "engine/model/FOBrushCache.h"
 #include "engine/model/FOPenCache.h"
 #include "engine/model/FOStoredFields.h"
+#include "engine/shapes/FOCoordRange.h"
+#include "framework/Archive.h"
+#include "framework/Exceptions.h"
 #include "framework/DC.h"
+
+namespace {
+// The largest pen width, arrow or port size a record may hold, in pixels.
+const int kMaxDrawnSize = 1024;
+// The largest font size or height a record may hold.
+const int kMaxFontSize = 4096;
+}
 
 IMPLEMENT_SERIAL(CFOCompProperties, CFOBaseProperties, VERSIONABLE_SCHEMA | 3)
 
@@ -89,6 +99,23 @@ void CFOCompProperties::ForStoredFields(A& a, B& b, F&& f)
 void CFOCompProperties::Serialize(CArchive& ar)
 {
     FOStoredFields::Serialize(*this, ar);
+    // Sizes GDI draws at cost growing with them: a damaged pen width, shadow
+    // offset, arrow or port size must not make a small shape take minutes.
+    if (ar.IsLoading())
+    {
+        const int sizes[] = {m_nPenWidth, m_nStartArrowLength, m_nStartArrowWidth, m_nEndArrowLength,
+                             m_nEndArrowWidth, m_nPortWidth, m_nPortHeight};
+        for (int n : sizes)
+            if (n < -kMaxDrawnSize || n > kMaxDrawnSize)
+                AfxThrowArchiveException(CArchiveException::badIndex);
+        if (!FOInCoordRange(m_nShadowOffsetX) || !FOInCoordRange(m_nShadowOffsetY))
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        // Text as large as a page is still text; a glyph millions of pixels
+        // high is damage that GDI renders for seconds.
+        if (GetFontSize() < -kMaxFontSize || GetFontSize() > kMaxFontSize || GetFontHeight() < -kMaxFontSize ||
+            GetFontHeight() > kMaxFontSize)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+    }
 }
 
 CFOBaseProperties* CFOCompProperties::Copy() const

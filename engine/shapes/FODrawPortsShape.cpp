@@ -97,7 +97,9 @@ void CFODrawPortsShape::Serialize(CArchive& ar)
     // the data, with nothing allocated ahead.
     for (int i = 0; i < nCount; ++i)
     {
-        CFOPortShape* pPort = static_cast<CFOPortShape*>(ar.ReadObject(RUNTIME_CLASS(CFOPortShape)));
+        // A port has one parent shape: one read before is refused. Links
+        // find their ports by key and hold them by count.
+        CFOPortShape* pPort = static_cast<CFOPortShape*>(ar.ReadOwnedObject(RUNTIME_CLASS(CFOPortShape)));
         if (!pPort)
             AfxThrowArchiveException(CArchiveException::badIndex);
         pPort->AddRef();

@@ -2,6 +2,7 @@
 
 #include "engine/model/DefaultShapeStyle.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FOCoordRange.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
 #include "framework/GdiObjects.h"
@@ -141,6 +142,8 @@ void CFODrawShape::Serialize(CArchive& ar)
     ar >> m_bRotatable;
     RECT rc;
     ar.EnsureRead(&rc, sizeof(rc));
+    if (!FOInCoordRange(rc))
+        ThrowDamaged();
     m_rcPosition = rc;
     ar >> m_bFill >> m_bLine >> m_bText >> m_bShadow;
 
@@ -150,23 +153,18 @@ void CFODrawShape::Serialize(CArchive& ar)
         ThrowDamaged();
     for (int i = 0; i < nRecords; ++i)
     {
-        CFOBaseProperties* pRecord = nullptr;
-        ar >> pRecord;
-        // A record listed twice would be deleted twice.
-        if (!pRecord || m_properties.Find(pRecord))
+        // The shape owns its records: a record read before (another shape's,
+        // a page's, or this shape's own) is refused by the archive.
+        CFOBaseProperties* pRecord =
+            static_cast<CFOBaseProperties*>(ar.ReadOwnedObject(RUNTIME_CLASS(CFOBaseProperties)));
+        if (!pRecord)
             ThrowDamaged();
         m_properties.AddTail(pRecord);
     }
 
-    CObject* pAttached = nullptr;
-    ar >> pAttached;
-    // The shape itself or one of its own records must not become its attached
-    // object: it would be deleted twice.
-    if (pAttached == this)
-        ThrowDamaged();
-    for (POSITION pos = m_properties.GetHeadPosition(); pos && pAttached;)
-        if (static_cast<CObject*>(m_properties.GetNext(pos)) == pAttached)
-            ThrowDamaged();
+    // Owned as well: the shape itself, one of its records or another
+    // shape's object never becomes its attached object.
+    CObject* pAttached = ar.ReadOwnedObject(nullptr);
     if (FOIUnknown* pShared = dynamic_cast<FOIUnknown*>(m_pAttached))
         pShared->Release();
     else
@@ -191,6 +189,8 @@ void CFODrawShape::Serialize(CArchive& ar)
         const int nChunk = std::min(nPoints - nRead, kPointChunk);
         points.resize(static_cast<size_t>(nRead) + nChunk);
         ar.EnsureRead(&points[nRead], static_cast<UINT>(nChunk * sizeof(POINT)));
+        if (!FOInCoordRange(&points[nRead], static_cast<size_t>(nChunk)))
+            ThrowDamaged();
         nRead += nChunk;
     }
     std::vector<POINT>().swap(m_trackPoints);
@@ -201,6 +201,11 @@ void CFODrawShape::Serialize(CArchive& ar)
     try
     {
         pMatrix->Serialize(ar);
+        const double factors[] = {pMatrix->GetA(), pMatrix->GetB(), pMatrix->GetC(),
+                                  pMatrix->GetD(), pMatrix->GetE(), pMatrix->GetF()};
+        for (double v : factors)
+            if (!FOFitsCoordRange(v))
+                ThrowDamaged();
     }
     catch (...)
     {
@@ -212,6 +217,9 @@ void CFODrawShape::Serialize(CArchive& ar)
     if (CFOCompProperties* pRecord = GetDefaultProperty())
         LoadCursorOfType(pRecord->GetCursorKind());
     RecalcPoints();
+    // The matrix may carry points that were in range out of it.
+    if (!FOInCoordRange(m_points.data(), m_points.size()))
+        ThrowDamaged();
 }
 
 void CFODrawShape::Create(const RECT& rcPos, CString strCaption)

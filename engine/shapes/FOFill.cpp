@@ -368,8 +368,21 @@ BOOL FODrawTexture(CDC* pDC, int left, int top, int right, int bottom, BOOL bTil
     };
     if (bTile)
     {
-        for (int y = 0; y < height; y += bh)
-            for (int x = 0; x < width; x += bw)
+        // Only the tiles the clip box meets: a huge area must cost what its
+        // visible part costs.
+        int x0 = 0, y0 = 0, x1 = width, y1 = height;
+        RECT rcClip;
+        if (::GetClipBox(pDC->m_hDC, &rcClip) != ERROR)
+        {
+            const long long cl = static_cast<long long>(rcClip.left) - left;
+            const long long ct = static_cast<long long>(rcClip.top) - top;
+            x0 = static_cast<int>(std::max(0LL, cl / bw * bw));
+            y0 = static_cast<int>(std::max(0LL, ct / bh * bh));
+            x1 = static_cast<int>(std::min<long long>(width, static_cast<long long>(rcClip.right) - left));
+            y1 = static_cast<int>(std::min<long long>(height, static_cast<long long>(rcClip.bottom) - top));
+        }
+        for (int y = y0; y < y1; y += bh)
+            for (int x = x0; x < x1; x += bw)
                 copy(left + x, top + y, bw, bh);
     }
     else

@@ -114,6 +114,13 @@ BOOL CFOImageMetaFile::ReadFile(CFile* pFile)
             }
             nPixelWidth = static_cast<int>(DesktopCaps(LOGPIXELSX) * static_cast<double>(box[2] - box[0]) / nInch + 0.5);
             nPixelHeight = static_cast<int>(DesktopCaps(LOGPIXELSY) * static_cast<double>(box[3] - box[1]) / nInch + 0.5);
+            // An inverted or empty box has no size to draw at: the imaging
+            // layer refuses such a file as well.
+            if (nPixelWidth <= 0 || nPixelHeight <= 0)
+            {
+                FOLogFailure(kClass, L"ReadFile", L"the metafile has no size");
+                return FALSE;
+            }
         }
         else
         {

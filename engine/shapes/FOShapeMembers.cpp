@@ -216,7 +216,7 @@ void Read(CArchive& ar, CFOMemberList& members, const CFODrawShape* pOwner)
     {
         for (int i = 0; i < nCount; ++i)
         {
-            CFODrawShape* pMember = static_cast<CFODrawShape*>(ar.ReadObject(RUNTIME_CLASS(CFODrawShape)));
+            CFODrawShape* pMember = static_cast<CFODrawShape*>(ar.ReadOwnedObject(RUNTIME_CLASS(CFODrawShape)));
             if (!pMember || std::find(loading.begin(), loading.end(), pMember) != loading.end())
                 AfxThrowArchiveException(CArchiveException::badIndex);
             pMember->UpdateComp();

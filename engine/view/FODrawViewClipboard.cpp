@@ -88,7 +88,7 @@ void CFODrawView::SerializeShapeList(CArchive& ar, CFOCompList& list)
     for (int i = 0; i < nCount; ++i)
     {
         // Only shape classes are made; anything else fails the read.
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(ar.ReadObject(RUNTIME_CLASS(CFODrawShape)));
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(ar.ReadOwnedObject(RUNTIME_CLASS(CFODrawShape)));
         if (!pShape || pShape->GetRefCount() != 0 || list.Find(pShape))
             AfxThrowArchiveException(CArchiveException::badIndex);
         pShape->UpdateComp();

@@ -1,10 +1,12 @@
 // JPEG through libjpeg-turbo, from and to memory.
 #include "imaging/Codecs.h"
+#include "imaging/DecodeBudget.h"
 
 #include <cstdio>
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdlib>
 
@@ -33,6 +35,26 @@ void OnMessage(j_common_ptr cinfo, int level)
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     if (level < 0 && err->base.msg_code == JWRN_JPEG_EOF)
         err->cutShort = true;
+}
+
+// Progressive files are read scan by scan, each over all of the picture's
+// coefficients: a file of many empty scans costs minutes for nothing. No
+// encoder writes more than a few dozen.
+const int kMaxScans = 500;
+
+void OnProgress(j_common_ptr cinfo)
+{
+    auto* dinfo = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (dinfo->input_scan_number > kMaxScans) {
+        std::snprintf(reinterpret_cast<ErrorManager*>(cinfo->err)->message, JMSG_LENGTH_MAX,
+                      "more than %d scans", kMaxScans);
+        longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+    }
+    if (DecodeBudget::Current() != nullptr && DecodeBudget::Current()->Expired()) {
+        std::snprintf(reinterpret_cast<ErrorManager*>(cinfo->err)->message, JMSG_LENGTH_MAX,
+                      "the decode takes too long");
+        longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+    }
 }
 
 std::wstring Widen(const char* text)
@@ -132,6 +154,13 @@ bool DecodeJpeg(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     err.base.error_exit = OnError;
     err.base.emit_message = OnMessage;
     jpeg_create_decompress(&cinfo);
+    // The library's own arrays (a progressive file's coefficients) stay
+    // within the decode's budget; past it the library refuses the file.
+    DecodeBudget budget(size, 512);
+    cinfo.mem->max_memory_to_use = static_cast<long>(std::min<size_t>(budget.Limit(), 0x7FFFFFFF));
+    jpeg_progress_mgr progress = {};
+    progress.progress_monitor = OnProgress;
+    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     std::vector<BYTE> row;
     bool ok = ReadJpeg(cinfo, err, size, out, row, why);

@@ -1,12 +1,14 @@
 // MNG and JNG through libmng: the first frame, composed on a transparent
 // canvas.
 #include "imaging/Codecs.h"
+#include "imaging/DecodeBudget.h"
 
 #include <libmng.h>
 #include <zlib.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace qvimg {
 namespace {
@@ -24,9 +26,11 @@ struct Session
 
 Session* Of(mng_handle h) { return static_cast<Session*>(mng_get_userdata(h)); }
 
-// libmng expects zeroed memory.
-mng_ptr MNG_DECL Allocate(mng_size_t length) { return std::calloc(1, length); }
-void MNG_DECL Release(mng_ptr p, mng_size_t) { std::free(p); }
+// libmng expects zeroed memory. Its objects (embedded pictures, magnified
+// copies) come from the decode's budget; past it, or once the decode has run
+// too long, libmng gets none and stops with an out-of-memory error.
+mng_ptr MNG_DECL Allocate(mng_size_t length) { return DecodeBudget::Allocate(length, true); }
+void MNG_DECL Release(mng_ptr p, mng_size_t) { DecodeBudget::Free(p); }
 mng_bool MNG_DECL OpenStream(mng_handle) { return MNG_TRUE; }
 mng_bool MNG_DECL CloseStream(mng_handle) { return MNG_TRUE; }
 
@@ -56,12 +60,17 @@ mng_bool MNG_DECL ProcessHeader(mng_handle h, mng_uint32 width, mng_uint32 heigh
 mng_ptr MNG_DECL CanvasLine(mng_handle h, mng_uint32 line)
 {
     Session* s = Of(h);
-    if (!s->headerOk || line >= s->out->height)
+    if (!s->headerOk || line >= s->out->height || DecodeBudget::Current()->Expired())
         return nullptr;
     return s->out->Row(line);
 }
 
-mng_bool MNG_DECL Refresh(mng_handle, mng_uint32, mng_uint32, mng_uint32, mng_uint32) { return MNG_TRUE; }
+// Every callback libmng makes while it works checks the clock: a loop that
+// shows nothing must not run on.
+mng_bool MNG_DECL Refresh(mng_handle, mng_uint32, mng_uint32, mng_uint32, mng_uint32)
+{
+    return DecodeBudget::Current()->Expired() ? MNG_FALSE : MNG_TRUE;
+}
 mng_uint32 MNG_DECL TickCount(mng_handle) { return GetTickCount(); }
 mng_bool MNG_DECL SetTimer(mng_handle, mng_uint32) { return MNG_TRUE; }
 
@@ -72,6 +81,42 @@ mng_bool MNG_DECL OnError(mng_handle h, mng_int32 code, mng_int8, mng_chunkid, m
     return MNG_FALSE;
 }
 
+uint32_t BigEndian32(const BYTE* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+void PutBigEndian32(BYTE* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = BYTE(v >> (24 - 8 * i));
+}
+
+// Sets every LOOP's iteration count to 1 and every TERM to stop at the last
+// frame, with their checksums made again.
+void RunLoopsOnce(std::vector<BYTE>& v)
+{
+    size_t pos = 8;
+    while (v.size() - pos >= 12) {
+        const uint32_t length = BigEndian32(&v[pos]);
+        if (length > v.size() - pos - 12)
+            break;
+        BYTE* type = &v[pos + 4];
+        BYTE* body = type + 4;
+        bool changed = false;
+        if (std::memcmp(type, "LOOP", 4) == 0 && length >= 5) {
+            PutBigEndian32(body + 1, 1);
+            changed = true;
+        } else if (std::memcmp(type, "TERM", 4) == 0 && length >= 1) {
+            body[0] = 0;
+            changed = true;
+        }
+        if (changed)
+            PutBigEndian32(body + length, uint32_t(crc32(crc32(0, nullptr, 0), type, uInt(4 + length))));
+        pos += 12 + length;
+    }
+}
+
 } // namespace
 
 bool DecodeMng(const BYTE* data, size_t size, Picture& out, std::wstring& why)
@@ -80,7 +125,14 @@ bool DecodeMng(const BYTE* data, size_t size, Picture& out, std::wstring& why)
         why = L"not an MNG or JNG file";
         return false;
     }
+    // Only the first frame is shown, which no loop needs to run twice for:
+    // loops and the repeat at the end are read as running once, so a file of
+    // loops that show nothing ends at once.
+    std::vector<BYTE> once(data, data + size);
+    RunLoopsOnce(once);
+    data = once.data();
     Session session = {data, size, 0, &out, &why, false, 0};
+    DecodeBudget budget(size, 8192);
     mng_handle h = mng_initialize(&session, Allocate, Release, MNG_NULL);
     if (h == MNG_NULL) {
         why = L"out of memory";
@@ -96,6 +148,9 @@ bool DecodeMng(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     mng_setcb_settimer(h, SetTimer);
     mng_setcb_errorproc(h, OnError);
     mng_set_canvasstyle(h, MNG_CANVAS_BGRA8);
+    // No canvas is larger than a picture may be.
+    mng_set_maxcanvaswidth(h, kMaxSide);
+    mng_set_maxcanvasheight(h, kMaxSide);
     // The first frame is on the canvas once libmng asks to wait for the
     // next one, or when it finishes a single-frame file.
     mng_retcode rc = mng_readdisplay(h);

@@ -1,8 +1,10 @@
 // PNG through libpng, from and to memory.
 #include "imaging/Codecs.h"
+#include "imaging/DecodeBudget.h"
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -50,6 +52,38 @@ void WriteToMemory(png_structp png, png_bytep data, png_size_t count)
 
 void FlushNothing(png_structp) {}
 
+// libpng's own buffers (chunks, rows, inflate state) come from the decode's
+// budget: past it png_malloc fails, which libpng reports as an error.
+png_voidp BudgetMalloc(png_structp, png_alloc_size_t size) { return DecodeBudget::Allocate(size, false); }
+void BudgetFree(png_structp, png_voidp p) { DecodeBudget::Free(p); }
+
+uint32_t BigEndian32(const BYTE* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// The image data bytes the file really holds, whatever its chunks claim: a
+// file cut short or with a damaged length holds few, and cannot stand for a
+// large picture.
+size_t ImageDataBytes(const BYTE* data, size_t size)
+{
+    size_t total = 0;
+    size_t pos = 8;
+    while (size - pos >= 8) {
+        const uint32_t length = BigEndian32(data + pos);
+        const BYTE* type = data + pos + 4;
+        const size_t held = std::min<size_t>(length, size - pos - 8);
+        if (std::memcmp(type, "IDAT", 4) == 0)
+            total += held;
+        else if (std::memcmp(type, "IEND", 4) == 0)
+            break;
+        if (held < length || size - pos - 8 - held < 4)
+            break;
+        pos += 8 + held + 4;
+    }
+    return total;
+}
+
 std::wstring Widen(const char* text)
 {
     std::wstring w;
@@ -66,7 +100,10 @@ bool ReadPng(png_structp png, png_infop info, const MemoryInput& in, Picture& ou
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_user_limits(png, kMaxSide, kMaxSide);
-    png_set_chunk_malloc_max(png, 64u << 20);
+    // No chunk may take more than the budget leaves, and no file may hold
+    // more ancillary chunks than a picture ever carries.
+    png_set_chunk_malloc_max(png, std::min<size_t>(64u << 20, DecodeBudget::Current()->Limit() / 2));
+    png_set_chunk_cache_max(png, 1000);
     png_read_info(png, info);
     png_uint_32 width = 0, height = 0;
     int depth = 0, colorType = 0, interlace = 0;
@@ -75,8 +112,9 @@ bool ReadPng(png_structp png, png_infop info, const MemoryInput& in, Picture& ou
         why = L"the picture is too large";
         return false;
     }
-    // Deflate packs at most about 1032 bytes into one.
-    if (!CanHoldPixels(width, height, in.size, 1032 * 8)) {
+    // Deflate packs at most about 1032 bytes into one; only the image data
+    // that is there counts.
+    if (!CanHoldPixels(width, height, ImageDataBytes(in.data, in.size), 1032 * 8)) {
         why = L"the PNG file is too short for its size";
         return false;
     }
@@ -172,7 +210,9 @@ bool DecodePng(const BYTE* data, size_t size, Picture& out, std::wstring& why)
         return false;
     }
     ErrorState state;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
+    DecodeBudget budget(size, 1032 * 8);
+    png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning, nullptr,
+                                               BudgetMalloc, BudgetFree);
     if (png == nullptr) {
         why = L"out of memory";
         return false;

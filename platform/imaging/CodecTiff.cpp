@@ -113,6 +113,75 @@ int OnError(TIFF*, void* user, const char*, const char* format, va_list args)
 
 int OnWarning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
+// Whether the first directory, as stored, names a palette picture without a
+// colour map: libtiff reads such a picture as grey, which it is not.
+bool PaletteWithoutColours(const BYTE* data, size_t size)
+{
+    const bool little = data[0] == 'I';
+    auto u16 = [&](size_t at) { return little ? uint16_t(data[at] | data[at + 1] << 8) : uint16_t(data[at] << 8 | data[at + 1]); };
+    auto u32 = [&](size_t at) {
+        return little ? uint32_t(data[at] | data[at + 1] << 8 | data[at + 2] << 16 | uint32_t(data[at + 3]) << 24)
+                      : uint32_t(uint32_t(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3]);
+    };
+    if (u16(2) != 42)
+        return false; // BigTIFF: left to libtiff
+    const size_t ifd = u32(4);
+    if (ifd > size - 2)
+        return false;
+    uint32_t photometric = 0xFFFFFFFF;
+    bool colourMap = false;
+    for (size_t i = 0, n = u16(ifd); i < n; ++i) {
+        const size_t e = ifd + 2 + i * 12;
+        if (e > size - 12)
+            break;
+        const uint16_t tag = u16(e), type = u16(e + 2);
+        if (tag == TIFFTAG_PHOTOMETRIC)
+            photometric = type == TIFF_SHORT ? u16(e + 8) : u32(e + 8);
+        else if (tag == TIFFTAG_COLORMAP)
+            colourMap = true;
+    }
+    return photometric == PHOTOMETRIC_PALETTE && !colourMap;
+}
+
+// Why the first page's pixels cannot all be there, or null. libtiff fills
+// what it cannot read (a palette without colours, strips that end early) with
+// something, which would pass for the picture.
+const wchar_t* MissingPixels(TIFF* tif, uint32_t height, uint16_t samples, uint16_t planar, uint16_t photometric,
+                             size_t fileSize)
+{
+    if (photometric == PHOTOMETRIC_PALETTE) {
+        uint16_t *red = nullptr, *green = nullptr, *blue = nullptr;
+        if (!TIFFGetField(tif, TIFFTAG_COLORMAP, &red, &green, &blue))
+            return L"the TIFF picture's palette has no colours";
+    }
+    if (TIFFIsTiled(tif))
+        return nullptr;
+    uint32_t rowsPerStrip = 0;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    if (rowsPerStrip == 0 || rowsPerStrip > height)
+        rowsPerStrip = height;
+    const uint64_t stripsDown = (uint64_t(height) + rowsPerStrip - 1) / rowsPerStrip;
+    const uint64_t planes = planar == PLANARCONFIG_SEPARATE ? samples : 1;
+    if (uint64_t(TIFFNumberOfStrips(tif)) < stripsDown * planes)
+        return L"the TIFF picture has fewer strips than rows";
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    for (uint64_t i = 0; i < stripsDown * planes; ++i) {
+        int err = 0;
+        const uint64_t offset = TIFFGetStrileOffsetWithErr(tif, uint32_t(i), &err);
+        const uint64_t count = TIFFGetStrileByteCountWithErr(tif, uint32_t(i), &err);
+        if (err != 0 || count == 0 || offset > fileSize || count > fileSize - offset)
+            return L"the TIFF picture's strips lie beyond the file";
+        if (compression == COMPRESSION_NONE) {
+            const uint64_t row = i % stripsDown;
+            const uint32_t rows = uint32_t(std::min<uint64_t>(rowsPerStrip, height - row * rowsPerStrip));
+            if (count < uint64_t(TIFFVStripSize64(tif, rows)))
+                return L"the TIFF picture's strips hold fewer rows than it has";
+        }
+    }
+    return nullptr;
+}
+
 std::wstring Widen(const char* text)
 {
     std::wstring w;
@@ -128,6 +197,10 @@ bool DecodeTiff(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     if (size < 8 || (std::memcmp(data, "II*\0", 4) != 0 && std::memcmp(data, "MM\0*", 4) != 0 &&
                      std::memcmp(data, "II+\0", 4) != 0 && std::memcmp(data, "MM\0+", 4) != 0)) {
         why = L"not a TIFF file";
+        return false;
+    }
+    if (PaletteWithoutColours(data, size)) {
+        why = L"the TIFF picture's palette has no colours";
         return false;
     }
     MemoryFile file = {data, size, 0};
@@ -168,7 +241,10 @@ bool DecodeTiff(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     const bool plain = photometric == PHOTOMETRIC_RGB && planar == PLANARCONFIG_CONTIG && bits == 8 &&
                        (samples == 3 || (samples == 4 && straightAlpha)) && orientation == ORIENTATION_TOPLEFT &&
                        !TIFFIsTiled(tif) && TIFFScanlineSize64(tif) == uint64_t(width) * samples;
-    if (plain) {
+    const wchar_t* missing = MissingPixels(tif, height, samples, planar, photometric, size);
+    if (missing != nullptr) {
+        why = missing;
+    } else if (plain) {
         if (!CanHoldPixels(width, height, size, 8192)) {
             why = L"the TIFF file is too short for its size";
         } else if (out.Allocate(width, height, why)) {

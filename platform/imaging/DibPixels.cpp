@@ -56,19 +56,22 @@ void PutPaletteColor(BYTE* px, const std::vector<RGBQUAD>& palette, unsigned ind
     px[3] = 255;
 }
 
-// Run-length bits: pixels outside every run stay palette entry 0.
-bool DecodeRle(const BYTE* bits, size_t size, const DibLayout& l, uint32_t rows, Picture& out,
+// Run-length bits: pixels outside every run stay palette entry 0. Without
+// a picture the runs are only walked: whether they hold together is known
+// before the picture takes its memory.
+bool DecodeRle(const BYTE* bits, size_t size, const DibLayout& l, uint32_t rows, Picture* pOut,
                std::wstring& why)
 {
     const bool four = l.compression == BI_RLE4;
-    for (uint32_t y = 0; y < rows; ++y)
-        for (uint32_t x = 0; x < out.width; ++x)
-            PutPaletteColor(out.Row(y) + size_t(x) * 4, out.palette, 0);
+    if (pOut != nullptr)
+        for (uint32_t y = 0; y < rows; ++y)
+            for (uint32_t x = 0; x < pOut->width; ++x)
+                PutPaletteColor(pOut->Row(y) + size_t(x) * 4, pOut->palette, 0);
     ByteReader r(bits, size);
     uint32_t x = 0, y = 0; // y counts from the bottom row
     auto put = [&](unsigned index) {
-        if (x < out.width && y < rows)
-            PutPaletteColor(out.Row(rows - 1 - y) + size_t(x) * 4, out.palette, index);
+        if (pOut != nullptr && x < pOut->width && y < rows)
+            PutPaletteColor(pOut->Row(rows - 1 - y) + size_t(x) * 4, pOut->palette, index);
         ++x;
     };
     while (y < rows) {
@@ -79,8 +82,11 @@ bool DecodeRle(const BYTE* bits, size_t size, const DibLayout& l, uint32_t rows,
             return false;
         }
         if (count > 0) {
-            for (unsigned i = 0; i < count; ++i)
-                put(four ? ((i & 1) ? (value & 15) : (value >> 4)) : value);
+            if (pOut == nullptr)
+                x += count;
+            else
+                for (unsigned i = 0; i < count; ++i)
+                    put(four ? ((i & 1) ? (value & 15) : (value >> 4)) : value);
             continue;
         }
         if (value == 0) {        // end of line
@@ -103,8 +109,11 @@ bool DecodeRle(const BYTE* bits, size_t size, const DibLayout& l, uint32_t rows,
                 why = L"the bitmap's compressed bits are cut short";
                 return false;
             }
-            for (unsigned i = 0; i < n; ++i)
-                put(four ? ((i & 1) ? (p[i / 2] & 15) : (p[i / 2] >> 4)) : p[i]);
+            if (pOut == nullptr)
+                x += n;
+            else
+                for (unsigned i = 0; i < n; ++i)
+                    put(four ? ((i & 1) ? (p[i / 2] & 15) : (p[i / 2] >> 4)) : p[i]);
         }
     }
     return true;
@@ -123,6 +132,13 @@ bool DecodeDibPixels(const BYTE* block, size_t blockSize, const DibLayout& l, ui
         why = L"the bitmap's bits lie beyond the data";
         return false;
     }
+    const BYTE* bits = block + l.bitsOffset;
+    const size_t available = blockSize - l.bitsOffset;
+    const bool rle = l.compression == BI_RLE8 || l.compression == BI_RLE4;
+    const size_t rleSize = available < l.imageSize ? available : l.imageSize;
+    // Compressed bits cut short are found before the picture's memory is taken.
+    if (rle && !DecodeRle(bits, rleSize, l, rows, nullptr, why))
+        return false;
     if (!out.Allocate(uint32_t(l.width), rows, why))
         return false;
     out.bpp = l.bitCount;
@@ -132,10 +148,8 @@ bool DecodeDibPixels(const BYTE* block, size_t blockSize, const DibLayout& l, ui
         out.palette.push_back(RGBQUAD{e[0], e[1], e[2], 0});
     }
 
-    const BYTE* bits = block + l.bitsOffset;
-    const size_t available = blockSize - l.bitsOffset;
-    if (l.compression == BI_RLE8 || l.compression == BI_RLE4)
-        return DecodeRle(bits, available < l.imageSize ? available : l.imageSize, l, rows, out, why);
+    if (rle)
+        return DecodeRle(bits, rleSize, l, rows, &out, why);
 
     size_t need = 0;
     if (!MulSize(l.stride, rows, need) || need > available) {

@@ -62,7 +62,7 @@ void LoadItems(CArchive& ar, CObArray& items, const CRuntimeClass* pClass)
     // Every item takes bytes, so a count larger than the stream ends in
     // endOfFile; nothing is reserved for it beforehand.
     for (DWORD_PTR count = ar.ReadCount(); count > 0; --count) {
-        CObject* item = ar.ReadObject(pClass);
+        CObject* item = ar.ReadOwnedObject(pClass);
         if (!item)
             AfxThrowArchiveException(CArchiveException::badClass);
         // A back-reference to an item already listed would be owned twice.

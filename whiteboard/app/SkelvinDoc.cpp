@@ -81,6 +81,10 @@ void CSkelvinDoc::Serialize(CArchive& ar)
     try {
         int stored = 0;
         ar >> stored;
+        // A later version's fields cannot be read, and a save would write the
+        // document back without them: such a file is refused as damaged.
+        if (stored > kDocFileVersion)
+            AfxThrowArchiveException(CArchiveException::badSchema);
         DocFileVersion = stored;
         m_pManager->Serialize(ar);
         m_meeting.Serialize(ar);
@@ -150,8 +154,9 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
             CArchive ar(&file, CArchive::load, 4096);
             ar.m_pDocument = this;
             Serialize(ar);
+            // Bytes after the document are more than this version reads.
+            complete = !m_bReadFailed && !ar.HasMoreData();
             ar.Close();
-            complete = !m_bReadFailed;
         } catch (...) {
             LogCurrentException(L"", L"OnOpenDocument");
         }

@@ -8,11 +8,18 @@
 #include "framework/MirrorFile.h"
 #include "whiteboard/app/SpotDefaults.h"
 
+#include <algorithm>
+#include <vector>
+
 IMPLEMENT_SERIAL(CSkelvinOption, CObject, VERSIONABLE_SCHEMA | 2)
 
 namespace {
 
 const wchar_t kFileName[] = L"AppOption.data";
+
+// Whether the last load of options on this thread read every group: only
+// then do bytes after the groups mean more than this version reads.
+thread_local bool t_bReadWhole = false;
 
 void WriteRect(CArchive& ar, const CRect& rc)
 {
@@ -67,7 +74,7 @@ bool FileExists(const CString& path)
 
 } // namespace
 
-CSkelvinOption::CSkelvinOption()
+CSkelvinOption::CSkelvinOption() : m_bKeepFile(FALSE)
 {
     SetDefaults();
     m_nBrushKind = 1;
@@ -190,15 +197,22 @@ void CSkelvinOption::LoadHotKeys(CArchive& ar)
 {
     // Each entry holds at least its id and a tag, so a count the stream
     // cannot hold ends in endOfFile after a few reads, not after a long loop
-    // of small allocations; only hot keys are created here.
+    // of small allocations; only hot keys are created here. The map owns its
+    // keys: the archive refuses a key read before (one key under two ids),
+    // and an id the file names twice is refused too, as a save would keep
+    // only one of them.
+    std::vector<WORD> ids;
     for (DWORD_PTR count = ar.ReadCount(); count > 0; --count) {
         WORD id = 0;
         ar >> id;
-        CObject* read = ar.ReadObject(RUNTIME_CLASS(CHotKey));
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        ids.push_back(id);
+        CObject* read = ar.ReadOwnedObject(RUNTIME_CLASS(CHotKey));
         if (!read)
             AfxThrowArchiveException(CArchiveException::badClass);
         CObject* old = nullptr;
-        if (m_mapHotKeys.Lookup(id, old) && old != read)
+        if (m_mapHotKeys.Lookup(id, old))
             delete old;
         m_mapHotKeys.SetAt(id, read);
     }
@@ -295,9 +309,16 @@ void CSkelvinOption::Serialize(CArchive& ar)
         m_nSchema = CurrentSchema;
         return;
     }
+    t_bReadWhole = false;
     try {
         int stored = 0;
         ar >> stored;
+        // A later version's file holds groups this one cannot read: it is
+        // refused and left as it is, never written back without them.
+        if (stored > CurrentSchema) {
+            m_bKeepFile = TRUE;
+            AfxThrowArchiveException(CArchiveException::badSchema);
+        }
         m_nSchema = stored;
         SerializeGroup(ar, 1);
         for (int group = 2; group <= CurrentSchema; ++group) {
@@ -307,6 +328,7 @@ void CSkelvinOption::Serialize(CArchive& ar)
                 ApplySpotDefaults();
         }
         m_nSchema = CurrentSchema;
+        t_bReadWhole = true;
     } catch (CException* e) {
         e->Delete();
         SetDefaults();
@@ -339,17 +361,28 @@ void CSkelvinOption::Load(LPCWSTR dataFolder)
     try {
         CArchive ar(&file, CArchive::load, 4096);
         Serialize(ar);
+        // Bytes after the last group are not ours to drop at the next save.
+        if (t_bReadWhole && ar.HasMoreData())
+            m_bKeepFile = TRUE;
         ar.Close();
     } catch (CException* e) {
         e->Delete();
         SetDefaults();
     }
     file.Close();
+    if (m_bKeepFile) {
+        SetDefaults();
+        SetDefaultHotKeys();
+        SetDefaultTips();
+    }
 }
 
 BOOL CSkelvinOption::Save(LPCWSTR dataFolder)
 {
     const CString path = FilePath(dataFolder);
+    // The file on disk was refused as more than this version reads: it stays.
+    if (m_bKeepFile)
+        return FALSE;
     CMirrorFile file;
     BOOL saved = FALSE;
     if (file.Open(path, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive)) {

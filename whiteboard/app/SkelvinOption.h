@@ -56,12 +56,16 @@ public:
     void Serialize(CArchive& ar) override;
 
     // "AppOption.data" in the folder. A missing file keeps the defaults; a
-    // damaged one gives the defaults.
+    // damaged one gives the defaults. A file of a later schema, or with bytes
+    // after its last group, gives the defaults and is kept as it is.
     void Load(LPCWSTR dataFolder);
     // Writes beside the old file and replaces it only when all is written,
     // so a failure leaves the previous options on disk. FALSE (after a
-    // warning) when it could not be written.
+    // warning) when it could not be written; FALSE without one when the
+    // loaded file was kept (see Load).
     BOOL Save(LPCWSTR dataFolder);
+    // Whether Load kept the file from being written over.
+    BOOL IsFileKept() const { return m_bKeepFile; }
     static CString FilePath(LPCWSTR dataFolder);
 
     void RegisterHotKeys();
@@ -147,4 +151,5 @@ private:
     void ApplySpotDefaults() const;
 
     CMap<int, int, int, int> m_mapShownTips; // this run only
+    BOOL m_bKeepFile; // the loaded file is not to be written over
 };

@@ -125,7 +125,8 @@ struct CArchive::LoadArray
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     : m_pDocument(NULL), m_nMode(nMode), m_pFile(pFile), m_strFileName(pFile->GetFilePath()),
       m_lpBufStart(NULL), m_lpBufCur(NULL), m_lpBufMax(NULL), m_nBufSize(0), m_bUserBuf(false),
-      m_nUncaught(std::uncaught_exceptions()), m_nObjectSchema(static_cast<UINT>(-1)), m_nMapCount(0)
+      m_nUncaught(std::uncaught_exceptions()), m_nObjectSchema(static_cast<UINT>(-1)), m_nMapCount(0),
+      m_pMarks(NULL), m_nMarkParent(0)
 {
     if (nBufSize < static_cast<int>(nMinBufSize)) {
         nBufSize = nMinBufSize;
@@ -429,25 +430,51 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     ++m_nMapCount;
 }
 
+ULONGLONG CArchive::StorePosition() const
+{
+    return m_pFile->GetPosition() + static_cast<ULONGLONG>(m_lpBufCur - m_lpBufStart);
+}
+
 void CArchive::WriteObject(const CObject* pOb)
 {
     if (IsLoading())
         Fail(CArchiveException::readOnly);
     MapObject(NULL);
+    size_t nMark = 0;
+    if (m_pMarks) {
+        nMark = m_pMarks->size();
+        m_pMarks->push_back({StorePosition(), 0, 0, m_nMarkParent, ObjectMark::null});
+    }
     if (pOb == NULL) {
         *this << wNullTag;
+        if (m_pMarks)
+            (*m_pMarks)[nMark].nEnd = StorePosition();
         return;
     }
     DWORD nObIndex = m_pStoreMap->Lookup(pOb);
     if (nObIndex != 0) {
         WriteTag(nObIndex, false);
+        if (m_pMarks) {
+            (*m_pMarks)[nMark].nEnd = StorePosition();
+            (*m_pMarks)[nMark].nKind = ObjectMark::reference;
+            (*m_pMarks)[nMark].nIndex = nObIndex;
+        }
         return;
     }
     WriteClass(pOb->GetRuntimeClass());
     CheckCount();
+    const DWORD nNewIndex = m_nMapCount;
     m_pStoreMap->Add(pOb);
     ++m_nMapCount;
+    const DWORD nParentSave = m_nMarkParent;
+    m_nMarkParent = nNewIndex;
     const_cast<CObject*>(pOb)->Serialize(*this);
+    m_nMarkParent = nParentSave;
+    if (m_pMarks) {
+        (*m_pMarks)[nMark].nEnd = StorePosition();
+        (*m_pMarks)[nMark].nKind = ObjectMark::newObject;
+        (*m_pMarks)[nMark].nIndex = nNewIndex;
+    }
 }
 
 CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT* pSchema, DWORD* pObTag)
@@ -519,13 +546,40 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
         ReadClass(pClassRef);
 }
 
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRefRequested)
+{
+    return ReadObjectAs(pClassRefRequested, true);
+}
+
 CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
+{
+    return ReadObjectAs(pClassRefRequested, false);
+}
+
+BOOL CArchive::HasMoreData()
+{
+    if (IsStoring())
+        Fail(CArchiveException::writeOnly);
+    if (m_lpBufCur < m_lpBufMax)
+        return TRUE;
+    BYTE b;
+    if (Read(&b, 1) == 0)
+        return FALSE;
+    // Read consumed it from the buffer: step back so the byte stays unread.
+    --m_lpBufCur;
+    return TRUE;
+}
+
+CObject* CArchive::ReadObjectAs(const CRuntimeClass* pClassRefRequested, bool bOwned)
 {
     UINT nSchema;
     DWORD obTag;
     CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &nSchema, &obTag);
 
     if (pClassRef == NULL) {
+        // An owning field takes NULL or a new object, never one read before.
+        if (bOwned && obTag != 0)
+            Fail(CArchiveException::badIndex);
         // A reference to an object loaded before (or NULL).
         if (!m_pLoadArray->IsObject(obTag))
             Fail(CArchiveException::badIndex);

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 class CDocument;
 
@@ -94,7 +95,33 @@ public:
 
     // Object graphs. ReadObject checks the class against pClass (NULL: any).
     CObject* ReadObject(const CRuntimeClass* pClass);
+    // Loading a field that owns its object (deletes it with its holder):
+    // only an object the stream makes right here, or NULL, is accepted. A
+    // reference to an object read before, or to one still being read, would
+    // give that object a second owner and is refused as badIndex. Things the
+    // format really shares are read with ReadObject and held by count.
+    CObject* ReadOwnedObject(const CRuntimeClass* pClass);
+    // Loading: whether the stream holds more bytes after what was read.
+    // Readers of a whole file refuse such a file: a later save would drop them.
+    BOOL HasMoreData();
     void WriteObject(const CObject* pOb);
+    // Storing: where each object field lies in the stream, for tools that
+    // take stored graphs apart (the readers' fuzzer). nKind is the field's
+    // form: a null, a reference back to object nIndex, or the new object
+    // nIndex whose class and record fill [nStart, nEnd). nParent is the index
+    // of the new object whose record holds the field (0 at the top).
+    struct ObjectMark
+    {
+        enum Kind { null, reference, newObject };
+        ULONGLONG nStart;
+        ULONGLONG nEnd;
+        DWORD nIndex;
+        DWORD nParent;
+        Kind nKind;
+    };
+    // Marks go to pMarks from now on (NULL: no more).
+    void SetObjectMarks(std::vector<ObjectMark>* pMarks) { m_pMarks = pMarks; }
+
     // Gives an object an index without storing it, so that later references
     // to it (say, to the document) store as back-references.
     void MapObject(const CObject* pOb);
@@ -147,6 +174,7 @@ private:
     // Whether a whole character is left to read, filling the buffer as
     // needed: the end of the data answers false, any other failure throws.
     bool CharLeft();
+    CObject* ReadObjectAs(const CRuntimeClass* pClassRefRequested, bool bOwned);
     void CheckCount();
     void WriteTag(DWORD nIndex, bool bClass);
     [[noreturn]] void Fail(int cause) const;
@@ -164,6 +192,9 @@ private:
     DWORD m_nMapCount; // next index of the shared class/object index space
     std::unique_ptr<StoreMap> m_pStoreMap;
     std::unique_ptr<LoadArray> m_pLoadArray;
+    std::vector<ObjectMark>* m_pMarks;
+    DWORD m_nMarkParent; // the object whose record is being stored
+    ULONGLONG StorePosition() const;
 };
 
 CArchive& operator<<(CArchive& ar, const CObject* pOb);
