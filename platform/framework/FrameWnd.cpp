@@ -11,6 +11,7 @@ IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() : m_pViewActive(NULL), m_nIDHelp(0), m_pCreateContext(NULL)
@@ -35,6 +36,15 @@ void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
         pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
     if (pViewNew != NULL)
         pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+}
+
+void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
+{
+    CView* pView = GetActiveView();
+    if (pView != NULL && pView->GetSafeHwnd() != NULL && ::IsWindowVisible(pView->GetSafeHwnd()))
+        ::SetFocus(pView->GetSafeHwnd());
+    else
+        CWnd::OnSetFocus(pOldWnd);
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

@@ -54,6 +54,8 @@ protected:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The keys go to the view the user works in, not to the frame around it.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     // Keeps the first view filling the client area.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
 

@@ -514,8 +514,24 @@ void CMainFrame::OnUpdateMagnifier(CCmdUI* pCmdUI)
 
 void CMainFrame::OnDrawToolBarCommand(UINT nID)
 {
-    if (HWND hBar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr)
+    if (HWND hBar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr) {
         ::SendMessageW(hBar, WM_COMMAND, nID, 0);
+        return;
+    }
+    // Without the tool bar's window (not made yet, or never made) the tray
+    // menu's commands still work: the controller does what the bar would ask.
+    if (!g_pToolsLink)
+        return;
+    if (nID == ID_WHITEBOARD)
+        g_pToolsLink->OnWhiteboard();
+    else if (nID == ID_OSK)
+        g_pToolsLink->OnScreenKeyboard();
+    else if (nID == ID_DESKTOP_CLOCK)
+        g_pToolsLink->OnDesktopClock();
+    else if (nID == ID_ARROW_POINTER)
+        g_pToolsLink->OnArrowPoint();
+    else if (nID >= ID_CAPTURE_SCREEN && nID <= ID_CAPTURE_REGION)
+        g_pToolsLink->OnCaptureScreen(static_cast<int>(nID - ID_CAPTURE_SCREEN));
 }
 
 void CMainFrame::OnPointerCommand(UINT nID)

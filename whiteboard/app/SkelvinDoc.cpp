@@ -316,8 +316,9 @@ int CSkelvinDoc::GetCurrentPageIndex() const
 
 void CSkelvinDoc::SelectPage(int pageId)
 {
-    if (CFOMultiPageModel* pPage = m_pManager->FindPageById(pageId)) {
-        m_pManager->SetCurrentModel(pPage);
+    if (m_pManager->FindPageById(pageId)) {
+        // Activating tells the views, which then show the page.
+        m_pManager->ActivatePage(pageId);
         if (g_pToolsLink)
             g_pToolsLink->SetCurrentPage(pageId);
     }

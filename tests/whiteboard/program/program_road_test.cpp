@@ -1,0 +1,286 @@
+// The presenter's main road through the real Quorvin, with real input on the
+// X display: from a first start, the Whiteboard command shows a board page;
+// the key P arms the pen, the mouse draws a stroke, Save and Exit keep it, and
+// the next start reads it back and shows it.
+#include "QuorvinProcess.h"
+
+#include "ScratchFolder.h"
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/shapes/FOCompProperties.h"
+#include "whiteboard/app/SkelvinDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kWhiteboard = 34069;
+const UINT kFileSave = 57603;
+
+bool Exists(const CString& path)
+{
+    return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool HaveXdotool()
+{
+    return Exists(L"Z:\\usr\\bin\\xdotool");
+}
+
+// Runs a program of the X side (xdotool, import) and waits for its end.
+bool RunUnix(const std::wstring& arguments)
+{
+    std::wstring line = L"C:\\windows\\system32\\cmd.exe /c start /wait /unix " + arguments;
+    std::vector<wchar_t> buffer(line.begin(), line.end());
+    buffer.push_back(0);
+    STARTUPINFOW si = {sizeof(si)};
+    PROCESS_INFORMATION pi = {};
+    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
+                          &pi))
+        return false;
+    const bool ended = ::WaitForSingleObject(pi.hProcess, 10000) == WAIT_OBJECT_0;
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return ended;
+}
+
+bool Xdotool(const std::wstring& arguments)
+{
+    return RunUnix(L"/usr/bin/xdotool " + arguments);
+}
+
+std::wstring Num(int n)
+{
+    return std::to_wstring(n);
+}
+
+// The view the frame shows: its pane child.
+HWND ViewOf(HWND frame)
+{
+    return ::GetDlgItem(frame, 0xE900);
+}
+
+// Waits until the frame shows with its view.
+bool WaitShown(HWND frame)
+{
+    for (int i = 0; i < 200; ++i) {
+        HWND view = ViewOf(frame);
+        if (::IsWindowVisible(frame) && view && ::IsWindowVisible(view))
+            return true;
+        ::Sleep(50);
+    }
+    return false;
+}
+
+// What the X display shows, read back from a screenshot of its root window
+// (the pixels a user sees, whichever process painted them).
+class Screenshot
+{
+public:
+    bool Take()
+    {
+        wchar_t name[64];
+        swprintf(name, 64, L"/tmp/quorvin-road-%lu.ppm", ::GetCurrentProcessId());
+        const std::wstring unixPath = name;
+        std::wstring windowsPath = L"Z:" + unixPath;
+        for (wchar_t& c : windowsPath)
+            if (c == L'/')
+                c = L'\\';
+        ::DeleteFileW(windowsPath.c_str());
+        if (!RunUnix(L"/usr/bin/import -window root -depth 8 " + unixPath))
+            return false;
+        // The X side may still be writing the file: read until it is whole.
+        bool whole = false;
+        for (int i = 0; i < 100 && !whole; ++i) {
+            if (::GetFileAttributesW(windowsPath.c_str()) != INVALID_FILE_ATTRIBUTES)
+                whole = Parse(ReadWholeFile(windowsPath.c_str()));
+            if (!whole)
+                ::Sleep(50);
+        }
+        ::DeleteFileW(windowsPath.c_str());
+        return whole;
+    }
+    COLORREF At(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+            return CLR_INVALID;
+        const BYTE* p = &m_rgb[(size_t(y) * m_width + x) * 3];
+        return RGB(p[0], p[1], p[2]);
+    }
+    // Pixels on the row between x0 and x1 that are not white.
+    int InkedOnRow(int x0, int x1, int y) const
+    {
+        int inked = 0;
+        for (int x = x0; x <= x1; ++x)
+            if (At(x, y) != CLR_INVALID && At(x, y) != RGB(255, 255, 255))
+                ++inked;
+        return inked;
+    }
+
+private:
+    // "P6" width height 255, one white-space, then RGB rows.
+    bool Parse(const std::vector<BYTE>& bytes)
+    {
+        if (bytes.size() < 2 || bytes[0] != 'P' || bytes[1] != '6')
+            return false;
+        size_t at = 2;
+        int fields[3] = {};
+        for (int& field : fields) {
+            while (at < bytes.size() && isspace(bytes[at]))
+                ++at;
+            while (at < bytes.size() && isdigit(bytes[at]))
+                field = field * 10 + (bytes[at++] - '0');
+        }
+        ++at;
+        const size_t size = size_t(fields[0]) * fields[1] * 3;
+        if (fields[2] != 255 || size == 0 || bytes.size() < at + size)
+            return false;
+        m_width = fields[0];
+        m_height = fields[1];
+        m_rgb.assign(bytes.begin() + at, bytes.begin() + at + size);
+        return true;
+    }
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<BYTE> m_rgb;
+};
+
+// The drawn row carries the stroke (it wavers by one pixel: two rows), the
+// board above and below it is white.
+void ExpectStrokeShown(const RECT& drawn, const char* when)
+{
+    Screenshot shot;
+    ASSERT_TRUE(shot.Take()) << "no screenshot " << when;
+    const int length = drawn.right - drawn.left - 10;
+    const int inked = std::max(shot.InkedOnRow(drawn.left + 5, drawn.right - 5, drawn.top),
+                               shot.InkedOnRow(drawn.left + 5, drawn.right - 5, drawn.top + 1));
+    EXPECT_GT(inked, length / 2) << "the stroke is not shown " << when;
+    EXPECT_EQ(0, shot.InkedOnRow(drawn.left + 5, drawn.right - 5, drawn.top - 40)) << "no white board " << when;
+    EXPECT_EQ(0, shot.InkedOnRow(drawn.left + 5, drawn.right - 5, drawn.top + 40)) << "no white board " << when;
+}
+
+struct StoredStroke
+{
+    int strokes = 0;
+    std::vector<POINT> points;
+    COLORREF colour = 0;
+    int width = 0;
+};
+
+// The strokes of board page 1001 as the document classes read them.
+StoredStroke ReadStroke(const CString& path)
+{
+    StoredStroke stored;
+    CSkelvinDoc doc;
+    if (!doc.OnOpenDocument(path))
+        return stored;
+    CFOMultiPageModel* board = doc.GetManager()->FindPageById(1001);
+    if (!board)
+        return stored;
+    for (POSITION pos = board->GetShapes().GetHeadPosition(); pos;) {
+        CFOFreeLineShape* line = dynamic_cast<CFOFreeLineShape*>(board->GetShapes().GetNext(pos));
+        if (!line)
+            continue;
+        ++stored.strokes;
+        stored.points.clear();
+        for (int p = 0; p < line->GetPointCount(); ++p)
+            stored.points.push_back(line->GetPoint(p));
+        if (const CFOCompProperties* record = line->GetDefaultProperty()) {
+            stored.colour = record->GetPenColor();
+            stored.width = record->GetPenWidth();
+        }
+    }
+    return stored;
+}
+
+class QuorvinRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override { exe = QuorvinProcess::InstallIn(folder.Path(L"")); }
+    CString Profile() const { return folder.Path(L"Default.qvx"); }
+
+    ScratchFolder folder;
+    CString exe;
+};
+
+} // namespace
+
+TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
+{
+    if (!HaveXdotool())
+        GTEST_SKIP() << "xdotool is needed for real input on the X display";
+    RECT drawn = {};
+    {
+        QuorvinProcess quorvin;
+        ASSERT_TRUE(quorvin.Start(exe));
+        HWND frame = quorvin.WaitForFrame();
+        ASSERT_NE(nullptr, frame);
+        ASSERT_FALSE(Exists(Profile()));
+
+        // The tray menu's Whiteboard command: the first board page shows.
+        ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
+        ASSERT_TRUE(WaitShown(frame)) << "no board shown";
+        HWND view = ViewOf(frame);
+        ::Sleep(300);
+        RECT rc = {};
+        ::GetWindowRect(view, &rc);
+        const int x0 = rc.left + (rc.right - rc.left) / 4;
+        const int x1 = rc.left + (rc.right - rc.left) / 2;
+        const int y = rc.top + (rc.bottom - rc.top) / 2;
+        drawn = RECT{x0, y, x1, y};
+
+        // P with the pointer over the board arms the pen; the left button
+        // drags a stroke.
+        ASSERT_TRUE(Xdotool(L"mousemove " + Num(x0) + L" " + Num(y)));
+        ASSERT_TRUE(Xdotool(L"key p"));
+
+        ::Sleep(300);
+        std::wstring stroke = L"mousedown 1";
+        for (int x = x0; x <= x1; x += 10)
+            stroke += L" mousemove " + Num(x) + L" " + Num(y + ((x - x0) / 10 % 2)) + L" sleep 0.02";
+        stroke += L" mouseup 1";
+        ASSERT_TRUE(Xdotool(L"mousemove " + Num(x0) + L" " + Num(y) + L" " + stroke));
+        ::Sleep(500);
+        ExpectStrokeShown(drawn, "as drawn");
+
+        // The Save command of the File menu, then Exit from the tray menu.
+        ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
+        for (int i = 0; i < 100 && !Exists(Profile()); ++i)
+            ::Sleep(50);
+        EXPECT_TRUE(Exists(Profile())) << "Save wrote nothing";
+        EXPECT_EQ(1, ReadStroke(Profile()).strokes) << "Save left the stroke out";
+        EXPECT_EQ(0u, quorvin.Exit(frame));
+    }
+
+    // The stroke as stored: a free line along the dragged path, in the pen's
+    // colour and width, shown in that colour.
+    const StoredStroke stored = ReadStroke(Profile());
+    ASSERT_EQ(1, stored.strokes);
+    ASSERT_GE(stored.points.size(), 2u);
+    int left = stored.points.front().x, right = left;
+    for (const POINT& pt : stored.points) {
+        left = std::min(left, static_cast<int>(pt.x));
+        right = std::max(right, static_cast<int>(pt.x));
+    }
+    EXPECT_NEAR(drawn.right - drawn.left, right - left, 12);
+    EXPECT_GT(stored.width, 0);
+    EXPECT_NE(RGB(255, 255, 255), stored.colour);
+
+    // The next start shows the stroke on the board again.
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
+    ASSERT_TRUE(WaitShown(frame));
+    ::Sleep(500);
+    ExpectStrokeShown(drawn, "after the restart");
+    EXPECT_EQ(0u, quorvin.Exit(frame));
+    EXPECT_EQ(1, ReadStroke(Profile()).strokes);
+}
