@@ -37,7 +37,7 @@ void DeleteTasks(CObArray& tasks)
 } // namespace
 
 CSkelvinDoc::CSkelvinDoc()
-    : m_pManager(new CExtDataManager), m_nLastDrawTool(DefaultDrawTool), m_nLastBoardPage(0),
+    : m_nLastDrawTool(DefaultDrawTool), m_nLastBoardPage(0), m_pManager(new CExtDataManager),
       m_bReadFailed(FALSE), m_bOpenDamaged(FALSE)
 {
 }

@@ -56,7 +56,9 @@ Cost Decode(const Bytes& bytes, DWORD kind)
     const DWORD started = ::GetTickCount();
     CxImage image;
     const bool loaded = image.Decode(bytes.data(), bytes.size(), kind);
-    return {loaded, ::GetTickCount() - started, PeakPrivateBytes() - peak};
+    // Wine's peak can read lower than before: no growth, not a wrapped one.
+    const size_t after = PeakPrivateBytes();
+    return {loaded, ::GetTickCount() - started, after > peak ? after - peak : 0};
 }
 
 // An uncompressed 16 x 16 grey TIFF in one strip.
