@@ -8,3 +8,4 @@ IMainFrameLink* g_pMainFrameLink = nullptr;
 ITimerDisplayLink* g_pTimerDisplayLink = nullptr;
 std::map<int, int> g_mapToolUse;
 IDrawToolBarLink* g_pDrawToolBarLink = nullptr;
+IPointerPaneLink* g_pPointerPaneLink = nullptr;

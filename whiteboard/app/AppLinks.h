@@ -240,3 +240,20 @@ public:
 };
 
 extern IDrawToolBarLink* g_pDrawToolBarLink;
+
+
+// The desk bar's pointer pane, the whiteboard's client of the pointer program;
+// the desk bar and the frame pass the pointer-effect commands through it.
+class IPointerPaneLink
+{
+public:
+    virtual ~IPointerPaneLink() = default;
+    // 3, 2, 1: the effect types of commands 34099, 34120, 34121.
+    virtual void TogglePointerEffect(int nType) { (void)nType; }
+    virtual void OnMouseClicks() {}
+    virtual void OnKeystrokes() {}
+    virtual void OnLiveDrawing() {}
+    virtual void OnChangeSettings() {}
+};
+
+extern IPointerPaneLink* g_pPointerPaneLink;
