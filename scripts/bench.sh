@@ -27,6 +27,8 @@ else
 fi
 ((${#programs[@]})) || { echo "bench: no benchmark programs under $QV_BUILD/bench"; exit 2; }
 
+# A presenter's full-HD screen: the page benchmarks capture and draw at 1920 x 1080.
+export QV_XVFB_SCREEN="${QV_XVFB_SCREEN:-1920x1080x24}"
 source "$QV_ROOT/scripts/test-env.sh"
 echo "benchmarks in the Wine prefix $QV_WINEPREFIX on display $DISPLAY"
 

@@ -1,7 +1,8 @@
 # Sourced: X displays.
 #   qv_display_up: DISPLAY names a running X server.
 #   qv_start_xvfb: starts an Xvfb display of this script's own, sets DISPLAY
-#     and QV_XVFB_PID; the caller stops that process when it is done.
+#     and QV_XVFB_PID; the caller stops that process when it is done. Its
+#     screen is QV_XVFB_SCREEN (width x height x depth), 1280x800x24 unless set.
 qv_display_up() {
   local n="${DISPLAY:-}"; n="${n#*:}"; n="${n%%.*}"
   [[ -n "${DISPLAY:-}" && -S "/tmp/.X11-unix/X$n" ]]
@@ -19,7 +20,7 @@ qv_start_xvfb() {
     # Xvfb writes the display number to -displayfd once it takes connections;
     # when another run claimed the same number first, this one exits instead.
     : >"$ready"
-    Xvfb ":$n" -screen 0 1280x800x24 -noreset -nolisten tcp -displayfd 3 3>"$ready" \
+    Xvfb ":$n" -screen 0 "${QV_XVFB_SCREEN:-1280x800x24}" -noreset -nolisten tcp -displayfd 3 3>"$ready" \
       </dev/null >/dev/null 2>&1 7>&- 8>&- 9>&- &
     pid=$!
     while kill -0 "$pid" 2>/dev/null && [[ ! -s "$ready" ]]; do sleep 0.05; done

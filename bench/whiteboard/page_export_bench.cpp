@@ -1,0 +1,69 @@
+// The export of a page to a picture file: a 1920 x 1080 board of 10,000 pen
+// strokes written as PNG by the page view's export (render the page, hand
+// the pixels to the imaging layer, write), against the imaging layer's own
+// PNG write of the same pixels, in alternating rounds.
+#include "BenchReport.h"
+#include "PageViewHost.h"
+
+#include "imaging/Image.h"
+#include "whiteboard/app/PageImages.h"
+
+namespace {
+const int kRounds = 9;
+}
+
+int main()
+{
+    bench::PageViewHost host;
+    if (!host.Open(0, 0, 960, 700, 10000, 1920, 1080)) {
+        std::printf("the page view could not be made\n");
+        return 1;
+    }
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    const CString exported = CString(temp) + L"qv_export_bench_page.png";
+    const CString plain = CString(temp) + L"qv_export_bench_plain.png";
+
+    // The same pixels the export renders, once, for the imaging layer alone.
+    CBitmap bitmap;
+    CxImage image;
+    if (!host.View().RenderToBitmap(bitmap, nullptr) || !image.CreateFromHBITMAP((HBITMAP)bitmap.GetSafeHandle())) {
+        std::printf("the page could not be rendered\n");
+        return 1;
+    }
+    std::printf("page picture %u x %u\n", (unsigned)image.GetWidth(), (unsigned)image.GetHeight());
+    const DWORD png = CxImage::GetTypeIdFromName(L"png");
+
+    bool ok = true;
+    double render = 0;
+    const bench::Ratios r = bench::Interleave(
+        kRounds,
+        [&] {
+            const double t0 = bench::NowMs();
+            ok = ExportPage(&host.View(), exported) && ok;
+            return bench::NowMs() - t0;
+        },
+        [&] {
+            const double t0 = bench::NowMs();
+            ok = image.Save(plain, png) && ok;
+            return bench::NowMs() - t0;
+        });
+    // What the export spends before the imaging layer: drawing the page.
+    std::vector<double> renders;
+    for (int i = 0; i < 5; ++i) {
+        CBitmap again;
+        const double t0 = bench::NowMs();
+        host.View().RenderToBitmap(again, nullptr);
+        renders.push_back(bench::NowMs() - t0);
+    }
+    render = bench::Quantile(renders, 0.5);
+    ::DeleteFileW(exported);
+    ::DeleteFileW(plain);
+
+    bench::Describe("PNG export of a 10,000-stroke 1920x1080 page against the imaging layer's PNG write", r);
+    std::printf("drawing the page alone: %.1f ms (median of 5)%s\n", render, ok ? "" : "; a write FAILED");
+    bench::RatioMetrics("page_export_png_vs_imaging", r, "<=", 1.5);
+    bench::Metric("page_export_png", bench::Quantile(r.a, 0.5), "ms", ">=", 0);
+    bench::Metric("page_export_imaging_png_floor", bench::Quantile(r.b, 0.5), "ms", ">=", 0);
+    return ok ? 0 : 1;
+}

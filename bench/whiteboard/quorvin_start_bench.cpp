@@ -1,0 +1,276 @@
+// How long the real Quorvin takes to start, against the least a Windows
+// program can do: a program that registers a class, opens one window, paints
+// it and enters its message loop (this benchmark started again with
+// "--window"). Each start counts from CreateProcess until the program's
+// window answers the instance-search message: Quorvin answers it only once
+// its start-up has run (the profile read, the frame created, the tray icon
+// added) and its message loop turns; the minimal program once its window
+// has painted and its loop turns.
+//
+// Three kinds of start alternate in every round, in a rotating order: the
+// minimal program, Quorvin with no profile, and Quorvin with a
+// "Default.qvx" of 200 pages and 100,000 strokes. Each Quorvin start is
+// ended with its Exit command before the next starts (one instance at a
+// time), outside the timing.
+#include "BenchReport.h"
+
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/model/FOMultiPageModel.h"
+#include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/app/ExtDataManager.h"
+#include "whiteboard/app/SkelvinDoc.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kRounds = 12;
+const UINT kExit = 57665;
+const wchar_t kSearchName[] = L"SKELVINFIND-46E5F037-5C31-4fbf-8265-2F0AA7A4A547";
+
+UINT SearchMessage()
+{
+    static const UINT message = ::RegisterWindowMessageW(kSearchName);
+    return message;
+}
+
+// --- the minimal program ---
+
+LRESULT CALLBACK MinimalProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == SearchMessage())
+        return SearchMessage();
+    switch (msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(hwnd, &ps);
+        ::FillRect(dc, &ps.rcPaint, (HBRUSH)::GetStockObject(WHITE_BRUSH));
+        ::EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_CLOSE:
+        ::DestroyWindow(hwnd);
+        return 0;
+    case WM_DESTROY:
+        ::PostQuitMessage(0);
+        return 0;
+    default:
+        return ::DefWindowProcW(hwnd, msg, wp, lp);
+    }
+}
+
+int RunMinimalWindow()
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = MinimalProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = L"QvMinimalWindow";
+    ::RegisterClassW(&wc);
+    HWND hwnd = ::CreateWindowExW(0, wc.lpszClassName, L"minimal", WS_OVERLAPPEDWINDOW, 100, 100, 640, 480, nullptr,
+                                  nullptr, wc.hInstance, nullptr);
+    if (!hwnd)
+        return 1;
+    ::ShowWindow(hwnd, SW_SHOW);
+    ::UpdateWindow(hwnd);
+    MSG msg;
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+// --- starting and timing ---
+
+struct Search
+{
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK FindAnswering(HWND hwnd, LPARAM lp)
+{
+    Search* s = reinterpret_cast<Search*>(lp);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != s->pid)
+        return TRUE;
+    DWORD_PTR answer = 0;
+    if (::SendMessageTimeoutW(hwnd, SearchMessage(), 0, 0, SMTO_ABORTIFHUNG, 2000, &answer) &&
+        answer == SearchMessage()) {
+        s->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+CString WindowsPath(const char* unixPath)
+{
+    CString path = unixPath[0] == '/' ? L"Z:" : L"";
+    for (const char* p = unixPath; *p; ++p)
+        path += (*p == '/') ? L'\\' : static_cast<wchar_t>(*p);
+    return path;
+}
+
+// Starts exe in folder and returns the milliseconds until its window
+// answered (a negative number when it never did), then ends it with
+// closeCommand posted to that window (WM_CLOSE when 0).
+double TimedStart(const CString& exe, const CString& args, const CString& folder, UINT closeCommand)
+{
+    CString line = L"\"" + exe + L"\"";
+    if (!args.IsEmpty())
+        line += L" " + args;
+    std::vector<wchar_t> buffer((LPCWSTR)line, (LPCWSTR)line + line.GetLength() + 1);
+    STARTUPINFOW si = {sizeof si};
+    PROCESS_INFORMATION pi = {};
+    const double t0 = bench::NowMs();
+    if (!::CreateProcessW(exe, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &si, &pi))
+        return -1;
+    Search s = {pi.dwProcessId, nullptr};
+    double ms = -1;
+    while (bench::NowMs() - t0 < 30000) {
+        ::EnumWindows(FindAnswering, reinterpret_cast<LPARAM>(&s));
+        if (s.found) {
+            ms = bench::NowMs() - t0;
+            break;
+        }
+        if (::WaitForSingleObject(pi.hProcess, 1) == WAIT_OBJECT_0)
+            break;
+    }
+    if (s.found) {
+        if (closeCommand)
+            ::PostMessageW(s.found, WM_COMMAND, closeCommand, 0);
+        else
+            ::PostMessageW(s.found, WM_CLOSE, 0, 0);
+    }
+    if (::WaitForSingleObject(pi.hProcess, 60000) != WAIT_OBJECT_0) {
+        ::TerminateProcess(pi.hProcess, 99);
+        ::WaitForSingleObject(pi.hProcess, 5000);
+        ms = -1;
+    }
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return ms;
+}
+
+CString MakeFolder(const CString& name)
+{
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    const CString folder = CString(temp) + name;
+    ::CreateDirectoryW(folder, nullptr);
+    return folder;
+}
+
+// 200 pages of 500 strokes of 24 points each.
+bool WriteBigProfile(const CString& path)
+{
+    CSkelvinDoc doc;
+    if (!doc.OnNewDocument())
+        return false;
+    CExtDataManager* manager = doc.GetManager();
+    while (manager->GetPageCount() < 200)
+        manager->AddNewPage(CString());
+    int seed = 0;
+    for (POSITION pos = manager->GetPages().GetHeadPosition(); pos;) {
+        CFOMultiPageModel* page = manager->GetPages().GetNext(pos);
+        for (int i = 0; i < 500; ++i, ++seed) {
+            POINT pts[24];
+            const int x = (i % 20) * 60, y = (i / 20) * 30;
+            for (int k = 0; k < 24; ++k)
+                pts[k] = {x + k * 2, y + ((k * 7 + seed) % 13) - 6};
+            CFOFreeLineShape* stroke = new CFOFreeLineShape;
+            stroke->AddRef();
+            stroke->SetPointArray(pts, 24);
+            page->InsertShape(stroke);
+            stroke->Release();
+        }
+        page->ClearUndoRedo();
+    }
+    return doc.OnSaveDocument(path) != FALSE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--window") == 0)
+        return RunMinimalWindow();
+
+    wchar_t self[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const CString emptyFolder = MakeFolder(L"qv_start_bench_empty");
+    const CString bigFolder = MakeFolder(L"qv_start_bench_big");
+    const CString emptyExe = emptyFolder + L"\\Quorvin.exe";
+    const CString bigExe = bigFolder + L"\\Quorvin.exe";
+    const CString emptyProfile = emptyFolder + L"\\Default.qvx";
+    const CString bigProfile = bigFolder + L"\\Default.qvx";
+    if (!::CopyFileW(WindowsPath(QUORVIN_EXE), emptyExe, FALSE) ||
+        !::CopyFileW(WindowsPath(QUORVIN_EXE), bigExe, FALSE)) {
+        std::printf("Quorvin.exe could not be copied\n");
+        return 1;
+    }
+    CCoreVantor::GetInstance().m_strDataFolder = bigFolder + L"\\";
+    if (!WriteBigProfile(bigProfile)) {
+        std::printf("the 200-page profile could not be written\n");
+        return 1;
+    }
+    const CString savedBig = bigFolder + L"\\Default.qvx.keep";
+    ::CopyFileW(bigProfile, savedBig, FALSE);
+
+    // One start of each before anything counts: the system's files are then
+    // as warm for the first round as for the last.
+    TimedStart(self, L"--window", emptyFolder, 0);
+    TimedStart(emptyExe, L"", emptyFolder, kExit);
+    TimedStart(bigExe, L"", bigFolder, kExit);
+
+    std::vector<double> minimal, empty, big, ratios, extras;
+    bool ok = true;
+    for (int round = 0; round < kRounds; ++round) {
+        double t[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            const int which = (round + k) % 3;
+            if (which == 0) {
+                t[0] = TimedStart(self, L"--window", emptyFolder, 0);
+            } else if (which == 1) {
+                ::DeleteFileW(emptyProfile); // an exit writes the profile
+                t[1] = TimedStart(emptyExe, L"", emptyFolder, kExit);
+            } else {
+                ::CopyFileW(savedBig, bigProfile, FALSE);
+                t[2] = TimedStart(bigExe, L"", bigFolder, kExit);
+            }
+        }
+        if (t[0] <= 0 || t[1] <= 0 || t[2] <= 0) {
+            std::printf("round %d: a start failed (%.1f, %.1f, %.1f ms)\n", round, t[0], t[1], t[2]);
+            ok = false;
+            continue;
+        }
+        minimal.push_back(t[0]);
+        empty.push_back(t[1]);
+        big.push_back(t[2]);
+        ratios.push_back(t[1] / t[0]);
+        extras.push_back((t[2] - t[1]) / 1000.0);
+    }
+    ::DeleteFileW(emptyProfile);
+    ::DeleteFileW(bigProfile);
+    ::DeleteFileW(savedBig);
+
+    bench::Ratios r;
+    r.perRound = ratios;
+    r.a = empty;
+    r.b = minimal;
+    bench::Describe("Quorvin's start (no profile) against a minimal one-window program", r);
+    std::printf("median starts: minimal window %.1f ms, Quorvin %.1f ms, Quorvin with 200 pages and 100,000 strokes "
+                "%.1f ms; per-round extra of the big profile: median %.3f s (quartiles %.3f..%.3f)\n",
+                bench::Quantile(minimal, 0.5), bench::Quantile(empty, 0.5), bench::Quantile(big, 0.5),
+                bench::Quantile(extras, 0.5), bench::Quantile(extras, 0.25), bench::Quantile(extras, 0.75));
+    bench::RatioMetrics("quorvin_start_vs_minimal_window", r, "<=", 1.5);
+    bench::Metric("quorvin_start_big_profile_extra", bench::Quantile(extras, 0.5), "s", "<=", 0.5);
+    bench::Metric("quorvin_start_minimal_window_floor", bench::Quantile(minimal, 0.5), "ms", ">=", 0);
+    return ok ? 0 : 1;
+}
