@@ -10,7 +10,37 @@
 
 namespace {
 const int kRounds = 9;
+
+// The page's strokes drawn with nothing but GDI: a pen of each stroke's
+// colour and width and one polyline, on a white 1920 x 1080 bitmap. What any
+// program pays to draw these pixels here.
+double DrawWithGdiAlone(CFODataModel* page)
+{
+    const double t0 = bench::NowMs();
+    HDC screen = ::GetDC(nullptr);
+    HDC mem = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 1920, 1080);
+    HGDIOBJ oldBitmap = ::SelectObject(mem, bitmap);
+    RECT all = {0, 0, 1920, 1080};
+    ::FillRect(mem, &all, (HBRUSH)::GetStockObject(WHITE_BRUSH));
+    CArray<CPoint> points;
+    for (POSITION pos = page->GetShapes().GetHeadPosition(); pos;) {
+        CFODrawShape* shape = page->GetShapes().GetNext(pos);
+        const CFOCompProperties* record = shape->GetDefaultProperty();
+        shape->GetPoints(points);
+        HPEN pen = ::CreatePen(PS_SOLID, record ? record->GetPenWidth() : 1, record ? record->GetPenColor() : 0);
+        HGDIOBJ oldPen = ::SelectObject(mem, pen);
+        ::Polyline(mem, points.GetData(), (int)points.GetSize());
+        ::SelectObject(mem, oldPen);
+        ::DeleteObject(pen);
+    }
+    ::SelectObject(mem, oldBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(mem);
+    ::ReleaseDC(nullptr, screen);
+    return bench::NowMs() - t0;
 }
+} // namespace
 
 int main()
 {
@@ -57,13 +87,18 @@ int main()
         renders.push_back(bench::NowMs() - t0);
     }
     render = bench::Quantile(renders, 0.5);
+    std::vector<double> gdi;
+    for (int i = 0; i < 5; ++i)
+        gdi.push_back(DrawWithGdiAlone(host.View().GetModel()));
     ::DeleteFileW(exported);
     ::DeleteFileW(plain);
 
     bench::Describe("PNG export of a 10,000-stroke 1920x1080 page against the imaging layer's PNG write", r);
-    std::printf("drawing the page alone: %.1f ms (median of 5)%s\n", render, ok ? "" : "; a write FAILED");
+    std::printf("drawing the page alone: %.1f ms; the same strokes with GDI alone: %.1f ms (medians of 5)%s\n", render,
+                bench::Quantile(gdi, 0.5), ok ? "" : "; a write FAILED");
     bench::RatioMetrics("page_export_png_vs_imaging", r, "<=", 1.5);
     bench::Metric("page_export_png", bench::Quantile(r.a, 0.5), "ms", ">=", 0);
     bench::Metric("page_export_imaging_png_floor", bench::Quantile(r.b, 0.5), "ms", ">=", 0);
+    bench::Metric("page_export_gdi_strokes_floor", bench::Quantile(gdi, 0.5), "ms", ">=", 0);
     return ok ? 0 : 1;
 }

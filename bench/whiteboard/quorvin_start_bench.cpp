@@ -220,6 +220,21 @@ int main(int argc, char** argv)
         std::printf("the 200-page profile could not be written\n");
         return 1;
     }
+    // What reading that profile costs in this process alone: the part of the
+    // extra start time that is the document's own.
+    std::vector<double> reads;
+    for (int i = 0; i < 3; ++i) {
+        CSkelvinDoc* doc = new CSkelvinDoc;
+        const double t0 = bench::NowMs();
+        const BOOL read = doc->OnOpenDocument(bigProfile);
+        reads.push_back(bench::NowMs() - t0);
+        delete doc;
+        if (!read) {
+            std::printf("the 200-page profile could not be read back\n");
+            return 1;
+        }
+    }
+    const double readMs = bench::Quantile(reads, 0.5);
     const CString savedBig = bigFolder + L"\\Default.qvx.keep";
     ::CopyFileW(bigProfile, savedBig, FALSE);
 
@@ -271,6 +286,8 @@ int main(int argc, char** argv)
                 bench::Quantile(extras, 0.5), bench::Quantile(extras, 0.25), bench::Quantile(extras, 0.75));
     bench::RatioMetrics("quorvin_start_vs_minimal_window", r, "<=", 1.5);
     bench::Metric("quorvin_start_big_profile_extra", bench::Quantile(extras, 0.5), "s", "<=", 0.5);
+    std::printf("reading the big profile alone (in this process): %.1f ms\n", readMs);
+    bench::Metric("quorvin_start_big_profile_read_alone", readMs / 1000.0, "s", ">=", 0);
     bench::Metric("quorvin_start_minimal_window_floor", bench::Quantile(minimal, 0.5), "ms", ">=", 0);
     return ok ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/FFileVantor.h"
 #include "foundation/Guarded.h"
+#include "foundation/InetAddress.h"
 #include "foundation/UiLanguage.h"
 #include "whiteboard/app/AboutSkelvin.h"
 #include "whiteboard/app/AppLinks.h"
@@ -17,6 +18,32 @@ BOOL ReadDword(HKEY key, LPCWSTR name, DWORD& target)
     DWORD size = sizeof value;
     if (RegQueryValueExW(key, name, nullptr, &type, (LPBYTE)&value, &size) != ERROR_SUCCESS
         || type != REG_DWORD || size != sizeof value)
+        return FALSE;
+    target = value;
+    return TRUE;
+}
+
+const wchar_t kBuiltInUpdateAddress[] = L"https://www.morvane.example/quorvin/update.ini";
+const wchar_t kBuiltInWebPage[] = L"https://www.morvane.example/quorvin/";
+
+// A web address setting of the open key. FALSE when the value is there but
+// is not an http or https address; the target is then left alone, as it is
+// when the value is missing.
+BOOL ReadWebAddress(HKEY key, LPCWSTR name, CString& target)
+{
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ || size == 0
+        || size > 4096)
+        return TRUE;
+    CString value;
+    LPWSTR buffer = value.GetBuffer((int)(size / sizeof(wchar_t)) + 1);
+    const LONG read = RegQueryValueExW(key, name, nullptr, &type, (LPBYTE)buffer, &size);
+    buffer[size / sizeof(wchar_t)] = 0;
+    value.ReleaseBuffer();
+    if (read != ERROR_SUCCESS)
+        return TRUE;
+    if (!IsWebAddress(value))
         return FALSE;
     target = value;
     return TRUE;
@@ -39,7 +66,8 @@ CString GalleryIn(const CString& programFolder)
 
 } // namespace
 
-CCoreVantor::CCoreVantor() : m_nTabletPC(0)
+CCoreVantor::CCoreVantor()
+    : m_strUpdateAddress(kBuiltInUpdateAddress), m_strWebPage(kBuiltInWebPage), m_nTabletPC(0)
 {
     InitializeCriticalSection(&m_balloonLock);
     CBalloonKeeper::Register();
@@ -102,9 +130,30 @@ BOOL CCoreVantor::InitializeIn(const CString& programFolder)
         m_strDataFolder = m_strProgramFolder;
         m_option.m_strGallery = GalleryIn(m_strProgramFolder);
         m_option.Load(m_strDataFolder);
+        ReadWebSettings();
         if (!FolderExists(m_option.m_strGallery))
             m_option.m_strGallery = GalleryIn(m_strProgramFolder);
         return TRUE;
+    });
+}
+
+void CCoreVantor::ReadWebSettings()
+{
+    Guarded(L"CCoreVantor", L"ReadWebSettings", [&] {
+        m_strUpdateAddress = kBuiltInUpdateAddress;
+        m_strWebPage = kBuiltInWebPage;
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Quorvin", 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return;
+        for (LPCWSTR name : {L"UpdateAddress", L"WebPage"}) {
+            CString& target = wcscmp(name, L"WebPage") == 0 ? m_strWebPage : m_strUpdateAddress;
+            if (!ReadWebAddress(key, name, target)) {
+                CString text;
+                text.Format(L"The setting %s is not a web address and was not used.", name);
+                Log(LogOtherError, text, L"CCoreVantor", L"ReadWebSettings");
+            }
+        }
+        RegCloseKey(key);
     });
 }
 

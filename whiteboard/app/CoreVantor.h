@@ -42,11 +42,18 @@ public:
     void GetBalloonContent(int kind, UINT& icon, CString& title, CString& text);
     // The About box, modal.
     void ShowAboutBox();
+    // The maker's addresses from the machine's settings: the string values
+    // "UpdateAddress" (the update information file) and "WebPage" (the
+    // product's web page, also the download page) of HKLM\SOFTWARE\Quorvin.
+    // Only web addresses are taken; anything else keeps the built-in one.
+    void ReadWebSettings();
 
     CSkelvinOption m_option;
     CString m_strHelpFile;
     CString m_strProgramFolder; // with a trailing backslash
     CString m_strDataFolder;    // "AppOption.data" and "Default.qvx" live here
+    CString m_strUpdateAddress;
+    CString m_strWebPage;
     int m_nTabletPC;
 
 private:

@@ -3,8 +3,10 @@
 #include "engine/model/FOFormProperties.h"
 #include "engine/view/FOMultiPageView.h"
 #include "foundation/FileMapping.h"
+#include "foundation/DlgUpgrade.h"
 #include "foundation/Guarded.h"
 #include "foundation/Monitors.h"
+#include "foundation/ShellOpen.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DocTemplate.h"
 #include "framework/WinApp.h"
@@ -16,6 +18,7 @@
 #include "whiteboard/app/PageImages.h"
 #include "whiteboard/app/SkelvinApp.h"
 #include "whiteboard/app/SkelvinDoc.h"
+#include "whiteboard/app/UpdateCheck.h"
 #include "whiteboard/app/WorkMonitor.h"
 #include "whiteboard/res/FrameRes.h"
 
@@ -74,7 +77,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_DISPLAYCHANGE()
     ON_WM_HOTKEY()
     ON_MESSAGE(WM_TRAY_NOTIFY, &CMainFrame::OnTrayNotify)
-    ON_MESSAGE(3024, &CMainFrame::OnUpdateNotice)
+    ON_MESSAGE(3024, &CMainFrame::OnUpdateVersion)
     ON_MESSAGE(3025, &CMainFrame::OnUpdateNotice)
     ON_MESSAGE(1218, &CMainFrame::OnColorBar)
     ON_COMMAND(ID_SHOW_DRAW_TOOLBAR, &CMainFrame::OnShowDrawToolBar)
@@ -112,6 +115,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_EXPORT_PAGE, &CMainFrame::OnUpdateExport)
     ON_COMMAND(ID_SAVE_TO_BOARD, &CMainFrame::OnSaveToBoard)
     ON_UPDATE_COMMAND_UI(ID_SAVE_TO_BOARD, &CMainFrame::OnUpdateSaveToBoard)
+    ON_COMMAND(ID_CHECK_UPGRADE, &CMainFrame::OnCheckUpgrade)
+    ON_COMMAND(ID_WEB_PAGE, &CMainFrame::OnWebPage)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -347,6 +352,8 @@ void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam)
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == 2)
+        UpdateCheckStart();
     if (nIDEvent == 1 || nIDEvent == 2)
         KillTimer(nIDEvent);
     CFrameWnd::OnTimer(nIDEvent);
@@ -368,6 +375,54 @@ void CMainFrame::OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2)
 
 LRESULT CMainFrame::OnUpdateNotice(WPARAM, LPARAM)
 {
+    return 0;
+}
+
+// --- update check and web page ---
+
+void CMainFrame::UpdateCheckStart()
+{
+    Guarded(L"CMainFrame", L"UpdateCheckStart", [&] {
+        CAutoUpdate& checker = TheUpdateChecker();
+        checker.m_hOwner = m_hWnd;
+        checker.Check(TRUE, kUpdateEdition, CCoreVantor::GetInstance().m_strUpdateAddress, RunningVersionText());
+    });
+}
+
+void CMainFrame::OnCheckUpgrade()
+{
+    KillTimer(2);
+    m_bManualUpdate = 1;
+    UpdateCheckStart();
+}
+
+void CMainFrame::OnWebPage()
+{
+    ShellOpen(m_hWnd, CCoreVantor::GetInstance().m_strWebPage, ShellOpenExecute);
+}
+
+LRESULT CMainFrame::OnUpdateVersion(WPARAM, LPARAM)
+{
+    Guarded(L"CMainFrame", L"OnUpdateVersion", [&] {
+        const BOOL manual = m_bManualUpdate;
+        m_bManualUpdate = 0;
+        CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
+        const CAutoUpdate& checker = TheUpdateChecker();
+        if (!ShouldOfferUpgrade(checker, manual, option.m_strUpdateVersion))
+            return;
+        CDlgUpgrade dialog(this);
+        dialog.m_strProductName = kUpdateEdition;
+        // The file's own page only over HTTPS; never its version file.
+        dialog.m_strUpgradeLink =
+            SecureDownloadPage(checker.m_strUpgradeLink, CCoreVantor::GetInstance().m_strWebPage);
+        dialog.m_strHistoryLink = checker.m_strHistoryLink;
+        dialog.m_strFeeText = checker.m_strUpgradeFee;
+        dialog.m_bCloseOnLink = TRUE;
+        dialog.m_hIcon = ::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(2));
+        dialog.DoModal();
+        if (dialog.m_bSkip)
+            option.m_strUpdateVersion = checker.m_strLatestVersion;
+    });
     return 0;
 }
 

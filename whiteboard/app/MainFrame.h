@@ -44,6 +44,10 @@ public:
     CMenu& GetMainMenu() { return m_menuMain; }
     HWND GetPageCombo() const { return m_hPageCombo; }
 
+    // Starts the update check on its worker thread with this frame as the
+    // owner of its messages.
+    void UpdateCheckStart();
+
     // The prompt of a command: its language string up to the first line break.
     CString GetMessageString(UINT nID) const;
     // Start, New and Open never show the frame: the layouts do.
@@ -105,6 +109,10 @@ protected:
     afx_msg void OnSaveToBoard();
     afx_msg void OnUpdateSaveToBoard(CCmdUI* pCmdUI);
     afx_msg void OnUpdateMagnifier(CCmdUI* pCmdUI);
+    afx_msg void OnCheckUpgrade();
+    afx_msg void OnWebPage();
+    // A newer version found: the "New Version Available!" dialog.
+    afx_msg LRESULT OnUpdateVersion(WPARAM wParam, LPARAM lParam);
 
     // The page becomes current in the manager and for the tools controller.
     void MakeCurrent(int nPageId);

@@ -149,6 +149,9 @@ BOOL CSkelvinApp::InitInstance()
         g_pDeskBarLink->SetAutoHide(TRUE);
         ::SetActiveWindow(g_pDeskBarLink->GetDeskBarWnd());
     }
+    // The update check waits until the presenter's first moments are over.
+    if (option.m_bCheckUpdate)
+        pFrame->SetTimer(2, 10000, nullptr);
     return TRUE;
 }
 
