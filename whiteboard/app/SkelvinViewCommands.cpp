@@ -8,6 +8,7 @@
 #include "framework/CmdUI.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/app/DlgResizeCanvas.h"
 #include "whiteboard/res/SkelvinViewRes.h"
 
 #include <commdlg.h>
@@ -230,8 +231,19 @@ void CSkelvinView::OnShortcutKeys()
 
 void CSkelvinView::OnPageSize()
 {
-    // The canvas dialog belongs to the small dialogs; without it the
-    // command has nothing to ask.
+    // The screen page always covers the working monitor: it has no size of
+    // its own to choose.
+    if (!m_pModel || IsScreenPage())
+        return;
+    const CRect canvas = m_pModel->GetCanvasRect();
+    CDlgResizeCanvas dialog(this);
+    dialog.m_nWidth = canvas.Width();
+    dialog.m_nHeight = canvas.Height();
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pModel->SetCanvasRect(CRect(0, 0, dialog.m_nWidth, dialog.m_nHeight));
+    UpdateScrollLayout();
+    m_pModel->SetModifiedFlag(TRUE);
 }
 
 void CSkelvinView::OnUpdateSaveToBoard(CCmdUI* pCmdUI)

@@ -6,15 +6,35 @@
 #include "engine/model/FOFormProperties.h"
 #include "engine/model/FOMultiPageModel.h"
 #include "foundation/Guarded.h"
+#include "foundation/UiLanguage.h"
 #include "foundation/PumpMessages.h"
 #include "framework/ResourceHandle.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/app/DlgTips.h"
 #include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/OBackShape.h"
 #include "whiteboard/res/SkelvinViewRes.h"
 
 namespace {
+
+const wchar_t kLeaveDrawingTip[] =
+    L"1. Press Escape key to switch to select mode, press Escape again to clear all and exit. \n"
+    L"2. Or press right mouse button to exit but drawings remained.\n"
+    L"3. Or press the Screen Drawing Toggle Hotkey (Default Alt+2).\n"
+    L"4. Or click the Windows/Drawing button on the tool box.";
+
+// How to leave drawing mode, told once a run until the presenter asks not
+// to be told again.
+void ShowLeaveDrawingTip(CWnd* pParent, CSkelvinOption& options)
+{
+    CDlgTips dialog(pParent);
+    dialog.m_strTip = LangGetTextEx(L"161", kLeaveDrawingTip);
+    dialog.m_strCaption = LangGetText(L"162", L"How to Exit Drawing Mode?");
+    dialog.DoModal();
+    if (dialog.m_nDontPrompt)
+        options.DisableTip(TipLeaveDrawing);
+}
 CSkelvinOption& Options()
 {
     return CCoreVantor::GetInstance().m_option;
@@ -135,6 +155,8 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
             else if (zoomKind == 1)
                 OnZoomRect();
         }
+        if (mode == DisplayDrawing && IsScreenPage() && options.CanShowTip(TipLeaveDrawing))
+            ShowLeaveDrawingTip(this, options);
         RedrawBackBuffer(TRUE, 0);
         UpdateWindow();
         return TRUE;

@@ -65,6 +65,9 @@ protected:
         Options().SetDefaults();
         Options().m_nBrushKind = 1;
         Options().ResetShownTips();
+        // The leave-drawing tip is modal: it counts as shown in this run, so
+        // that only the tests of the tip meet it.
+        Options().CanShowTip(TipLeaveDrawing);
         CSkelvinView::SetColourIndex(0);
         CSkelvinView::SetStickyTool(FALSE);
         ASSERT_TRUE(m_doc.OnNewDocument());
