@@ -30,6 +30,8 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 namespace {
 
 const UINT WM_OPEN_PENDING_FILE = WM_APP + 0x2034;
+// Sent by the tool bars when one of them gives up the activation.
+const UINT g_nToolbarDeactiveMessage = ::RegisterWindowMessageW(L"BCGM_TOOLBARDEACTIVE");
 const int kPageBarHeight = 30;
 const int kPageComboWidth = 50;
 
@@ -68,6 +70,7 @@ CString ReadHandedOverPath()
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_REGISTERED_MESSAGE(g_nInstanceSearchMessage, &CMainFrame::OnInstanceSearch)
+    ON_REGISTERED_MESSAGE(g_nToolbarDeactiveMessage, &CMainFrame::OnToolbarDeactive)
     ON_MESSAGE(WM_SKELVIN_OPENFILE, &CMainFrame::OnOpenFileHandedOver)
     ON_MESSAGE(WM_OPEN_PENDING_FILE, &CMainFrame::OnOpenPendingFile)
     ON_WM_CLOSE()
@@ -375,6 +378,14 @@ void CMainFrame::OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2)
 
 LRESULT CMainFrame::OnUpdateNotice(WPARAM, LPARAM)
 {
+    return 0;
+}
+
+LRESULT CMainFrame::OnToolbarDeactive(WPARAM, LPARAM)
+{
+    // A tool bar that took the activation may have covered the ink layer.
+    if (g_pViewLink)
+        g_pViewLink->ReattachInkOverlay();
     return 0;
 }
 

@@ -113,6 +113,7 @@ protected:
     afx_msg void OnWebPage();
     // A newer version found: the "New Version Available!" dialog.
     afx_msg LRESULT OnUpdateVersion(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToolbarDeactive(WPARAM wParam, LPARAM lParam);
 
     // The page becomes current in the manager and for the tools controller.
     void MakeCurrent(int nPageId);
