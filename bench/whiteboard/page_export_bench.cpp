@@ -14,7 +14,7 @@ const int kRounds = 9;
 // The page's strokes drawn with nothing but GDI: a pen of each stroke's
 // colour and width and one polyline, on a white 1920 x 1080 bitmap. What any
 // program pays to draw these pixels here.
-double DrawWithGdiAlone(CFODataModel* page)
+double DrawWithGdiAlone(CFODataModel* page, bool saveEachStroke)
 {
     const double t0 = bench::NowMs();
     HDC screen = ::GetDC(nullptr);
@@ -29,9 +29,13 @@ double DrawWithGdiAlone(CFODataModel* page)
         const CFOCompProperties* record = shape->GetDefaultProperty();
         shape->GetPoints(points);
         HPEN pen = ::CreatePen(PS_SOLID, record ? record->GetPenWidth() : 1, record ? record->GetPenColor() : 0);
+        if (saveEachStroke)
+            ::SaveDC(mem);
         HGDIOBJ oldPen = ::SelectObject(mem, pen);
         ::Polyline(mem, points.GetData(), (int)points.GetSize());
         ::SelectObject(mem, oldPen);
+        if (saveEachStroke)
+            ::RestoreDC(mem, -1);
         ::DeleteObject(pen);
     }
     ::SelectObject(mem, oldBitmap);
@@ -87,15 +91,20 @@ int main()
         renders.push_back(bench::NowMs() - t0);
     }
     render = bench::Quantile(renders, 0.5);
-    std::vector<double> gdi;
-    for (int i = 0; i < 5; ++i)
-        gdi.push_back(DrawWithGdiAlone(host.View().GetModel()));
+    // The same, with the device context saved and restored around each
+    // stroke, as the shapes' drawing does.
+    std::vector<double> gdi, gdiSaving;
+    for (int i = 0; i < 5; ++i) {
+        gdi.push_back(DrawWithGdiAlone(host.View().GetModel(), false));
+        gdiSaving.push_back(DrawWithGdiAlone(host.View().GetModel(), true));
+    }
     ::DeleteFileW(exported);
     ::DeleteFileW(plain);
 
     bench::Describe("PNG export of a 10,000-stroke 1920x1080 page against the imaging layer's PNG write", r);
-    std::printf("drawing the page alone: %.1f ms; the same strokes with GDI alone: %.1f ms (medians of 5)%s\n", render,
-                bench::Quantile(gdi, 0.5), ok ? "" : "; a write FAILED");
+    std::printf("drawing the page alone: %.1f ms; the same strokes with GDI alone: %.1f ms, with a saved and restored "
+                "device context per stroke %.1f ms (medians of 5)%s\n",
+                render, bench::Quantile(gdi, 0.5), bench::Quantile(gdiSaving, 0.5), ok ? "" : "; a write FAILED");
     bench::RatioMetrics("page_export_png_vs_imaging", r, "<=", 1.5);
     bench::Metric("page_export_png", bench::Quantile(r.a, 0.5), "ms", ">=", 0);
     bench::Metric("page_export_imaging_png_floor", bench::Quantile(r.b, 0.5), "ms", ">=", 0);
