@@ -28,7 +28,7 @@
 
 namespace {
 
-const int kRounds = 12;
+const int kRounds = 20;
 const UINT kExit = 57665;
 const wchar_t kSearchName[] = L"SKELVINFIND-46E5F037-5C31-4fbf-8265-2F0AA7A4A547";
 
