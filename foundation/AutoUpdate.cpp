@@ -103,12 +103,19 @@ int CAutoUpdate::Check(BOOL onWorkerThread, LPCWSTR section, LPCWSTR address, LP
 
         if (!onWorkerThread) {
             Run();
+            PostPending();
             return m_nNewer;
         }
         const int newerBefore = m_nNewer;
         m_worker = std::thread([this] {
             Run();
+            // Free before the owner hears of the result: an owner that starts
+            // the next check on the message must not find this one running.
+            std::vector<UINT> pending;
+            pending.swap(m_pending);
             m_busy = false;
+            for (UINT message : pending)
+                Post(message);
         });
         clear.Keep();
         return newerBefore;
@@ -155,7 +162,7 @@ void CAutoUpdate::Evaluate(LPCWSTR iniPath)
         ReadInto(iniPath, m_strSection, L"UpgradeLink", m_strUpgradeLink);
         ReadInto(iniPath, m_strSection, L"HistoryLink", m_strHistoryLink);
         ReadInto(iniPath, m_strSection, L"NewInfo", m_strNewInfo, kLongValue);
-        Post(WM_AUTOUPDATE_VERSION);
+        m_pending.push_back(WM_AUTOUPDATE_VERSION);
     }
     if (m_nNewer)
         return;
@@ -164,7 +171,15 @@ void CAutoUpdate::Evaluate(LPCWSTR iniPath)
     ReadInto(iniPath, L"Info", L"InfoID", m_strInfoID);
     ReadInto(iniPath, L"Info", L"NewVerFile", m_strNewVerFile);
     ReadInto(iniPath, L"Info", L"NewInfo", m_strNewInfo, kLongValue);
-    Post(WM_AUTOUPDATE_NOTICE);
+    m_pending.push_back(WM_AUTOUPDATE_NOTICE);
+}
+
+void CAutoUpdate::PostPending()
+{
+    std::vector<UINT> pending;
+    pending.swap(m_pending);
+    for (UINT message : pending)
+        Post(message);
 }
 
 void CAutoUpdate::Post(UINT message)

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 // Posted with wParam 0 and lParam 0.
 const UINT WM_AUTOUPDATE_VERSION = 3024;  // the product section has a "Version"
@@ -51,9 +52,13 @@ public:
 private:
     // The check itself, on whichever thread runs it.
     void Run();
+    // Keeps the messages of the check in m_pending; they are posted once
+    // the check is over (PostPending).
     void Evaluate(LPCWSTR iniPath);
+    void PostPending();
     void Post(UINT message);
 
+    std::vector<UINT> m_pending; // the check's messages, in order
     std::atomic<bool> m_busy{false};
     std::thread m_worker;
 };
