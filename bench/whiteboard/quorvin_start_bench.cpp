@@ -197,10 +197,43 @@ bool WriteBigProfile(const CString& path)
 
 } // namespace
 
+// Reads the profile at path in this fresh process and answers the
+// milliseconds it took as the exit code (negative: it could not be read).
+int ReadProfileFresh(const char* path)
+{
+    CString widePath;
+    for (const char* p = path; *p; ++p)
+        widePath += static_cast<wchar_t>(*p);
+    CSkelvinDoc* doc = new CSkelvinDoc;
+    const double t0 = bench::NowMs();
+    const BOOL read = doc->OnOpenDocument(widePath);
+    const double ms = bench::NowMs() - t0;
+    return read ? static_cast<int>(ms) : -1; // the document is left to the process's end
+}
+
+// The exit code of this program started with args, or -1.
+int RunSelf(const CString& self, const CString& args)
+{
+    CString line = L"\"" + self + L"\" " + args;
+    std::vector<wchar_t> buffer((LPCWSTR)line, (LPCWSTR)line + line.GetLength() + 1);
+    STARTUPINFOW si = {sizeof si};
+    PROCESS_INFORMATION pi = {};
+    if (!::CreateProcessW(self, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return -1;
+    DWORD code = (DWORD)-1;
+    if (::WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0)
+        ::GetExitCodeProcess(pi.hProcess, &code);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return (int)code;
+}
+
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--window") == 0)
         return RunMinimalWindow();
+    if (argc > 2 && std::strcmp(argv[1], "--read") == 0)
+        return ReadProfileFresh(argv[2]);
 
     wchar_t self[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, self, MAX_PATH);
@@ -220,19 +253,17 @@ int main(int argc, char** argv)
         std::printf("the 200-page profile could not be written\n");
         return 1;
     }
-    // What reading that profile costs in this process alone: the part of the
-    // extra start time that is the document's own.
+    // What reading that profile costs a fresh process (its memory all new,
+    // as in a start): the part of the extra start time that is the
+    // document's own.
     std::vector<double> reads;
-    for (int i = 0; i < 3; ++i) {
-        CSkelvinDoc* doc = new CSkelvinDoc;
-        const double t0 = bench::NowMs();
-        const BOOL read = doc->OnOpenDocument(bigProfile);
-        reads.push_back(bench::NowMs() - t0);
-        delete doc;
-        if (!read) {
+    for (int i = 0; i < 5; ++i) {
+        const int ms = RunSelf(self, L"--read \"" + bigProfile + L"\"");
+        if (ms < 0) {
             std::printf("the 200-page profile could not be read back\n");
             return 1;
         }
+        reads.push_back(ms);
     }
     const double readMs = bench::Quantile(reads, 0.5);
     const CString savedBig = bigFolder + L"\\Default.qvx.keep";
@@ -286,7 +317,7 @@ int main(int argc, char** argv)
                 bench::Quantile(extras, 0.5), bench::Quantile(extras, 0.25), bench::Quantile(extras, 0.75));
     bench::RatioMetrics("quorvin_start_vs_minimal_window", r, "<=", 1.5);
     bench::Metric("quorvin_start_big_profile_extra", bench::Quantile(extras, 0.5), "s", "<=", 0.5);
-    std::printf("reading the big profile alone (in this process): %.1f ms\n", readMs);
+    std::printf("reading the big profile alone in a fresh process: %.1f ms (median of 5)\n", readMs);
     bench::Metric("quorvin_start_big_profile_read_alone", readMs / 1000.0, "s", ">=", 0);
     bench::Metric("quorvin_start_minimal_window_floor", bench::Quantile(minimal, 0.5), "ms", ">=", 0);
     return ok ? 0 : 1;
