@@ -1,4 +1,6 @@
 #include "whiteboard/app/AboutSkelvin.h"
+#include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/app/UpdateCheck.h"
 
 #include "foundation/FSysVantor.h"
 #include "foundation/Guarded.h"
@@ -9,7 +11,6 @@
 namespace {
 // The product's settings shown in the box.
 const wchar_t kEditionName[] = L"Quorvin Pro";
-const wchar_t kProductWebAddress[] = L"https://www.quorvin.example/";
 const wchar_t kNoticeLine[] = L"Copyright (C) Quorvin. All rights reserved.";
 } // namespace
 
@@ -19,19 +20,10 @@ CAboutSkelvin::CAboutSkelvin(CWnd* pParent) : CDialog(IDD_ABOUTBOX, pParent)
 
 CString CAboutSkelvin::VersionLine(const CString& productVersion)
 {
-    CFSysVantor sys;
-    CStringList pieces;
-    sys.SplitString(productVersion, L", ", pieces);
     // A version resource with fewer than three numbers shows zeros for the
     // missing ones instead of reading past the list.
-    CString parts[3] = {L"0", L"0", L"0"};
-    int i = 0;
-    for (POSITION pos = pieces.GetHeadPosition(); pos && i < 3; ++i)
-        parts[i] = pieces.GetNext(pos);
-    CString version;
-    version.Format(L"%s.%s.%s", (LPCWSTR)parts[0], (LPCWSTR)parts[1], (LPCWSTR)parts[2]);
     CString line;
-    line.Format(L"%s V%s", kEditionName, (LPCWSTR)version);
+    line.Format(L"%s %s", kEditionName, (LPCWSTR)VersionTextOf(productVersion));
     return line;
 }
 
@@ -58,7 +50,7 @@ BOOL CAboutSkelvin::OnInitDialog()
     CDialog::OnInitDialog();
     Guarded(L"CAboutSkelvin", L"OnInitDialog", [&] {
         LangLocalizeDialog(m_hWnd, IDD_ABOUTBOX);
-        SetLink(m_btnWeb, IDC_ABOUT_WEB, kProductWebAddress);
+        SetLink(m_btnWeb, IDC_ABOUT_WEB, CCoreVantor::GetInstance().m_strWebPage);
         CString mail;
         mail.LoadString(IDS_ABOUT_MAIL);
         SetLink(m_btnMail, IDC_ABOUT_MAIL, mail);

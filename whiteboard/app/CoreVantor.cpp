@@ -23,8 +23,8 @@ BOOL ReadDword(HKEY key, LPCWSTR name, DWORD& target)
     return TRUE;
 }
 
-const wchar_t kBuiltInUpdateAddress[] = L"https://www.morvane.example/quorvin/update.ini";
-const wchar_t kBuiltInWebPage[] = L"https://www.morvane.example/quorvin/";
+const wchar_t kBuiltInUpdateAddress[] = L"https://www.quorvin.example/update/QuorvinPro.ini";
+const wchar_t kBuiltInWebPage[] = L"https://www.quorvin.example/";
 
 // A web address setting of the open key. FALSE when the value is there but
 // is not an http or https address; the target is then left alone, as it is
