@@ -8,6 +8,7 @@
 #include "pointer/CoreVantor.h"
 #include "pointer/MvPointer.h"
 #include "pointer/RunAtLogon.h"
+#include "pointer/SettingsPage.h"
 #include "pointer/res/TessalyRes.h"
 
 CTessalyMain* g_pTessalyMain = nullptr;
@@ -123,6 +124,8 @@ CTessalyMain::CTessalyMain()
 CTessalyMain::~CTessalyMain()
 {
     EndEffects();
+    if (g_pTessalyMain == this)
+        DestroySettingsPages();
     SetWorkingMonitorSizeProvider(nullptr);
     if (m_hMenu)
         ::DestroyMenu(m_hMenu);
@@ -198,6 +201,7 @@ BOOL CTessalyMain::OnInitDialog()
             LangLocalizeMenu(m_hMenu, IDR_TESSALY_MENU);
         UpdateMonitorList();
         LayOut();
+        CreateSettingsPages(this, ::GetDlgItem(m_hWnd, IDC_PAGE_FRAME));
 
         m_bWatcherStarted = m_watcher.Start(m_hWnd, CInputWatcher::WatchMouse | CInputWatcher::WatchKeyboard);
         if (!m_bWatcherStarted) {
