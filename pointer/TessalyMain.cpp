@@ -6,6 +6,7 @@
 #include "foundation/UiLanguage.h"
 #include "framework/MessageBox.h"
 #include "pointer/CoreVantor.h"
+#include "pointer/MainPane.h"
 #include "pointer/MvPointer.h"
 #include "pointer/RunAtLogon.h"
 #include "pointer/SettingsPage.h"
@@ -202,6 +203,7 @@ BOOL CTessalyMain::OnInitDialog()
         UpdateMonitorList();
         LayOut();
         CreateSettingsPages(this, ::GetDlgItem(m_hWnd, IDC_PAGE_FRAME));
+        CreateMainPane();
 
         m_bWatcherStarted = m_watcher.Start(m_hWnd, CInputWatcher::WatchMouse | CInputWatcher::WatchKeyboard);
         if (!m_bWatcherStarted) {
@@ -510,6 +512,9 @@ void CTessalyMain::RevertToDefaults()
 
 void CTessalyMain::FireStateChanged()
 {
+    // Every switch reports here: the main pane follows full-screen zoom.
+    if (CMainPane* pane = GetMainPane())
+        pane->Follow(m_bLiveZoomOn && m_pLiveZoom->GetMode() == LiveZoomFullScreen);
     if (!m_pEventTarget)
         return;
     const long zoomMode = m_bLiveZoomOn ? m_pLiveZoom->GetMode() : LiveZoomOff;
@@ -855,6 +860,7 @@ void CTessalyMain::OnClose()
 {
     Guarded(L"CTessalyMain", L"OnClose", [&] {
         EndEffects();
+        DestroyMainPane();
         for (int page : {PageClicks, PageKeystrokes, PagePointer, PageLiveDraw, PageLiveZoom})
             if (m_pPages[page] && m_pPages[page]->GetPageWindow())
                 ::SendMessageW(m_pPages[page]->GetPageWindow(), WM_CLOSE, 0, 0);
@@ -868,6 +874,7 @@ void CTessalyMain::OnDestroy()
     // Also when the window ends without its close handler (the last client
     // of a program that COM started has let go).
     EndEffects();
+    DestroyMainPane();
     KillTimer(kAutoOffTimer);
     KillTimer(kMonitorTimer);
     CSkinDialog::OnDestroy();
