@@ -4,6 +4,7 @@
 #include "pointer/PageKeystrokes.h"
 #include "pointer/PageLiveDraw.h"
 #include "pointer/PageLiveZoom.h"
+#include "pointer/PagePointer.h"
 #include "pointer/TessalyMain.h"
 
 #include <memory>
@@ -11,6 +12,7 @@
 namespace {
 
 // The pages live as long as the program's main window.
+std::unique_ptr<CDlgPointer> s_pointer;
 std::unique_ptr<CDlgDrawClicks> s_clicks;
 std::unique_ptr<CDlgKeystrokes> s_keystrokes;
 std::unique_ptr<CDlgScreenDraw> s_liveDraw;
@@ -31,6 +33,7 @@ void CreateSettingsPages(CTessalyMain* main, HWND pageFrame)
     } else {
         main->GetClientRect(&area);
     }
+    s_pointer.reset(new CDlgPointer);
     s_clicks.reset(new CDlgDrawClicks);
     s_keystrokes.reset(new CDlgKeystrokes);
     s_liveDraw.reset(new CDlgScreenDraw);
@@ -39,20 +42,26 @@ void CreateSettingsPages(CTessalyMain* main, HWND pageFrame)
     {
         int index;
         CSettingsPage* page;
-    } pages[] = {{PageClicks, s_clicks.get()},
+    } pages[] = {{PagePointer, s_pointer.get()},
+                 {PageClicks, s_clicks.get()},
                  {PageKeystrokes, s_keystrokes.get()},
                  {PageLiveDraw, s_liveDraw.get()},
                  {PageLiveZoom, s_liveZoom.get()}};
     for (const auto& entry : pages)
         if (entry.page->CreatePage(main, area))
             main->SetPage(entry.index, entry.page);
+    // The page the window opens on is the one its tabs show as chosen.
+    for (const auto& entry : pages)
+        if (entry.index == main->m_nPageShown && entry.page->GetSafeHwnd())
+            entry.page->ShowWindow(SW_SHOW);
 }
 
 void DestroySettingsPages()
 {
     if (g_pTessalyMain)
-        for (int index : {PageClicks, PageKeystrokes, PageLiveDraw, PageLiveZoom})
+        for (int index : {PagePointer, PageClicks, PageKeystrokes, PageLiveDraw, PageLiveZoom})
             g_pTessalyMain->SetPage(index, nullptr);
+    s_pointer.reset();
     s_clicks.reset();
     s_keystrokes.reset();
     s_liveDraw.reset();

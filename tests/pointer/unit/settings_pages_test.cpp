@@ -52,6 +52,16 @@ protected:
         services.m_strDataFolder = m_folder.Path(L"");
         services.m_option.SetDefaults();
         services.m_option.m_mapHiddenCombos.clear();
+        // Two pointer pictures beside the program; the stored one is gone.
+        m_savedProgramFolder = services.m_strProgramFolder;
+        services.m_strProgramFolder = m_folder.Path(L"");
+        ::CreateDirectoryW(m_folder.Path(L"model"), nullptr);
+        ::CreateDirectoryW(m_folder.Path(L"model\\pointer"), nullptr);
+        for (LPCWSTR name : {L"model\\pointer\\arrow-1.png", L"model\\pointer\\hand-4.png"}) {
+            HANDLE file = ::CreateFileW(m_folder.Path(name), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+            ::CloseHandle(file);
+        }
+        services.m_option.m_strPointerImage = L"C:\\gone\\pointer.png";
         for (int i = 0; i < EffectCount; ++i)
             m_effects.emplace_back(new RecordingEffect(i, &m_log));
         m_main = new CTessalyMain;
@@ -74,6 +84,7 @@ protected:
         delete m_main;
         AfxSetMessageBoxHook(nullptr);
         CCoreVantor::GetInstance().m_option.SetDefaults();
+        CCoreVantor::GetInstance().m_strProgramFolder = m_savedProgramFolder;
     }
 
     CTessalyOption& Option() { return CCoreVantor::GetInstance().m_option; }
@@ -83,8 +94,6 @@ protected:
     {
         m_main->ShowWindow(SW_SHOW);
         m_main->ShowPage(index);
-        const UINT templates[] = {0, IDD_PAGE_CLICKS, IDD_PAGE_KEYSTROKES, IDD_PAGE_LIVEDRAW, IDD_PAGE_LIVEZOOM};
-        (void)templates;
         for (HWND child = ::GetWindow(m_main->GetSafeHwnd(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
             if (::IsWindowVisible(child) && ::GetDlgItem(child, IDC_PAGE_SEP_BOTTOM))
                 return child;
@@ -143,6 +152,7 @@ protected:
     std::vector<std::unique_ptr<RecordingEffect>> m_effects;
     CTessalyMain* m_main = nullptr;
     std::vector<CString> m_boxes;
+    CString m_savedProgramFolder;
 };
 
 // Holds the keyboard state of this thread with the modifiers down, as a key
@@ -417,4 +427,79 @@ TEST_F(SettingsPages, TheLiveZoomPage)
     for (int id : {IDC_PAGE_HOTKEY, IDC_PAGE_ACTIVATE, IDC_ZOOM_FULL, IDC_ZOOM_LENS, IDC_ZOOM_WINDOW, IDC_ZOOM_INVERT,
                    IDC_ZOOM_DRAW, IDC_ZOOM_LEVEL})
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, id))) << id;
+}
+
+TEST_F(SettingsPages, ThePointerPageButtonsShapesAndPicture)
+{
+    HWND page = ShowPage(PagePointer);
+    ASSERT_NE(nullptr, page);
+    // The stored picture that is gone gave way to the folder's first.
+    EXPECT_EQ(std::wstring(m_folder.Path(L"model\\pointer\\arrow-1.png")),
+              std::wstring(Option().m_strPointerImage));
+    EXPECT_EQ(L"F8", Text(page, IDC_PTR_PICTURE_HOTKEY));
+    EXPECT_EQ(L"Ctrl + F8", Text(page, IDC_PTR_HIGHLIGHT_HOTKEY));
+    EXPECT_EQ(L"Ctrl + Shift + F8", Text(page, IDC_PTR_SPOT_HOTKEY));
+
+    // With the highlight running only its button reads Deactivate; the
+    // spotlight's button switches over.
+    ::SendDlgItemMessageW(page, IDC_PTR_HIGHLIGHT_ACTIVATE, BM_CLICK, 0, 0);
+    EXPECT_EQ(PointerHighlight, m_main->m_nPointerType);
+    EXPECT_EQ(L"Deactivate", Text(page, IDC_PTR_HIGHLIGHT_ACTIVATE));
+    EXPECT_EQ(L"Activate", Text(page, IDC_PTR_SPOT_ACTIVATE));
+    EXPECT_EQ(L"Activate", Text(page, IDC_PTR_PICTURE_ACTIVATE));
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(page, IDC_PTR_AUTO_OFF))) << "only while the pointer is off";
+    ::SendDlgItemMessageW(page, IDC_PTR_SPOT_ACTIVATE, BM_CLICK, 0, 0);
+    EXPECT_EQ(PointerSpotlight, m_main->m_nPointerType);
+    EXPECT_EQ(L"Deactivate", Text(page, IDC_PTR_SPOT_ACTIVATE));
+    EXPECT_EQ(L"Activate", Text(page, IDC_PTR_HIGHLIGHT_ACTIVATE));
+    ::SendDlgItemMessageW(page, IDC_PTR_SPOT_ACTIVATE, BM_CLICK, 0, 0);
+    EXPECT_EQ(L"Activate", Text(page, IDC_PTR_SPOT_ACTIVATE));
+
+    // A shape choice is stored as the item's value.
+    ::SendDlgItemMessageW(page, IDC_PTR_SPOT_SHAPE, CB_SETCURSEL, 3, 0);
+    ::SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PTR_SPOT_SHAPE, CBN_SELCHANGE),
+                   (LPARAM)::GetDlgItem(page, IDC_PTR_SPOT_SHAPE));
+    EXPECT_EQ(3, Option().m_nSpotlightShape);
+    EXPECT_EQ("ApplyOptions", m_log.back().what);
+    EXPECT_EQ(EffectPointer, m_log.back().effect);
+}
+
+TEST_F(SettingsPages, TheAdvancedPointerDialogStoresOnOkOnly)
+{
+    HWND page = ShowPage(PagePointer);
+    ASSERT_NE(nullptr, page);
+    const CHotKey increase = *Option().GetHotKey(HotKeySizeIncrease);
+
+    // A new increase key and Cancel: nothing changes.
+    CDialog::SetModalTestHook([](CDialog* d) {
+        HWND hwnd = d->GetSafeHwnd();
+        {
+            HeldModifiers held({VK_CONTROL});
+            ::SendDlgItemMessageW(hwnd, IDC_APTR_INCREASE, WM_KEYDOWN, VK_F2, 0);
+        }
+        ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+    });
+    ::SendDlgItemMessageW(page, IDC_PTR_ADVANCED, BM_CLICK, 0, 0);
+    EXPECT_TRUE(increase.IsSameKey(*Option().GetHotKey(HotKeySizeIncrease)));
+
+    // A width of 5 moves the slider to its least, 20, but is stored as
+    // typed; applying the options then clamps it.
+    int slider = 0;
+    CDialog::SetModalTestHook([&](CDialog* d) {
+        HWND hwnd = d->GetSafeHwnd();
+        ::SetDlgItemTextW(hwnd, IDC_APTR_SP_WIDTH_EDIT, L"5");
+        slider = (int)::SendDlgItemMessageW(hwnd, IDC_APTR_SP_WIDTH_SLIDER, TBM_GETPOS, 0, 0);
+        {
+            HeldModifiers held({VK_CONTROL});
+            ::SendDlgItemMessageW(hwnd, IDC_APTR_INCREASE, WM_KEYDOWN, VK_F2, 0);
+        }
+        ::PostMessageW(hwnd, WM_COMMAND, IDOK, 0);
+    });
+    m_log.clear();
+    ::SendDlgItemMessageW(page, IDC_PTR_ADVANCED, BM_CLICK, 0, 0);
+    EXPECT_EQ(20, slider);
+    EXPECT_EQ(20, Option().m_nSpotlightWidth) << "clamped when applied";
+    EXPECT_EQ(L"Ctrl + F2", std::wstring(Option().GetHotKey(HotKeySizeIncrease)->GetDisplayText()));
+    ASSERT_FALSE(m_log.empty());
+    EXPECT_EQ(EffectPointer, m_log.back().effect);
 }

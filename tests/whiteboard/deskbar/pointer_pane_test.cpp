@@ -1,7 +1,7 @@
 // The desk bar's pointer pane against the real pointer program: the pane
 // starts it through COM, drives it through its interface and shows what its
 // events report.
-#include "TessalexRunner.h"
+#include "PaneServerRunner.h"
 #include "TessalyIdl.h"
 #include "com/DispEventSink.h"
 #include "pointer/CoreVantor.h"
@@ -13,7 +13,7 @@
 
 #include <string>
 
-using namespace tessalex;
+using namespace panetest;
 
 namespace {
 
@@ -35,7 +35,7 @@ std::wstring Caption(HWND pane, int id)
 // The pointer program's process, found as a second start finds it.
 DWORD ServerProcessId()
 {
-    HWND window = FindInstance(0);
+    HWND window = FindInstance();
     DWORD pid = 0;
     if (window)
         ::GetWindowThreadProcessId(window, &pid);
@@ -48,7 +48,7 @@ DWORD ServerProcessId()
 // another one for the rest of the run.)
 void ExitServer()
 {
-    HWND window = FindInstance(0);
+    HWND window = FindInstance();
     if (!window)
         return;
     DWORD pid = 0;
@@ -79,7 +79,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
-        CloseRunningInstance();
         ExitServer();
         CDlgPointer::SetProgramFolder(ExeFolder());
         CDlgPointer::s_nRegisterWaitMs = 15000;
