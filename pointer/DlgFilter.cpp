@@ -5,7 +5,6 @@
 #include "pointer/SettingsPage.h"
 #include "pointer/res/SettingsRes.h"
 
-#include <commctrl.h>
 
 CDlgFilter::CDlgFilter() : CSkinDialog(IDD_KEYSTROKE_FILTER)
 {
@@ -26,38 +25,12 @@ BOOL CDlgFilter::OnInitDialog()
     m_listed = option.m_mapHiddenCombos;
     for (const CHotKey& key : m_listed)
         ::SendDlgItemMessageW(m_hWnd, IDC_FILTER_LIST, LB_ADDSTRING, 0, (LPARAM)(LPCWSTR)key.GetDisplayText());
-    ::SetWindowSubclass(::GetDlgItem(m_hWnd, IDC_FILTER_CAPTURE), CaptureProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    // Only held: nothing is registered for a combination to hide.
+    CSettingsPage::CaptureKeysIn(::GetDlgItem(m_hWnd, IDC_FILTER_CAPTURE), [this](HWND edit, const CHotKey& key) {
+        m_held = key;
+        ::SetWindowTextW(edit, key.GetDisplayText());
+    });
     return TRUE;
-}
-
-LRESULT CALLBACK CDlgFilter::CaptureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
-{
-    CDlgFilter* dialog = reinterpret_cast<CDlgFilter*>(data);
-    switch (msg) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: {
-        CHotKey key;
-        if (!CSettingsPage::CaptureKey((UINT)wParam, lParam, key))
-            break;
-        // Only held: nothing is registered for a combination to hide.
-        dialog->m_held = key;
-        ::SetWindowTextW(hwnd, key.GetDisplayText());
-        return 0;
-    }
-    case WM_CHAR:
-    case WM_SYSCHAR:
-    case WM_DEADCHAR:
-    case WM_SYSDEADCHAR:
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTALLKEYS | ::DefSubclassProc(hwnd, msg, wParam, lParam);
-    case WM_NCDESTROY:
-        ::RemoveWindowSubclass(hwnd, CaptureProc, 1);
-        break;
-    default:
-        break;
-    }
-    return ::DefSubclassProc(hwnd, msg, wParam, lParam);
 }
 
 void CDlgFilter::EnableCustom(BOOL on)

@@ -192,12 +192,7 @@ void CDlgToolbar::CloseBar()
 
 void CDlgToolbar::OnAwayTimer()
 {
-    CRect around;
-    GetWindowRect(&around);
-    around.InflateRect(2 * ::GetSystemMetrics(SM_CXDOUBLECLK), 2 * ::GetSystemMetrics(SM_CYDOUBLECLK));
-    POINT cursor = {};
-    ::GetCursorPos(&cursor);
-    if (around.PtInRect(cursor))
+    if (CMainPane::IsCursorNear(m_hWnd))
         return;
     KillTimer(kAwayTimer);
     ShowWindow(SW_HIDE);

@@ -154,14 +154,19 @@ void CMainPane::ShowToolBar()
     ShowWindow(SW_HIDE);
 }
 
-void CMainPane::OnNearTimer()
+BOOL CMainPane::IsCursorNear(HWND window)
 {
     CRect around;
-    GetWindowRect(&around);
+    ::GetWindowRect(window, &around);
     around.InflateRect(2 * ::GetSystemMetrics(SM_CXDOUBLECLK), 2 * ::GetSystemMetrics(SM_CYDOUBLECLK));
     POINT cursor = {};
     ::GetCursorPos(&cursor);
-    if (::GetForegroundWindow() != m_hWnd && !around.PtInRect(cursor))
+    return around.PtInRect(cursor);
+}
+
+void CMainPane::OnNearTimer()
+{
+    if (::GetForegroundWindow() != m_hWnd && !IsCursorNear(m_hWnd))
         SetNear(FALSE);
 }
 

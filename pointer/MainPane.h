@@ -27,6 +27,10 @@ public:
     // virtual screen of width by height.
     static CPoint PlaceOnScreen(const CRect& stored, int width, int height);
 
+    // TRUE while the cursor is within the window's rectangle grown by twice
+    // the double-click size on each side.
+    static BOOL IsCursorNear(HWND window);
+
     static UINT s_nNearTimerMs;
 
 protected:

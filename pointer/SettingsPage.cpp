@@ -68,7 +68,9 @@ void CSettingsPage::AddHotKeyEdit(int editId, int hotKeyId)
     m_hotKeyEdits.push_back({editId, hotKeyId});
     HWND edit = ::GetDlgItem(m_hWnd, editId);
     if (edit)
-        ::SetWindowSubclass(edit, HotKeyEditProc, 1, reinterpret_cast<DWORD_PTR>(this));
+        CaptureKeysIn(edit, [this, editId, hotKeyId](HWND, const CHotKey& key) {
+            OnHotKeyCaptured(editId, hotKeyId, key);
+        });
 }
 
 void CSettingsPage::AddSlider(int sliderId, int editId, int* option, int minimum, int maximum)
@@ -208,20 +210,22 @@ void CSettingsPage::OnHotKeyCaptured(int editId, int hotKeyId, const CHotKey& ke
         g_pTessalyMain->FireHotkeyTexts();
 }
 
-LRESULT CALLBACK CSettingsPage::HotKeyEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                               DWORD_PTR data)
+void CSettingsPage::CaptureKeysIn(HWND edit, KeyCapturedFn onKey)
 {
-    CSettingsPage* page = reinterpret_cast<CSettingsPage*>(data);
+    ::SetWindowSubclass(edit, CaptureEditProc, 1, reinterpret_cast<DWORD_PTR>(new KeyCapturedFn(std::move(onKey))));
+}
+
+LRESULT CALLBACK CSettingsPage::CaptureEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                DWORD_PTR data)
+{
+    KeyCapturedFn* onKey = reinterpret_cast<KeyCapturedFn*>(data);
     switch (msg) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         CHotKey key;
         if (!CaptureKey((UINT)wParam, lParam, key))
             break;
-        const int id = ::GetDlgCtrlID(hwnd);
-        for (const HotKeyEdit& edit : page->m_hotKeyEdits)
-            if (edit.editId == id)
-                page->OnHotKeyCaptured(edit.editId, edit.hotKeyId, key);
+        (*onKey)(hwnd, key);
         return 0;
     }
     // The edit shows the key's name, never the character it types.
@@ -233,7 +237,8 @@ LRESULT CALLBACK CSettingsPage::HotKeyEditProc(HWND hwnd, UINT msg, WPARAM wPara
     case WM_GETDLGCODE:
         return DLGC_WANTALLKEYS | ::DefSubclassProc(hwnd, msg, wParam, lParam);
     case WM_NCDESTROY:
-        ::RemoveWindowSubclass(hwnd, HotKeyEditProc, 1);
+        ::RemoveWindowSubclass(hwnd, CaptureEditProc, 1);
+        delete onKey;
         break;
     default:
         break;

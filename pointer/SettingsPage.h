@@ -32,6 +32,10 @@ public:
     // hot-key edits capture it: enabled unless it is Delete, Backspace,
     // Space or Esc without a modifier. FALSE for a modifier key alone.
     static BOOL CaptureKey(UINT vk, LPARAM keyData, CHotKey& key);
+    // Makes edit capture keys: each captured key goes to onKey, and the
+    // edit never types the characters of its keys.
+    typedef std::function<void(HWND edit, const CHotKey& key)> KeyCapturedFn;
+    static void CaptureKeysIn(HWND edit, KeyCapturedFn onKey);
 
 protected:
     BOOL OnInitDialog() override;
@@ -104,8 +108,8 @@ private:
         int hotKeyId;
     };
 
-    static LRESULT CALLBACK HotKeyEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                           DWORD_PTR data);
+    static LRESULT CALLBACK CaptureEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                            DWORD_PTR data);
     void OnSliderReleased(int sliderId);
     void OnPairedEditChanged(const Slider& slider);
     void OnWellClicked(const Well& well);

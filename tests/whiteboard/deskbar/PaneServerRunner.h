@@ -2,6 +2,8 @@
 // found the way its second start finds it, ended as its user ends it.
 #pragma once
 
+#include "PointerTestSupport.h"
+
 #include <windows.h>
 
 #include <string>
@@ -18,26 +20,7 @@ bool WaitNoInstance(DWORD timeoutMs);
 std::wstring DataFolder();
 bool KeyExists(HKEY root, const std::wstring& key);
 
-template<class F> bool PumpUntil(DWORD ms, F done)
-{
-    const DWORD start = ::GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (::GetTickCount() - start >= ms)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-}
-
-inline void PumpFor(DWORD ms)
-{
-    PumpUntil(ms, [] { return false; });
-}
+using pointertest::PumpFor;
+using pointertest::PumpUntil;
 
 } // namespace panetest
