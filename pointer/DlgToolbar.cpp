@@ -2,6 +2,7 @@
 
 #include "foundation/Guarded.h"
 #include "pointer/CoreVantor.h"
+#include "pointer/HelpViewer.h"
 #include "pointer/MainPane.h"
 #include "pointer/TessalyMain.h"
 #include "pointer/res/SettingsRes.h"
@@ -175,6 +176,7 @@ BOOL CDlgToolbar::RunCommand(UINT id)
         break;
     }
     case ID_SHOW_SETTINGS: main.OpenSettings(); break;
+    case ID_LZ_HELP_CONTENTS: OpenTessalyHelp(0x0000 /* HH_DISPLAY_TOPIC */, 0); break;
     case ID_APP_ABOUT_TESSALY: CCoreVantor::GetInstance().ShowAboutBox(); break;
     default: return FALSE;
     }

@@ -4,6 +4,7 @@
 #include "foundation/UiLanguage.h"
 #include "framework/DataExchange.h"
 #include "pointer/CoreVantor.h"
+#include "pointer/HelpViewer.h"
 #include "pointer/TessalyMain.h"
 #include "pointer/res/SettingsRes.h"
 
@@ -312,12 +313,7 @@ void CSettingsPage::OnWellClicked(const Well& well)
 
 void CSettingsPage::OpenHelp()
 {
-    typedef HWND(WINAPI * HtmlHelpFn)(HWND, LPCWSTR, UINT, DWORD_PTR);
-    HMODULE module = ::LoadLibraryW(L"hhctrl.ocx");
-    HtmlHelpFn htmlHelp = module ? (HtmlHelpFn)(void*)::GetProcAddress(module, "HtmlHelpW") : nullptr;
-    if (htmlHelp)
-        htmlHelp(::GetDesktopWindow(), CCoreVantor::GetInstance().m_strHelpFile, 0x000F /* HH_HELP_CONTEXT */,
-                 m_nHelpContext);
+    OpenTessalyHelp(0x000F /* HH_HELP_CONTEXT */, m_nHelpContext);
 }
 
 BOOL CSettingsPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)

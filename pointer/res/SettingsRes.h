@@ -100,6 +100,7 @@
 #define ID_LZ_FULL_SCREEN 34077
 #define ID_LZ_WINDOW 34080
 #define ID_LZ_LENS 34081
+#define ID_LZ_HELP_CONTENTS 34066
 
 // Pointer page
 #define IDD_ADV_POINTER 325
