@@ -60,6 +60,8 @@ public:
     virtual void ChangeMode(int mode) = 0;
     // Percent.
     virtual void SetZoomLevel(int level) = 0;
+    // The running magnifier's level in percent; 0 when it does not say.
+    virtual int GetZoomLevel() { return 0; }
 
 protected:
     ~CLiveZoomImplementBase() = default;

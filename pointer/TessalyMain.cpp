@@ -6,8 +6,10 @@
 #include "foundation/UiLanguage.h"
 #include "framework/MessageBox.h"
 #include "pointer/CoreVantor.h"
+#include "pointer/MainPane.h"
 #include "pointer/MvPointer.h"
 #include "pointer/RunAtLogon.h"
+#include "pointer/SettingsPage.h"
 #include "pointer/res/TessalyRes.h"
 
 CTessalyMain* g_pTessalyMain = nullptr;
@@ -123,6 +125,8 @@ CTessalyMain::CTessalyMain()
 CTessalyMain::~CTessalyMain()
 {
     EndEffects();
+    if (g_pTessalyMain == this)
+        DestroySettingsPages();
     SetWorkingMonitorSizeProvider(nullptr);
     if (m_hMenu)
         ::DestroyMenu(m_hMenu);
@@ -198,6 +202,8 @@ BOOL CTessalyMain::OnInitDialog()
             LangLocalizeMenu(m_hMenu, IDR_TESSALY_MENU);
         UpdateMonitorList();
         LayOut();
+        CreateSettingsPages(this, ::GetDlgItem(m_hWnd, IDC_PAGE_FRAME));
+        CreateMainPane();
 
         m_bWatcherStarted = m_watcher.Start(m_hWnd, CInputWatcher::WatchMouse | CInputWatcher::WatchKeyboard);
         if (!m_bWatcherStarted) {
@@ -506,6 +512,9 @@ void CTessalyMain::RevertToDefaults()
 
 void CTessalyMain::FireStateChanged()
 {
+    // Every switch reports here: the main pane follows full-screen zoom.
+    if (CMainPane* pane = GetMainPane())
+        pane->Follow(m_bLiveZoomOn && m_pLiveZoom->GetMode() == LiveZoomFullScreen);
     if (!m_pEventTarget)
         return;
     const long zoomMode = m_bLiveZoomOn ? m_pLiveZoom->GetMode() : LiveZoomOff;
@@ -851,6 +860,7 @@ void CTessalyMain::OnClose()
 {
     Guarded(L"CTessalyMain", L"OnClose", [&] {
         EndEffects();
+        DestroyMainPane();
         for (int page : {PageClicks, PageKeystrokes, PagePointer, PageLiveDraw, PageLiveZoom})
             if (m_pPages[page] && m_pPages[page]->GetPageWindow())
                 ::SendMessageW(m_pPages[page]->GetPageWindow(), WM_CLOSE, 0, 0);
@@ -864,6 +874,7 @@ void CTessalyMain::OnDestroy()
     // Also when the window ends without its close handler (the last client
     // of a program that COM started has let go).
     EndEffects();
+    DestroyMainPane();
     KillTimer(kAutoOffTimer);
     KillTimer(kMonitorTimer);
     CSkinDialog::OnDestroy();

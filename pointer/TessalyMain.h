@@ -87,6 +87,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     BOOL IsLiveZoomAvailable() const { return m_bLiveZoomAvailable; }
+    // The magnifier, for the live-zoom tool bar's steps and modes.
+    CLiveZoomImplementBase* GetLiveZoomEffect() const { return m_pLiveZoom; }
     void SetLiveZoomAvailable(BOOL available) { m_bLiveZoomAvailable = available; }
     BOOL IsWatcherRunning() const { return m_bWatcherStarted; }
     CInputWatcher& GetInputWatcher() { return m_watcher; }

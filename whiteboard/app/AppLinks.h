@@ -254,6 +254,20 @@ public:
     virtual void OnKeystrokes() {}
     virtual void OnLiveDrawing() {}
     virtual void OnChangeSettings() {}
+    // Passes the working monitor to the pointer program; nothing while the
+    // pane holds no interface.
+    virtual void SwitchToMonitor(HMONITOR hMonitor) { (void)hMonitor; }
+    // What the pointer program last reported, for the frame's menu items.
+    virtual BOOL IsPointerEffectOn() const { return FALSE; }
+    virtual int GetPointerType() const { return 3; }
+    virtual BOOL IsMouseClicksOn() const { return FALSE; }
+    virtual BOOL IsKeystrokesOn() const { return FALSE; }
+    virtual BOOL IsLiveDrawOn() const { return FALSE; }
+    // -1 while live zoom is off.
+    virtual int GetLiveZoomMode() const { return -1; }
+    virtual BOOL IsMouseClicksStandalone() const { return TRUE; }
+    virtual BOOL IsKeystrokesStandalone() const { return TRUE; }
+    virtual BOOL IsLiveDrawStandalone() const { return TRUE; }
 };
 
 extern IPointerPaneLink* g_pPointerPaneLink;

@@ -1,0 +1,269 @@
+#include "pointer/DlgToolbar.h"
+
+#include "foundation/Guarded.h"
+#include "pointer/CoreVantor.h"
+#include "pointer/HelpViewer.h"
+#include "pointer/MainPane.h"
+#include "pointer/TessalyMain.h"
+#include "pointer/res/SettingsRes.h"
+#include "pointer/res/TessalyRes.h"
+
+UINT CDlgToolbar::s_nAwayTimerMs = 5000;
+
+namespace {
+
+const UINT_PTR kAwayTimer = 3;
+const UINT kIdleUpdateMessage = 0x0363;
+const int kZoomStep = 50;
+const int kZoomMin = 100;
+const int kZoomMax = 1000;
+
+const UINT kButtons[] = {ID_LZ_ZOOM_OUT, ID_LZ_ZOOM_IN, ID_LZ_LIVE_DRAW, ID_LZ_CLOSE};
+
+CTessalyOption& Option()
+{
+    return CCoreVantor::GetInstance().m_option;
+}
+
+// The mode of the running magnifier, -1 while it is off.
+int RunningZoomMode()
+{
+    if (!g_pTessalyMain || !g_pTessalyMain->m_bLiveZoomOn || !g_pTessalyMain->GetLiveZoomEffect())
+        return -1;
+    return g_pTessalyMain->GetLiveZoomEffect()->GetMode();
+}
+
+} // namespace
+
+CDlgToolbar::CDlgToolbar() : CDialog(IDD_LIVEZOOM_TOOLBAR), m_pPane(nullptr), m_hIcon(nullptr)
+{
+}
+
+CDlgToolbar::~CDlgToolbar()
+{
+    if (m_hIcon)
+        ::DestroyIcon(m_hIcon);
+}
+
+BOOL CDlgToolbar::CreateBar(CMainPane* pane)
+{
+    m_pPane = pane;
+    if (!Create(IDD_LIVEZOOM_TOOLBAR, CWnd::GetDesktopWindow()))
+        return FALSE;
+    ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+BOOL CDlgToolbar::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    Guarded(L"CDlgToolbar", L"OnInitDialog", [&] {
+        m_hIcon = (HICON)::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TESSALY), IMAGE_ICON, 0, 0,
+                                      LR_DEFAULTSIZE);
+        if (m_hIcon) {
+            SetIcon(m_hIcon, TRUE);
+            SetIcon(m_hIcon, FALSE);
+        }
+        const CRect& stored = Option().m_rcToolBar;
+        ::SetWindowPos(m_hWnd, HWND_TOPMOST, stored.left, stored.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        ModifyStyle(WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0);
+        SetWindowText(L"Live Zoom");
+        UpdateButtons();
+    });
+    return TRUE;
+}
+
+BOOL CDlgToolbar::GetCommandState(UINT id, BOOL& enabled, BOOL& checked)
+{
+    enabled = TRUE;
+    checked = FALSE;
+    if (!g_pTessalyMain)
+        return FALSE;
+    const CTessalyMain& main = *g_pTessalyMain;
+    const CTessalyOption& option = Option();
+    const BOOL available = main.IsLiveZoomAvailable();
+    switch (id) {
+    case ID_LZ_MOUSE_CLICKS: checked = main.m_bClicksOn; enabled = option.m_bClicksStandalone != 0; break;
+    case ID_LZ_KEYSTROKES: checked = main.m_bKeystrokesOn; enabled = option.m_bKeystrokesStandalone != 0; break;
+    case ID_LZ_LIVE_DRAW: checked = main.m_bLiveDrawOn; enabled = option.m_bLiveDrawStandalone != 0; break;
+    case ID_LZ_SPOTLIGHT: checked = main.m_bPointerOn && main.m_nPointerType == PointerSpotlight; break;
+    case ID_LZ_HIGHLIGHT: checked = main.m_bPointerOn && main.m_nPointerType == PointerHighlight; break;
+    case ID_LZ_POINTER_PICTURE: checked = main.m_bPointerOn && main.m_nPointerType == PointerPicture; break;
+    case ID_LZ_POINTER: checked = main.m_bPointerOn; break;
+    case ID_LZ_FULL_SCREEN: checked = RunningZoomMode() == LiveZoomFullScreen; enabled = available; break;
+    case ID_LZ_LENS: checked = RunningZoomMode() == LiveZoomLens; enabled = available; break;
+    case ID_LZ_WINDOW: checked = RunningZoomMode() == LiveZoomWindow; enabled = available; break;
+    case ID_LZ_ZOOM_IN: enabled = available; break;
+    case ID_LZ_ZOOM_OUT: enabled = main.m_bLiveZoomOn; break;
+    case ID_LZ_CLOSE: break;
+    default: return FALSE;
+    }
+    return TRUE;
+}
+
+void CDlgToolbar::UpdateButtons()
+{
+    if (!m_hWnd)
+        return;
+    for (UINT id : kButtons) {
+        BOOL enabled = TRUE, checked = FALSE;
+        GetCommandState(id, enabled, checked);
+        ::EnableWindow(::GetDlgItem(m_hWnd, id), enabled);
+    }
+}
+
+void CDlgToolbar::StepZoom(int delta)
+{
+    CLiveZoomImplementBase* zoom = g_pTessalyMain ? g_pTessalyMain->GetLiveZoomEffect() : nullptr;
+    if (!zoom)
+        return;
+    int level = zoom->GetZoomLevel();
+    if (level <= 0)
+        level = Option().m_nZoomLevel;
+    level += delta;
+    if (level < kZoomMin)
+        level = kZoomMin;
+    if (level > kZoomMax)
+        level = kZoomMax;
+    zoom->SetZoomLevel(level);
+    // Zoomed all the way out there is nothing left to magnify.
+    if (delta < 0 && level <= kZoomMin)
+        g_pTessalyMain->ToggleLiveZoomFor(LiveZoomOff, -1);
+}
+
+BOOL CDlgToolbar::RunCommand(UINT id)
+{
+    if (!g_pTessalyMain)
+        return FALSE;
+    CTessalyMain& main = *g_pTessalyMain;
+    switch (id) {
+    case ID_LZ_ZOOM_OUT:
+        if (main.m_bLiveZoomOn)
+            StepZoom(-kZoomStep);
+        break;
+    case ID_LZ_ZOOM_IN:
+        if (main.m_bLiveZoomOn)
+            StepZoom(kZoomStep);
+        else
+            main.ToggleLiveZoom(Option().m_nZoomMode);
+        break;
+    case ID_LZ_LIVE_DRAW: main.ToggleLiveDraw(); break;
+    case ID_LZ_CLOSE: CloseBar(); break;
+    case ID_LZ_MOUSE_CLICKS: main.ToggleMouseClicks(); break;
+    case ID_LZ_KEYSTROKES: main.ToggleKeystrokes(); break;
+    case ID_LZ_SPOTLIGHT: main.TogglePointer(PointerSpotlight); break;
+    case ID_LZ_HIGHLIGHT: main.TogglePointer(PointerHighlight); break;
+    case ID_LZ_POINTER_PICTURE:
+        main.TogglePointer(PointerPicture);
+        if (m_hWnd)
+            RedrawWindow();
+        break;
+    case ID_LZ_POINTER: main.TogglePointer(main.m_bPointerOn ? main.m_nPointerType : PointerPicture); break;
+    case ID_LZ_FULL_SCREEN:
+    case ID_LZ_LENS:
+    case ID_LZ_WINDOW: {
+        if (!main.IsLiveZoomAvailable())
+            break;
+        const int mode = id == ID_LZ_FULL_SCREEN ? LiveZoomFullScreen : id == ID_LZ_LENS ? LiveZoomLens : LiveZoomWindow;
+        if (!main.m_bLiveZoomOn) {
+            main.ToggleLiveZoom(mode);
+        } else if (RunningZoomMode() == mode) {
+            main.ToggleLiveZoom(mode);
+        } else {
+            main.GetLiveZoomEffect()->ChangeMode(mode);
+            main.FireStateChanged();
+        }
+        break;
+    }
+    case ID_SHOW_SETTINGS: main.OpenSettings(); break;
+    case ID_LZ_HELP_CONTENTS: OpenTessalyHelp(0x0000 /* HH_DISPLAY_TOPIC */, 0); break;
+    case ID_APP_ABOUT_TESSALY: CCoreVantor::GetInstance().ShowAboutBox(); break;
+    default: return FALSE;
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CDlgToolbar::CloseBar()
+{
+    if (g_pTessalyMain && g_pTessalyMain->m_bLiveZoomOn)
+        g_pTessalyMain->ToggleLiveZoomFor(LiveZoomOff, -1);
+    if (m_hWnd)
+        ShowWindow(SW_HIDE);
+}
+
+void CDlgToolbar::OnAwayTimer()
+{
+    if (CMainPane::IsCursorNear(m_hWnd))
+        return;
+    KillTimer(kAwayTimer);
+    ShowWindow(SW_HIDE);
+    if (!m_pPane || !m_pPane->GetSafeHwnd())
+        return;
+    CRect bar;
+    GetWindowRect(&bar);
+    ::SetWindowPos(m_pPane->GetSafeHwnd(), HWND_TOPMOST, bar.left, bar.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    if (g_pTessalyMain && g_pTessalyMain->m_bLiveZoomOn)
+        ::ShowWindow(m_pPane->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+    m_pPane->SetNear(FALSE);
+}
+
+void CDlgToolbar::StoreRect()
+{
+    CRect rect;
+    GetWindowRect(&rect);
+    Option().m_rcToolBar = rect;
+}
+
+BOOL CDlgToolbar::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_RETURN)
+        && (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd)))
+        return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL CDlgToolbar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) {
+            if (RunCommand(LOWORD(wParam)))
+                return TRUE;
+        }
+        break;
+    case kIdleUpdateMessage:
+        UpdateButtons();
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE)
+            SetTimer(kAwayTimer, s_nAwayTimerMs);
+        break;
+    case WM_TIMER:
+        if (wParam == kAwayTimer) {
+            OnAwayTimer();
+            return TRUE;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE || (wParam & 0xFFF0) == SC_CLOSE) {
+            KillTimer(kAwayTimer);
+            CloseBar();
+            if (pResult)
+                *pResult = 0;
+            return TRUE;
+        }
+        break;
+    case WM_CLOSE:
+        StoreRect();
+        DestroyWindow();
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    default:
+        break;
+    }
+    return CDialog::OnWndMsg(message, wParam, lParam, pResult);
+}

@@ -1,0 +1,46 @@
+// The live-zoom tool bar: a small top-most window with Zoom Out, Zoom In,
+// Live Draw and Close while live zoom runs. It takes the main pane's place
+// when the pane is clicked and gives it back when the cursor has stayed
+// away for a while. It also carries the handlers and the enable and check
+// rules of the program's effect commands.
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CMainPane;
+
+class CDlgToolbar : public CDialog
+{
+public:
+    CDlgToolbar();
+    ~CDlgToolbar() override;
+
+    BOOL CreateBar(CMainPane* pane);
+
+    // The rules of a command's check mark and enable state; FALSE for a
+    // command the bar does not know.
+    static BOOL GetCommandState(UINT id, BOOL& enabled, BOOL& checked);
+    // Runs one of the effect commands; FALSE for one it does not handle.
+    BOOL RunCommand(UINT id);
+    // The buttons take the commands' states.
+    void UpdateButtons();
+
+    // The away test's timer period in milliseconds; tests shorten it.
+    static UINT s_nAwayTimerMs;
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+private:
+    void StepZoom(int delta);
+    void CloseBar();
+    void OnAwayTimer();
+    void StoreRect();
+
+    CMainPane* m_pPane;
+    HICON m_hIcon;
+};

@@ -1,0 +1,220 @@
+// The main pane and the live-zoom tool bar in real windows: where the pane
+// opens, its faded and near looks under the real cursor, the swap with the
+// tool bar on a click and back when the cursor stays away, and the tool
+// bar's zoom steps, live draw and close.
+#include "RecordingEffect.h"
+#include "ScratchFolder.h"
+#include "framework/MessageBox.h"
+#include "framework/WinApp.h"
+#include "pointer/CoreVantor.h"
+#include "pointer/MainPane.h"
+#include "pointer/TessalyMain.h"
+#include "pointer/res/SettingsRes.h"
+
+#include "PointerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using pointertest::PumpFor;
+using pointertest::PumpUntil;
+
+class LiveZoomDouble : public RecordingEffect
+{
+public:
+    using RecordingEffect::RecordingEffect;
+    void SetZoomLevel(int level) override
+    {
+        RecordingEffect::SetZoomLevel(level);
+        m_nLevel = level;
+    }
+    int GetZoomLevel() override { return m_nLevel; }
+    int m_nLevel = 200;
+};
+
+class MainPaneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MSG quit;
+        while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        CCoreVantor& services = CCoreVantor::GetInstance();
+        services.m_strDataFolder = m_folder.Path(L"");
+        services.m_option.SetDefaults();
+        services.m_option.m_rcToolBar = CRect(0, 0, 0, 0);
+        for (int i = 0; i < EffectLiveZoom; ++i)
+            m_effects.emplace_back(new RecordingEffect(i, &m_log));
+        m_zoom.reset(new LiveZoomDouble(EffectLiveZoom, &m_log));
+        m_main = new CTessalyMain;
+        for (int i = 0; i < EffectLiveZoom; ++i)
+            m_main->SetEffect(i, m_effects[i].get());
+        m_main->SetLiveZoomEffect(m_zoom.get());
+        m_main->SetLiveZoomAvailable(TRUE);
+        g_pTessalyMain = m_main;
+        m_app.m_pMainWnd = m_main;
+        CDlgToolbar::s_nAwayTimerMs = 300;
+        CMainPane::s_nNearTimerMs = 200;
+        ASSERT_TRUE(m_main->CreateHidden());
+        ASSERT_NE(nullptr, GetMainPane());
+    }
+
+    void TearDown() override
+    {
+        CTessalyOption::UnregisterHotKeys();
+        if (m_main->GetSafeHwnd())
+            m_main->DestroyWindow();
+        m_app.m_pMainWnd = nullptr;
+        g_pTessalyMain = nullptr;
+        delete m_main;
+        CCoreVantor::GetInstance().m_option.SetDefaults();
+    }
+
+    HWND Pane() { return GetMainPane()->GetSafeHwnd(); }
+    HWND Bar() { return GetMainPane()->GetToolBar().GetSafeHwnd(); }
+
+    static BYTE Alpha(HWND hwnd)
+    {
+        BYTE alpha = 0;
+        DWORD flags = 0;
+        ::GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags);
+        return alpha;
+    }
+
+    void Command(UINT id) { ::SendMessageW(Bar(), WM_COMMAND, id, 0); }
+
+    CWinApp m_app{L"TessalyPaneTest"};
+    ScratchFolder m_folder;
+    std::vector<EffectCall> m_log;
+    std::vector<std::unique_ptr<RecordingEffect>> m_effects;
+    std::unique_ptr<LiveZoomDouble> m_zoom;
+    CTessalyMain* m_main = nullptr;
+};
+
+} // namespace
+
+TEST(MainPanePlace, StoredCornersAreCorrectedOntoTheVirtualScreen)
+{
+    const struct { CRect stored; CPoint expected; } cases[] = {
+        {CRect(0, 0, 0, 0), CPoint(1536, 216)},       // nothing stored
+        {CRect(-30, 50, 100, 80), CPoint(0, 50)},
+        {CRect(100, 5000, 200, 5030), CPoint(100, 216)},
+        {CRect(3000, -4, 3100, 30), CPoint(1536, 0)},
+        {CRect(700, 300, 900, 340), CPoint(700, 300)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, CMainPane::PlaceOnScreen(c.stored, 1920, 1080));
+}
+
+TEST_F(MainPaneTest, ShowsWithFullScreenZoomAtItsPlaceFadedAndComesNearUnderTheCursor)
+{
+    EXPECT_FALSE(::IsWindowVisible(Pane()));
+    const int w = ::GetSystemMetrics(SM_CXVIRTUALSCREEN), h = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    CRect rect;
+    ::GetWindowRect(Pane(), &rect);
+    EXPECT_EQ(CPoint(w - w / 5, h / 5), rect.TopLeft());
+    EXPECT_TRUE(::GetWindowLongPtrW(Pane(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    ASSERT_TRUE(m_main->ToggleLiveZoom(LiveZoomFullScreen));
+    EXPECT_TRUE(::IsWindowVisible(Pane()));
+    EXPECT_EQ(CMainPane::kFadedAlpha, Alpha(Pane()));
+
+    // The real cursor over the pane brings it up; away, it fades again.
+    ::SetCursorPos(rect.left + 5, rect.top + 5);
+    EXPECT_TRUE(PumpUntil(2000, [&] { return Alpha(Pane()) == CMainPane::kNearAlpha; }));
+    ::SetCursorPos(10, 10);
+    EXPECT_TRUE(PumpUntil(3000, [&] { return Alpha(Pane()) == CMainPane::kFadedAlpha; }));
+
+    // Another mode hides it; off hides it.
+    m_main->ToggleLiveZoom(LiveZoomFullScreen);
+    EXPECT_FALSE(::IsWindowVisible(Pane()));
+    m_main->ToggleLiveZoom(LiveZoomLens);
+    EXPECT_FALSE(::IsWindowVisible(Pane()));
+    m_main->ToggleLiveZoom(LiveZoomLens);
+}
+
+TEST_F(MainPaneTest, AClickSwapsInTheToolBarWhichZoomsDrawsAndClosesBackToThePane)
+{
+    ASSERT_TRUE(m_main->ToggleLiveZoom(LiveZoomFullScreen));
+    CRect pane;
+    ::GetWindowRect(Pane(), &pane);
+    ::SendMessageW(Pane(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_FALSE(::IsWindowVisible(Pane()));
+    ASSERT_TRUE(::IsWindowVisible(Bar()));
+    CRect bar;
+    ::GetWindowRect(Bar(), &bar);
+    EXPECT_EQ(pane.TopLeft(), bar.TopLeft());
+    wchar_t caption[64] = {};
+    ::GetWindowTextW(Bar(), caption, 64);
+    EXPECT_STREQ(L"Live Zoom", caption);
+
+    // Zoom in and out by 50, never above 1000; out to 100 ends the zoom.
+    m_zoom->m_nLevel = 950;
+    Command(ID_LZ_ZOOM_IN);
+    EXPECT_EQ(1000, m_zoom->m_nLevel);
+    Command(ID_LZ_ZOOM_IN);
+    EXPECT_EQ(1000, m_zoom->m_nLevel);
+    m_zoom->m_nLevel = 150;
+    Command(ID_LZ_ZOOM_OUT);
+    EXPECT_EQ(100, m_zoom->m_nLevel);
+    EXPECT_FALSE(m_main->m_bLiveZoomOn);
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(Bar(), ID_LZ_ZOOM_OUT))) << "nothing to zoom out of";
+
+    // Zoom In with zoom off starts it in the stored mode.
+    Command(ID_LZ_ZOOM_IN);
+    EXPECT_TRUE(m_main->m_bLiveZoomOn);
+    // Live draw toggles (full-screen zoom may have brought it along).
+    const BOOL drawing = m_main->m_bLiveDrawOn;
+    Command(ID_LZ_LIVE_DRAW);
+    EXPECT_NE(drawing, m_main->m_bLiveDrawOn);
+    Command(ID_LZ_LIVE_DRAW);
+    EXPECT_EQ(drawing, m_main->m_bLiveDrawOn);
+
+    // The mode commands: another mode switches, the same one ends.
+    Command(ID_LZ_LENS);
+    EXPECT_TRUE(m_main->m_bLiveZoomOn);
+    EXPECT_EQ(LiveZoomLens, m_zoom->GetMode());
+    BOOL enabled = FALSE, checked = FALSE;
+    ASSERT_TRUE(CDlgToolbar::GetCommandState(ID_LZ_LENS, enabled, checked));
+    EXPECT_TRUE(checked);
+    Command(ID_LZ_FULL_SCREEN);
+    EXPECT_EQ(LiveZoomFullScreen, m_zoom->GetMode());
+
+    // Close ends the zoom and hides the bar; Esc never closes it.
+    ::SendMessageW(Bar(), WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(::IsWindowVisible(Bar()));
+    Command(ID_LZ_CLOSE);
+    EXPECT_FALSE(m_main->m_bLiveZoomOn);
+    EXPECT_FALSE(::IsWindowVisible(Bar()));
+}
+
+TEST_F(MainPaneTest, TheToolBarGivesWayToThePaneWhenTheCursorStaysAway)
+{
+    ASSERT_TRUE(m_main->ToggleLiveZoom(LiveZoomFullScreen));
+    ::SendMessageW(Pane(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ASSERT_TRUE(::IsWindowVisible(Bar()));
+    // The bar moved a little: the pane comes back where the bar is.
+    CRect bar;
+    ::GetWindowRect(Bar(), &bar);
+    ::SetWindowPos(Bar(), nullptr, bar.left - 40, bar.top + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::GetWindowRect(Bar(), &bar);
+    ::SetCursorPos(bar.left + 10, bar.top + 10);
+    PumpFor(800);
+    EXPECT_TRUE(::IsWindowVisible(Bar())) << "the cursor is on the bar";
+    ::SetCursorPos(5, 5);
+    ASSERT_TRUE(PumpUntil(3000, [&] { return !::IsWindowVisible(Bar()); }));
+    EXPECT_TRUE(::IsWindowVisible(Pane()));
+    CRect pane;
+    ::GetWindowRect(Pane(), &pane);
+    EXPECT_EQ(bar.TopLeft(), pane.TopLeft());
+    EXPECT_EQ(CMainPane::kFadedAlpha, Alpha(Pane()));
+
+    // Closing stores where the bar was.
+    m_main->ToggleLiveZoom(LiveZoomFullScreen);
+    ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(bar.TopLeft(), CCoreVantor::GetInstance().m_option.m_rcToolBar.TopLeft());
+}

@@ -1,0 +1,317 @@
+// The desk bar's pointer pane against the real pointer program: the pane
+// starts it through COM, drives it through its interface and shows what its
+// events report.
+#include "PaneServerRunner.h"
+#include "TessalyIdl.h"
+#include "com/DispEventSink.h"
+#include "pointer/CoreVantor.h"
+#include "pointer/TessalyOption.h"
+#include "whiteboard/deskbar/DlgPointer.h"
+#include "whiteboard/res/PointerPaneRes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace panetest;
+
+namespace {
+
+const wchar_t kClassKey[] = L"CLSID\\{647DBEDD-CA0C-4E3A-94D4-E43DC7E35500}";
+
+CString ExeFolder()
+{
+    const std::wstring exe = ExePath();
+    return CString(exe.substr(0, exe.rfind(L'\\') + 1).c_str());
+}
+
+std::wstring Caption(HWND pane, int id)
+{
+    wchar_t text[256] = {};
+    ::GetDlgItemTextW(pane, id, text, 256);
+    return text;
+}
+
+// The pointer program's process, found as a second start finds it.
+DWORD ServerProcessId()
+{
+    HWND window = FindInstance();
+    DWORD pid = 0;
+    if (window)
+        ::GetWindowThreadProcessId(window, &pid);
+    return pid;
+}
+
+// Ends the program as its user does with Exit, and waits for the process.
+// (Wine keeps the class registration of a process that was terminated
+// without revoking it, so a killed server would leave COM unable to start
+// another one for the rest of the run.)
+void ExitServer()
+{
+    HWND window = FindInstance();
+    if (!window)
+        return;
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(window, &pid);
+    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, pid);
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(window, WM_COMMAND, 57665, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    if (process) {
+        ::WaitForSingleObject(process, 10000);
+        ::CloseHandle(process);
+    }
+    WaitNoInstance(5000);
+}
+
+// Writes the program's option file with the clicks following the pointer
+// effect (or on their own).
+void WriteOptions(BOOL clicksStandalone)
+{
+    CTessalyOption option;
+    option.m_bClicksStandalone = clicksStandalone;
+    ::CreateDirectoryW(DataFolder().c_str(), nullptr);
+    ASSERT_TRUE(option.Save(DataFolder().c_str()));
+}
+
+class PointerPane : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+        ExitServer();
+        CDlgPointer::SetProgramFolder(ExeFolder());
+        CDlgPointer::s_nRegisterWaitMs = 15000;
+        m_host = ::CreateWindowExW(0, L"STATIC", L"desk bar", WS_POPUP | WS_VISIBLE, 100, 100, 300, 420, nullptr,
+                                   nullptr, nullptr, nullptr);
+        ASSERT_NE(nullptr, m_host);
+    }
+
+    void TearDown() override
+    {
+        CloseClient();
+        if (m_pane) {
+            if (m_pane->GetSafeHwnd())
+                ::SendMessageW(m_pane->GetSafeHwnd(), WM_CLOSE, 0, 0);
+            delete m_pane;
+            m_pane = nullptr;
+        }
+        if (m_host)
+            ::DestroyWindow(m_host);
+        PumpFor(200);
+        ExitServer();
+        WriteOptions(TRUE);
+        ::OleUninitialize();
+    }
+
+    void OpenPane()
+    {
+        m_pane = new CDlgPointer;
+        ASSERT_TRUE(m_pane->CreatePane(CWnd::FromHandle(m_host)));
+        ::ShowWindow(m_pane->GetSafeHwnd(), SW_SHOW);
+    }
+
+    HWND Pane() const { return m_pane->GetSafeHwnd(); }
+
+    bool WaitCaption(int id, const std::wstring& text, DWORD ms = 5000)
+    {
+        return PumpUntil(ms, [&] { return Caption(Pane(), id) == text; });
+    }
+
+    void Click(int id) { ::SendMessageW(::GetDlgItem(Pane(), id), BM_CLICK, 0, 0); }
+
+    // A second client beside the pane, keeping the program alive and
+    // seeing its state reports.
+    void OpenClient()
+    {
+        ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
+                                           reinterpret_cast<void**>(&m_client)));
+        m_sink = new CDispEventSink(DIID__IMvPointerEvents, [this](DISPID id, const DISPPARAMS& params) {
+            if (id != 1 || params.cArgs != 6)
+                return;
+            m_anyOn = false;
+            for (UINT i = 2; i < 6; ++i)
+                m_anyOn = m_anyOn || params.rgvarg[i].boolVal == VARIANT_TRUE;
+            m_anyOn = m_anyOn || params.rgvarg[1].lVal != -1;
+            ++m_stateReports;
+        });
+        ASSERT_EQ(S_OK, m_sink->Connect(m_client));
+    }
+
+    void CloseClient()
+    {
+        if (m_keeper) {
+            m_keeper->Release();
+            m_keeper = nullptr;
+        }
+        if (m_sink) {
+            m_sink->Disconnect();
+            m_sink->Release();
+            m_sink = nullptr;
+        }
+        if (m_client) {
+            m_client->Release();
+            m_client = nullptr;
+        }
+    }
+
+    HWND m_host = nullptr;
+    CDlgPointer* m_pane = nullptr;
+    IMvPointer* m_client = nullptr;
+    IMvPointer* m_keeper = nullptr;
+    CDispEventSink* m_sink = nullptr;
+    bool m_anyOn = false;
+    int m_stateReports = 0;
+};
+
+} // namespace
+
+TEST_F(PointerPane, OpeningStartsTheProgramAndTheCaptionsShowItsHotKeys)
+{
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    OpenPane();
+    EXPECT_TRUE(m_pane->IsConnected());
+    EXPECT_EQ(m_pane, g_pPointerPaneLink);
+    EXPECT_NE(0u, ServerProcessId()) << "the program runs";
+    EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"Activate Mouse Clicks (F9)"));
+    EXPECT_EQ(L"Activate Keystrokes (F10)", Caption(Pane(), IDC_POINTER_KEYSTROKES));
+    EXPECT_EQ(L"Activate Live Draw (F11)", Caption(Pane(), IDC_POINTER_LIVE_DRAWING));
+    // The pointer button has no hot-key part, only the blank before it.
+    EXPECT_EQ(L"Activate Pointer Effect ", Caption(Pane(), IDC_POINTER_EFFECT));
+    EXPECT_EQ(L"F8", std::wstring(m_pane->m_strHotkeyTexts[0]));
+}
+
+TEST_F(PointerPane, TheFaceOfThePointerButtonSwitchesThePictureOnAndTheRunningKindOff)
+{
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    OpenPane();
+    ASSERT_TRUE(m_pane->IsConnected());
+    Click(IDC_POINTER_EFFECT);
+    ASSERT_TRUE(WaitCaption(IDC_POINTER_EFFECT, L"DeActivate Pointer Effect "));
+    EXPECT_EQ(3, m_pane->GetPointerType());
+
+    // The spotlight from the menu, then the face switches it off.
+    ::SendMessageW(Pane(), WM_COMMAND, ID_POINTER_SPOTLIGHT, 0);
+    ASSERT_TRUE(PumpUntil(3000, [&] { return m_pane->GetPointerType() == 1; }));
+    EXPECT_TRUE(m_pane->IsPointerEffectOn());
+    Click(IDC_POINTER_EFFECT);
+    ASSERT_TRUE(WaitCaption(IDC_POINTER_EFFECT, L"Activate Pointer Effect "));
+    EXPECT_EQ(1, m_pane->GetPointerType());
+
+    // The frame's commands go the same way through the link.
+    ASSERT_NE(nullptr, g_pPointerPaneLink);
+    g_pPointerPaneLink->OnMouseClicks();
+    EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"DeActivate Mouse Clicks (F9)"));
+    EXPECT_TRUE(g_pPointerPaneLink->IsMouseClicksOn());
+}
+
+TEST_F(PointerPane, MouseClicksIsDisabledWhileTheClicksFollowThePointerEffect)
+{
+    WriteOptions(FALSE);
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    OpenPane();
+    ASSERT_TRUE(m_pane->IsConnected());
+    ASSERT_TRUE(PumpUntil(3000, [&] { return !m_pane->IsMouseClicksStandalone(); }));
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(Pane(), IDC_POINTER_MOUSE_CLICKS)));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Pane(), IDC_POINTER_KEYSTROKES)));
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Pane(), IDC_POINTER_LIVE_DRAWING)));
+
+    // Switching the pointer effect on brings the clicks with it.
+    Click(IDC_POINTER_EFFECT);
+    EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"DeActivate Mouse Clicks (F9)"));
+}
+
+TEST_F(PointerPane, ClosingThePaneSwitchesEveryEffectOffAndLetsGo)
+{
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    // Another client of the same program keeps it running after the pane
+    // let go. The newest object carries the events, so it comes first.
+    ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
+                                       reinterpret_cast<void**>(&m_keeper)));
+    OpenPane();
+    ASSERT_TRUE(m_pane->IsConnected());
+    Click(IDC_POINTER_MOUSE_CLICKS);
+    Click(IDC_POINTER_KEYSTROKES);
+    ASSERT_TRUE(PumpUntil(3000, [&] { return m_pane->IsKeystrokesOn() && m_pane->IsMouseClicksOn(); }));
+
+    ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(Pane()));
+    EXPECT_FALSE(m_pane->IsConnected());
+    EXPECT_EQ(nullptr, g_pPointerPaneLink);
+
+    // A fresh client asks the same program what is on.
+    OpenClient();
+    ASSERT_EQ(S_OK, m_client->GetAllInfo());
+    ASSERT_TRUE(PumpUntil(3000, [&] { return m_stateReports > 0; }));
+    EXPECT_FALSE(m_anyOn) << "every effect is off on the server";
+}
+
+TEST_F(PointerPane, WithNoServerOneRegistrationIsTriedAndLaterPressesRetrySilently)
+{
+    ASSERT_EQ(0, RunTessalex(L"/UnregServer"));
+    ASSERT_FALSE(KeyExists(HKEY_CLASSES_ROOT, kClassKey));
+
+    // No program beside the pane: nothing to register, no connection, and
+    // the presses ask nobody anything.
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    CDlgPointer::SetProgramFolder(CString(temp));
+    OpenPane();
+    EXPECT_FALSE(m_pane->IsConnected());
+    Click(IDC_POINTER_MOUSE_CLICKS);
+    Click(IDC_POINTER_EFFECT);
+    EXPECT_FALSE(m_pane->IsConnected());
+    EXPECT_EQ(L"Activate Mouse Clicks ", Caption(Pane(), IDC_POINTER_MOUSE_CLICKS));
+
+    // Once the program is registered, the next press starts it.
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    Click(IDC_POINTER_MOUSE_CLICKS);
+    EXPECT_TRUE(m_pane->IsConnected());
+    EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"DeActivate Mouse Clicks (F9)"));
+}
+
+TEST_F(PointerPane, OpeningWithTheProgramUnregisteredRegistersItOnce)
+{
+    ASSERT_EQ(0, RunTessalex(L"/UnregServer"));
+    ASSERT_FALSE(KeyExists(HKEY_CLASSES_ROOT, kClassKey));
+    OpenPane();
+    EXPECT_TRUE(KeyExists(HKEY_CLASSES_ROOT, kClassKey)) << "the pane had the program register itself";
+    EXPECT_TRUE(m_pane->IsConnected());
+    EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"Activate Mouse Clicks (F9)"));
+}
+
+TEST_F(PointerPane, AfterTheProgramEndedTheNextPressStartsItAgain)
+{
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    OpenPane();
+    ASSERT_TRUE(m_pane->IsConnected());
+    const DWORD first = ServerProcessId();
+    ASSERT_NE(0u, first);
+    ExitServer();
+    ASSERT_EQ(0u, ServerProcessId());
+
+    // The pane still holds the dead interface; the press finds out, starts
+    // a new program and switches the keystrokes on there.
+    Click(IDC_POINTER_KEYSTROKES);
+    EXPECT_TRUE(m_pane->IsConnected());
+    const DWORD second = ServerProcessId();
+    EXPECT_NE(0u, second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(WaitCaption(IDC_POINTER_KEYSTROKES, L"DeActivate Keystrokes (F10)"));
+}
+
+TEST_F(PointerPane, LiveZoomWindowWhileFullScreenRunsSwitchesTheMode)
+{
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    OpenPane();
+    ASSERT_TRUE(m_pane->IsConnected());
+    Click(IDC_POINTER_LIVE_ZOOM);
+    if (!PumpUntil(5000, [&] { return m_pane->GetLiveZoomMode() == 0; }))
+        GTEST_SKIP() << "live zoom did not start in this program";
+    EXPECT_EQ(L"DeActivate Live Zoom (Win + F12)", Caption(Pane(), IDC_POINTER_LIVE_ZOOM));
+    ::SendMessageW(Pane(), WM_COMMAND, ID_LIVE_ZOOM_WINDOW, 0);
+    EXPECT_TRUE(PumpUntil(5000, [&] { return m_pane->GetLiveZoomMode() == 2; }));
+    // The same choice again ends the zoom.
+    ::SendMessageW(Pane(), WM_COMMAND, ID_LIVE_ZOOM_WINDOW, 0);
+    EXPECT_TRUE(PumpUntil(5000, [&] { return m_pane->GetLiveZoomMode() == -1; }));
+}

@@ -1,0 +1,25 @@
+// Resource and command identifiers of the desk bar's pointer pane.
+#pragma once
+
+#define IDD_POINTER_PANE 343
+// The two pop-up menus of the pane's split buttons.
+#define IDR_POINTER_PANE_MENUS 343
+
+#define IDC_POINTER_EFFECT 1228
+#define IDC_POINTER_LIVE_ZOOM 1229
+#define IDC_POINTER_MOUSE_CLICKS 1231
+#define IDC_POINTER_KEYSTROKES 1234
+#define IDC_POINTER_SETTINGS_STRIP 1238
+#define IDC_POINTER_LIVE_DRAWING 1237
+#define IDC_POINTER_SETTINGS_LABEL 1239
+#define IDC_POINTER_CHANGE_SETTINGS 1240
+#define IDC_POINTER_HEADER 1241
+
+// Pointer Tools menu
+#define ID_POINTER_PICTURE 34099
+#define ID_POINTER_HIGHLIGHT 34120
+#define ID_POINTER_SPOTLIGHT 34121
+// Live Zoom menu
+#define ID_LIVE_ZOOM_FULL_SCREEN 34124
+#define ID_LIVE_ZOOM_WINDOW 34125
+#define ID_LIVE_ZOOM_LENS 34126
