@@ -1,0 +1,53 @@
+#include "pointer/EffectSupport.h"
+
+#include "pointer/CoreVantor.h"
+#include "pointer/TessalyMain.h"
+#include "framework/Wnd.h"
+
+namespace effects {
+
+CTessalyOption& Option()
+{
+    return CCoreVantor::GetInstance().m_option;
+}
+
+BOOL IsPointerOn() { return g_pTessalyMain && g_pTessalyMain->m_bPointerOn; }
+int CurrentPointerType() { return g_pTessalyMain ? g_pTessalyMain->m_nPointerType : PointerNone; }
+BOOL IsClicksOn() { return g_pTessalyMain && g_pTessalyMain->m_bClicksOn; }
+BOOL IsKeystrokesOn() { return g_pTessalyMain && g_pTessalyMain->m_bKeystrokesOn; }
+BOOL IsLiveDrawOn() { return g_pTessalyMain && g_pTessalyMain->m_bLiveDrawOn; }
+BOOL IsLiveZoomOn() { return g_pTessalyMain && g_pTessalyMain->m_bLiveZoomOn; }
+
+RECT WorkingMonitorRect()
+{
+    CRect rect;
+    if (g_pTessalyMain) {
+        g_pTessalyMain->GetMonitorRect(rect);
+    } else {
+        MONITORINFO info = {sizeof info};
+        ::GetMonitorInfoW(::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+        rect = info.rcMonitor;
+    }
+    return rect;
+}
+
+BOOL IsOnWorkingMonitor(POINT pt)
+{
+    HMONITOR nearest = ::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST);
+    if (g_pTessalyMain && g_pTessalyMain->GetWorkingMonitor())
+        return nearest == g_pTessalyMain->GetWorkingMonitor();
+    return nearest == ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+}
+
+LPCWSTR OverlayClass()
+{
+    return AfxRegisterWndClass(CS_DBLCLKS, nullptr, nullptr, nullptr);
+}
+
+void KeepTopMost(HWND hwnd)
+{
+    if (hwnd && ::IsWindow(hwnd))
+        ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+} // namespace effects

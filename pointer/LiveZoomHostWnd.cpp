@@ -1,0 +1,432 @@
+#include "pointer/LiveZoomHostWnd.h"
+
+#include "foundation/Guarded.h"
+#include "pointer/EffectSupport.h"
+#include "pointer/MainPaneLink.h"
+#include "pointer/TessalyMain.h"
+#include "pointer/TessalyOption.h"
+
+namespace {
+
+const UINT_PTR kFrameTimer = 1;
+
+CRect VirtualScreen()
+{
+    const int x = ::GetSystemMetrics(SM_XVIRTUALSCREEN), y = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return CRect(x, y, x + ::GetSystemMetrics(SM_CXVIRTUALSCREEN), y + ::GetSystemMetrics(SM_CYVIRTUALSCREEN));
+}
+
+int Clamp(int value, int low, int high)
+{
+    if (value > high)
+        value = high;
+    if (value < low)
+        value = low;
+    return value;
+}
+
+void DeleteDCWithBitmap(HDC& dc, HBITMAP& bitmap, HGDIOBJ& old)
+{
+    if (dc) {
+        ::SelectObject(dc, old);
+        ::DeleteDC(dc);
+    }
+    if (bitmap)
+        ::DeleteObject(bitmap);
+    dc = nullptr;
+    bitmap = nullptr;
+    old = nullptr;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CLiveZoomHostWnd, CWnd)
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+    ON_WM_TIMER()
+    ON_WM_SIZE()
+    ON_WM_CLOSE()
+    ON_WM_DISPLAYCHANGE()
+END_MESSAGE_MAP()
+
+CLiveZoomHostWnd::CLiveZoomHostWnd()
+    : m_rcScreen(0, 0, 0, 0), m_rcView(0, 0, 0, 0), m_nLevel(200), m_nMode(0), m_rcSource(0, 0, 0, 0),
+      m_rcToolBar(0, 0, 0, 0), m_bInverted(FALSE), m_bClosingOnRequest(FALSE), m_rcLastWindow(0, 0, 0, 0),
+      m_hCacheDC(nullptr), m_hCacheBitmap(nullptr), m_hCacheOld(nullptr), m_rcCache(0, 0, 0, 0),
+      m_hFrameDC(nullptr), m_hFrameBitmap(nullptr), m_hFrameOld(nullptr), m_szFrame(0, 0)
+{
+    const CTessalyOption& option = effects::Option();
+    m_nLevel = option.m_nZoomLevel;
+    m_nMode = option.m_nZoomMode;
+}
+
+CLiveZoomHostWnd::~CLiveZoomHostWnd()
+{
+    if (GetSafeHwnd())
+        DestroyWindow();
+    DeleteDCWithBitmap(m_hCacheDC, m_hCacheBitmap, m_hCacheOld);
+    DeleteDCWithBitmap(m_hFrameDC, m_hFrameBitmap, m_hFrameOld);
+}
+
+CRect CLiveZoomHostWnd::MonitorRect() const
+{
+    return CRect(effects::WorkingMonitorRect());
+}
+
+BOOL CLiveZoomHostWnd::Create(int level, int mode)
+{
+    return Guarded(L"CLiveZoomHostWnd", L"Create", FALSE, [&] {
+        const CRect monitor = MonitorRect();
+        m_rcScreen = monitor;
+        m_rcToolBar.SetRectEmpty();
+        if (g_pMainPaneLink) {
+            HWND toolBar = g_pMainPaneLink->GetToolBarWindow();
+            HWND pane = g_pMainPaneLink->GetPaneWindow();
+            HWND from = toolBar && ::IsWindowVisible(toolBar) ? toolBar : pane;
+            if (from)
+                ::GetWindowRect(from, &m_rcToolBar);
+        }
+        const int w = monitor.Width(), h = monitor.Height();
+        if (m_rcView.IsRectEmpty()) {
+            m_rcView = CRect(monitor.right - w / 4 - 30, monitor.top, monitor.right - 30, monitor.top + h / 4);
+        } else {
+            const POINT centre = {(m_rcView.left + m_rcView.right) / 2, (m_rcView.top + m_rcView.bottom) / 2};
+            if (!effects::IsOnWorkingMonitor(centre))
+                m_rcView.OffsetRect(monitor.right - 30 - m_rcView.right, monitor.top - m_rcView.top);
+        }
+        if (!GetSafeHwnd()) {
+            // The screen as it is before anything of the zoom covers it.
+            EnsureCache();
+            if (m_hCacheDC)
+                RefreshCache(m_rcCache);
+            LPCTSTR cls = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
+                                              reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), nullptr);
+            if (!CreateEx(WS_EX_LAYERED | WS_EX_TOPMOST, cls, L"Tessaly LiveZoom",
+                          WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, m_rcView.left, m_rcView.top,
+                          m_rcView.Width(), m_rcView.Height(), nullptr, nullptr))
+                return FALSE;
+            ::SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
+            m_bClosingOnRequest = FALSE;
+        }
+        SetZoom(level, mode);
+        return TRUE;
+    });
+}
+
+void CLiveZoomHostWnd::SetZoom(int level, int mode)
+{
+    m_rcScreen = VirtualScreen();
+    if (level != -1)
+        m_nLevel = Clamp(level, 100, 1000);
+    if (mode != -1)
+        m_nMode = mode;
+    if (!GetSafeHwnd())
+        return;
+    if (m_nMode == 0)
+        SetupFullScreen();
+    else
+        SetupLensOrWindow();
+    ApplyColorEffect();
+}
+
+void CLiveZoomHostWnd::ApplyStyles(DWORD style, DWORD exStyle)
+{
+    ::SetWindowLongPtrW(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(style | (GetStyle() & WS_VISIBLE)));
+    ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+    ::SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
+}
+
+CSize CLiveZoomHostWnd::SourceSize() const
+{
+    CRect client;
+    ::GetClientRect(m_hWnd, &client);
+    const double s = m_nLevel / 100.0;
+    return CSize(static_cast<int>(client.Width() / s), static_cast<int>(client.Height() / s));
+}
+
+CRect CLiveZoomHostWnd::SourceAround(POINT centre, const CRect& bounds) const
+{
+    const CSize size = SourceSize();
+    int left = centre.x - size.cx / 2, top = centre.y - size.cy / 2;
+    left = Clamp(left, bounds.left, bounds.right - size.cx);
+    top = Clamp(top, bounds.top, bounds.bottom - size.cy);
+    if (left < bounds.left)
+        left = bounds.left;
+    if (top < bounds.top)
+        top = bounds.top;
+    return CRect(left, top, left + size.cx, top + size.cy);
+}
+
+void CLiveZoomHostWnd::SetupFullScreen()
+{
+    ApplyStyles(WS_POPUP, WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_TOPMOST);
+    const CRect monitor = MonitorRect();
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, monitor.left, monitor.top, monitor.Width(), monitor.Height(),
+                   SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    // The source starts around the cursor, so the first frame already shows
+    // what the presenter pointed at.
+    POINT cursor;
+    ::GetCursorPos(&cursor);
+    m_rcSource = SourceAround(cursor, monitor);
+    PlaceMainPane();
+    SetTimer(kFrameTimer, kFrameMs, nullptr);
+    RenderFrame();
+}
+
+void CLiveZoomHostWnd::SetupLensOrWindow()
+{
+    POINT cursor;
+    ::GetCursorPos(&cursor);
+    if (m_nMode == 2) {
+        ApplyStyles(WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, WS_EX_LAYERED | WS_EX_TOPMOST);
+        ::SetWindowPos(m_hWnd, HWND_TOPMOST, m_rcView.left, m_rcView.top, m_rcView.Width(), m_rcView.Height(),
+                       SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    } else {
+        ApplyStyles(WS_POPUP | WS_DLGFRAME, WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_TOPMOST);
+        ::SetWindowPos(m_hWnd, HWND_TOPMOST, cursor.x - m_rcView.Width() / 2, cursor.y - m_rcView.Height() / 2,
+                       m_rcView.Width(), m_rcView.Height(), SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    }
+    SetTimer(kFrameTimer, kFrameMs, nullptr);
+    RenderFrame();
+}
+
+void CLiveZoomHostWnd::ApplyColorEffect()
+{
+    m_bInverted = effects::Option().m_bZoomInvert != 0;
+    if (GetSafeHwnd())
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+void CLiveZoomHostWnd::PlaceMainPane()
+{
+    // The pane is not part of the copy of the screen the full-screen image
+    // is made from: it stays where the user sees it, above the image.
+    if (!g_pMainPaneLink)
+        return;
+    HWND pane = g_pMainPaneLink->GetPaneWindow();
+    if (pane && ::IsWindowVisible(pane))
+        effects::KeepTopMost(pane);
+}
+
+void CLiveZoomHostWnd::OnCursorMove()
+{
+    if (!GetSafeHwnd())
+        return;
+    POINT cursor;
+    ::GetCursorPos(&cursor);
+    if (m_nMode == 1) {
+        ::SetWindowPos(m_hWnd, HWND_TOPMOST, cursor.x - m_rcView.Width() / 2, cursor.y - m_rcView.Height() / 2, 0,
+                       0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        return;
+    }
+    if (m_nMode != 0)
+        return;
+    // Full screen: pushing against an edge pans the source, and the cursor
+    // goes back inside the margin.
+    const CRect monitor = MonitorRect();
+    const double s = m_nLevel / 100.0;
+    const CSize size = SourceSize();
+    const int maxLeft = monitor.right - size.cx, maxTop = monitor.bottom - size.cy;
+    int left = m_rcSource.left, top = m_rcSource.top;
+    POINT moved = cursor;
+    bool panned = false;
+    if (cursor.x < monitor.left + kEdgeMargin && left > monitor.left) {
+        left -= static_cast<int>(4 * (monitor.left + kEdgeMargin - cursor.x) * s);
+        moved.x = monitor.left + kEdgeMargin;
+        panned = true;
+    } else if (cursor.x > monitor.right - kEdgeMargin && left < maxLeft) {
+        left += static_cast<int>(4 * (cursor.x - (monitor.right - kEdgeMargin)) * s);
+        moved.x = monitor.right - kEdgeMargin;
+        panned = true;
+    }
+    if (cursor.y < monitor.top + kEdgeMargin && top > monitor.top) {
+        top -= static_cast<int>(4 * (monitor.top + kEdgeMargin - cursor.y) * s);
+        moved.y = monitor.top + kEdgeMargin;
+        panned = true;
+    } else if (cursor.y > monitor.bottom - kEdgeMargin && top < maxTop) {
+        top += static_cast<int>(4 * (cursor.y - (monitor.bottom - kEdgeMargin)) * s);
+        moved.y = monitor.bottom - kEdgeMargin;
+        panned = true;
+    }
+    if (!panned)
+        return;
+    left = Clamp(left, monitor.left, maxLeft);
+    top = Clamp(top, monitor.top, maxTop);
+    m_rcSource = CRect(left, top, left + size.cx, top + size.cy);
+    PlaceMainPane();
+    ::SetCursorPos(moved.x, moved.y);
+}
+
+void CLiveZoomHostWnd::EnsureCache()
+{
+    const CRect screen = VirtualScreen();
+    if (m_hCacheDC && screen == m_rcCache)
+        return;
+    DeleteDCWithBitmap(m_hCacheDC, m_hCacheBitmap, m_hCacheOld);
+    HDC display = ::GetDC(nullptr);
+    m_hCacheDC = ::CreateCompatibleDC(display);
+    m_hCacheBitmap = ::CreateCompatibleBitmap(display, screen.Width(), screen.Height());
+    ::ReleaseDC(nullptr, display);
+    if (!m_hCacheDC || !m_hCacheBitmap) {
+        DeleteDCWithBitmap(m_hCacheDC, m_hCacheBitmap, m_hCacheOld);
+        return;
+    }
+    m_hCacheOld = ::SelectObject(m_hCacheDC, m_hCacheBitmap);
+    m_rcCache = screen;
+}
+
+void CLiveZoomHostWnd::RefreshCache(const CRect& wanted)
+{
+    CRect area;
+    if (!m_hCacheDC || !area.IntersectRect(&wanted, &m_rcCache))
+        return;
+    // Our own window (and where it was a frame ago, which the windows
+    // beneath may not have repainted yet) would only show the zoom itself.
+    CRect covered(0, 0, 0, 0);
+    if (GetSafeHwnd() && ::IsWindowVisible(m_hWnd)) {
+        CRect window;
+        GetWindowRect(&window);
+        covered.UnionRect(&window, &m_rcLastWindow);
+        m_rcLastWindow = window;
+    }
+    CRect parts[4];
+    int count = 0;
+    CRect hole;
+    if (!hole.IntersectRect(&area, &covered)) {
+        parts[count++] = area;
+    } else {
+        parts[count++] = CRect(area.left, area.top, area.right, hole.top);
+        parts[count++] = CRect(area.left, hole.bottom, area.right, area.bottom);
+        parts[count++] = CRect(area.left, hole.top, hole.left, hole.bottom);
+        parts[count++] = CRect(hole.right, hole.top, area.right, hole.bottom);
+    }
+    HDC display = ::GetDC(nullptr);
+    for (int i = 0; i < count; ++i) {
+        const CRect& part = parts[i];
+        if (part.Width() > 0 && part.Height() > 0)
+            ::BitBlt(m_hCacheDC, part.left - m_rcCache.left, part.top - m_rcCache.top, part.Width(), part.Height(),
+                     display, part.left, part.top, SRCCOPY);
+    }
+    ::ReleaseDC(nullptr, display);
+}
+
+void CLiveZoomHostWnd::RenderFrame()
+{
+    if (!GetSafeHwnd())
+        return;
+    Guarded(L"CLiveZoomHostWnd", L"RenderFrame", [&] {
+        POINT cursor;
+        ::GetCursorPos(&cursor);
+        if (m_nMode != 0)
+            m_rcSource = SourceAround(cursor, m_rcScreen);
+        else if (m_rcSource.IsRectEmpty())
+            m_rcSource = SourceAround(cursor, MonitorRect());
+        EnsureCache();
+        // Fresh pixels around the source too, so that a lens moving on
+        // finds them.
+        CRect wanted = m_rcSource;
+        wanted.InflateRect(m_rcSource.Width(), m_rcSource.Height());
+        RefreshCache(wanted);
+        HDC dc = ::GetDC(m_hWnd);
+        Render(dc);
+        ::ReleaseDC(m_hWnd, dc);
+        if (m_nMode != 0)
+            effects::KeepTopMost(m_hWnd);
+    });
+}
+
+void CLiveZoomHostWnd::Render(HDC dc)
+{
+    CRect client;
+    ::GetClientRect(m_hWnd, &client);
+    if (client.IsRectEmpty() || !m_hCacheDC)
+        return;
+    if (!m_hFrameDC || m_szFrame != client.Size()) {
+        DeleteDCWithBitmap(m_hFrameDC, m_hFrameBitmap, m_hFrameOld);
+        m_hFrameDC = ::CreateCompatibleDC(dc);
+        m_hFrameBitmap = ::CreateCompatibleBitmap(dc, client.Width(), client.Height());
+        if (!m_hFrameDC || !m_hFrameBitmap) {
+            DeleteDCWithBitmap(m_hFrameDC, m_hFrameBitmap, m_hFrameOld);
+            return;
+        }
+        m_hFrameOld = ::SelectObject(m_hFrameDC, m_hFrameBitmap);
+        m_szFrame = client.Size();
+    }
+    ::SetStretchBltMode(m_hFrameDC, COLORONCOLOR);
+    ::StretchBlt(m_hFrameDC, 0, 0, client.Width(), client.Height(), m_hCacheDC, m_rcSource.left - m_rcCache.left,
+                 m_rcSource.top - m_rcCache.top, m_rcSource.Width(), m_rcSource.Height(), SRCCOPY);
+    // The cursor, magnified where it points, as the system's magnifier
+    // shows it.
+    CURSORINFO info = {sizeof info};
+    if (::GetCursorInfo(&info) && (info.flags & CURSOR_SHOWING) && info.hCursor && m_rcSource.Width() > 0) {
+        const double s = static_cast<double>(client.Width()) / m_rcSource.Width();
+        ICONINFO icon = {};
+        if (::GetIconInfo(info.hCursor, &icon)) {
+            BITMAP bm = {};
+            ::GetObjectW(icon.hbmMask, sizeof bm, &bm);
+            const int cw = bm.bmWidth, ch = icon.hbmColor ? bm.bmHeight : bm.bmHeight / 2;
+            const int x = static_cast<int>((info.ptScreenPos.x - m_rcSource.left - static_cast<int>(icon.xHotspot)) * s);
+            const int y = static_cast<int>((info.ptScreenPos.y - m_rcSource.top - static_cast<int>(icon.yHotspot)) * s);
+            ::DrawIconEx(m_hFrameDC, x, y, info.hCursor, static_cast<int>(cw * s), static_cast<int>(ch * s), 0,
+                         nullptr, DI_NORMAL);
+            if (icon.hbmMask)
+                ::DeleteObject(icon.hbmMask);
+            if (icon.hbmColor)
+                ::DeleteObject(icon.hbmColor);
+        }
+    }
+    ::BitBlt(dc, 0, 0, client.Width(), client.Height(), m_hFrameDC, 0, 0, m_bInverted ? NOTSRCCOPY : SRCCOPY);
+}
+
+BOOL CLiveZoomHostWnd::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CLiveZoomHostWnd::OnPaint()
+{
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    Render(dc);
+    ::EndPaint(m_hWnd, &ps);
+}
+
+void CLiveZoomHostWnd::OnTimer(UINT_PTR id)
+{
+    if (id == kFrameTimer)
+        RenderFrame();
+}
+
+void CLiveZoomHostWnd::OnSize(UINT, int, int)
+{
+    if (m_nMode == 2 && ::IsWindowVisible(m_hWnd))
+        GetWindowRect(&m_rcView);
+}
+
+void CLiveZoomHostWnd::CloseOnRequest()
+{
+    if (!GetSafeHwnd())
+        return;
+    m_bClosingOnRequest = TRUE;
+    SendMessage(WM_CLOSE);
+}
+
+void CLiveZoomHostWnd::OnClose()
+{
+    const BOOL requested = m_bClosingOnRequest;
+    m_bClosingOnRequest = FALSE;
+    if (m_nMode == 2)
+        GetWindowRect(&m_rcView);
+    KillTimer(kFrameTimer);
+    m_rcLastWindow.SetRectEmpty();
+    DestroyWindow();
+    // Closed by its close box: the main window turns live zoom off.
+    if (!requested && g_pTessalyMain)
+        g_pTessalyMain->CloseLiveZoom();
+}
+
+void CLiveZoomHostWnd::OnDisplayChange(UINT, int, int)
+{
+    if (effects::IsLiveZoomOn())
+        SetZoom(-1, -1);
+}
