@@ -71,11 +71,11 @@ void CLiveZoomImplement::OnMouseMove(int, int, int)
 BOOL CLiveZoomImplement::IsZoomModifierHeld(int flags)
 {
     switch (effects::Option().m_nZoomWheelKey) {
-    case 1: return ::GetKeyState(VK_CONTROL) < 0;
-    case 2: return ::GetKeyState(VK_MENU) < 0;
-    case 3: return ::GetKeyState(VK_SHIFT) < 0;
+    case 1: return ::GetAsyncKeyState(VK_CONTROL) < 0;
+    case 2: return ::GetAsyncKeyState(VK_MENU) < 0;
+    case 3: return ::GetAsyncKeyState(VK_SHIFT) < 0;
     case 4: return (flags & MK_LBUTTON) != 0;
-    case 5: return ::GetKeyState(VK_LWIN) < 0 || ::GetKeyState(VK_RWIN) < 0;
+    case 5: return ::GetAsyncKeyState(VK_LWIN) < 0 || ::GetAsyncKeyState(VK_RWIN) < 0;
     default: return FALSE;
     }
 }

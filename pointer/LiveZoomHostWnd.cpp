@@ -51,7 +51,7 @@ END_MESSAGE_MAP()
 
 CLiveZoomHostWnd::CLiveZoomHostWnd()
     : m_rcScreen(0, 0, 0, 0), m_rcView(0, 0, 0, 0), m_nLevel(200), m_nMode(0), m_rcSource(0, 0, 0, 0),
-      m_rcToolBar(0, 0, 0, 0), m_bInverted(FALSE), m_bClosingOnRequest(FALSE), m_rcLastWindow(0, 0, 0, 0),
+      m_rcToolBar(0, 0, 0, 0), m_bInverted(FALSE), m_bClosingOnRequest(FALSE), m_bArranging(FALSE), m_rcLastWindow(0, 0, 0, 0),
       m_hCacheDC(nullptr), m_hCacheBitmap(nullptr), m_hCacheOld(nullptr), m_rcCache(0, 0, 0, 0),
       m_hFrameDC(nullptr), m_hFrameBitmap(nullptr), m_hFrameOld(nullptr), m_szFrame(0, 0)
 {
@@ -122,10 +122,12 @@ void CLiveZoomHostWnd::SetZoom(int level, int mode)
         m_nMode = mode;
     if (!GetSafeHwnd())
         return;
+    m_bArranging = TRUE;
     if (m_nMode == 0)
         SetupFullScreen();
     else
         SetupLensOrWindow();
+    m_bArranging = FALSE;
     ApplyColorEffect();
 }
 
@@ -399,7 +401,7 @@ void CLiveZoomHostWnd::OnTimer(UINT_PTR id)
 
 void CLiveZoomHostWnd::OnSize(UINT, int, int)
 {
-    if (m_nMode == 2 && ::IsWindowVisible(m_hWnd))
+    if (m_nMode == 2 && !m_bArranging && ::IsWindowVisible(m_hWnd))
         GetWindowRect(&m_rcView);
 }
 

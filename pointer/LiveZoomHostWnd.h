@@ -73,6 +73,8 @@ private:
     CRect m_rcToolBar;
     BOOL m_bInverted;
     BOOL m_bClosingOnRequest;
+    // The window is being rearranged for a mode: its sizes are not the user's.
+    BOOL m_bArranging;
     CRect m_rcLastWindow;
 
     // The copy of the virtual screen.
