@@ -44,9 +44,19 @@ LPCWSTR OverlayClass()
     return AfxRegisterWndClass(CS_DBLCLKS, nullptr, nullptr, nullptr);
 }
 
+BOOL IsOnTop(HWND hwnd)
+{
+    if (!hwnd || !(::GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        return FALSE;
+    for (HWND above = ::GetWindow(hwnd, GW_HWNDPREV); above; above = ::GetWindow(above, GW_HWNDPREV))
+        if (::IsWindowVisible(above))
+            return FALSE;
+    return TRUE;
+}
+
 void KeepTopMost(HWND hwnd)
 {
-    if (hwnd && ::IsWindow(hwnd))
+    if (hwnd && ::IsWindow(hwnd) && !IsOnTop(hwnd))
         ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

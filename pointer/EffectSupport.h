@@ -37,7 +37,10 @@ inline BYTE PercentToAlpha(int percent)
 // brush or icon.
 LPCWSTR OverlayClass();
 
-// Top-most without moving, sizing or activating it.
+// Top-most and above every other visible window already.
+BOOL IsOnTop(HWND hwnd);
+// Top-most without moving, sizing or activating it; nothing to do (and no
+// call to the window system) while it is on top already.
 void KeepTopMost(HWND hwnd);
 
 } // namespace effects

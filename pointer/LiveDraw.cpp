@@ -111,14 +111,25 @@ void CScreenDrawWnd::DrawOutline(HDC dc)
         ::PolyDraw(dc, m_outlinePoints.data(), m_outlineTypes.data(), m_nOutlineCount);
 }
 
-void CScreenDrawWnd::OnHookMouseMove(int x, int y)
+void CScreenDrawWnd::OnHookMouseMove(int flags, int x, int y)
 {
     if (!GetSafeHwnd() || !effects::IsLiveDrawOn() || !effects::IsOnWorkingMonitor(POINT{x, y}))
         return;
     try {
         BOOL freehand = FALSE, line = FALSE, arrow = FALSE;
         CTessalyOption& option = effects::Option();
-        option.GetHeldDrawModes(freehand, line, arrow);
+        // Ctrl and Shift as the move came, Alt and Windows as they are now
+        // (the move does not carry them).
+        int held = 0;
+        if ((flags & MK_CONTROL) || ::GetAsyncKeyState(VK_CONTROL) < 0)
+            held |= ModifierCtrl;
+        if ((flags & MK_SHIFT) || ::GetAsyncKeyState(VK_SHIFT) < 0)
+            held |= ModifierShift;
+        if (::GetAsyncKeyState(VK_MENU) < 0)
+            held |= ModifierAlt;
+        if (::GetAsyncKeyState(VK_LWIN) < 0 || ::GetAsyncKeyState(VK_RWIN) < 0)
+            held |= ModifierWin;
+        option.GetDrawModesOf(held, freehand, line, arrow);
         if (!freehand && !line && !arrow) {
             m_bFreehand = FALSE;
             m_bLine = FALSE;
@@ -293,10 +304,10 @@ BOOL CScreenDrawImplement::Activate(BOOL on)
     return TRUE;
 }
 
-void CScreenDrawImplement::OnMouseMove(int, int x, int y)
+void CScreenDrawImplement::OnMouseMove(int flags, int x, int y)
 {
     if (effects::IsLiveDrawOn())
-        m_window.OnHookMouseMove(x, y);
+        m_window.OnHookMouseMove(flags, x, y);
 }
 
 void CScreenDrawImplement::ClearDrawing()

@@ -25,8 +25,9 @@ public:
     void MoveToMonitor();
     // Blank again.
     void Clear();
-    // One mouse move while live draw is on.
-    void OnHookMouseMove(int x, int y);
+    // One mouse move while live draw is on; flags hold Ctrl and Shift as
+    // they were when the move was read.
+    void OnHookMouseMove(int flags, int x, int y);
     // Forgets any stroke or line in progress.
     void ResetStroke();
 

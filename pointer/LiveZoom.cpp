@@ -70,10 +70,12 @@ void CLiveZoomImplement::OnMouseMove(int, int, int)
 
 BOOL CLiveZoomImplement::IsZoomModifierHeld(int flags)
 {
+    // The flags hold Ctrl and Shift as they were when the wheel turned; the
+    // keys' state now may already be later than that.
     switch (effects::Option().m_nZoomWheelKey) {
-    case 1: return ::GetAsyncKeyState(VK_CONTROL) < 0;
+    case 1: return (flags & MK_CONTROL) != 0 || ::GetAsyncKeyState(VK_CONTROL) < 0;
     case 2: return ::GetAsyncKeyState(VK_MENU) < 0;
-    case 3: return ::GetAsyncKeyState(VK_SHIFT) < 0;
+    case 3: return (flags & MK_SHIFT) != 0 || ::GetAsyncKeyState(VK_SHIFT) < 0;
     case 4: return (flags & MK_LBUTTON) != 0;
     case 5: return ::GetAsyncKeyState(VK_LWIN) < 0 || ::GetAsyncKeyState(VK_RWIN) < 0;
     default: return FALSE;

@@ -51,9 +51,11 @@ END_MESSAGE_MAP()
 
 CLiveZoomHostWnd::CLiveZoomHostWnd()
     : m_rcScreen(0, 0, 0, 0), m_rcView(0, 0, 0, 0), m_nLevel(200), m_nMode(0), m_rcSource(0, 0, 0, 0),
-      m_rcToolBar(0, 0, 0, 0), m_bInverted(FALSE), m_bClosingOnRequest(FALSE), m_bArranging(FALSE), m_rcLastWindow(0, 0, 0, 0),
-      m_hCacheDC(nullptr), m_hCacheBitmap(nullptr), m_hCacheOld(nullptr), m_rcCache(0, 0, 0, 0),
-      m_hFrameDC(nullptr), m_hFrameBitmap(nullptr), m_hFrameOld(nullptr), m_szFrame(0, 0)
+      m_rcToolBar(0, 0, 0, 0), m_bInverted(FALSE), m_bClosingOnRequest(FALSE), m_bArranging(FALSE),
+      m_rcLastWindow(0, 0, 0, 0), m_hCacheDC(nullptr), m_hCacheBitmap(nullptr), m_hCacheOld(nullptr),
+      m_rcCache(0, 0, 0, 0), m_hHoleDC(nullptr), m_hHoleBitmap(nullptr), m_hHoleOld(nullptr), m_szHole(0, 0),
+      m_rcDrawn(0, 0, 0, 0), m_ptDrawn{0, 0}, m_bDrawnInverted(FALSE), m_nFrame(0), m_hCursor(nullptr),
+      m_ptHotSpot{0, 0}, m_szCursor{0, 0}
 {
     const CTessalyOption& option = effects::Option();
     m_nLevel = option.m_nZoomLevel;
@@ -65,7 +67,7 @@ CLiveZoomHostWnd::~CLiveZoomHostWnd()
     if (GetSafeHwnd())
         DestroyWindow();
     DeleteDCWithBitmap(m_hCacheDC, m_hCacheBitmap, m_hCacheOld);
-    DeleteDCWithBitmap(m_hFrameDC, m_hFrameBitmap, m_hFrameOld);
+    DeleteDCWithBitmap(m_hHoleDC, m_hHoleBitmap, m_hHoleOld);
 }
 
 CRect CLiveZoomHostWnd::MonitorRect() const
@@ -172,7 +174,7 @@ void CLiveZoomHostWnd::SetupFullScreen()
     m_rcSource = SourceAround(cursor, monitor);
     PlaceMainPane();
     SetTimer(kFrameTimer, kFrameMs, nullptr);
-    RenderFrame();
+    RenderFrame(TRUE);
 }
 
 void CLiveZoomHostWnd::SetupLensOrWindow()
@@ -189,7 +191,7 @@ void CLiveZoomHostWnd::SetupLensOrWindow()
                        m_rcView.Width(), m_rcView.Height(), SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     }
     SetTimer(kFrameTimer, kFrameMs, nullptr);
-    RenderFrame();
+    RenderFrame(TRUE);
 }
 
 void CLiveZoomHostWnd::ApplyColorEffect()
@@ -291,28 +293,36 @@ void CLiveZoomHostWnd::RefreshCache(const CRect& wanted)
         covered.UnionRect(&window, &m_rcLastWindow);
         m_rcLastWindow = window;
     }
-    CRect parts[4];
-    int count = 0;
     CRect hole;
-    if (!hole.IntersectRect(&area, &covered)) {
-        parts[count++] = area;
-    } else {
-        parts[count++] = CRect(area.left, area.top, area.right, hole.top);
-        parts[count++] = CRect(area.left, hole.bottom, area.right, area.bottom);
-        parts[count++] = CRect(area.left, hole.top, hole.left, hole.bottom);
-        parts[count++] = CRect(hole.right, hole.top, area.right, hole.bottom);
+    const BOOL holed = hole.IntersectRect(&area, &covered);
+    if (holed && hole == area)
+        return;
+    // The screen is read in one piece (each read is a round trip to the
+    // display); the covered part of the copy is put back afterwards.
+    const int hx = hole.left - m_rcCache.left, hy = hole.top - m_rcCache.top;
+    if (holed) {
+        if (!m_hHoleDC || m_szHole.cx < hole.Width() || m_szHole.cy < hole.Height()) {
+            DeleteDCWithBitmap(m_hHoleDC, m_hHoleBitmap, m_hHoleOld);
+            m_hHoleDC = ::CreateCompatibleDC(m_hCacheDC);
+            m_hHoleBitmap = ::CreateCompatibleBitmap(m_hCacheDC, hole.Width(), hole.Height());
+            if (!m_hHoleDC || !m_hHoleBitmap) {
+                DeleteDCWithBitmap(m_hHoleDC, m_hHoleBitmap, m_hHoleOld);
+                return;
+            }
+            m_hHoleOld = ::SelectObject(m_hHoleDC, m_hHoleBitmap);
+            m_szHole = CSize(hole.Width(), hole.Height());
+        }
+        ::BitBlt(m_hHoleDC, 0, 0, hole.Width(), hole.Height(), m_hCacheDC, hx, hy, SRCCOPY);
     }
     HDC display = ::GetDC(nullptr);
-    for (int i = 0; i < count; ++i) {
-        const CRect& part = parts[i];
-        if (part.Width() > 0 && part.Height() > 0)
-            ::BitBlt(m_hCacheDC, part.left - m_rcCache.left, part.top - m_rcCache.top, part.Width(), part.Height(),
-                     display, part.left, part.top, SRCCOPY);
-    }
+    ::BitBlt(m_hCacheDC, area.left - m_rcCache.left, area.top - m_rcCache.top, area.Width(), area.Height(), display,
+             area.left, area.top, SRCCOPY);
     ::ReleaseDC(nullptr, display);
+    if (holed)
+        ::BitBlt(m_hCacheDC, hx, hy, hole.Width(), hole.Height(), m_hHoleDC, 0, 0, SRCCOPY);
 }
 
-void CLiveZoomHostWnd::RenderFrame()
+void CLiveZoomHostWnd::RenderFrame(BOOL force)
 {
     if (!GetSafeHwnd())
         return;
@@ -324,14 +334,27 @@ void CLiveZoomHostWnd::RenderFrame()
         else if (m_rcSource.IsRectEmpty())
             m_rcSource = SourceAround(cursor, MonitorRect());
         EnsureCache();
-        // Fresh pixels around the source too, so that a lens moving on
-        // finds them.
-        CRect wanted = m_rcSource;
-        wanted.InflateRect(m_rcSource.Width(), m_rcSource.Height());
-        RefreshCache(wanted);
+        if (m_nMode == 2) {
+            RefreshCache(m_rcSource);
+        } else if (m_nMode == 1 && m_nFrame % kLensRefreshFrames == 0) {
+            // The lens covers its own source: it reads the screen around
+            // itself, so that where it moves to is fresh.
+            CRect around = m_rcSource;
+            around.InflateRect(m_rcSource.Width(), m_rcSource.Height());
+            RefreshCache(around);
+        }
+        ++m_nFrame;
+        // Full screen covers the screen it shows: the picture changes only
+        // with the source, the cursor or the colours.
+        if (m_nMode == 0 && !force && m_rcDrawn == m_rcSource && m_ptDrawn.x == cursor.x && m_ptDrawn.y == cursor.y
+            && m_bDrawnInverted == m_bInverted)
+            return;
         HDC dc = ::GetDC(m_hWnd);
         Render(dc);
         ::ReleaseDC(m_hWnd, dc);
+        m_rcDrawn = m_rcSource;
+        m_ptDrawn = cursor;
+        m_bDrawnInverted = m_bInverted;
         if (m_nMode != 0)
             effects::KeepTopMost(m_hWnd);
     });
@@ -341,43 +364,39 @@ void CLiveZoomHostWnd::Render(HDC dc)
 {
     CRect client;
     ::GetClientRect(m_hWnd, &client);
-    if (client.IsRectEmpty() || !m_hCacheDC)
+    if (client.IsRectEmpty() || !m_hCacheDC || m_rcSource.IsRectEmpty())
         return;
-    if (!m_hFrameDC || m_szFrame != client.Size()) {
-        DeleteDCWithBitmap(m_hFrameDC, m_hFrameBitmap, m_hFrameOld);
-        m_hFrameDC = ::CreateCompatibleDC(dc);
-        m_hFrameBitmap = ::CreateCompatibleBitmap(dc, client.Width(), client.Height());
-        if (!m_hFrameDC || !m_hFrameBitmap) {
-            DeleteDCWithBitmap(m_hFrameDC, m_hFrameBitmap, m_hFrameOld);
-            return;
-        }
-        m_hFrameOld = ::SelectObject(m_hFrameDC, m_hFrameBitmap);
-        m_szFrame = client.Size();
-    }
-    ::SetStretchBltMode(m_hFrameDC, COLORONCOLOR);
-    ::StretchBlt(m_hFrameDC, 0, 0, client.Width(), client.Height(), m_hCacheDC, m_rcSource.left - m_rcCache.left,
-                 m_rcSource.top - m_rcCache.top, m_rcSource.Width(), m_rcSource.Height(), SRCCOPY);
-    // The cursor, magnified where it points, as the system's magnifier
-    // shows it.
+    ::SetStretchBltMode(dc, COLORONCOLOR);
+    ::StretchBlt(dc, 0, 0, client.Width(), client.Height(), m_hCacheDC, m_rcSource.left - m_rcCache.left,
+                 m_rcSource.top - m_rcCache.top, m_rcSource.Width(), m_rcSource.Height(),
+                 m_bInverted ? NOTSRCCOPY : SRCCOPY);
+    DrawCursor(dc, static_cast<double>(client.Width()) / m_rcSource.Width());
+}
+
+void CLiveZoomHostWnd::DrawCursor(HDC dc, double scale)
+{
+    // The cursor, magnified where it points, as a magnifier shows it.
     CURSORINFO info = {sizeof info};
-    if (::GetCursorInfo(&info) && (info.flags & CURSOR_SHOWING) && info.hCursor && m_rcSource.Width() > 0) {
-        const double s = static_cast<double>(client.Width()) / m_rcSource.Width();
+    if (!::GetCursorInfo(&info) || !(info.flags & CURSOR_SHOWING) || !info.hCursor)
+        return;
+    if (info.hCursor != m_hCursor) {
         ICONINFO icon = {};
-        if (::GetIconInfo(info.hCursor, &icon)) {
-            BITMAP bm = {};
-            ::GetObjectW(icon.hbmMask, sizeof bm, &bm);
-            const int cw = bm.bmWidth, ch = icon.hbmColor ? bm.bmHeight : bm.bmHeight / 2;
-            const int x = static_cast<int>((info.ptScreenPos.x - m_rcSource.left - static_cast<int>(icon.xHotspot)) * s);
-            const int y = static_cast<int>((info.ptScreenPos.y - m_rcSource.top - static_cast<int>(icon.yHotspot)) * s);
-            ::DrawIconEx(m_hFrameDC, x, y, info.hCursor, static_cast<int>(cw * s), static_cast<int>(ch * s), 0,
-                         nullptr, DI_NORMAL);
-            if (icon.hbmMask)
-                ::DeleteObject(icon.hbmMask);
-            if (icon.hbmColor)
-                ::DeleteObject(icon.hbmColor);
-        }
+        if (!::GetIconInfo(info.hCursor, &icon))
+            return;
+        BITMAP bm = {};
+        ::GetObjectW(icon.hbmMask, sizeof bm, &bm);
+        m_hCursor = info.hCursor;
+        m_ptHotSpot = POINT{static_cast<LONG>(icon.xHotspot), static_cast<LONG>(icon.yHotspot)};
+        m_szCursor = SIZE{bm.bmWidth, icon.hbmColor ? bm.bmHeight : bm.bmHeight / 2};
+        if (icon.hbmMask)
+            ::DeleteObject(icon.hbmMask);
+        if (icon.hbmColor)
+            ::DeleteObject(icon.hbmColor);
     }
-    ::BitBlt(dc, 0, 0, client.Width(), client.Height(), m_hFrameDC, 0, 0, m_bInverted ? NOTSRCCOPY : SRCCOPY);
+    const int x = static_cast<int>((info.ptScreenPos.x - m_rcSource.left - m_ptHotSpot.x) * scale);
+    const int y = static_cast<int>((info.ptScreenPos.y - m_rcSource.top - m_ptHotSpot.y) * scale);
+    ::DrawIconEx(dc, x, y, info.hCursor, static_cast<int>(m_szCursor.cx * scale),
+                 static_cast<int>(m_szCursor.cy * scale), 0, nullptr, DI_NORMAL);
 }
 
 BOOL CLiveZoomHostWnd::OnEraseBkgnd(CDC*)

@@ -16,6 +16,7 @@ class CLiveZoomHostWnd : public CWnd
 public:
     static const UINT kFrameMs = 16;
     static const int kEdgeMargin = 50;
+    static const unsigned kLensRefreshFrames = 4;
 
     CLiveZoomHostWnd();
     ~CLiveZoomHostWnd() override;
@@ -32,8 +33,9 @@ public:
     // window, a close by the user does.
     void CloseOnRequest();
 
-    // One frame: fresh pixels, stretched, on the window.
-    void RenderFrame();
+    // One frame: fresh pixels, stretched, on the window. Full screen draws
+    // nothing when nothing it shows has changed, unless forced.
+    void RenderFrame(BOOL force = FALSE);
 
     int GetLevel() const { return m_nLevel; }
     int GetMode() const { return m_nMode; }
@@ -63,6 +65,7 @@ private:
     // Copies the screen into the copy where the window does not cover it.
     void RefreshCache(const CRect& wanted);
     void Render(HDC dc);
+    void DrawCursor(HDC dc, double scale);
     CRect MonitorRect() const;
 
     CRect m_rcScreen;
@@ -82,9 +85,20 @@ private:
     HBITMAP m_hCacheBitmap;
     HGDIOBJ m_hCacheOld;
     CRect m_rcCache;
-    // The frame before it goes on the window.
-    HDC m_hFrameDC;
-    HBITMAP m_hFrameBitmap;
-    HGDIOBJ m_hFrameOld;
-    CSize m_szFrame;
+    // Where the covered part of the copy is kept while the screen around it
+    // is taken in one piece.
+    HDC m_hHoleDC;
+    HBITMAP m_hHoleBitmap;
+    HGDIOBJ m_hHoleOld;
+    CSize m_szHole;
+    // What the last frame showed, and the frame count (the lens reads the
+    // screen around it every few frames only).
+    CRect m_rcDrawn;
+    POINT m_ptDrawn;
+    BOOL m_bDrawnInverted;
+    unsigned m_nFrame;
+    // The cursor last drawn, with its hot spot and size.
+    HCURSOR m_hCursor;
+    POINT m_ptHotSpot;
+    SIZE m_szCursor;
 };

@@ -86,7 +86,9 @@ void CPointerImplement::OnMouseMove(int, int x, int y)
         left = x - window.Width() / 2;
         top = y - window.Height() / 2;
     }
-    ::SetWindowPos(m_bitmap.GetSafeHwnd(), HWND_TOPMOST, left, top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND overlay = m_bitmap.GetSafeHwnd();
+    const UINT keepOrder = effects::IsOnTop(overlay) ? SWP_NOZORDER : 0;
+    ::SetWindowPos(overlay, HWND_TOPMOST, left, top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | keepOrder);
 }
 
 void CPointerImplement::MoveToMonitor(const RECT&)

@@ -53,7 +53,7 @@ TEST_F(Effects, HeldKeysDrawFreehandLineAndArrowUntilCleared)
 
     // Ctrl: freehand along the path.
     MoveTo(200, 300);
-    Xdotool(L"keydown ctrl mousemove 240 300 sleep 0.1 mousemove 280 300 sleep 0.1 mousemove 320 300 sleep 0.1 "
+    Xdotool(L"keydown ctrl mousemove 240 300 sleep 0.1 mousemove 280 300 sleep 0.1 mousemove 320 300 sleep 0.2 "
             L"keyup ctrl");
     PumpFor(300);
     EXPECT_TRUE(IsPen(ScreenPixel(260, 300)));
@@ -61,7 +61,7 @@ TEST_F(Effects, HeldKeysDrawFreehandLineAndArrowUntilCleared)
 
     // Shift: a straight line from where it went down, through a detour.
     MoveTo(200, 450);
-    Xdotool(L"keydown shift mousemove 210 451 sleep 0.1 mousemove 300 600 sleep 0.1 mousemove 400 450 sleep 0.1 "
+    Xdotool(L"keydown shift mousemove 210 451 sleep 0.1 mousemove 300 600 sleep 0.1 mousemove 400 450 sleep 0.2 "
             L"keyup shift");
     PumpFor(300);
     EXPECT_TRUE(IsPen(ScreenPixel(300, 450)));
@@ -69,7 +69,7 @@ TEST_F(Effects, HeldKeysDrawFreehandLineAndArrowUntilCleared)
 
     // Ctrl+Shift: an arrow whose head has barbs 36 back, 20 aside.
     MoveTo(600, 200);
-    Xdotool(L"keydown ctrl keydown shift mousemove 610 200 sleep 0.1 mousemove 800 200 sleep 0.1 keyup shift "
+    Xdotool(L"keydown ctrl keydown shift mousemove 610 200 sleep 0.1 mousemove 800 200 sleep 0.2 keyup shift "
             L"keyup ctrl");
     PumpFor(300);
     EXPECT_TRUE(IsPen(ScreenPixel(700, 200)));

@@ -58,10 +58,10 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     Xdotool(L"click 4");
     PumpFor(300);
     EXPECT_EQ(200, zoom.GetZoomLevel());
-    Xdotool(L"keydown ctrl click 4 keyup ctrl");
+    Xdotool(L"keydown ctrl sleep 0.1 click 4 sleep 0.1 keyup ctrl");
     PumpUntil(2000, [&] { return zoom.GetZoomLevel() != 200; });
     EXPECT_EQ(250, zoom.GetZoomLevel());
-    Xdotool(L"keydown ctrl click 5 click 5 keyup ctrl");
+    Xdotool(L"keydown ctrl sleep 0.1 click 5 sleep 0.1 click 5 sleep 0.1 keyup ctrl");
     PumpUntil(2000, [&] { return zoom.GetZoomLevel() == 150; });
     EXPECT_EQ(150, zoom.GetZoomLevel());
     // Steps of 50 between 100 and 1000.
