@@ -6,6 +6,8 @@
 #include "pointer/TessalyMain.h"
 #include "pointer/TessalyOption.h"
 
+#include <initializer_list>
+
 namespace {
 
 const UINT_PTR kFrameTimer = 1;
@@ -51,7 +53,7 @@ END_MESSAGE_MAP()
 
 CLiveZoomHostWnd::CLiveZoomHostWnd()
     : m_rcScreen(0, 0, 0, 0), m_rcView(0, 0, 0, 0), m_nLevel(200), m_nMode(0), m_rcSource(0, 0, 0, 0),
-      m_rcToolBar(0, 0, 0, 0), m_bInverted(FALSE), m_bClosingOnRequest(FALSE), m_bArranging(FALSE),
+      m_bInverted(FALSE), m_bClosingOnRequest(FALSE), m_bArranging(FALSE),
       m_rcLastWindow(0, 0, 0, 0), m_hCacheDC(nullptr), m_hCacheBitmap(nullptr), m_hCacheOld(nullptr),
       m_rcCache(0, 0, 0, 0), m_hHoleDC(nullptr), m_hHoleBitmap(nullptr), m_hHoleOld(nullptr), m_szHole(0, 0),
       m_rcDrawn(0, 0, 0, 0), m_ptDrawn{0, 0}, m_bDrawnInverted(FALSE), m_nFrame(0), m_hCursor(nullptr),
@@ -80,14 +82,6 @@ BOOL CLiveZoomHostWnd::Create(int level, int mode)
     return Guarded(L"CLiveZoomHostWnd", L"Create", FALSE, [&] {
         const CRect monitor = MonitorRect();
         m_rcScreen = monitor;
-        m_rcToolBar.SetRectEmpty();
-        if (g_pMainPaneLink) {
-            HWND toolBar = g_pMainPaneLink->GetToolBarWindow();
-            HWND pane = g_pMainPaneLink->GetPaneWindow();
-            HWND from = toolBar && ::IsWindowVisible(toolBar) ? toolBar : pane;
-            if (from)
-                ::GetWindowRect(from, &m_rcToolBar);
-        }
         const int w = monitor.Width(), h = monitor.Height();
         if (m_rcView.IsRectEmpty()) {
             m_rcView = CRect(monitor.right - w / 4 - 30, monitor.top, monitor.right - 30, monitor.top + h / 4);
@@ -203,13 +197,15 @@ void CLiveZoomHostWnd::ApplyColorEffect()
 
 void CLiveZoomHostWnd::PlaceMainPane()
 {
-    // The pane is not part of the copy of the screen the full-screen image
-    // is made from: it stays where the user sees it, above the image.
+    // The pane and its tool bar are not part of the copy of the screen the
+    // full-screen picture is made from: they stay where the user left them,
+    // above the picture, rather than where a magnified image of them would
+    // be.
     if (!g_pMainPaneLink)
         return;
-    HWND pane = g_pMainPaneLink->GetPaneWindow();
-    if (pane && ::IsWindowVisible(pane))
-        effects::KeepTopMost(pane);
+    for (HWND window : {g_pMainPaneLink->GetPaneWindow(), g_pMainPaneLink->GetToolBarWindow()})
+        if (window && ::IsWindowVisible(window))
+            effects::KeepTopMost(window);
 }
 
 void CLiveZoomHostWnd::OnCursorMove()

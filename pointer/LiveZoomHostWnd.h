@@ -73,7 +73,6 @@ private:
     int m_nLevel;
     int m_nMode;
     CRect m_rcSource;
-    CRect m_rcToolBar;
     BOOL m_bInverted;
     BOOL m_bClosingOnRequest;
     // The window is being rearranged for a mode: its sizes are not the user's.

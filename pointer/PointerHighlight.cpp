@@ -75,16 +75,15 @@ void CPointerImplement::OnMouseMove(int, int x, int y)
         m_spotlight.MoveSpot();
         return;
     }
-    CRect window;
-    m_bitmap.GetWindowRect(&window);
+    // The window is as large as its picture.
     int left, top;
     const int hotSpot = m_bitmap.GetHotSpot();
     if (type == PointerPicture && hotSpot >= 0) {
         left = x - hotSpot;
         top = y - hotSpot;
     } else {
-        left = x - window.Width() / 2;
-        top = y - window.Height() / 2;
+        left = x - m_bitmap.GetBitmapWidth() / 2;
+        top = y - m_bitmap.GetBitmapHeight() / 2;
     }
     HWND overlay = m_bitmap.GetSafeHwnd();
     const UINT keepOrder = effects::IsOnTop(overlay) ? SWP_NOZORDER : 0;

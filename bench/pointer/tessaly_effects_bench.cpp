@@ -117,13 +117,14 @@ int main()
     // Highlight: from the move to the layered window at the new place.
     main->TogglePointer(PointerHighlight);
     HWND overlay = fx.m_pointer.BitmapOverlay().GetSafeHwnd();
-    std::vector<double> delays, floor;
+    std::vector<double> delays, floor, beyond;
     for (int i = 0; i < 220; ++i) {
         const int x = 300 + (i % 2) * 60, y = 300;
         g_deskMove = 0;
         const double t0 = bench::NowMs();
         SendMove(x, y);
         bool there = false;
+        double arrived = 0;
         while ((!there || g_deskMove == 0) && bench::NowMs() - t0 < 500) {
             ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
             Pump();
@@ -131,12 +132,14 @@ int main()
             ::GetWindowRect(overlay, &r);
             if (!there && (r.left + r.right) / 2 == x && (r.top + r.bottom) / 2 == y) {
                 there = true;
-                if (i >= 20)
-                    delays.push_back(bench::NowMs() - t0);
+                arrived = bench::NowMs();
             }
         }
-        if (g_deskMove != 0 && i >= 20)
+        if (there && g_deskMove != 0 && i >= 20) {
+            delays.push_back(arrived - t0);
             floor.push_back(g_deskMove - t0);
+            beyond.push_back(arrived - g_deskMove);
+        }
         const double settle = bench::NowMs();
         while (bench::NowMs() - settle < 5)
             Pump();
@@ -148,6 +151,9 @@ int main()
                 bench::Quantile(floor, 0.5), bench::Quantile(floor, 0.9));
     bench::Metric("tessaly_highlight_move_floor_ms", bench::Quantile(floor, 0.5), "ms", "<=", 4);
     bench::Metric("tessaly_highlight_follow_ms", bench::Quantile(delays, 0.5), "ms", "<=", 4);
+    // The effect's own part: the highlight moved after the same move reached
+    // the plain window (DirectInput, the hand-over and the layered window).
+    bench::Metric("tessaly_highlight_beyond_floor_ms", bench::Quantile(beyond, 0.5), "ms", "<=", 2);
 
     // Live zoom frames, full screen and lens, beside the direct way.
     SendMove(width / 2, height / 2);
