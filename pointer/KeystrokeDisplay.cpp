@@ -85,11 +85,8 @@ BOOL CKeyPressShowWnd::Create()
 {
     if (GetSafeHwnd())
         return TRUE;
-    if (!CreateEx(0, effects::OverlayClass(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr))
+    if (!effects::CreateOverlayWindow(*this))
         return FALSE;
-    ModifyStyleEx(0, WS_EX_TOOLWINDOW);
-    effects::KeepTopMost(m_hWnd);
-    ModifyStyleEx(0, WS_EX_LAYERED);
     ApplyLook();
     return TRUE;
 }
@@ -242,33 +239,6 @@ CString CKeystrokesImplement::BuildKeyText(const BYTE state[256])
     if ((option.m_nKeystrokeHide & 2) && option.IsHiddenCombo(record))
         return CString();
     return text;
-}
-
-BOOL CKeystrokesImplement::Create()
-{
-    return m_window.Create();
-}
-
-void CKeystrokesImplement::Destroy()
-{
-    if (m_window.GetSafeHwnd())
-        m_window.DestroyWindow();
-}
-
-void CKeystrokesImplement::ApplyOptions()
-{
-    m_window.ApplyLook();
-}
-
-BOOL CKeystrokesImplement::Activate(BOOL on)
-{
-    if (!m_window.GetSafeHwnd())
-        return FALSE;
-    if (on)
-        m_window.ApplyLook();
-    else
-        m_window.ShowWindow(SW_HIDE);
-    return TRUE;
 }
 
 void CKeystrokesImplement::OnKeyDown(int, DWORD)

@@ -8,7 +8,7 @@
 
 #include "foundation/HotKey.h"
 #include "framework/Wnd.h"
-#include "pointer/FunImplementBase.h"
+#include "pointer/OverlayEffect.h"
 
 class CKeyPressShowWnd : public CWnd
 {
@@ -40,21 +40,10 @@ private:
     int m_nBandHeight;
 };
 
-class CKeystrokesImplement : public CFunImplementBase
+class CKeystrokesImplement : public CWindowEffect<CKeyPressShowWnd>
 {
 public:
-    BOOL Create() override;
-    void Destroy() override;
-    void ApplyOptions() override;
-    BOOL Activate(BOOL on) override;
-
-    void OnMouseMove(int, int, int) override {}
-    void OnLButtonDown(int, int, int) override {}
-    void OnLButtonUp(int, int, int) override {}
-    void OnRButtonDown(int, int, int) override {}
-    void OnRButtonUp(int, int, int) override {}
     void OnKeyDown(int scanCode, DWORD timeStamp) override;
-    void OnKeyUp(int, DWORD) override {}
 
     void MoveToMonitor(const RECT&) override { m_window.MoveToMonitor(); }
 
@@ -64,9 +53,4 @@ public:
     static CString BuildKeyText(const BYTE state[256]);
     // The system's name of a DirectInput key code.
     static CString KeyName(int code, int* virtualKey = nullptr);
-
-    CKeyPressShowWnd& Window() { return m_window; }
-
-private:
-    CKeyPressShowWnd m_window;
 };

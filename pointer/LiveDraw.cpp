@@ -43,11 +43,8 @@ BOOL CScreenDrawWnd::Create()
 {
     if (GetSafeHwnd())
         return TRUE;
-    if (!CreateEx(0, effects::OverlayClass(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr))
+    if (!effects::CreateOverlayWindow(*this))
         return FALSE;
-    ModifyStyleEx(0, WS_EX_TOOLWINDOW);
-    effects::KeepTopMost(m_hWnd);
-    ModifyStyleEx(0, WS_EX_LAYERED);
     ApplyLook();
     return TRUE;
 }

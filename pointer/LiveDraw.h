@@ -6,7 +6,7 @@
 #pragma once
 
 #include "framework/Wnd.h"
-#include "pointer/FunImplementBase.h"
+#include "pointer/OverlayEffect.h"
 
 #include <vector>
 
@@ -63,7 +63,7 @@ private:
     int m_nLength;
 };
 
-class CScreenDrawImplement : public CFunImplementBase
+class CScreenDrawImplement : public CQuietEffect
 {
 public:
     BOOL Create() override;
@@ -73,12 +73,6 @@ public:
     BOOL Activate(BOOL on) override;
 
     void OnMouseMove(int flags, int x, int y) override;
-    void OnLButtonDown(int, int, int) override {}
-    void OnLButtonUp(int, int, int) override {}
-    void OnRButtonDown(int, int, int) override {}
-    void OnRButtonUp(int, int, int) override {}
-    void OnKeyDown(int, DWORD) override {}
-    void OnKeyUp(int, DWORD) override {}
 
     HWND GetOverlayWindow() override { return m_window.GetSafeHwnd(); }
 

@@ -58,11 +58,8 @@ BOOL CDrawClickWnd::Create()
 {
     if (GetSafeHwnd())
         return TRUE;
-    if (!CreateEx(0, effects::OverlayClass(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr))
+    if (!effects::CreateOverlayWindow(*this))
         return FALSE;
-    ModifyStyleEx(0, WS_EX_TOOLWINDOW);
-    effects::KeepTopMost(m_hWnd);
-    ModifyStyleEx(0, WS_EX_LAYERED);
     ApplyLook();
     return TRUE;
 }
@@ -193,34 +190,6 @@ void CDrawClickWnd::OnTimer(UINT_PTR id)
     default:
         break;
     }
-}
-
-BOOL CDrawClicksImplement::Create()
-{
-    // No window is reported as a failure, so the main window logs it.
-    return m_window.Create();
-}
-
-void CDrawClicksImplement::Destroy()
-{
-    if (m_window.GetSafeHwnd())
-        m_window.DestroyWindow();
-}
-
-void CDrawClicksImplement::ApplyOptions()
-{
-    m_window.ApplyLook();
-}
-
-BOOL CDrawClicksImplement::Activate(BOOL on)
-{
-    if (!m_window.GetSafeHwnd())
-        return FALSE;
-    if (on)
-        m_window.ApplyLook();
-    else
-        m_window.ShowWindow(SW_HIDE);
-    return TRUE;
 }
 
 void CDrawClicksImplement::OnLButtonUp(int flags, int, int)

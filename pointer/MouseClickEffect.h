@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/Wnd.h"
-#include "pointer/FunImplementBase.h"
+#include "pointer/OverlayEffect.h"
 
 #include <vector>
 
@@ -54,27 +54,12 @@ private:
     BOOL m_bLastSoundPlayed;
 };
 
-class CDrawClicksImplement : public CFunImplementBase
+class CDrawClicksImplement : public CWindowEffect<CDrawClickWnd>
 {
 public:
-    BOOL Create() override;
-    void Destroy() override;
-    void ApplyOptions() override;
-    BOOL Activate(BOOL on) override;
-
-    void OnMouseMove(int, int, int) override {}
-    void OnLButtonDown(int, int, int) override {}
     void OnLButtonUp(int flags, int x, int y) override;
-    void OnRButtonDown(int, int, int) override {}
     void OnRButtonUp(int flags, int x, int y) override;
-    void OnKeyDown(int, DWORD) override {}
-    void OnKeyUp(int, DWORD) override {}
 
     // The rings stay where the click was, whatever the monitor does.
     void MoveToMonitor(const RECT&) override {}
-
-    CDrawClickWnd& Window() { return m_window; }
-
-private:
-    CDrawClickWnd m_window;
 };

@@ -2,11 +2,11 @@
 // that follows the cursor, by the main window's current pointer type.
 #pragma once
 
-#include "pointer/FunImplementBase.h"
+#include "pointer/OverlayEffect.h"
 #include "pointer/PointerBitmapWnd.h"
 #include "pointer/PointerSpotlightWnd.h"
 
-class CPointerImplement : public CFunImplementBase
+class CPointerImplement : public CQuietEffect
 {
 public:
     // TRUE when both overlays exist.
@@ -18,12 +18,6 @@ public:
     BOOL Activate(BOOL on) override;
 
     void OnMouseMove(int flags, int x, int y) override;
-    void OnLButtonDown(int, int, int) override {}
-    void OnLButtonUp(int, int, int) override {}
-    void OnRButtonDown(int, int, int) override {}
-    void OnRButtonUp(int, int, int) override {}
-    void OnKeyDown(int, DWORD) override {}
-    void OnKeyUp(int, DWORD) override {}
 
     HWND GetOverlayWindow() override { return m_spotlight.GetSafeHwnd(); }
     void MoveToMonitor(const RECT& monitor) override;
