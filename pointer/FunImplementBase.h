@@ -40,6 +40,15 @@ public:
     // The overlay window the effect shows on the working monitor, null when
     // it has none; the main window moves it when the monitor changes.
     virtual HWND GetOverlayWindow() { return nullptr; }
+    // Places the effect's windows on the working monitor after it changed;
+    // by default the overlay window covers the monitor.
+    virtual void MoveToMonitor(const RECT& monitor)
+    {
+        HWND overlay = GetOverlayWindow();
+        if (overlay && ::IsWindow(overlay))
+            ::SetWindowPos(overlay, nullptr, monitor.left, monitor.top, monitor.right - monitor.left,
+                           monitor.bottom - monitor.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
 protected:
     // The main window owns the effects as members; nobody deletes one
@@ -62,6 +71,17 @@ public:
     virtual void SetZoomLevel(int level) = 0;
     // The running magnifier's level in percent; 0 when it does not say.
     virtual int GetZoomLevel() { return 0; }
+
+    // The live zoom can run here: set once the effect was created and found
+    // a way to magnify the screen.
+    virtual BOOL IsAvailable() { return FALSE; }
+    // 50 percentage points in or out of a running zoom, within 100..1000.
+    virtual void StepZoom(BOOL in) { (void)in; }
+    // The mode for a running zoom (and the event that tells the client).
+    virtual void SetMode(int mode) { (void)mode; }
+    // The stored level or inversion for a running zoom.
+    virtual void ApplyZoomLevel() {}
+    virtual void ApplyInversion() {}
 
 protected:
     ~CLiveZoomImplementBase() = default;

@@ -2,6 +2,7 @@
 
 #include "foundation/Guarded.h"
 #include "pointer/CoreVantor.h"
+#include "pointer/MainPaneLink.h"
 #include "pointer/TessalyMain.h"
 #include "pointer/res/SettingsRes.h"
 #include "pointer/res/TessalyRes.h"
@@ -18,6 +19,16 @@ const UINT kTopMs = 5000;
 
 std::unique_ptr<CMainPane> s_pane;
 
+// Lets live zoom keep the pane and its tool bar above a full-screen picture.
+class CMainPaneLinkImpl : public IMainPaneLink
+{
+public:
+    HWND GetPaneWindow() override { return s_pane ? s_pane->GetSafeHwnd() : nullptr; }
+    HWND GetToolBarWindow() override { return s_pane ? s_pane->GetToolBar().GetSafeHwnd() : nullptr; }
+};
+
+CMainPaneLinkImpl s_paneLink;
+
 CTessalyOption& Option()
 {
     return CCoreVantor::GetInstance().m_option;
@@ -31,10 +42,14 @@ void CreateMainPane()
     s_pane.reset(new CMainPane);
     if (!s_pane->CreatePane())
         s_pane.reset();
+    else
+        g_pMainPaneLink = &s_paneLink;
 }
 
 void DestroyMainPane()
 {
+    if (g_pMainPaneLink == &s_paneLink)
+        g_pMainPaneLink = nullptr;
     if (s_pane && s_pane->GetSafeHwnd())
         s_pane->SendMessage(WM_CLOSE);
     s_pane.reset();

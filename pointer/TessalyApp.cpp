@@ -110,6 +110,7 @@ BOOL CTessalyApp::InitInstance()
     LangInitialize(50000, 50000, L"Language", nullptr, services.m_strDataFolder);
 
     CTessalyMain* main = new CTessalyMain;
+    main->UseProgramEffects();
     g_pTessalyMain = main;
     m_pMainWnd = main;
     if (!main->CreateHidden())

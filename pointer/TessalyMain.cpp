@@ -10,6 +10,7 @@
 #include "pointer/MvPointer.h"
 #include "pointer/RunAtLogon.h"
 #include "pointer/SettingsPage.h"
+#include "pointer/TessalyEffects.h"
 #include "pointer/res/TessalyRes.h"
 
 CTessalyMain* g_pTessalyMain = nullptr;
@@ -159,6 +160,17 @@ void CTessalyMain::SetLiveZoomEffect(CLiveZoomImplementBase* effect)
     m_pEffects[EffectLiveZoom] = m_pLiveZoom;
 }
 
+void CTessalyMain::UseProgramEffects()
+{
+    if (!m_pProgramEffects)
+        m_pProgramEffects.reset(new CTessalyEffects);
+    SetEffect(EffectPointer, &m_pProgramEffects->m_pointer);
+    SetEffect(EffectClicks, &m_pProgramEffects->m_clicks);
+    SetEffect(EffectKeystrokes, &m_pProgramEffects->m_keystrokes);
+    SetEffect(EffectLiveDraw, &m_pProgramEffects->m_liveDraw);
+    SetLiveZoomEffect(&m_pProgramEffects->m_liveZoom);
+}
+
 void CTessalyMain::SetPage(int index, ISettingsPageLink* page)
 {
     if (index >= 0 && index < PageCount)
@@ -222,6 +234,10 @@ BOOL CTessalyMain::OnInitDialog()
             if (!created && g_pAppVantor)
                 g_pAppVantor->Log(LogCallFail, L"an effect could not be created", L"CTessalyMain", L"OnInitDialog",
                                   nullptr, -1, EffectName(i));
+            // Live zoom that cannot magnify is not offered: no hot key, no
+            // commands, and the pages and tool bar read this one flag.
+            if (!created && i == EffectLiveZoom)
+                m_bLiveZoomAvailable = FALSE;
         }
         m_bEffectsCreated = TRUE;
 
@@ -640,10 +656,7 @@ void CTessalyMain::SwitchToMonitor(HMONITOR monitor)
     for (int effect : moved) {
         if (effect == EffectLiveZoom && !m_bLiveZoomAvailable)
             continue;
-        HWND overlay = Effect(effect).GetOverlayWindow();
-        if (overlay && ::IsWindow(overlay))
-            ::SetWindowPos(overlay, nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+        Effect(effect).MoveToMonitor(rect);
     }
 }
 
@@ -822,6 +835,10 @@ void CTessalyMain::OnHotKey(UINT nHotKeyId, UINT, UINT)
     case HotKeyLiveDraw:
         if (option.m_bLiveDrawStandalone)
             ToggleLiveDraw();
+        break;
+    case HotKeyLiveDrawClear:
+        if (m_pProgramEffects)
+            m_pProgramEffects->m_liveDraw.ClearDrawing();
         break;
     case HotKeyLiveZoom:
         if (m_bLiveZoomAvailable)

@@ -10,7 +10,10 @@
 #include "pointer/InputWatcher.h"
 #include "pointer/SettingsPageLink.h"
 
+#include <memory>
+
 class CMvPointer;
+class CTessalyEffects;
 class CTessalyOption;
 
 enum EffectIndex
@@ -37,6 +40,11 @@ public:
     void SetEffect(int index, CFunImplementBase* effect);
     void SetLiveZoomEffect(CLiveZoomImplementBase* effect);
     void SetPage(int index, ISettingsPageLink* page);
+    // Builds the program's own five effects and uses them; before Create.
+    void UseProgramEffects();
+    // Null until UseProgramEffects.
+    CTessalyEffects* GetProgramEffects() { return m_pProgramEffects.get(); }
+    CFunImplementBase* GetEffect(int index) { return index >= 0 && index < EffectCount ? m_pEffects[index] : nullptr; }
 
     // Switching; each returns the new on state.
     BOOL TogglePointer(int pointerType);
@@ -166,6 +174,7 @@ private:
     CMvPointer* m_pEventTarget;
     HMENU m_hMenu;
     HICON m_hIcon;
+    std::unique_ptr<CTessalyEffects> m_pProgramEffects;
 };
 
 // The main window; null before it is built and after it is deleted.

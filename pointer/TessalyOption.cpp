@@ -421,14 +421,16 @@ BOOL CTessalyOption::IsHiddenCombo(const CHotKey& key) const
 
 void CTessalyOption::GetHeldDrawModes(BOOL& freehand, BOOL& line, BOOL& arrow) const
 {
+    // The keys as the whole system holds them: this program never has the
+    // focus while the presenter draws.
     int held = 0;
-    if (::GetKeyState(VK_CONTROL) < 0)
+    if (::GetAsyncKeyState(VK_CONTROL) < 0)
         held |= ModifierCtrl;
-    if (::GetKeyState(VK_SHIFT) < 0)
+    if (::GetAsyncKeyState(VK_SHIFT) < 0)
         held |= ModifierShift;
-    if (::GetKeyState(VK_MENU) < 0)
+    if (::GetAsyncKeyState(VK_MENU) < 0)
         held |= ModifierAlt;
-    if (::GetKeyState(VK_LWIN) < 0 || ::GetKeyState(VK_RWIN) < 0)
+    if (::GetAsyncKeyState(VK_LWIN) < 0 || ::GetAsyncKeyState(VK_RWIN) < 0)
         held |= ModifierWin;
     GetDrawModesOf(held, freehand, line, arrow);
 }

@@ -259,15 +259,25 @@ TEST_F(Client, SwitchOnOffTakesAnyTrueValueAsOn)
     EXPECT_STREQ(L"Ctrl + Shift + F8", m_events[0].args[2].bstrVal);
 }
 
-TEST_F(Client, LiveZoomThatCannotStartStaysOff)
+TEST_F(Client, LiveZoomStartsInTheStoredModeAndGoesOffAgain)
 {
-    // This system has no magnifier: the zoom does not start and says so.
+    // The zoom magnifies from a copy of the screen: it starts full screen
+    // (the stored mode) and the client hears so; a second toggle ends it.
+    ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(-1, -1));
+    PumpFor(300);
+    ClearEvents();
+    ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
+    ASSERT_TRUE(WaitForEvents(2));
+    EXPECT_EQ(0, m_events[1].args[4].lVal);
+    EXPECT_NE(nullptr, ::FindWindowW(nullptr, L"Tessaly LiveZoom"));
+
     ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(-1, -1));
     PumpFor(300);
     ClearEvents();
     ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
     ASSERT_TRUE(WaitForEvents(2));
     EXPECT_EQ(-1, m_events[1].args[4].lVal);
+    EXPECT_EQ(nullptr, ::FindWindowW(nullptr, L"Tessaly LiveZoom"));
     EXPECT_EQ(E_INVALIDARG, m_pointer->ToggleLiveZoom(9, -1));
 }
 

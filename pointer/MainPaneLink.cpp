@@ -1,0 +1,3 @@
+#include "pointer/MainPaneLink.h"
+
+IMainPaneLink* g_pMainPaneLink = nullptr;
