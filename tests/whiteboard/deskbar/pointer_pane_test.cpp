@@ -308,7 +308,7 @@ TEST_F(PointerPane, LiveZoomWindowWhileFullScreenRunsSwitchesTheMode)
     Click(IDC_POINTER_LIVE_ZOOM);
     if (!PumpUntil(5000, [&] { return m_pane->GetLiveZoomMode() == 0; }))
         GTEST_SKIP() << "live zoom did not start in this program";
-    EXPECT_EQ(L"DeActivate Live Zoom (Win + F12)", Caption(Pane(), IDC_POINTER_LIVE_ZOOM));
+    EXPECT_EQ(L"DeActivate Live Zoom (Windows + F12)", Caption(Pane(), IDC_POINTER_LIVE_ZOOM));
     ::SendMessageW(Pane(), WM_COMMAND, ID_LIVE_ZOOM_WINDOW, 0);
     EXPECT_TRUE(PumpUntil(5000, [&] { return m_pane->GetLiveZoomMode() == 2; }));
     // The same choice again ends the zoom.
