@@ -135,6 +135,10 @@ void CDeskBarDlg::AppBarDocking(BOOL bRegister)
             MimicState(ABS_AUTOHIDE | ABS_ALWAYSONTOP, m_uLastShellState);
             ::GetWindowRect(m_hWnd, &m_rcFloat);
             SetState(AppBarFloat);
+            // A floating bar is out. Counted as hidden, its first activation
+            // would slide it "in" and so cancel the hide at its edge that the
+            // first deactivation is waiting for.
+            m_bShown = TRUE;
             ShowInTaskBar(FALSE);
             ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         } else {
@@ -316,11 +320,14 @@ void CDeskBarDlg::SlideAutohideBar(BOOL bShow, BOOL bSlide)
 {
     if (!m_bRegistered)
         return;
-    m_bShown = TRUE;
+    // A bar that is not auto-hidden at an edge is always out; one that is
+    // stays where it was asked to be, also when it was there already (a
+    // second hide must not count a hidden bar as out).
+    const int edge = GetState();
+    m_bShown = (m_bAutoHide && edge >= AppBarLeft && edge <= AppBarBottom) ? bShow : TRUE;
     RECT rc;
     ::GetWindowRect(m_hWnd, &rc);
     if (AdjustLocationForAutohide(bShow, &rc)) {
-        m_bShown = bShow;
         if (bSlide && ::IsWindowVisible(m_hWnd))
             SlideWindow(rc);
         else
@@ -445,8 +452,9 @@ LRESULT CDeskBarDlg::OnMoving(WPARAM, LPARAM lParam)
     Guarded(kClass, L"OnMoving", [&] {
         if (!m_bRegistered)
             return;
-        const DWORD pos = ::GetMessagePos();
-        const int x = static_cast<short>(LOWORD(pos)), y = static_cast<short>(HIWORD(pos));
+        POINT cursor;
+        ::GetCursorPos(&cursor);
+        const int x = cursor.x, y = cursor.y;
         if ((::GetKeyState(VK_CONTROL) < 0) && (m_uOptionFlags & AppBarAllowFloat))
             m_nProposedState = AppBarFloat;
         else

@@ -66,6 +66,10 @@ HMODULE MonitorSwitchHookModule()
 
 void SetMonitorSwitchHookPath(LPCWSTR path)
 {
+    if (s_hLibrary) {
+        ::FreeLibrary(s_hLibrary);
+        s_hLibrary = nullptr;
+    }
     delete s_pPath;
     s_pPath = path ? new CString(path) : nullptr;
 }

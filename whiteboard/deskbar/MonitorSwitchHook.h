@@ -15,5 +15,5 @@ BOOL IsMonitorSwitchHookLoaded();
 // The library's module, or null.
 HMODULE MonitorSwitchHookModule();
 // For tests: the library's full path in place of the program folder's copy
-// (null: the program folder's again).
+// (null: the program folder's again); a loaded library is released.
 void SetMonitorSwitchHookPath(LPCWSTR path);
