@@ -455,7 +455,8 @@ LRESULT CDeskBarDlg::OnMoving(WPARAM, LPARAM lParam)
         POINT cursor;
         ::GetCursorPos(&cursor);
         const int x = cursor.x, y = cursor.y;
-        if ((::GetKeyState(VK_CONTROL) < 0) && (m_uOptionFlags & AppBarAllowFloat))
+        // The key as it is now: the drag's own loop holds the keyboard.
+        if ((::GetAsyncKeyState(VK_CONTROL) & 0x8000) && (m_uOptionFlags & AppBarAllowFloat))
             m_nProposedState = AppBarFloat;
         else
             m_nProposedState = GetEdgeFromPoint(m_uOptionFlags, x, y);

@@ -59,6 +59,8 @@ public:
     BOOL GetRect(int nEdge, LPRECT pRect);
     BOOL AdjustLocationForAutohide(BOOL bShow, LPRECT pRect);
     void SlideWindow(const RECT& target);
+    // One step of a slide: the window's corner to (x, y), then repainted.
+    virtual void MoveSlideStep(int x, int y);
     void MimicState(UINT uChanged, UINT uState);
     UINT_PTR AppBarMessage(DWORD dwMessage, int nEdge, LPARAM lParam, LPRECT pRect = nullptr);
 
@@ -98,8 +100,6 @@ protected:
     virtual void OnHiddenAtEdge(int nEdge) { (void)nEdge; }
     virtual void GetAllowedSideEdges(BOOL* pRight, BOOL* pLeft);
     virtual void UndockBar();
-    // One step of a slide: the window's corner to (x, y), then repainted.
-    virtual void MoveSlideStep(int x, int y);
 
     BOOL ShouldAutoHide() const;
 

@@ -2,7 +2,9 @@
 // it at start-up and closes it at exit, the frame, the tools controller and
 // the document reach it here.
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/deskbar/DlgControl.h"
+#include "whiteboard/deskbar/PreferencesSheet.h"
 #include "whiteboard/res/DeskBarRes.h"
 
 namespace {
@@ -70,6 +72,17 @@ public:
     {
         if (Bar())
             g_pDeskBar->vSavePanes(pDoc);
+    }
+    BOOL ShowPreferences(CWnd* pParent) override
+    {
+        const CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
+        const int ink = option.m_bDigitalInk;
+        if (!::ShowPreferences(pParent))
+            return FALSE;
+        SetReshowOnlyOnClick(option.m_bReshowOnHover ? FALSE : TRUE);
+        if (ink != option.m_bDigitalInk && g_pViewLink)
+            g_pViewLink->SetupInkOverlay();
+        return TRUE;
     }
     void Close() override
     {

@@ -1,6 +1,7 @@
 #include "whiteboard/deskbar/PgeMonitorSwitch.h"
 
 #include "foundation/Guarded.h"
+#include "foundation/MonitorApi.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
 #include "framework/DataExchange.h"
@@ -147,7 +148,8 @@ void CPgeMonitorSwitch::UpdateStatus()
     SetDlgItemText(IDC_MS_STATUS, m_bSwitchingEnabled ? LangGetText(L"130", L"Monitor Switch is Enabled")
                                                       : LangGetText(L"131", L"Monitor Switch is Disabled"));
     CString count;
-    count.Format(L"%s%d", (LPCWSTR)LangGetText(L"132", L"Current Monitor Count: "), ::GetSystemMetrics(SM_CMONITORS));
+    count.Format(L"%s%d", (LPCWSTR)LangGetText(L"132", L"Current Monitor Count: "),
+                 MonitorApi().GetSystemMetrics(SM_CMONITORS));
     SetDlgItemText(IDC_MS_COUNT, count);
 }
 

@@ -105,3 +105,7 @@
 #define ID_POINTER_LIVE_DRAW 34102
 #define IDS_APP_EXIT 57665
 #define IDS_PREFERENCES_TITLE 24138
+
+// The preferences sheet.
+#define IDD_PREFERENCES 20990
+#define IDC_PREF_TABS 1000

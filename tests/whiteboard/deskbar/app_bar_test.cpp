@@ -17,7 +17,6 @@ public:
     StepBar() : CDeskBarDlg(IDD_DESKBAR, nullptr) {}
     std::vector<POINT> steps;
 
-protected:
     void MoveSlideStep(int x, int y) override
     {
         steps.push_back(POINT{x, y});
@@ -125,27 +124,35 @@ TEST_F(DeskBarTest, StartsFloatingWithoutTaskbarButtonThenHidesAtItsLastEdge)
     toolstest::MouseAt(1, start.CenterPoint().y);
     ASSERT_TRUE(PumpTranslatedUntil([&] { return WindowRect(h).left == 0; }));
     EXPECT_TRUE(bar->m_bShown);
-    // Hidden again, the tip is not shown a second time.
-    bar->SlideAutohideBar(FALSE, FALSE);
-    EXPECT_LT(WindowRect(h).left, 0);
+    // Leaving the rectangle grown by twice the double-click size hides it
+    // at the next tick of the hide timer; the tip is not shown again.
+    toolstest::MouseAt(start.right + 2 * GetSystemMetrics(SM_CXDOUBLECLK) - 2, start.CenterPoint().y);
+    PumpTranslated(1200);
+    EXPECT_EQ(0, WindowRect(h).left);
+    toolstest::MouseAt(700, 300);
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return WindowRect(h).left < 0; }, 3000));
     EXPECT_EQ(1u, m_balloon.shown.size());
 }
 
-TEST_F(DeskBarTest, ADropInTheMarginDocksAndOneInsideFloats)
+TEST_F(DeskBarTest, ADropInTheMarginDocksCtrlOrADropInsideFloats)
 {
     CDlgControl* bar = MakeBar();
     ASSERT_NE(nullptr, bar);
     const HWND h = bar->GetSafeHwnd();
     const int W = GetSystemMetrics(SM_CXSCREEN);
     auto drag = [&](POINT at, bool ctrl) {
-        toolstest::MouseAt(WindowRect(h).CenterPoint().x, WindowRect(h).CenterPoint().y);
+        // The bar is dragged while it is the active window; Ctrl is pressed
+        // once the pointer is at the drop point (the display's own key state
+        // is taken over whenever the pointer enters a window).
+        SetForegroundWindow(h);
+        toolstest::MouseAt(at.x, at.y);
         if (ctrl) {
             INPUT in = {};
             in.type = INPUT_KEYBOARD;
             in.ki.wVk = VK_CONTROL;
             SendInput(1, &in, sizeof(in));
+            PumpTranslated(60);
         }
-        toolstest::MouseAt(at.x, at.y);
         SendMessageW(h, WM_ENTERSIZEMOVE, 0, 0);
         RECT moving = WindowRect(h);
         SendMessageW(h, WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&moving));
@@ -167,6 +174,11 @@ TEST_F(DeskBarTest, ADropInTheMarginDocksAndOneInsideFloats)
     EXPECT_EQ(h, m_shell.autoHide[AppBarRight]);
     const CRect docked = WindowRect(h);
     EXPECT_EQ(bar->m_bShown ? W - docked.Width() : W - GetSystemMetrics(SM_CXDLGFRAME), docked.left);
+    // With Ctrl held the same drop floats it.
+    EXPECT_EQ(AppBarFloat, drag(POINT{W - 2, 400}, true));
+    EXPECT_EQ(AppBarFloat, bar->m_nState);
+    drag(POINT{W - 2, 400}, false);
+    ASSERT_EQ(AppBarRight, bar->m_nState);
     // A drop inside the screen floats it, and the right edge is given up.
     EXPECT_EQ(AppBarFloat, drag(POINT{W / 2, 300}, false));
     EXPECT_EQ(AppBarFloat, bar->m_nState);

@@ -198,3 +198,17 @@ TEST_F(PaneTest, MonitorSwitchPageTakesItsKeysAndSwitchesTheHookLibrary)
     SetMonitorSwitchHookPath(nullptr);
     EXPECT_EQ(nullptr, GetModuleHandleW(dll.c_str()));
 }
+
+TEST_F(PaneTest, MonitorSwitchStatusRefreshesEveryTenSeconds)
+{
+    toolstest::FakeMonitors one({{{0, 0, 1280, 800}, true}});
+    CDlgControl* bar = MakeBar();
+    ASSERT_NE(nullptr, bar);
+    HWND count = GetDlgItem(bar->GetPane(PaneMonitorSwitch), IDC_MS_COUNT);
+    EXPECT_EQ(CString(L"Current Monitor Count: 1"), Text(count));
+    toolstest::FakeMonitors two({{{0, 0, 1280, 800}, true}, {{1280, 0, 2560, 800}, false}});
+    PumpTranslated(8000);
+    EXPECT_EQ(CString(L"Current Monitor Count: 1"), Text(count));
+    EXPECT_TRUE(PumpTranslatedUntil([&] { return Text(count) == CString(L"Current Monitor Count: 2"); }, 4000));
+    g_pDeskBarLink->Close();
+}
