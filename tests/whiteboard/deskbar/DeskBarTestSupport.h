@@ -32,6 +32,20 @@ inline void PumpTranslated(DWORD ms = 30)
     } while (GetTickCount() - start < ms);
 }
 
+inline CRect WindowRect(HWND h)
+{
+    CRect rc;
+    GetWindowRect(h, &rc);
+    return rc;
+}
+
+inline CString Text(HWND h)
+{
+    wchar_t buffer[256] = {};
+    GetWindowTextW(h, buffer, 256);
+    return buffer;
+}
+
 inline bool PumpTranslatedUntil(const std::function<bool()>& done, DWORD ms = 3000)
 {
     const DWORD start = GetTickCount();

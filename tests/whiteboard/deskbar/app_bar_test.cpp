@@ -24,13 +24,6 @@ public:
     }
 };
 
-CRect WindowRect(HWND h)
-{
-    CRect rc;
-    GetWindowRect(h, &rc);
-    return rc;
-}
-
 } // namespace
 
 TEST(AppBarSlide, StepsFollowTheDistanceAndTheFirstSlide)

@@ -8,17 +8,6 @@
 
 using namespace deskbartest;
 
-namespace {
-
-CRect WindowRect(HWND h)
-{
-    CRect rc;
-    GetWindowRect(h, &rc);
-    return rc;
-}
-
-} // namespace
-
 TEST_F(DeskBarTest, SavedRectangleOffTheScreenIsPulledBack)
 {
     const int W = GetSystemMetrics(SM_CXSCREEN), H = GetSystemMetrics(SM_CYSCREEN);

@@ -9,13 +9,6 @@ using namespace deskbartest;
 
 namespace {
 
-CString Text(HWND h)
-{
-    wchar_t buffer[256] = {};
-    GetWindowTextW(h, buffer, 256);
-    return buffer;
-}
-
 // Presses the keys in order and releases them in reverse.
 void Chord(std::initializer_list<WORD> keys)
 {
