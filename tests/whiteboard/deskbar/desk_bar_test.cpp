@@ -6,6 +6,8 @@
 #include "whiteboard/res/DeskBarRes.h"
 #include "whiteboard/res/FrameRes.h"
 
+#include <thread>
+
 using namespace deskbartest;
 
 TEST_F(DeskBarTest, SavedRectangleOffTheScreenIsPulledBack)
@@ -175,4 +177,36 @@ TEST_F(DeskBarTest, ClosingStoresThePlaceAndSwitchesMonitorSwitchingOff)
     EXPECT_EQ(0, option.m_rcDeskBar.top); // brought out before it was stored
     EXPECT_EQ(rc.Width(), option.m_rcDeskBar.Width());
     EXPECT_EQ(1, m_shell.Count(ABM_REMOVE));
+}
+
+TEST_F(DeskBarTest, MainButtonOpensTheMenuAboveIt)
+{
+    CDlgControl* bar = MakeBar();
+    ASSERT_NE(nullptr, bar);
+    const HWND h = bar->GetSafeHwnd();
+    SetForegroundWindow(h);
+    HWND main = GetDlgItem(h, IDC_DESKBAR_MAIN);
+    const CRect button = WindowRect(main);
+    // The menu runs its own loop: another thread looks at it and closes it.
+    CRect menu;
+    std::thread watcher([&] {
+        for (int i = 0; i < 200; ++i) {
+            Sleep(20);
+            HWND popup = FindWindowW(L"#32768", nullptr);
+            if (popup == nullptr || !IsWindowVisible(popup))
+                continue;
+            Sleep(100);
+            GetWindowRect(popup, &menu);
+            PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+            PostMessageW(h, WM_CANCELMODE, 0, 0);
+            return;
+        }
+    });
+    toolstest::Click(button.CenterPoint().x, button.CenterPoint().y);
+    PumpTranslated(100);
+    watcher.join();
+    PumpTranslated(50);
+    ASSERT_FALSE(menu.IsRectEmpty());
+    EXPECT_EQ(button.top, menu.bottom);
+    EXPECT_EQ(button.left, menu.left);
 }
