@@ -214,6 +214,9 @@ public:
     // Passes the working monitor to the pointer program, when the pointer
     // pane holds its interface.
     virtual void SwitchToMonitor(HMONITOR hMonitor) { (void)hMonitor; }
+    // The modal "Program Preferences" sheet; on OK the desk bar and the page
+    // view take the changed options. TRUE when the options were changed.
+    virtual BOOL ShowPreferences(CWnd* pParent) { (void)pParent; return FALSE; }
 };
 
 extern IDeskBarLink* g_pDeskBarLink;

@@ -98,6 +98,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND_RANGE(ID_POINTER_SPOTLIGHT, ID_POINTER_SETTINGS, &CMainFrame::OnPointerCommand)
     ON_COMMAND_RANGE(ID_POINTER_HIGHLIGHT, ID_POINTER_PICTURE, &CMainFrame::OnPointerCommand)
     ON_COMMAND(ID_SHOW_DESKBAR, &CMainFrame::OnShowDeskBar)
+    ON_COMMAND(ID_PREFERENCES, &CMainFrame::OnPreferences)
     ON_COMMAND(ID_LEAVE_DRAWING, &CMainFrame::OnLeaveDrawing)
     ON_COMMAND(ID_NEXT_PAGE, &CMainFrame::OnNextPage)
     ON_COMMAND(ID_PREVIOUS_PAGE, &CMainFrame::OnPreviousPage)
@@ -618,6 +619,12 @@ void CMainFrame::OnShowDeskBar()
     ::SetForegroundWindow(hBar);
     if (g_pDeskBarLink->IsDocked())
         ::SetWindowPos(hBar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void CMainFrame::OnPreferences()
+{
+    if (g_pDeskBarLink)
+        g_pDeskBarLink->ShowPreferences(this);
 }
 
 // --- layouts ---

@@ -90,6 +90,7 @@ protected:
     afx_msg void OnDrawToolBarCommand(UINT nID);
     afx_msg void OnPointerCommand(UINT nID);
     afx_msg void OnShowDeskBar();
+    afx_msg void OnPreferences();
     afx_msg void OnNextPage();
     afx_msg void OnPreviousPage();
     afx_msg void OnUpdateNextPage(CCmdUI* pCmdUI);

@@ -24,6 +24,10 @@ BOOL CALLBACK Collect(HWND hwnd, LPARAM lp)
         ::GetClassNameW(hwnd, cls, 16);
         if (wcscmp(cls, L"#32770") != 0 || !::IsWindowVisible(hwnd))
             return TRUE;
+        // The desk bar is a dialog too, but without a caption: it is not a
+        // box that waits for an answer.
+        if (QuorvinProcess::IsDeskBar(hwnd))
+            return TRUE;
     } else if (s->visible && !::IsWindowVisible(hwnd)) {
         return TRUE;
     }
@@ -130,6 +134,15 @@ HWND QuorvinProcess::WaitForDialog(DWORD timeoutMs) const
 std::vector<HWND> QuorvinProcess::VisibleWindows() const
 {
     return WindowsOf(m_pi.dwProcessId, false, true);
+}
+
+bool QuorvinProcess::IsDeskBar(HWND hwnd)
+{
+    wchar_t cls[16] = {};
+    ::GetClassNameW(hwnd, cls, 16);
+    const LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE);
+    return wcscmp(cls, L"#32770") == 0 && !(style & WS_CHILD) && (style & WS_CAPTION) != WS_CAPTION &&
+           (style & WS_THICKFRAME);
 }
 
 DWORD QuorvinProcess::Exit(HWND frame)

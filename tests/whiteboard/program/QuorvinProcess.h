@@ -33,6 +33,8 @@ public:
     HWND WaitForDialog(DWORD timeoutMs = 10000) const;
     // Every top-level window of the process that is visible.
     std::vector<HWND> VisibleWindows() const;
+    // The desk bar: the one captionless, sizable top-level dialog.
+    static bool IsDeskBar(HWND hwnd);
     DWORD Pid() const { return m_pi.dwProcessId; }
     DWORD MainThreadId() const { return m_pi.dwThreadId; }
     // Posts the Exit command to the frame and waits for the end.

@@ -99,9 +99,15 @@ TEST_F(QuorvinStart, FirstStartMakesThreePagesAndWritesThemOnlyAtExit)
     ASSERT_TRUE(quorvin.Start(exe));
     HWND frame = quorvin.WaitForFrame();
     ASSERT_NE(nullptr, frame);
-    // Hidden until the presenter draws or opens a board; nothing written yet.
+    // Hidden until the presenter draws or opens a board; only the desk bar
+    // shows; nothing written yet.
     EXPECT_FALSE(::IsWindowVisible(frame));
-    EXPECT_TRUE(quorvin.VisibleWindows().empty());
+    int deskBars = 0;
+    for (HWND h : quorvin.VisibleWindows()) {
+        EXPECT_TRUE(QuorvinProcess::IsDeskBar(h));
+        deskBars += QuorvinProcess::IsDeskBar(h) ? 1 : 0;
+    }
+    EXPECT_EQ(1, deskBars);
     EXPECT_FALSE(Exists(Profile()));
     EXPECT_FALSE(Exists(Options()));
 

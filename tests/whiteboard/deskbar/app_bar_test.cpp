@@ -1,0 +1,209 @@
+// The app-bar base as the desk bar uses it: registration, the first hide,
+// hover, dragging and docking, and the slide's steps.
+#include "DeskBarTestSupport.h"
+
+#include "whiteboard/app/CoreVantor.h"
+#include "framework/MessageBox.h"
+#include "whiteboard/res/DeskBarRes.h"
+
+using namespace deskbartest;
+
+namespace {
+
+// A bar that records the steps of its slides.
+class StepBar : public CDeskBarDlg
+{
+public:
+    StepBar() : CDeskBarDlg(IDD_DESKBAR, nullptr) {}
+    std::vector<POINT> steps;
+
+    void MoveSlideStep(int x, int y) override
+    {
+        steps.push_back(POINT{x, y});
+        CDeskBarDlg::MoveSlideStep(x, y);
+    }
+};
+
+} // namespace
+
+TEST(AppBarSlide, StepsFollowTheDistanceAndTheFirstSlide)
+{
+    struct Case
+    {
+        int distance;
+        BOOL first;
+        size_t steps;
+        int firstStep;
+    } cases[] = {
+        {7, FALSE, 6, 1},    // less than a pixel a step: one-pixel steps
+        {100, TRUE, 39, 2},  // first slide: 40 steps of 2.5 pixels
+        {100, FALSE, 9, 10}, // later slides: 10 steps
+        {1, FALSE, 0, 0},
+        {0, FALSE, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const RECT from = {100, 50, 400, 550};
+        RECT to = from;
+        OffsetRect(&to, -c.distance, 0);
+        const std::vector<POINT> steps = AppBarSlidePositions(from, to, c.first);
+        ASSERT_EQ(c.steps, steps.size()) << c.distance << " " << c.first;
+        if (!steps.empty()) {
+            EXPECT_EQ(100 - c.firstStep, steps[0].x);
+            EXPECT_EQ(50, steps[0].y);
+        }
+    }
+    // Along the vertical axis when the left edges agree, with the left at
+    // the target's.
+    const std::vector<POINT> down = AppBarSlidePositions(RECT{0, 0, 10, 10}, RECT{0, 20, 10, 30}, FALSE);
+    ASSERT_EQ(9u, down.size());
+    EXPECT_EQ(2, down[0].y);
+    EXPECT_EQ(18, down[8].y);
+}
+
+TEST_F(DeskBarTest, RealSlideMovesTheWindowInItsSteps)
+{
+    StepBar bar;
+    ASSERT_TRUE(bar.Create(IDD_DESKBAR, nullptr));
+    bar.SetWindowPos(nullptr, 200, 100, 300, 500, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpTranslated(30);
+    bar.SlideWindow(CRect(CPoint(100, 100), CSize(300, 500))); // the first slide
+    ASSERT_EQ(39u, bar.steps.size());
+    EXPECT_EQ(198, bar.steps[0].x);
+    EXPECT_EQ(195, bar.steps[1].x);
+    EXPECT_EQ(100, WindowRect(bar.m_hWnd).left);
+    bar.steps.clear();
+    bar.SlideWindow(CRect(CPoint(107, 100), CSize(300, 500)));
+    ASSERT_EQ(6u, bar.steps.size());
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(101 + static_cast<int>(i), bar.steps[i].x);
+    EXPECT_EQ(107, WindowRect(bar.m_hWnd).left);
+    bar.DestroyWindow();
+}
+
+TEST_F(DeskBarTest, StartsFloatingWithoutTaskbarButtonThenHidesAtItsLastEdge)
+{
+    CDlgControl* bar = MakeBar();
+    ASSERT_NE(nullptr, bar);
+    const HWND h = bar->GetSafeHwnd();
+    EXPECT_TRUE(bar->m_bRegistered);
+    EXPECT_EQ(AppBarFloat, bar->GetState());
+    EXPECT_EQ(1, m_shell.Count(ABM_NEW));
+    const LONG_PTR ex = GetWindowLongPtrW(h, GWL_EXSTYLE);
+    EXPECT_TRUE(ex & WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(ex & WS_EX_APPWINDOW);
+    EXPECT_TRUE(IsWindowVisible(h));
+    // New options: at x 0, vertically centred on its monitor.
+    const CRect start = WindowRect(h);
+    EXPECT_EQ(0, start.left);
+    EXPECT_EQ((GetSystemMetrics(SM_CYSCREEN) - start.Height()) / 2, start.top);
+    EXPECT_GE(start.Width(), kDeskBarMinWidth);
+
+    // The application arms auto-hide when its start is complete.
+    g_pDeskBarLink->SetAutoHide(TRUE);
+    toolstest::MouseAt(700, 300);
+    SetForegroundWindow(h);
+    PumpTranslated(50);
+    ActivateOther();
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return WindowRect(h).right <= GetSystemMetrics(SM_CXDLGFRAME); }));
+    EXPECT_EQ(GetSystemMetrics(SM_CXDLGFRAME) - start.Width(), WindowRect(h).left);
+    EXPECT_FALSE(bar->m_bShown);
+    // Still floating for the shell; the first hide shows the tip once, at the
+    // middle of the strip's side.
+    EXPECT_EQ(AppBarLeft, bar->GetState());
+    ASSERT_EQ(1u, m_balloon.shown.size());
+    EXPECT_EQ(WindowRect(h).right, m_balloon.shown[0].x);
+
+    // Hover mode: touching the strip brings it out.
+    toolstest::MouseAt(1, start.CenterPoint().y);
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return WindowRect(h).left == 0; }));
+    EXPECT_TRUE(bar->m_bShown);
+    // Leaving the rectangle grown by twice the double-click size hides it
+    // at the next tick of the hide timer; the tip is not shown again.
+    toolstest::MouseAt(start.right + 2 * GetSystemMetrics(SM_CXDOUBLECLK) - 2, start.CenterPoint().y);
+    PumpTranslated(1200);
+    EXPECT_EQ(0, WindowRect(h).left);
+    toolstest::MouseAt(700, 300);
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return WindowRect(h).left < 0; }, 3000));
+    EXPECT_EQ(1u, m_balloon.shown.size());
+}
+
+TEST_F(DeskBarTest, ADropInTheMarginDocksCtrlOrADropInsideFloats)
+{
+    CDlgControl* bar = MakeBar();
+    ASSERT_NE(nullptr, bar);
+    const HWND h = bar->GetSafeHwnd();
+    const int W = GetSystemMetrics(SM_CXSCREEN);
+    auto drag = [&](POINT at, bool ctrl) {
+        // The bar is dragged while it is the active window; Ctrl is pressed
+        // once the pointer is at the drop point (the display's own key state
+        // is taken over whenever the pointer enters a window).
+        SetForegroundWindow(h);
+        toolstest::MouseAt(at.x, at.y);
+        if (ctrl) {
+            INPUT in = {};
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = VK_CONTROL;
+            SendInput(1, &in, sizeof(in));
+            PumpTranslated(60);
+        }
+        SendMessageW(h, WM_ENTERSIZEMOVE, 0, 0);
+        RECT moving = WindowRect(h);
+        SendMessageW(h, WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&moving));
+        const int proposed = bar->GetState();
+        SendMessageW(h, WM_EXITSIZEMOVE, 0, 0);
+        if (ctrl) {
+            INPUT in = {};
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = VK_CONTROL;
+            in.ki.dwFlags = KEYEVENTF_KEYUP;
+            SendInput(1, &in, sizeof(in));
+            PumpTranslated(40);
+        }
+        return proposed;
+    };
+    // A drop in the right margin docks at the right edge.
+    EXPECT_EQ(AppBarRight, drag(POINT{W - 2, 400}, false));
+    EXPECT_EQ(AppBarRight, bar->m_nState);
+    EXPECT_EQ(h, m_shell.autoHide[AppBarRight]);
+    const CRect docked = WindowRect(h);
+    EXPECT_EQ(bar->m_bShown ? W - docked.Width() : W - GetSystemMetrics(SM_CXDLGFRAME), docked.left);
+    // With Ctrl held the same drop floats it.
+    EXPECT_EQ(AppBarFloat, drag(POINT{W - 2, 400}, true));
+    EXPECT_EQ(AppBarFloat, bar->m_nState);
+    drag(POINT{W - 2, 400}, false);
+    ASSERT_EQ(AppBarRight, bar->m_nState);
+    // A drop inside the screen floats it, and the right edge is given up.
+    EXPECT_EQ(AppBarFloat, drag(POINT{W / 2, 300}, false));
+    EXPECT_EQ(AppBarFloat, bar->m_nState);
+    EXPECT_EQ(0u, m_shell.autoHide.count(AppBarRight));
+    // A drop in the bottom margin docks at the bottom.
+    EXPECT_EQ(AppBarBottom, drag(POINT{W / 2, GetSystemMetrics(SM_CYSCREEN) - 2}, false));
+}
+
+TEST_F(DeskBarTest, ADockRequestToAnotherBarsEdgeKeepsTheBarsOwnEdge)
+{
+    CDlgControl* bar = MakeBar();
+    ASSERT_NE(nullptr, bar);
+    const HWND h = bar->GetSafeHwnd();
+    bar->SetState(AppBarLeft);
+    ASSERT_EQ(h, m_shell.autoHide[AppBarLeft]);
+    m_shell.autoHide[AppBarTop] = m_other.GetSafeHwnd();
+    const size_t before = m_shell.messages.size();
+    bar->SetState(AppBarTop);
+    EXPECT_EQ(AppBarLeft, bar->m_nState);
+    EXPECT_EQ(h, m_shell.autoHide[AppBarLeft]);
+    EXPECT_EQ(before + 1, m_shell.messages.size()); // only the question
+    // A refusal the shell did not announce shows the conflict and turns
+    // auto-hide off for good.
+    std::vector<std::wstring> boxes;
+    AfxSetMessageBoxHook([&](LPCTSTR text, LPCTSTR, UINT) {
+        boxes.push_back(text);
+        return IDOK;
+    });
+    m_shell.refuseAutoHide = TRUE;
+    bar->SetState(AppBarBottom);
+    AfxSetMessageBoxHook(nullptr);
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_NE(std::wstring::npos, boxes[0].find(L"Only one auto hidden window is allowed on each edge"));
+    EXPECT_FALSE(bar->m_bAutoHide);
+}

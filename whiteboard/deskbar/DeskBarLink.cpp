@@ -1,0 +1,111 @@
+// The desk bar as the rest of the program reaches it: the application makes
+// it at start-up and closes it at exit, the frame, the tools controller and
+// the document reach it here.
+#include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/deskbar/DlgControl.h"
+#include "whiteboard/deskbar/PreferencesSheet.h"
+#include "whiteboard/res/DeskBarRes.h"
+
+namespace {
+
+class CDeskBarLink : public IDeskBarLink
+{
+public:
+    CDeskBarLink() { g_pDeskBarLink = this; }
+    ~CDeskBarLink() override
+    {
+        if (g_pDeskBarLink == this)
+            g_pDeskBarLink = nullptr;
+    }
+
+    BOOL Create(CWnd* pParent) override
+    {
+        if (g_pDeskBar && g_pDeskBar->GetSafeHwnd())
+            return TRUE;
+        delete g_pDeskBar;
+        g_pDeskBar = new CDlgControl(pParent);
+        if (g_pDeskBar->Create(IDD_DESKBAR, pParent))
+            return TRUE;
+        delete g_pDeskBar;
+        g_pDeskBar = nullptr;
+        return FALSE;
+    }
+    HWND GetDeskBarWnd() const override { return g_pDeskBar ? g_pDeskBar->GetSafeHwnd() : nullptr; }
+    void RestoreBar() override
+    {
+        if (Bar())
+            g_pDeskBar->RestoreBar();
+    }
+    void SlideAutohideBar() override
+    {
+        if (Bar())
+            g_pDeskBar->SlideAutohideBar(TRUE, TRUE);
+    }
+    BOOL IsDocked() const override { return Bar() && g_pDeskBar->m_bDocked; }
+    void SetAutoHide(BOOL bAutoHide) override
+    {
+        if (Bar())
+            g_pDeskBar->m_bAutoHideArmed = bAutoHide;
+    }
+    void SetReshowOnlyOnClick(BOOL bOnlyOnClick) override
+    {
+        if (Bar())
+            g_pDeskBar->m_bClickMode = bOnlyOnClick;
+    }
+    void RefreshMonitorChoice() override
+    {
+        if (Bar())
+            g_pDeskBar->SelectWorkMonitor();
+    }
+    void FillMonitorCombo() override
+    {
+        if (Bar())
+            g_pDeskBar->FillMonitorCombo();
+    }
+    void LoadPanes(CSkelvinDoc* pDoc) override
+    {
+        if (Bar())
+            g_pDeskBar->vLoadPanes(pDoc);
+    }
+    void SavePanes(CSkelvinDoc* pDoc) override
+    {
+        if (Bar())
+            g_pDeskBar->vSavePanes(pDoc);
+    }
+    // The pointer pane holds the pointer program's interface.
+    void SwitchToMonitor(HMONITOR hMonitor) override
+    {
+        if (g_pPointerPaneLink)
+            g_pPointerPaneLink->SwitchToMonitor(hMonitor);
+    }
+    BOOL ShowPreferences(CWnd* pParent) override
+    {
+        const CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
+        const int ink = option.m_bDigitalInk;
+        if (!::ShowPreferences(pParent))
+            return FALSE;
+        SetReshowOnlyOnClick(option.m_bReshowOnHover ? FALSE : TRUE);
+        if (ink != option.m_bDigitalInk && g_pViewLink)
+            g_pViewLink->SetupInkOverlay();
+        return TRUE;
+    }
+    void Close() override
+    {
+        if (g_pDeskBar == nullptr)
+            return;
+        if (g_pDeskBar->GetSafeHwnd()) {
+            g_pDeskBar->SendMessage(WM_CLOSE);
+            g_pDeskBar->DestroyWindow();
+        }
+        delete g_pDeskBar;
+        g_pDeskBar = nullptr;
+    }
+
+private:
+    static bool Bar() { return g_pDeskBar != nullptr && g_pDeskBar->GetSafeHwnd() != nullptr; }
+};
+
+CDeskBarLink s_deskBarLink;
+
+} // namespace

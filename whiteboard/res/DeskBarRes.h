@@ -1,0 +1,111 @@
+// Resource and control ids of the desk bar, its hot-key and monitor-switch
+// panes and the preference pages.
+#pragma once
+
+// Dialogs.
+#define IDD_DESKBAR 168
+#define IDD_HOTKEY_PANE 105
+#define IDD_MONITOR_SWITCH 314
+#define IDD_PREF_GENERAL 21283
+#define IDD_PREF_DRAWING 369
+
+// Bitmaps of the title row and the bottom row.
+#define IDB_DESKBAR_MAIN 139
+#define IDB_DOCK_TOP 142
+#define IDB_DOCK_BOTTOM 143
+#define IDB_DOCK_LEFT 144
+#define IDB_DOCK_RIGHT 146
+#define IDB_EXIT_HOT 147
+#define IDB_EXIT 148
+#define IDB_EXIT_DISABLED 149
+#define IDB_DOCK_TOP_HOT 200
+#define IDB_DOCK_BOTTOM_HOT 203
+#define IDB_DOCK_LEFT_HOT 206
+#define IDB_DOCK_RIGHT_HOT 211
+#define IDB_TO_TRAY_HOT 220
+#define IDB_TO_TRAY 221
+#define IDB_DESKBAR_LOGO 222
+// Tab backgrounds and icons.
+#define IDB_TAB_SELECTED 226
+#define IDB_TAB_NORMAL 227
+#define IDB_TAB_HOVER 228
+#define IDB_TAB_QUICK_LAUNCH 225
+#define IDB_TAB_NAVIGATOR 229
+#define IDB_TAB_TIMER 230
+#define IDB_TAB_MUSIC 231
+#define IDB_TAB_HOTKEYS 232
+#define IDB_TAB_MONITOR 312
+#define IDB_TAB_POINTER 344
+
+// Desk bar (dialog 168).
+#define IDC_DESKBAR_TABS 1178
+#define IDC_DESKBAR_TO_TRAY 1180
+#define IDC_DESKBAR_EXIT 1181
+#define IDC_DESKBAR_MAIN 1182
+#define IDC_DOCK_TOP 1184
+#define IDC_DOCK_BOTTOM 1185
+#define IDC_DOCK_LEFT 1186
+#define IDC_DOCK_RIGHT 1187
+#define IDC_PANE_AREA 1188
+#define IDC_DESKBAR_TITLE 1197
+#define IDC_DESKBAR_LOGO 1203
+#define IDC_MONITOR_COMBO 1229
+#define IDC_MONITOR_LABEL 1230
+
+// Hot-key pane (dialog 105).
+#define IDC_HK_MASTER_CHECK 1162
+#define IDC_HK_MASTER_EDIT 1163
+#define IDC_HK_DRAWING_CHECK 1164
+#define IDC_HK_DRAWING_EDIT 1165
+#define IDC_HK_ZOOM_CHECK 1166
+#define IDC_HK_ZOOM_EDIT 1167
+#define IDC_HK_MAGNIFIER_CHECK 1168
+#define IDC_HK_MAGNIFIER_EDIT 1169
+#define IDC_HK_SPOTLIGHT_CHECK 1170
+#define IDC_HK_SPOTLIGHT_EDIT 1171
+#define IDC_HK_WHITEBOARD_CHECK 1172
+#define IDC_HK_WHITEBOARD_EDIT 1173
+#define IDC_HK_CURTAIN_CHECK 1174
+#define IDC_HK_CURTAIN_EDIT 1175
+#define IDC_HK_MUSIC_CHECK 1176
+#define IDC_HK_MUSIC_EDIT 1177
+#define IDC_HK_DRAWING_KEYS 1222
+#define IDC_HK_TOOL_BOX 1223
+#define IDC_HK_SHAPES 1224
+#define IDC_HK_LABEL 1231
+#define IDC_PANE_HEADER 1241
+#define IDC_PANE_SEPARATOR 20080
+
+// Monitor-switch page (dialog 314).
+#define IDC_MS_NEXT_CHECK 1057
+#define IDC_MS_PREV_CHECK 1058
+#define IDC_MS_KEYS_LABEL 1220
+#define IDC_MS_ENABLE 1254
+#define IDC_MS_DISABLE 1255
+#define IDC_MS_STATUS 1256
+#define IDC_MS_COUNT 1257
+#define IDC_MS_NEXT_EDIT 1258
+#define IDC_MS_PREV_EDIT 1259
+
+// Preference pages (dialogs 21283 and 369).
+#define IDC_PREF_TOPMOST 1204
+#define IDC_PREF_NO_UPDATE 1209
+#define IDC_PREF_CONTINUOUS 1210
+#define IDC_PREF_DRAW_OVER 1211
+#define IDC_PREF_CLICK_RESHOW 1212
+#define IDC_PREF_NO_INK 1213
+#define IDC_PREF_HIDE_CURSOR 1241
+
+// The tab strip tells its parent the tab chosen (lParam = index).
+#define WM_DESKBAR_SELECT_PANE 1124
+
+// Commands the desk bar answers besides those of the frame.
+#define ID_POINTER_CLICKS 34100
+#define ID_POINTER_KEYSTROKES 34101
+#define ID_POINTER_LIVE_DRAW 34102
+#define IDS_APP_EXIT 57665
+#define IDS_PREFERENCES_TITLE 24138
+
+// The preferences sheet.
+#define IDD_PREFERENCES 20990
+#define IDC_PREF_TABS 1000
