@@ -1,5 +1,6 @@
 #include "engine/model/FOBaseAction.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOCompList.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FODrawShape.h"
@@ -60,4 +61,9 @@ CRect CFOAction::GetShapesBoundRect(const CFOCompList& shapes)
         bFirst = FALSE;
     }
     return rc;
+}
+
+void CFOBaseAction::DescribeChange(CFOActionChange& change) const
+{
+    (void)change;
 }

@@ -1,7 +1,9 @@
 #include "engine/model/FOLinkActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
+#include "engine/shapes/FODrawPortsShape.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FOPortShape.h"
@@ -189,4 +191,33 @@ CFOBaseAction* CFOBreakLinkAction::GetRedoAction() const
     p->m_pOldPort = m_pOldPort;
     p->m_pNewPort = m_pNewPort;
     return p;
+}
+
+// --- what the views follow ---
+
+// The shapes at both ends get their port marks repainted too.
+void CFOAddLinkAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    if (const IFOLinkEnds* pLink = FOAsLink(m_pShape))
+    {
+        change.RepaintShape(pLink->GetFromShape());
+        change.RepaintShape(pLink->GetToShape());
+    }
+    change.SetRepaint(CFOActionChange::kRepaintShapes);
+    change.m_formHandle = CFOActionChange::kFormHandleIfWasEmpty;
+}
+
+void CFORemoveLinkAction::DescribeChange(CFOActionChange& change) const
+{
+    change.m_selection = CFOActionChange::kClearSelection;
+    change.RepaintShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintShapes);
+    change.m_formHandle = CFOActionChange::kFormHandleAlways;
+}
+
+void CFOBreakLinkAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate);
 }

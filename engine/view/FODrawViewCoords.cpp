@@ -268,6 +268,7 @@ void CFODrawView::UpdateScrollBars()
 
 void CFODrawView::SetZoomScale(double dScale)
 {
+    const CRepaintBatch batch(*this);
     if (!(dScale > 0))
         return;
     m_dZoom = dScale;
@@ -317,18 +318,21 @@ void CFODrawView::ZoomAboutCursor(double dNew)
 
 void CFODrawView::ZoomIn()
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     ZoomAboutCursor(m_dZoom * 1.25);
 }
 
 void CFODrawView::ZoomOut()
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     ZoomAboutCursor(m_dZoom / 1.25);
 }
 
 void CFODrawView::SetZoomPercent(int nPercent, BOOL bAnchorAtCursor)
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     if (bAnchorAtCursor)
         ZoomAboutCursor(nPercent / 100.0);
@@ -345,6 +349,7 @@ void CFODrawView::SetZoomPercent(int nPercent, BOOL bAnchorAtCursor)
 
 void CFODrawView::ZoomWholePage()
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     CRect rc;
     GetClientRect(&rc);
@@ -364,6 +369,7 @@ void CFODrawView::ZoomWholePage()
 
 void CFODrawView::ZoomPageWidth()
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     CRect rc;
     GetClientRect(&rc);
@@ -377,6 +383,7 @@ void CFODrawView::ZoomPageWidth()
 
 void CFODrawView::ZoomPageHeight()
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     CRect rc;
     GetClientRect(&rc);
@@ -399,6 +406,7 @@ void CFODrawView::ZoomToRect(int left, int top, int right, int bottom)
 // bounded factor of the stepping zooms applies.
 void CFODrawView::ZoomAndCentre(const CRect& rcBox, const CRect* pCentre)
 {
+    const CRepaintBatch batch(*this);
     CRect box(rcBox);
     box.NormalizeRect();
     if (box.Width() <= 0 || box.Height() <= 0 || !m_hWnd)

@@ -125,8 +125,44 @@ void CFODrawView::UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL 
     rc.right += 1;
     rc.bottom += 1;
     LogicalToDeviceRect(rc);
+    if (m_nRepaintHold > 0)
+    {
+        if (m_rcHeld.IsRectEmpty())
+            m_rcHeld = rc;
+        else
+            m_rcHeld.UnionRect(m_rcHeld, rc);
+        m_bHeldUpdate = m_bHeldUpdate || bUpdate;
+        ::InvalidateRect(m_hWnd, &rc, bErase);
+        return;
+    }
     m_rcPending = rc;
     ::InvalidateRect(m_hWnd, &rc, bErase);
+    RenderBackBuffer();
+    if (bUpdate)
+        ::UpdateWindow(m_hWnd);
+}
+
+void CFODrawView::HoldRepaints()
+{
+    ++m_nRepaintHold;
+}
+
+void CFODrawView::ReleaseRepaints()
+{
+    if (m_nRepaintHold <= 0 || --m_nRepaintHold > 0)
+        return;
+    const BOOL bWhole = m_bHeldWhole, bUpdate = m_bHeldUpdate;
+    CRect rc(m_rcHeld);
+    m_rcHeld.SetRectEmpty();
+    m_bHeldWhole = m_bHeldUpdate = FALSE;
+    if (!m_pModel || !m_hWnd || (!bWhole && rc.IsRectEmpty()))
+        return;
+    if (bWhole)
+    {
+        GetClientRect(&rc);
+        ::InvalidateRect(m_hWnd, &rc, FALSE);
+    }
+    m_rcPending = rc;
     RenderBackBuffer();
     if (bUpdate)
         ::UpdateWindow(m_hWnd);
