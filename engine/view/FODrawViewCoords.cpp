@@ -5,6 +5,7 @@
 
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
+#include "engine/model/FOShapeBounds.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/view/FOViewport.h"
@@ -466,30 +467,13 @@ void CFODrawView::ZoomFitSelection()
 
 CRect CFODrawView::GetSelectionBoundsEx() const
 {
-    CRect rcAll(0, 0, 0, 0);
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        const CRect& rc = static_cast<CFODrawShape*>(m_selection.GetNext(pos))->GetPositionRect();
-        rcAll = rcAll.IsRectNull() ? rc
-                                   : CRect(std::min(rcAll.left, rc.left), std::min(rcAll.top, rc.top),
-                                           std::max(rcAll.right, rc.right), std::max(rcAll.bottom, rc.bottom));
-    }
-    return rcAll;
+    return FOShapeListBounds(m_selection, [](const CFODrawShape& s) { return s.GetPositionRect(); },
+                             FO_BOUNDS_ENCLOSE_AFTER_NULL);
 }
 
 CRect CFODrawView::GetSelectionAreaBounds() const
 {
-    CRect rcAll(0, 0, 0, 0);
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        CRect rc = static_cast<CFODrawShape*>(m_selection.GetNext(pos))->GetRect();
-        rc.NormalizeRect();
-        if (rcAll.IsRectNull())
-            rcAll = rc;
-        else
-            rcAll.UnionRect(rcAll, rc);
-    }
-    return rcAll;
+    return FOShapeListBounds(m_selection, FONormalizedRect, FO_BOUNDS_UNION_RECT_AFTER_NULL);
 }
 
 BOOL CFODrawView::CanMoveInsidePage(const CPoint& ptTopLeft, CFODrawShape* pShape) const

@@ -7,6 +7,7 @@
 #include "engine/model/DiagramGlobals.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
+#include "engine/model/FOShapeBounds.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawShape.h"
@@ -185,17 +186,14 @@ void CFODrawView::InvalidateShapes(const CFOCompList& shapes)
 {
     if (shapes.IsEmpty() || !m_hWnd)
         return;
-    CRect rcAll(0, 0, 0, 0);
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-        CRect rc = pShape->GetRect();
-        rc.NormalizeRect();
-        rc.InflateRect(pShape->GetExtraMargin(), pShape->GetExtraMargin());
-        rcAll = rcAll.IsRectNull() ? rc : CRect(std::min(rcAll.left, rc.left), std::min(rcAll.top, rc.top),
-                                                 std::max(rcAll.right, rc.right),
-                                                 std::max(rcAll.bottom, rc.bottom));
-    }
+    CRect rcAll = FOShapeListBounds(
+        shapes,
+        [](const CFODrawShape& s) {
+            CRect rc = FONormalizedRect(s);
+            rc.InflateRect(s.GetExtraMargin(), s.GetExtraMargin());
+            return rc;
+        },
+        FO_BOUNDS_ENCLOSE_AFTER_NULL);
     LogicalToDeviceRect(rcAll);
     rcAll.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
     UpdateBackBufferRect(rcAll, FALSE, FALSE);
