@@ -54,6 +54,19 @@ void PreparePage(CFODataModel& page, int nStrokes, int nSeed)
     }
 }
 
+// Counts the renders of the back buffer, so the report can say how many
+// each operation took.
+class CCountingView : public CFOMultiPageView
+{
+public:
+    void RenderBackBuffer() override
+    {
+        ++m_nRenders;
+        CFOMultiPageView::RenderBackBuffer();
+    }
+    int m_nRenders = 0;
+};
+
 // Two pages of a document in a view of 800 x 600 inside its own frame; the
 // first page holds one more stroke, made undoable, to undo and redo.
 struct Board
@@ -62,7 +75,7 @@ struct Board
     CFOMultiPageModel* pFirst = nullptr;
     CFOMultiPageModel* pSecond = nullptr;
     CWnd frame;
-    CFOMultiPageView view;
+    CCountingView view;
 
     Board(int x, int nStrokes)
     {
@@ -138,6 +151,17 @@ int main()
     const bench::Ratios undo = bench::Interleave(kRounds, [&] { return full.UndoRedoMs(); },
                                                  [&] { return empty.UndoRedoMs(); });
     bench::Describe("undo and redo of one stroke, 10,000 strokes against an empty page", undo);
+
+    // How many times each operation renders the page (once is the aim).
+    int nRenders = full.view.m_nRenders;
+    full.UndoRedoMs();
+    std::printf("renders in one undo and redo: %d\n", full.view.m_nRenders - nRenders);
+    nRenders = full.view.m_nRenders;
+    full.PageSwitchMs();
+    std::printf("renders in one page switch: %d\n", full.view.m_nRenders - nRenders);
+    nRenders = full.view.m_nRenders;
+    full.ZoomStepMs();
+    std::printf("renders in one zoom step: %d\n", full.view.m_nRenders - nRenders);
 
     const bench::Ratios page = bench::Interleave(kRounds, [&] { return full.PageSwitchMs(); },
                                                  [&] { return full.FullRepaintMs(); });
