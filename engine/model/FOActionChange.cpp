@@ -38,6 +38,19 @@ void CFOActionChange::RepaintShapes(const CFOCompList& shapes)
             m_repaintOnly.AddTail(p);
 }
 
+void CFOActionChange::SetAddition()
+{
+    m_repaint = kRepaintShapes;
+    m_formHandle = kFormHandleIfWasEmpty;
+}
+
+void CFOActionChange::SetRemoval()
+{
+    m_selection = kClearSelection;
+    m_repaint = kRepaintShapes;
+    m_formHandle = kFormHandleAlways;
+}
+
 void CFOActionChange::SetRepaint(Repaint kind, const CRect& rcRecorded, BOOL bLinks)
 {
     m_repaint = kind;

@@ -45,6 +45,12 @@ public:
     void RepaintShape(CFODrawShape* pShape);
     void RepaintShapes(const CFOCompList& shapes);
     void SetRepaint(Repaint kind, const CRect& rcRecorded = CRect(0, 0, 0, 0), BOOL bLinks = FALSE);
+    // Shapes put on the page (name them with SelectShape): their places and
+    // the form's size handle if nothing was selected before.
+    void SetAddition();
+    // Shapes taken off the page (name them with RepaintShape): nothing stays
+    // selected, so the form's size handle shows again.
+    void SetRemoval();
 
     Selection m_selection;
     Repaint m_repaint;

@@ -177,30 +177,24 @@ CFOBaseAction* CFORemoveCompsAction::GetRedoAction() const
 void CFOAddCompAction::DescribeChange(CFOActionChange& change) const
 {
     change.SelectShape(m_pShape);
-    change.SetRepaint(CFOActionChange::kRepaintShapes);
-    change.m_formHandle = CFOActionChange::kFormHandleIfWasEmpty;
+    change.SetAddition();
 }
 
 // Nothing stays selected, so the form's size handle shows again.
 void CFORemoveCompAction::DescribeChange(CFOActionChange& change) const
 {
-    change.m_selection = CFOActionChange::kClearSelection;
+    change.SetRemoval();
     change.RepaintShape(m_pShape);
-    change.SetRepaint(CFOActionChange::kRepaintShapes);
-    change.m_formHandle = CFOActionChange::kFormHandleAlways;
 }
 
 void CFOAddCompsAction::DescribeChange(CFOActionChange& change) const
 {
     change.SelectShapes(m_shapes);
-    change.SetRepaint(CFOActionChange::kRepaintShapes);
-    change.m_formHandle = CFOActionChange::kFormHandleIfWasEmpty;
+    change.SetAddition();
 }
 
 void CFORemoveCompsAction::DescribeChange(CFOActionChange& change) const
 {
-    change.m_selection = CFOActionChange::kClearSelection;
+    change.SetRemoval();
     change.RepaintShapes(m_shapes);
-    change.SetRepaint(CFOActionChange::kRepaintShapes);
-    change.m_formHandle = CFOActionChange::kFormHandleAlways;
 }

@@ -267,8 +267,7 @@ void CFOMultiUnGroupAction::GetUngroupedShapes(CFOCompList& shapes) const
 void CFOGroupAction::DescribeChange(CFOActionChange& change) const
 {
     change.SelectShape(m_pGroup);
-    change.SetRepaint(CFOActionChange::kRepaintShapes);
-    change.m_formHandle = CFOActionChange::kFormHandleIfWasEmpty;
+    change.SetAddition();
 }
 
 // The members come back selected without a primary one; the group's own
@@ -278,8 +277,7 @@ void CFOUnGroupAction::DescribeChange(CFOActionChange& change) const
     change.RepaintShape(m_pGroup);
     change.SelectShapes(m_ungrouped);
     change.m_bPrimary = FALSE;
-    change.SetRepaint(CFOActionChange::kRepaintShapes);
-    change.m_formHandle = CFOActionChange::kFormHandleIfWasEmpty;
+    change.SetAddition();
 }
 
 void CFOMultiGroupAction::DescribeChange(CFOActionChange& change) const

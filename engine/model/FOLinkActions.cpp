@@ -204,16 +204,13 @@ void CFOAddLinkAction::DescribeChange(CFOActionChange& change) const
         change.RepaintShape(pLink->GetFromShape());
         change.RepaintShape(pLink->GetToShape());
     }
-    change.SetRepaint(CFOActionChange::kRepaintShapes);
-    change.m_formHandle = CFOActionChange::kFormHandleIfWasEmpty;
+    change.SetAddition();
 }
 
 void CFORemoveLinkAction::DescribeChange(CFOActionChange& change) const
 {
-    change.m_selection = CFOActionChange::kClearSelection;
+    change.SetRemoval();
     change.RepaintShape(m_pShape);
-    change.SetRepaint(CFOActionChange::kRepaintShapes);
-    change.m_formHandle = CFOActionChange::kFormHandleAlways;
 }
 
 void CFOBreakLinkAction::DescribeChange(CFOActionChange& change) const

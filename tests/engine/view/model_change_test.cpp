@@ -27,17 +27,6 @@
 namespace {
 const CSize kHandle(7, 7);
 
-// An action the view knows nothing about and that says nothing.
-class CSilentAction : public CFOAction
-{
-public:
-    CSilentAction() : CFOAction(nullptr) {}
-    int GetType() const override { return 999; }
-    CFOBaseAction* GetUndoAction() const override { return new CSilentAction; }
-    CFOBaseAction* GetRedoAction() const override { return new CSilentAction; }
-    void GetDescription(CString& str) const override { str = L"silent"; }
-};
-
 // A small page: two visible squares, a hidden one, and one not yet on it.
 struct Board
 {
@@ -197,7 +186,7 @@ TEST(CFOModelChange, EachActionSaysWhatToSelectAndWhatToRepaint)
           },
           { B::kA, B::kB }, TRUE, { B::kGroup }, CFOModelChange::kShapes, { B::kA, B::kB, B::kGroup }, none,
           FALSE },
-        { "an action that says nothing changes nothing", [](B&) { return new CSilentAction; }, { B::kB }, FALSE,
+        { "an action that says nothing changes nothing", [](B&) { return new viewtest::CSilentAction; }, { B::kB }, FALSE,
           {}, CFOModelChange::kNothing, {}, none, FALSE },
     };
     for (const Row& row : rows)

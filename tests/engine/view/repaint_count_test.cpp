@@ -39,17 +39,6 @@ public:
     std::vector<CRect> m_areas;
 };
 
-// An action that says nothing of what it changed.
-class CSilentAction : public CFOAction
-{
-public:
-    CSilentAction() : CFOAction(nullptr) {}
-    int GetType() const override { return 999; }
-    CFOBaseAction* GetUndoAction() const override { return new CSilentAction; }
-    CFOBaseAction* GetRedoAction() const override { return new CSilentAction; }
-    void GetDescription(CString& str) const override { str = L"silent"; }
-};
-
 class Repaints : public ViewFixture<CCountingView<CFODrawView>>
 {
 protected:
