@@ -1,5 +1,6 @@
 #include "engine/model/FOActionMacro.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 
@@ -152,4 +153,34 @@ BOOL CFODirectActionMacro::HasLayoutAction()
     if (!m_bLayout)
         m_bLayout = CFOActionMacro::HasLayoutAction();
     return m_bLayout;
+}
+
+// --- what the views follow ---
+
+// Nothing stays selected (a deletion arrives as such a macro), so the
+// form's size handle shows again. A macro that moved or sized shapes
+// repaints the whole view, since its children's rectangles were recorded
+// before the shapes moved.
+void CFODirectActionMacro::DescribeChange(CFOActionChange& change) const
+{
+    change.m_selection = CFOActionChange::kClearSelection;
+    change.m_formHandle = CFOActionChange::kFormHandleAlways;
+    // Whatever the children name is repainted too: the shapes a deletion
+    // took away, or those its undo brought back.
+    for (POSITION pos = m_actions.GetHeadPosition(); pos;)
+        if (const CFOBaseAction* pChild = m_actions.GetNext(pos))
+        {
+            CFOActionChange child;
+            pChild->DescribeChange(child);
+            change.RepaintShapes(child.Selected());
+            change.RepaintShapes(child.Repainted());
+        }
+    if (m_bLayout || CFOActionMacro::HasLayoutAction())
+        change.SetRepaint(CFOActionChange::kRepaintWholeView);
+    else
+    {
+        CRect rc;
+        GetUpdateRect(rc);
+        change.SetRepaint(CFOActionChange::kRepaintRecorded, rc);
+    }
 }

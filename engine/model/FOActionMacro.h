@@ -69,6 +69,7 @@ public:
 
     int GetType() const override { return FO_ACTION_DIRECT_MACRO; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
 
     // Appends the action unless that very pointer is a child already; the
     // macro takes it over.

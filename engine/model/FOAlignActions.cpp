@@ -1,5 +1,6 @@
 #include "engine/model/FOAlignActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOMoveActions.h"
@@ -288,4 +289,12 @@ BOOL CFOSpacingAction::Execute()
     }
     ExecuteChildren();
     return TRUE;
+}
+
+// --- what the views follow ---
+
+void CFOLayoutMacro::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShapes(m_shapes);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate);
 }

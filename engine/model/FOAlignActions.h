@@ -39,6 +39,7 @@ class CFOLayoutMacro : public CFOActionMacro
 {
     DECLARE_DYNAMIC(CFOLayoutMacro)
 public:
+    void DescribeChange(CFOActionChange& change) const override;
     explicit CFOLayoutMacro(CFODataModel* pModel);
     ~CFOLayoutMacro() override;
 

@@ -1,7 +1,9 @@
 #include "engine/model/FOBaseAction.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOCompList.h"
 #include "engine/model/FODataModel.h"
+#include "engine/model/FOShapeBounds.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOGeometry.h"
 
@@ -48,16 +50,12 @@ void CFOAction::SetUpdateRect(const CRect& rc)
 
 CRect CFOAction::GetShapesBoundRect(const CFOCompList& shapes)
 {
-    CRect rc(0, 0, 0, 0);
-    BOOL bFirst = TRUE;
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-        if (!pShape)
-            continue;
-        const CRect r = FOInflated(pShape->GetPointsBoundRect(), pShape->GetExtraMargin());
-        rc = bFirst ? r : FOUnion(rc, r);
-        bFirst = FALSE;
-    }
-    return rc;
+    return FOShapeListBounds(
+        shapes, [](const CFODrawShape& s) { return FOInflated(s.GetPointsBoundRect(), s.GetExtraMargin()); },
+        FO_BOUNDS_UNION);
+}
+
+void CFOBaseAction::DescribeChange(CFOActionChange& change) const
+{
+    (void)change;
 }

@@ -8,6 +8,7 @@
 #include "framework/Object.h"
 #include "framework/String.h"
 
+class CFOActionChange;
 class CFOCompList;
 class CFODataModel;
 
@@ -84,6 +85,9 @@ public:
     virtual CFOBaseAction* GetUndoAction() const = 0;
     virtual CFOBaseAction* GetRedoAction() const = 0;
     virtual void GetDescription(CString& strDesc) const = 0;
+    // What a view showing the page has to reselect and repaint once this
+    // action ran (as itself, or as an undo or redo). By default nothing.
+    virtual void DescribeChange(CFOActionChange& change) const;
     // TRUE: this action ends an undo step.
     virtual BOOL GetStopFlag() const { return m_bStopFlag; }
     void SetStopFlag(BOOL bStop) { m_bStopFlag = bStop; }

@@ -1,5 +1,6 @@
 #include "engine/model/FOColorActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
@@ -80,4 +81,18 @@ CFOBaseAction* CFOFormColorChangeAction::GetUndoAction() const
 CFOBaseAction* CFOFormColorChangeAction::GetRedoAction() const
 {
     return new CFOFormColorChangeAction(m_pModel, m_pShape, m_crNewPage, m_crNewText);
+}
+
+// --- what the views follow ---
+
+void CFOColorChangeAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.m_selection = CFOActionChange::kSelectIfVisible;
+    change.SetRepaint(CFOActionChange::kRepaintShapes);
+}
+
+void CFOFormColorChangeAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SetRepaint(CFOActionChange::kRepaintWholeView);
 }

@@ -13,6 +13,7 @@ public:
 
     int GetType() const override { return FO_ACTION_COLOR_CHANGE; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;
@@ -37,6 +38,7 @@ public:
 
     int GetType() const override { return FO_ACTION_FORM_COLOR_CHANGE; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;

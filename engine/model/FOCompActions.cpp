@@ -1,5 +1,6 @@
 #include "engine/model/FOCompActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FODrawShape.h"
@@ -169,4 +170,31 @@ CFOBaseAction* CFORemoveCompsAction::GetUndoAction() const
 CFOBaseAction* CFORemoveCompsAction::GetRedoAction() const
 {
     return new CFORemoveCompsAction(m_pModel, m_shapes);
+}
+
+// --- what the views follow ---
+
+void CFOAddCompAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetAddition();
+}
+
+// Nothing stays selected, so the form's size handle shows again.
+void CFORemoveCompAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SetRemoval();
+    change.RepaintShape(m_pShape);
+}
+
+void CFOAddCompsAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShapes(m_shapes);
+    change.SetAddition();
+}
+
+void CFORemoveCompsAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SetRemoval();
+    change.RepaintShapes(m_shapes);
 }

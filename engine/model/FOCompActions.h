@@ -15,6 +15,7 @@ public:
 
     int GetType() const override { return FO_ACTION_ADD_COMP; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;
@@ -29,6 +30,7 @@ public:
 
     int GetType() const override { return FO_ACTION_REMOVE_COMP; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // FALSE when the shape is not on the page.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
@@ -65,6 +67,7 @@ public:
 
     int GetType() const override { return FO_ACTION_ADD_COMPS; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // FALSE when no shape was added.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
@@ -88,6 +91,7 @@ public:
 
     int GetType() const override { return FO_ACTION_REMOVE_COMPS; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // FALSE when no shape was removed.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;

@@ -4,6 +4,7 @@
 #include "engine/model/FODataModel.h"
 
 #include "engine/model/FOBaseAction.h"
+#include "engine/model/FOShapeBounds.h"
 #include "engine/model/FOShapeByName.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
@@ -304,30 +305,12 @@ BOOL CFODataModel::ClampMoveToCanvas(const CFOCompList& shapes, int& dx, int& dy
 
 CRect CFODataModel::GetShapesBounds(const CFOCompList& shapes) const
 {
-    CRect rc(0, 0, 0, 0);
-    BOOL bFirst = TRUE;
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        const CFODrawShape* pShape = static_cast<const CFODrawShape*>(shapes.GetNext(pos));
-        if (!pShape)
-            continue;
-        const CRect r = pShape->GetPointsBoundRect();
-        rc = bFirst ? r : FOUnion(rc, r);
-        bFirst = FALSE;
-    }
-    return rc;
+    return FOShapeListBounds(shapes, [](const CFODrawShape& s) { return s.GetPointsBoundRect(); }, FO_BOUNDS_UNION);
 }
 
 CPoint CFODataModel::GetShapesExtent() const
 {
-    CRect rc(0, 0, 0, 0);
-    BOOL bFirst = TRUE;
-    for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
-    {
-        const CRect r = m_shapes.GetNext(pos)->GetRect();
-        rc = bFirst ? r : FOUnion(rc, r);
-        bFirst = FALSE;
-    }
+    const CRect rc = FOShapeListBounds(m_shapes, [](const CFODrawShape& s) { return s.GetRect(); }, FO_BOUNDS_UNION);
     return CPoint(rc.right, rc.bottom);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/model/FOFormSizeAction.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FODrawShape.h"
@@ -41,4 +42,11 @@ CFOBaseAction* CFOFormSizeAction::GetUndoAction() const
 CFOBaseAction* CFOFormSizeAction::GetRedoAction() const
 {
     return new CFOFormSizeAction(m_pModel, m_pShape, m_rcNew.left, m_rcNew.top, m_rcNew.right, m_rcNew.bottom);
+}
+
+// --- what the views follow ---
+
+void CFOFormSizeAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SetRepaint(CFOActionChange::kRepaintLayout);
 }

@@ -14,6 +14,7 @@ public:
 
     int GetType() const override { return FO_ACTION_FORM_SIZE; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;

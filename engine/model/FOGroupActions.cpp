@@ -1,5 +1,6 @@
 #include "engine/model/FOGroupActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOGroupShape.h"
@@ -259,4 +260,38 @@ void CFOMultiUnGroupAction::GetUngroupedShapes(CFOCompList& shapes) const
     for (POSITION pos = m_actions.GetTailPosition(); pos;)
         if (const CFOUnGroupAction* pChild = dynamic_cast<const CFOUnGroupAction*>(m_actions.GetPrev(pos)))
             shapes.AddTailList(&pChild->GetUngroupedShapes());
+}
+
+// --- what the views follow ---
+
+void CFOGroupAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pGroup);
+    change.SetAddition();
+}
+
+// The members come back selected without a primary one; the group's own
+// area is repainted.
+void CFOUnGroupAction::DescribeChange(CFOActionChange& change) const
+{
+    change.RepaintShape(m_pGroup);
+    change.SelectShapes(m_ungrouped);
+    change.m_bPrimary = FALSE;
+    change.SetAddition();
+}
+
+void CFOMultiGroupAction::DescribeChange(CFOActionChange& change) const
+{
+    CFOCompList groups;
+    GetGroupShapes(groups);
+    change.SelectShapes(groups);
+    change.SetRepaint(CFOActionChange::kRepaintShapes);
+}
+
+void CFOMultiUnGroupAction::DescribeChange(CFOActionChange& change) const
+{
+    CFOCompList members;
+    GetUngroupedShapes(members);
+    change.SelectShapes(members);
+    change.SetRepaint(CFOActionChange::kRepaintShapes);
 }

@@ -17,6 +17,7 @@ public:
 
     int GetType() const override { return FO_ACTION_GROUP; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // Makes a group when there is none, then groups the shapes into it.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
@@ -50,6 +51,7 @@ public:
 
     int GetType() const override { return FO_ACTION_UNGROUP; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;
@@ -94,6 +96,7 @@ public:
 
     int GetType() const override { return FO_ACTION_MULTI_GROUP; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
 
     virtual void AddAction(CFOGroupAction* pAction);
     // Every child's group, children taken from the last.
@@ -113,6 +116,7 @@ public:
 
     int GetType() const override { return FO_ACTION_MULTI_UNGROUP; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
 
     virtual void AddAction(CFOUnGroupAction* pAction);
     // Every child's ungrouped shapes, children taken from the last.

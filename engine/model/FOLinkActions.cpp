@@ -1,7 +1,9 @@
 #include "engine/model/FOLinkActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
+#include "engine/shapes/FODrawPortsShape.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FOPortShape.h"
@@ -189,4 +191,30 @@ CFOBaseAction* CFOBreakLinkAction::GetRedoAction() const
     p->m_pOldPort = m_pOldPort;
     p->m_pNewPort = m_pNewPort;
     return p;
+}
+
+// --- what the views follow ---
+
+// The shapes at both ends get their port marks repainted too.
+void CFOAddLinkAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    if (const IFOLinkEnds* pLink = FOAsLink(m_pShape))
+    {
+        change.RepaintShape(pLink->GetFromShape());
+        change.RepaintShape(pLink->GetToShape());
+    }
+    change.SetAddition();
+}
+
+void CFORemoveLinkAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SetRemoval();
+    change.RepaintShape(m_pShape);
+}
+
+void CFOBreakLinkAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate);
 }

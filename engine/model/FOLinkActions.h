@@ -39,6 +39,7 @@ public:
 
     int GetType() const override { return FO_ACTION_ADD_LINK; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // Connects the link to its ports, clips it, puts it on the page.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
@@ -54,6 +55,7 @@ public:
 
     int GetType() const override { return FO_ACTION_REMOVE_LINK; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // Disconnects the link from its ports and takes it off the page.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
@@ -70,6 +72,7 @@ public:
 
     int GetType() const override { return FO_ACTION_BREAK_LINK; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // The end leaves its old port and, when there is one, joins the new.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;

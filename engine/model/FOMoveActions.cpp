@@ -1,5 +1,6 @@
 #include "engine/model/FOMoveActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FODrawShape.h"
@@ -70,4 +71,20 @@ CFOBaseAction* CFOMoveCompsAction::GetUndoAction() const
 CFOBaseAction* CFOMoveCompsAction::GetRedoAction() const
 {
     return new CFOMoveCompsAction(m_pModel, m_shapes, m_nDx, m_nDy);
+}
+
+// --- what the views follow ---
+
+// Links attached to a moved shape move with it.
+void CFOMoveCompAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate, TRUE);
+    change.m_formHandle = CFOActionChange::kFormHandleIfWasEmpty;
+}
+
+void CFOMoveCompsAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShapes(m_shapes);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate, TRUE);
 }

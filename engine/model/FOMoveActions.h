@@ -15,6 +15,7 @@ public:
 
     int GetType() const override { return FO_ACTION_MOVE_COMP; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // FALSE when the shape is not on the page.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
@@ -43,6 +44,7 @@ public:
 
     int GetType() const override { return FO_ACTION_MOVE_COMPS; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // The offset is cut to keep the shapes on the canvas and remembered so;
     // FALSE when nothing moved.
     BOOL Execute() override;

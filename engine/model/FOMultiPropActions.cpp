@@ -1,5 +1,6 @@
 #include "engine/model/FOMultiPropActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOPairedSteps.h"
@@ -287,4 +288,35 @@ void CFOMultiShapePropAction::AddShapesColorProperty(const CFOCompList& shapes, 
                                                      int nPropId)
 {
     AddShapesProperty(shapes, FOMakeColorValue(crValue), nPropId);
+}
+
+// --- what the views follow ---
+
+void CFOMultiModelPropAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SetRepaint(CFOActionChange::kRepaintWholeView);
+}
+
+// With containers among the shapes, members changed inside a container are
+// repainted but not selected: only shapes of the page itself are.
+void CFOMultiShapePropAction::DescribeChange(CFOActionChange& change) const
+{
+    BOOL bContainers = FALSE;
+    for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
+    {
+        FOIUnknown* pItem = m_shapes.CFOCompList::GetNext(pos);
+        if (dynamic_cast<CFOCompositeShape*>(pItem) || dynamic_cast<CFOGroupShape*>(pItem))
+            bContainers = TRUE;
+    }
+    if (change.m_selection == CFOActionChange::kKeepSelection)
+        change.m_selection = CFOActionChange::kSelectShapes;
+    for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
+    {
+        CFODrawShape* pShape = m_shapes.GetNext(pos);
+        if (!bContainers || (m_pModel && m_pModel->GetShapeIndex(pShape) >= 0))
+            change.SelectShape(pShape);
+        else
+            change.RepaintShape(pShape);
+    }
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate);
 }

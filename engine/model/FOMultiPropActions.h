@@ -18,6 +18,7 @@ public:
 
     int GetType() const override { return FO_ACTION_MULTI_MODEL_PROP; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // Every child in order; TRUE even without children, so a change that
     // altered nothing is still a step.
     BOOL Execute() override;
@@ -47,6 +48,7 @@ public:
 
     int GetType() const override { return FO_ACTION_MULTI_SHAPE_PROP; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;

@@ -1,5 +1,6 @@
 #include "engine/model/FOOrderActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOPairedSteps.h"
@@ -155,4 +156,21 @@ CFOBaseAction* CFOOrderAction::GetUndoAction() const
 CFOBaseAction* CFOOrderAction::GetRedoAction() const
 {
     return Rebuild(FALSE);
+}
+
+// --- what the views follow ---
+
+// A hidden shape moved in the order changes nothing on the screen.
+void CFOOrderSingleAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.m_selection = CFOActionChange::kSelectIfVisible;
+    change.SetRepaint(CFOActionChange::kRepaintShapes);
+}
+
+// Shapes that overlapped others may now cover links, or be covered by them.
+void CFOOrderAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShapes(m_shapes);
+    change.SetRepaint(CFOActionChange::kRepaintArea, CRect(0, 0, 0, 0), TRUE);
 }

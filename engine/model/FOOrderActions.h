@@ -27,6 +27,7 @@ public:
     // Names the kind; after Execute that is the opposite kind, the one its
     // undo performs.
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // Reorders by the kind, then the kind becomes its opposite. An action
     // with a place to restore puts the shape back there instead.
     BOOL Execute() override;
@@ -57,6 +58,7 @@ public:
 
     int GetType() const override { return FO_ACTION_ORDER; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // FALSE without children.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;

@@ -1,5 +1,6 @@
 #include "engine/model/FORotateActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOPairedSteps.h"
@@ -115,4 +116,18 @@ CFOBaseAction* CFORotateAction::GetUndoAction() const
 CFOBaseAction* CFORotateAction::GetRedoAction() const
 {
     return Rebuild(FALSE);
+}
+
+// --- what the views follow ---
+
+void CFORotateExtendAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate);
+}
+
+void CFORotateAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShapes(m_shapes);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate, TRUE);
 }

@@ -16,6 +16,7 @@ public:
 
     int GetType() const override { return FO_ACTION_ROTATE_EXTEND; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // FALSE for the angle 0.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
@@ -45,6 +46,7 @@ public:
 
     int GetType() const override { return FO_ACTION_ROTATE; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;

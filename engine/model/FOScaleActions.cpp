@@ -1,5 +1,6 @@
 #include "engine/model/FOScaleActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOPairedSteps.h"
@@ -133,4 +134,19 @@ CFOBaseAction* CFOScaleAction::GetUndoAction() const
 CFOBaseAction* CFOScaleAction::GetRedoAction() const
 {
     return Rebuild(FALSE);
+}
+
+// --- what the views follow ---
+
+void CFOScaleExtendAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate, TRUE);
+    change.m_formHandle = CFOActionChange::kFormHandleIfWasEmpty;
+}
+
+void CFOScaleAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShapes(m_shapes);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate, TRUE);
 }

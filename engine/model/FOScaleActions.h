@@ -19,6 +19,7 @@ public:
 
     int GetType() const override { return FO_ACTION_SCALE_EXTEND; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;
@@ -46,6 +47,7 @@ public:
 
     int GetType() const override { return FO_ACTION_SCALE; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // FALSE when a zero factor was refused.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;

@@ -1,5 +1,6 @@
 #include "engine/model/FOSizePortAction.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FODrawShape.h"
@@ -65,4 +66,12 @@ CFOBaseAction* CFOSizePortAction::GetRedoAction() const
     p->SetOldPort(m_pOldPort);
     p->SetNewPort(m_pNewPort);
     return p;
+}
+
+// --- what the views follow ---
+
+void CFOSizePortAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate);
 }

@@ -18,6 +18,7 @@ public:
 
     int GetType() const override { return FO_ACTION_SIZE_PORT; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;

@@ -1,5 +1,6 @@
 #include "engine/model/FOSpotActions.h"
 
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOActionText.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FODrawShape.h"
@@ -197,3 +198,30 @@ FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveExtAnchorAction, FO_ACTION_MOVE_EXT_ANCHOR, Mo
 FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveThirdAnchorAction, FO_ACTION_MOVE_THIRD_ANCHOR, MoveShapeThirdAnchor, GetThirdAnchor)
 FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveFourAnchorAction, FO_ACTION_MOVE_FOUR_ANCHOR, MoveShapeFourAnchor, GetFourAnchor)
 FO_IMPLEMENT_ANCHOR_ACTION(CFOMoveFiveAnchorAction, FO_ACTION_MOVE_FIVE_ANCHOR, MoveShapeFiveAnchor, GetFiveAnchor)
+
+// --- what the views follow ---
+
+void CFOAddSpotAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate);
+}
+
+void CFORemoveSpotAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate);
+}
+
+void CFOSizeSpotAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintArea, m_rcUpdate);
+}
+
+// An anchor moves the shape's attached links and labels wherever they are.
+void CFOAnchorMoveAction::DescribeChange(CFOActionChange& change) const
+{
+    change.SelectShape(m_pShape);
+    change.SetRepaint(CFOActionChange::kRepaintWholeView);
+}

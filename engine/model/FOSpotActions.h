@@ -14,6 +14,7 @@ public:
 
     int GetType() const override { return FO_ACTION_ADD_SPOT; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // TRUE even when the shape refuses the index.
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
@@ -33,6 +34,7 @@ public:
 
     int GetType() const override { return FO_ACTION_REMOVE_SPOT; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     // Remembers the point, then removes it; TRUE even when the shape
     // refuses the index.
     BOOL Execute() override;
@@ -53,6 +55,7 @@ public:
 
     int GetType() const override { return FO_ACTION_SIZE_SPOT; }
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;
@@ -78,6 +81,7 @@ public:
     ~CFOAnchorMoveAction() override;
 
     void GetDescription(CString& strDesc) const override;
+    void DescribeChange(CFOActionChange& change) const override;
     BOOL Execute() override;
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;

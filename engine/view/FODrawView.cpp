@@ -175,6 +175,7 @@ void CFODrawView::SetModel(CFODataModel* pModel)
 {
     if (!pModel)
         return;
+    const CRepaintBatch batch(*this);
     if (m_pModel && m_pModel != pModel)
         m_pModel->RemoveObserver(this);
     m_pModel = pModel;
@@ -222,7 +223,10 @@ void CFODrawView::OnModelResized()
         ReleaseBackBuffer();
         CreateBackBuffer();
     }
-    RenderBackBuffer();
+    if (m_nRepaintHold > 0)
+        m_bHeldWhole = TRUE;
+    else
+        RenderBackBuffer();
 }
 
 // The drags that scroll the page when they near the window's edge.

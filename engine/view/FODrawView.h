@@ -26,6 +26,7 @@
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
 #include "engine/view/FOStrokeGatherer.h"
+#include "engine/view/FOViewCommandTable.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -107,16 +108,6 @@ enum
     FO_CURSOR_SPOT = 29002,
 };
 
-// Commands that arm the view's freehand tools.
-enum
-{
-    FO_CMD_SELECT = 41057,
-    FO_CMD_PEN = 41139,
-    FO_CMD_CLOSED_FREEHAND = 41140,
-    FO_CMD_ZOOM_OUT = 41132,
-    FO_CMD_ZOOM_IN = 41133,
-    FO_CMD_CONNECT = 41131,
-};
 
 // The Undo or Redo item text: the caption, a space, the top action's
 // description (or a space) and the shortcut.
@@ -288,6 +279,24 @@ public:
     virtual void RenderBackBuffer();
     void RedrawBackBuffer(BOOL bErase = FALSE, BOOL bUpdate = FALSE);
     void UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL bUpdate);
+    // Between these two (nested), repaints only gather their area; the
+    // last release renders that area once. A page switch or a zoom step
+    // sizes the buffer, the scroll bars and the page, each of which asks
+    // for a repaint of its own.
+    void HoldRepaints();
+    void ReleaseRepaints();
+    // Holds the view's repaints while it lives.
+    class CRepaintBatch
+    {
+    public:
+        explicit CRepaintBatch(CFODrawView& view) : m_view(view) { m_view.HoldRepaints(); }
+        ~CRepaintBatch() { m_view.ReleaseRepaints(); }
+        CRepaintBatch(const CRepaintBatch&) = delete;
+        CRepaintBatch& operator=(const CRepaintBatch&) = delete;
+
+    private:
+        CFODrawView& m_view;
+    };
     virtual void InvalidateShape(CFODrawShape* pShape);
     virtual void InvalidateShapes(const CFOCompList& shapes);
     virtual void InvalidateLogicalRect(const CRect& rc);
@@ -817,6 +826,18 @@ protected:
     void Reselect(const CFOCompList& shapes, CFOCompList& touched, BOOL bPrimary = TRUE);
     void InvalidateByArea(const CFOCompList& touched, const CRect& rcRecorded, BOOL bLinks);
     void InvalidateFormTail(BOOL bWasEmpty);
+    void UndoOrRedo(BOOL bUndo);
+    FOViewCommandState GetCommandState() const;
+    // Page changes that repainted something, so an undo or redo whose
+    // actions said nothing still repaints the view.
+    int m_nChangesShown = 0;
+    // Repaints held (HoldRepaints): the nesting, the device area gathered,
+    // whether all of it must render and whether the window is to be
+    // updated at the release.
+    int m_nRepaintHold = 0;
+    CRect m_rcHeld = CRect(0, 0, 0, 0);
+    BOOL m_bHeldWhole = FALSE;
+    BOOL m_bHeldUpdate = FALSE;
 
     // Shape tools, recognition, keyboard, clipboard, commands.
     CFOStrokeRecognizer m_recognizer;

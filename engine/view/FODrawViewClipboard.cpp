@@ -10,6 +10,7 @@
 #include "engine/model/FOClipFormats.h"
 #include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
+#include "engine/model/FOShapeBounds.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawPortsShape.h"
 #include "engine/shapes/FODib.h"
@@ -51,19 +52,7 @@ BOOL IsSingleLine(const CString& str)
 
 CRect UnionOfRects(const CFOCompList& shapes)
 {
-    CRect u(0, 0, 0, 0);
-    BOOL bFirst = TRUE;
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        CRect rc = static_cast<CFODrawShape*>(shapes.GetNext(pos))->GetRect();
-        rc.NormalizeRect();
-        if (bFirst)
-            u = rc;
-        else
-            u.UnionRect(&u, &rc);
-        bFirst = FALSE;
-    }
-    return u;
+    return FOShapeListBounds(shapes, FONormalizedRect, FO_BOUNDS_UNION_RECT);
 }
 }
 

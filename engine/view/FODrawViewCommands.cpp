@@ -11,6 +11,7 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/model/FOMultiPropActions.h"
+#include "engine/model/FOOrderActions.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOGroupShape.h"
@@ -20,43 +21,22 @@
 
 
 namespace {
-enum
-{
-    kSelectAll = 57642,
-    kCopy = 57634,
-    kCut = 57635,
-    kPaste = 57637,
-    kDelete = 57632,
-    kClearAll = 57633,
-    kUndo = 57643,
-    kRedo = 57644,
-    kTabOrder = 41034,
-    kGrid = 41011,
-    kMargin = 41096,
-    kSnapToGrid = 41141,
-    kPorts = 41151,
-    kGlue = 41176,
-    kDesignMode = 41122,
-    kZoomRect = 41148,
-    kPan = 41094,
-    kFitSelection = 41147,
-    kSaveSelected = 41152,
-};
-
 struct AlignCommand
 {
     UINT nId;
     int nKind;
 };
-const AlignCommand kAligns[] = {{41012, FO_ALIGN_LEFT},  {41013, FO_ALIGN_RIGHT},  {41014, FO_ALIGN_TOP},
-                                {41015, FO_ALIGN_BOTTOM}, {41016, FO_ALIGN_CENTER}, {41017, FO_ALIGN_MIDDLE}};
+const AlignCommand kAligns[] = {{FO_CMD_ALIGN_LEFT, FO_ALIGN_LEFT},     {FO_CMD_ALIGN_RIGHT, FO_ALIGN_RIGHT},
+                                {FO_CMD_ALIGN_TOP, FO_ALIGN_TOP},       {FO_CMD_ALIGN_BOTTOM, FO_ALIGN_BOTTOM},
+                                {FO_CMD_ALIGN_CENTER, FO_ALIGN_CENTER}, {FO_CMD_ALIGN_MIDDLE, FO_ALIGN_MIDDLE}};
 
 struct ZoomCommand
 {
     UINT nId;
     int nPercent;
 };
-const ZoomCommand kZooms[] = {{41125, 50}, {41126, 75}, {41127, 100}, {41128, 150}, {41129, 200}};
+const ZoomCommand kZooms[] = {{FO_CMD_ZOOM_50, 50},   {FO_CMD_ZOOM_75, 75},   {FO_CMD_ZOOM_100, 100},
+                              {FO_CMD_ZOOM_150, 150}, {FO_CMD_ZOOM_200, 200}};
 
 // Arrangement commands that run one layout, order, flip or rotate edit over
 // the selection, with the count of the edit's selection filter they need.
@@ -77,10 +57,19 @@ struct ArrangeCommand
     int nMinimum;
 };
 const ArrangeCommand kArranges[] = {
-    {41022, kSameSize, FO_SAME_WIDTH, 2}, {41023, kSameSize, FO_SAME_HEIGHT, 2}, {41033, kSameSize, FO_SAME_SIZE, 2},
-    {41020, kSpacing, FO_SPACING_ACROSS, 3}, {41021, kSpacing, FO_SPACING_DOWN, 3}, {41024, kOrder, 1, 1},
-    {41026, kOrder, 3, 1}, {41025, kOrder, 2, 1}, {41027, kOrder, 4, 1}, {41116, kFlip, 0, 1},
-    {41117, kFlip, 1, 1}, {41118, kRotate, -900, 1}, {41119, kRotate, 900, 1},
+    {FO_CMD_SAME_WIDTH, kSameSize, FO_SAME_WIDTH, 2},
+    {FO_CMD_SAME_HEIGHT, kSameSize, FO_SAME_HEIGHT, 2},
+    {FO_CMD_SAME_SIZE, kSameSize, FO_SAME_SIZE, 2},
+    {FO_CMD_SPACE_ACROSS, kSpacing, FO_SPACING_ACROSS, 3},
+    {FO_CMD_SPACE_DOWN, kSpacing, FO_SPACING_DOWN, 3},
+    {FO_CMD_BRING_TO_FRONT, kOrder, FO_ORDER_BRING_TO_FRONT, 1},
+    {FO_CMD_BRING_FORWARD, kOrder, FO_ORDER_BRING_FORWARD, 1},
+    {FO_CMD_SEND_TO_BACK, kOrder, FO_ORDER_SEND_TO_BACK, 1},
+    {FO_CMD_SEND_BACKWARD, kOrder, FO_ORDER_SEND_BACKWARD, 1},
+    {FO_CMD_FLIP_ACROSS, kFlip, 0, 1},
+    {FO_CMD_FLIP_DOWN, kFlip, 1, 1},
+    {FO_CMD_ROTATE_LEFT, kRotate, -900, 1},
+    {FO_CMD_ROTATE_RIGHT, kRotate, 900, 1},
 };
 
 const ArrangeCommand* FindArrange(UINT nId)
@@ -167,7 +156,7 @@ void CFODrawView::RunArrangeCommand(UINT nId)
         {
             // A single shape already at the end it would go to stays.
             const int nIndex = m_pModel->GetShapeIndex(static_cast<CFODrawShape*>(shapes.GetHead()));
-            const BOOL bUp = pArrange->nArg == 1 || pArrange->nArg == 3;
+            const BOOL bUp = pArrange->nArg == FO_ORDER_BRING_TO_FRONT || pArrange->nArg == FO_ORDER_BRING_FORWARD;
             if ((bUp && nIndex == m_pModel->GetShapeCount() - 1) || (!bUp && nIndex == 0))
                 return;
         }
@@ -183,6 +172,25 @@ void CFODrawView::RunArrangeCommand(UINT nId)
         DoRotateShapes(shapes, pArrange->nArg);
         break;
     }
+}
+
+// Each undone or redone action repaints what it changed, all of them
+// rendered once; only a step whose actions said nothing repaints the view.
+void CFODrawView::UndoOrRedo(BOOL bUndo)
+{
+    {
+        const CRepaintBatch batch(*this);
+        const int nShown = m_nChangesShown;
+        if (bUndo)
+            m_pModel->Undo();
+        else
+            m_pModel->Redo();
+        if (bUndo && m_pEditShape)
+            EndTextEdit();
+        if (m_nChangesShown == nShown)
+            RedrawBackBuffer();
+    }
+    ::SetFocus(m_hWnd);
 }
 
 void CFODrawView::FormatPositionText(CString& str, const CPoint& pt) const
@@ -264,54 +272,66 @@ void CFODrawView::ExportDialog()
 
 BOOL CFODrawView::IsViewCommand(UINT nId) const
 {
-    if (FindArrange(nId) || nId == 41000 || nId == 41001 || nId == 41018 || nId == 41019 || nId == 41028 || nId == 41029 || nId == 41120 || nId == 41123 ||
-        nId == 41124 || nId == 41059 || nId == 41152 || nId == 41154)
-        return TRUE;
-    for (const AlignCommand& a : kAligns)
-        if (a.nId == nId)
-            return TRUE;
-    for (const ZoomCommand& z : kZooms)
-        if (z.nId == nId)
-            return TRUE;
-    switch (nId)
+    return CFOViewCommandTable::Has(nId) || IsToolCommand(nId);
+}
+
+// What the command table's rules read of this view.
+FOViewCommandState CFODrawView::GetCommandState() const
+{
+    FOViewCommandState s;
+    s.bDesign = m_pModel && IsDesignMode();
+    s.nShapes = m_pModel ? m_pModel->GetShapeCount() : 0;
+    s.bHasVisibleShape = HasVisibleShape();
+    s.nSelected = m_selection.GetCount();
+    s.nMovable = CountOf(*this, &CFODrawView::CollectMovableSelection);
+    s.nResizable = CountOf(*this, &CFODrawView::CollectResizableSelection);
+    s.nRotatable = CountOf(*this, &CFODrawView::CollectRotatableSelection);
+    s.nCopyable = CountOf(*this, &CFODrawView::CollectCopyableSelection);
+    s.nDeletable = CountOf(*this, &CFODrawView::CollectDeletableSelection);
+    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
     {
-    case kSelectAll: case kCopy: case kCut: case kPaste: case kDelete: case kClearAll: case kUndo: case kRedo:
-    case kTabOrder: case kGrid: case kMargin: case kSnapToGrid: case kPorts: case kGlue: case kDesignMode:
-    case kZoomRect: case kPan: case FO_CMD_ZOOM_IN: case FO_CMD_ZOOM_OUT: case 41144: case 41145: case 41146:
-    case kFitSelection: case 41089: case 41090: case 41091: case 41092: case 41121: case FO_CMD_SELECT:
-    case FO_CMD_PEN: case FO_CMD_CLOSED_FREEHAND:
-        return TRUE;
-    default:
-        return IsToolCommand(nId);
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
+        const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+        if (pRecord && pRecord->IsLocked())
+            ++s.nLocked;
+        if (!IsLineShape(pShape) && pShape->IsRotatable() && !(pRecord && (pRecord->IsLocked() || pRecord->IsNoRotate())))
+            s.bFreelyRotatable = TRUE;
     }
+    CFODrawShape* pFirst = GetFirstSelectedShape();
+    s.bGroupFirst = dynamic_cast<CFOGroupShape*>(pFirst) != nullptr;
+    s.bOffersEditPoints = s.nSelected == 1 && OffersEditPoints(pFirst);
+    s.bCanPaste = CanPaste();
+    s.bCanUndo = m_pModel && m_pModel->PeekUndo() != nullptr;
+    s.bCanRedo = m_pModel && m_pModel->PeekRedo() != nullptr;
+    const CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
+    s.bTabOrder = m_bTabOrderMode;
+    s.bGrid = pForm && pForm->IsGridVisible();
+    s.bMargin = pForm && pForm->IsMarginLines();
+    s.bSnapToGrid = pForm && pForm->IsSnapToGrid();
+    s.bPorts = m_pModel && m_pModel->GetShowPorts();
+    s.bGlue = m_bSnapToSpots;
+    s.bEditPoints = m_bEditPoints;
+    s.bRotateMode = m_nMouseState == FO_STATE_ROTATE_IDLE;
+    s.bZoomRectArmed = m_nMouseState == FO_STATE_ZOOM_ARMED;
+    s.bPanArmed = m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PAN_ARMED + 2;
+    s.bIdle = m_nMouseState == FO_STATE_IDLE;
+    s.nCreateType = m_nCreateType;
+    s.dZoom = m_dZoom;
+    s.dMinZoom = MinZoom();
+    s.dMaxZoom = MaxZoom();
+    return s;
 }
 
 void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
 {
     const UINT nId = pCmdUI->m_nID;
-    const BOOL bDesign = m_pModel && IsDesignMode();
-    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
-    const int nSelected = m_selection.GetCount();
-    const int nMovable = CountOf(*this, &CFODrawView::CollectMovableSelection);
-    if (const ArrangeCommand* pArrange = FindArrange(nId))
-    {
-        int nCount = nSelected;
-        if (pArrange->kind == kSameSize || pArrange->kind == kFlip)
-            nCount = CountOf(*this, &CFODrawView::CollectResizableSelection);
-        else if (pArrange->kind == kSpacing)
-            nCount = nMovable;
-        else if (pArrange->kind == kRotate)
-            nCount = CountOf(*this, &CFODrawView::CollectRotatableSelection);
-        pCmdUI->Enable(bDesign && nCount >= pArrange->nMinimum);
-        return;
-    }
-    if (nId == 41000 || nId == 41001)
+    if (nId == FO_CMD_POSITION_PANE || nId == FO_CMD_SIZE_PANE)
     {
         CRect rc;
         CString str;
         if (GetStatusRect(rc))
         {
-            if (nId == 41000)
+            if (nId == FO_CMD_POSITION_PANE)
                 FormatPositionText(str, rc.TopLeft());
             else
                 FormatSizeText(str, CSize(rc.Width(), rc.Height()));
@@ -319,154 +339,26 @@ void CFODrawView::UpdateViewCommand(CCmdUI* pCmdUI)
         pCmdUI->SetText(str);
         return;
     }
-    if (nId == 41028)
+    const FOViewCommandState state = GetCommandState();
+    FOViewCommandUI ui;
+    if (!CFOViewCommandTable::Update(nId, state, ui))
     {
-        pCmdUI->Enable(bDesign && nSelected > 1);
+        // The tools of the tool table.
+        pCmdUI->Enable(state.bDesign);
+        pCmdUI->SetCheck(IsToolCommandChecked(nId));
         return;
     }
-    if (nId == 41018 || nId == 41019)
+    if ((nId == FO_CMD_EDIT_UNDO || nId == FO_CMD_EDIT_REDO) && state.bDesign)
     {
-        pCmdUI->Enable(bDesign && nMovable > 1);
-        return;
-    }
-    if (nId == 41029)
-    {
-        pCmdUI->Enable(bDesign && dynamic_cast<CFOGroupShape*>(GetFirstSelectedShape()) != nullptr);
-        return;
-    }
-    if (nId == 41123 || nId == 41124)
-    {
-        int nLocked = 0;
-        for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-        {
-            const CFOCompProperties* pRecord = static_cast<CFODrawShape*>(m_selection.GetNext(pos))->GetDefaultProperty();
-            if (pRecord && pRecord->IsLocked())
-                ++nLocked;
-        }
-        const BOOL bAllLocked = nSelected > 0 && nLocked == nSelected;
-        pCmdUI->Enable(bDesign && nSelected > 0);
-        pCmdUI->SetCheck(nId == 41123 ? bAllLocked : (nSelected > 0 && !bAllLocked));
-        return;
-    }
-    if (nId == 41059 || nId == 41154)
-    {
-        pCmdUI->Enable(TRUE);
-        return;
-    }
-    if (nId == 41152)
-    {
-        pCmdUI->Enable(nSelected > 0);
-        return;
-    }
-    if (nId == 41120)
-    {
-        BOOL bAny = FALSE;
-        for (POSITION pos = m_selection.GetHeadPosition(); pos && !bAny;)
-        {
-            CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-            const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
-            bAny = !IsLineShape(pShape) && pShape->IsRotatable() &&
-                   !(pRecord && (pRecord->IsLocked() || pRecord->IsNoRotate()));
-        }
-        pCmdUI->Enable(bDesign && bAny);
-        pCmdUI->SetCheck(m_nMouseState == FO_STATE_ROTATE_IDLE);
-        return;
-    }
-    for (const AlignCommand& a : kAligns)
-        if (a.nId == nId)
-        {
-            pCmdUI->Enable(bDesign && nMovable > 1);
-            return;
-        }
-    for (const ZoomCommand& z : kZooms)
-        if (z.nId == nId)
-        {
-            pCmdUI->SetCheck(static_cast<int>(m_dZoom * 100) == z.nPercent);
-            return;
-        }
-    switch (nId)
-    {
-    case kSelectAll: pCmdUI->Enable(bDesign && HasVisibleShape()); break;
-    case kCopy:
-    case kCut: pCmdUI->Enable(CountOf(*this, &CFODrawView::CollectCopyableSelection) > 0); break;
-    case kPaste: pCmdUI->Enable(CanPaste()); break;
-    case kDelete: pCmdUI->Enable(bDesign && CountOf(*this, &CFODrawView::CollectDeletableSelection) > 0); break;
-    case kClearAll: pCmdUI->Enable(bDesign && m_pModel->GetShapeCount() > 0); break;
-    case kUndo:
-    case kRedo:
-    {
-        if (!bDesign)
-        {
-            pCmdUI->Enable(FALSE);
-            break;
-        }
-        const BOOL bUndo = nId == kUndo;
+        const BOOL bUndo = nId == FO_CMD_EDIT_UNDO;
         const CFOBaseAction* pTop = bUndo ? m_pModel->PeekUndo() : m_pModel->PeekRedo();
         const CString strCaption = bUndo ? LoadText(28195, L"&Undo") : LoadText(28196, L"&Redo");
         pCmdUI->SetText(FOUndoItemText(strCaption, pTop, bUndo ? L"\tCtrl+Z" : L"\tCtrl+Y"));
-        pCmdUI->Enable(pTop != nullptr);
-        break;
     }
-    case kTabOrder:
-        pCmdUI->Enable(bDesign);
-        pCmdUI->SetCheck(m_bTabOrderMode);
-        break;
-    case kGrid:
-        pCmdUI->Enable(bDesign);
-        pCmdUI->SetCheck(pForm && pForm->IsGridVisible());
-        break;
-    case kMargin:
-        pCmdUI->Enable(bDesign);
-        pCmdUI->SetCheck(pForm && pForm->IsMarginLines());
-        break;
-    case kSnapToGrid:
-        pCmdUI->Enable(bDesign);
-        pCmdUI->SetCheck(pForm && pForm->IsSnapToGrid());
-        break;
-    case kPorts:
-        pCmdUI->Enable(bDesign);
-        pCmdUI->SetCheck(m_pModel && m_pModel->GetShowPorts());
-        break;
-    case kGlue:
-        pCmdUI->Enable(bDesign);
-        pCmdUI->SetCheck(m_bSnapToSpots);
-        break;
-    case kDesignMode: pCmdUI->SetCheck(bDesign); break;
-    case FO_CMD_ZOOM_OUT:
-    {
-        const double d = m_dZoom / 1.25;
-        pCmdUI->Enable(d >= MinZoom() && d <= MaxZoom());
-        break;
-    }
-    case FO_CMD_ZOOM_IN:
-    {
-        const double d = m_dZoom * 1.25;
-        pCmdUI->Enable(d >= MinZoom() && d <= MaxZoom());
-        break;
-    }
-    case kFitSelection: pCmdUI->Enable(nSelected > 0); break;
-    case kZoomRect: pCmdUI->SetCheck(m_nMouseState == FO_STATE_ZOOM_ARMED); break;
-    case kPan:
-        pCmdUI->Enable(bDesign);
-        pCmdUI->SetCheck(m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PAN_ARMED + 2);
-        break;
-    case 41089: case 41090: case 41091: case 41092: pCmdUI->Enable(bDesign && nMovable > 0); break;
-    case 41121:
-        pCmdUI->Enable(nSelected == 1 && OffersEditPoints(GetFirstSelectedShape()));
-        pCmdUI->SetCheck(m_bEditPoints);
-        break;
-    case 41144: case 41145: case 41146: pCmdUI->Enable(TRUE); break;
-    case FO_CMD_SELECT:
-        pCmdUI->Enable(bDesign);
-        pCmdUI->SetCheck(m_nCreateType == 0 && m_nMouseState == FO_STATE_IDLE);
-        break;
-    case FO_CMD_PEN: pCmdUI->Enable(bDesign); pCmdUI->SetCheck(m_nCreateType == 37); break;
-    case FO_CMD_CLOSED_FREEHAND: pCmdUI->Enable(bDesign); pCmdUI->SetCheck(m_nCreateType == 38); break;
-    default:
-        pCmdUI->Enable(bDesign);
-        pCmdUI->SetCheck(IsToolCommandChecked(nId));
-        break;
-    }
+    if (ui.bHasEnable)
+        pCmdUI->Enable(ui.bEnable);
+    if (ui.bHasCheck)
+        pCmdUI->SetCheck(ui.bCheck);
 }
 
 BOOL CFODrawView::RunViewCommand(UINT nId)
@@ -495,16 +387,16 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
     CFOFormProperties* pForm = m_pModel->GetFormProperties();
     switch (nId)
     {
-    case 41123:
-    case 41124:
+    case FO_CMD_LOCK:
+    case FO_CMD_UNLOCK:
         if (IsDesignMode() && !m_selection.IsEmpty())
         {
             CFOMultiShapePropAction* pAction = new CFOMultiShapePropAction(m_pModel);
-            pAction->AddShapesBoolProperty(m_selection, nId == 41123, P_ID_LOCKED);
+            pAction->AddShapesBoolProperty(m_selection, nId == FO_CMD_LOCK, P_ID_LOCKED);
             Execute(pAction);
         }
         break;
-    case 41029:
+    case FO_CMD_UNGROUP:
         if (IsDesignMode() && dynamic_cast<CFOGroupShape*>(GetFirstSelectedShape()))
         {
             // Every selected group, as one step.
@@ -513,20 +405,20 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             DoUngroupShapes(shapes);
         }
         break;
-    case 41018:
-    case 41019:
+    case FO_CMD_CENTER_ACROSS:
+    case FO_CMD_CENTER_DOWN:
     {
         // The movable selection centred in the form on one axis.
         if (!IsDesignMode() || CountOf(*this, &CFODrawView::CollectMovableSelection) < 2)
             break;
-        if (nId == 41018)
+        if (nId == FO_CMD_CENTER_ACROSS)
             CenterHorizontallyIn(GetFormRect());
         else
             CenterVerticallyIn(GetFormRect());
         break;
     }
-    case 41059: ExportDialog(); break;
-    case 41152:
+    case FO_CMD_EXPORT: ExportDialog(); break;
+    case FO_CMD_SAVE_SELECTED:
     {
         CString strPath;
         if (!m_selection.IsEmpty() &&
@@ -539,7 +431,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         }
         break;
     }
-    case 41154:
+    case FO_CMD_APPEND_SHAPES:
     {
         CString strPath;
         if (AskFileName(m_hWnd, FALSE, LoadText(28194, L"Append Shapes (*.sid)|*.sid|"), L"sid", nullptr, CString(),
@@ -551,7 +443,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         }
         break;
     }
-    case 41028:
+    case FO_CMD_GROUP:
         if (IsDesignMode() && m_selection.GetCount() > 1)
         {
             CFOCompList shapes;
@@ -559,7 +451,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             DoGroupShapes(shapes);
         }
         break;
-    case 41120:
+    case FO_CMD_ROTATE_MODE:
         if (m_nMouseState == FO_STATE_ROTATE_IDLE)
         {
             m_nMouseState = FO_STATE_IDLE;
@@ -571,14 +463,14 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         SetSystemCursor(IDC_ARROW);
         RedrawBackBuffer();
         break;
-    case kSelectAll:
+    case FO_CMD_EDIT_SELECT_ALL:
         if (IsDesignMode())
             SelectAll();
         break;
-    case kCopy: OnEditCopy(); break;
-    case kCut: OnEditCut(); break;
-    case kPaste: OnEditPaste(); break;
-    case kDelete:
+    case FO_CMD_EDIT_COPY: OnEditCopy(); break;
+    case FO_CMD_EDIT_CUT: OnEditCut(); break;
+    case FO_CMD_EDIT_PASTE: OnEditPaste(); break;
+    case FO_CMD_EDIT_DELETE:
         if (m_pEditShape)
             SendEditMessage(WM_CLEAR);
         else if (IsDesignMode())
@@ -588,7 +480,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             DoRemoveShapes(shapes);
         }
         break;
-    case kClearAll:
+    case FO_CMD_EDIT_CLEAR_ALL:
         if (IsDesignMode() && m_pModel->GetShapeCount() > 0)
         {
             // The page's own undoable removal of everything: protections
@@ -597,33 +489,27 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             m_pModel->DeleteAllShapes();
         }
         break;
-    case kUndo:
+    case FO_CMD_EDIT_UNDO:
         if (m_pEditShape)
         {
             // The open editor's own undo, and nothing else.
             SendEditMessage(EM_UNDO);
             break;
         }
-        m_pModel->Undo();
-        if (m_pEditShape)
-            EndTextEdit();
-        RedrawBackBuffer();
-        ::SetFocus(m_hWnd);
+        UndoOrRedo(TRUE);
         break;
-    case kRedo:
-        m_pModel->Redo();
-        RedrawBackBuffer();
-        ::SetFocus(m_hWnd);
+    case FO_CMD_EDIT_REDO:
+        UndoOrRedo(FALSE);
         break;
-    case kTabOrder:
+    case FO_CMD_TAB_ORDER:
         SetTabOrderMode(!m_bTabOrderMode);
         RedrawBackBuffer();
         break;
-    case kGrid:
-    case kMargin:
+    case FO_CMD_GRID:
+    case FO_CMD_MARGIN:
         if (pForm)
         {
-            if (nId == kGrid)
+            if (nId == FO_CMD_GRID)
                 pForm->SetGridVisible(!pForm->IsGridVisible());
             else
                 pForm->SetMarginLines(!pForm->IsMarginLines());
@@ -632,16 +518,16 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             RedrawBackBuffer();
         }
         break;
-    case kSnapToGrid:
+    case FO_CMD_SNAP_TO_GRID:
         if (pForm)
             pForm->SetSnapToGrid(!pForm->IsSnapToGrid());
         break;
-    case kPorts:
+    case FO_CMD_PORTS:
         m_pModel->SetShowPorts(!m_pModel->GetShowPorts());
         RedrawBackBuffer();
         break;
-    case kGlue: m_bSnapToSpots = !m_bSnapToSpots; break;
-    case kDesignMode:
+    case FO_CMD_GLUE: m_bSnapToSpots = !m_bSnapToSpots; break;
+    case FO_CMD_DESIGN_MODE:
     {
         EndTextEdit();
         const BOOL bDesign = !IsDesignMode();
@@ -659,11 +545,11 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
     }
     case FO_CMD_ZOOM_IN: LeaveZoomRectState(); ZoomIn(); break;
     case FO_CMD_ZOOM_OUT: LeaveZoomRectState(); ZoomOut(); break;
-    case 41144: LeaveZoomRectState(); ZoomWholePage(); break;
-    case 41145: LeaveZoomRectState(); ZoomPageWidth(); break;
-    case 41146: LeaveZoomRectState(); ZoomPageHeight(); break;
-    case kFitSelection: LeaveZoomRectState(); ZoomToSelection(); break;
-    case kZoomRect:
+    case FO_CMD_ZOOM_WHOLE_PAGE: LeaveZoomRectState(); ZoomWholePage(); break;
+    case FO_CMD_ZOOM_PAGE_WIDTH: LeaveZoomRectState(); ZoomPageWidth(); break;
+    case FO_CMD_ZOOM_PAGE_HEIGHT: LeaveZoomRectState(); ZoomPageHeight(); break;
+    case FO_CMD_ZOOM_SELECTION: LeaveZoomRectState(); ZoomToSelection(); break;
+    case FO_CMD_ZOOM_RECT:
         if (m_nMouseState == FO_STATE_ZOOM_ARMED)
         {
             m_nMouseState = FO_STATE_IDLE;
@@ -675,7 +561,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             SetCursorById(28372);
         }
         break;
-    case kPan:
+    case FO_CMD_PAN:
         if (m_nMouseState == FO_STATE_PAN_ARMED)
         {
             m_nMouseState = FO_STATE_IDLE;
@@ -689,20 +575,23 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
             SetCursorById(28356);
         }
         break;
-    case 41089: case 41090: case 41091: case 41092:
+    case FO_CMD_NUDGE_LEFT:
+    case FO_CMD_NUDGE_RIGHT:
+    case FO_CMD_NUDGE_UP:
+    case FO_CMD_NUDGE_DOWN:
     {
         if (!IsDesignMode())
             break;
         const int nStep = ::GetKeyState(VK_SHIFT) < 0 ? 6 : 1;
-        const int dx = nId == 41089 ? -nStep : nId == 41090 ? nStep : 0;
-        const int dy = nId == 41091 ? -nStep : nId == 41092 ? nStep : 0;
+        const int dx = nId == FO_CMD_NUDGE_LEFT ? -nStep : nId == FO_CMD_NUDGE_RIGHT ? nStep : 0;
+        const int dy = nId == FO_CMD_NUDGE_UP ? -nStep : nId == FO_CMD_NUDGE_DOWN ? nStep : 0;
         CFOCompList shapes;
         CollectMovableSelection(shapes);
         if (AreShapesInsidePage(shapes, dx, dy))
             DoMoveShapes(shapes, dx, dy);
         break;
     }
-    case 41121:
+    case FO_CMD_EDIT_POINTS:
         m_bEditPoints = !m_bEditPoints;
         InvalidateShapes(m_selection);
         break;
@@ -737,13 +626,13 @@ BOOL CFODrawView::PreTranslateMessage(MSG* pMsg)
         UINT nCommand = 0;
         switch (pMsg->wParam)
         {
-        case 'A': nCommand = kSelectAll; break;
-        case 'C': nCommand = kCopy; break;
-        case 'D': nCommand = kTabOrder; break;
-        case 'V': nCommand = kPaste; break;
-        case 'X': nCommand = kCut; break;
-        case 'Y': nCommand = kRedo; break;
-        case 'Z': nCommand = kUndo; break;
+        case 'A': nCommand = FO_CMD_EDIT_SELECT_ALL; break;
+        case 'C': nCommand = FO_CMD_EDIT_COPY; break;
+        case 'D': nCommand = FO_CMD_TAB_ORDER; break;
+        case 'V': nCommand = FO_CMD_EDIT_PASTE; break;
+        case 'X': nCommand = FO_CMD_EDIT_CUT; break;
+        case 'Y': nCommand = FO_CMD_EDIT_REDO; break;
+        case 'Z': nCommand = FO_CMD_EDIT_UNDO; break;
         default: break;
         }
         if (nCommand)
@@ -754,7 +643,7 @@ BOOL CFODrawView::PreTranslateMessage(MSG* pMsg)
     }
     if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_BACK && ::GetKeyState(VK_MENU) < 0)
     {
-        PostMessage(WM_COMMAND, ::GetKeyState(VK_SHIFT) < 0 ? kRedo : kUndo, 0);
+        PostMessage(WM_COMMAND, ::GetKeyState(VK_SHIFT) < 0 ? FO_CMD_EDIT_REDO : FO_CMD_EDIT_UNDO, 0);
         return TRUE;
     }
     return CView::PreTranslateMessage(pMsg);

@@ -5,6 +5,7 @@
 
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
+#include "engine/model/FOShapeBounds.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/view/FOViewport.h"
@@ -268,6 +269,7 @@ void CFODrawView::UpdateScrollBars()
 
 void CFODrawView::SetZoomScale(double dScale)
 {
+    const CRepaintBatch batch(*this);
     if (!(dScale > 0))
         return;
     m_dZoom = dScale;
@@ -317,18 +319,21 @@ void CFODrawView::ZoomAboutCursor(double dNew)
 
 void CFODrawView::ZoomIn()
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     ZoomAboutCursor(m_dZoom * 1.25);
 }
 
 void CFODrawView::ZoomOut()
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     ZoomAboutCursor(m_dZoom / 1.25);
 }
 
 void CFODrawView::SetZoomPercent(int nPercent, BOOL bAnchorAtCursor)
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     if (bAnchorAtCursor)
         ZoomAboutCursor(nPercent / 100.0);
@@ -345,6 +350,7 @@ void CFODrawView::SetZoomPercent(int nPercent, BOOL bAnchorAtCursor)
 
 void CFODrawView::ZoomWholePage()
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     CRect rc;
     GetClientRect(&rc);
@@ -364,6 +370,7 @@ void CFODrawView::ZoomWholePage()
 
 void CFODrawView::ZoomPageWidth()
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     CRect rc;
     GetClientRect(&rc);
@@ -377,6 +384,7 @@ void CFODrawView::ZoomPageWidth()
 
 void CFODrawView::ZoomPageHeight()
 {
+    const CRepaintBatch batch(*this);
     EndTextEdit();
     CRect rc;
     GetClientRect(&rc);
@@ -399,6 +407,7 @@ void CFODrawView::ZoomToRect(int left, int top, int right, int bottom)
 // bounded factor of the stepping zooms applies.
 void CFODrawView::ZoomAndCentre(const CRect& rcBox, const CRect* pCentre)
 {
+    const CRepaintBatch batch(*this);
     CRect box(rcBox);
     box.NormalizeRect();
     if (box.Width() <= 0 || box.Height() <= 0 || !m_hWnd)
@@ -458,30 +467,13 @@ void CFODrawView::ZoomFitSelection()
 
 CRect CFODrawView::GetSelectionBoundsEx() const
 {
-    CRect rcAll(0, 0, 0, 0);
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        const CRect& rc = static_cast<CFODrawShape*>(m_selection.GetNext(pos))->GetPositionRect();
-        rcAll = rcAll.IsRectNull() ? rc
-                                   : CRect(std::min(rcAll.left, rc.left), std::min(rcAll.top, rc.top),
-                                           std::max(rcAll.right, rc.right), std::max(rcAll.bottom, rc.bottom));
-    }
-    return rcAll;
+    return FOShapeListBounds(m_selection, [](const CFODrawShape& s) { return s.GetPositionRect(); },
+                             FO_BOUNDS_ENCLOSE_AFTER_NULL);
 }
 
 CRect CFODrawView::GetSelectionAreaBounds() const
 {
-    CRect rcAll(0, 0, 0, 0);
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        CRect rc = static_cast<CFODrawShape*>(m_selection.GetNext(pos))->GetRect();
-        rc.NormalizeRect();
-        if (rcAll.IsRectNull())
-            rcAll = rc;
-        else
-            rcAll.UnionRect(rcAll, rc);
-    }
-    return rcAll;
+    return FOShapeListBounds(m_selection, FONormalizedRect, FO_BOUNDS_UNION_RECT_AFTER_NULL);
 }
 
 BOOL CFODrawView::CanMoveInsidePage(const CPoint& ptTopLeft, CFODrawShape* pShape) const

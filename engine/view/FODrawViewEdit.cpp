@@ -20,6 +20,7 @@
 #include "engine/model/FOMultiPropActions.h"
 #include "engine/model/FOOrderActions.h"
 #include "engine/model/FORotateActions.h"
+#include "engine/model/FOShapeBounds.h"
 #include "engine/model/FOScaleActions.h"
 #include "engine/model/FOSpotActions.h"
 #include "engine/shapes/FOCompProperties.h"
@@ -146,18 +147,7 @@ int CFODrawView::CountSelectedNonLinks() const
 
 void CFODrawView::GetSelectionBounds(CRect& rc) const
 {
-    rc.SetRectEmpty();
-    BOOL bFirst = TRUE;
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* p = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        if (!p)
-            continue;
-        const CRect r = NormalRect(p);
-        rc = bFirst ? r : CRect(std::min(rc.left, r.left), std::min(rc.top, r.top), std::max(rc.right, r.right),
-                                std::max(rc.bottom, r.bottom));
-        bFirst = FALSE;
-    }
+    rc = FOShapeListBounds(m_selection, FONormalizedRect, FO_BOUNDS_ENCLOSE);
 }
 
 void CFODrawView::SelectAll()

@@ -4,26 +4,12 @@
 // the same way, the selection after an undo is what the undo touched.
 #include "engine/view/FODrawView.h"
 
-#include "engine/lines/FOLinkShape.h"
-#include "engine/model/FOActionMacro.h"
-#include "engine/model/FOAlignActions.h"
+#include "engine/model/FOActionChange.h"
 #include "engine/model/FOBaseAction.h"
-#include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
-#include "engine/model/FOGroupActions.h"
-#include "engine/model/FOLinkActions.h"
-#include "engine/model/FOMoveActions.h"
-#include "engine/model/FOMultiPropActions.h"
-#include "engine/model/FOOrderActions.h"
-#include "engine/model/FORotateActions.h"
-#include "engine/model/FOScaleActions.h"
-#include "engine/model/FOShapeAction.h"
 #include "engine/shapes/FOCompProperties.h"
-#include "engine/shapes/FOCompositeShape.h"
-#include "engine/shapes/FODrawPortsShape.h"
 #include "engine/shapes/FODrawShape.h"
-#include "engine/shapes/FOGroupShape.h"
-#include "engine/shapes/FOPortShape.h"
+#include "engine/view/FOModelChange.h"
 
 namespace {
 enum
@@ -34,8 +20,7 @@ enum
 
 BOOL IsVisibleShape(CFODrawShape* pShape)
 {
-    const CFOCompProperties* r = pShape ? pShape->GetDefaultProperty() : nullptr;
-    return pShape && (!r || r->IsVisible());
+    return CFOModelChange::IsVisibleShape(pShape);
 }
 
 void AddOnce(CFOCompList& list, CFODrawShape* pShape)
@@ -177,237 +162,47 @@ void CFODrawView::InvalidateFormTail(BOOL bWasEmpty)
     }
 }
 
+// The action says what it changed; CFOModelChange turns that into the new
+// selection and the one area to repaint.
 void CFODrawView::UpdateFromAction(CObject* pParam)
 {
-    CFOCompList touched;
-    if (!m_hWnd || !m_pModel || !pParam)
+    const CFOBaseAction* pAction = dynamic_cast<CFOBaseAction*>(pParam);
+    if (!m_hWnd || !m_pModel || !pAction)
     {
         OnViewChanged();
         return;
     }
-    const BOOL bWasEmpty = m_selection.IsEmpty();
-    if (CFOActionMacro* pMacro = dynamic_cast<CFOActionMacro*>(pParam))
+    CFOActionChange change;
+    pAction->DescribeChange(change);
+    const CFOModelChange follow(change, m_selection, change.m_bLinks ? m_pModel->GetLinksBounds() : CRect(0, 0, 0, 0),
+                                m_sizeHandle);
+    if (follow.Reselects())
     {
-        const CRect rcRecorded = pMacro->m_rcUpdate;
-        switch (pMacro->GetType())
-        {
-        case FO_ACTION_SCALE:
-        case FO_ACTION_ROTATE:
-        {
-            const CFOCompList* pShapes = nullptr;
-            if (CFOScaleAction* p = dynamic_cast<CFOScaleAction*>(pMacro))
-                pShapes = &p->GetShapeList();
-            else if (CFORotateAction* p = dynamic_cast<CFORotateAction*>(pMacro))
-                pShapes = &p->GetShapeList();
-            if (pShapes)
-            {
-                Reselect(*pShapes, touched);
-                InvalidateByArea(touched, rcRecorded, TRUE);
-            }
-            break;
-        }
-        case FO_ACTION_ALIGN:
-        case FO_ACTION_SIZE:
-        case FO_ACTION_SPACING:
-            if (CFOLayoutMacro* p = dynamic_cast<CFOLayoutMacro*>(pMacro))
-            {
-                Reselect(p->GetShapeList(), touched);
-                InvalidateByArea(touched, rcRecorded, FALSE);
-            }
-            break;
-        case FO_ACTION_ORDER:
-            if (CFOOrderAction* p = dynamic_cast<CFOOrderAction*>(pMacro))
-            {
-                Reselect(p->GetShapeList(), touched);
-                InvalidateByArea(touched, CRect(0, 0, 0, 0), TRUE);
-            }
-            break;
-        case FO_ACTION_MULTI_SHAPE_PROP:
-            if (CFOMultiShapePropAction* p = dynamic_cast<CFOMultiShapePropAction*>(pMacro))
-            {
-                const CFOCompList& shapes = p->GetShapeList();
-                BOOL bContainers = FALSE;
-                for (POSITION pos = shapes.GetHeadPosition(); pos;)
-                {
-                    FOIUnknown* pItem = shapes.GetNext(pos);
-                    if (dynamic_cast<CFOCompositeShape*>(pItem) || dynamic_cast<CFOGroupShape*>(pItem))
-                        bContainers = TRUE;
-                }
-                CFOCompList chosen;
-                for (POSITION pos = shapes.GetHeadPosition(); pos;)
-                {
-                    CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-                    // With containers among them, members changed inside a
-                    // container are repainted but not selected.
-                    if (!bContainers || m_pModel->GetShapeIndex(pShape) >= 0)
-                        chosen.AddTail(pShape);
-                    else
-                        AddOnce(touched, pShape);
-                }
-                Reselect(chosen, touched);
-                InvalidateByArea(touched, rcRecorded, FALSE);
-            }
-            break;
-        case FO_ACTION_MULTI_UNGROUP:
-        case FO_ACTION_MULTI_GROUP:
-        {
-            CFOCompList result;
-            if (CFOMultiUnGroupAction* p = dynamic_cast<CFOMultiUnGroupAction*>(pMacro))
-                p->GetUngroupedShapes(result);
-            else if (CFOMultiGroupAction* p = dynamic_cast<CFOMultiGroupAction*>(pMacro))
-                p->GetGroupShapes(result);
-            Reselect(result, touched);
-            InvalidateShapes(touched);
-            break;
-        }
-        case FO_ACTION_DIRECT_MACRO:
-            if (CFODirectActionMacro* p = dynamic_cast<CFODirectActionMacro*>(pMacro))
-            {
-                AddAll(touched, m_selection);
-                m_selection.RemoveAll();
-                // Nothing is selected now, so the form's size handle shows
-                // again (a deletion arrives as such a macro).
-                InvalidateFormTail(TRUE);
-                if (p->HasLayoutAction())
-                    RedrawBackBuffer();
-                else
-                {
-                    CRect rc;
-                    p->GetUpdateRect(rc);
-                    rc = UnionOf(rc, GetShapesBounds(touched));
-                    InvalidateLogicalRect(rc);
-                }
-            }
-            break;
-        case FO_ACTION_MULTI_MODEL_PROP:
-            RedrawBackBuffer();
-            break;
-        default:
-            break;
-        }
-        OnViewChanged();
-        return;
-    }
-    CFOAction* pAction = dynamic_cast<CFOAction*>(pParam);
-    if (!pAction)
-    {
-        OnViewChanged();
-        return;
-    }
-    const CRect rcRecorded = pAction->GetUpdateRect();
-    CFOShapeAction* pShapeAction = dynamic_cast<CFOShapeAction*>(pAction);
-    CFODrawShape* pShape = pShapeAction ? pShapeAction->GetShape() : nullptr;
-    CFOCompList one;
-    if (pShape)
-        one.AddTail(pShape);
-    CFOCompsAction* pComps = dynamic_cast<CFOCompsAction*>(pAction);
-    switch (pAction->GetType())
-    {
-    case FO_ACTION_ADD_COMP:
-        Reselect(one, touched);
-        InvalidateShapes(touched);
-        InvalidateFormTail(bWasEmpty);
-        break;
-    case FO_ACTION_ADD_LINK:
-    {
-        Reselect(one, touched);
-        // The shapes at both ends get their port marks repainted too.
-        if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape))
-            for (CFOPortShape* pPort : { pLink->GetFromPort(), pLink->GetToPort() })
-                if (pPort && pPort->GetParent())
-                    AddOnce(touched, pPort->GetParent());
-        InvalidateShapes(touched);
-        InvalidateFormTail(bWasEmpty);
-        break;
-    }
-    case FO_ACTION_ADD_COMPS:
-        if (pComps)
-        {
-            Reselect(*pComps->GetShapeList(), touched);
-            InvalidateShapes(touched);
-            InvalidateFormTail(bWasEmpty);
-        }
-        break;
-    case FO_ACTION_GROUP:
-        if (CFOGroupAction* p = dynamic_cast<CFOGroupAction*>(pAction))
-        {
-            CFOCompList group;
-            if (p->GetGroupShape())
-                group.AddTail(p->GetGroupShape());
-            Reselect(group, touched);
-            InvalidateShapes(touched);
-            InvalidateFormTail(bWasEmpty);
-        }
-        break;
-    case FO_ACTION_UNGROUP:
-        if (CFOUnGroupAction* p = dynamic_cast<CFOUnGroupAction*>(pAction))
-        {
-            AddOnce(touched, p->GetGroupShape());
-            Reselect(p->GetUngroupedShapes(), touched, FALSE);
-            InvalidateShapes(touched);
-            InvalidateFormTail(bWasEmpty);
-        }
-        break;
-    case FO_ACTION_REMOVE_COMP:
-    case FO_ACTION_REMOVE_LINK:
-        AddAll(touched, m_selection);
         m_selection.RemoveAll();
-        AddOnce(touched, pShape);
-        InvalidateShapes(touched);
-        InvalidateFormTail(TRUE);
+        for (POSITION pos = follow.Selection().GetHeadPosition(); pos;)
+            AddToSelection(static_cast<CFODrawShape*>(follow.Selection().GetNext(pos)));
+        if (follow.ChoosesPrimary())
+            EnsurePrimarySelection();
+    }
+    switch (follow.GetRepaint())
+    {
+    case CFOModelChange::kNothing:
         break;
-    case FO_ACTION_REMOVE_COMPS:
-        AddAll(touched, m_selection);
-        m_selection.RemoveAll();
-        if (pComps)
-            AddAll(touched, *pComps->GetShapeList());
-        InvalidateShapes(touched);
-        InvalidateFormTail(TRUE);
+    case CFOModelChange::kShapes:
+        InvalidateShapes(follow.Shapes());
         break;
-    case FO_ACTION_MOVE_COMP:
-    case FO_ACTION_SCALE_EXTEND:
-        Reselect(one, touched);
-        InvalidateByArea(touched, rcRecorded, TRUE);
-        InvalidateFormTail(bWasEmpty);
+    case CFOModelChange::kLogicalRect:
+        InvalidateLogicalRect(follow.LogicalRect());
         break;
-    case FO_ACTION_MOVE_COMPS:
-        if (pComps)
-        {
-            Reselect(*pComps->GetShapeList(), touched);
-            InvalidateByArea(touched, rcRecorded, TRUE);
-        }
-        break;
-    case FO_ACTION_ROTATE_EXTEND:
-    case FO_ACTION_SIZE_SPOT:
-    case FO_ACTION_SIZE_PORT:
-    case FO_ACTION_ADD_SPOT:
-    case FO_ACTION_REMOVE_SPOT:
-    case FO_ACTION_BREAK_LINK:
-        Reselect(one, touched);
-        InvalidateByArea(touched, rcRecorded, FALSE);
-        break;
-    case FO_ACTION_ORDER_SINGLE:
-    case FO_ACTION_COLOR_CHANGE:
-        if (IsVisibleShape(pShape))
-            Reselect(one, touched);
-        InvalidateShapes(touched);
-        break;
-    case FO_ACTION_MOVE_ANCHOR:
-    case FO_ACTION_MOVE_EXT_ANCHOR:
-    case FO_ACTION_MOVE_THIRD_ANCHOR:
-    case FO_ACTION_MOVE_FOUR_ANCHOR:
-    case FO_ACTION_MOVE_FIVE_ANCHOR:
-        Reselect(one, touched);
+    case CFOModelChange::kWholeView:
         RedrawBackBuffer();
         break;
-    case FO_ACTION_FORM_SIZE:
+    case CFOModelChange::kLayout:
         UpdateScrollLayout();
         break;
-    case FO_ACTION_FORM_COLOR_CHANGE:
-        RedrawBackBuffer();
-        break;
-    default:
-        break;
     }
+    if (follow.GetRepaint() != CFOModelChange::kNothing)
+        ++m_nChangesShown;
+    InvalidateFormTail(follow.RepaintsFormHandle());
     OnViewChanged();
 }

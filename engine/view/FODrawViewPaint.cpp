@@ -7,6 +7,7 @@
 #include "engine/model/DiagramGlobals.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
+#include "engine/model/FOShapeBounds.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawShape.h"
@@ -125,8 +126,44 @@ void CFODrawView::UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL 
     rc.right += 1;
     rc.bottom += 1;
     LogicalToDeviceRect(rc);
+    if (m_nRepaintHold > 0)
+    {
+        if (m_rcHeld.IsRectEmpty())
+            m_rcHeld = rc;
+        else
+            m_rcHeld.UnionRect(m_rcHeld, rc);
+        m_bHeldUpdate = m_bHeldUpdate || bUpdate;
+        ::InvalidateRect(m_hWnd, &rc, bErase);
+        return;
+    }
     m_rcPending = rc;
     ::InvalidateRect(m_hWnd, &rc, bErase);
+    RenderBackBuffer();
+    if (bUpdate)
+        ::UpdateWindow(m_hWnd);
+}
+
+void CFODrawView::HoldRepaints()
+{
+    ++m_nRepaintHold;
+}
+
+void CFODrawView::ReleaseRepaints()
+{
+    if (m_nRepaintHold <= 0 || --m_nRepaintHold > 0)
+        return;
+    const BOOL bWhole = m_bHeldWhole, bUpdate = m_bHeldUpdate;
+    CRect rc(m_rcHeld);
+    m_rcHeld.SetRectEmpty();
+    m_bHeldWhole = m_bHeldUpdate = FALSE;
+    if (!m_pModel || !m_hWnd || (!bWhole && rc.IsRectEmpty()))
+        return;
+    if (bWhole)
+    {
+        GetClientRect(&rc);
+        ::InvalidateRect(m_hWnd, &rc, FALSE);
+    }
+    m_rcPending = rc;
     RenderBackBuffer();
     if (bUpdate)
         ::UpdateWindow(m_hWnd);
@@ -149,17 +186,14 @@ void CFODrawView::InvalidateShapes(const CFOCompList& shapes)
 {
     if (shapes.IsEmpty() || !m_hWnd)
         return;
-    CRect rcAll(0, 0, 0, 0);
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-        CRect rc = pShape->GetRect();
-        rc.NormalizeRect();
-        rc.InflateRect(pShape->GetExtraMargin(), pShape->GetExtraMargin());
-        rcAll = rcAll.IsRectNull() ? rc : CRect(std::min(rcAll.left, rc.left), std::min(rcAll.top, rc.top),
-                                                 std::max(rcAll.right, rc.right),
-                                                 std::max(rcAll.bottom, rc.bottom));
-    }
+    CRect rcAll = FOShapeListBounds(
+        shapes,
+        [](const CFODrawShape& s) {
+            CRect rc = FONormalizedRect(s);
+            rc.InflateRect(s.GetExtraMargin(), s.GetExtraMargin());
+            return rc;
+        },
+        FO_BOUNDS_ENCLOSE_AFTER_NULL);
     LogicalToDeviceRect(rcAll);
     rcAll.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
     UpdateBackBufferRect(rcAll, FALSE, FALSE);

@@ -48,7 +48,9 @@ void CFOMultiPageView::OnUpdate(CObject* pSender, int nHint, CObject* pParam)
     }
     if (m_pManager && dynamic_cast<CFODataModel*>(pParam) && nHint != FO_HINT_PAGE_DESTROYED)
     {
-        // Whatever page the notice names, the view shows the current one.
+        // Whatever page the notice names, the view shows the current one,
+        // painted once.
+        const CRepaintBatch batch(*this);
         SetModel(m_pManager->GetCurrentPage());
         EndTextEdit();
         DeselectAll();

@@ -2,6 +2,7 @@
 // mouse and keyboard would send, and read back by its pixels.
 #pragma once
 
+#include "engine/model/FOBaseAction.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FOCompProperties.h"
@@ -19,7 +20,14 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Rectangles in failure messages as (left, top, right, bottom).
+inline void PrintTo(const CRect& rc, std::ostream* os)
+{
+    *os << "(" << rc.left << ", " << rc.top << ", " << rc.right << ", " << rc.bottom << ")";
+}
 
 namespace viewtest {
 
@@ -64,6 +72,17 @@ public:
     void Enable(BOOL bOn) override { m_bEnabled = bOn; }
     void SetCheck(int nCheck) override { m_nCheck = nCheck; }
     void SetText(LPCTSTR lpsz) override { m_strText = lpsz; }
+};
+
+// An action the view knows nothing about and that says nothing.
+class CSilentAction : public CFOAction
+{
+public:
+    CSilentAction() : CFOAction(nullptr) {}
+    int GetType() const override { return 999; }
+    CFOBaseAction* GetUndoAction() const override { return new CSilentAction; }
+    CFOBaseAction* GetRedoAction() const override { return new CSilentAction; }
+    void GetDescription(CString& str) const override { str = L"silent"; }
 };
 
 // A filled square without shadow, held once by the caller.

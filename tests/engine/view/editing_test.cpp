@@ -15,11 +15,6 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const CRect& rc, std::ostream* os)
-{
-    *os << "(" << rc.left << ", " << rc.top << ", " << rc.right << ", " << rc.bottom << ")";
-}
-
 using namespace viewtest;
 
 namespace {

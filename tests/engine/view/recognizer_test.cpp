@@ -130,6 +130,30 @@ TEST(Recognizer, NearlyAxisAlignedStrokesSnapAndOthersStaySlanted)
     }
 }
 
+// The snap's edge: a fixed 10 degrees from either axis, whatever the
+// angle tolerance, on a line long enough that its end's rounding moves its
+// angle by less than 0.06 degrees.
+TEST(Recognizer, TheAxisSnapEndsAtTenDegreesFromEitherAxis)
+{
+    struct Case
+    {
+        double dDegrees;
+        bool bSnapped;
+    } cases[] = {{9.8, true}, {-9.8, true}, {10.2, false}, {-10.2, false}, {80.2, true}, {79.8, false}};
+    for (const FORecognitionSettings& s : {FORecognitionSettings(), PageViewSettings()})
+        for (const Case& c : cases)
+        {
+            const double a = c.dDegrees * 3.14159265358979 / 180;
+            const CPoint from(100, 1100), to(100 + static_cast<int>(std::lround(1000 * std::cos(a))),
+                                             1100 - static_cast<int>(std::lround(1000 * std::sin(a))));
+            const FORecognition r = Recognize({from, to}, s);
+            ASSERT_EQ(FO_RECOGNIZED_LINE, r.nKind) << c.dDegrees;
+            ASSERT_EQ(2, r.points.GetSize());
+            const bool bAxis = r.points[1].x == from.x || r.points[1].y == from.y;
+            EXPECT_EQ(c.bSnapped, bAxis) << c.dDegrees << " with angle tolerance " << s.nAngleTolerance;
+        }
+}
+
 TEST(Recognizer, CornerStrokesClassifyByTheirSidesAndAngles)
 {
     // An L with an axis-aligned first side: a rounded rectangle in its box.

@@ -243,9 +243,9 @@ CPageLink::CPageLink()
     SetPoint(1, CPoint(10, 0));
 }
 
-CPageLink::CPageLink(const CPageLink& source)
-    : CFODrawShape(source), m_strFrom(source.m_strFrom), m_strTo(source.m_strTo)
+CPageLink::CPageLink(const CPageLink& source) : CFODrawShape(source)
 {
+    CopyKeysOf(source);
 }
 
 void CPageLink::Serialize(CArchive& ar)
@@ -255,16 +255,6 @@ void CPageLink::Serialize(CArchive& ar)
         ar << m_strFrom << m_strTo;
     else
         ar >> m_strFrom >> m_strTo;
-}
-
-void CPageLink::Connect(CFOPortShape* pFrom, CFOPortShape* pTo)
-{
-    m_pFrom = pFrom;
-    m_pTo = pTo;
-    pFrom->AddLink(this);
-    pTo->AddLink(this);
-    m_strFrom = pFrom->GetKey();
-    m_strTo = pTo->GetKey();
 }
 
 std::vector<CFODrawShape*> ShapesOf(const CFODataModel& page)

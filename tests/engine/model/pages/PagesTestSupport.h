@@ -9,6 +9,7 @@
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FORectShape.h"
+#include "tests/engine/support/TestLinkEnds.h"
 
 #include <ostream>
 #include <set>
@@ -90,7 +91,7 @@ std::vector<BYTE> RecordOf(CObject& object);
 CFORectShape* NewRect(int x, int y, int cx = 40, int cy = 30);
 
 // A storable connector: the drawing-shape record and its two port keys.
-class CPageLink : public CFODrawShape, public IFOLinkEnds
+class CPageLink : public CFODrawShape, public CTestLinkEnds
 {
     DECLARE_SERIAL(CPageLink)
 public:
@@ -99,16 +100,6 @@ public:
     CFODrawShape* Copy() const override { return new CPageLink(*this); }
     void Serialize(CArchive& ar) override;
 
-    CFOPortShape* GetFromPort() const override { return m_pFrom; }
-    CFOPortShape* GetToPort() const override { return m_pTo; }
-    void SetFromPort(CFOPortShape* p) override { m_pFrom = p; }
-    void SetToPort(CFOPortShape* p) override { m_pTo = p; }
-    CString GetFromPortKey() const override { return m_strFrom; }
-    CString GetToPortKey() const override { return m_strTo; }
-    void SetFromPortKey(const CString& s) override { m_strFrom = s; }
-    void SetToPortKey(const CString& s) override { m_strTo = s; }
-    BOOL SetEndPointAtPort(CFOPortShape*, int, int) override { return TRUE; }
-    BOOL SetTrackEndAtPort(CFOPortShape*, int, int) override { return TRUE; }
     BOOL ClipToShapes() override
     {
         ++nClips;
@@ -116,15 +107,9 @@ public:
     }
 
     // Both ends: ports, keys and the ports' link lists.
-    void Connect(CFOPortShape* pFrom, CFOPortShape* pTo);
+    void Connect(CFOPortShape* pFrom, CFOPortShape* pTo) { ConnectEnds(this, pFrom, pTo); }
 
     int nClips = 0;
-
-private:
-    CFOPortShape* m_pFrom = nullptr;
-    CFOPortShape* m_pTo = nullptr;
-    CString m_strFrom;
-    CString m_strTo;
 };
 
 // The largest single block asked of operator new while the object lives.

@@ -11,6 +11,7 @@
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FORectShape.h"
+#include "tests/engine/support/TestLinkEnds.h"
 #include "framework/Wnd.h"
 
 #include <string>
@@ -98,30 +99,6 @@ inline std::vector<CFODrawShape*> InsertRow(CFODataModel& page, int n)
     }
     return v;
 }
-
-// What a test connector keeps for its ends: the two ports and their keys,
-// stored and nothing more. Moving and clipping the ends always succeed.
-class CTestLinkEnds : public IFOLinkEnds
-{
-public:
-    CFOPortShape* GetFromPort() const override { return m_pFrom; }
-    CFOPortShape* GetToPort() const override { return m_pTo; }
-    void SetFromPort(CFOPortShape* p) override { m_pFrom = p; }
-    void SetToPort(CFOPortShape* p) override { m_pTo = p; }
-    CString GetFromPortKey() const override { return m_strFrom; }
-    CString GetToPortKey() const override { return m_strTo; }
-    void SetFromPortKey(const CString& s) override { m_strFrom = s; }
-    void SetToPortKey(const CString& s) override { m_strTo = s; }
-    BOOL SetEndPointAtPort(CFOPortShape*, int, int) override { return TRUE; }
-    BOOL SetTrackEndAtPort(CFOPortShape*, int, int) override { return TRUE; }
-    BOOL ClipToShapes() override { return TRUE; }
-
-protected:
-    CFOPortShape* m_pFrom = nullptr;
-    CFOPortShape* m_pTo = nullptr;
-    CString m_strFrom;
-    CString m_strTo;
-};
 
 inline int TabOrderOf(const CFODrawShape* p)
 {

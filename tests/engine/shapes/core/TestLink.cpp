@@ -5,24 +5,23 @@
 
 IMPLEMENT_SERIAL(TestLink, CFODrawShape, VERSIONABLE_SCHEMA | 3)
 
-TestLink::TestLink() : m_pFrom(nullptr), m_pTo(nullptr)
+TestLink::TestLink()
 {
     SetPointCount(2);
 }
 
-TestLink::TestLink(const TestLink& source)
-    : CFODrawShape(source), m_pFrom(nullptr), m_pTo(nullptr), m_strFromKey(source.m_strFromKey),
-      m_strToKey(source.m_strToKey)
+TestLink::TestLink(const TestLink& source) : CFODrawShape(source)
 {
+    CopyKeysOf(source);
 }
 
 void TestLink::Serialize(CArchive& ar)
 {
     CFODrawShape::Serialize(ar);
     if (ar.IsStoring())
-        ar << m_strFromKey << m_strToKey;
+        ar << m_strFrom << m_strTo;
     else
-        ar >> m_strFromKey >> m_strToKey;
+        ar >> m_strFrom >> m_strTo;
 }
 
 BOOL TestLink::SetEndPointAtPort(CFOPortShape* pPort, int x, int y)
@@ -49,12 +48,7 @@ BOOL TestLink::SetTrackEndAtPort(CFOPortShape* pPort, int x, int y)
 
 void TestLink::Connect(CFOPortShape* pFrom, CFOPortShape* pTo)
 {
-    m_pFrom = pFrom;
-    m_pTo = pTo;
-    pFrom->AddLink(this);
-    pTo->AddLink(this);
-    m_strFromKey = pFrom->GetKey();
-    m_strToKey = pTo->GetKey();
+    ConnectEnds(this, pFrom, pTo);
     SetEndPointAtPort(pFrom, pFrom->GetPosition().x, pFrom->GetPosition().y);
     SetEndPointAtPort(pTo, pTo->GetPosition().x, pTo->GetPosition().y);
 }

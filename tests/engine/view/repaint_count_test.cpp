@@ -1,0 +1,184 @@
+// How much a real view renders for an undo, a redo, a zoom step and a page
+// switch: each renders once, and an undo or redo of one stroke renders
+// only around that stroke, however full the page is.
+#include "ViewTestSupport.h"
+
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/model/FOBaseAction.h"
+#include "engine/model/FOMultiPageModel.h"
+#include "engine/model/FOMultiPageModelManager.h"
+#include "engine/view/FOMultiPageView.h"
+
+using namespace viewtest;
+
+namespace {
+const UINT kUndo = 57643;
+const UINT kRedo = 57644;
+
+// Records every render of the back buffer and the window area it covered.
+template <class TBase>
+class CCountingView : public TBase
+{
+public:
+    void RenderBackBuffer() override
+    {
+        CRect rc(0, 0, 0, 0);
+        if (this->m_hWnd)
+            ::GetUpdateRect(this->m_hWnd, &rc, FALSE);
+        if (!this->m_rcPending.IsRectEmpty())
+            rc.UnionRect(rc, this->m_rcPending);
+        m_areas.push_back(rc);
+        TBase::RenderBackBuffer();
+    }
+    // Forgets the renders so far, once every paint is done.
+    void Reset()
+    {
+        this->UpdateWindow();
+        m_areas.clear();
+    }
+    std::vector<CRect> m_areas;
+};
+
+class Repaints : public ViewFixture<CCountingView<CFODrawView>>
+{
+protected:
+    // Strokes all over the page, so a full render would show.
+    void FillPage(int nStrokes)
+    {
+        for (int i = 0; i < nStrokes; ++i)
+        {
+            CArray<CPoint> pts;
+            const int ox = (i * 37) % 960, oy = (i * 53) % 760;
+            for (int k = 0; k < 10; ++k)
+                pts.Add(CPoint(ox + 3 * k, oy + (k * k) % 17));
+            CFOFreeLineShape* pStroke = new CFOFreeLineShape;
+            pStroke->AddRef();
+            pStroke->SetPointArray(pts);
+            pStroke->UpdateRectFromPoints();
+            m_page.InsertShape(pStroke);
+            pStroke->Release();
+        }
+        View().RedrawBackBuffer(FALSE, TRUE);
+    }
+    void DrawStroke()
+    {
+        Command(FO_CMD_PEN);
+        Down(150, 150);
+        Move(160, 155);
+        Move(175, 165);
+        Up(190, 170);
+    }
+    CRect Client()
+    {
+        CRect rc;
+        View().GetClientRect(&rc);
+        return rc;
+    }
+};
+
+class MultiPageRepaints : public ViewFixture<CCountingView<CFOMultiPageView>>
+{
+protected:
+    void AttachPage() override
+    {
+        m_pManager.reset(new CFOMultiPageModelManager);
+        for (LPCWSTR name : { L"a", L"b" })
+        {
+            CFOMultiPageModel* p = m_pManager->AddNewPage(name);
+            p->SetCanvasRect(CRect(0, 0, 1000, 800));
+            p->GetFormProperties()->SetGridVisible(FALSE);
+            p->GetFormProperties()->SetMarginLines(FALSE);
+            CFORectShape* pRect = NewFilledRect(CRect(20, 20, 80, 80), m_pages.empty() ? kRed : kBlue);
+            p->InsertShape(pRect);
+            pRect->Release();
+            m_pages.push_back(p);
+        }
+        m_pView->SetManager(m_pManager.get());
+        m_pView->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        ViewFixture<CCountingView<CFOMultiPageView>>::TearDown();
+        m_pManager.reset();
+    }
+    std::unique_ptr<CFOMultiPageModelManager> m_pManager;
+    std::vector<CFOMultiPageModel*> m_pages;
+};
+}
+
+TEST_F(Repaints, UndoAndRedoOfAStrokeRenderOnceAroundTheStrokeOnly)
+{
+    FillPage(2000);
+    DrawStroke();
+    ASSERT_EQ(2001, m_page.GetShapeCount());
+    // Where the stroke lies in the window, with room for the marks.
+    const CRect rcNear(150 - 40, 150 - 40, 190 + 40, 170 + 40);
+    for (UINT nCommand : { kUndo, kRedo, kUndo })
+    {
+        m_pView->Reset();
+        Command(nCommand);
+        ASSERT_EQ(1u, m_pView->m_areas.size()) << nCommand;
+        CRect rcOutside;
+        rcOutside.UnionRect(m_pView->m_areas[0], rcNear);
+        EXPECT_EQ(rcNear, rcOutside) << "rendered beyond the stroke: " << m_pView->m_areas[0].left << ","
+                                     << m_pView->m_areas[0].top << " " << m_pView->m_areas[0].right << ","
+                                     << m_pView->m_areas[0].bottom;
+    }
+    EXPECT_EQ(2000, m_page.GetShapeCount());
+    EXPECT_EQ(kWhite, Pixel(175, 165));
+    Command(kRedo);
+    EXPECT_EQ(kBlack, Pixel(175, 165));
+}
+
+TEST_F(Repaints, AnUndoOfAnActionThatSaysNothingStillRendersTheWholeView)
+{
+    ASSERT_TRUE(m_page.Do(std::unique_ptr<CFOBaseAction>(new CSilentAction)));
+    m_pView->Reset();
+    Command(kUndo);
+    ASSERT_EQ(1u, m_pView->m_areas.size());
+    CRect rcAll;
+    rcAll.UnionRect(m_pView->m_areas[0], Client());
+    EXPECT_EQ(m_pView->m_areas[0], rcAll);
+}
+
+TEST_F(Repaints, AZoomStepRendersOnce)
+{
+    FillPage(200);
+    for (UINT nCommand : { static_cast<UINT>(FO_CMD_ZOOM_IN), static_cast<UINT>(FO_CMD_ZOOM_OUT), 41129u, 41144u })
+    {
+        m_pView->Reset();
+        Command(nCommand);
+        EXPECT_EQ(1u, m_pView->m_areas.size()) << nCommand;
+    }
+}
+
+TEST_F(MultiPageRepaints, APageSwitchRendersOnceAndShowsTheNewPage)
+{
+    EXPECT_EQ(kBlue, Pixel(30, 30));
+    for (CFOMultiPageModel* p : { m_pages[0], m_pages[1], m_pages[0] })
+    {
+        m_pView->Reset();
+        ASSERT_TRUE(m_pManager->ActivatePage(p->GetPageId()));
+        EXPECT_EQ(1u, m_pView->m_areas.size());
+        EXPECT_EQ(p == m_pages[0] ? kRed : kBlue, Pixel(30, 30));
+    }
+}
+
+TEST_F(Repaints, UndoAndRedoOfADeletionShowAndHideTheShapeAgain)
+{
+    FillPage(50);
+    AddRect(CRect(200, 40, 260, 100), kRed);
+    Click(230, 70);
+    ASSERT_EQ(1, View().GetSelection().GetCount());
+    Command(57632);
+    EXPECT_EQ(kWhite, Pixel(210, 50));
+    for (int i = 0; i < 2; ++i)
+    {
+        m_pView->Reset();
+        Command(kUndo);
+        EXPECT_EQ(1u, m_pView->m_areas.size());
+        EXPECT_EQ(kRed, Pixel(210, 50));
+        Command(kRedo);
+        EXPECT_EQ(kWhite, Pixel(210, 50));
+    }
+}
