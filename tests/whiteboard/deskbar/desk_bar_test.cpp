@@ -143,9 +143,11 @@ TEST_F(DeskBarTest, CommandsAndHotKeysReachTheControllerAndThePointerPane)
         void OnLiveDrawing() override { calls.push_back("draw"); }
         void OnChangeSettings() override { calls.push_back("settings"); }
     } pointer;
-    g_pPointerPaneLink = &pointer;
     CDlgControl* bar = MakeBar();
     ASSERT_NE(nullptr, bar);
+    // In the pointer pane's place (the bar's own pane registers itself).
+    IPointerPaneLink* const pane = g_pPointerPaneLink;
+    g_pPointerPaneLink = &pointer;
     m_tools.calls.clear(); // the start chose the working monitor
     const HWND h = bar->GetSafeHwnd();
     for (UINT id : {ID_SPOTLIGHT, ID_CURTAIN, ID_SCREEN_ZOOM, ID_MAGNIFIER})
@@ -153,7 +155,7 @@ TEST_F(DeskBarTest, CommandsAndHotKeysReachTheControllerAndThePointerPane)
     for (UINT id : {34099u, 34120u, 34121u, 34100u, 34101u, 34102u, 34103u})
         SendMessageW(h, WM_COMMAND, id, 0);
     SendMessageW(h, WM_HOTKEY, 6, MAKELPARAM(MOD_ALT, '1'));
-    g_pPointerPaneLink = nullptr;
+    g_pPointerPaneLink = pane;
     const std::vector<std::string> tools = {"draw 0", "draw 1", "draw 2", "zoom", "hotkey 6"};
     EXPECT_EQ(tools, m_tools.calls);
     const std::vector<std::string> effects = {"toggle 3", "toggle 2", "toggle 1", "clicks", "keys", "draw", "settings"};
