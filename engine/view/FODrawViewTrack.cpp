@@ -107,6 +107,11 @@ void CFODrawView::ResetTracking()
     m_rcTrack.SetRectEmpty();
 }
 
+void CFODrawView::ClearCachedShapes()
+{
+    m_trackList2.RemoveAll();
+}
+
 void CFODrawView::BeginTracking(const CFOCompList& shapes)
 {
     ResetTracking();
