@@ -886,6 +886,9 @@ public:
     virtual BOOL GetCurrentColors(COLORREF& crFirst, COLORREF& crSecond, COLORREF& crThird);
     // Lets go of the tracked copies.
     virtual void ClearCachedShapes();
+    // A dragged point on the grid when the grid is shown and snapping is
+    // on; unchanged otherwise.
+    CPoint SnapToShownGrid(int x, int y) const;
     // The context menu (FODrawViewContextMenu.cpp): the view's pop-up of
     // the engine's menu resource; the view keeps the loaded menu until the
     // next call or its end.
