@@ -6,8 +6,10 @@
 
 #include "engine/model/FOPrinterSource.h"
 
-#include <cstring>
-#include <cwchar>
+#include "DevNamesBlock.h"
+
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace viewtest {
@@ -20,7 +22,7 @@ public:
     {
         m_bQueried = TRUE;
         if (bInstalled)
-            m_hDevNames = MakeDevNames(L"winspool", L"Sheet Printer", L"FILE:");
+            m_hDevNames = MakeDevNamesBlock(L"winspool", L"Sheet Printer", L"FILE:");
     }
     ~CTestPrinter() override
     {
@@ -112,24 +114,6 @@ public:
     {
         const std::vector<COLORREF>& s = sheets[nSheet];
         return std::vector<COLORREF>(s.begin() + static_cast<long>(top) * cx, s.begin() + static_cast<long>(bottom) * cx);
-    }
-
-    static HGLOBAL MakeDevNames(LPCWSTR driver, LPCWSTR device, LPCWSTR output)
-    {
-        std::vector<WCHAR> chars(4, 0);
-        DEVNAMES head = {};
-        head.wDriverOffset = static_cast<WORD>(chars.size());
-        chars.insert(chars.end(), driver, driver + wcslen(driver) + 1);
-        head.wDeviceOffset = static_cast<WORD>(chars.size());
-        chars.insert(chars.end(), device, device + wcslen(device) + 1);
-        head.wOutputOffset = static_cast<WORD>(chars.size());
-        chars.insert(chars.end(), output, output + wcslen(output) + 1);
-        std::memcpy(chars.data(), &head, sizeof(head));
-        const SIZE_T nSize = chars.size() * sizeof(WCHAR);
-        HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
-        std::memcpy(::GlobalLock(h), chars.data(), nSize);
-        ::GlobalUnlock(h);
-        return h;
     }
 
     BOOL bAccept = TRUE;
