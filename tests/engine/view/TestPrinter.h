@@ -7,6 +7,7 @@
 #include "engine/model/FOPrinterSource.h"
 
 #include "DevNamesBlock.h"
+#include "tests/engine/PrinterScope.h"
 
 #include <algorithm>
 #include <string>
@@ -131,19 +132,6 @@ public:
 
 private:
     std::vector<HBITMAP> m_bitmaps;
-};
-
-// Puts a printer in place for the life of the object.
-class CPrinterInPlace
-{
-public:
-    explicit CPrinterInPlace(CFOPrinterSource* pSource) : m_pOld(FOSetPrinterSource(pSource)) {}
-    ~CPrinterInPlace() { FOSetPrinterSource(m_pOld); }
-    CPrinterInPlace(const CPrinterInPlace&) = delete;
-    CPrinterInPlace& operator=(const CPrinterInPlace&) = delete;
-
-private:
-    CFOPrinterSource* m_pOld;
 };
 
 } // namespace viewtest

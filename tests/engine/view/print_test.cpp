@@ -47,7 +47,7 @@ protected:
     void SetUp() override
     {
         m_pPrinter.reset(new CTestPrinter(TRUE));
-        m_pInPlace.reset(new CPrinterInPlace(m_pPrinter.get()));
+        m_pInPlace.reset(new CPrinterScope(m_pPrinter.get()));
         ViewFixture<CPagedView>::SetUp();
         m_page.SetHeaderText(0, L"Page &p");
         m_page.SetFooterText(2, L"End of page &p");
@@ -113,7 +113,7 @@ protected:
     }
 
     std::unique_ptr<CTestPrinter> m_pPrinter;
-    std::unique_ptr<CPrinterInPlace> m_pInPlace;
+    std::unique_ptr<CPrinterScope> m_pInPlace;
     std::vector<std::wstring> m_messages;
 };
 
@@ -166,7 +166,7 @@ TEST_F(PrintTest, PrintDirectSkipsTheDialogAndTheDialogsRangeAndCancelAreKept)
 TEST_F(PrintTest, WithoutAPrinterEachCommandSaysSoAndNothingElseHappens)
 {
     CTestPrinter none(FALSE);
-    CPrinterInPlace inPlace(&none);
+    CPrinterScope inPlace(&none);
     CFODataModel bare;
     bare.SetCanvasRect(CRect(0, 0, 2000, 1000));
     View().SetModel(&bare);
