@@ -139,6 +139,38 @@ void CFOPrinterSource::SelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode)
     m_hDevMode = hDevMode;
 }
 
+int CFOPrinterSource::RunPrintDialog(PRINTDLGW& pd)
+{
+    if (::PrintDlgW(&pd))
+        return IDOK;
+    return ::CommDlgExtendedError() == 0 ? IDCANCEL : 0;
+}
+
+int CFOPrinterSource::StartDoc(HDC hDC, const DOCINFOW& info)
+{
+    return ::StartDocW(hDC, &info);
+}
+
+int CFOPrinterSource::StartPage(HDC hDC)
+{
+    return ::StartPage(hDC);
+}
+
+int CFOPrinterSource::EndPage(HDC hDC)
+{
+    return ::EndPage(hDC);
+}
+
+int CFOPrinterSource::EndDoc(HDC hDC)
+{
+    return ::EndDoc(hDC);
+}
+
+int CFOPrinterSource::AbortDoc(HDC hDC)
+{
+    return ::AbortDoc(hDC);
+}
+
 CFOPrinterSource* FOGetPrinterSource()
 {
     return g_pSource ? g_pSource : &SystemSource();

@@ -8,6 +8,8 @@
 
 #include "framework/Types.h"
 
+#include <commdlg.h>
+
 class CFOPrinterSource
 {
 public:
@@ -32,6 +34,19 @@ public:
     // The source takes both blocks as the application's printer and frees
     // the ones it had.
     virtual void SelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode);
+
+    // The print dialog: IDOK when the user chose to print (the choices are
+    // in pd), IDCANCEL when they cancelled, 0 when the dialog failed (no
+    // printer to choose).
+    virtual int RunPrintDialog(PRINTDLGW& pd);
+    // One print job on a printer device context: the document, then each
+    // sheet between StartPage and EndPage. Each answers as the system's
+    // call of the same name does (above zero on success).
+    virtual int StartDoc(HDC hDC, const DOCINFOW& info);
+    virtual int StartPage(HDC hDC);
+    virtual int EndPage(HDC hDC);
+    virtual int EndDoc(HDC hDC);
+    virtual int AbortDoc(HDC hDC);
 
 protected:
     // Asks the system once for its default printer.

@@ -32,11 +32,26 @@
 #define IDS_FO_FILE_EXT 28092
 #define IDS_FO_FILE_NAME_EXT 28093
 #define IDS_FO_TOTAL 28185
+// What the print commands say when there is no printer, or when the
+// printer refused the job.
+#define IDS_FO_NO_PRINTER 28429
+#define IDS_FO_PRINT_FAILED 28430
+// The print preview's buttons.
+#define IDS_FO_PREVIEW_PRINT 28431
+#define IDS_FO_PREVIEW_NEXT 28432
+#define IDS_FO_PREVIEW_PREV 28433
+#define IDS_FO_PREVIEW_ONE_PAGE 28434
+#define IDS_FO_PREVIEW_TWO_PAGES 28435
+#define IDS_FO_PREVIEW_ZOOM_IN 28436
+#define IDS_FO_PREVIEW_ZOOM_OUT 28437
+#define IDS_FO_PREVIEW_CLOSE 28438
+#define IDS_FO_PREVIEW_PAGE 28439
 
 // The page navigator's title (not drawn by the engine's navigator).
 #define IDS_FO_NAV_TITLE 28088
 // The engine's context menus: pop-up 0 the editing view's, 1 "Format",
-// 2 "Page" (the page navigator's commands).
+// 2 "Page" (the page navigator's commands), 3 "HF" (the header and footer
+// field codes), 4 "Zoom".
 #define IDR_FO_CONTEXT_MENU 28046
 
 // The rename dialog: its label and the edit box of the new name.

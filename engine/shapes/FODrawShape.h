@@ -19,6 +19,7 @@
 
 #include <vector>
 
+class CDocTemplate;
 class CBitmap;
 class CDC;
 class CFOBaseProperties;
@@ -102,6 +103,13 @@ public:
     // --- click actions ---
     // Asks the shell to execute target with its default verb.
     virtual void OpenDocument(CString strTarget);
+    // Brings the template's open document titled strTitle (the last of that
+    // exact title) to the front with its first view focused, or opens the
+    // file through the template and names the document strTitle (an empty
+    // strTitle receives the document's own title). FALSE without a
+    // template, when the document has no view, or when the file cannot be
+    // opened. (FODrawShapeNamedWindow.cpp)
+    virtual BOOL ActivateNamedWindow(CDocTemplate* pTemplate, CString strPath, CString& strTitle);
     virtual void RunClickAction();
     // The shell's "open" on target, with the registered web-page program as
     // fallback; the shell's result (above 32 is success).

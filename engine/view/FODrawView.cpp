@@ -51,6 +51,11 @@ BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_COMMAND(FO_CMD_CLOSED_FREEHAND, &CFODrawView::OnCmdClosedFreehand)
     ON_COMMAND(FO_CMD_ZOOM_IN, &CFODrawView::OnCmdZoomIn)
     ON_COMMAND(FO_CMD_ZOOM_OUT, &CFODrawView::OnCmdZoomOut)
+    // Printing, print preview and the context menu.
+    ON_COMMAND(57607, &CFODrawView::OnFilePrint)
+    ON_COMMAND(57608, &CFODrawView::OnFilePrintDirect)
+    ON_COMMAND(57609, &CFODrawView::OnFilePrintPreview)
+    ON_WM_CONTEXTMENU()
     // Shape tools, keyboard, clipboard and commands.
     ON_WM_KEYDOWN()
     ON_WM_DESTROY()
@@ -592,7 +597,9 @@ void CFODrawView::OnRButtonDown(UINT nFlags, CPoint point)
 
 void CFODrawView::OnRButtonUp(UINT nFlags, CPoint point)
 {
+    m_bInRButtonUpDefault = TRUE;
     CWnd::OnRButtonUp(nFlags, point);
+    m_bInRButtonUpDefault = FALSE;
     if (m_pModel && IsDesignMode())
         ToolRButtonUp(nFlags, point);
     else if (CFODrawShape* pShape = RunModeShapeAt(point))

@@ -31,6 +31,7 @@
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
 #include "framework/GdiObjects.h"
+#include "framework/Menu.h"
 #include "framework/PrintInfo.h"
 #include "framework/View.h"
 
@@ -46,6 +47,7 @@ class CFOBaseAction;
 class CFOBaseEndObject;
 class CFOPortShape;
 class CFOCompProperties;
+class CFOPrintJob;
 class CArchive;
 class CFile;
 
@@ -885,6 +887,44 @@ protected:
     CPalette m_palBuffer;
     CPalette m_palWindow;
     CPalette* m_pOldBufPalette = nullptr;
+
+public:
+    // Printing and the print preview (FODrawViewPrint.cpp, FOPrintJob.cpp,
+    // FOPrintPreviewWnd.cpp).
+    // The framework's print preparation: the print dialog (unless the job
+    // prints directly or previews) and the printer's device context; FALSE
+    // when there is nothing to print on or the user cancelled.
+    virtual BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // Whether the application or the page has a printer to print on.
+    BOOL HasPrinter() const;
+    // Prints the page's print pages; bDirect skips the print dialog.
+    virtual void PrintPages(BOOL bDirect);
+    // Opens the print preview window over the page; null when there is
+    // nothing to print on.
+    virtual CWnd* OpenPrintPreview();
+    // The fill colour of the first selected shape twice and its font
+    // colour, or the form's page colour twice and its text colour.
+    virtual BOOL GetCurrentColors(COLORREF& crFirst, COLORREF& crSecond, COLORREF& crThird);
+    // Lets go of the tracked copies.
+    virtual void ClearCachedShapes();
+    // A dragged point on the grid when the grid is shown and snapping is
+    // on; unchanged otherwise.
+    CPoint SnapToShownGrid(int x, int y) const;
+    // The context menu (FODrawViewContextMenu.cpp): the view's pop-up of
+    // the engine's menu resource; the view keeps the loaded menu until the
+    // next call or its end.
+    virtual CMenu* CreateContextMenu();
+
+protected:
+    afx_msg void OnFilePrint();
+    afx_msg void OnFilePrintDirect();
+    afx_msg void OnFilePrintPreview();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    CFOPrintJob* m_pPrintJob = nullptr; // the job being prepared
+    std::unique_ptr<CMenu> m_pContextMenu;
+    // The default handling of a right button-up asks for the context menu
+    // too; the view's own button-up already did.
+    BOOL m_bInRButtonUpDefault = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -615,7 +615,7 @@ BOOL CFODrawView::OnPreparePrinting(CPrintInfo* pInfo)
     if (!m_pModel->ValidatePrinter())
         m_pModel->SetModifiedFlag();
     m_pModel->ApplyPrinterToApp();
-    return TRUE;
+    return DoPreparePrinting(pInfo);
 }
 
 void CFODrawView::OnPrint(CDC* pDC, CPrintInfo* pInfo)

@@ -107,6 +107,21 @@ void CFODrawView::ResetTracking()
     m_rcTrack.SetRectEmpty();
 }
 
+// A dragged point follows the same rule as a drawn one: the grid catches
+// it only while the grid is shown and snapping is on.
+CPoint CFODrawView::SnapToShownGrid(int x, int y) const
+{
+    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
+    if (!pForm || !pForm->IsGridVisible())
+        return CPoint(x, y);
+    return SnapToGrid(x, y);
+}
+
+void CFODrawView::ClearCachedShapes()
+{
+    m_trackList2.RemoveAll();
+}
+
 void CFODrawView::BeginTracking(const CFOCompList& shapes)
 {
     ResetTracking();
@@ -181,7 +196,7 @@ CPoint CFODrawView::TrackPoint(UINT nFlags, CPoint point, UINT nCursor)
     (void)nFlags;
     CPoint pt(point);
     DeviceToLogicalPoint(pt);
-    pt = SnapToGrid(pt.x, pt.y);
+    pt = SnapToShownGrid(pt.x, pt.y);
     UINT nShown = nCursor;
     if (m_bSnapToSpots && m_pModel)
     {
@@ -509,11 +524,11 @@ void CFODrawView::TrackMove(UINT nFlags, CPoint point)
     if ((nFlags & MK_SHIFT) || m_bConstrainAlways)
         KeepLargerAxis(dx, dy);
     CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
-    if (pForm && pForm->IsSnapToGrid())
+    if (pForm && pForm->IsGridVisible())
     {
         CPoint ref;
         m_actors.GetReferencePoint(ref);
-        const CPoint snapped = SnapToGrid(ref.x + dx, ref.y + dy);
+        const CPoint snapped = SnapToShownGrid(ref.x + dx, ref.y + dy);
         dx = snapped.x - ref.x;
         dy = snapped.y - ref.y;
     }
@@ -708,7 +723,7 @@ void CFODrawView::TrackPageResize(CPoint point)
 {
     CPoint p(point);
     DeviceToLogicalPoint(p);
-    p = SnapToGrid(p.x, p.y);
+    p = SnapToShownGrid(p.x, p.y);
     CPoint client(p);
     LogicalToDevicePoint(client);
     m_ptLastTrack = client;

@@ -158,6 +158,9 @@ void CFONavPaneWnd::OnUpdate(CObject* pSender, int nHint, CObject* pParam)
         CopyManagerPages();
         Refresh(FALSE);
     }
+    // A page's shapes changed as a list: its picture is redrawn.
+    if (nHint == FO_HINT_RESET_CONTENT && m_hWnd)
+        Invalidate(FALSE);
     OnManagerNotify(nHint, pParam);
 }
 

@@ -4,6 +4,8 @@
 // frame and reuses them for every New and Open.
 #pragma once
 
+#include <vector>
+
 #include "framework/CmdTarget.h"
 #include "framework/String.h"
 
@@ -59,6 +61,13 @@ public:
 
     // The first document; NULL when there is none.
     virtual CDocument* GetFirstDocument() const = 0;
+    // The open documents in the order they were opened (a single-document
+    // template has at most one).
+    virtual void GetOpenDocuments(std::vector<CDocument*>& documents) const
+    {
+        if (CDocument* pDoc = GetFirstDocument())
+            documents.push_back(pDoc);
+    }
 
 protected:
     UINT m_nIDResource;

@@ -1,5 +1,7 @@
 #include "framework/FrameWnd.h"
 
+#include <commctrl.h>
+
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
 #include "framework/View.h"
@@ -12,6 +14,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
+    ON_MESSAGE(WM_MENUSELECT, &CFrameWnd::OnMenuSelect)
 END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd() : m_pViewActive(NULL), m_nIDHelp(0), m_pCreateContext(NULL)
@@ -169,4 +172,92 @@ void CFrameWnd::RecalcLayout(BOOL)
     CRect rc;
     GetClientRect(&rc);
     ::MoveWindow(hView, rc.left, rc.top, rc.Width(), rc.Height(), TRUE);
+}
+
+// --- prompts in the status bar, tool tips ---
+
+namespace {
+// The command's string: prompt, line break, tool tip.
+CString CommandString(UINT nID)
+{
+    CString text;
+    if (nID != 0 && nID < 0xF000)
+        text.LoadString(nID);
+    return text;
+}
+} // namespace
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
+{
+    const CString text = CommandString(nID);
+    const int nBreak = text.Find(L'\n');
+    rMessage = nBreak < 0 ? text : text.Left(nBreak);
+}
+
+void CFrameWnd::GetToolTipString(UINT nID, CString& rTip) const
+{
+    const CString text = CommandString(nID);
+    const int nBreak = text.Find(L'\n');
+    rTip = nBreak < 0 ? CString() : text.Mid(nBreak + 1);
+}
+
+LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
+{
+    const UINT nIDLast = m_nIDLastMessage;
+    CString text;
+    if (wParam != 0)
+    {
+        const UINT nID = static_cast<UINT>(wParam);
+        if (nID == AFX_IDS_IDLEMESSAGE)
+            text = CommandString(nID);
+        else
+            GetMessageString(nID, text);
+    }
+    else if (lParam != 0)
+        text = reinterpret_cast<LPCTSTR>(lParam);
+    m_nIDLastMessage = static_cast<UINT>(wParam);
+    if (HWND hBar = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR))
+        ::SendMessageW(hBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(text)));
+    return nIDLast;
+}
+
+LRESULT CFrameWnd::OnMenuSelect(WPARAM wParam, LPARAM lParam)
+{
+    const UINT nItem = LOWORD(wParam);
+    const UINT nFlags = HIWORD(wParam);
+    if (nFlags == 0xFFFF && lParam == 0)
+        SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    else if (nFlags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU))
+        SendMessage(WM_SETMESSAGESTRING, 0, 0);
+    else
+        SendMessage(WM_SETMESSAGESTRING, nItem);
+    return 0;
+}
+
+BOOL CFrameWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    // The control itself, or a handler of the frame's, answers first.
+    if (CWnd::OnNotify(wParam, lParam, pResult))
+        return TRUE;
+    NMHDR* pHeader = reinterpret_cast<NMHDR*>(lParam);
+    if (pHeader != NULL && pHeader->code == TTN_GETDISPINFOW)
+    {
+        NMTTDISPINFOW* pInfo = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+        UINT_PTR nID = pHeader->idFrom;
+        if (pInfo->uFlags & TTF_IDISHWND)
+            nID = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(nID)));
+        CString tip;
+        if (nID != 0 && nID <= 0xFFFF)
+            GetToolTipString(static_cast<UINT>(nID), tip);
+        if (!tip.IsEmpty())
+        {
+            m_strToolTip = tip;
+            pInfo->lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(m_strToolTip));
+            pInfo->hinst = NULL;
+            if (pResult != NULL)
+                *pResult = 0;
+            return TRUE;
+        }
+    }
+    return FALSE;
 }

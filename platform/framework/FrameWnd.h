@@ -14,6 +14,11 @@ struct CCreateContext;
 #define FWS_ADDTOTITLE 0x00008000L
 // The id of the first view a frame makes.
 #define AFX_IDW_PANE_FIRST 0xE900
+// The frame's status bar: the first pane shows the prompt of the menu item
+// under the pointer.
+#define AFX_IDW_STATUS_BAR 0xE801
+// The status bar's text while no menu item is selected.
+#define AFX_IDS_IDLEMESSAGE 0xE001
 
 class CFrameWnd : public CWnd
 {
@@ -49,6 +54,15 @@ public:
     // The active view, the frame, then the application.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
+    // A command's status-bar prompt: its string resource (of the same
+    // number) up to the line break; empty without one.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
+    // A command's tool tip: the same string after the line break.
+    virtual void GetToolTipString(UINT nID, CString& rTip) const;
+    // The text of the status bar's first pane (wParam a string id, or
+    // lParam the text when wParam is 0); returns the id shown before.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam) override;
+
 protected:
     // Makes the context's view; FALSE ends the creation.
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
@@ -59,8 +73,17 @@ protected:
     // Keeps the first view filling the client area.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
 
+    // The selected menu item's prompt in the status bar, the idle text
+    // when the menu closes.
+    afx_msg LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);
+    // Tool tips of tool-bar buttons and other controls that ask their
+    // parent (TTN_GETDISPINFO) for a command's tool-tip text.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
     CView* m_pViewActive;
     UINT m_nIDHelp;
+    UINT m_nIDLastMessage = 0;
+    CString m_strToolTip; // the text a tool tip was last handed
     CCreateContext* m_pCreateContext; // only during LoadFrame
 
     DECLARE_MESSAGE_MAP()

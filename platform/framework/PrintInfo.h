@@ -19,4 +19,11 @@ struct CPrintInfo
     BOOL m_bContinuePrinting;
     // The printable area of the sheet, in the printing DC's logical units.
     CRect m_rectDraw;
+    // Printing straight to the application's printer, without the print
+    // dialog.
+    BOOL m_bDirect = FALSE;
+    // The pages are drawn for the print preview, not printed.
+    BOOL m_bPreview = FALSE;
+    // How many pages the preview shows at once (1 or 2).
+    UINT m_nNumPreviewPages = 1;
 };

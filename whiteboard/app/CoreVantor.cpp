@@ -8,17 +8,37 @@
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/BalloonKeeper.h"
 
+#include <cstring>
+#include <cwchar>
+
 namespace {
 
-// A DWORD setting of the open key; FALSE leaves the target alone.
+// A 32-bit setting of the open key, whatever type it was stored as: the
+// first four bytes of the value (fewer bytes are widened with zeros), or, for
+// a value stored as text, the number the text writes ("255", "0xFF"), since
+// its bytes are characters. FALSE leaves the target alone: no value, an
+// empty one, one longer than 64 bytes, or text that is no number.
 BOOL ReadDword(HKEY key, LPCWSTR name, DWORD& target)
 {
+    BYTE buffer[64 + sizeof(wchar_t)] = {};
     DWORD type = 0;
-    DWORD value = 0;
-    DWORD size = sizeof value;
-    if (RegQueryValueExW(key, name, nullptr, &type, (LPBYTE)&value, &size) != ERROR_SUCCESS
-        || type != REG_DWORD || size != sizeof value)
+    DWORD size = 64;
+    if (RegQueryValueExW(key, name, nullptr, &type, buffer, &size) != ERROR_SUCCESS || size == 0)
         return FALSE;
+    if (type == REG_SZ || type == REG_EXPAND_SZ) {
+        // The buffer keeps a terminating zero after the 64 bytes read.
+        const wchar_t* text = reinterpret_cast<const wchar_t*>(buffer);
+        while (*text == L' ')
+            ++text;
+        wchar_t* end = nullptr;
+        const unsigned long value = wcstoul(text, &end, 0);
+        if (end == text)
+            return FALSE;
+        target = static_cast<DWORD>(value);
+        return TRUE;
+    }
+    DWORD value = 0;
+    memcpy(&value, buffer, size < sizeof value ? size : sizeof value);
     target = value;
     return TRUE;
 }

@@ -62,11 +62,35 @@ public:
     // The page's ink; nothing until the ink layer draws it.
     virtual void DrawInk(CDC* pDC) { (void)pDC; }
 
+    // Adding and removing shapes (ExtDataModelShapes.cpp). The page tells a
+    // shape it holds it when the shape is added, so handing a shape to the
+    // page beforehand does nothing.
+    void AttachShape(CFODrawShape* pShape) override;
+    BOOL InsertShape(CFODrawShape* pShape) override;
+    // Each shape is renumbered and shown in the active view; afterwards
+    // the views and the page navigator repaint the page. The number added.
+    int InsertShapes(const CFOCompList& shapes, BOOL bKeepNames = FALSE) override;
+    // A locked shape stays; afterwards the views and the page navigator
+    // repaint the page. The number removed.
+    int RemoveShapes(const CFOCompList& shapes) override;
+
+    // The navigator item (ExtDataModelThumbnail.cpp): the frame and caption
+    // of the page, then the page itself shrunk into the picture rectangle.
+    void DrawItem(CDC* pDC, int nItem) override;
+    void DrawItemWithName(CDC* pDC, int nItem) override;
+    void DrawItemWithNameSelected(CDC* pDC, int nItem) override;
+    // Where the page's picture goes in its navigator item.
+    CRect GetItemPictureRect() const;
+
     OBackShape* GetBack() const;
     CByteArray& GetInkBytes() { return m_inkBytes; }
 
 private:
     CString MakeUniqueAgainstNames(const CString& strBase) const;
+    // Hint 1000 to the page's views and to its manager's observers (the
+    // page navigator among them).
+    void NotifyShapesChanged();
+    void DrawNamedItem(CDC* pDC, BOOL bSelected);
 
     CByteArray m_inkBytes;
 };

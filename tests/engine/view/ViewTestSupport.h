@@ -118,7 +118,7 @@ inline CFORectShape* NewFilledRect(const CRect& rc, COLORREF cr)
 // A page of 1000 x 800 (larger than the window, so it is not centred and a
 // client pixel is a page unit at zoom 1) in a view of 400 x 300 client
 // pixels inside a frame.
-template <class TView = CFODrawView>
+template <class TView = CFODrawView, class TFrame = CWnd>
 class ViewFixture : public ::testing::Test
 {
 protected:
@@ -227,7 +227,7 @@ protected:
     }
 
     CFODataModel m_page;
-    CWnd m_frame;
+    TFrame m_frame;
     std::unique_ptr<TView> m_pView;
 };
 

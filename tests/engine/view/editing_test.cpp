@@ -511,6 +511,7 @@ TEST_F(Editing, DraggingALineVertexMovesThatPointInOneUndoStep)
 TEST_F(Editing, WithSnapToGridAMovedShapeLandsOnTheGrid)
 {
     CFOFormProperties* pForm = m_page.GetFormProperties();
+    pForm->SetGridVisible(TRUE);
     pForm->SetSnapToGrid(TRUE);
     pForm->SetGridX(10);
     pForm->SetGridY(10);
@@ -518,6 +519,42 @@ TEST_F(Editing, WithSnapToGridAMovedShapeLandsOnTheGrid)
     View().RedrawBackBuffer();
     Drag(CPoint(270, 120), CPoint(293, 151));
     EXPECT_EQ(CPoint(280, 130), RectOf(m_b).TopLeft());
+}
+
+TEST_F(Editing, MovesAndResizesSnapOnlyWhileTheGridIsShownAndSnappingIsOn)
+{
+    struct Case
+    {
+        BOOL bShown;
+        BOOL bSnap;
+    };
+    const Case cases[] = {{TRUE, TRUE}, {TRUE, FALSE}, {FALSE, TRUE}, {FALSE, FALSE}};
+    CFOFormProperties* pForm = m_page.GetFormProperties();
+    pForm->SetGridX(10);
+    pForm->SetGridY(10);
+    for (const Case& c : cases)
+    {
+        const bool bSnaps = c.bShown && c.bSnap;
+        pForm->SetGridVisible(c.bShown);
+        pForm->SetSnapToGrid(c.bSnap);
+        View().DeselectAll();
+        m_b->Create(CRect(253, 97, 303, 157), CString());
+        View().RedrawBackBuffer();
+        Drag(CPoint(270, 120), CPoint(293, 151));
+        const CRect moved = RectOf(m_b);
+        EXPECT_EQ(bSnaps ? CPoint(280, 130) : CPoint(276, 128), moved.TopLeft()) << c.bShown << c.bSnap;
+        // The bottom-right handle dragged by (17, 14).
+        ASSERT_TRUE(View().IsSelected(m_b));
+        Drag(moved.BottomRight(), moved.BottomRight() + CPoint(17, 14));
+        const CPoint corner = RectOf(m_b).BottomRight();
+        if (bSnaps)
+            EXPECT_EQ(CPoint(350, 200), corner);
+        else
+        {
+            EXPECT_NEAR(moved.right + 17, corner.x, 1) << c.bShown << c.bSnap;
+            EXPECT_NEAR(moved.bottom + 14, corner.y, 1) << c.bShown << c.bSnap;
+        }
+    }
 }
 
 TEST_F(Editing, AMoveNearTheWindowEdgeScrollsAndTheShapeFollowsThePointer)

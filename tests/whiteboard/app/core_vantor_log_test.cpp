@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace logtest;
 
@@ -40,6 +41,10 @@ public:
     void SetDword(LPCWSTR name, DWORD value)
     {
         RegSetValueExW(m_key, name, 0, REG_DWORD, (const BYTE*)&value, sizeof value);
+    }
+    void SetBytes(LPCWSTR name, DWORD type, std::vector<BYTE> bytes)
+    {
+        RegSetValueExW(m_key, name, 0, type, bytes.empty() ? nullptr : bytes.data(), (DWORD)bytes.size());
     }
     void SetText(LPCWSTR name, LPCWSTR text)
     {
@@ -118,8 +123,20 @@ TEST(CoreVantorLog, RegistryValuesOverrideTheDefaults)
         {"run mode is a flag", [](SettingsKey& k) { k.SetDword(L"RumMode", 5); }, {1, 0xFFFFFFFF, 1, 1}},
         {"mask alone", [](SettingsKey& k) { k.SetDword(L"TraceLevel", 0); }, {1, 0, 1, 1}},
         {"message box alone", [](SettingsKey& k) { k.SetDword(L"PopupMsgbox", 0); }, {1, 0xFFFFFFFF, 1, 0}},
-        // A value of another type is no setting.
-        {"text value", [](SettingsKey& k) { k.SetText(L"TraceLevel", L"0"); }, {1, 0xFFFFFFFF, 1, 1}},
+        // Values of other types: text is read as the number it writes,
+        // other bytes as a 32-bit value.
+        {"text value", [](SettingsKey& k) { k.SetText(L"TraceLevel", L"0"); }, {1, 0, 1, 1}},
+        {"text in hex", [](SettingsKey& k) { k.SetText(L"TraceLevel", L"0x20000"); }, {1, 0x20000, 1, 1}},
+        {"text flags", [](SettingsKey& k) {
+             k.SetText(L"RumMode", L"0");
+             k.SetText(L"PopupMsgbox", L"0");
+         }, {1, 0xFFFFFFFF, 0, 0}},
+        {"text that is no number", [](SettingsKey& k) { k.SetText(L"PopupMsgbox", L"off"); }, {1, 0xFFFFFFFF, 1, 1}},
+        {"binary value", [](SettingsKey& k) { k.SetBytes(L"TraceLevel", REG_BINARY, {0x00, 0x00, 0x02, 0x00}); },
+         {1, 0x20000, 1, 1}},
+        {"short binary value", [](SettingsKey& k) { k.SetBytes(L"TraceLevel", REG_BINARY, {0x34, 0x12}); },
+         {1, 0x1234, 1, 1}},
+        {"empty value", [](SettingsKey& k) { k.SetBytes(L"PopupMsgbox", REG_BINARY, {}); }, {1, 0xFFFFFFFF, 1, 1}},
     };
     for (const auto& c : cases) {
         TempFolder base;

@@ -1,5 +1,7 @@
 #include "PagesTestSupport.h"
 
+#include "DevNamesBlock.h"
+
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOPortShape.h"
 #include "framework/Archive.h"
@@ -93,20 +95,7 @@ size_t CAllocationWatch::Largest() const
 
 HGLOBAL MakeDevNames(LPCWSTR driver, LPCWSTR device, LPCWSTR output)
 {
-    std::vector<WCHAR> chars(4, 0);
-    DEVNAMES head = {};
-    head.wDriverOffset = static_cast<WORD>(chars.size());
-    chars.insert(chars.end(), driver, driver + wcslen(driver) + 1);
-    head.wDeviceOffset = static_cast<WORD>(chars.size());
-    chars.insert(chars.end(), device, device + wcslen(device) + 1);
-    head.wOutputOffset = static_cast<WORD>(chars.size());
-    chars.insert(chars.end(), output, output + wcslen(output) + 1);
-    std::memcpy(chars.data(), &head, sizeof(head));
-    const SIZE_T nSize = chars.size() * sizeof(WCHAR);
-    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, nSize);
-    std::memcpy(::GlobalLock(h), chars.data(), nSize);
-    ::GlobalUnlock(h);
-    return h;
+    return MakeDevNamesBlock(driver, device, output);
 }
 
 HGLOBAL MakeDevMode(LPCWSTR device, DWORD dwFields, short nPaper, short nOrientation, WORD nExtra, short nLength,

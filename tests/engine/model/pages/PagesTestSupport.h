@@ -9,6 +9,7 @@
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FORectShape.h"
+#include "tests/engine/PrinterScope.h"
 #include "tests/engine/support/TestLinkEnds.h"
 
 #include <ostream>
@@ -57,18 +58,6 @@ public:
     std::vector<std::wstring> opened;
 };
 
-// Puts a source in place for the life of the object.
-class CPrinterScope
-{
-public:
-    explicit CPrinterScope(CFOPrinterSource* pSource) : m_pOld(FOSetPrinterSource(pSource)) {}
-    ~CPrinterScope() { FOSetPrinterSource(m_pOld); }
-    CPrinterScope(const CPrinterScope&) = delete;
-    CPrinterScope& operator=(const CPrinterScope&) = delete;
-
-private:
-    CFOPrinterSource* m_pOld;
-};
 
 // --- hand-made record bytes ---
 
