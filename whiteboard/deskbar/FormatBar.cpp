@@ -129,6 +129,16 @@ BOOL CFormatBar::CreateFloating(CWnd* pOwner)
     return TRUE;
 }
 
+CBCGPToolbarComboBoxButton* CFormatBar::GetFontNameBox() const
+{
+    return m_pFontName;
+}
+
+CBCGPToolbarComboBoxButton* CFormatBar::GetFontSizeBox() const
+{
+    return m_pFontSize;
+}
+
 void CFormatBar::ResetButtons()
 {
     m_pFontName = new CFontNameButton(32 * m_nCharWidth);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/BCGPToolBar.h"
+#include "framework/BCGPToolbarComboBoxButton.h"
 
 class CFontNameButton;
 class CFontSizeButton;
@@ -28,8 +29,8 @@ public:
     void HideBar();
     CWnd& Host() { return m_wndHost; }
 
-    CFontNameButton* GetFontNameBox() const { return m_pFontName; }
-    CFontSizeButton* GetFontSizeBox() const { return m_pFontSize; }
+    CBCGPToolbarComboBoxButton* GetFontNameBox() const;
+    CBCGPToolbarComboBoxButton* GetFontSizeBox() const;
     int GetCharWidth() const { return m_nCharWidth; }
     int GetCharHeight() const { return m_nCharHeight; }
 
