@@ -99,9 +99,12 @@ TEST_F(QuorvinStart, FirstStartMakesThreePagesAndWritesThemOnlyAtExit)
     ASSERT_TRUE(quorvin.Start(exe));
     HWND frame = quorvin.WaitForFrame();
     ASSERT_NE(nullptr, frame);
-    // Hidden until the presenter draws or opens a board; nothing written yet.
+    // Hidden until the presenter draws or opens a board; only the drawing
+    // tool bar shows; nothing written yet.
     EXPECT_FALSE(::IsWindowVisible(frame));
-    EXPECT_TRUE(quorvin.VisibleWindows().empty());
+    HWND toolBar = quorvin.WaitForDrawToolBar();
+    EXPECT_NE(nullptr, toolBar);
+    EXPECT_EQ(std::vector<HWND>{toolBar}, quorvin.VisibleWindows());
     EXPECT_FALSE(Exists(Profile()));
     EXPECT_FALSE(Exists(Options()));
 
