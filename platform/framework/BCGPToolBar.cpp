@@ -526,12 +526,7 @@ void CBCGPToolBar::OnPaint()
 
 LRESULT CBCGPToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (m_toolTip.m_hWnd && message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
-        MSG msg = {m_hWnd, message, wParam, lParam, static_cast<DWORD>(::GetMessageTime()), {}};
-        msg.pt.x = static_cast<short>(LOWORD(lParam));
-        msg.pt.y = static_cast<short>(HIWORD(lParam));
-        m_toolTip.RelayEvent(&msg);
-    }
+    m_toolTip.RelayMouseMessage(m_hWnd, message, wParam, lParam);
     const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
     switch (message) {
     case WM_PAINT:

@@ -347,11 +347,14 @@ BOOL CDlgDrawtoolsBar::IsHorizontalForm() const
     return rc.Width() > rc.Height();
 }
 
-void CDlgDrawtoolsBar::PlaceKeepingRightEdge(int nRight, CSize size)
+void CDlgDrawtoolsBar::ResizeClientKeepingRightEdge(CSize client)
 {
-    CRect window;
+    CRect window, inner;
     GetWindowRect(&window);
+    GetClientRect(&inner);
+    const CSize size(client.cx + window.Width() - inner.Width(), client.cy + window.Height() - inner.Height());
     const CRect monitor = GetWorkMonitorRect();
+    const int nRight = window.right;
     const int width = static_cast<int>(size.cx);
     int left = std::max(0, nRight - width);
     left = std::min(left, static_cast<int>(monitor.right) - width);
@@ -381,12 +384,7 @@ void CDlgDrawtoolsBar::LayoutHorizontal()
     MoveBar(m_wndAttention2, s1.cx + 12, s1.cy + 6, s5);
     m_nFullExtent = s1.cx + 12 + std::max(s4.cx, s5.cx) + 6;
 
-    const CSize client(m_bAttentionTools ? m_nFullExtent : m_nNarrowExtent, s1.cy + 6 + s5.cy + 3);
-    CRect window, inner;
-    GetWindowRect(&window);
-    GetClientRect(&inner);
-    const CSize size(client.cx + window.Width() - inner.Width(), client.cy + window.Height() - inner.Height());
-    PlaceKeepingRightEdge(window.right, size);
+    ResizeClientKeepingRightEdge(CSize(m_bAttentionTools ? m_nFullExtent : m_nNarrowExtent, s1.cy + 6 + s5.cy + 3));
 }
 
 void CDlgDrawtoolsBar::LayoutVertical()
@@ -412,12 +410,7 @@ void CDlgDrawtoolsBar::LayoutVertical()
     MoveBar(m_wndAttention2, s1.cx + 6, s1.cy + 12, s5);
     m_nFullExtent = s1.cy + 12 + std::max(s4.cy, s5.cy) + 6;
 
-    const CSize client(s1.cx + 6 + s5.cx + 3, m_bAttentionTools ? m_nFullExtent : m_nNarrowExtent);
-    CRect window, inner;
-    GetWindowRect(&window);
-    GetClientRect(&inner);
-    const CSize size(client.cx + window.Width() - inner.Width(), client.cy + window.Height() - inner.Height());
-    PlaceKeepingRightEdge(window.right, size);
+    ResizeClientKeepingRightEdge(CSize(s1.cx + 6 + s5.cx + 3, m_bAttentionTools ? m_nFullExtent : m_nNarrowExtent));
 }
 
 void CDlgDrawtoolsBar::ApplyAttentionTools()

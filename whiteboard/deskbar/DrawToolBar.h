@@ -135,9 +135,9 @@ protected:
     BOOL UpdateFromView(CCmdUI* pCmdUI);
     BOOL IsFrameVisible() const;
     void ShowArrowPicker();
-    // Moves the window, its size kept, with its right edge at nRight and
+    // Gives the window that client size with its right edge where it was,
     // inside the working monitor.
-    void PlaceKeepingRightEdge(int nRight, CSize size);
+    void ResizeClientKeepingRightEdge(CSize client);
 
     CDrawDropDownToolBar m_wndDrawTools;
     CExtToolBar m_wndBoard;

@@ -1,6 +1,7 @@
-// The real Quorvin from a clean start, driven on its floating drawing tool
-// bar with the real pointer: the pencil, a colour and a width chosen there
-// reach the stroke drawn next, as the saved document shows.
+// The real Quorvin from a clean start, driven by the messages the mouse and
+// keys send its windows: the pencil, a colour and a width chosen on the
+// floating drawing tool bar reach the stroke drawn next on the board, as the
+// saved document shows.
 #include "QuorvinProcess.h"
 
 #include "ScratchFolder.h"
@@ -94,18 +95,21 @@ ChildPoint ColourCell(HWND bar, int n)
     return OnChild(bar, QuorvinProcess::kColourBarId, left + n * side + side / 2, top + side / 2);
 }
 
-bool DragStroke(int x0, int x1, int y)
+// A stroke dragged over the view with the messages the mouse sends it.
+void DragStroke(HWND view, int x0, int x1, int y)
 {
-    std::wstring stroke = L"mousemove " + std::to_wstring(x0) + L" " + std::to_wstring(y) + L" mousedown 1";
-    for (int x = x0; x <= x1; x += 10)
-        stroke += L" mousemove " + std::to_wstring(x) + L" " + std::to_wstring(y) + L" sleep 0.02";
-    return Xdotool(stroke + L" mouseup 1");
+    ::PostMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(x0, y));
+    ::PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y));
+    for (int x = x0; x <= x1; x += 10) {
+        ::PostMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + (x - x0) / 10 % 2));
+        ::Sleep(10);
+    }
+    ::PostMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y));
+    ::Sleep(300);
 }
 
 TEST(QuorvinDrawBar, RedAndWidthEightChosenOnTheBarReachTheStroke)
 {
-    if (!HaveXdotool())
-        GTEST_SKIP() << "xdotool is needed for real input on the X display";
     ScratchFolder folder;
     const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
     const CString profile = folder.Path(L"Default.qvx");
@@ -121,10 +125,11 @@ TEST(QuorvinDrawBar, RedAndWidthEightChosenOnTheBarReachTheStroke)
     ASSERT_TRUE(::IsWindowVisible(frame));
     ::Sleep(500);
     ASSERT_TRUE(::IsWindowVisible(bar));
+    HWND view = ::GetDlgItem(frame, 0xE900);
+    ASSERT_NE(nullptr, view);
     RECT board = {};
-    ::GetWindowRect(::GetDlgItem(frame, 0xE900), &board);
-    const int x0 = board.left + (board.right - board.left) / 4, x1 = board.left + (board.right - board.left) / 2;
-    const int y1 = board.top + (board.bottom - board.top) / 2;
+    ::GetClientRect(view, &board);
+    const int x0 = board.right / 4, x1 = board.right / 2, y1 = board.bottom / 2;
 
     // The pencil (fifth item, after the separator); green, then red; then
     // width 8 from the width pop-up opened by pressing its button: the
@@ -139,13 +144,7 @@ TEST(QuorvinDrawBar, RedAndWidthEightChosenOnTheBarReachTheStroke)
         ::PostMessageW(widths, WM_KEYDOWN, key, 1);
     ::Sleep(300);
     EXPECT_FALSE(::IsWindowVisible(widths)) << "the pick closes the pop-up";
-    // The board comes forward again under the pointer, as a presenter's
-    // first touch of it would bring it.
-    ::SetForegroundWindow(frame);
-    ASSERT_TRUE(Xdotool(L"mousemove " + std::to_wstring(x0) + L" " + std::to_wstring(y1)));
-    ::Sleep(300);
-    ASSERT_TRUE(DragStroke(x0, x1, y1));
-    ::Sleep(300);
+    DragStroke(view, x0, x1, y1);
 
     ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
     for (int i = 0; i < 100 && ::GetFileAttributesW(profile) == INVALID_FILE_ATTRIBUTES; ++i)
