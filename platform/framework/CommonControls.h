@@ -138,6 +138,16 @@ public:
     void Pop() { SendMessage(TTM_POP); }
     // Passes a mouse message of a tool window on, so the tip knows when to show.
     void RelayEvent(LPMSG lpMsg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg)); }
+    // Passes a mouse message a tool window is handling on, when it is one.
+    void RelayMouseMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (m_hWnd == nullptr || message < WM_MOUSEFIRST || message > WM_MOUSELAST)
+            return;
+        MSG msg = {hWnd, message, wParam, lParam, static_cast<DWORD>(::GetMessageTime()), {}};
+        msg.pt.x = static_cast<short>(LOWORD(lParam));
+        msg.pt.y = static_cast<short>(HIWORD(lParam));
+        RelayEvent(&msg);
+    }
 
 private:
     void FillInToolInfo(TOOLINFOW& ti, CWnd* pWnd, UINT_PTR nIDTool) const;

@@ -13,6 +13,7 @@
 // The tool index that means "no drawing or presentation tool is active".
 const int kNoCurrentTool = 18;
 
+class CMenu;
 class CSkelvinDoc;
 class CWnd;
 
@@ -65,6 +66,13 @@ public:
     // 0 the working monitor, 1 a picked window, 2 a dragged region.
     virtual BOOL OnCaptureScreen(int nKind) { (void)nKind; return TRUE; }
     virtual void SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar) { (void)hMonitor; (void)bMoveToolBar; }
+    // The drawing tool bar records whether Ctrl was held as a tool was
+    // picked, and shows which attention tools have their window.
+    virtual void SetKeepTool(BOOL bKeep) { (void)bKeep; }
+    virtual BOOL HasSpotLightWindow() const { return FALSE; }
+    virtual BOOL HasCurtainWindow() const { return FALSE; }
+    virtual BOOL HasDesktopClockWindow() const { return FALSE; }
+    virtual BOOL HasArrowWindow() const { return FALSE; }
     virtual BOOL bStartCountDown() { return TRUE; }
     virtual BOOL bStopCountDown() { return TRUE; }
     virtual void vUpdateCountDown() {}
@@ -109,6 +117,15 @@ public:
     // The desktop captured at the switch to screen drawing while the screen
     // page is frozen, as a device context holding it; null otherwise.
     virtual HDC GetFrozenScreenDC() { return nullptr; }
+    // The pen options to the armed tool, and to the selected shapes (each
+    // call one undo step).
+    virtual void ApplyPenSettings() {}
+    virtual void ApplyColorToSelection() {}
+    virtual void ApplyLineWidthToSelection() {}
+    virtual void ApplyLineStyleToSelection() {}
+    // The format bar's font and size to the selected shapes, one undo step.
+    virtual void SetSelectionFontFace(const CString& face) { (void)face; }
+    virtual void SetSelectionFontSize(int nPoints) { (void)nPoints; }
 };
 
 // The main frame: its window, the active document, the bars it owns, and
@@ -141,6 +158,8 @@ public:
     virtual void ToggleFullScreen() {}
     virtual void SetDrawingWindow(HWND view) { (void)view; }
     virtual void UpdatePageCombo(BOOL rebuild) { (void)rebuild; }
+    // Rebuilds the "Work on Monitor" sub-menu at nPos of pMenu.
+    virtual void FillMonitorMenu(CMenu* pMenu, int nPos) { (void)pMenu; (void)nPos; }
 };
 
 // The meeting timer's display window (its object belongs to the tools
@@ -240,6 +259,11 @@ public:
     virtual CString GetNextGalleryImage(const CString& name) { (void)name; return CString(); }
     // The colour last chosen in the colour menu button of a command.
     virtual COLORREF GetPickedColour(UINT commandId) const { (void)commandId; return CLR_INVALID; }
+    // The text-format bar: shown near a text shape with its font, or hidden.
+    virtual void ShowFormatBar(BOOL show, POINT at, const CString& face, int size)
+    {
+        (void)show; (void)at; (void)face; (void)size;
+    }
 };
 
 extern IDrawToolBarLink* g_pDrawToolBarLink;

@@ -8,6 +8,7 @@
 #include "foundation/Monitors.h"
 #include "foundation/ShellOpen.h"
 #include "foundation/UiLanguage.h"
+#include "framework/BCGPSliderButton.h"
 #include "framework/DocTemplate.h"
 #include "framework/WinApp.h"
 #include "framework/WndMessages.h"
@@ -20,6 +21,7 @@
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/app/UpdateCheck.h"
 #include "whiteboard/app/WorkMonitor.h"
+#include "whiteboard/res/DrawToolBarRes.h"
 #include "whiteboard/res/FrameRes.h"
 
 #include <commctrl.h>
@@ -84,6 +86,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_MESSAGE(3025, &CMainFrame::OnUpdateNotice)
     ON_MESSAGE(1218, &CMainFrame::OnColorBar)
     ON_COMMAND(ID_SHOW_DRAW_TOOLBAR, &CMainFrame::OnShowDrawToolBar)
+    ON_COMMAND(ID_TRANSPARENCY_SLIDER, &CMainFrame::OnTransparencySlider)
     ON_COMMAND(ID_SCREEN_DRAW, &CMainFrame::OnScreenDraw)
     ON_COMMAND_RANGE(ID_MAGNIFIER, ID_CURTAIN, &CMainFrame::OnToolCommand)
     ON_COMMAND_RANGE(ID_BLANK_SCREEN, ID_BLANK_SCREEN, &CMainFrame::OnToolCommand)
@@ -139,6 +142,12 @@ CMainFrame::~CMainFrame()
 HWND CMainFrame::GetDrawToolBarWnd() const
 {
     return g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr;
+}
+
+void CMainFrame::ShowFormatBar(BOOL show, POINT at, const CString& face, int size)
+{
+    if (g_pDrawToolBarLink)
+        g_pDrawToolBarLink->ShowFormatBar(show, at, face, size);
 }
 
 HMENU CMainFrame::GetPopupMenu(int nPos)
@@ -546,6 +555,17 @@ void CMainFrame::OnShowDrawToolBar()
     ::ShowWindow(hBar, SW_SHOW);
     ::SetForegroundWindow(hBar);
     ::SetWindowPos(hBar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+// The drawing tool bar's transparency slider moved.
+void CMainFrame::OnTransparencySlider()
+{
+    const int nPos = CBCGPSliderButton::GetPos(ID_TRANSPARENCY_SLIDER);
+    if (nPos < 0)
+        return;
+    CCoreVantor::GetInstance().m_option.m_nTransparency = nPos;
+    if (g_pViewLink)
+        g_pViewLink->ApplyTransparency();
 }
 
 void CMainFrame::OnScreenDraw()

@@ -38,7 +38,7 @@ public:
     void UpdatePageCombo(BOOL bRefill) override;
     // Rebuilds the "Work on Monitor" sub-menu at nPos of pMenu: the primary
     // monitor as 34108, the others from 34109 on.
-    void FillMonitorMenu(CMenu* pMenu, int nPos);
+    void FillMonitorMenu(CMenu* pMenu, int nPos) override;
     // The monitor a command of the "Work on Monitor" menu stands for.
     HMONITOR MonitorOfCommand(UINT nID) const;
     CMenu& GetMainMenu() { return m_menuMain; }
@@ -61,6 +61,7 @@ public:
     // What the tools controller and the page view ask of the frame.
     HWND GetFrameWnd() const override { return m_hWnd; }
     HWND GetDrawToolBarWnd() const override;
+    void ShowFormatBar(BOOL show, POINT at, const CString& face, int size) override;
     HMENU GetPopupMenu(int nPos) override;
     BOOL IsFullScreenBoard() const override { return m_bFullScreen; }
     void ToggleFullScreen() override { OnFullScreen(); }
@@ -85,6 +86,7 @@ protected:
     afx_msg LRESULT OnColorBar(WPARAM wParam, LPARAM lParam);
 
     afx_msg void OnShowDrawToolBar();
+    afx_msg void OnTransparencySlider();
     afx_msg void OnScreenDraw();
     afx_msg void OnToolCommand(UINT nID);
     afx_msg void OnDrawToolBarCommand(UINT nID);

@@ -11,10 +11,13 @@
 #pragma once
 
 #include "engine/model/DefaultShapeStyle.h"
+#include "engine/model/FOValue.h"
 #include "engine/view/FOMultiPageView.h"
 #include "whiteboard/app/AppLinks.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class CExtDataModel;
 class CFOBaseEndObject;
@@ -79,7 +82,7 @@ public:
 
     // --- drawing tools (SkelvinViewTools.cpp) ---
     BOOL SelectDrawingTool(int index) override;
-    void ApplyPenSettings();
+    void ApplyPenSettings() override;
     static void ArrowStyleToLineEnds(int style, int& start, int& end);
     static CFOBaseEndObject* CreateLineEndObject(int index);
     void SetLineEndsFromPen(int index, const DefaultShapeStyle& style);
@@ -113,9 +116,11 @@ public:
     HDC GetFrozenScreenDC() override { return m_bScreenFrozen ? m_hScreenDC : nullptr; }
 
     // --- keys and selection styles (SkelvinViewKeys.cpp) ---
-    void ApplyColorToSelection();
-    void ApplyLineWidthToSelection();
-    void ApplyLineStyleToSelection();
+    void ApplyColorToSelection() override;
+    void ApplyLineWidthToSelection() override;
+    void ApplyLineStyleToSelection() override;
+    void SetSelectionFontFace(const CString& face) override;
+    void SetSelectionFontSize(int nPoints) override;
 
     // --- engine overrides ---
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -160,7 +165,9 @@ protected:
     void SyncToolbar();
     void DisableTip();
     void SetPenColourIndex(int index);
-    void ApplyToSelection(const std::function<void(CFODrawShape*)>& change);
+    // The property values a change gives one shape.
+    using ShapeValues = std::vector<std::pair<int, FO_VALUE>>;
+    void ApplyToSelection(const std::function<void(CFODrawShape*, ShapeValues&)>& change);
     void ChangeSelectionProperty(const FO_VALUE& value, int nPropId);
     void ToggleSelectionFlag(int nPropId);
     void CheckSelectionFlag(CCmdUI* pCmdUI, int nPropId);

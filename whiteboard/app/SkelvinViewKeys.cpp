@@ -3,7 +3,10 @@
 // reach for a tool bar.
 #include "whiteboard/app/SkelvinView.h"
 
+#include "engine/model/FOActionMacro.h"
 #include "engine/model/FODataModel.h"
+#include "engine/model/FOMultiPropActions.h"
+#include "engine/model/FOPropActions.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "foundation/UiLanguage.h"
@@ -327,52 +330,83 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 // --- colour, width and style of the selection ---
 
-void CSkelvinView::ApplyToSelection(const std::function<void(CFODrawShape*)>& change)
+void CSkelvinView::ApplyToSelection(const std::function<void(CFODrawShape*, ShapeValues&)>& change)
 {
-    if (m_nDisplayMode == DisplayHidden)
+    if (m_nDisplayMode == DisplayHidden || !m_pModel)
         return;
+    // Every change of every selected shape is one step on the undo list.
+    auto pMacro = std::make_unique<CFODirectActionMacro>(m_pModel);
+    std::vector<CFODrawShape*> changed;
     for (POSITION pos = GetSelection().GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = static_cast<CFODrawShape*>(GetSelection().GetNext(pos));
         if (!pShape || !pShape->GetDefaultProperty())
             continue;
-        change(pShape);
+        ShapeValues values;
+        change(pShape, values);
+        for (const auto& entry : values)
+        {
+            FO_VALUE current;
+            if (pShape->GetPropValue(current, entry.first) && current == entry.second)
+                continue;
+            if (CFOShapeAction* pAction = FONewShapeValueAction(m_pModel, pShape, entry.second, entry.first))
+                pMacro->AddAction(pAction);
+        }
+        changed.push_back(pShape);
+    }
+    if (!pMacro->GetActions().IsEmpty())
+    {
+        m_pModel->Do(std::move(pMacro));
+        m_pModel->SetModifiedFlag(TRUE);
+    }
+    // The shapes stay selected, so that the next pick changes them too.
+    if (GetSelection().IsEmpty())
+        for (CFODrawShape* pShape : changed)
+            AddToSelection(pShape);
+    for (CFODrawShape* pShape : changed)
+    {
+        pShape->ResetTrackPen();
         InvalidateShape(pShape);
     }
 }
 
 void CSkelvinView::ApplyColorToSelection()
 {
-    const COLORREF colour = Options().m_clrPen;
-    ApplyToSelection([&](CFODrawShape* pShape) {
-        CFOCompProperties* pRecord = pShape->GetDefaultProperty();
-        pRecord->SetPenColor(colour);
-        if (m_pModel)
-        {
-            FO_VALUE value;
-            FOSetColorValue(value, colour);
-            m_pModel->SetShapePropValue(pShape, P_ID_TEXT_COLOR, value);
-        }
-        pRecord->SetFillColor(colour);
+    const FO_VALUE colour = FOMakeColorValue(Options().m_clrPen);
+    ApplyToSelection([&](CFODrawShape*, ShapeValues& values) {
+        values.push_back({P_ID_PEN_COLOR, colour});
+        values.push_back({P_ID_TEXT_COLOR, colour});
+        values.push_back({P_ID_FILL_COLOR, colour});
     });
 }
 
 void CSkelvinView::ApplyLineWidthToSelection()
 {
     const int width = Options().m_nPenWidth;
-    ApplyToSelection([&](CFODrawShape* pShape) {
-        CFOCompProperties* pRecord = pShape->GetDefaultProperty();
-        pRecord->SetPenWidth(pRecord->GetPenWidth() > 10 ? width + 8 : width);
-        pShape->ResetTrackPen();
+    ApplyToSelection([&](CFODrawShape* pShape, ShapeValues& values) {
+        // Brush strokes keep their wider nib.
+        const int current = pShape->GetDefaultProperty()->GetPenWidth();
+        values.push_back({P_ID_PEN_WIDTH, FOMakeIntValue(current > 10 ? width + 8 : width)});
     });
 }
 
 void CSkelvinView::ApplyLineStyleToSelection()
 {
     const int style = Options().m_nLineStyle;
-    ApplyToSelection([&](CFODrawShape* pShape) {
-        CFOCompProperties* pRecord = pShape->GetDefaultProperty();
-        pShape->ResetTrackPen();
-        pRecord->SetPenStyle(pRecord->GetFillType() == 1 ? 0 : style);
+    ApplyToSelection([&](CFODrawShape* pShape, ShapeValues& values) {
+        const BOOL bFilled = pShape->GetDefaultProperty()->GetFillType() == 1;
+        values.push_back({P_ID_PEN_STYLE, FOMakeIntValue(bFilled ? 0 : style)});
     });
+}
+
+void CSkelvinView::SetSelectionFontFace(const CString& face)
+{
+    if (!face.IsEmpty())
+        ChangeSelectionProperty(FOMakeStringValue(face), P_ID_FONT_FACE);
+}
+
+void CSkelvinView::SetSelectionFontSize(int nPoints)
+{
+    if (nPoints >= 2)
+        ChangeSelectionProperty(FOMakeIntValue(nPoints), P_ID_FONT_SIZE);
 }

@@ -458,3 +458,25 @@ void CControlCenter::KeepToolWindowsOnTop()
     if (m_pArrow && m_pArrow->HasWindow())
         topmost(m_pArrow->GetSafeHwnd());
 }
+
+// --- what the drawing tool bar shows checked ---
+
+BOOL CControlCenter::HasSpotLightWindow() const
+{
+    return m_pSpotLight && m_pSpotLight->GetSafeHwnd() != nullptr;
+}
+
+BOOL CControlCenter::HasCurtainWindow() const
+{
+    return m_pCurtain && m_pCurtain->GetSafeHwnd() != nullptr;
+}
+
+BOOL CControlCenter::HasDesktopClockWindow() const
+{
+    return m_pDesktopClock && m_pDesktopClock->GetSafeHwnd() != nullptr;
+}
+
+BOOL CControlCenter::HasArrowWindow() const
+{
+    return m_pArrow && m_pArrow->GetSafeHwnd() != nullptr;
+}

@@ -125,6 +125,11 @@ public:
     SIZE GetWorkingMonitorSize() const override;
     int GetMode() const override { return m_nMode; }
     BOOL IsKeepTool() const override { return m_bKeepTool; }
+    void SetKeepTool(BOOL bKeep) override { m_bKeepTool = bKeep; }
+    BOOL HasSpotLightWindow() const override;
+    BOOL HasCurtainWindow() const override;
+    BOOL HasDesktopClockWindow() const override;
+    BOOL HasArrowWindow() const override;
 
     // The tool windows; null before CreateToolWindows and after vEnd.
     CSpotLightWnd* GetSpotLight() const { return m_pSpotLight; }

@@ -24,9 +24,9 @@ BOOL CALLBACK Collect(HWND hwnd, LPARAM lp)
         ::GetClassNameW(hwnd, cls, 16);
         if (wcscmp(cls, L"#32770") != 0 || !::IsWindowVisible(hwnd))
             return TRUE;
-        // The desk bar is a dialog too, but without a caption: it is not a
-        // box that waits for an answer.
-        if (QuorvinProcess::IsDeskBar(hwnd))
+        // The desk bar and the floating drawing tool bar are dialogs too,
+        // but no boxes that wait for an answer.
+        if (QuorvinProcess::IsDeskBar(hwnd) || (::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
             return TRUE;
     } else if (s->visible && !::IsWindowVisible(hwnd)) {
         return TRUE;
@@ -48,6 +48,32 @@ UINT InstanceSearchMessage()
 {
     static const UINT message = ::RegisterWindowMessageW(L"SKELVINFIND-46E5F037-5C31-4fbf-8265-2F0AA7A4A547");
     return message;
+}
+
+bool RunUnix(const std::wstring& arguments)
+{
+    std::wstring line = L"C:\\windows\\system32\\cmd.exe /c start /wait /unix " + arguments;
+    std::vector<wchar_t> buffer(line.begin(), line.end());
+    buffer.push_back(0);
+    STARTUPINFOW si = {sizeof(si)};
+    PROCESS_INFORMATION pi = {};
+    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
+                          &pi))
+        return false;
+    const bool ended = ::WaitForSingleObject(pi.hProcess, 10000) == WAIT_OBJECT_0;
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return ended;
+}
+
+bool HaveXdotool()
+{
+    return ::GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
+}
+
+bool Xdotool(const std::wstring& arguments)
+{
+    return RunUnix(L"/usr/bin/xdotool " + arguments);
 }
 
 CString WindowsPath(const char* unixPath)
@@ -143,6 +169,18 @@ bool QuorvinProcess::IsDeskBar(HWND hwnd)
     const LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE);
     return wcscmp(cls, L"#32770") == 0 && !(style & WS_CHILD) && (style & WS_CAPTION) != WS_CAPTION &&
            (style & WS_THICKFRAME);
+}
+
+HWND QuorvinProcess::WaitForDrawToolBar(DWORD timeoutMs) const
+{
+    const DWORD start = ::GetTickCount();
+    do {
+        for (HWND hwnd : WindowsOf(m_pi.dwProcessId, false, true))
+            if (::GetDlgItem(hwnd, kColourBarId) != nullptr)
+                return hwnd;
+        ::Sleep(50);
+    } while (::GetTickCount() - start < timeoutMs && IsRunning());
+    return nullptr;
 }
 
 DWORD QuorvinProcess::Exit(HWND frame)

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 class QuorvinProcess
@@ -31,6 +32,10 @@ public:
     // A message box (dialog) of this process, null when none shows within
     // timeoutMs.
     HWND WaitForDialog(DWORD timeoutMs = 10000) const;
+    // The floating drawing tool bar (the window holding the colour bar),
+    // null when none shows within timeoutMs.
+    HWND WaitForDrawToolBar(DWORD timeoutMs = 10000) const;
+    static const int kColourBarId = 1218;
     // Every top-level window of the process that is visible.
     std::vector<HWND> VisibleWindows() const;
     // The desk bar: the one captionless, sizable top-level dialog.
@@ -46,5 +51,10 @@ private:
 
 // The search message the running instance answers.
 UINT InstanceSearchMessage();
+// Runs a program of the X side (xdotool, import) and waits for its end.
+bool RunUnix(const std::wstring& arguments);
+// Real input on the X display, when xdotool is there.
+bool HaveXdotool();
+bool Xdotool(const std::wstring& arguments);
 // Windows path of a path the build gives in Unix form.
 CString WindowsPath(const char* unixPath);

@@ -27,33 +27,6 @@ bool Exists(const CString& path)
     return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool HaveXdotool()
-{
-    return Exists(L"Z:\\usr\\bin\\xdotool");
-}
-
-// Runs a program of the X side (xdotool, import) and waits for its end.
-bool RunUnix(const std::wstring& arguments)
-{
-    std::wstring line = L"C:\\windows\\system32\\cmd.exe /c start /wait /unix " + arguments;
-    std::vector<wchar_t> buffer(line.begin(), line.end());
-    buffer.push_back(0);
-    STARTUPINFOW si = {sizeof(si)};
-    PROCESS_INFORMATION pi = {};
-    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
-                          &pi))
-        return false;
-    const bool ended = ::WaitForSingleObject(pi.hProcess, 10000) == WAIT_OBJECT_0;
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
-    return ended;
-}
-
-bool Xdotool(const std::wstring& arguments)
-{
-    return RunUnix(L"/usr/bin/xdotool " + arguments);
-}
-
 std::wstring Num(int n)
 {
     return std::to_wstring(n);

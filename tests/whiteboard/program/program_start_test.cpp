@@ -99,15 +99,14 @@ TEST_F(QuorvinStart, FirstStartMakesThreePagesAndWritesThemOnlyAtExit)
     ASSERT_TRUE(quorvin.Start(exe));
     HWND frame = quorvin.WaitForFrame();
     ASSERT_NE(nullptr, frame);
-    // Hidden until the presenter draws or opens a board; only the desk bar
-    // shows; nothing written yet.
+    // Hidden until the presenter draws or opens a board; the drawing tool bar
+    // shows, and the desk bar until its first deactivation hides it at its
+    // edge; nothing written yet.
     EXPECT_FALSE(::IsWindowVisible(frame));
-    int deskBars = 0;
-    for (HWND h : quorvin.VisibleWindows()) {
-        EXPECT_TRUE(QuorvinProcess::IsDeskBar(h));
-        deskBars += QuorvinProcess::IsDeskBar(h) ? 1 : 0;
-    }
-    EXPECT_EQ(1, deskBars);
+    HWND toolBar = quorvin.WaitForDrawToolBar();
+    EXPECT_NE(nullptr, toolBar);
+    for (HWND h : quorvin.VisibleWindows())
+        EXPECT_TRUE(h == toolBar || QuorvinProcess::IsDeskBar(h));
     EXPECT_FALSE(Exists(Profile()));
     EXPECT_FALSE(Exists(Options()));
 

@@ -1,0 +1,564 @@
+#include "framework/BCGPToolBar.h"
+
+#include "framework/Archive.h"
+#include "framework/DC.h"
+#include "framework/ResourceHandle.h"
+#include "framework/WinApp.h"
+
+#include <algorithm>
+#include <commctrl.h>
+
+namespace {
+
+const int kImageSize = 16;
+const int kButtonWidth = 23;
+const int kButtonHeight = 22;
+const int kSeparatorSize = 8;
+
+// The bars of this thread, for the buttons that keep their copies alike.
+std::vector<CBCGPToolBar*>& LiveBars()
+{
+    static thread_local std::vector<CBCGPToolBar*> bars;
+    return bars;
+}
+
+// The text after the line break of a command's string ("prompt\ntip").
+CString TipText(UINT nID)
+{
+    CString text;
+    if (!text.LoadString(nID))
+        return text;
+    const int nBreak = text.Find(L'\n');
+    return nBreak < 0 ? text : text.Mid(nBreak + 1);
+}
+
+} // namespace
+
+// --- buttons ---
+
+IMPLEMENT_SERIAL(CBCGPToolbarButton, CObject, 1)
+
+CBCGPToolbarButton::CBCGPToolbarButton() : CBCGPToolbarButton(0, -1) {}
+
+CBCGPToolbarButton::CBCGPToolbarButton(UINT nID, int iImage)
+    : m_nID(nID), m_iImage(iImage), m_rect(), m_bVisible(TRUE), m_bEnabled(TRUE), m_bChecked(FALSE),
+      m_pToolBar(nullptr)
+{
+}
+
+CBCGPToolbarButton::~CBCGPToolbarButton() = default;
+
+void CBCGPToolbarButton::CopyFrom(const CBCGPToolbarButton& src)
+{
+    m_nID = src.m_nID;
+    m_iImage = src.m_iImage;
+    m_bVisible = src.m_bVisible;
+}
+
+void CBCGPToolbarButton::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nID << m_iImage << m_bVisible;
+    } else {
+        ar >> m_nID >> m_iImage >> m_bVisible;
+    }
+}
+
+void CBCGPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, HIMAGELIST hImages, BOOL bHorz, BOOL bHot,
+                                BOOL bPressed)
+{
+    (void)bHorz;
+    HDC hdc = pDC->GetSafeHdc();
+    if (IsSeparator()) {
+        CRect line = rect;
+        if (rect.Width() > rect.Height()) {
+            line.top = line.bottom = rect.CenterPoint().y;
+            line.bottom += 2;
+            line.DeflateRect(2, 0);
+        } else {
+            line.left = line.right = rect.CenterPoint().x;
+            line.right += 2;
+            line.DeflateRect(0, 2);
+        }
+        ::DrawEdge(hdc, &line, EDGE_ETCHED, rect.Width() > rect.Height() ? BF_TOP : BF_LEFT);
+        return;
+    }
+    CRect face = rect;
+    if (m_bChecked || bPressed) {
+        ::FillRect(hdc, &face, ::GetSysColorBrush(COLOR_3DLIGHT));
+        ::DrawEdge(hdc, &face, BDR_SUNKENOUTER, BF_RECT);
+    } else if (bHot && m_bEnabled) {
+        ::DrawEdge(hdc, &face, BDR_RAISEDINNER, BF_RECT);
+    }
+    if (hImages && m_iImage >= 0) {
+        const int x = face.left + (face.Width() - kImageSize) / 2 + (bPressed ? 1 : 0);
+        const int y = face.top + (face.Height() - kImageSize) / 2 + (bPressed ? 1 : 0);
+        if (m_bEnabled) {
+            ImageList_Draw(hImages, m_iImage, hdc, x, y, ILD_TRANSPARENT);
+        } else {
+            IMAGELISTDRAWPARAMS params = {};
+            params.cbSize = sizeof params;
+            params.himl = hImages;
+            params.i = m_iImage;
+            params.hdcDst = hdc;
+            params.x = x;
+            params.y = y;
+            params.rgbBk = CLR_NONE;
+            params.rgbFg = CLR_NONE;
+            params.fStyle = ILD_TRANSPARENT;
+            params.fState = ILS_SATURATE;
+            ImageList_DrawIndirect(&params);
+        }
+    }
+}
+
+SIZE CBCGPToolbarButton::OnCalculateSize(CDC* pDC, SIZE sizeDefault, BOOL bHorz)
+{
+    (void)pDC;
+    if (!m_bVisible)
+        return SIZE{0, 0};
+    if (IsSeparator())
+        return bHorz ? SIZE{kSeparatorSize, sizeDefault.cy} : SIZE{sizeDefault.cx, kSeparatorSize};
+    return sizeDefault;
+}
+
+IMPLEMENT_DYNAMIC(CBCGPToolbarMenuButton, CBCGPToolbarButton)
+
+CBCGPToolbarMenuButton::CBCGPToolbarMenuButton(UINT nID, HMENU hMenu, int iImage, BOOL bDefaultCommand)
+    : CBCGPToolbarButton(nID, iImage), m_hMenu(hMenu), m_bDefaultCommand(bDefaultCommand)
+{
+}
+
+CBCGPToolbarMenuButton::~CBCGPToolbarMenuButton()
+{
+    if (m_hMenu)
+        ::DestroyMenu(m_hMenu);
+}
+
+void CBCGPToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, HIMAGELIST hImages, BOOL bHorz, BOOL bHot,
+                                    BOOL bPressed)
+{
+    CRect face = rect;
+    face.right -= kArrowWidth;
+    CBCGPToolbarButton::OnDraw(pDC, face, hImages, bHorz, bHot, bPressed);
+    // The drop arrow: a small black triangle right of the image.
+    HDC hdc = pDC->GetSafeHdc();
+    const int cx = rect.right - kArrowWidth / 2 - 1, cy = rect.CenterPoint().y;
+    for (int i = 0; i < 3; ++i) {
+        ::MoveToEx(hdc, cx - 2 + i, cy - 1 + i, nullptr);
+        ::LineTo(hdc, cx + 3 - i, cy - 1 + i);
+    }
+}
+
+SIZE CBCGPToolbarMenuButton::OnCalculateSize(CDC* pDC, SIZE sizeDefault, BOOL bHorz)
+{
+    SIZE size = CBCGPToolbarButton::OnCalculateSize(pDC, sizeDefault, bHorz);
+    if (m_bVisible)
+        size.cx += kArrowWidth;
+    return size;
+}
+
+// --- the bar ---
+
+IMPLEMENT_DYNAMIC(CBCGPToolBar, CWnd)
+
+CBCGPToolBar::CBCGPToolBar()
+    : m_hImages(nullptr), m_hHotImages(nullptr), m_dwBarStyle(CBRS_ALIGN_TOP), m_rcBorders(1, 1, 1, 1),
+      m_bRouteViaFrame(FALSE), m_bLocked(FALSE), m_nHot(-1), m_nPressed(-1)
+{
+    LiveBars().push_back(this);
+}
+
+CBCGPToolBar::~CBCGPToolBar()
+{
+    if (m_hWnd)
+        DestroyWindow();
+    auto& bars = LiveBars();
+    bars.erase(std::remove(bars.begin(), bars.end(), this), bars.end());
+    for (CBCGPToolbarButton* pButton : m_buttons)
+        delete pButton;
+    if (m_hImages)
+        ImageList_Destroy(m_hImages);
+    if (m_hHotImages)
+        ImageList_Destroy(m_hHotImages);
+}
+
+void CBCGPToolBar::PostNcDestroy()
+{
+    // The bar object belongs to its host, which deletes it.
+}
+
+BOOL CBCGPToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID)
+{
+    (void)dwCtrlStyle;
+    m_dwBarStyle = dwStyle & (CBRS_ALIGN_ANY | CBRS_BORDER_ANY | CBRS_TOOLTIPS | CBRS_SIZE_DYNAMIC | CBRS_GRIPPER);
+    m_rcBorders = rcBorders;
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
+    if (!CWnd::CreateEx(0, lpszClass, L"", (dwStyle & (WS_CHILD | WS_VISIBLE)) | WS_CHILD | WS_CLIPCHILDREN,
+                        CRect(0, 0, 0, 0), pParentWnd, nID))
+        return FALSE;
+    if (m_dwBarStyle & CBRS_TOOLTIPS) {
+        if (m_toolTip.Create(this))
+            m_toolTip.Activate(TRUE);
+    }
+    return TRUE;
+}
+
+BOOL CBCGPToolBar::LoadButtons(const UINT* pIDs, int nCount, UINT uiBitmapResID, UINT uiHotResID, BOOL bLocked)
+{
+    const HINSTANCE hInst = AfxGetResourceHandle();
+    HIMAGELIST hImages = ImageList_LoadImageW(hInst, MAKEINTRESOURCEW(uiBitmapResID), kImageSize, 0,
+                                              RGB(192, 192, 192), IMAGE_BITMAP, LR_CREATEDIBSECTION);
+    if (hImages == nullptr)
+        return FALSE;
+    if (m_hImages)
+        ImageList_Destroy(m_hImages);
+    m_hImages = hImages;
+    if (m_hHotImages) {
+        ImageList_Destroy(m_hHotImages);
+        m_hHotImages = nullptr;
+    }
+    if (uiHotResID != 0) {
+        m_hHotImages = ImageList_LoadImageW(hInst, MAKEINTRESOURCEW(uiHotResID), kImageSize, 0, RGB(192, 192, 192),
+                                            IMAGE_BITMAP, LR_CREATEDIBSECTION);
+        if (m_hHotImages == nullptr)
+            return FALSE;
+    }
+    m_bLocked = bLocked;
+    for (CBCGPToolbarButton* pButton : m_buttons)
+        delete pButton;
+    m_buttons.clear();
+    int iImage = 0;
+    for (int i = 0; i < nCount; ++i) {
+        CBCGPToolbarButton* pButton = new CBCGPToolbarButton(pIDs[i], pIDs[i] ? iImage++ : -1);
+        pButton->m_pToolBar = this;
+        m_buttons.push_back(pButton);
+    }
+    AdjustLayout();
+    return TRUE;
+}
+
+int CBCGPToolBar::ReplaceButton(UINT nID, CBCGPToolbarButton* pButton)
+{
+    int nReplaced = 0;
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        if (m_buttons[i]->m_nID != nID || m_buttons[i] == pButton)
+            continue;
+        if (pButton->m_iImage < 0)
+            pButton->m_iImage = m_buttons[i]->m_iImage;
+        m_buttons[i]->OnChangeParentWnd(nullptr);
+        delete m_buttons[i];
+        m_buttons[i] = pButton;
+        pButton->m_pToolBar = this;
+        ++nReplaced;
+        break;
+    }
+    if (nReplaced == 0) {
+        delete pButton;
+        return 0;
+    }
+    AdjustLayout();
+    pButton->OnChangeParentWnd(this);
+    pButton->OnMove();
+    return nReplaced;
+}
+
+CBCGPToolbarButton* CBCGPToolBar::GetButton(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? m_buttons[static_cast<size_t>(nIndex)] : nullptr;
+}
+
+int CBCGPToolBar::CommandToIndex(UINT nID) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_buttons[static_cast<size_t>(i)]->m_nID == nID)
+            return i;
+    return -1;
+}
+
+void CBCGPToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    const CBCGPToolbarButton* pButton = GetButton(nIndex);
+    *lpRect = pButton ? static_cast<RECT>(pButton->m_rect) : RECT{0, 0, 0, 0};
+}
+
+int CBCGPToolBar::HitTest(CPoint point) const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        const CBCGPToolbarButton* pButton = m_buttons[static_cast<size_t>(i)];
+        if (pButton->m_bVisible && !pButton->IsSeparator() && pButton->m_rect.PtInRect(point))
+            return i;
+    }
+    return -1;
+}
+
+void CBCGPToolBar::SetBarStyle(DWORD dwStyle)
+{
+    m_dwBarStyle = dwStyle;
+    AdjustLayout();
+}
+
+CSize CBCGPToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+{
+    (void)bStretch;
+    CClientDC dc(this);
+    int along = 0, across = bHorz ? kButtonHeight : kButtonWidth;
+    for (CBCGPToolbarButton* pButton : m_buttons) {
+        const SIZE size = pButton->OnCalculateSize(&dc, SIZE{kButtonWidth, kButtonHeight}, bHorz);
+        along += bHorz ? size.cx : size.cy;
+        across = std::max<int>(across, static_cast<int>(bHorz ? size.cy : size.cx));
+    }
+    const int cx = bHorz ? along : across, cy = bHorz ? across : along;
+    return CSize(cx + m_rcBorders.left + m_rcBorders.right, cy + m_rcBorders.top + m_rcBorders.bottom);
+}
+
+void CBCGPToolBar::AdjustLayout()
+{
+    if (m_hWnd == nullptr)
+        return;
+    const BOOL bHorz = IsHorizontal();
+    const CSize whole = CalcFixedLayout(FALSE, bHorz);
+    CClientDC dc(this);
+    int pos = bHorz ? m_rcBorders.left : m_rcBorders.top;
+    for (CBCGPToolbarButton* pButton : m_buttons) {
+        const SIZE size = pButton->OnCalculateSize(&dc, SIZE{kButtonWidth, kButtonHeight}, bHorz);
+        if (bHorz) {
+            const int across = whole.cy - m_rcBorders.top - m_rcBorders.bottom;
+            pButton->m_rect.SetRect(pos, m_rcBorders.top, pos + size.cx, m_rcBorders.top + across);
+            pos += size.cx;
+        } else {
+            const int across = whole.cx - m_rcBorders.left - m_rcBorders.right;
+            pButton->m_rect.SetRect(m_rcBorders.left, pos, m_rcBorders.left + across, pos + size.cy);
+            pos += size.cy;
+        }
+        pButton->OnMove();
+    }
+    UpdateToolTips();
+    Invalidate();
+}
+
+void CBCGPToolBar::UpdateToolTips()
+{
+    if (m_toolTip.m_hWnd == nullptr)
+        return;
+    while (m_toolTip.GetToolCount() > 0) {
+        TOOLINFOW ti = {};
+        ti.cbSize = sizeof ti;
+        if (!m_toolTip.SendMessage(TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&ti)))
+            break;
+        m_toolTip.SendMessage(TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+    for (CBCGPToolbarButton* pButton : m_buttons) {
+        if (pButton->IsSeparator() || pButton->GetHwnd() != nullptr)
+            continue;
+        const CString tip = TipText(pButton->m_nID);
+        if (!tip.IsEmpty())
+            m_toolTip.AddTool(this, tip, &pButton->m_rect, pButton->m_nID);
+    }
+}
+
+CWnd* CBCGPToolBar::GetCommandOwner() const
+{
+    if (m_bRouteViaFrame) {
+        if (CWnd* pTop = GetTopLevelParent())
+            return pTop;
+    }
+    return GetOwner();
+}
+
+void CBCGPToolBar::SendCommand(UINT nID)
+{
+    CWnd* pOwner = GetCommandOwner();
+    if (pOwner && pOwner->GetSafeHwnd())
+        pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+}
+
+void CBCGPToolBar::ClickButton(int nIndex)
+{
+    const CBCGPToolbarButton* pButton = GetButton(nIndex);
+    if (pButton && !pButton->IsSeparator() && pButton->m_bEnabled)
+        SendCommand(pButton->m_nID);
+}
+
+namespace {
+
+// The state an update handler gives one button.
+class CToolbarCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override
+    {
+        m_bEnableChanged = TRUE;
+        m_bEnabled = bOn;
+    }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    void SetRadio(BOOL bOn) override { m_nCheck = bOn ? 1 : 0; }
+    void SetText(LPCTSTR) override {}
+    BOOL m_bEnabled = TRUE;
+    int m_nCheck = 0;
+};
+
+} // namespace
+
+void CBCGPToolBar::UpdateButtons(BOOL bDisableIfNoHndler)
+{
+    CWnd* pOwner = GetCommandOwner();
+    if (pOwner == nullptr)
+        return;
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        CBCGPToolbarButton* pButton = m_buttons[i];
+        if (pButton->IsSeparator())
+            continue;
+        CToolbarCmdUI state;
+        state.m_nID = pButton->m_nID;
+        state.m_nIndex = static_cast<UINT>(i);
+        state.m_nIndexMax = static_cast<UINT>(m_buttons.size());
+        state.m_pOther = this;
+        state.DoUpdate(pOwner, bDisableIfNoHndler);
+        const BOOL bChecked = state.m_nCheck != 0;
+        if (state.m_bEnabled != pButton->m_bEnabled || bChecked != pButton->m_bChecked) {
+            pButton->m_bEnabled = state.m_bEnabled;
+            pButton->m_bChecked = bChecked;
+            if (HWND hCarried = pButton->GetHwnd())
+                ::EnableWindow(hCarried, state.m_bEnabled);
+            InvalidateRect(&pButton->m_rect, TRUE);
+        }
+    }
+}
+
+std::vector<CBCGPToolbarButton*> CBCGPToolBar::GetCommandButtons(UINT nID)
+{
+    std::vector<CBCGPToolbarButton*> found;
+    for (CBCGPToolBar* pBar : LiveBars())
+        for (CBCGPToolbarButton* pButton : pBar->m_buttons)
+            if (pButton->m_nID == nID)
+                found.push_back(pButton);
+    return found;
+}
+
+void CBCGPToolBar::DropMenu(int nIndex)
+{
+    CBCGPToolbarButton* pButton = GetButton(nIndex);
+    HMENU hMenu = pButton ? pButton->GetDropMenu() : nullptr;
+    if (hMenu == nullptr)
+        return;
+    CRect rc = pButton->m_rect;
+    ClientToScreen(&rc);
+    m_nPressed = nIndex;
+    InvalidateRect(&pButton->m_rect, TRUE);
+    const UINT nCmd = static_cast<UINT>(::TrackPopupMenu(hMenu, TPM_LEFTALIGN | TPM_RETURNCMD | TPM_LEFTBUTTON,
+                                                         rc.left, rc.bottom, 0, m_hWnd, nullptr));
+    m_nPressed = -1;
+    if (::IsWindow(m_hWnd))
+        Invalidate();
+    if (nCmd != 0)
+        SendCommand(nCmd);
+}
+
+void CBCGPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    (void)nFlags;
+    const int nIndex = HitTest(point);
+    CBCGPToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr || !pButton->m_bEnabled || pButton->GetHwnd())
+        return;
+    const BOOL bArrow = pButton->GetDropMenu() &&
+                        (!pButton->HasDefaultCommand() ||
+                         point.x >= pButton->m_rect.right - CBCGPToolbarMenuButton::kArrowWidth);
+    if (bArrow) {
+        DropMenu(nIndex);
+        return;
+    }
+    m_nPressed = nIndex;
+    SetCapture();
+    InvalidateRect(&pButton->m_rect, TRUE);
+}
+
+void CBCGPToolBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    (void)nFlags;
+    const int nPressed = m_nPressed;
+    if (nPressed < 0)
+        return;
+    m_nPressed = -1;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    if (CBCGPToolbarButton* pButton = GetButton(nPressed))
+        InvalidateRect(&pButton->m_rect, TRUE);
+    if (HitTest(point) == nPressed)
+        ClickButton(nPressed);
+}
+
+void CBCGPToolBar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    (void)nFlags;
+    const int nHot = HitTest(point);
+    if (nHot == m_nHot)
+        return;
+    if (CBCGPToolbarButton* pOld = GetButton(m_nHot))
+        InvalidateRect(&pOld->m_rect, TRUE);
+    m_nHot = nHot;
+    if (CBCGPToolbarButton* pNew = GetButton(m_nHot))
+        InvalidateRect(&pNew->m_rect, TRUE);
+    TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&track);
+}
+
+void CBCGPToolBar::OnPaint()
+{
+    PAINTSTRUCT ps;
+    HDC hdc = ::BeginPaint(m_hWnd, &ps);
+    CDC* pDC = CDC::FromHandle(hdc);
+    CRect client;
+    GetClientRect(&client);
+    ::FillRect(hdc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+    const BOOL bHorz = IsHorizontal();
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        CBCGPToolbarButton* pButton = m_buttons[i];
+        if (!pButton->m_bVisible || pButton->GetHwnd())
+            continue;
+        const BOOL bHot = static_cast<int>(i) == m_nHot;
+        HIMAGELIST hImages = bHot && m_hHotImages ? m_hHotImages : m_hImages;
+        pButton->OnDraw(pDC, pButton->m_rect, hImages, bHorz, bHot, static_cast<int>(i) == m_nPressed);
+    }
+    ::EndPaint(m_hWnd, &ps);
+}
+
+LRESULT CBCGPToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    m_toolTip.RelayMouseMessage(m_hWnd, message, wParam, lParam);
+    const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    switch (message) {
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnLButtonDown(static_cast<UINT>(wParam), point);
+        return 0;
+    case WM_LBUTTONUP:
+        OnLButtonUp(static_cast<UINT>(wParam), point);
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(static_cast<UINT>(wParam), point);
+        return 0;
+    case WM_MOUSELEAVE:
+        OnMouseMove(0, CPoint(-1, -1));
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (m_nPressed >= 0 && reinterpret_cast<HWND>(lParam) != m_hWnd) {
+            m_nPressed = -1;
+            Invalidate();
+        }
+        break;
+    case WM_IDLEUPDATECMDUI:
+        if (IsWindowVisible())
+            UpdateButtons(static_cast<BOOL>(wParam));
+        return 0;
+    default:
+        break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,162 @@
+// The least tool-bar kit the programs need: a flat row (or column) of image
+// buttons in any host window. Buttons are objects, so one can drop a menu or
+// carry a control (a slider) in its place. A click sends the button's
+// command to the bar's owner, and at idle time the owner's update handlers
+// decide which buttons are enabled and checked.
+#pragma once
+
+#include "framework/CmdUI.h"
+#include "framework/CommonControls.h"
+#include "framework/Wnd.h"
+
+#include <vector>
+
+class CArchive;
+class CBCGPToolBar;
+
+// Bar styles: where the bar is aligned (left or right = a vertical bar) and
+// which borders it draws.
+#define CBRS_BORDER_LEFT 0x0100L
+#define CBRS_BORDER_TOP 0x0200L
+#define CBRS_BORDER_RIGHT 0x0400L
+#define CBRS_BORDER_BOTTOM 0x0800L
+#define CBRS_BORDER_ANY 0x0F00L
+#define CBRS_ALIGN_LEFT 0x1000L
+#define CBRS_ALIGN_TOP 0x2000L
+#define CBRS_ALIGN_RIGHT 0x4000L
+#define CBRS_ALIGN_BOTTOM 0x8000L
+#define CBRS_ALIGN_ANY 0xF000L
+#define CBRS_TOOLTIPS 0x0010L
+#define CBRS_SIZE_DYNAMIC 0x0040L
+#define CBRS_GRIPPER 0x00400000L
+
+class CBCGPToolbarButton : public CObject
+{
+    DECLARE_SERIAL(CBCGPToolbarButton)
+public:
+    CBCGPToolbarButton();
+    CBCGPToolbarButton(UINT nID, int iImage);
+    ~CBCGPToolbarButton() override;
+
+    // The bar's own button data: command and image.
+    virtual void CopyFrom(const CBCGPToolbarButton& src);
+    void Serialize(CArchive& ar) override;
+    // Draws the face; a button that carries a window draws nothing.
+    virtual void OnDraw(CDC* pDC, const CRect& rect, HIMAGELIST hImages, BOOL bHorz, BOOL bHot, BOOL bPressed);
+    // The button's size on a bar of that direction.
+    virtual SIZE OnCalculateSize(CDC* pDC, SIZE sizeDefault, BOOL bHorz);
+    // The bar the button now lives on (null when it leaves).
+    virtual void OnChangeParentWnd(CWnd* pWndParent) { (void)pWndParent; }
+    virtual void OnMove() {}
+    virtual void OnSize(int iSize) { (void)iSize; }
+    // The window the button carries, or null.
+    virtual HWND GetHwnd() { return nullptr; }
+    virtual void OnShow(BOOL bShow) { (void)bShow; }
+    // The menu a drop-down button shows, or null; the bar keeps no copy.
+    virtual HMENU GetDropMenu() const { return nullptr; }
+    // A click on the face runs the command; FALSE: it only drops the menu.
+    virtual BOOL HasDefaultCommand() const { return TRUE; }
+
+    BOOL IsSeparator() const { return m_nID == 0; }
+
+    UINT m_nID;
+    int m_iImage;
+    CRect m_rect; // in the bar's client coordinates
+    BOOL m_bVisible;
+    BOOL m_bEnabled;
+    BOOL m_bChecked;
+    CBCGPToolBar* m_pToolBar; // the bar holding it, or null
+};
+
+// A button whose arrow (or whole face, without a default command) drops a
+// menu; the chosen item goes to the bar's owner as a command.
+class CBCGPToolbarMenuButton : public CBCGPToolbarButton
+{
+    DECLARE_DYNAMIC(CBCGPToolbarMenuButton)
+public:
+    // hMenu: the pop-up, owned by the button from now on.
+    CBCGPToolbarMenuButton(UINT nID, HMENU hMenu, int iImage, BOOL bDefaultCommand);
+    ~CBCGPToolbarMenuButton() override;
+
+    void OnDraw(CDC* pDC, const CRect& rect, HIMAGELIST hImages, BOOL bHorz, BOOL bHot, BOOL bPressed) override;
+    SIZE OnCalculateSize(CDC* pDC, SIZE sizeDefault, BOOL bHorz) override;
+    HMENU GetDropMenu() const override { return m_hMenu; }
+    BOOL HasDefaultCommand() const override { return m_bDefaultCommand; }
+
+    static const int kArrowWidth = 11;
+
+private:
+    HMENU m_hMenu;
+    BOOL m_bDefaultCommand;
+};
+
+class CBCGPToolBar : public CWnd
+{
+    DECLARE_DYNAMIC(CBCGPToolBar)
+public:
+    CBCGPToolBar();
+    ~CBCGPToolBar() override;
+
+    using CWnd::CreateEx;
+    // A child window of pParentWnd with the bar styles of dwStyle (the
+    // window bits of dwStyle are taken as they are) and the control id.
+    virtual BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID);
+
+    // The buttons in order (0 a separator), with images of 16 x 16 taken in
+    // turn from the bitmap resource; the hot image is used while the mouse
+    // is over a button. FALSE when a bitmap cannot be loaded.
+    BOOL LoadButtons(const UINT* pIDs, int nCount, UINT uiBitmapResID, UINT uiHotResID, BOOL bLocked);
+    // Puts pButton (now owned by the bar) in the place of every button with
+    // that command; the number of buttons replaced.
+    int ReplaceButton(UINT nID, CBCGPToolbarButton* pButton);
+
+    int GetCount() const { return static_cast<int>(m_buttons.size()); }
+    CBCGPToolbarButton* GetButton(int nIndex) const;
+    int CommandToIndex(UINT nID) const;
+    void GetItemRect(int nIndex, LPRECT lpRect) const;
+    // The button under a client point, or -1.
+    int HitTest(CPoint point) const;
+
+    DWORD GetBarStyle() const { return m_dwBarStyle; }
+    void SetBarStyle(DWORD dwStyle);
+    BOOL IsHorizontal() const { return (m_dwBarStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) == 0; }
+    // The size the bar needs to show every button in its direction.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+    // Places the buttons for the current direction and the carried windows.
+    void AdjustLayout();
+
+    // Where commands and update requests go: the owner (SetOwner), else
+    // the parent window.
+    CWnd* GetCommandOwner() const;
+    // TRUE: commands go to the top-level frame instead of the owner.
+    void SetRouteCommandsViaFrame(BOOL bValue) { m_bRouteViaFrame = bValue; }
+    // Asks the owner for every button's state and repaints what changed.
+    void UpdateButtons(BOOL bDisableIfNoHndler);
+    // Sends the command of button nIndex, as a click does.
+    void ClickButton(int nIndex);
+
+    // Every button with the command on every bar of this thread.
+    static std::vector<CBCGPToolbarButton*> GetCommandButtons(UINT nID);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+    virtual void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnPaint();
+    void DropMenu(int nIndex);
+    void UpdateToolTips();
+    void SendCommand(UINT nID);
+
+    std::vector<CBCGPToolbarButton*> m_buttons; // owned
+    HIMAGELIST m_hImages;
+    HIMAGELIST m_hHotImages;
+    DWORD m_dwBarStyle;
+    CRect m_rcBorders;
+    BOOL m_bRouteViaFrame;
+    BOOL m_bLocked;
+    int m_nHot;
+    int m_nPressed;
+    CToolTipCtrl m_toolTip;
+};

@@ -1,0 +1,221 @@
+// The tool-bar kit in real windows: buttons clicked with mouse messages send
+// their command to the owner and follow its update handlers; the colour bar
+// picks the clicked cell; slider buttons on two bars share one value and
+// tell the frame once per change.
+#include "WindowTestSupport.h"
+
+#include "MemoryArchive.h"
+#include "framework/BCGPColorBar.h"
+#include "framework/BCGPSliderButton.h"
+#include "framework/BCGPToolBar.h"
+#include "framework/FrameWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const UINT kStrip = 3101;
+const UINT kFirst = 3201, kSecond = 3202, kThird = 3203, kSlider = 3204;
+
+// A frame that records the commands it gets and disables kSecond.
+class KitFrame : public CFrameWnd
+{
+public:
+    std::vector<UINT> commands;
+    BOOL secondEnabled = FALSE;
+    BOOL firstChecked = TRUE;
+
+    void OnCommandRange(UINT nID) { commands.push_back(nID); }
+    void OnUpdateFirst(CCmdUI* pCmdUI) { pCmdUI->SetCheck(firstChecked ? 1 : 0); }
+    void OnUpdateSecond(CCmdUI* pCmdUI) { pCmdUI->Enable(secondEnabled); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(KitFrame, CFrameWnd)
+    ON_COMMAND_RANGE(3201, 3204, &KitFrame::OnCommandRange)
+    ON_UPDATE_COMMAND_UI(3201, &KitFrame::OnUpdateFirst)
+    ON_UPDATE_COMMAND_UI(3202, &KitFrame::OnUpdateSecond)
+END_MESSAGE_MAP()
+
+class ToolBarKit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pFrame = new KitFrame;
+        ASSERT_TRUE(m_pFrame->CreateEx(0, AfxRegisterWndClass(0), L"kit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400,
+                                       200, nullptr, nullptr));
+    }
+    void TearDown() override
+    {
+        m_bars.clear();
+        m_pFrame->DestroyWindow();
+    }
+
+    CBCGPToolBar& NewBar(std::vector<UINT> ids)
+    {
+        m_bars.push_back(std::make_unique<CBCGPToolBar>());
+        CBCGPToolBar& bar = *m_bars.back();
+        EXPECT_TRUE(bar.CreateEx(m_pFrame, 0, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS,
+                                 CRect(1, 1, 1, 1), 100 + static_cast<UINT>(m_bars.size())));
+        EXPECT_TRUE(bar.LoadButtons(ids.data(), static_cast<int>(ids.size()), kStrip, 0, TRUE));
+        const CSize size = bar.CalcFixedLayout(FALSE, TRUE);
+        bar.SetWindowPos(nullptr, 0, static_cast<int>(m_bars.size() - 1) * 40, size.cx, size.cy, SWP_NOZORDER);
+        return bar;
+    }
+
+    static void Click(CWnd& wnd, CPoint pt)
+    {
+        wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        wnd.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    }
+    static CPoint Centre(CBCGPToolBar& bar, int nIndex)
+    {
+        CRect rc;
+        bar.GetItemRect(nIndex, &rc);
+        return rc.CenterPoint();
+    }
+
+    KitFrame* m_pFrame = nullptr;
+    std::vector<std::unique_ptr<CBCGPToolBar>> m_bars;
+};
+
+TEST_F(ToolBarKit, ButtonsSendTheirCommandAndFollowTheUpdateHandlers)
+{
+    CBCGPToolBar& bar = NewBar({kFirst, 0, kSecond, kThird});
+    EXPECT_EQ(4, bar.GetCount());
+    EXPECT_EQ(2, bar.CommandToIndex(kSecond));
+    // Three buttons of 23 and a separator of 8, inside 1-pixel borders.
+    EXPECT_EQ(CSize(3 * 23 + 8 + 2, 24), bar.CalcFixedLayout(FALSE, TRUE));
+    EXPECT_EQ(CSize(25, 3 * 22 + 8 + 2), bar.CalcFixedLayout(FALSE, FALSE));
+
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_TRUE(bar.GetButton(0)->m_bChecked);
+    EXPECT_FALSE(bar.GetButton(2)->m_bEnabled) << "the handler disabled it";
+    EXPECT_TRUE(bar.GetButton(3)->m_bEnabled) << "a handled command is enabled";
+
+    Click(bar, Centre(bar, 0));
+    Click(bar, Centre(bar, 2)); // disabled: nothing
+    Click(bar, Centre(bar, 3));
+    Click(bar, Centre(bar, 1)); // the separator
+    EXPECT_EQ((std::vector<UINT>{kFirst, kThird}), m_pFrame->commands);
+
+    // A press that leaves the button before the release is no click.
+    const CPoint first = Centre(bar, 0);
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(first.x, first.y));
+    const CPoint third = Centre(bar, 3);
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(third.x, third.y));
+    EXPECT_EQ(2u, m_pFrame->commands.size());
+
+    m_pFrame->secondEnabled = TRUE;
+    m_pFrame->firstChecked = FALSE;
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_TRUE(bar.GetButton(2)->m_bEnabled);
+    EXPECT_FALSE(bar.GetButton(0)->m_bChecked);
+    Click(bar, Centre(bar, 2));
+    EXPECT_EQ(kSecond, m_pFrame->commands.back());
+}
+
+TEST_F(ToolBarKit, AMissingStripFailsTheLoad)
+{
+    CBCGPToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(m_pFrame, 0, WS_CHILD | CBRS_ALIGN_TOP, CRect(1, 1, 1, 1), 120));
+    const UINT ids[] = {kFirst};
+    EXPECT_FALSE(bar.LoadButtons(ids, 1, 9999, 0, TRUE));
+    EXPECT_FALSE(bar.LoadButtons(ids, 1, kStrip, 9999, TRUE)) << "a missing hot strip fails too";
+}
+
+TEST_F(ToolBarKit, ColourBarPicksTheClickedCellAndTellsItsOwner)
+{
+    const COLORREF colours[] = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 0, 255)};
+    std::vector<BYTE> buffer(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * 3);
+    LOGPALETTE* pLog = reinterpret_cast<LOGPALETTE*>(buffer.data());
+    pLog->palVersion = 0x300;
+    pLog->palNumEntries = 3;
+    for (int i = 0; i < 3; ++i)
+        pLog->palPalEntry[i] = {GetRValue(colours[i]), GetGValue(colours[i]), GetBValue(colours[i]), 0};
+    CPalette palette;
+    ASSERT_TRUE(palette.CreatePalette(pLog));
+    CBCGPColorBar bar;
+    bar.SetHorzMargin(0);
+    bar.SetVertMargin(0);
+    ASSERT_TRUE(bar.Create(m_pFrame, WS_CHILD | WS_VISIBLE, kThird, &palette, 3, CRect(0, 0, 90, 20)));
+    ASSERT_EQ(3, bar.GetCellCount());
+    // Square cells of the bar's height, centred.
+    EXPECT_EQ(CRect(15, 0, 35, 20), bar.GetCellRect(0));
+    EXPECT_EQ(CRect(55, 0, 75, 20), bar.GetCellRect(2));
+
+    const CPoint red = bar.GetCellRect(1).CenterPoint();
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(red.x, red.y));
+    EXPECT_EQ(RGB(255, 0, 0), bar.GetColor());
+    ASSERT_EQ(1u, m_pFrame->commands.size());
+    EXPECT_EQ(kThird, m_pFrame->commands[0]);
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(2, 2)); // between the cells: nothing
+    EXPECT_EQ(1u, m_pFrame->commands.size());
+
+    bar.SetColumnsNumber(1);
+    bar.SetWindowPos(nullptr, 0, 0, 20, 60, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(CRect(0, 40, 20, 60), bar.GetCellRect(2)) << "one column: the cells stack";
+    bar.SetColor(RGB(1, 2, 3));
+    EXPECT_EQ(RGB(1, 2, 3), bar.GetColor());
+}
+
+TEST_F(ToolBarKit, SliderCopiesShareOneValueAndTellTheFrameOncePerChange)
+{
+    EXPECT_EQ(-1, CBCGPSliderButton::GetPos(kSlider)) << "no slider shown yet";
+    CBCGPToolBar& one = NewBar({kFirst, kSlider});
+    CBCGPToolBar& two = NewBar({kSlider, kSecond});
+    auto* pOne = new CBCGPSliderButton(kSlider, -1, 0, 70);
+    auto* pTwo = new CBCGPSliderButton(kSlider, -1, 0, 70);
+    ASSERT_EQ(1, one.ReplaceButton(kSlider, pOne));
+    ASSERT_EQ(1, two.ReplaceButton(kSlider, pTwo));
+    ASSERT_NE(nullptr, pOne->GetHwnd());
+    EXPECT_EQ(m_pFrame->GetSafeHwnd(), pOne->GetNotifyWnd()) << "the frame above the bar hears the slider";
+    EXPECT_EQ(CSize(23 + 70 + 2, 25 + 2), one.CalcFixedLayout(FALSE, TRUE));
+
+    pOne->SetRange(0, 100);
+    EXPECT_EQ(100, pTwo->GetRangeMax());
+    EXPECT_EQ(100, static_cast<int>(::SendMessageW(pTwo->GetHwnd(), TBM_GETRANGEMAX, 0, 0)));
+    pTwo->SetValue(40, FALSE);
+    EXPECT_EQ(40, pOne->GetValue());
+    EXPECT_EQ(40, CBCGPSliderButton::GetPos(kSlider));
+    EXPECT_TRUE(m_pFrame->commands.empty()) << "no notice asked for";
+
+    // The keyboard moves the first slider: the copy follows, one command.
+    ::SendMessageW(pOne->GetHwnd(), WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_EQ(41, pTwo->GetValue());
+    EXPECT_EQ(41, static_cast<int>(::SendMessageW(pTwo->GetHwnd(), TBM_GETPOS, 0, 0)));
+    EXPECT_EQ((std::vector<UINT>{kSlider}), m_pFrame->commands);
+
+    // Hidden sliders have no position to give.
+    ::ShowWindow(pOne->GetHwnd(), SW_HIDE);
+    ::ShowWindow(pTwo->GetHwnd(), SW_HIDE);
+    EXPECT_EQ(-1, CBCGPSliderButton::GetPos(kSlider));
+}
+
+TEST_F(ToolBarKit, SliderStoredAndLoadedKeepsItsValuesWithoutACommand)
+{
+    CBCGPSliderButton stored(kSlider, -1, TBS_BOTH, 55);
+    stored.SetRange(5, 95);
+    stored.SetValue(33, FALSE);
+    const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { stored.Serialize(ar); });
+
+    CBCGPToolBar& bar = NewBar({kSlider});
+    auto* pLoaded = new CBCGPSliderButton;
+    pLoaded->m_nID = kSlider;
+    ASSERT_EQ(1, bar.ReplaceButton(kSlider, pLoaded));
+    LoadBytes(bytes, [&](CArchive& ar) { pLoaded->Serialize(ar); });
+    EXPECT_EQ(55, pLoaded->GetWidth());
+    EXPECT_EQ(stored.GetSliderStyle(), pLoaded->GetSliderStyle());
+    EXPECT_EQ(5, pLoaded->GetRangeMin());
+    EXPECT_EQ(95, pLoaded->GetRangeMax());
+    EXPECT_EQ(33, pLoaded->GetValue());
+    EXPECT_EQ(33, static_cast<int>(::SendMessageW(pLoaded->GetHwnd(), TBM_GETPOS, 0, 0)));
+    EXPECT_TRUE(m_pFrame->commands.empty());
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// The drawing tool bar and the text-format bar as the rest of the program
+// reaches them: one object, registered for the whole run, that makes the
+// windows when the main frame asks and keeps them.
+#include "whiteboard/app/AppLinks.h"
+#include "whiteboard/deskbar/DrawToolBar.h"
+#include "whiteboard/deskbar/FormatBar.h"
+
+namespace {
+
+class CDrawToolBarLink : public IDrawToolBarLink
+{
+public:
+    CDrawToolBarLink() { g_pDrawToolBarLink = this; }
+    ~CDrawToolBarLink() override
+    {
+        if (g_pDrawToolBarLink == this)
+            g_pDrawToolBarLink = nullptr;
+    }
+
+    BOOL Create(CWnd* pOwner) override
+    {
+        if (m_pBar && m_pBar->GetSafeHwnd())
+            return TRUE;
+        m_pOwner = pOwner;
+        if (!m_pBar)
+            m_pBar = std::make_unique<CDlgDrawtoolsBar>();
+        return m_pBar->Create(pOwner);
+    }
+    HWND GetHwnd() const override { return m_pBar ? m_pBar->GetSafeHwnd() : nullptr; }
+    void OnColorBar(WPARAM, LPARAM) override
+    {
+        if (GetHwnd())
+            m_pBar->OnColorBar();
+    }
+    void SyncWithOptions() override
+    {
+        if (GetHwnd())
+            m_pBar->SyncWithOptions();
+    }
+    void ShowFormatBar(BOOL show, POINT at, const CString& face, int size) override
+    {
+        if (!show) {
+            if (m_pFormatBar)
+                m_pFormatBar->HideBar();
+            return;
+        }
+        if (!m_pFormatBar) {
+            m_pFormatBar = std::make_unique<CFormatBar>();
+            if (!m_pFormatBar->CreateFloating(m_pOwner)) {
+                m_pFormatBar.reset();
+                return;
+            }
+        }
+        m_pFormatBar->SetFontNameSize(face, size);
+        m_pFormatBar->ShowAt(at);
+    }
+
+    CDlgDrawtoolsBar* Bar() const { return m_pBar.get(); }
+    CFormatBar* FormatBar() const { return m_pFormatBar.get(); }
+
+private:
+    std::unique_ptr<CDlgDrawtoolsBar> m_pBar;
+    std::unique_ptr<CFormatBar> m_pFormatBar;
+    CWnd* m_pOwner = nullptr;
+};
+
+CDrawToolBarLink& TheLink()
+{
+    static CDrawToolBarLink link;
+    return link;
+}
+
+// Registered before the program's start-up asks for the bar.
+const bool g_bRegistered = (TheLink(), true);
+
+} // namespace
+
+CDlgDrawtoolsBar* GetDrawToolBar()
+{
+    return TheLink().Bar();
+}
+
+CFormatBar* GetFormatBar()
+{
+    return TheLink().FormatBar();
+}

@@ -1,0 +1,35 @@
+// The program's tool bars hosted in the drawing tool bar: the plain one and
+// the kinds that differ only in name, and the line-format bar, whose width
+// and type buttons open their pickers as the button goes down.
+#pragma once
+
+#include "framework/BCGPToolBar.h"
+
+class CExtToolBar : public CBCGPToolBar
+{
+    DECLARE_DYNAMIC(CExtToolBar)
+};
+
+class CDrawDropDownToolBar : public CExtToolBar
+{
+    DECLARE_DYNAMIC(CDrawDropDownToolBar)
+};
+
+class CTBIndicator1 : public CExtToolBar
+{
+    DECLARE_DYNAMIC(CTBIndicator1)
+};
+
+class CTBIndicator2 : public CExtToolBar
+{
+    DECLARE_DYNAMIC(CTBIndicator2)
+};
+
+class CFormatToolBar : public CExtToolBar
+{
+    DECLARE_DYNAMIC(CFormatToolBar)
+
+protected:
+    // The first two items post their command to the owner on the press.
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+};
