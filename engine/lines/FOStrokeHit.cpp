@@ -1,5 +1,9 @@
 #include "engine/lines/FOStrokeHit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 bool FOPolylineWithin(const POINT* pts, int n, int x, int y, double reach)
 {
     if (!pts || n <= 0 || reach < 0)
@@ -12,12 +16,26 @@ bool FOPolylineWithin(const POINT* pts, int n, int x, int y, double reach)
     }
     for (int i = 0; i + 1 < n; ++i)
     {
+        // Most of a stroke lies far from the point. A segment lies within
+        // the steps walked from pts[i] (the larger of each step's two
+        // moves) of it on either axis, so while those stay short of the
+        // point's distance from pts[i] beyond the reach, the segments
+        // cannot be hit and are passed over without a product.
+        const double gap = std::max(std::fabs(px - pts[i].x), std::fabs(py - pts[i].y)) - reach;
+        if (gap > 0)
+        {
+            double walked = 0;
+            while (i + 1 < n)
+            {
+                walked += std::max(std::abs(pts[i + 1].x - pts[i].x), std::abs(pts[i + 1].y - pts[i].y));
+                if (walked >= gap)
+                    break;
+                ++i;
+            }
+            if (i + 1 >= n)
+                break;
+        }
         const double ax = pts[i].x, ay = pts[i].y, bx = pts[i + 1].x, by = pts[i + 1].y;
-        // Most segments of a stroke lie far from the point: their boxes
-        // widened by the reach turn it away before any product.
-        if ((px < (ax < bx ? ax : bx) - reach) | (px > (ax < bx ? bx : ax) + reach) |
-            (py < (ay < by ? ay : by) - reach) | (py > (ay < by ? by : ay) + reach))
-            continue;
         const double sx = bx - ax, sy = by - ay, qx = px - ax, qy = py - ay;
         const double length2 = sx * sx + sy * sy;
         double t = length2 > 0 ? (qx * sx + qy * sy) / length2 : 0.0;
