@@ -5,10 +5,14 @@
 // interleaved rounds (engine, direct, engine, direct...) and the median of
 // the per-round ratios is reported. Then one point is hit-tested against all
 // 10,000 strokes the way the page does it: the cheap rectangle test first,
-// the exact area test only for strokes near the point.
+// the exact test only for strokes near the point. The working set right
+// after the strokes were made is compared with the one after every stroke
+// was drawn and hit-tested: neither may leave anything behind per stroke.
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/DC.h"
+
+#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +34,14 @@ double NowMs()
 {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+SIZE_T WorkingSet()
+{
+    PROCESS_MEMORY_COUNTERS pmc = {};
+    pmc.cb = sizeof(pmc);
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &pmc, sizeof(pmc));
+    return pmc.WorkingSetSize;
 }
 
 double Median(std::vector<double> v)
@@ -68,6 +80,7 @@ int main()
 
     std::vector<CFOFreeLineShape*> shapes;
     shapes.reserve(kStrokes);
+    const SIZE_T beforeStrokes = WorkingSet();
     for (const auto& s : strokes)
     {
         CFOFreeLineShape* line = new CFOFreeLineShape;
@@ -80,6 +93,8 @@ int main()
         line->UpdateCursor();
         shapes.push_back(line);
     }
+
+    const SIZE_T afterStrokes = WorkingSet();
 
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -106,6 +121,10 @@ int main()
             ::Polyline(hdc, s.data(), static_cast<int>(s.size()));
         ::SelectObject(hdc, hOld);
     };
+    // The bitmap's pages are touched before the strokes' memory is read.
+    dc.FillSolidRect(0, 0, kPageWidth, kPageHeight, RGB(255, 255, 255));
+    drawDirect();
+    const SIZE_T beforeUse = WorkingSet();
     // One untimed pass of each warms the pen cache and the bitmap's pages.
     drawEngine();
     drawDirect();
@@ -126,6 +145,17 @@ int main()
         ratios.push_back(engine / direct);
     }
 
+    // Every stroke is asked about a point on it: with the draws above, each
+    // stroke has now been drawn and hit-tested. The bitmap was touched
+    // before, so whatever grew is the strokes' (and the engine's pen cache).
+    long long onStroke = 0;
+    for (CFOFreeLineShape* line : shapes)
+        onStroke += line->PtInShape(line->GetPointData()[kPointsPerStroke / 2].x,
+                                    line->GetPointData()[kPointsPerStroke / 2].y, kTolerance) != FALSE;
+    const SIZE_T afterUse = WorkingSet();
+    const double strokesBytes = static_cast<double>(afterStrokes - beforeStrokes);
+    const double grown = afterUse > beforeUse ? static_cast<double>(afterUse - beforeUse) : 0.0;
+
     std::uniform_int_distribution<int> px(0, kPageWidth - 1), py(0, kPageHeight - 1);
     std::vector<POINT> probes;
     for (int i = 0; i < kHitPoints; ++i)
@@ -140,7 +170,7 @@ int main()
             // Every stroke under the point, not just the topmost: the whole
             // list is walked each time.
             for (CFOFreeLineShape* line : shapes)
-                if (!line->IsFarFrom(p, kTolerance) && line->GetArea()->PtInArea(p.x, p.y, kTolerance))
+                if (!line->IsFarFrom(p, kTolerance) && line->PtInShape(p.x, p.y, kTolerance))
                     ++hits;
         }
         hitRounds.push_back((NowMs() - t0) / kHitPoints);
@@ -171,7 +201,11 @@ int main()
                 kHitPoints, kStrokes, hitMs, hits / kRounds);
     std::printf("  of which the walk with the rectangle test alone: %.5f ms per point (%.1f strokes near)\n",
                 Median(walkRounds), double(nNear) / kHitPoints);
+    std::printf("memory: %.0f bytes per stroke made, %.0f more per stroke once drawn and hit-tested (%lld of %d "
+                "hit on their own points)\n",
+                strokesBytes / kStrokes, grown / kStrokes, onStroke, kStrokes);
     std::printf("metric free_line_draw_ratio %.3f ratio target <= 1.2\n", ratio);
+    std::printf("metric free_line_memory_after_use %.3f ratio target <= 1.1\n", (strokesBytes + grown) / strokesBytes);
     std::printf("metric free_line_hit_test %.5f ms target < 0.1\n", hitMs);
 
     ::DeleteObject(pen);

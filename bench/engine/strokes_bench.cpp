@@ -1,13 +1,14 @@
 // Many strokes through the archive: pages of 1,000, 10,000 and 100,000
-// shapes of 50 points each (free-hand-like walks) stored into a memory file
-// and loaded back into a new shape list, as saving and opening a page does.
+// free lines of 50 points each (free-hand-like walks) stored into a memory
+// file and loaded back into a new shape list, as saving and opening a page
+// does.
 //
 // First, in a process that has freed nothing yet, the largest page is built,
 // stored and loaded once, the built page kept, so that the load takes memory
 // nobody used before: the working set the loaded page adds, over the shape
 // count, is its memory per shape (touched pages only, as a user's page takes
-// them). The built page's own figure includes the hit areas that drawing a
-// stroke gives it; a loaded shape has none until it is first updated.
+// them). Beside it, the floor: the same file read in large pieces and every
+// stroke's points copied into an array of its own.
 //
 // Then the three sizes run in interleaved rounds, so that every size meets a
 // heap the others have used and freed; each round loads 100,000 strokes in
@@ -18,8 +19,8 @@
 //
 // An optional argument caps the largest page (a slow heap needs minutes for
 // 100,000 shapes).
+#include "engine/lines/FOFreeLineShape.h"
 #include "engine/model/FOCompList.h"
-#include "engine/shapes/FODrawShape.h"
 #include "framework/Archive.h"
 #include "framework/MemFile.h"
 
@@ -75,7 +76,7 @@ void BuildPage(CFOCompList& page, int n, unsigned seed)
             p.y += step(rng);
             q = p;
         }
-        CFODrawShape* pShape = new CFODrawShape;
+        CFOFreeLineShape* pShape = new CFOFreeLineShape;
         pShape->SetPoints(pts, kPoints);
         pShape->UpdateComp();
         page.AddTail(pShape);
@@ -102,6 +103,38 @@ double Load(CFOCompList& page, CMemFile& file)
         CArchive ar(&file, CArchive::load);
         page.Serialize(ar);
         ar.Close();
+    }
+    return NowSeconds() - start;
+}
+
+// The floor a load is compared with: the same file read in large pieces,
+// and as many points as every stroke has copied out of it into an array of
+// the stroke's own.
+double ReadAndCopy(CMemFile& file, int nStrokes, std::vector<std::vector<POINT>>& out)
+{
+    file.SeekToBegin();
+    const double start = NowSeconds();
+    const size_t length = static_cast<size_t>(file.GetLength());
+    const size_t stride = std::max<size_t>(1, length / static_cast<size_t>(nStrokes));
+    const size_t size = kPoints * sizeof(POINT);
+    std::vector<BYTE> piece(1 << 20);
+    out.clear();
+    out.reserve(static_cast<size_t>(nStrokes));
+    size_t pieceStart = 0;
+    for (;;)
+    {
+        const UINT n = file.Read(piece.data(), static_cast<UINT>(piece.size()));
+        if (n < size)
+            break;
+        // Every stroke whose place falls in this piece takes its points
+        // from there.
+        while (static_cast<int>(out.size()) < nStrokes && out.size() * stride < pieceStart + n)
+        {
+            const size_t at = std::min(out.size() * stride - std::min(out.size() * stride, pieceStart), n - size);
+            const POINT* from = reinterpret_cast<const POINT*>(piece.data() + at);
+            out.emplace_back(from, from + kPoints);
+        }
+        pieceStart += n;
     }
     return NowSeconds() - start;
 }
@@ -160,7 +193,7 @@ int main(int argc, char** argv)
 
     // Memory of a built and a loaded page, before anything was freed.
     double bytesPerShape = 0, builtPerShape = 0, storedPerShape = 0, firstStore = 0, firstLoad = 0;
-    double fileMB = 0;
+    double fileMB = 0, floorLoad = 0;
     {
         CMemFile file(1 << 16);
         file.SetLength(static_cast<ULONGLONG>(nLargest) * 1024 + 4096);
@@ -171,14 +204,21 @@ int main(int argc, char** argv)
         builtPerShape = static_cast<double>(Memory().WorkingSetSize - beforeBuild) / nLargest;
         firstStore = Store(page, file);
         storedPerShape = static_cast<double>(file.GetLength()) / nLargest;
-        const SIZE_T before = Memory().WorkingSetSize;
-        CFOCompList loaded;
-        firstLoad = Load(loaded, file);
-        const SIZE_T after = Memory().WorkingSetSize;
-        bytesPerShape = static_cast<double>(after - before) / nLargest;
+        {
+            const SIZE_T before = Memory().WorkingSetSize;
+            CFOCompList loaded;
+            firstLoad = Load(loaded, file);
+            const SIZE_T after = Memory().WorkingSetSize;
+            bytesPerShape = static_cast<double>(after - before) / nLargest;
+        }
+        // The floor runs in the memory the loaded page gave back, which is
+        // quicker to use than the fresh memory the load had: the comparison
+        // leans against the load, and the peak stays the load's.
+        std::vector<std::vector<POINT>> copies;
+        floorLoad = ReadAndCopy(file, nLargest, copies);
     }
     std::printf("first page of %d strokes in a fresh process: store %.3f s, load %.3f s, %.0f bytes stored and "
-                "%.0f bytes of working set per stroke loaded (%.0f built, with hit areas)\n",
+                "%.0f bytes of working set per stroke loaded (%.0f built)\n",
                 nLargest, firstStore, firstLoad, storedPerShape, bytesPerShape, builtPerShape);
 
     Times times[3];
@@ -199,8 +239,13 @@ int main(int argc, char** argv)
     std::printf("peak working set %.0f MB\n", peakMB);
 
     const double coordinates = kPoints * 8.0;
+    std::printf("first load against reading the file in large pieces and copying every stroke's points: %.3f s "
+                "and %.3f s\n",
+                firstLoad, floorLoad);
     std::printf("metric strokes_store_largest %.3f s target <= 0.5\n", Median(times[2].store) * nLargest);
     std::printf("metric strokes_load_largest %.3f s target <= 0.5\n", Median(times[2].load) * nLargest);
+    std::printf("metric strokes_load_vs_read_and_copy %.2f ratio target <= 2\n", firstLoad / floorLoad);
+    std::printf("metric strokes_memory_per_stroke %.0f bytes target <= 800\n", bytesPerShape);
     std::printf("metric strokes_load_flatness %.2f ratio target <= 1.2\n", Median(ratios));
     std::printf("metric strokes_memory_beyond_coordinates %.0f bytes target <= 1000\n", bytesPerShape - coordinates);
     // At most the built page, its memory file and the loaded page (at the

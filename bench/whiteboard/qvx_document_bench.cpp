@@ -2,12 +2,15 @@
 // pen strokes (free lines) of 50 points each, with the program's page records
 // (background, ink bytes) and the document's lists, written as a .qvx file
 // through the document's safe save and opened into a new document. Each is
-// timed over several rounds and the median reported.
+// timed over several rounds and the median reported. Beside each open, in
+// the same round, the floor: the same file read in large pieces and every
+// stroke's points copied into an array of its own.
 //
 // Memory: every open builds all its pages and strokes in fresh memory (the
 // document of the previous round is deleted first, so the heap may reuse its
 // blocks); every save reads objects that are warm from the build or open.
 #include "engine/lines/FOFreeLineShape.h"
+#include "framework/File.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SkelvinDoc.h"
 
@@ -66,6 +69,36 @@ void Fill(CSkelvinDoc& doc)
     }
 }
 
+// Reads the file in pieces of a megabyte; each of the strokes takes as many
+// points as a stroke has from its place in the file.
+double ReadAndCopy(const CString& path, int nStrokes, std::vector<std::vector<POINT>>& out)
+{
+    const double start = NowS();
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        return 0;
+    const size_t length = static_cast<size_t>(file.GetLength());
+    const size_t stride = std::max<size_t>(1, length / static_cast<size_t>(nStrokes));
+    const size_t size = kPoints * sizeof(POINT);
+    std::vector<BYTE> piece(1 << 20);
+    out.clear();
+    out.reserve(static_cast<size_t>(nStrokes));
+    size_t pieceStart = 0;
+    for (;;) {
+        const UINT n = file.Read(piece.data(), static_cast<UINT>(piece.size()));
+        if (n < size)
+            break;
+        while (static_cast<int>(out.size()) < nStrokes && out.size() * stride < pieceStart + n) {
+            const size_t at = std::min(out.size() * stride - std::min(out.size() * stride, pieceStart), n - size);
+            const POINT* from = reinterpret_cast<const POINT*>(piece.data() + at);
+            out.emplace_back(from, from + kPoints);
+        }
+        pieceStart += n;
+    }
+    file.Close();
+    return NowS() - start;
+}
+
 long long FileSize(const CString& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -84,7 +117,8 @@ int main()
 
     QuietDoc* source = new QuietDoc;
     Fill(*source);
-    std::vector<double> saves, opens;
+    std::vector<double> saves, opens, floors;
+    std::vector<std::vector<POINT>> copies;
     bool ok = true;
     QuietDoc* opened = nullptr;
     for (int round = 0; round < kRounds; ++round) {
@@ -97,6 +131,8 @@ int main()
         t = NowS();
         ok = opened->OnOpenDocument(path) && ok;
         opens.push_back(NowS() - t);
+        copies = std::vector<std::vector<POINT>>();
+        floors.push_back(ReadAndCopy(path, kPages * kStrokesPerPage, copies));
         ok = ok && opened->GetManager()->GetPageCount() == kPages
              && opened->GetManager()->GetPages().GetTail()->GetShapeCount() == kStrokesPerPage;
     }
@@ -111,6 +147,8 @@ int main()
     std::printf("  save %.3f s, open %.3f s (median of %d rounds)\n", save, open, kRounds);
     std::printf("metric qvx_document_save %.3f s target <= 0.5\n", save);
     std::printf("metric qvx_document_open %.3f s target <= 0.5\n", open);
+    std::printf("  reading the file in large pieces and copying every stroke's points: %.3f s\n", Median(floors));
+    std::printf("metric qvx_document_open_vs_read_and_copy %.2f ratio target <= 2\n", open / Median(floors));
     std::printf("metric qvx_document_file_size %.2f MB target >= 0\n", bytes / 1e6);
     return ok ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #include "engine/lines/FOLineFamilyShape.h"
 
+#include "engine/lines/FOBaseEndObject.h"
 #include "engine/lines/FOElbowRouter.h"
+#include "engine/lines/FOStrokeHit.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
@@ -50,15 +52,43 @@ void CFOLineFamilyShape::UpdateArea(CFOArea* pArea)
     m_rcPosition = pArea->GetBoundRect();
 }
 
-void CFOLineFamilyShape::UpdateCompOnLoad()
+void CFOLineFamilyShape::UpdateComp()
 {
     if (m_points.empty() || m_pStartArrow || m_pEndArrow)
     {
-        UpdateComp();
+        CFOLineEndsShape::UpdateComp();
         return;
     }
     m_rcPosition = CFOArea::PolylineBounds(m_points.data(), GetPointCount());
     DeferArea();
+}
+
+double CFOLineFamilyShape::GetStrokeReach() const
+{
+    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const int nWidth = pRecord ? pRecord->GetPenWidth() : 1;
+    // A pen of width 0 or 1 draws one pixel wide.
+    return nWidth > 1 ? nWidth / 2.0 : 0.5;
+}
+
+BOOL CFOLineFamilyShape::PtInShape(int x, int y, int tolerance, BOOL bSaved) const
+{
+    (void)bSaved;
+    const int n = GetPointCount();
+    const double reach = GetStrokeReach() + (tolerance > 0 ? tolerance : 0);
+    if (FOPolylineWithin(m_points.data(), n, x, y, reach))
+        return TRUE;
+    for (CFOBaseEndObject* pEnd : {m_pStartArrow, m_pEndArrow})
+    {
+        if (!pEnd || pEnd->GetPointCount() == 0)
+            continue;
+        const POINT* outline = pEnd->GetPoints();
+        const int count = pEnd->GetPointCount();
+        if (count < 3 ? FOPolylineWithin(outline, count, x, y, tolerance > 0 ? tolerance : 0)
+                      : FOPolygonHolds(outline, count, x, y))
+            return TRUE;
+    }
+    return FALSE;
 }
 
 void CFOLineFamilyShape::MoveWithRule(std::vector<POINT>& pos, int nIndex, int dx, int dy) const

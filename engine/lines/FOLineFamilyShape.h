@@ -19,8 +19,15 @@ public:
     void Serialize(CArchive& ar) override;
     void UpdateArea(CFOArea* pArea) override;
     // Without line ends the position is the segments' bounds, found without
-    // building the area, which waits for its first use.
-    void UpdateCompOnLoad() override;
+    // building the area: the hit test reads the points themselves, and the
+    // area waits for something that asks for it (and is dropped again by
+    // the next change). With line ends the area is built at once.
+    void UpdateComp() override;
+    void UpdateCompOnLoad() override { UpdateComp(); }
+    // Within half the pen plus tolerance of the segments, ends included, or
+    // on a line end's outline. The points are the ones last saved: tracking
+    // moves only the track points, so both answers are the same.
+    BOOL PtInShape(int x, int y, int tolerance, BOOL bSaved = FALSE) const override;
     // With the right-angle flag, a point next to a fixed end slides only
     // along the segment to that end, and its neighbours follow so that the
     // segments stay horizontal or vertical. FALSE for an index outside.
@@ -43,6 +50,8 @@ public:
     virtual POINT GetHandlePoint(const RECT& rc, int nKind) const;
 
 protected:
+    // How far the stroke reaches from its points as drawn: half the pen.
+    virtual double GetStrokeReach() const;
     // The defaults of a new line of the type code: rotatable, unfilled, with
     // a shadow, not right-angled, in the default style.
     void InitLineDefaults(int nTypeCode);

@@ -1,9 +1,13 @@
 #include "engine/lines/FOPaintLineShape.h"
 
+#include "engine/lines/FOStrokeHit.h"
 #include "engine/lines/FOTranslucentFill.h"
+#include "engine/shapes/FOGeometry.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
+
+#include <algorithm>
 
 IMPLEMENT_SERIAL(CFOPaintLineShape, CFOFreeLineShape, VERSIONABLE_SCHEMA | 3)
 
@@ -55,6 +59,37 @@ void CFOPaintLineShape::UpdateArea(CFOArea* pArea)
     rc.right += m_nNibSize + 4;
     rc.bottom += m_nNibSize + 4;
     m_rcPosition = rc;
+}
+
+void CFOPaintLineShape::UpdateComp()
+{
+    if (m_points.empty() || m_pStartArrow || m_pEndArrow)
+    {
+        CFOFreeLineShape::UpdateComp();
+        return;
+    }
+    // The closed polygon's area has the bounds of all its points.
+    CRect rc;
+    rc.SetRectEmpty();
+    FOBoundRectOfPoints(rc, m_points.data(), GetPointCount());
+    rc.left -= m_nNibSize - 2;
+    rc.top -= m_nNibSize - 2;
+    rc.right += m_nNibSize + 4;
+    rc.bottom += m_nNibSize + 4;
+    m_rcPosition = rc;
+    DeferArea();
+}
+
+BOOL CFOPaintLineShape::PtInShape(int x, int y, int tolerance, BOOL bSaved) const
+{
+    (void)bSaved;
+    const POINT* pts = m_points.data();
+    const int n = GetPointCount();
+    if (FOPolygonHolds(pts, n, x, y))
+        return TRUE;
+    const double reach = (m_nNibType == NibOutline ? GetStrokeReach() : std::max(m_nNibSize, 0)) +
+                         std::max(tolerance, 0);
+    return FOPolylineWithin(pts, n, x, y, reach);
 }
 
 void CFOPaintLineShape::Paint(CDC* pDC, const POINT* pts, int n)

@@ -30,8 +30,13 @@ public:
     // One closed polygon through the points; the bounds reach the nib size
     // less 2 to the left and top and plus 4 to the right and bottom.
     void UpdateArea(CFOArea* pArea) override;
-    // The bounds come from the built area: it is built at once.
-    void UpdateCompOnLoad() override { UpdateComp(); }
+    // The position as UpdateArea sets it, found from the points without
+    // building the area, which waits for something that asks for it.
+    void UpdateComp() override;
+    // Inside the polygon through the points, or within reach of the
+    // stroke: the nib size for the nibs dragged along it or crossing its
+    // points, half the pen for the outline, plus tolerance.
+    BOOL PtInShape(int x, int y, int tolerance, BOOL bSaved = FALSE) const override;
     CFODrawShape* Copy() const override;
     void DrawTrackPolygon(CDC* pDC) override;
     void DrawShadow(CDC* pDC) override { (void)pDC; }

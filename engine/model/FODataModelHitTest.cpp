@@ -49,10 +49,10 @@ bool IsCandidate(const CFODrawShape* pShape, const CPoint& pt, int nGrow)
 }
 
 // Through the shape's const side: asking about a saved area that was never
-// made must not make one.
+// made must not make one, and a stroke answers from its points.
 bool AreaContains(const CFODrawShape* pShape, const CPoint& pt, BOOL bSaved)
 {
-    return pShape->GetArea(bSaved)->PtInArea(pt.x, pt.y, kAreaTolerance) != FALSE;
+    return pShape->PtInShape(pt.x, pt.y, kAreaTolerance, bSaved) != FALSE;
 }
 }
 

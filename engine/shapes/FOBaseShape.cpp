@@ -78,6 +78,11 @@ void CFOBaseShape::UpdateArea(CFOArea* pArea)
 
 void CFOBaseShape::UpdateComp()
 {
+    BuildAreas();
+}
+
+void CFOBaseShape::BuildAreas()
+{
     m_bAreaDeferred = false;
     if (m_pSavedArea)
         m_pSavedArea->RemoveAll();
@@ -122,6 +127,11 @@ const CFOArea* CFOBaseShape::GetArea(BOOL bSaved) const
     if (!bSaved)
         return &m_area;
     return m_pSavedArea ? m_pSavedArea.get() : &s_empty;
+}
+
+BOOL CFOBaseShape::PtInShape(int x, int y, int tolerance, BOOL bSaved) const
+{
+    return GetArea(bSaved)->PtInArea(x, y, tolerance);
 }
 
 void CFOBaseShape::RenewKeys()

@@ -55,6 +55,11 @@ public:
         return bSaved ? &SavedArea() : &m_area;
     }
     const CFOArea* GetArea(BOOL bSaved = FALSE) const;
+    // Whether (x, y) lies on the shape within tolerance; bSaved asks about
+    // the shape as last saved. The default asks the area (or its saved
+    // copy); shapes that can answer from their own geometry override it and
+    // build no area for it.
+    virtual BOOL PtInShape(int x, int y, int tolerance, BOOL bSaved = FALSE) const;
     CPoint GetCenterPoint() const;
     // The rectangle as stored.
     const CRect& GetPositionRect() const { return m_rcPosition; }
@@ -71,16 +76,18 @@ public:
 
 protected:
     // For UpdateCompOnLoad once the position is set: the areas are left
-    // empty and built by the first GetArea, SaveArea or UpdateComp.
+    // empty and built by the first GetArea or SaveArea.
     void DeferArea();
+    // What UpdateComp does at this level: the hit area rebuilt now, and its
+    // saved copy refreshed.
+    void BuildAreas();
     // Builds the areas now when they were deferred.
     void BuildDeferredArea() const
     {
         if (!m_bAreaDeferred)
             return;
         CFOBaseShape* pSelf = const_cast<CFOBaseShape*>(this);
-        pSelf->m_bAreaDeferred = false;
-        pSelf->UpdateComp();
+        pSelf->BuildAreas();
     }
 
 private:

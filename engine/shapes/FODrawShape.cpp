@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 IMPLEMENT_SERIAL(CFODrawShape, CFOBaseShape, VERSIONABLE_SCHEMA | 3)
 
@@ -18,6 +19,8 @@ namespace {
 // size; larger ones (which a damaged count can claim) grow by this many at a
 // time, so that they run into the end of the data before much memory is taken.
 const int kPointChunk = 4096;
+// Points read from the file at a time.
+enum { kPointBuffer = 256 };
 const int kStoredConstant = 1;
 // A shape has one record, rarely more: list nodes one at a time.
 const int kRecordBlock = 1;
@@ -181,38 +184,38 @@ void CFODrawShape::Serialize(CArchive& ar)
         ThrowDamaged();
     // Read straight into the one array the points need while the matrix
     // (stored after them) moves nothing; RecalcPoints splits them otherwise.
+    // The points pass through a small buffer on the stack, so that the
+    // array's fresh memory is written once, by the file's points, instead of
+    // cleared first; a count the file cannot hold grows the array only as
+    // far as its points go.
     std::vector<POINT> points;
-    if (nPoints <= kPointChunk)
-        points.reserve(static_cast<size_t>(nPoints));
+    points.reserve(static_cast<size_t>(std::min(nPoints, kPointChunk)));
+    POINT buffer[kPointBuffer];
     for (int nRead = 0; nRead < nPoints;)
     {
-        const int nChunk = std::min(nPoints - nRead, kPointChunk);
-        points.resize(static_cast<size_t>(nRead) + nChunk);
-        ar.EnsureRead(&points[nRead], static_cast<UINT>(nChunk * sizeof(POINT)));
-        if (!FOInCoordRange(&points[nRead], static_cast<size_t>(nChunk)))
+        const int nChunk = std::min(nPoints - nRead, static_cast<int>(kPointBuffer));
+        ar.EnsureRead(buffer, static_cast<UINT>(nChunk * sizeof(POINT)));
+        if (!FOInCoordRange(buffer, static_cast<size_t>(nChunk)))
             ThrowDamaged();
+        points.insert(points.end(), buffer, buffer + nChunk);
         nRead += nChunk;
     }
     std::vector<POINT>().swap(m_trackPoints);
     std::vector<POINT>().swap(m_basePoints);
     m_points.swap(points);
 
-    CFOMatrix* pMatrix = new CFOMatrix;
-    try
-    {
-        pMatrix->Serialize(ar);
-        const double factors[] = {pMatrix->GetA(), pMatrix->GetB(), pMatrix->GetC(),
-                                  pMatrix->GetD(), pMatrix->GetE(), pMatrix->GetF()};
-        for (double v : factors)
-            if (!FOFitsCoordRange(v))
-                ThrowDamaged();
-    }
-    catch (...)
-    {
-        delete pMatrix;
-        throw;
-    }
-    SetMatrix(pMatrix);
+    CFOMatrix matrix;
+    matrix.Serialize(ar);
+    const double factors[] = {matrix.GetA(), matrix.GetB(), matrix.GetC(),
+                              matrix.GetD(), matrix.GetE(), matrix.GetF()};
+    for (double v : factors)
+        if (!FOFitsCoordRange(v))
+            ThrowDamaged();
+    // Nearly every loaded shape stores the identity: it keeps no matrix of
+    // its own then, and stores the same identity again. Only the identity's
+    // exact bytes count as one (a -0 would be stored back as 0).
+    const double identity[] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
+    SetMatrix(std::memcmp(factors, identity, sizeof(factors)) == 0 ? nullptr : new CFOMatrix(matrix));
     ar >> m_nTailValue;
     if (CFOCompProperties* pRecord = GetDefaultProperty())
         LoadCursorOfType(pRecord->GetCursorKind());

@@ -178,7 +178,7 @@ CFOStaticShape* HitLabel(const CFOMemberList& members, CPoint point)
     {
         CFODrawShape* pMember = members.GetPrev(pos);
         if (pMember->IsKindOf(RUNTIME_CLASS(CFOStaticShape)) &&
-            pMember->GetArea(FALSE)->PtInArea(point.x, point.y, kHitTolerance))
+            pMember->PtInShape(point.x, point.y, kHitTolerance))
             return static_cast<CFOStaticShape*>(pMember);
     }
     return nullptr;

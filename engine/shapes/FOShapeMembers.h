@@ -55,7 +55,7 @@ template<class F> BOOL ForMembersAt(const CFOMemberList& members, CPoint point, 
     for (POSITION pos = members.GetTailPosition(); pos;)
     {
         CFODrawShape* pMember = members.GetPrev(pos);
-        if (pMember->GetArea(FALSE)->PtInArea(point.x, point.y, kHitTolerance))
+        if (pMember->PtInShape(point.x, point.y, kHitTolerance))
         {
             f(pMember);
             bTaken = TRUE;

@@ -300,7 +300,7 @@ CFODrawShape* CFODrawView::FindEditShapeNear(const CPoint& pt) const
     for (POSITION pos = m_selection.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        if (pShape->GetArea()->PtInArea(pt.x, pt.y, kSegmentReach))
+        if (pShape->PtInShape(pt.x, pt.y, kSegmentReach))
             return pShape;
     }
     return nullptr;

@@ -21,6 +21,9 @@ int DocFileVersion = kDocFileVersion;
 namespace {
 
 const int kBoardDrawingFirstPage = 1001;
+// The archive's buffer when a profile is read: a long presentation runs to
+// many megabytes, and each refill is a call into the system.
+const int kReadBufferSize = 1 << 20;
 
 void LogLine(LPCWSTR text, LPCWSTR method)
 {
@@ -151,7 +154,7 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
         DeleteContents();
         BOOL complete = FALSE;
         try {
-            CArchive ar(&file, CArchive::load, 4096);
+            CArchive ar(&file, CArchive::load, kReadBufferSize);
             ar.m_pDocument = this;
             Serialize(ar);
             // Bytes after the document are more than this version reads.

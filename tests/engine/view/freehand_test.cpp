@@ -204,19 +204,19 @@ TEST_F(Freehand, ThePenSnapsToTheGridOnlyWithCtrl)
     pForm->SetSnapToGrid(TRUE);
     pForm->SetGridX(10);
     pForm->SetGridY(10);
+    // The first stroke lies 100 lower: a press on a stroke (or on the
+    // handle of a selected one) would take it instead of starting a stroke.
     ArmPen();
-    Down(52, 47);
-    Move(88, 61);
-    Up(121, 79);
-    // The new stroke is selected; a press on its end point would take its
-    // handle instead of starting a stroke.
+    Down(52, 147);
+    Move(88, 161);
+    Up(121, 179);
     View().DeselectAll();
     ArmPen();
     Down(52, 47, MK_CONTROL);
     Move(89, 62, MK_CONTROL | MK_LBUTTON); // a move to the last position would be ignored
     Up(121, 79, MK_CONTROL);
     ASSERT_EQ(2, m_page.GetShapeCount());
-    const std::vector<CPoint> free = { { 52, 47 }, { 88, 61 }, { 121, 79 } };
+    const std::vector<CPoint> free = { { 52, 147 }, { 88, 161 }, { 121, 179 } };
     const std::vector<CPoint> snapped = { { 50, 50 }, { 90, 60 }, { 120, 80 } };
     EXPECT_EQ(free, StrokePoints(0));
     EXPECT_EQ(snapped, StrokePoints(1));

@@ -118,12 +118,14 @@ TEST(CFODrawShapeRecord, LoadGivesAnEqualShapeWithAMatrix)
     }
     EXPECT_EQ(42, loaded.GetTailValue());
 
-    // A shape stored without a matrix loads with an identity one.
+    // A shape stored without a matrix loads without one, and stores the
+    // same identity again.
     CFODrawShape plain;
     CFODrawShape again;
-    LoadBytes(Store(plain), [&](CArchive& ar) { again.Serialize(ar); });
-    ASSERT_NE(nullptr, again.GetMatrix());
-    EXPECT_TRUE(again.GetMatrix()->IsIdentity());
+    const std::vector<BYTE> plainBytes = Store(plain);
+    LoadBytes(plainBytes, [&](CArchive& ar) { again.Serialize(ar); });
+    EXPECT_EQ(nullptr, again.GetMatrix());
+    EXPECT_EQ(plainBytes, Store(again));
 }
 
 TEST(CFODrawShapeRecord, EveryTruncationFailsCleanly)
