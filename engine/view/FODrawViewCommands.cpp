@@ -714,6 +714,8 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
 
 BOOL CFODrawView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (OnPropertyCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
     if (static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI && IsViewCommand(nID) && pExtra)
     {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
