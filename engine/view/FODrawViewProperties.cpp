@@ -20,6 +20,7 @@
 #include "engine/ui/FOFillEffectDlg.h"
 #include "engine/ui/FOGridPropDlg.h"
 #include "engine/ui/FOHyLinkProp.h"
+#include "engine/ui/FOPagePropDlg.h"
 #include "engine/ui/FOPageSetupDialog.h"
 #include "engine/ui/FOPropLineDlg.h"
 #include "engine/ui/FOPropProtectDlg.h"
@@ -417,6 +418,92 @@ void CFODrawView::ShowCustomProperty()
 
 void CFODrawView::EditPageSettings()
 {
+    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
+    if (!pForm)
+        return;
+    std::unique_ptr<CFOMultiModelPropAction> pAction(m_pModel->NewModelPropAction());
+    if (m_pModel->GetFormMode()) {
+        CFOFormPropDlg dlg(this);
+        FO_FONT font;
+        font.m_strFaceName = pForm->GetFontFaceName();
+        font.m_nHeight = pForm->GetFontHeight();
+        font.m_nPointSize = pForm->GetFontSize();
+        font.m_nWeight = pForm->GetFontWeight();
+        font.m_bItalic = pForm->IsItalic();
+        font.m_bUnderline = pForm->IsUnderline();
+        font.m_bStrikeout = pForm->IsStrikeOut();
+        font.m_crColor = pForm->GetTextColor();
+        dlg.SetFontInfo(font);
+        dlg.m_b3DBorder = dlg.m_bInit3DBorder = pForm->Is3DBorder();
+        dlg.m_bCloseBox = dlg.m_bInitCloseBox = pForm->IsCloseBox();
+        dlg.m_bMinBox = dlg.m_bInitMinBox = pForm->IsMinBox();
+        dlg.m_bMaxBox = dlg.m_bInitMaxBox = pForm->IsMaxBox();
+        dlg.m_bHelpBox = dlg.m_bInitHelpBox = pForm->IsHelpBox();
+        dlg.m_bIcon = dlg.m_bInitIcon = pForm->IsIcon();
+        dlg.m_bTitleBar = dlg.m_bInitTitleBar = pForm->IsTitleBar();
+        dlg.m_strCaption = dlg.m_strInitCaption = pForm->GetCaption();
+        dlg.m_crFill = dlg.m_crInitFill = pForm->GetPageColor();
+        dlg.m_crPattern = dlg.m_crInitPattern = pForm->GetPatternColor();
+        dlg.m_nFillType = dlg.m_nInitFillType = pForm->GetFillType();
+        if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
+            return;
+        dlg.GetFontInfo(font);
+        pAction->AddStringProperty(font.m_strFaceName, P_ID_FORM_FONT_FACE);
+        pAction->AddIntProperty(font.m_nPointSize, P_ID_FORM_FONT_SIZE);
+        pAction->AddBoolProperty(font.m_bItalic, P_ID_FORM_ITALIC);
+        pAction->AddBoolProperty(font.m_bStrikeout, P_ID_FORM_STRIKEOUT);
+        pAction->AddBoolProperty(font.m_bUnderline, P_ID_FORM_UNDERLINE);
+        pAction->AddIntProperty(font.m_nWeight, P_ID_FORM_FONT_WEIGHT);
+        pAction->AddIntProperty(font.m_nHeight, P_ID_FORM_FONT_HEIGHT);
+        if (dlg.m_crFont != dlg.m_crInitFont)
+            pAction->AddColorProperty(dlg.m_crFont, P_ID_FORM_TEXT_COLOR);
+        const struct
+        {
+            int nId;
+            BOOL bValue;
+            BOOL bInit;
+        } flags[] = {
+            {P_ID_FORM_CLOSE_BOX, dlg.m_bCloseBox, dlg.m_bInitCloseBox},
+            {P_ID_FORM_HELP_BOX, dlg.m_bHelpBox, dlg.m_bInitHelpBox},
+            {P_ID_FORM_MAX_BOX, dlg.m_bMaxBox, dlg.m_bInitMaxBox},
+            {P_ID_FORM_MIN_BOX, dlg.m_bMinBox, dlg.m_bInitMinBox},
+            {P_ID_FORM_TITLE_BAR, dlg.m_bTitleBar, dlg.m_bInitTitleBar},
+            {P_ID_FORM_3D_BORDER, dlg.m_b3DBorder, dlg.m_bInit3DBorder},
+            {P_ID_FORM_ICON, dlg.m_bIcon, dlg.m_bInitIcon},
+        };
+        for (const auto& f : flags)
+            if (f.bValue != f.bInit)
+                pAction->AddBoolProperty(f.bValue, f.nId);
+        if (dlg.m_strCaption != dlg.m_strInitCaption)
+            pAction->AddStringProperty(dlg.m_strCaption, P_ID_FORM_CAPTION);
+        if (dlg.m_crFill != dlg.m_crInitFill)
+            pAction->AddColorProperty(dlg.m_crFill, P_ID_FORM_PAGE_COLOR);
+        if (dlg.m_crPattern != dlg.m_crInitPattern)
+            pAction->AddColorProperty(dlg.m_crPattern, P_ID_FORM_PATTERN_COLOR);
+        if (dlg.m_nFillType != dlg.m_nInitFillType)
+            pAction->AddIntProperty(dlg.m_nFillType, P_ID_FORM_FILL_TYPE);
+    } else {
+        CFOPagePropDlg dlg(this);
+        dlg.m_strCaption = dlg.m_strInitCaption = pForm->GetCaption();
+        dlg.m_crFill = dlg.m_crInitFill = pForm->GetPageColor();
+        dlg.m_crPattern = dlg.m_crInitPattern = pForm->GetPatternColor();
+        dlg.m_nFillType = dlg.m_nInitFillType = pForm->GetFillType();
+        dlg.m_crBack = dlg.m_crInitBack = pForm->GetBackColor();
+        if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
+            return;
+        if (dlg.m_strCaption != dlg.m_strInitCaption)
+            pAction->AddStringProperty(dlg.m_strCaption, P_ID_FORM_CAPTION);
+        if (dlg.m_crFill != dlg.m_crInitFill)
+            pAction->AddColorProperty(dlg.m_crFill, P_ID_FORM_PAGE_COLOR);
+        if (dlg.m_crPattern != dlg.m_crInitPattern)
+            pAction->AddColorProperty(dlg.m_crPattern, P_ID_FORM_PATTERN_COLOR);
+        if (dlg.m_nFillType != dlg.m_nInitFillType)
+            pAction->AddIntProperty(dlg.m_nFillType, P_ID_FORM_FILL_TYPE);
+        if (dlg.m_crBack != dlg.m_crInitBack)
+            pAction->AddColorProperty(dlg.m_crBack, P_ID_FORM_BACK_COLOR);
+    }
+    Execute(pAction.release());
+    RedrawBackBuffer();
 }
 
 void CFODrawView::OnGridProperties()
@@ -527,7 +614,7 @@ BOOL CFODrawView::OnPropertyCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAN
 {
     switch (nID) {
     case kText: case kBullets: case kLine: case kFill: case kShadow: case kEvent: case kProtection: case kCustom:
-    case kGridProperties: case kPageSetup: case kShapes:
+    case kGridProperties: case kPageSetup: case kShapes: case kPageSettings:
         break;
     default:
         return FALSE;
@@ -537,7 +624,7 @@ BOOL CFODrawView::OnPropertyCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAN
         pCmdUI->m_bContinueRouting = FALSE;
         if (nID == kShapes)
             pCmdUI->Enable(m_pModel && IsDesignMode());
-        else if (nID == kGridProperties || nID == kPageSetup)
+        else if (nID == kGridProperties || nID == kPageSetup || nID == kPageSettings)
             pCmdUI->Enable(m_pModel != nullptr);
         else
             pCmdUI->Enable(!m_selection.IsEmpty());
@@ -551,6 +638,10 @@ BOOL CFODrawView::OnPropertyCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAN
     }
     if (nID == kPageSetup) {
         OnPageSetup();
+        return TRUE;
+    }
+    if (nID == kPageSettings) {
+        EditPageSettings();
         return TRUE;
     }
     if (nID == kShapes) {

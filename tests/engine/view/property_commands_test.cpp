@@ -12,6 +12,7 @@
 #include "engine/lines/FOLineShape.h"
 #include "engine/ui/FOFillEffectDlg.h"
 #include "engine/ui/FOGridPropDlg.h"
+#include "engine/ui/FOPagePropDlg.h"
 #include "engine/ui/FOPageSetupDialog.h"
 #include "engine/ui/FOPropLineDlg.h"
 #include "engine/ui/FOPropProtectDlg.h"
@@ -396,4 +397,65 @@ TEST_F(PropertyCommands, PageSetupTakesTheCustomSizeAndCancelChangesNothing)
     Command(57605); // Cancel changes nothing
     EXPECT_EQ(rc, m_page.GetCanvasRect());
     EXPECT_TRUE(m_texts.empty());
+}
+
+TEST_F(PropertyCommands, PageSettingNeverLeavesAPageHollowAndIsOneStep)
+{
+    CFOFormProperties* pForm = m_page.GetFormProperties();
+    pForm->SetFillType(5);
+    pForm->SetCaption(L"Old");
+    bool bButtonEnabled = false;
+    int nTypeAfterEffects = -1;
+    DialogSteps steps({
+        [&](CDialog* pDlg) {
+            bButtonEnabled = ::IsWindowEnabled(::GetDlgItem(*pDlg, IDC_FO_PAGE_EFFECTS_BUTTON)) != FALSE;
+            Press(pDlg, IDC_FO_PAGE_EFFECTS_BUTTON); // the Fill Effects dialog, next
+            nTypeAfterEffects = dynamic_cast<CFOPagePropDlg*>(pDlg)->m_nFillType;
+            Type(pDlg, IDC_FO_PAGE_CAPTION, L"New");
+            Press(pDlg, IDOK);
+        },
+        [&](CDialog* pDlg) {
+            CFOFillEffectDlg* pFill = dynamic_cast<CFOFillEffectDlg*>(pDlg);
+            ASSERT_NE(nullptr, pFill);
+            CFOPickerWnd* pPicker = pFill->GetPatternPage()->GetPicker();
+            ClickAt(pPicker->GetSafeHwnd(), pPicker->GetPickerControl()->GetCellAt(0).m_rect.CenterPoint(), false);
+            Press(pDlg, IDOK);
+        },
+    });
+    Command(41032);
+    EXPECT_EQ(2u, steps.Ran());
+    EXPECT_TRUE(bButtonEnabled);
+    EXPECT_EQ(1, nTypeAfterEffects); // hollow became a solid page
+    EXPECT_EQ(1, m_page.GetUndoCount());
+    EXPECT_EQ(CString(L"New"), pForm->GetCaption());
+    EXPECT_EQ(1, pForm->GetFillType());
+    m_page.Undo();
+    EXPECT_EQ(CString(L"Old"), pForm->GetCaption());
+    EXPECT_EQ(5, pForm->GetFillType());
+}
+
+TEST_F(PropertyCommands, FormSettingHoldsTheFontInScreenPixelsAndWritesTheFlags)
+{
+    m_page.SetFormMode(TRUE);
+    CFOFormProperties* pForm = m_page.GetFormProperties();
+    pForm->SetPropValue(P_ID_FORM_FONT_SIZE, FOMakeIntValue(12));
+    const BOOL bClose = pForm->IsCloseBox();
+    CString strSize;
+    LONG nHeight = 0;
+    DialogSteps steps({[&](CDialog* pDlg) {
+        wchar_t sz[16] = {};
+        ::GetDlgItemTextW(*pDlg, IDC_FO_FORM_SIZE, sz, 16);
+        strSize = sz;
+        nHeight = dynamic_cast<CFOFormPropDlg*>(pDlg)->m_logFont.lfHeight;
+        ::SendMessageW(::GetDlgItem(*pDlg, IDC_FO_FORM_CLOSE), BM_CLICK, 0, 0);
+        Press(pDlg, IDOK);
+    }});
+    Command(41032);
+    EXPECT_EQ(CString(L"12"), strSize);
+    EXPECT_EQ(-::MulDiv(12, CFOFormPropDlg::ScreenResolution(), 72), nHeight);
+    EXPECT_EQ(1, m_page.GetUndoCount());
+    EXPECT_EQ(!bClose, !!pForm->IsCloseBox());
+    EXPECT_EQ(12, pForm->GetFontSize());
+    m_page.Undo();
+    EXPECT_EQ(!!bClose, !!pForm->IsCloseBox());
 }
