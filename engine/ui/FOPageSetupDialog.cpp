@@ -1,10 +1,12 @@
 #include "engine/ui/FOPageSetupDialog.h"
 
+#include "engine/model/FODataModel.h"
 #include "engine/model/FOPaperSize.h"
 #include "engine/res/PropDialogsRes.h"
 #include "engine/shapes/FOScaleUint.h"
 #include "framework/DataExchange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -22,10 +24,13 @@ struct PrinterPaper
 {
     int nCode;
     const wchar_t* pszName;
+    int cx; // tenths of a millimetre, portrait
+    int cy;
 };
 const PrinterPaper kPrinterPapers[] = {
-    {DMPAPER_LETTER, L"Letter"}, {DMPAPER_LEGAL, L"Legal"}, {DMPAPER_TABLOID, L"Tabloid"},
-    {DMPAPER_A3, L"A3"},         {DMPAPER_A4, L"A4"},       {DMPAPER_A5, L"A5"},
+    {DMPAPER_LETTER, L"Letter", 2159, 2794}, {DMPAPER_LEGAL, L"Legal", 2159, 3556},
+    {DMPAPER_TABLOID, L"Tabloid", 2794, 4318}, {DMPAPER_A3, L"A3", 2970, 4200},
+    {DMPAPER_A4, L"A4", 2100, 2970},           {DMPAPER_A5, L"A5", 1480, 2100},
 };
 
 struct PaperMM
@@ -47,11 +52,57 @@ const UINT kMarginIds[4] = {IDC_FO_SETUP_MARGIN_LEFT, IDC_FO_SETUP_MARGIN_TOP, I
 
 CFOPageSetupDialog::CFOPageSetupDialog(DWORD dwFlags, CWnd* pParent)
     : CDialog(IDD_FO_PAGE_SETUP, pParent), m_nPaperCode(0), m_nOrientation(DMORIENT_PORTRAIT), m_fWidth(1.0f),
-      m_fHeight(1.0f), m_nAcross(1), m_nDown(1), m_bFitToPages(FALSE), m_dMargins{0, 0, 0, 0}
+      m_fHeight(1.0f), m_nAcross(1), m_nDown(1), m_bFitToPages(FALSE), m_dMargins{0, 0, 0, 0}, m_bOwnBlocks(FALSE)
 {
     std::memset(&m_psd, 0, sizeof(m_psd));
     m_psd.lStructSize = sizeof(m_psd);
     m_psd.Flags = dwFlags;
+}
+
+CFOPageSetupDialog::~CFOPageSetupDialog()
+{
+    if (!m_bOwnBlocks)
+        return;
+    if (m_psd.hDevNames)
+        ::GlobalFree(m_psd.hDevNames);
+    if (m_psd.hDevMode)
+        ::GlobalFree(m_psd.hDevMode);
+}
+
+void CFOPageSetupDialog::LoadFromModel(CFODataModel* pModel)
+{
+    if (!pModel)
+        return;
+    const DWORD dwFlags = m_psd.Flags;
+    pModel->GetPrintSettings(m_psd);
+    m_psd.Flags |= dwFlags;
+    m_bOwnBlocks = TRUE;
+    m_bFitToPages = pModel->GetPagedCanvas();
+    m_nAcross = std::max(1, pModel->GetPagesAcross());
+    m_nDown = std::max(1, pModel->GetPagesDown());
+    const CRect rcCanvas = pModel->GetCanvasRect();
+    m_fWidth = static_cast<float>(CFOScaleUint::PixelsToUnits(FO_UNIT_MM, rcCanvas.Width(), FALSE));
+    m_fHeight = static_cast<float>(CFOScaleUint::PixelsToUnits(FO_UNIT_MM, rcCanvas.Height(), TRUE));
+}
+
+void CFOPageSetupDialog::ApplyToModel(CFODataModel* pModel) const
+{
+    if (!pModel)
+        return;
+    pModel->SetPrintSettings(m_psd);
+    if (m_nPaperCode != 0)
+        pModel->SetPaperSize(m_nPaperCode);
+    pModel->SetPaperOrientation(m_nOrientation);
+    pModel->UpdatePageRect();
+    pModel->SetPagedCanvas(m_bFitToPages);
+    if (m_bFitToPages) {
+        pModel->SetPageCounts(m_nAcross, m_nDown);
+    } else {
+        float fWidth = m_fWidth, fHeight = m_fHeight;
+        pModel->SetCanvasSizeInMM(fWidth, fHeight);
+    }
+    pModel->ApplyPrinterToApp();
+    pModel->SetModifiedFlag();
 }
 
 BOOL CFOPageSetupDialog::GetPaperSizeMM(int nId, float& fWidth, float& fHeight)
@@ -65,6 +116,14 @@ BOOL CFOPageSetupDialog::GetPaperSizeMM(int nId, float& fWidth, float& fHeight)
         return TRUE;
     }
     return FALSE;
+}
+
+CSize CFOPageSetupDialog::PaperTenthsMM(int nPaperCode, int nOrientation)
+{
+    for (const PrinterPaper& p : kPrinterPapers)
+        if (p.nCode == nPaperCode)
+            return nOrientation == DMORIENT_LANDSCAPE ? CSize(p.cy, p.cx) : CSize(p.cx, p.cy);
+    return CSize(0, 0);
 }
 
 double CFOPageSetupDialog::ToMM(int nValue) const

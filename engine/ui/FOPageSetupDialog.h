@@ -8,12 +8,25 @@
 
 #include <commdlg.h>
 
+class CFODataModel;
+
 class CFOPageSetupDialog : public CDialog
 {
     DECLARE_DYNAMIC(CFOPageSetupDialog)
 public:
     // dwFlags: the page-setup flags the caller passes on (margins).
     explicit CFOPageSetupDialog(DWORD dwFlags = PSD_MARGINS, CWnd* pParent = NULL);
+    // Frees the copies of the printer blocks LoadFromModel took.
+    ~CFOPageSetupDialog() override;
+
+    // The page's printer settings, fit flag, page counts (at least 1) and
+    // canvas size in millimetres; the printer blocks are copies the dialog
+    // owns.
+    void LoadFromModel(CFODataModel* pModel);
+    // The page takes the printer settings, paper, orientation and fit flag,
+    // then the page counts or the custom size, and becomes the program's
+    // printer. The caller recomputes what shows the page.
+    void ApplyToModel(CFODataModel* pModel) const;
 
     // The printer's page setup: the caller fills it (the blocks stay the
     // caller's), the dialog writes the margins back; the paper code and the
@@ -31,6 +44,9 @@ public:
     // Width and height of a paper-size entry (ids 100-109) in millimetres;
     // FALSE for any other id.
     static BOOL GetPaperSizeMM(int nId, float& fWidth, float& fHeight);
+    // A printer paper (DMPAPER_*) in tenths of a millimetre, turned for
+    // landscape; 0 x 0 for a paper the dialog does not offer.
+    static CSize PaperTenthsMM(int nPaperCode, int nOrientation);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -44,6 +60,7 @@ protected:
     int FromMM(double dMM) const;
 
     double m_dMargins[4]; // left, top, right, bottom in millimetres
+    BOOL m_bOwnBlocks;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -881,7 +881,11 @@ public:
     // The grid dialog: written straight back, no undo step.
     virtual void OnGridProperties();
     virtual void OnPageSetup();
+    virtual void OnHeaderFooter();
     virtual void OnShapesDialog();
+    // The page's size or printer changed: canvas, scroll sizes and zoom
+    // again, and every observer hears a reset.
+    void OnPageGeometryChanged();
     // The first selected shape, or the first child of a selected group or
     // composite.
     CFODrawShape* GetSelectedInnerShape() const;

@@ -22,6 +22,7 @@
 #include "engine/ui/FOHyLinkProp.h"
 #include "engine/ui/FOPagePropDlg.h"
 #include "engine/ui/FOPageSetupDialog.h"
+#include "engine/ui/FOPrintHeaderFooterDlg.h"
 #include "engine/ui/FOPropLineDlg.h"
 #include "engine/ui/FOPropProtectDlg.h"
 #include "engine/ui/FOPropTextDlg.h"
@@ -539,42 +540,62 @@ void CFODrawView::OnPageSetup()
         return;
     ApplyPageUnits();
     CFOPageSetupDialog dlg(PSD_MARGINS, this);
-    m_pModel->GetPrintSettings(dlg.m_psd);
-    dlg.m_bFitToPages = m_pModel->GetPagedCanvas();
-    dlg.m_nAcross = std::max(1, m_pModel->GetPagesAcross());
-    dlg.m_nDown = std::max(1, m_pModel->GetPagesDown());
-    const CRect rcCanvas = m_pModel->GetCanvasRect();
-    dlg.m_fWidth = static_cast<float>(CFOScaleUint::PixelsToUnits(FO_UNIT_MM, rcCanvas.Width(), FALSE));
-    dlg.m_fHeight = static_cast<float>(CFOScaleUint::PixelsToUnits(FO_UNIT_MM, rcCanvas.Height(), TRUE));
+    dlg.LoadFromModel(m_pModel);
     const INT_PTR nResult = dlg.DoModal();
-    // The copies of the printer blocks GetPrintSettings made are the dialog's.
-    HGLOBAL hNames = dlg.m_psd.hDevNames;
-    HGLOBAL hMode = dlg.m_psd.hDevMode;
     if (nResult == IDOK) {
-        m_pModel->SetPrintSettings(dlg.m_psd);
-        if (dlg.m_nPaperCode != 0)
-            m_pModel->SetPaperSize(dlg.m_nPaperCode);
-        m_pModel->SetPaperOrientation(dlg.m_nOrientation);
-        m_pModel->UpdatePageRect();
-        m_pModel->SetPagedCanvas(dlg.m_bFitToPages);
-        if (dlg.m_bFitToPages)
-            m_pModel->SetPageCounts(dlg.m_nAcross, dlg.m_nDown);
-        else
-            m_pModel->SetCanvasSizeInMM(dlg.m_fWidth, dlg.m_fHeight);
-        m_pModel->ApplyPrinterToApp();
-        m_pModel->SetModifiedFlag();
-        RecalcCanvasRect();
-        UpdateScrollLayout();
-        SetZoomPercent(GetZoomPercent(), FALSE);
-        m_pModel->NotifyObservers(1000, nullptr);
-        RedrawBackBuffer();
+        dlg.ApplyToModel(m_pModel);
+        OnPageGeometryChanged();
     } else if (nResult != IDCANCEL) {
         AfxMessageBox(LangLoadString(IDS_FO_NO_PRINTER), MB_OK | MB_ICONINFORMATION);
     }
-    if (hNames)
-        ::GlobalFree(hNames);
-    if (hMode)
-        ::GlobalFree(hMode);
+}
+
+void CFODrawView::OnHeaderFooter()
+{
+    if (!m_pModel)
+        return;
+    CFOPrintHeaderFooterDlg dlg(this);
+    dlg.m_pModel = m_pModel;
+    for (int i = 0; i < 3; ++i) {
+        dlg.m_strHeader[i] = m_pModel->GetHeaderText(i);
+        dlg.m_strFooter[i] = m_pModel->GetFooterText(i);
+    }
+    FO_FONT font;
+    font.m_strFaceName = m_pModel->GetHeaderFooterFontFace();
+    font.m_nHeight = m_pModel->GetHeaderFooterFontHeight();
+    font.m_nPointSize = m_pModel->GetHeaderFooterFontSize();
+    font.m_nWeight = m_pModel->GetHeaderFooterFontWeight();
+    font.m_crColor = m_pModel->GetHeaderFooterColor();
+    dlg.SetFontInfo(font);
+    if (dlg.DoModal() != IDOK)
+        return;
+    dlg.GetFontInfo(font);
+    m_pModel->SetHeaderFooterFontFace(font.m_strFaceName);
+    m_pModel->SetHeaderFooterFontSize(font.m_nPointSize, nullptr);
+    m_pModel->SetHeaderFooterFontWeight(font.m_nWeight);
+    m_pModel->SetHeaderFooterColor(font.m_crColor);
+    for (int i = 0; i < 3; ++i) {
+        m_pModel->SetHeaderText(i, dlg.m_strHeader[i]);
+        m_pModel->SetFooterText(i, dlg.m_strFooter[i]);
+    }
+    m_pModel->SetModifiedFlag();
+    // A page setup chosen inside is applied now that the dialog was confirmed.
+    if (dlg.m_bPageSetupChanged && dlg.GetPageSetup()) {
+        ApplyPageUnits();
+        dlg.GetPageSetup()->ApplyToModel(m_pModel);
+        OnPageGeometryChanged();
+    } else {
+        InvalidateLogicalRect(GetFormRect());
+    }
+}
+
+void CFODrawView::OnPageGeometryChanged()
+{
+    RecalcCanvasRect();
+    UpdateScrollLayout();
+    SetZoomPercent(GetZoomPercent(), FALSE);
+    m_pModel->NotifyObservers(1000, nullptr);
+    RedrawBackBuffer();
 }
 
 namespace {
@@ -614,7 +635,7 @@ BOOL CFODrawView::OnPropertyCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAN
 {
     switch (nID) {
     case kText: case kBullets: case kLine: case kFill: case kShadow: case kEvent: case kProtection: case kCustom:
-    case kGridProperties: case kPageSetup: case kShapes: case kPageSettings:
+    case kGridProperties: case kPageSetup: case kShapes: case kPageSettings: case kHeaderFooter:
         break;
     default:
         return FALSE;
@@ -624,7 +645,7 @@ BOOL CFODrawView::OnPropertyCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAN
         pCmdUI->m_bContinueRouting = FALSE;
         if (nID == kShapes)
             pCmdUI->Enable(m_pModel && IsDesignMode());
-        else if (nID == kGridProperties || nID == kPageSetup || nID == kPageSettings)
+        else if (nID == kGridProperties || nID == kPageSetup || nID == kPageSettings || nID == kHeaderFooter)
             pCmdUI->Enable(m_pModel != nullptr);
         else
             pCmdUI->Enable(!m_selection.IsEmpty());
@@ -642,6 +663,10 @@ BOOL CFODrawView::OnPropertyCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAN
     }
     if (nID == kPageSettings) {
         EditPageSettings();
+        return TRUE;
+    }
+    if (nID == kHeaderFooter) {
+        OnHeaderFooter();
         return TRUE;
     }
     if (nID == kShapes) {

@@ -459,3 +459,42 @@ TEST_F(PropertyCommands, FormSettingHoldsTheFontInScreenPixelsAndWritesTheFlags)
     m_page.Undo();
     EXPECT_EQ(!!bClose, !!pForm->IsCloseBox());
 }
+
+TEST_F(PropertyCommands, APageSetupInsideHeaderAndFooterWaitsForItsOk)
+{
+    m_page.SetPagedCanvas(FALSE);
+    m_page.SetHeaderText(0, L"Top");
+    const CRect rcBefore = m_page.GetCanvasRect();
+    auto chooseTabloid = [](CDialog* pDlg) {
+        CheckRadioButton(*pDlg, IDC_FO_SETUP_FIT, IDC_FO_SETUP_CUSTOM, IDC_FO_SETUP_CUSTOM);
+        Press(pDlg, IDC_FO_SETUP_CUSTOM);
+        HWND hPaper = ::GetDlgItem(*pDlg, IDC_FO_SETUP_PAPER);
+        ::SendMessageW(hPaper, CB_SETCURSEL, 10, 0);
+        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FO_SETUP_PAPER, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hPaper));
+        Press(pDlg, IDOK);
+    };
+    {
+        DialogSteps steps({[](CDialog* pDlg) {
+                               Press(pDlg, IDC_FO_HF_PAGE_SETUP);
+                               Type(pDlg, IDC_FO_HF_HEADER_LEFT, L"Changed");
+                               Press(pDlg, IDCANCEL);
+                           },
+                           chooseTabloid});
+        Command(41113);
+        EXPECT_EQ(2u, steps.Ran());
+    }
+    EXPECT_EQ(rcBefore, m_page.GetCanvasRect());
+    EXPECT_EQ(CString(L"Top"), m_page.GetHeaderText(0));
+    {
+        DialogSteps steps({[](CDialog* pDlg) {
+                               Press(pDlg, IDC_FO_HF_PAGE_SETUP);
+                               Type(pDlg, IDC_FO_HF_HEADER_LEFT, L"Changed");
+                               Press(pDlg, IDOK);
+                           },
+                           chooseTabloid});
+        Command(41113);
+    }
+    EXPECT_NEAR(11 * 96, m_page.GetCanvasRect().Width(), 2);
+    EXPECT_EQ(CString(L"Changed"), m_page.GetHeaderText(0));
+    EXPECT_EQ(0, m_page.GetUndoCount());
+}
