@@ -14,6 +14,7 @@
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOGroupShape.h"
+#include "engine/ui/FOFileExportDialog.h"
 #include "framework/CmdUI.h"
 
 #include <commdlg.h>
@@ -252,12 +253,12 @@ static BOOL AskFileName(HWND hOwner, BOOL bSave, const CString& strFilter, LPCWS
 
 void CFODrawView::ExportDialog()
 {
-    CString strPath;
-    if (AskFileName(m_hWnd, TRUE, L"Bitmap File (*.bmp)|*.bmp|Dib File (*.dib)|*.dib|Meta File (*.emf)|*.emf|", nullptr,
-                    L"*.bmp", LoadText(28183, L"Export"), strPath))
+    CFOFileExportDialog dlg(LoadText(28183, L"Export"), L"Bitmap File (*.bmp)|Dib File (*.dib)|Meta File (*.emf)",
+                            L"*.bmp", this);
+    if (dlg.DoModal() == IDOK)
     {
         BeginWaitCursor();
-        ExportToPath(strPath);
+        ExportToPath(dlg.GetPathName());
         EndWaitCursor();
     }
 }
@@ -528,14 +529,13 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
     case 41059: ExportDialog(); break;
     case 41152:
     {
-        CString strPath;
-        if (!m_selection.IsEmpty() &&
-            AskFileName(m_hWnd, TRUE, LoadText(28188, L"Selected Shapes (*.sid)") + L"|" + LoadText(28189, L"*.sid") + L"|",
-                        L"sid", nullptr, LoadText(28183, L"Export"), strPath))
+        CFOFileExportDialog dlg(LoadText(28183, L"Export"), LoadText(28188, L"Selected Shapes (*.sid)"),
+                                LoadText(28189, L"*.sid"), this);
+        if (!m_selection.IsEmpty() && dlg.DoModal() == IDOK)
         {
             CFOCompList list;
             list.AddTailList(&m_selection);
-            SaveSelectionToFile(strPath, list);
+            SaveSelectionToFile(dlg.GetPathName(), list);
         }
         break;
     }
