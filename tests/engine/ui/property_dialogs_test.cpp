@@ -7,6 +7,8 @@
 #include "engine/ui/FOFillEffectDlg.h"
 #include "engine/ui/FOGridPropDlg.h"
 #include "engine/ui/FOHyLinkProp.h"
+#include "engine/ui/FOImageFillProp.h"
+#include "engine/res/EngineRes.h"
 #include "engine/ui/FOPropLineDlg.h"
 #include "engine/ui/FOPropProtectDlg.h"
 #include "engine/ui/FOPropTextDlg.h"
@@ -363,4 +365,25 @@ TEST_F(PropertyDialogs, BulletsOpenOnTheirCellAndADoubleClickConfirms)
     same.m_nBulletType = same.m_nInitBulletType = 5;
     EXPECT_EQ(IDOK, RunModal(same, [&](HWND h) { Press(h, IDOK); }));
     EXPECT_FALSE(same.m_bChanged);
+}
+
+TEST_F(PropertyDialogs, TheImageDialogsColourButtonGivesItsChoice)
+{
+    CFOImageFillProp dlg;
+    dlg.m_bTransparent = TRUE;
+    dlg.m_crTransparent = RGB(1, 2, 3);
+    int nShown = -1;
+    const INT_PTR result = RunModal(dlg, [&](HWND h) {
+        CFODropPickerButton* pButton =
+            dynamic_cast<CFODropPickerButton*>(CWnd::FromHandlePermanent(::GetDlgItem(h, IDC_FO_IMAGE_COLOR)));
+        ASSERT_NE(nullptr, pButton);
+        nShown = pButton->GetValue();
+        // The palette reports green through the button.
+        pButton->SetValue(static_cast<int>(RGB(0, 255, 0)));
+        ::SendMessageW(h, 1247, RGB(0, 255, 0), IDC_FO_IMAGE_COLOR);
+        Press(h, IDOK);
+    });
+    EXPECT_EQ(static_cast<int>(RGB(1, 2, 3)), nShown);
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ(RGB(0, 255, 0), dlg.m_crTransparent);
 }
