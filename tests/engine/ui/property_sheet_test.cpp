@@ -43,7 +43,7 @@ public:
     int nOK = 0;
 };
 
-class PropertySheet : public MessageBoxes
+class EmbeddedSheet : public MessageBoxes
 {
 protected:
     void SetUp() override
@@ -61,7 +61,7 @@ protected:
 };
 } // namespace
 
-TEST_F(PropertySheet, ADefaultChildKeepsPagesInPlaceAndOkWaitsForThePage)
+TEST_F(EmbeddedSheet, ADefaultChildKeepsPagesInPlaceAndOkWaitsForThePage)
 {
     CheckedPage first(IDD_FO_FILL_PATTERN), second(IDD_FO_FILL_TEXTURE);
     CountingSheet sheet;
