@@ -3,6 +3,8 @@
 
 #include "framework/String.h"
 
+#include <windows.h>
+
 struct FO_FONT
 {
     CString m_strFaceName;
@@ -23,3 +25,13 @@ inline BOOL FOSameFont(const FO_FONT& a, const FO_FONT& b)
            a.m_nWeight == b.m_nWeight && a.m_bItalic == b.m_bItalic && a.m_bUnderline == b.m_bUnderline &&
            a.m_bStrikeout == b.m_bStrikeout;
 }
+
+// The font as a LOGFONT of the screen (height -points at its resolution),
+// and back; the colour is not part of a LOGFONT and stays as it is.
+void FOFontToLogFont(const FO_FONT& font, LOGFONTW& lf);
+void FOLogFontToFont(const LOGFONTW& lf, FO_FONT& font);
+// The screen's vertical pixels per inch.
+int FOScreenResolution();
+// The system font dialog on the LOGFONT and colour (screen fonts and
+// effects); TRUE with both on OK.
+BOOL FOChooseScreenFont(HWND hOwner, LOGFONTW& lf, COLORREF& cr);

@@ -182,34 +182,19 @@ CFOFormPropDlg::CFOFormPropDlg(CWnd* pParent)
 
 int CFOFormPropDlg::ScreenResolution()
 {
-    HDC hdc = ::GetDC(nullptr);
-    const int n = ::GetDeviceCaps(hdc, LOGPIXELSY);
-    ::ReleaseDC(nullptr, hdc);
-    return n > 0 ? n : 96;
+    return FOScreenResolution();
 }
 
 void CFOFormPropDlg::SetFontInfo(const FO_FONT& font)
 {
-    m_logFont = LOGFONTW{};
-    wcsncpy(m_logFont.lfFaceName, font.m_strFaceName, LF_FACESIZE - 1);
-    m_logFont.lfHeight = -::MulDiv(font.m_nPointSize, ScreenResolution(), 72);
-    m_logFont.lfWeight = font.m_nWeight;
-    m_logFont.lfItalic = static_cast<BYTE>(font.m_bItalic != FALSE);
-    m_logFont.lfUnderline = static_cast<BYTE>(font.m_bUnderline != FALSE);
-    m_logFont.lfStrikeOut = static_cast<BYTE>(font.m_bStrikeout != FALSE);
+    FOFontToLogFont(font, m_logFont);
     m_crFont = m_crInitFont = font.m_crColor;
     m_initFont = font;
 }
 
 void CFOFormPropDlg::GetFontInfo(FO_FONT& font) const
 {
-    font.m_strFaceName = m_logFont.lfFaceName;
-    font.m_nHeight = std::abs(m_logFont.lfHeight);
-    font.m_nPointSize = ::MulDiv(font.m_nHeight, 72, ScreenResolution());
-    font.m_nWeight = m_logFont.lfWeight;
-    font.m_bItalic = m_logFont.lfItalic != 0;
-    font.m_bUnderline = m_logFont.lfUnderline != 0;
-    font.m_bStrikeout = m_logFont.lfStrikeOut != 0;
+    FOLogFontToFont(m_logFont, font);
 }
 
 void CFOFormPropDlg::DoDataExchange(CDataExchange* pDX)
@@ -243,16 +228,7 @@ void CFOFormPropDlg::ShowFontTexts()
 
 BOOL CFOFormPropDlg::AskFont(LOGFONTW& lf, COLORREF& cr)
 {
-    CHOOSEFONTW cf = {};
-    cf.lStructSize = sizeof(cf);
-    cf.hwndOwner = m_hWnd;
-    cf.lpLogFont = &lf;
-    cf.rgbColors = cr;
-    cf.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
-    if (!::ChooseFontW(&cf))
-        return FALSE;
-    cr = cf.rgbColors;
-    return TRUE;
+    return FOChooseScreenFont(m_hWnd, lf, cr);
 }
 
 void CFOFormPropDlg::OnFont()

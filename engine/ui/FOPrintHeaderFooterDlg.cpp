@@ -3,7 +3,6 @@
 #include "engine/model/DiagramGlobals.h"
 #include "engine/model/FODataModel.h"
 #include "engine/res/PropDialogsRes.h"
-#include "engine/ui/FOPagePropDlg.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DataExchange.h"
 
@@ -53,25 +52,13 @@ CFOPrintHeaderFooterDlg::~CFOPrintHeaderFooterDlg() = default;
 
 void CFOPrintHeaderFooterDlg::SetFontInfo(const FO_FONT& font)
 {
-    m_logFont = LOGFONTW{};
-    wcsncpy(m_logFont.lfFaceName, font.m_strFaceName, LF_FACESIZE - 1);
-    m_logFont.lfHeight = -::MulDiv(font.m_nPointSize, CFOFormPropDlg::ScreenResolution(), 72);
-    m_logFont.lfWeight = font.m_nWeight;
-    m_logFont.lfItalic = static_cast<BYTE>(font.m_bItalic != FALSE);
-    m_logFont.lfUnderline = static_cast<BYTE>(font.m_bUnderline != FALSE);
-    m_logFont.lfStrikeOut = static_cast<BYTE>(font.m_bStrikeout != FALSE);
+    FOFontToLogFont(font, m_logFont);
     m_crText = font.m_crColor;
 }
 
 void CFOPrintHeaderFooterDlg::GetFontInfo(FO_FONT& font) const
 {
-    font.m_strFaceName = m_logFont.lfFaceName;
-    font.m_nHeight = std::abs(m_logFont.lfHeight);
-    font.m_nPointSize = ::MulDiv(font.m_nHeight, 72, CFOFormPropDlg::ScreenResolution());
-    font.m_nWeight = m_logFont.lfWeight;
-    font.m_bItalic = m_logFont.lfItalic != 0;
-    font.m_bUnderline = m_logFont.lfUnderline != 0;
-    font.m_bStrikeout = m_logFont.lfStrikeOut != 0;
+    FOLogFontToFont(m_logFont, font);
     font.m_crColor = m_crText;
 }
 
@@ -149,16 +136,7 @@ BOOL CFOPrintHeaderFooterDlg::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CM
 
 BOOL CFOPrintHeaderFooterDlg::AskFont(LOGFONTW& lf, COLORREF& cr)
 {
-    CHOOSEFONTW cf = {};
-    cf.lStructSize = sizeof(cf);
-    cf.hwndOwner = m_hWnd;
-    cf.lpLogFont = &lf;
-    cf.rgbColors = cr;
-    cf.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
-    if (!::ChooseFontW(&cf))
-        return FALSE;
-    cr = cf.rgbColors;
-    return TRUE;
+    return FOChooseScreenFont(m_hWnd, lf, cr);
 }
 
 void CFOPrintHeaderFooterDlg::OnChooseFont()

@@ -3,6 +3,7 @@
 // they enable, which page and cell they open on, and the values and the
 // changed flag they hand back.
 #include "ModalDialogRunner.h"
+#include "tests/engine/InstalledFace.h"
 #include "engine/res/PropDialogsRes.h"
 #include "engine/ui/FOFillEffectDlg.h"
 #include "engine/ui/FOGridPropDlg.h"
@@ -52,25 +53,6 @@ CString ComboText(HWND hDlg, int id)
     return sz;
 }
 
-// The first font face the screen offers (the text dialog lists those).
-CString SomeInstalledFace()
-{
-    CString strFace;
-    HDC hdc = ::GetDC(nullptr);
-    LOGFONTW lf = {};
-    lf.lfCharSet = DEFAULT_CHARSET;
-    ::EnumFontFamiliesExW(
-        hdc, &lf,
-        [](const LOGFONTW* pFont, const TEXTMETRICW*, DWORD, LPARAM l) -> int {
-            if (pFont->lfFaceName[0] == L'@')
-                return 1;
-            *reinterpret_cast<CString*>(l) = pFont->lfFaceName;
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&strFace), 0);
-    ::ReleaseDC(nullptr, hdc);
-    return strFace;
-}
 } // namespace
 
 TEST_F(PropertyDialogs, FillOpensOnTheGradientKeepsItThroughAColourAndDoubleClickConfirms)

@@ -4,6 +4,7 @@
 // and Cancel record nothing, and the grid and page setup change the page
 // without an undo step.
 #include "ViewTestSupport.h"
+#include "tests/engine/InstalledFace.h"
 #include "engine/model/FOBaseAction.h"
 #include "engine/model/FOMultiPropActions.h"
 #include "engine/res/PropDialogsRes.h"
@@ -232,20 +233,7 @@ TEST_F(PropertyCommands, LineArrowsOnlyForLinesAndSolidWidthZeroMeansNoPen)
 TEST_F(PropertyCommands, TextGivesEveryShapeTheCaptionAndWritesTheFontAgain)
 {
     // A face the screen lists, so that the dialog finds it.
-    CString strFace;
-    HDC hdc = ::GetDC(nullptr);
-    LOGFONTW lf = {};
-    lf.lfCharSet = DEFAULT_CHARSET;
-    ::EnumFontFamiliesExW(
-        hdc, &lf,
-        [](const LOGFONTW* pFont, const TEXTMETRICW*, DWORD, LPARAM l) -> int {
-            if (pFont->lfFaceName[0] == L'@')
-                return 1;
-            *reinterpret_cast<CString*>(l) = pFont->lfFaceName;
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&strFace), 0);
-    ::ReleaseDC(nullptr, hdc);
+    const CString strFace = SomeInstalledFace();
     for (CFODrawShape* p : {static_cast<CFODrawShape*>(m_a), static_cast<CFODrawShape*>(m_b)})
         p->SetPropValue(P_ID_FONT_FACE, FOMakeStringValue(strFace));
     View().SelectOnly(m_a);
