@@ -56,6 +56,15 @@ const ToolButton kButtons[] = {
 
 const UINT kPickedMessage = WM_APP + 0x3C1;
 
+// The size of a bitmap in pixels; 0 x 0 without one.
+CSize BitmapSize(CBitmap* pBitmap)
+{
+    BITMAP bm = {};
+    if (!pBitmap || !pBitmap->GetSafeHandle() || !pBitmap->GetBitmap(&bm))
+        return CSize(0, 0);
+    return CSize(bm.bmWidth, bm.bmHeight);
+}
+
 // A memory DC with the bitmap selected, released at the end of its scope.
 class BitmapDC
 {
@@ -134,13 +143,9 @@ BOOL CFOPaintWnd::Create(DWORD dwStyle, int left, int top, int right, int bottom
 void CFOPaintWnd::SetBitmap(CBitmap* pBitmap)
 {
     m_pBitmap = pBitmap;
-    m_nWidth = m_nHeight = 0;
-    if (pBitmap && pBitmap->GetSafeHandle()) {
-        BITMAP bm = {};
-        pBitmap->GetBitmap(&bm);
-        m_nWidth = bm.bmWidth;
-        m_nHeight = bm.bmHeight;
-    }
+    const CSize size = BitmapSize(pBitmap);
+    m_nWidth = size.cx;
+    m_nHeight = size.cy;
     CRect rc;
     GetClientRect(&rc);
     m_nCellWidth = m_nWidth > 0 ? std::max(1, static_cast<int>((rc.Width() - 2) / m_nWidth)) : 1;
@@ -435,13 +440,9 @@ CFOImageEditDlg::~CFOImageEditDlg() = default;
 void CFOImageEditDlg::SetBitmap(CBitmap* pBitmap)
 {
     m_pBitmap = pBitmap;
-    m_nWidth = m_nHeight = 0;
-    if (pBitmap && pBitmap->GetSafeHandle()) {
-        BITMAP bm = {};
-        pBitmap->GetBitmap(&bm);
-        m_nWidth = bm.bmWidth;
-        m_nHeight = bm.bmHeight;
-    }
+    const CSize size = BitmapSize(pBitmap);
+    m_nWidth = size.cx;
+    m_nHeight = size.cy;
 }
 
 BOOL CFOImageEditDlg::OnInitDialog()
