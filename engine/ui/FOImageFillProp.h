@@ -1,10 +1,11 @@
 // The Image dialog: whether one colour of a picture shape is drawn
-// transparent, and which. The colour comes from the colour button (the
-// system's colour dialog) or is picked from anywhere on the screen by
-// dragging the eyedropper out of its holder. The caller presets the two
-// members, runs the dialog and reads them back after OK.
+// transparent, and which. The colour comes from the colour drop button (the
+// engine's palette and colour dialog) or is picked from anywhere on the
+// screen by dragging the eyedropper out of its holder. The caller presets
+// the two members, runs the dialog and reads them back after OK.
 #pragma once
 
+#include "engine/ui/FODropColorButton.h"
 #include "engine/ui/FOEyedropper.h"
 #include "framework/Dialog.h"
 
@@ -26,12 +27,12 @@ protected:
     void OnCancel() override;
 
     afx_msg void OnTransparent();
-    afx_msg void OnChooseColor();
+    afx_msg LRESULT OnColorNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNcActivate(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnCaptureChanged(CWnd* pWnd);
-    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -40,4 +41,8 @@ private:
     void ShowTransparentControls();
 
     CFOEyedropper m_dropper;
+    CFODropColorButton m_btnColor;
+    // What the button was last given: a colour the member took meanwhile
+    // is not overwritten by the button's older one.
+    COLORREF m_crShown;
 };

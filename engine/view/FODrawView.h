@@ -926,5 +926,45 @@ protected:
     // too; the view's own button-up already did.
     BOOL m_bInRButtonUpDefault = FALSE;
 
+public:
+    // Property dialogs (FODrawViewProperties.cpp): each shape dialog loads
+    // the shape's values and, after OK with a change, writes the changed
+    // ones back as one undoable step.
+    virtual void EditPageSettings();
+    virtual void EditBullets(CFODrawShape* pShape);
+    virtual void EditLineProperties(CFODrawShape* pShape);
+    virtual void EditTextProperties(CFODrawShape* pShape);
+    virtual void EditFillProperties(CFODrawShape* pShape);
+    virtual void EditEvent(CFODrawShape* pShape);
+    virtual void EditProtection(CFODrawShape* pShape);
+    virtual void EditShadow(CFODrawShape* pShape);
+    virtual void ShowCustomProperty();
+    // The grid dialog: written straight back, no undo step.
+    virtual void OnGridProperties();
+    virtual void OnPageSetup();
+    virtual void OnHeaderFooter();
+    virtual void OnShapesDialog();
+    // The page's size or printer changed: canvas, scroll sizes and zoom
+    // again, and every observer hears a reset.
+    void OnPageGeometryChanged();
+    // The first selected shape, or the first child of a selected group or
+    // composite.
+    CFODrawShape* GetSelectedInnerShape() const;
+    // Every selected shape is a link, line, dimension, free, paint or Bezier line.
+    BOOL IsSelectionAllLines() const;
+    BOOL IsLineLike(CFODrawShape* pShape) const;
+    // The property commands and their states; FALSE for other commands.
+    BOOL OnPropertyCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+
+protected:
+    // The dialogs filled from pSource and applied to every shape of targets.
+    void RunTextDialog(CFODrawShape* pSource, const CFOCompList& targets);
+    void RunBulletsDialog(CFODrawShape* pSource, const CFOCompList& targets);
+    void RunLineDialog(CFODrawShape* pSource, const CFOCompList& targets, BOOL bArrows);
+    void RunFillDialog(CFODrawShape* pSource, const CFOCompList& targets);
+    void RunEventDialog(CFODrawShape* pSource, const CFOCompList& targets);
+    void RunProtectionDialog(CFODrawShape* pSource, const CFOCompList& targets);
+    void RunShadowDialog(CFODrawShape* pSource, const CFOCompList& targets);
+
     DECLARE_MESSAGE_MAP()
 };

@@ -15,6 +15,7 @@
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOGroupShape.h"
+#include "engine/ui/FOFileExportDialog.h"
 #include "framework/CmdUI.h"
 
 #include <commdlg.h>
@@ -260,12 +261,12 @@ static BOOL AskFileName(HWND hOwner, BOOL bSave, const CString& strFilter, LPCWS
 
 void CFODrawView::ExportDialog()
 {
-    CString strPath;
-    if (AskFileName(m_hWnd, TRUE, L"Bitmap File (*.bmp)|*.bmp|Dib File (*.dib)|*.dib|Meta File (*.emf)|*.emf|", nullptr,
-                    L"*.bmp", LoadText(28183, L"Export"), strPath))
+    CFOFileExportDialog dlg(LoadText(28183, L"Export"), L"Bitmap File (*.bmp)|Dib File (*.dib)|Meta File (*.emf)",
+                            L"*.bmp", this);
+    if (dlg.DoModal() == IDOK)
     {
         BeginWaitCursor();
-        ExportToPath(strPath);
+        ExportToPath(dlg.GetPathName());
         EndWaitCursor();
     }
 }
@@ -420,14 +421,13 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
     case FO_CMD_EXPORT: ExportDialog(); break;
     case FO_CMD_SAVE_SELECTED:
     {
-        CString strPath;
-        if (!m_selection.IsEmpty() &&
-            AskFileName(m_hWnd, TRUE, LoadText(28188, L"Selected Shapes (*.sid)") + L"|" + LoadText(28189, L"*.sid") + L"|",
-                        L"sid", nullptr, LoadText(28183, L"Export"), strPath))
+        CFOFileExportDialog dlg(LoadText(28183, L"Export"), LoadText(28188, L"Selected Shapes (*.sid)"),
+                                LoadText(28189, L"*.sid"), this);
+        if (!m_selection.IsEmpty() && dlg.DoModal() == IDOK)
         {
             CFOCompList list;
             list.AddTailList(&m_selection);
-            SaveSelectionToFile(strPath, list);
+            SaveSelectionToFile(dlg.GetPathName(), list);
         }
         break;
     }
@@ -603,6 +603,8 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
 
 BOOL CFODrawView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (OnPropertyCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
     if (static_cast<UINT>(nCode) == CN_UPDATE_COMMAND_UI && IsViewCommand(nID) && pExtra)
     {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);

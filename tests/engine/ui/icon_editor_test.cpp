@@ -1,0 +1,164 @@
+// The icon editor: the surface's cells, the figure tools on real mouse
+// messages, the clipboard copy, and Cancel leaving the caller's picture.
+#include "ModalDialogRunner.h"
+#include "engine/res/PropDialogsRes.h"
+#include "engine/ui/FOIconEditor.h"
+#include "framework/DC.h"
+
+using namespace dlgtest;
+
+namespace {
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kRed = RGB(255, 0, 0);
+
+// A white screen-compatible bitmap of w x h.
+HBITMAP WhiteBitmap(int w, int h)
+{
+    HDC hScreen = ::GetDC(nullptr);
+    HBITMAP hbm = ::CreateCompatibleBitmap(hScreen, w, h);
+    HDC hdc = ::CreateCompatibleDC(hScreen);
+    ::ReleaseDC(nullptr, hScreen);
+    HGDIOBJ hOld = ::SelectObject(hdc, hbm);
+    RECT rc = {0, 0, w, h};
+    ::FillRect(hdc, &rc, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::SelectObject(hdc, hOld);
+    ::DeleteDC(hdc);
+    return hbm;
+}
+
+COLORREF PixelOf(HBITMAP hbm, int x, int y)
+{
+    HDC hdc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hdc, hbm);
+    const COLORREF cr = ::GetPixel(hdc, x, y);
+    ::SelectObject(hdc, hOld);
+    ::DeleteDC(hdc);
+    return cr;
+}
+
+// The client point at the centre of pixel (i, j)'s cell.
+LPARAM CellCentre(CFOPaintWnd& wnd, int i, int j)
+{
+    const CSize cell = wnd.GetCellSize();
+    return MAKELPARAM(1 + i * cell.cx + cell.cx / 2, 1 + j * cell.cy + cell.cy / 2);
+}
+
+void Drag(CFOPaintWnd& wnd, CPoint from, CPoint to)
+{
+    wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, CellCentre(wnd, from.x, from.y));
+    wnd.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, CellCentre(wnd, to.x, to.y));
+    wnd.SendMessage(WM_LBUTTONUP, 0, CellCentre(wnd, to.x, to.y));
+}
+
+class IconEditor : public MessageBoxes
+{
+protected:
+    void SetUp() override
+    {
+        MessageBoxes::SetUp();
+        ASSERT_TRUE(m_host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_POPUP | WS_VISIBLE, 40, 40, 400, 400,
+                                    nullptr, nullptr));
+    }
+    void TearDown() override
+    {
+        m_host.DestroyWindow();
+        MessageBoxes::TearDown();
+    }
+    CWnd m_host;
+};
+} // namespace
+
+TEST_F(IconEditor, SixteenPixelsIn240By250GiveCellsOf14By15)
+{
+    CFOPaintWnd wnd;
+    // The client edge takes two pixels on every side.
+    ASSERT_TRUE(wnd.Create(WS_CHILD | WS_VISIBLE, 0, 0, 244, 254, &m_host, 1));
+    CRect rc;
+    wnd.GetClientRect(&rc);
+    ASSERT_EQ(CSize(240, 250), rc.Size());
+    CBitmap bitmap;
+    bitmap.Attach(WhiteBitmap(16, 16));
+    wnd.SetBitmap(&bitmap);
+    EXPECT_EQ(CSize(14, 15), wnd.GetCellSize());
+    EXPECT_EQ(CPoint(0, 0), wnd.PixelFromPoint(CPoint(0, 0)));
+    EXPECT_EQ(CPoint(15, 15), wnd.PixelFromPoint(CPoint(239, 249)));
+    EXPECT_EQ(CPoint(1, 1), wnd.PixelFromPoint(CPoint(15, 16)));
+    wnd.DestroyWindow();
+}
+
+TEST_F(IconEditor, TheRectangleToolOutlinesTheBandInclusively)
+{
+    CFOPaintWnd wnd;
+    ASSERT_TRUE(wnd.Create(WS_CHILD | WS_VISIBLE, 0, 0, 244, 254, &m_host, 1));
+    CBitmap bitmap;
+    bitmap.Attach(WhiteBitmap(16, 16));
+    wnd.SetBitmap(&bitmap);
+    wnd.SetColor(kRed);
+    wnd.SetTool(3);
+    Drag(wnd, CPoint(2, 2), CPoint(5, 4));
+    HBITMAP hbm = static_cast<HBITMAP>(bitmap.GetSafeHandle());
+    for (CPoint p : {CPoint(2, 2), CPoint(5, 2), CPoint(2, 4), CPoint(5, 4), CPoint(3, 2), CPoint(2, 3), CPoint(5, 3)})
+        EXPECT_EQ(kRed, PixelOf(hbm, p.x, p.y)) << p.x << "," << p.y;
+    for (CPoint p : {CPoint(3, 3), CPoint(4, 3), CPoint(6, 4), CPoint(2, 5), CPoint(1, 2)})
+        EXPECT_EQ(kWhite, PixelOf(hbm, p.x, p.y)) << p.x << "," << p.y;
+
+    // The solid rectangle fills the band as it is.
+    CBitmap solid;
+    solid.Attach(WhiteBitmap(16, 16));
+    wnd.SetBitmap(&solid);
+    wnd.SetTool(9);
+    Drag(wnd, CPoint(2, 2), CPoint(5, 4));
+    HBITMAP hSolid = static_cast<HBITMAP>(solid.GetSafeHandle());
+    EXPECT_EQ(kRed, PixelOf(hSolid, 2, 2));
+    EXPECT_EQ(kWhite, PixelOf(hSolid, 5, 4));
+
+    // A click without moving sets one pixel.
+    wnd.SetTool(3);
+    Drag(wnd, CPoint(9, 9), CPoint(9, 9));
+    EXPECT_EQ(kRed, PixelOf(hSolid, 9, 9));
+    EXPECT_EQ(kWhite, PixelOf(hSolid, 10, 9));
+    wnd.DestroyWindow();
+}
+
+TEST_F(IconEditor, ButtonFaceIsStoredAsTheSystemColourAndShownAsTheStandardOne)
+{
+    const COLORREF crFace = ::GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(crFace, FOMapToSysColor(RGB(192, 192, 192), FALSE));
+    EXPECT_EQ(RGB(192, 192, 192), FOMapFromSysColor(crFace, FALSE));
+    EXPECT_EQ(RGB(1, 2, 3), FOMapFromSysColor(FOMapToSysColor(RGB(1, 2, 3), FALSE), FALSE));
+    // The exchanged form round-trips as well.
+    EXPECT_EQ(RGB(192, 192, 192), FOMapFromSysColor(FOMapToSysColor(RGB(192, 192, 192), TRUE), TRUE));
+}
+
+TEST_F(IconEditor, CopyPutsABitmapOnTheClipboardAndCancelKeepsTheCallersPicture)
+{
+    HBITMAP hOriginal = WhiteBitmap(16, 16);
+    bool bOnClipboard = false;
+    CDialog::SetModalTestHook([&](CDialog* pDlg) {
+        CFOImageEditDlg* pEdit = dynamic_cast<CFOImageEditDlg*>(pDlg);
+        ASSERT_NE(nullptr, pEdit);
+        pEdit->GetPaintWnd().SetColor(kRed);
+        Drag(pEdit->GetPaintWnd(), CPoint(0, 0), CPoint(0, 0)); // the pencil
+        pDlg->SendMessage(WM_COMMAND, ID_FO_ICON_COPY, 0);
+        bOnClipboard = ::IsClipboardFormatAvailable(CF_BITMAP) != FALSE;
+        pDlg->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(nullptr, FOEditIconBitmap(nullptr, hOriginal));
+    CDialog::SetModalTestHook(nullptr);
+    EXPECT_TRUE(bOnClipboard);
+    EXPECT_EQ(kWhite, PixelOf(hOriginal, 0, 0));
+
+    CDialog::SetModalTestHook([&](CDialog* pDlg) {
+        CFOImageEditDlg* pEdit = static_cast<CFOImageEditDlg*>(pDlg);
+        pEdit->GetPaintWnd().SetColor(kRed);
+        Drag(pEdit->GetPaintWnd(), CPoint(3, 1), CPoint(3, 1));
+        pDlg->PostMessage(WM_COMMAND, IDOK);
+    });
+    HBITMAP hEdited = FOEditIconBitmap(nullptr, hOriginal);
+    CDialog::SetModalTestHook(nullptr);
+    ASSERT_NE(nullptr, hEdited);
+    EXPECT_EQ(kRed, PixelOf(hEdited, 3, 1));
+    EXPECT_EQ(kWhite, PixelOf(hOriginal, 3, 1));
+    ::DeleteObject(hEdited);
+    ::DeleteObject(hOriginal);
+}
