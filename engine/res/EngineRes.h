@@ -34,7 +34,7 @@
 #define IDS_FO_TOTAL 28185
 // What the print commands say when there is no printer, or when the
 // printer refused the job.
-#define IDS_FO_NO_PRINTER 28429
+#define IDS_FO_NO_PRINTER_TO_PRINT 28429
 #define IDS_FO_PRINT_FAILED 28430
 // The print preview's buttons.
 #define IDS_FO_PREVIEW_PRINT 28431

@@ -29,7 +29,7 @@ private:
 
 void ReportNoPrinter()
 {
-    AfxMessageBox(IDS_FO_NO_PRINTER, MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_FO_NO_PRINTER_TO_PRINT, MB_OK | MB_ICONEXCLAMATION);
 }
 } // namespace
 

@@ -105,11 +105,11 @@ BEGIN_MESSAGE_MAP(CDlgControl, CDeskBarDlg)
     ON_UPDATE_COMMAND_UI(ID_MAGNIFIER, &CDlgControl::OnUpdateFrameCommand)
     ON_UPDATE_COMMAND_UI(ID_DESKTOP_CLOCK, &CDlgControl::OnUpdateFrameCommand)
     ON_UPDATE_COMMAND_UI(ID_ARROW_POINTER, &CDlgControl::OnUpdateFrameCommand)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_POINTER_SPOTLIGHT, ID_POINTER_SETTINGS, &CDlgControl::OnUpdateFrameCommand)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_POINTER_HIGHLIGHT, ID_POINTER_PICTURE, &CDlgControl::OnUpdateFrameCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_POINTER_PICTURE, ID_POINTER_SETTINGS, &CDlgControl::OnUpdateFrameCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_POINTER_HIGHLIGHT, ID_POINTER_SPOTLIGHT, &CDlgControl::OnUpdateFrameCommand)
     ON_COMMAND(ID_APP_HELP, &CDlgControl::OnHelpContents)
-    ON_COMMAND_RANGE(ID_POINTER_SPOTLIGHT, ID_POINTER_SETTINGS, &CDlgControl::OnPointerEffect)
-    ON_COMMAND_RANGE(ID_POINTER_HIGHLIGHT, ID_POINTER_PICTURE, &CDlgControl::OnPointerEffect)
+    ON_COMMAND_RANGE(ID_POINTER_PICTURE, ID_POINTER_SETTINGS, &CDlgControl::OnPointerEffect)
+    ON_COMMAND_RANGE(ID_POINTER_HIGHLIGHT, ID_POINTER_SPOTLIGHT, &CDlgControl::OnPointerEffect)
     ON_CBN_SELCHANGE(IDC_MONITOR_COMBO, &CDlgControl::OnMonitorSelChange)
     ON_CONTROL(CBN_DROPDOWN, IDC_MONITOR_COMBO, &CDlgControl::OnMonitorDropDown)
 END_MESSAGE_MAP()
@@ -602,9 +602,9 @@ void CDlgControl::OnPointerEffect(UINT nID)
     if (!g_pPointerPaneLink)
         return;
     switch (nID) {
-    case ID_POINTER_SPOTLIGHT: g_pPointerPaneLink->TogglePointerEffect(3); break;
+    case ID_POINTER_PICTURE: g_pPointerPaneLink->TogglePointerEffect(3); break;
     case ID_POINTER_HIGHLIGHT: g_pPointerPaneLink->TogglePointerEffect(2); break;
-    case ID_POINTER_PICTURE: g_pPointerPaneLink->TogglePointerEffect(1); break;
+    case ID_POINTER_SPOTLIGHT: g_pPointerPaneLink->TogglePointerEffect(1); break;
     case ID_POINTER_CLICKS: g_pPointerPaneLink->OnMouseClicks(); break;
     case ID_POINTER_KEYSTROKES: g_pPointerPaneLink->OnKeystrokes(); break;
     case ID_POINTER_LIVE_DRAW: g_pPointerPaneLink->OnLiveDrawing(); break;

@@ -42,13 +42,17 @@ public:
 class Repaints : public ViewFixture<CCountingView<CFODrawView>>
 {
 protected:
-    // Strokes all over the page, so a full render would show.
+    // Strokes all over the page, so a full render would show, but for the
+    // place where DrawStroke draws: a press on a stroke would take it.
     void FillPage(int nStrokes)
     {
         for (int i = 0; i < nStrokes; ++i)
         {
             CArray<CPoint> pts;
             const int ox = (i * 37) % 960, oy = (i * 53) % 760;
+            CRect rcOverlap;
+            if (rcOverlap.IntersectRect(CRect(ox - 10, oy - 10, ox + 40, oy + 30), CRect(140, 140, 200, 180)))
+                continue;
             for (int k = 0; k < 10; ++k)
                 pts.Add(CPoint(ox + 3 * k, oy + (k * k) % 17));
             CFOFreeLineShape* pStroke = new CFOFreeLineShape;
@@ -109,8 +113,9 @@ protected:
 TEST_F(Repaints, UndoAndRedoOfAStrokeRenderOnceAroundTheStrokeOnly)
 {
     FillPage(2000);
+    const int nBefore = m_page.GetShapeCount();
     DrawStroke();
-    ASSERT_EQ(2001, m_page.GetShapeCount());
+    ASSERT_EQ(nBefore + 1, m_page.GetShapeCount());
     // Where the stroke lies in the window, with room for the marks.
     const CRect rcNear(150 - 40, 150 - 40, 190 + 40, 170 + 40);
     for (UINT nCommand : { kUndo, kRedo, kUndo })
@@ -124,7 +129,7 @@ TEST_F(Repaints, UndoAndRedoOfAStrokeRenderOnceAroundTheStrokeOnly)
                                      << m_pView->m_areas[0].top << " " << m_pView->m_areas[0].right << ","
                                      << m_pView->m_areas[0].bottom;
     }
-    EXPECT_EQ(2000, m_page.GetShapeCount());
+    EXPECT_EQ(nBefore, m_page.GetShapeCount());
     EXPECT_EQ(kWhite, Pixel(175, 165));
     Command(kRedo);
     EXPECT_EQ(kBlack, Pixel(175, 165));

@@ -77,7 +77,7 @@ HWND PopupOf(const QuorvinProcess& quorvin, HWND frame, HWND bar)
 {
     for (int i = 0; i < 50; ++i) {
         for (HWND hwnd : quorvin.VisibleWindows())
-            if (hwnd != frame && hwnd != bar)
+            if (hwnd != frame && hwnd != bar && !QuorvinProcess::IsDeskBar(hwnd))
                 return hwnd;
         ::Sleep(50);
     }
