@@ -16,19 +16,12 @@ namespace {
 
 const wchar_t kStored[] = L"C:\\Stored\\Gallery";
 
-std::wstring TextOf(HWND window)
-{
-    wchar_t text[MAX_PATH] = {};
-    GetWindowTextW(window, text, MAX_PATH);
-    return text;
-}
-
 struct Seen
 {
     std::vector<std::wstring> tabs;
-    std::wstring label;
-    std::wstring shown;     // the edit when the sheet opened
-    std::wstring afterBrowse;
+    CString label;
+    CString shown; // the edit when the sheet opened
+    CString afterBrowse;
     BOOL modified = FALSE;
 };
 
@@ -41,16 +34,9 @@ void HookSheet(Seen& seen, const wchar_t* typed, bool browse, int button)
         CPreferencesSheet* sheet = dynamic_cast<CPreferencesSheet*>(pDialog);
         if (sheet == nullptr)
             return;
-        HWND tabs = GetDlgItem(sheet->GetSafeHwnd(), IDC_PREF_TABS);
+        seen.tabs = TabTexts(GetDlgItem(sheet->GetSafeHwnd(), IDC_PREF_TABS));
         CDlgParameter* page = nullptr;
         for (int i = 0; i < sheet->GetPageCount(); ++i) {
-            TCITEMW item = {};
-            wchar_t name[64] = {};
-            item.mask = TCIF_TEXT;
-            item.pszText = name;
-            item.cchTextMax = 64;
-            SendMessageW(tabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
-            seen.tabs.push_back(name);
             if (CDlgParameter* p = dynamic_cast<CDlgParameter*>(sheet->GetPage(i)))
                 page = p;
         }
@@ -59,13 +45,13 @@ void HookSheet(Seen& seen, const wchar_t* typed, bool browse, int button)
             return;
         }
         HWND edit = GetDlgItem(page->GetSafeHwnd(), IDC_PARAM_GALLERY);
-        seen.label = TextOf(GetDlgItem(page->GetSafeHwnd(), IDC_PARAM_GALLERY_LABEL));
-        seen.shown = TextOf(edit);
+        seen.label = Text(GetDlgItem(page->GetSafeHwnd(), IDC_PARAM_GALLERY_LABEL));
+        seen.shown = Text(edit);
         if (typed)
             SetWindowTextW(edit, typed);
         if (browse) {
             SendMessageW(GetDlgItem(page->GetSafeHwnd(), IDC_PARAM_BROWSE), BM_CLICK, 0, 0);
-            seen.afterBrowse = TextOf(edit);
+            seen.afterBrowse = Text(edit);
             seen.modified = page->IsModified();
         }
         sheet->PostMessage(WM_COMMAND, button, 0);
@@ -128,8 +114,8 @@ TEST_F(ParameterPageTest, ThePreferencesShowTheStoredFolderAndOnlyOkWritesATyped
         EXPECT_EQ(c.button == IDOK, ShowPreferences(nullptr) != FALSE);
         CDialog::SetModalTestHook(nullptr);
         EXPECT_EQ((std::vector<std::wstring>{L"General", L"Drawing", L"Parameter"}), seen.tabs);
-        EXPECT_EQ(L"&Gallery Root Folder:", seen.label);
-        EXPECT_EQ(kStored, seen.shown);
+        EXPECT_EQ(seen.label, L"&Gallery Root Folder:");
+        EXPECT_EQ(seen.shown, kStored);
         EXPECT_STREQ(c.stored, static_cast<LPCWSTR>(Gallery()));
     }
 }
@@ -160,7 +146,7 @@ TEST_F(ParameterPageTest, BrowseFillsTheEditAndMarksThePageCancelledBrowseChange
         EXPECT_EQ(c.button, sheet.DoModal());
         CDialog::SetModalTestHook(nullptr);
         EXPECT_EQ(1, page.m_nAsked);
-        EXPECT_EQ(c.edit, seen.afterBrowse);
+        EXPECT_EQ(seen.afterBrowse, c.edit);
         EXPECT_EQ(c.modified, seen.modified);
         EXPECT_STREQ(c.stored, static_cast<LPCWSTR>(Gallery()));
         // Applied: nothing left to apply.
