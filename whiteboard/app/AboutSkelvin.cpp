@@ -33,6 +33,8 @@ void CAboutSkelvin::SetLink(CHLinkCtrl& link, int id, const CString& target)
         return;
     link.SetLinkUrl(target);
     link.SetLinkText(target);
+    if (m_toolTip.m_hWnd || m_toolTip.Create(this, TTS_ALWAYSTIP))
+        m_toolTip.AddTool(&link, target);
     CRect rect;
     link.GetWindowRect(&rect);
     ScreenToClient(&rect);
@@ -43,6 +45,13 @@ void CAboutSkelvin::SetLink(CHLinkCtrl& link, int id, const CString& target)
     ::SelectObject(dc, old);
     ::ReleaseDC(link.m_hWnd, dc);
     link.SetWindowPos(nullptr, rect.left, rect.top, extent.cx, rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CAboutSkelvin::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_toolTip.m_hWnd && pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST)
+        m_toolTip.RelayEvent(pMsg);
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 BOOL CAboutSkelvin::OnInitDialog()

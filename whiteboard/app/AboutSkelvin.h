@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/HLinkCtrl.h"
+#include "framework/CommonControls.h"
 #include "framework/Dialog.h"
 #include "framework/GdiObjects.h"
 
@@ -17,12 +18,16 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // Lets the links' tool tips see the pointer.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CHLinkCtrl m_btnWeb;
     CHLinkCtrl m_btnMail;
     CFont m_fontBold;
+    CToolTipCtrl m_toolTip;
 
 private:
-    // Points the link at target, shows target and fits the control to it.
+    // Points the link at target, shows target (also as its tool tip) and
+    // fits the control to it.
     void SetLink(CHLinkCtrl& link, int id, const CString& target);
 };

@@ -1,6 +1,7 @@
 #include "whiteboard/deskbar/PreferencesSheet.h"
 
 #include "foundation/UiLanguage.h"
+#include "whiteboard/deskbar/DlgParameter.h"
 #include "whiteboard/deskbar/PgeOptions.h"
 #include "whiteboard/res/DeskBarRes.h"
 
@@ -74,8 +75,10 @@ BOOL ShowPreferences(CWnd* pParent)
 {
     CPgeOptGenral general;
     CPgeOptDrawing drawing;
+    CDlgParameter parameter;
     CPreferencesSheet sheet(pParent);
     sheet.AddPage(&general);
     sheet.AddPage(&drawing);
+    sheet.AddPage(&parameter);
     return sheet.DoModal() == IDOK;
 }

@@ -32,6 +32,6 @@ private:
     int m_nActive;
 };
 
-// The General and Drawing pages in the sheet, modal; TRUE when the options
+// The General, Drawing and Parameter pages in the sheet, modal; TRUE when the options
 // were applied (OK).
 BOOL ShowPreferences(CWnd* pParent);

@@ -46,6 +46,23 @@ inline CString Text(HWND h)
     return buffer;
 }
 
+// The texts of a tab control's tabs, in order.
+inline std::vector<std::wstring> TabTexts(HWND tabs)
+{
+    std::vector<std::wstring> texts;
+    const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        TCITEMW item = {};
+        wchar_t name[64] = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = name;
+        item.cchTextMax = 64;
+        SendMessageW(tabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
+        texts.push_back(name);
+    }
+    return texts;
+}
+
 inline bool PumpTranslatedUntil(const std::function<bool()>& done, DWORD ms = 3000)
 {
     const DWORD start = GetTickCount();

@@ -30,15 +30,8 @@ Shown RunSheet(std::vector<int> clicks, int button)
         wchar_t text[128] = {};
         GetWindowTextW(sheet->GetSafeHwnd(), text, 128);
         shown.title = text;
-        HWND tabs = GetDlgItem(sheet->GetSafeHwnd(), IDC_PREF_TABS);
+        shown.tabs = TabTexts(GetDlgItem(sheet->GetSafeHwnd(), IDC_PREF_TABS));
         for (int i = 0; i < sheet->GetPageCount(); ++i) {
-            TCITEMW item = {};
-            wchar_t name[64] = {};
-            item.mask = TCIF_TEXT;
-            item.pszText = name;
-            item.cchTextMax = 64;
-            SendMessageW(tabs, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
-            shown.tabs.push_back(name);
             HWND page = sheet->GetPage(i)->GetSafeHwnd();
             for (int id : {IDC_PREF_TOPMOST, IDC_PREF_NO_UPDATE, IDC_PREF_CLICK_RESHOW, IDC_PREF_CONTINUOUS,
                            IDC_PREF_DRAW_OVER, IDC_PREF_NO_INK, IDC_PREF_HIDE_CURSOR}) {

@@ -9,11 +9,45 @@
 #include "whiteboard/app/SkelvinOption.h"
 #include "whiteboard/res/SmallDialogsRes.h"
 
+#include <commctrl.h>
+
 namespace {
 
 void Click(CWnd* pDlg, int id)
 {
     ::PostMessageW(::GetDlgItem(pDlg->m_hWnd, id), BM_CLICK, 0, 0);
+}
+
+// The tip of a whole-window tool of the dialog's tool-tip window (the
+// owned pop-up of that class); empty when there is none.
+CString ToolTipOf(CWnd* pDlg, int id)
+{
+    struct Search
+    {
+        HWND owner;
+        HWND tip;
+    } search = {pDlg->m_hWnd, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND hWnd, LPARAM lParam) -> BOOL {
+        Search* s = reinterpret_cast<Search*>(lParam);
+        wchar_t name[64] = {};
+        ::GetClassNameW(hWnd, name, 64);
+        if (::GetWindow(hWnd, GW_OWNER) == s->owner && lstrcmpiW(name, TOOLTIPS_CLASSW) == 0) {
+            s->tip = hWnd;
+            return FALSE;
+        }
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&search));
+    if (search.tip == nullptr)
+        return CString();
+    wchar_t text[256] = {};
+    TOOLINFOW ti = {};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.hwnd = pDlg->m_hWnd;
+    ti.uFlags = TTF_IDISHWND;
+    ti.uId = reinterpret_cast<UINT_PTR>(::GetDlgItem(pDlg->m_hWnd, id));
+    ti.lpszText = text;
+    ::SendMessageW(search.tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
+    return text;
 }
 
 } // namespace
@@ -172,7 +206,7 @@ TEST(AboutVersionLine, JoinsTheFirstThreeNumbersOfTheProductVersion)
 
 TEST_F(DialogTest, AboutShowsTheProgramsVersionInBoldAndItsLinks)
 {
-    CString caption, version, mail, web;
+    CString caption, version, mail, web, mailTip, webTip;
     LONG weight = 0;
     int mailWidth = 0, templateWidth = 0;
     CDialog::SetModalTestHook([&](CDialog* pDlg) {
@@ -180,6 +214,8 @@ TEST_F(DialogTest, AboutShowsTheProgramsVersionInBoldAndItsLinks)
         version = ItemText(pDlg, IDC_ABOUT_VERSION);
         mail = ItemText(pDlg, IDC_ABOUT_MAIL);
         web = ItemText(pDlg, IDC_ABOUT_WEB);
+        mailTip = ToolTipOf(pDlg, IDC_ABOUT_MAIL);
+        webTip = ToolTipOf(pDlg, IDC_ABOUT_WEB);
         LOGFONT lf = {};
         ::GetObjectW((HFONT)pDlg->SendDlgItemMessage(IDC_ABOUT_VERSION, WM_GETFONT), sizeof lf, &lf);
         weight = lf.lfWeight;
@@ -198,6 +234,9 @@ TEST_F(DialogTest, AboutShowsTheProgramsVersionInBoldAndItsLinks)
     EXPECT_EQ(weight, FW_BOLD);
     EXPECT_EQ(mail.Left(7), L"mailto:");
     EXPECT_EQ(web.Left(8), L"https://");
+    // Each link's tool tip names its target.
+    EXPECT_EQ(mailTip, mail);
+    EXPECT_EQ(webTip, web);
     EXPECT_GT(mailWidth, 0);
     EXPECT_LT(mailWidth, templateWidth) << "the link fits its text, not the template";
 }
