@@ -73,11 +73,11 @@ void Click(const ChildPoint& at)
 
 // A visible window of the process that is neither the frame nor the bar:
 // the pop-up just opened.
-HWND PopupOf(const QuorvinProcess& quorvin, HWND frame, HWND bar)
+HWND PopupOf(const QuorvinProcess& quorvin, const std::vector<HWND>& before)
 {
     for (int i = 0; i < 50; ++i) {
         for (HWND hwnd : quorvin.VisibleWindows())
-            if (hwnd != frame && hwnd != bar && !QuorvinProcess::IsDeskBar(hwnd))
+            if (std::find(before.begin(), before.end(), hwnd) == before.end())
                 return hwnd;
         ::Sleep(50);
     }
@@ -137,8 +137,11 @@ TEST(QuorvinDrawBar, RedAndWidthEightChosenOnTheBarReachTheStroke)
     Click(OnChild(bar, kDrawToolsBar, 1 + 23 + 23 + 8 + 23 + 11, 12));
     Click(ColourCell(bar, 4));
     Click(ColourCell(bar, 1));
+    // The desk bar and its balloon may show beside the bar: the pop-up is
+    // the window the press adds.
+    const std::vector<HWND> before = quorvin.VisibleWindows();
     Press(OnChild(bar, kLineFormatBar, 1 + 17, 12));
-    HWND widths = PopupOf(quorvin, frame, bar);
+    HWND widths = PopupOf(quorvin, before);
     ASSERT_NE(nullptr, widths) << "no width pop-up";
     for (UINT key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN})
         ::PostMessageW(widths, WM_KEYDOWN, key, 1);
