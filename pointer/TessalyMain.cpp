@@ -3,6 +3,7 @@
 #include "com/ComServerModule.h"
 #include "foundation/Guarded.h"
 #include "foundation/HotKey.h"
+#include "foundation/SystemData.h"
 #include "foundation/UiLanguage.h"
 #include "framework/MessageBox.h"
 #include "pointer/CoreVantor.h"
@@ -66,15 +67,10 @@ void WorkingMonitorSize(int& width, int& height)
     height = rect.Height();
 }
 
+// Live zoom needs a system of the Vista family or later.
 BOOL LiveZoomAvailableHere()
 {
-    OSVERSIONINFOW version = {sizeof version};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!::GetVersionExW(&version))
-        return FALSE;
-#pragma GCC diagnostic pop
-    return version.dwMajorVersion > 5;
+    return g_SystemData.osVersion.dwMajorVersion > 5;
 }
 
 void OpenHelp(LPCWSTR file, DWORD context)

@@ -4,6 +4,7 @@
 #include "foundation/FAppVantor.h"
 #include "foundation/Guarded.h"
 #include "foundation/HotKey.h"
+#include "foundation/SystemData.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
 #include "framework/ResourceHandle.h"
@@ -29,15 +30,10 @@ const IID kIidMvPointer = {0x19351C41, 0xABA0, 0x47A6, {0x89, 0x1F, 0x9A, 0xC0, 
 
 CString s_programFolder;
 
+// Live zoom needs a system of the Vista family or later.
 BOOL LiveZoomOfferedHere()
 {
-    OSVERSIONINFOW version = {sizeof version};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!::GetVersionExW(&version))
-        return FALSE;
-#pragma GCC diagnostic pop
-    return version.dwMajorVersion > 5;
+    return g_SystemData.osVersion.dwMajorVersion > 5;
 }
 
 // A call that failed because the server process is gone (ended, killed or
