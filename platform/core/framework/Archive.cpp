@@ -115,8 +115,16 @@ struct CArchive::LoadArray
             return nullptr;
         return &classes[entries[nIndex] >> 1];
     }
-    bool IsObject(DWORD nIndex) const { return nIndex < entries.size() && !(entries[nIndex] & 1); }
+    bool IsObject(DWORD nIndex) const
+    {
+        return nIndex < entries.size() && !(entries[nIndex] & 1) && entries[nIndex] != Deleted();
+    }
     CObject* ObjectAt(DWORD nIndex) const { return reinterpret_cast<CObject*>(entries[nIndex]); }
+    // The index of an object deleted half read names nothing from then on.
+    void ForgetObject(DWORD nIndex) { entries[nIndex] = Deleted(); }
+
+    // Even, like an object's entry, but never an object's address.
+    static UINT_PTR Deleted() { return ~UINT_PTR(1); }
 
     std::vector<UINT_PTR> entries;
     std::vector<ClassInfo> classes;
@@ -589,16 +597,29 @@ CObject* CArchive::ReadObjectAs(const CRuntimeClass* pClassRefRequested, bool bO
         return pOb;
     }
 
+    CheckCount();
     CObject* pOb = pClassRef->CreateObject();
     if (pOb == NULL)
         AfxThrowMemoryException();
     // Mapped before it loads, so that its parts can refer back to it.
-    CheckCount();
+    const DWORD nIndex = static_cast<DWORD>(m_pLoadArray->entries.size());
     m_pLoadArray->AddObject(pOb);
     ++m_nMapCount;
     UINT nSchemaSave = m_nObjectSchema;
     m_nObjectSchema = nSchema;
-    pOb->Serialize(*this);
+    try {
+        pOb->Serialize(*this);
+    } catch (...) {
+        m_nObjectSchema = nSchemaSave;
+        // An owned object that fails to load has no holder yet: nobody else
+        // would ever delete it, nor the objects and handles it holds (a
+        // long run of refused files would use up the process's GDI table).
+        if (bOwned) {
+            m_pLoadArray->ForgetObject(nIndex);
+            delete pOb;
+        }
+        throw;
+    }
     m_nObjectSchema = nSchemaSave;
     return pOb;
 }

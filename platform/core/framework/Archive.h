@@ -100,6 +100,8 @@ public:
     // reference to an object read before, or to one still being read, would
     // give that object a second owner and is refused as badIndex. Things the
     // format really shares are read with ReadObject and held by count.
+    // An owned object whose own record fails to load is deleted before the
+    // error goes on, and later references to its index are refused.
     CObject* ReadOwnedObject(const CRuntimeClass* pClass);
     // Loading: whether the stream holds more bytes after what was read.
     // Readers of a whole file refuse such a file: a later save would drop them.

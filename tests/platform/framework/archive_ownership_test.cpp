@@ -17,10 +17,11 @@ class COwningBox : public CObject
 {
     DECLARE_SERIAL(COwningBox)
 public:
-    COwningBox() = default;
-    explicit COwningBox(CObject* pHeld) : m_pHeld(pHeld) {}
+    COwningBox() { ++s_nLive; }
+    explicit COwningBox(CObject* pHeld) : m_pHeld(pHeld) { ++s_nLive; }
     ~COwningBox() override
     {
+        --s_nLive;
         if (m_bOwns)
             delete m_pHeld;
     }
@@ -35,6 +36,7 @@ public:
     }
     CObject* m_pHeld = nullptr;
     bool m_bOwns = false; // stored boxes in the tests own nothing
+    static inline int s_nLive = 0;
 };
 
 IMPLEMENT_SERIAL(COwningBox, CObject, 1)
@@ -142,4 +144,19 @@ TEST(ArchiveOwnership, BytesAfterTheRecordAreSeenAndLeftUnread)
         EXPECT_EQ(0x5A, b);
         EXPECT_FALSE(in.ar().HasMoreData());
     }
+}
+
+TEST(ArchiveOwnership, AnOwnedObjectThatFailsToLoadIsDeletedWithWhatItHolds)
+{
+    CDot dot(3);
+    COwningBox inner(&dot), outer(&inner);
+    const Bytes whole = StoreBytes([&](CArchive& ar) { ar << &outer; });
+    const int nLiveBefore = COwningBox::s_nLive;
+    // Cut anywhere, the read fails inside one box or the other: none is left.
+    for (size_t n = 0; n < whole.size(); ++n) {
+        EXPECT_NE(-1, LoadBoxes(Bytes(whole.begin(), whole.begin() + long(n)), 1)) << n;
+        EXPECT_EQ(nLiveBefore, COwningBox::s_nLive) << n;
+    }
+    EXPECT_EQ(-1, LoadBoxes(whole, 1));
+    EXPECT_EQ(nLiveBefore, COwningBox::s_nLive);
 }

@@ -9,9 +9,10 @@
 //
 // C++ allocations of this program go to a heap of its own (not mimalloc),
 // validated after every input, and every free is checked: a double delete or
-// a write into freed memory ends the run like a crash does. A crash, a heap
-// error or an input that takes longer than the time limit ends the run with
-// the input saved beside the program.
+// a write into freed memory ends the run like a crash does. So do GDI objects
+// left behind by refused inputs. A crash, a heap error, such a leak or an
+// input that takes longer than the time limit ends the run with the input
+// saved beside the program.
 //
 //     graph_fuzz [inputs per reader (200)] [random seed (1)] [limit ms (10000)] [reader name]
 //
@@ -243,6 +244,23 @@ SeedSet MakeSeeds()
     s.options = Stored([&](CArchive& ar) { option.Serialize(ar); });
     return s;
 }
+
+// --- GDI objects ---
+
+// The GDI objects the process holds. Wine names each in a table of 64K slots
+// and answers a slot's bare index; GetGuiResources is not kept there.
+unsigned GdiObjectCount()
+{
+    unsigned n = 0;
+    for (UINT_PTR h = 1; h < 0x10000; ++h)
+        n += ::GetObjectType(reinterpret_cast<HGDIOBJ>(h)) != 0;
+    return n;
+}
+
+// A refused input must leave no GDI object behind: a few leaked per input
+// fill the process's table after some ten thousand inputs, and drawing then
+// fails inside GDI. Caches filled while reading may add a few for good.
+const unsigned kRefusedGdiGrowthLimit = 32;
 
 // --- running one input ---
 
@@ -703,10 +721,12 @@ int main(int argc, char** argv)
             continue;
         const DWORD started = ::GetTickCount();
         unsigned long long seedRefused = 0;
+        unsigned gdiLeftByRefused = 0;
         for (unsigned long long i = 0; i < perReader; ++i) {
             g_job.reader = &r;
             g_index = i;
             g_job.input = mutator.Make(r.seed, i);
+            const unsigned gdiBefore = GdiObjectCount();
             ::SetEvent(g_start);
             if (::WaitForSingleObject(g_done, limitMs) != WAIT_OBJECT_0) {
                 SaveInput("time limit exceeded");
@@ -727,6 +747,13 @@ int main(int argc, char** argv)
                     ++r.changed;
             } else {
                 ++r.refused;
+                const unsigned gdiAfter = GdiObjectCount();
+                if (gdiAfter > gdiBefore)
+                    gdiLeftByRefused += gdiAfter - gdiBefore;
+                if (gdiLeftByRefused > kRefusedGdiGrowthLimit) {
+                    SaveInput("GDI objects left behind by refused inputs");
+                    ::ExitProcess(6);
+                }
             }
             // The seed itself must read, and write back unchanged.
             if (i % 5 == 0 && (!g_job.outcome.accepted || !g_job.outcome.sameBack)) {
