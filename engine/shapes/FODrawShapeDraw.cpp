@@ -17,6 +17,7 @@
 #include "framework/Wnd.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace {
 enum Figure
@@ -550,6 +551,32 @@ void CFODrawShape::OpenDocument(CString strTarget)
     FOGetShellCalls().ExecuteDefault(pMain ? pMain->GetSafeHwnd() : nullptr, strTarget, SW_SHOW);
 }
 
+namespace {
+// A web address or a mail address only ever reaches the browser or the mail
+// program. Anything else the shell would open or start as it is named, and
+// the name comes from a document that may come from anyone.
+bool IsHarmlessClickTarget(const CString& strTarget)
+{
+    static const wchar_t* const kSchemes[] = {L"http://", L"https://", L"mailto:"};
+    for (const wchar_t* pszScheme : kSchemes)
+    {
+        if (::_wcsnicmp(strTarget, pszScheme, ::wcslen(pszScheme)) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool UserLetsClickRun(const CString& strTarget)
+{
+    if (IsHarmlessClickTarget(strTarget))
+        return true;
+    CString strText;
+    strText.Format(L"Clicking this shape opens or runs:\n\n%s\n\nGo on only if you trust the document. Go on?",
+                   static_cast<LPCWSTR>(strTarget));
+    return AfxMessageBox(strText, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+}
+
 void CFODrawShape::RunClickAction()
 {
     CFOCompProperties* pRecord = GetDefaultProperty();
@@ -562,11 +589,13 @@ void CFODrawShape::RunClickAction()
     {
     case ClickMail:
     case ClickWebPage:
-        ShellOpen(strTarget, SW_SHOW);
+        if (UserLetsClickRun(strTarget))
+            ShellOpen(strTarget, SW_SHOW);
         break;
     case ClickOpenFile:
     case ClickRunProgram:
-        OpenDocument(strTarget);
+        if (UserLetsClickRun(strTarget))
+            OpenDocument(strTarget);
         break;
     default:
         break;

@@ -5,6 +5,8 @@
 #include "engine/shapes/FOFill.h"
 #include "engine/shapes/FORectShape.h"
 #include "engine/shapes/FOShell.h"
+#include "framework/MessageBox.h"
+#include "tests/engine/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +213,9 @@ struct ShellLog
     INT_PTR executeResult = 2; // the shell cannot open it
     std::wstring htmClass = L"htmlfile";
     std::wstring command = L"\"C:\\Web\\browser.exe\" -nohome \"%1\"";
+    // The questions asked before a click opens something, and the answer.
+    std::vector<std::wstring> asked;
+    int answer = IDYES;
 };
 ShellLog* g_log = nullptr;
 
@@ -242,9 +247,18 @@ INT_PTR RecRun(LPCWSTR line, int)
 class ShellRecorder
 {
 public:
-    ShellRecorder() : m_old(FOSetShellCalls({RecExecute, RecExecuteDefault, RecRead, RecRun})) { g_log = &log; }
+    ShellRecorder() : m_old(FOSetShellCalls({RecExecute, RecExecuteDefault, RecRead, RecRun}))
+    {
+        g_log = &log;
+        AfxSetMessageBoxHook([](LPCTSTR lpszText, LPCTSTR, UINT nType) {
+            EXPECT_EQ(static_cast<UINT>(MB_YESNO), nType & MB_TYPEMASK);
+            g_log->asked.push_back(lpszText);
+            return g_log->answer;
+        });
+    }
     ~ShellRecorder()
     {
+        AfxSetMessageBoxHook(nullptr);
         FOSetShellCalls(m_old);
         g_log = nullptr;
     }
@@ -289,6 +303,60 @@ TEST(CFODrawShapeClick, ActionsReachTheShellAsOneArgument)
     Click(shape, 9, L"C:\\ignored");
     const std::vector<std::wstring> opened = {L"default C:\\docs\\a file.txt", L"default C:\\tools\\run me.exe"};
     EXPECT_EQ(opened, rec.log.calls);
+    EXPECT_EQ(2u, rec.log.asked.size()); // the file and the program, not the addresses
+}
+
+// A document names what a click opens: the user is asked before a program
+// runs or a file opens, and no answer changes the stored action.
+TEST(CFODrawShapeClick, AnythingButAWebOrMailAddressAsksFirst)
+{
+    struct Row
+    {
+        int action;
+        const wchar_t* target;
+        int answer;
+        bool asks;
+        const wchar_t* call; // what reaches the shell first, or nothing
+    };
+    const Row rows[] = {
+        {4, L"C:\\tools\\run me.exe", IDYES, true, L"default C:\\tools\\run me.exe"},
+        {4, L"C:\\tools\\run me.exe", IDNO, true, nullptr},
+        {3, L"C:\\docs\\a.txt", IDNO, true, nullptr},
+        {2, L"C:\\tools\\x.exe", IDNO, true, nullptr}, // not an address: the shell would start it
+        {1, L"C:\\tools\\x.exe", IDNO, true, nullptr},
+        {2, L"HTTPS://example.test/", IDNO, false, L"execute open HTTPS://example.test/"},
+        {4, L"http://example.test/", IDNO, false, L"default http://example.test/"},
+        {1, L"mailto:a@example.test", IDNO, false, L"execute open mailto:a@example.test"},
+        {0, L"C:\\tools\\x.exe", IDYES, false, nullptr},
+    };
+    for (size_t i = 0; i < sizeof(rows) / sizeof(rows[0]); ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        const Row& row = rows[i];
+        ShellRecorder rec;
+        rec.log.executeResult = 42;
+        rec.log.answer = row.answer;
+        CFORectShape shape;
+        CFOCompProperties* p = shape.GetDefaultProperty();
+        p->SetClickAction(row.action);
+        p->SetClickTarget(row.target);
+        const std::vector<BYTE> before = StoreBytes([&](CArchive& ar) { p->Serialize(ar); });
+
+        shape.OnLButtonUp(0, CPoint(0, 0));
+
+        ASSERT_EQ(row.asks ? 1u : 0u, rec.log.asked.size());
+        if (row.asks)
+        {
+            EXPECT_NE(std::wstring::npos, rec.log.asked[0].find(row.target)); // the user sees the target
+        }
+        if (row.call)
+            EXPECT_EQ(std::vector<std::wstring>{row.call}, rec.log.calls);
+        else
+            EXPECT_TRUE(rec.log.calls.empty());
+        EXPECT_EQ(before, StoreBytes([&](CArchive& ar) { p->Serialize(ar); }));
+        EXPECT_EQ(row.action, p->GetClickAction());
+        EXPECT_EQ(CString(row.target), p->GetClickTarget());
+    }
 }
 
 TEST(CFODrawShapeClick, AQuoteInTheTargetIsNotPassedToTheFallback)
