@@ -25,7 +25,7 @@ const int kTolerance = 8;
 
 using bench::NowMs;
 
-struct Spec
+struct ShapeSample
 {
     CRect rect;
     COLORREF fill;
@@ -76,16 +76,16 @@ int main()
                                  RGB(0, 200, 200), RGB(200, 0, 200), RGB(128, 64, 0), RGB(90, 90, 90)};
     const COLORREF shadowColor = RGB(160, 160, 160);
 
-    std::vector<Spec> specs;
+    std::vector<ShapeSample> samples;
     for (int i = 0; i < kShapes; ++i)
     {
         const int l = x(rng), t = y(rng);
-        specs.push_back(Spec{CRect(l, t, l + size(rng), t + size(rng)), palette[colour(rng)]});
+        samples.push_back(ShapeSample{CRect(l, t, l + size(rng), t + size(rng)), palette[colour(rng)]});
     }
 
     // The engine's page: a shape list of rectangles.
     CFOCompList page;
-    for (const Spec& s : specs)
+    for (const ShapeSample& s : samples)
     {
         CFORectShape* rect = new CFORectShape;
         rect->Create(s.rect, L"");
@@ -108,7 +108,7 @@ int main()
     for (int i = 0; i < 8; ++i)
         brushes[i] = ::CreateSolidBrush(palette[i]);
     std::vector<DirectShape> direct;
-    for (const Spec& s : specs)
+    for (const ShapeSample& s : samples)
     {
         DirectShape d;
         d.pts[0] = POINT{s.rect.left, s.rect.top};

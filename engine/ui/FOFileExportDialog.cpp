@@ -115,9 +115,9 @@ UINT_PTR CALLBACK CFOFileExportDialog::HookProc(HWND hDlg, UINT message, WPARAM,
     HWND hParent = ::GetParent(hDlg);
     if (pThis == nullptr || hParent == nullptr)
         return 0;
-    std::vector<wchar_t> spec(kPathChars, L'\0');
-    ::SendMessageW(hParent, CDM_GETSPEC, static_cast<WPARAM>(spec.size()), reinterpret_cast<LPARAM>(spec.data()));
-    CString strName(spec.data());
+    std::vector<wchar_t> typed(kPathChars, L'\0');
+    ::SendMessageW(hParent, CDM_GETSPEC, static_cast<WPARAM>(typed.size()), reinterpret_cast<LPARAM>(typed.data()));
+    CString strName(typed.data());
     pThis->OnTypeChange(static_cast<int>(pNotify->lpOFN->nFilterIndex), strName);
     const int nControl = ::GetDlgItem(hParent, kFileNameEdit) != nullptr ? kFileNameEdit : kFileNameCombo;
     ::SendMessageW(hParent, CDM_SETCONTROLTEXT, nControl, reinterpret_cast<LPARAM>(static_cast<LPCWSTR>(strName)));

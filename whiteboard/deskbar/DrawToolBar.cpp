@@ -250,7 +250,7 @@ BOOL CDlgDrawtoolsBar::CreateToolBars()
         ::ReleaseDC(nullptr, hdc);
         return bits > 8;
     }();
-    struct BarSpec
+    struct BarLayout
     {
         CBCGPToolBar& bar;
         UINT nBarId;
@@ -259,7 +259,7 @@ BOOL CDlgDrawtoolsBar::CreateToolBars()
         const UINT* pIDs;
         int nCount;
     };
-    const BarSpec specs[] = {
+    const BarLayout layouts[] = {
         {m_wndBoard, 530, IDR_BOARD_BAR, IDB_BOARD_HOT, kBoard, static_cast<int>(std::size(kBoard))},
         {m_wndDrawTools, 514, IDR_DRAWTOOLS_BAR, IDB_DRAWTOOLS_HOT, kDrawTools, static_cast<int>(std::size(kDrawTools))},
         {m_wndFormat, 532, IDR_LINEFORMAT_BAR, IDB_LINEFORMAT_HOT, kLineFormat,
@@ -269,16 +269,16 @@ BOOL CDlgDrawtoolsBar::CreateToolBars()
         {m_wndAttention2, 533, IDR_ATTENTION2_BAR, IDB_ATTENTION2_HOT, kAttention2,
          static_cast<int>(std::size(kAttention2))},
     };
-    for (const BarSpec& spec : specs) {
+    for (const BarLayout& layout : layouts) {
         const DWORD style = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS |
                             CBRS_SIZE_DYNAMIC;
-        if (!spec.bar.CreateEx(this, 0, style, CRect(1, 1, 1, 1), spec.nBarId))
+        if (!layout.bar.CreateEx(this, 0, style, CRect(1, 1, 1, 1), layout.nBarId))
             return FALSE;
-        if (!spec.bar.LoadButtons(spec.pIDs, spec.nCount, spec.nResource, bHot ? spec.nHot : 0, TRUE))
+        if (!layout.bar.LoadButtons(layout.pIDs, layout.nCount, layout.nResource, bHot ? layout.nHot : 0, TRUE))
             return FALSE;
-        spec.bar.SetBarStyle(spec.bar.GetBarStyle() & ~(CBRS_GRIPPER | CBRS_BORDER_ANY));
-        spec.bar.SetOwner(this);
-        spec.bar.SetRouteCommandsViaFrame(FALSE);
+        layout.bar.SetBarStyle(layout.bar.GetBarStyle() & ~(CBRS_GRIPPER | CBRS_BORDER_ANY));
+        layout.bar.SetOwner(this);
+        layout.bar.SetRouteCommandsViaFrame(FALSE);
     }
 
     // The buttons that drop a menu or carry the transparency slider.
