@@ -131,8 +131,10 @@ bool PaletteWithoutColours(const BYTE* data, size_t size)
     uint32_t photometric = 0xFFFFFFFF;
     bool colourMap = false;
     for (size_t i = 0, n = u16(ifd); i < n; ++i) {
+        // Written so that it cannot wrap: a file shorter than one entry
+        // would make size - 12 huge.
         const size_t e = ifd + 2 + i * 12;
-        if (e > size - 12)
+        if (e + 12 > size)
             break;
         const uint16_t tag = u16(e), type = u16(e + 2);
         if (tag == TIFFTAG_PHOTOMETRIC)

@@ -126,6 +126,23 @@ TEST(ImageDamaged, EveryReaderRefusesItsSeedCutShortOrEmptied)
     }
 }
 
+// Headers shorter than one directory entry, with the directory anywhere in
+// them: refused, never read past their end.
+TEST(ImageDamaged, TiffHeadersShorterThanADirectoryEntryAreRefused)
+{
+    const std::vector<std::vector<BYTE>> cases = {
+        {'I', 'I', 42, 0, 0, 0, 0, 0, 0x78, 0x9C},
+        {'I', 'I', 42, 0, 0, 0, 0, 0},
+        {'I', 'I', 42, 0, 8, 0, 0, 0, 0xFF, 0xFF},
+        {'M', 'M', 0, 42, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF},
+        {'M', 'M', 0, 42, 0, 0, 0, 4, 0x7F, 0xFF},
+    };
+    for (const std::vector<BYTE>& bytes : cases) {
+        SCOPED_TRACE(bytes.size());
+        EXPECT_FALSE(Decodes(bytes, CXIMAGE_FORMAT_TIF));
+    }
+}
+
 TEST(ImageDamaged, PicturesOfNoPixelsAreFailures)
 {
     struct Case { const char* what; DWORD kind; std::vector<BYTE> bytes; };
