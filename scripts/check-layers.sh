@@ -31,6 +31,12 @@ report "platform reaches up" < <(includes_of platform foundation/ engine/ whiteb
 report "foundation reaches up" < <(includes_of foundation engine/ whiteboard/ pointer/)
 report "engine reaches up" < <(includes_of engine whiteboard/ pointer/)
 report "model reaches the view" < <(includes_of engine/model engine/view/)
+# The engine's base (shared drawing data, caches, stored fields, geometry)
+# sits under everything else in the engine; the shapes and the lines stand
+# on it and never on the page model.
+report "base reaches up" < <(includes_of engine/base engine/model/ engine/shapes/ engine/lines/ engine/view/ engine/ui/ engine/toolbox/ engine/geometric/ engine/controls/)
+report "shapes reach the model or the dialogs" < <(includes_of engine/shapes engine/model/ engine/ui/)
+report "lines reach the model" < <(includes_of engine/lines engine/model/)
 report "shapes reach the view" < <(includes_of engine/shapes engine/view/)
 # Every engine folder: the lines sit on the shapes, the dialogs (ui) below
 # the view; neither the model, the shapes nor the lines know the view.

@@ -9,7 +9,7 @@
 // whose refresh does nothing, so the figures show what the undo machinery
 // and the page cost apart from that system call.
 #include "BenchReport.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FORectShape.h"

@@ -5,7 +5,7 @@
 // frame of a 60 Hz screen.
 #include "BenchReport.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOShadowBuffer.h"
 #include "engine/ui/FOBrushTypeControl.h"
 #include "engine/ui/FOBrushTypeWnd.h"

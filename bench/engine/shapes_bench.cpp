@@ -5,7 +5,7 @@
 // overhead. Hit-testing sends 100,000 points at all 10,000 shapes, rejecting
 // by bounding rectangle before the exact test.
 #include "BenchReport.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FORectShape.h"
 #include "framework/DC.h"

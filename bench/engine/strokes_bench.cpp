@@ -20,7 +20,7 @@
 // An optional argument caps the largest page (a slow heap needs minutes for
 // 100,000 shapes).
 #include "engine/lines/FOFreeLineShape.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "framework/Archive.h"
 #include "framework/MemFile.h"
 

@@ -1,9 +1,9 @@
 #include "engine/geometric/FOCanShape.h"
 
-#include "engine/model/FOBrushCache.h"
+#include "engine/base/FOBrushCache.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOFill.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
 

@@ -1,7 +1,7 @@
 #include "engine/geometric/FOOutlineRules.h"
 
-#include "engine/shapes/FOCurve.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOCurve.h"
+#include "engine/base/FOGeometry.h"
 
 namespace {
 struct Box

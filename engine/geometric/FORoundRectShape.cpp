@@ -1,7 +1,7 @@
 #include "engine/geometric/FORoundRectShape.h"
 
 #include "engine/shapes/FOCompProperties.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FORoundOutline.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"

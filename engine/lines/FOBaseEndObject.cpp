@@ -1,7 +1,7 @@
 #include "engine/lines/FOBaseEndObject.h"
 
 #include "engine/lines/FOStoredPoints.h"
-#include "engine/model/FOPenCache.h"
+#include "engine/base/FOPenCache.h"
 #include "engine/shapes/FOArea.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "framework/Archive.h"

@@ -7,7 +7,7 @@
 // outline; the outline is also the end's contribution to the line's hit area.
 #pragma once
 
-#include "engine/model/FOObjectFile.h"
+#include "engine/base/FOObjectFile.h"
 #include "framework/Array.h"
 #include "framework/Geometry.h"
 

@@ -1,6 +1,6 @@
 #include "engine/lines/FOBezierLineShape.h"
 
-#include "engine/model/FOPenCache.h"
+#include "engine/base/FOPenCache.h"
 #include "engine/shapes/FOClippedLines.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/Archive.h"

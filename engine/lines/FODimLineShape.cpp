@@ -1,10 +1,10 @@
 #include "engine/lines/FODimLineShape.h"
 
 #include "engine/lines/FOBaseEndObject.h"
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
 

@@ -1,6 +1,6 @@
 #include "engine/lines/FOElbowRouter.h"
 
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 
 #include <algorithm>
 #include <cstdlib>

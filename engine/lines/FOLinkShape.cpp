@@ -1,11 +1,11 @@
 #include "engine/lines/FOLinkShape.h"
 
 #include "engine/lines/FOElbowRouter.h"
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "engine/shapes/FODrawPortsShape.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOPortShape.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"

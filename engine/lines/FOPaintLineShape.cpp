@@ -2,7 +2,7 @@
 
 #include "engine/lines/FOStrokeHit.h"
 #include "engine/lines/FOTranslucentFill.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"

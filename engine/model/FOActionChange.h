@@ -5,7 +5,7 @@
 // action without knowing the action classes. Window-free.
 #pragma once
 
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "framework/Geometry.h"
 
 class CFODrawShape;

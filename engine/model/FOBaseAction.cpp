@@ -1,11 +1,11 @@
 #include "engine/model/FOBaseAction.h"
 
 #include "engine/model/FOActionChange.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOShapeBounds.h"
 #include "engine/shapes/FODrawShape.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 
 IMPLEMENT_DYNAMIC(CFOBaseAction, CObject)
 IMPLEMENT_DYNAMIC(CFOAction, CFOBaseAction)

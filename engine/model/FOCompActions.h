@@ -3,7 +3,7 @@
 // objects that were removed.
 #pragma once
 
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/model/FOShapeAction.h"
 
 class CFOAddCompAction : public CFOShapeAction

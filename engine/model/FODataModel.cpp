@@ -1,6 +1,6 @@
 #include "engine/model/FODataModel.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/model/FOBackShape.h"
 #include "engine/model/FOBaseAction.h"
 #include "engine/model/FOFormProperties.h"

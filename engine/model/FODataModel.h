@@ -18,9 +18,9 @@
 // the printed header and footer.
 #pragma once
 
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/model/FODataModelBase.h"
-#include "engine/model/FOValue.h"
+#include "engine/base/FOValue.h"
 #include "engine/model/FOVersion.h"
 #include "framework/Array.h"
 #include "framework/Geometry.h"

@@ -3,7 +3,7 @@
 // whole page, and a background picture centred or fitted in a rectangle.
 #include "engine/model/FODataModel.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/model/FOBaseAction.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"

@@ -1,10 +1,10 @@
 #include "engine/model/FODataModel.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/model/FOBackShape.h"
 #include "engine/model/FOBaseAction.h"
 #include "engine/model/FOFormProperties.h"
-#include "engine/model/FOShapeKinds.h"
+#include "engine/base/FOShapeKinds.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "foundation/Guarded.h"

@@ -9,7 +9,7 @@
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawPortsShape.h"
 #include "engine/shapes/FODrawShape.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FOStaticShape.h"
 

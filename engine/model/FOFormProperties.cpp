@@ -1,8 +1,8 @@
 #include "engine/model/FOFormProperties.h"
 
-#include "engine/model/DiagramGlobals.h"
-#include "engine/model/FOBrushCache.h"
-#include "engine/model/FOStoredFields.h"
+#include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOBrushCache.h"
+#include "engine/base/FOStoredFields.h"
 #include "framework/DC.h"
 
 IMPLEMENT_SERIAL(CFOFormProperties, CFOBaseProperties, VERSIONABLE_SCHEMA | 3)

@@ -5,7 +5,7 @@
 // brush cache's), and its own font and grid pen.
 #pragma once
 
-#include "engine/model/FOFontProperties.h"
+#include "engine/base/FOFontProperties.h"
 
 class CBrush;
 class CDC;

@@ -1,6 +1,6 @@
 #include "engine/model/FOMultiPageModel.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOPageProperties.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"

@@ -1,6 +1,6 @@
 #include "engine/model/FOMultiPageModelManager.h"
 
-#include "engine/model/FOObjectFile.h"
+#include "engine/base/FOObjectFile.h"
 #include "engine/model/FOObserver.h"
 #include "engine/res/EngineRes.h"
 #include "foundation/UiLanguage.h"

@@ -5,7 +5,7 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOPairedSteps.h"
 #include "engine/model/FOPropActions.h"
-#include "engine/model/FOShapeKinds.h"
+#include "engine/base/FOShapeKinds.h"
 #include "engine/model/FOValueSlot.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawShape.h"

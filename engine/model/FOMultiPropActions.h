@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/model/FOActionMacro.h"
-#include "engine/model/FOCompList.h"
-#include "engine/model/FOValue.h"
+#include "engine/base/FOCompList.h"
+#include "engine/base/FOValue.h"
 
 class CFODrawShape;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/model/FOActionMacro.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 
 class CFODrawShape;
 

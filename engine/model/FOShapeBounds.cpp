@@ -1,7 +1,7 @@
 #include "engine/model/FOShapeBounds.h"
 
 #include "engine/model/FOBaseAction.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/shapes/FODrawShape.h"
 
 #include <algorithm>

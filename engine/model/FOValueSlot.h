@@ -3,7 +3,7 @@
 // are the same C++ types, so the tag and not the type selects the member.
 #pragma once
 
-#include "engine/model/FOValue.h"
+#include "engine/base/FOValue.h"
 
 template<int Tag> struct FOValueSlot;
 

@@ -1,7 +1,7 @@
 #include "engine/shapes/FOArea.h"
 
-#include "engine/shapes/FOCurve.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOCurve.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOMatrix.h"
 #include "framework/Exceptions.h"
 

@@ -5,7 +5,7 @@
 // changes, so the saved copy a shape keeps costs next to nothing.
 #pragma once
 
-#include "engine/model/FOObjectFile.h"
+#include "engine/base/FOObjectFile.h"
 #include "framework/Array.h"
 #include "framework/Geometry.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/shapes/FOArea.h"
-#include "engine/shapes/FOIUnknown.h"
+#include "engine/base/FOIUnknown.h"
 #include "framework/Geometry.h"
 #include "framework/String.h"
 

@@ -1,9 +1,9 @@
 #include "engine/shapes/FOCompProperties.h"
 
-#include "engine/model/DiagramGlobals.h"
-#include "engine/model/FOBrushCache.h"
-#include "engine/model/FOPenCache.h"
-#include "engine/model/FOStoredFields.h"
+#include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOBrushCache.h"
+#include "engine/base/FOPenCache.h"
+#include "engine/base/FOStoredFields.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"

@@ -6,7 +6,7 @@
 // (its own) that draw the shape; a change drops what depends on it.
 #pragma once
 
-#include "engine/model/FOFontProperties.h"
+#include "engine/base/FOFontProperties.h"
 
 class CBrush;
 class CDC;

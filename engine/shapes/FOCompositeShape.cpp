@@ -1,6 +1,6 @@
 #include "engine/shapes/FOCompositeShape.h"
 
-#include "engine/model/FOObjectFile.h"
+#include "engine/base/FOObjectFile.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FOShapeMembers.h"

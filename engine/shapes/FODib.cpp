@@ -1,7 +1,7 @@
 #include "engine/shapes/FODib.h"
 
-#include "engine/model/FODibLayout.h"
-#include "engine/model/FOFailureLog.h"
+#include "engine/base/FODibLayout.h"
+#include "engine/base/FOFailureLog.h"
 #include "foundation/Guarded.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"

@@ -1,7 +1,7 @@
 #include "engine/shapes/FODrawPortsShape.h"
 
 #include "engine/shapes/FOCompProperties.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FOPortShape.h"
 #include "framework/Archive.h"

@@ -5,7 +5,7 @@
 // links to the shapes at the far ends.
 #pragma once
 
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/shapes/FODrawShape.h"
 
 class CFOPortShape;

@@ -1,6 +1,6 @@
 #include "engine/shapes/FODrawShape.h"
 
-#include "engine/model/DefaultShapeStyle.h"
+#include "engine/base/DefaultShapeStyle.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "framework/Archive.h"

@@ -11,7 +11,7 @@
 // FODrawShapeDraw.cpp the drawing, fills, cursor and click actions.
 #pragma once
 
-#include "engine/model/FOValue.h"
+#include "engine/base/FOValue.h"
 #include "engine/shapes/FOBaseShape.h"
 #include "engine/shapes/FOMatrix.h"
 #include "framework/Array.h"

@@ -4,11 +4,11 @@
 // cursor and the click action.
 #include "engine/shapes/FODrawShape.h"
 
-#include "engine/model/FOBrushCache.h"
+#include "engine/base/FOBrushCache.h"
 #include "engine/res/EngineRes.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOFill.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOShell.h"
 #include "framework/DC.h"
 #include "framework/MessageBox.h"

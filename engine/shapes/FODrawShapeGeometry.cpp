@@ -4,7 +4,7 @@
 // through the matrix), and then rebuilds the hit area and the position.
 #include "engine/shapes/FODrawShape.h"
 
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 
 #include <cmath>
 #include <cstdio>

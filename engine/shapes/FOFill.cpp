@@ -1,6 +1,6 @@
 #include "engine/shapes/FOFill.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/shapes/FOImageMetaFile.h"
 
-#include "engine/model/FOFailureLog.h"
+#include "engine/base/FOFailureLog.h"
 #include "foundation/Guarded.h"
 #include "engine/shapes/FOMetaFileArchive.h"
 #include "engine/shapes/FOMetaFileBits.h"

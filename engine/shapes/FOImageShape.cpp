@@ -1,12 +1,11 @@
 #include "engine/shapes/FOImageShape.h"
 
-#include "engine/model/DiagramGlobals.h"
-#include "engine/model/FOFailureLog.h"
+#include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOFailureLog.h"
 #include "foundation/Guarded.h"
-#include "engine/model/FOImageData.h"
+#include "engine/base/FOImageData.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOPictureCross.h"
-#include "engine/ui/FOImageFillProp.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
 #include "imaging/Image.h"
@@ -220,18 +219,6 @@ BOOL CFOImageShape::LoadImageFile(LPCTSTR lpszPathName, COLORREF)
         DropCaches();
         return bMade;
     });
-}
-
-void CFOImageShape::EditOptions()
-{
-    CFOImageFillProp dialog(GetOwnerWnd());
-    dialog.m_bTransparent = m_bTransparent;
-    dialog.m_crTransparent = m_crTransparent;
-    if (dialog.DoModal() != IDOK)
-        return;
-    SetTransparentColor(dialog.m_crTransparent);
-    SetTransparent(dialog.m_bTransparent);
-    Invalidate();
 }
 
 CRect CFOImageShape::GetPictureRect(int cx, int cy)

@@ -6,8 +6,8 @@
 // from stored documents.
 #pragma once
 
-#include "engine/model/FODrawImage.h"
-#include "engine/model/FOSmartPtr.h"
+#include "engine/base/FODrawImage.h"
+#include "engine/base/FOSmartPtr.h"
 #include "engine/shapes/FODrawPortsShape.h"
 
 class CBitmap;

@@ -1,6 +1,6 @@
 #include "engine/shapes/FOMatrix.h"
 
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "framework/Archive.h"
 
 #include <cmath>

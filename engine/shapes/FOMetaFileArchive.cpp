@@ -1,6 +1,6 @@
 #include "engine/shapes/FOMetaFileArchive.h"
 
-#include "engine/model/FOFailureLog.h"
+#include "engine/base/FOFailureLog.h"
 #include "engine/shapes/FOMetaFileBits.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"

@@ -1,6 +1,6 @@
 #include "engine/shapes/FOMetaFileBits.h"
 
-#include "engine/model/FOFailureLog.h"
+#include "engine/base/FOFailureLog.h"
 #include "framework/Archive.h"
 #include "imaging/MetafileCheck.h"
 

@@ -4,7 +4,7 @@
 // and its colour.
 #pragma once
 
-#include "engine/model/FOBaseProperties.h"
+#include "engine/base/FOBaseProperties.h"
 #include "framework/Geometry.h"
 
 enum FO_PAGE_PROPERTY_ID

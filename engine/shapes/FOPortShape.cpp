@@ -1,9 +1,9 @@
 #include "engine/shapes/FOPortShape.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawPortsShape.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOLinkEnds.h"
 #include "engine/shapes/FOText.h"
 #include "framework/Archive.h"

@@ -5,7 +5,7 @@
 // links find it again.
 #pragma once
 
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/shapes/FODrawShape.h"
 
 class CFODrawPortsShape;

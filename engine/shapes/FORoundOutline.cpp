@@ -1,6 +1,6 @@
 #include "engine/shapes/FORoundOutline.h"
 
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "engine/shapes/FOScaleUint.h"
 
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 
 namespace {
 // Factors from one unit to each target unit 0-9. Most were rounded to single

@@ -1,6 +1,6 @@
 #include "engine/shapes/FOShadowBuffer.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOShadowMemDC.h"
 
 #include <cmath>

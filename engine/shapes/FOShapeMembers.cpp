@@ -1,9 +1,9 @@
 #include "engine/shapes/FOShapeMembers.h"
 
-#include "engine/model/FOShapeKinds.h"
+#include "engine/base/FOShapeKinds.h"
 #include "engine/shapes/FOContainerShape.h"
 #include "engine/shapes/FODrawPortsShape.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "framework/Archive.h"

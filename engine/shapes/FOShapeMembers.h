@@ -5,7 +5,7 @@
 // lives here over the member list.
 #pragma once
 
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOLinkEnds.h"
 

@@ -1,7 +1,7 @@
 #include "engine/shapes/FOStaticShape.h"
 
 #include "engine/shapes/FOCompProperties.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOMatrix.h"
 #include "engine/shapes/FOTextEdit.h"
 #include "framework/Archive.h"

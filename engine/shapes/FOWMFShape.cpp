@@ -1,6 +1,6 @@
 #include "engine/shapes/FOWMFShape.h"
 
-#include "engine/model/FOBrushCache.h"
+#include "engine/base/FOBrushCache.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOImageMetaFile.h"
 #include "engine/shapes/FOPictureCross.h"

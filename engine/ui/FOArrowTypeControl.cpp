@@ -1,6 +1,6 @@
 #include "engine/ui/FOArrowTypeControl.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/res/EngineRes.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "framework/DC.h"

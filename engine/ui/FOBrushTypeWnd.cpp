@@ -1,6 +1,6 @@
 #include "engine/ui/FOBrushTypeWnd.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/ui/FOPickerDrawing.h"
 
 IMPLEMENT_DYNAMIC(CFOBrushTypeWnd, CFOPickerWnd)

@@ -1,6 +1,6 @@
 #include "engine/ui/FODropArrowTypeButton.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/ui/FOArrowTypeWnd.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "framework/DC.h"

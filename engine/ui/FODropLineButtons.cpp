@@ -1,6 +1,6 @@
 #include "engine/ui/FODropLineButtons.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/res/EngineRes.h"
 #include "engine/ui/FOLineTypeWnd.h"
 #include "engine/ui/FOLineWidthDlg.h"

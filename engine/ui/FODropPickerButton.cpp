@@ -1,7 +1,7 @@
 #include "engine/ui/FODropPickerButton.h"
 
-#include "engine/model/DiagramGlobals.h"
-#include "engine/model/FOFailureLog.h"
+#include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOFailureLog.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "framework/DC.h"
 #include "framework/DataExchange.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/FOFillPages.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/res/PropDialogsRes.h"
 #include "engine/ui/FOBrushTypeWnd.h"
 #include "engine/ui/FOFillEffectDlg.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/FOFillSampleCell.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "framework/DC.h"
 
 IMPLEMENT_DYNAMIC(CFOFillSampleCell, CFOPickerCell)

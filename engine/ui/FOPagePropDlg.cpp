@@ -1,6 +1,6 @@
 #include "engine/ui/FOPagePropDlg.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/res/PropDialogsRes.h"
 #include "engine/ui/FOFillEffectDlg.h"
 #include "engine/ui/FOPickerDrawing.h"

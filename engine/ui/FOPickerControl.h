@@ -7,7 +7,7 @@
 // values and layout, and picks from the few behaviours that differ below.
 #pragma once
 
-#include "engine/model/FOObjectFile.h"
+#include "engine/base/FOObjectFile.h"
 #include "engine/ui/FOPickerCell.h"
 #include "framework/String.h"
 #include "framework/Wnd.h"

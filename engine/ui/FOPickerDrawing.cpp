@@ -1,6 +1,6 @@
 #include "engine/ui/FOPickerDrawing.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 
 void FOFillFaceRect(CDC* pDC, int left, int top, int right, int bottom)
 {

@@ -1,6 +1,6 @@
 #include "engine/ui/FOPickerWnd.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOBoxMemDC.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "framework/DC.h"

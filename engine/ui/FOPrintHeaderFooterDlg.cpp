@@ -1,6 +1,6 @@
 #include "engine/ui/FOPrintHeaderFooterDlg.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/model/FODataModel.h"
 #include "engine/res/PropDialogsRes.h"
 #include "foundation/UiLanguage.h"

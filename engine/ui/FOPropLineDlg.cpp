@@ -1,6 +1,6 @@
 #include "engine/ui/FOPropLineDlg.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/res/PropDialogsRes.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DataExchange.h"

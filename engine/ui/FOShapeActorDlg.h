@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/ui/FOBaseGridListCtrl.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "framework/Dialog.h"
 
 class CFODataModel;

@@ -19,10 +19,10 @@
 //   FODrawViewModelChange.cpp  what the view does when the page changes
 #pragma once
 
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/model/FOObserver.h"
 #include "engine/view/FOShapeActorManager.h"
-#include "engine/model/FOValue.h"
+#include "engine/base/FOValue.h"
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
 #include "engine/view/FOStrokeGatherer.h"

@@ -6,7 +6,7 @@
 
 #include "engine/lines/FOBaseEndObject.h"
 #include "engine/model/FODataModel.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FORoundOutline.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // with one attribute record (5001) of that class's defaults.
 #include "engine/view/FODrawView.h"
 
-#include "engine/model/FOBaseProperties.h"
+#include "engine/base/FOBaseProperties.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FOCompProperties.h"

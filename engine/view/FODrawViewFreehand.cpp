@@ -6,7 +6,7 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FODrawShape.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 // and a paint copies the buffer to the window.
 #include "engine/view/FODrawView.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/model/FOShapeBounds.h"

@@ -9,7 +9,7 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FODrawPortsShape.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOPortShape.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawShape.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FOStaticShape.h"
 

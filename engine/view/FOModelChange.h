@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/model/FOActionChange.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "framework/Geometry.h"
 
 class CFODrawShape;

@@ -1,6 +1,6 @@
 #include "engine/view/FONavPaneWnd.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/res/EngineRes.h"
 #include "engine/shapes/FOBoxMemDC.h"
 #include "engine/shapes/FOPageProperties.h"

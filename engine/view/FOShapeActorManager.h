@@ -5,7 +5,7 @@
 // off the screen again. The pending list is what is on the screen now.
 #pragma once
 
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "framework/Array.h"
 #include "framework/Geometry.h"
 #include "framework/Object.h"

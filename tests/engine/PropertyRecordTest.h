@@ -3,7 +3,7 @@
 // value types.
 #pragma once
 
-#include "engine/model/FOBaseProperties.h"
+#include "engine/base/FOBaseProperties.h"
 #include "tests/engine/ArchiveBytes.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "whiteboard/app/ExtDataModel.h"
 
 #include "engine/model/FOActiveView.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/model/FOMultiPageModelManager.h"
 #include "engine/model/FOObserver.h"
 #include "engine/shapes/FOCompProperties.h"

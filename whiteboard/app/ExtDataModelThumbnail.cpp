@@ -4,7 +4,7 @@
 // shrunk into the frame.
 #include "whiteboard/app/ExtDataModel.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOPageProperties.h"
 #include "foundation/Guarded.h"
 #include "framework/DC.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/model/FOBackShape.h"
-#include "engine/model/FOBitmap.h"
+#include "engine/base/FOBitmap.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "whiteboard/app/SkelvinApp.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/model/FODataModel.h"
 #include "engine/view/FODrawView.h"
 #include "foundation/FatalExceptionFilter.h"

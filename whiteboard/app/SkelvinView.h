@@ -10,8 +10,8 @@
 //   SkelvinViewCommands.cpp  the commands of the message map
 #pragma once
 
-#include "engine/model/DefaultShapeStyle.h"
-#include "engine/model/FOValue.h"
+#include "engine/base/DefaultShapeStyle.h"
+#include "engine/base/FOValue.h"
 #include "engine/view/FOMultiPageView.h"
 #include "whiteboard/app/AppLinks.h"
 

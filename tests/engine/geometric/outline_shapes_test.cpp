@@ -4,7 +4,7 @@
 
 #include "engine/geometric/FOOutlineRules.h"
 #include "engine/geometric/FOOutlineShapes.h"
-#include "engine/model/DefaultShapeStyle.h"
+#include "engine/base/DefaultShapeStyle.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOPortShape.h"
 

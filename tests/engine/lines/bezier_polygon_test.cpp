@@ -5,7 +5,7 @@
 #include "HeldShape.h"
 #include "LineTestSupport.h"
 #include "engine/lines/FOLineEndKinds.h"
-#include "engine/model/DefaultShapeStyle.h"
+#include "engine/base/DefaultShapeStyle.h"
 #include "engine/shapes/FOCompProperties.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "HeldShape.h"
 #include "LineTestSupport.h"
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "Canvas.h"
 #include "HeldShape.h"
 #include "LineTestSupport.h"
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOPortShape.h"
 

@@ -3,7 +3,7 @@
 #include "HeldShape.h"
 #include "LineTestSupport.h"
 #include "engine/lines/FOLineEndKinds.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOPortShape.h"

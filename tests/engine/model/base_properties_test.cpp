@@ -1,6 +1,6 @@
-#include "engine/model/FOBaseProperties.h"
+#include "engine/base/FOBaseProperties.h"
 
-#include "engine/model/FOObjectFile.h"
+#include "engine/base/FOObjectFile.h"
 #include "engine/shapes/FOMatrix.h"
 #include "tests/engine/ArchiveBytes.h"
 

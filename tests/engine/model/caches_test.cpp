@@ -1,5 +1,5 @@
-#include "engine/model/FOBrushCache.h"
-#include "engine/model/FOPenCache.h"
+#include "engine/base/FOBrushCache.h"
+#include "engine/base/FOPenCache.h"
 
 #include <gtest/gtest.h>
 

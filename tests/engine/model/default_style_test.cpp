@@ -1,4 +1,4 @@
-#include "engine/model/DefaultShapeStyle.h"
+#include "engine/base/DefaultShapeStyle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Font sizes converted without a device context come out as a memory DC like
 // the screen gives them.
-#include "engine/model/FOFontUnits.h"
+#include "engine/base/FOFontUnits.h"
 
 #include "framework/DC.h"
 

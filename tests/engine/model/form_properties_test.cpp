@@ -1,7 +1,7 @@
 #include "engine/model/FOFormProperties.h"
 
-#include "engine/model/FOBrushCache.h"
-#include "engine/model/FOFontUnits.h"
+#include "engine/base/FOBrushCache.h"
+#include "engine/base/FOFontUnits.h"
 #include "tests/engine/PropertyRecordTest.h"
 
 #include "framework/GdiObjects.h"

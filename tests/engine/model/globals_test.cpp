@@ -1,9 +1,9 @@
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 
 #include "engine/model/FOClipFormats.h"
 #include "engine/model/FOEngineClasses.h"
 #include "engine/model/FOPaperSize.h"
-#include "engine/shapes/FOIUnknown.h"
+#include "engine/base/FOIUnknown.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Engine operations that answer FALSE on failure catch what their body
 // throws and log it the foundation's way, naming the operation.
-#include "engine/model/FOBaseProperties.h"
-#include "engine/model/FOObjectFile.h"
+#include "engine/base/FOBaseProperties.h"
+#include "engine/base/FOObjectFile.h"
 #include "engine/shapes/FOCompositeShape.h"
 
 #include "LogTestSupport.h"

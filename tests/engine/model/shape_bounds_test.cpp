@@ -1,6 +1,6 @@
 // The rectangle around a list of shapes under each caller's rule: how the
 // first rectangle, an all-zero one and an empty one count.
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/model/FOShapeBounds.h"
 #include "engine/shapes/FORectShape.h"
 

@@ -1,4 +1,4 @@
-#include "engine/model/FOValue.h"
+#include "engine/base/FOValue.h"
 
 #include <gtest/gtest.h>
 

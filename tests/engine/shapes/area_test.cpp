@@ -1,6 +1,6 @@
 #include "engine/shapes/FOArea.h"
 
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOMatrix.h"
 
 #include "tests/engine/ArchiveBytes.h"

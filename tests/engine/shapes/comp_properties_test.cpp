@@ -1,9 +1,9 @@
 #include "engine/shapes/FOCompProperties.h"
 
-#include "engine/model/DiagramGlobals.h"
-#include "engine/model/FOBrushCache.h"
-#include "engine/model/FOFontUnits.h"
-#include "engine/model/FOPenCache.h"
+#include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOBrushCache.h"
+#include "engine/base/FOFontUnits.h"
+#include "engine/base/FOPenCache.h"
 #include "tests/engine/PropertyRecordTest.h"
 
 #include "framework/GdiObjects.h"

@@ -1,4 +1,4 @@
-#include "engine/shapes/FOCurve.h"
+#include "engine/base/FOCurve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 
 #include <gtest/gtest.h>
 

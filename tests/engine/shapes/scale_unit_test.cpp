@@ -1,6 +1,6 @@
 #include "engine/shapes/FOScaleUint.h"
 
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The arrow-head picker and its button: arrow keys only move the
 // highlight, Enter and Esc decide, and the button tells its dialog.
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/ui/FOArrowTypeWnd.h"
 #include "engine/ui/FODropArrowTypeButton.h"
 #include "PickerTestSupport.h"

@@ -2,7 +2,7 @@
 // layout, what it highlights for a colour, its keyboard preview, and what
 // the button tells its dialog when a colour is picked, cancelled or asked
 // for in "More Colors...".
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/ui/FOColorPaletteWnd.h"
 #include "engine/ui/FODropColorButton.h"
 #include "engine/ui/FOPickerDrawing.h"

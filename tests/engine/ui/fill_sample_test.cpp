@@ -1,6 +1,6 @@
 // The fill dialogs' sample box: what it shows for hollow, solid, hatch,
 // gradient and texture fills, and that every change repaints it.
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/ui/FOFillSampleButton.h"
 #include "PickerTestSupport.h"
 

@@ -1,6 +1,6 @@
 // The honeycomb colour picker in a dialog: where its rings lie, which
 // colours they hold, and what a drag, a double click and the keys report.
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/ui/FODropPaletteWnd.h"
 #include "PickerTestSupport.h"
 

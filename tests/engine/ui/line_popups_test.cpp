@@ -1,7 +1,7 @@
 // The line-width and line-type pop-ups: where they open next to their
 // button, what they draw, and what their owner is told when the user
 // clicks, drags or types in them or leaves them.
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/ui/FODropLineButtons.h"
 #include "engine/ui/FOLineTypeControl.h"
 #include "engine/ui/FOLineWidthControl.h"

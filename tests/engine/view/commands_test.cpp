@@ -3,7 +3,7 @@
 // commands sent as real WM_COMMAND messages and Ctrl shortcuts.
 #include "ViewTestSupport.h"
 
-#include "engine/model/FOBaseProperties.h"
+#include "engine/base/FOBaseProperties.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/CmdUI.h"
 

@@ -3,7 +3,7 @@
 // when driven by the messages of the mouse, the keyboard and its menu.
 #include "ViewTestSupport.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/model/FOMultiPageModel.h"
 #include "engine/model/FOMultiPageModelManager.h"
 #include "engine/res/EngineRes.h"

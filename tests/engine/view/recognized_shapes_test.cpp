@@ -6,7 +6,7 @@
 #include "engine/geometric/FOEllipseShape.h"
 #include "engine/geometric/FOOutlineShapes.h"
 #include "engine/geometric/FORoundRectShape.h"
-#include "engine/model/DefaultShapeStyle.h"
+#include "engine/base/DefaultShapeStyle.h"
 #include "ScratchFolder.h"
 
 #include <cmath>

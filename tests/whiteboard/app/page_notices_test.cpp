@@ -1,8 +1,8 @@
 // A whiteboard page tells its views and the page navigator when a list of
 // shapes comes or goes, keeps its locked shapes on removal, binds each shape
 // it takes, and draws its navigator item with the caption alone.
-#include "engine/model/DiagramGlobals.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOCompList.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOPageProperties.h"
 #include "engine/shapes/FORectShape.h"

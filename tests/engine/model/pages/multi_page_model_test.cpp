@@ -2,7 +2,7 @@
 // in the page navigator.
 #include "PagesTestSupport.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/model/FOMultiPageModel.h"
 #include "engine/model/FOMultiPageModelManager.h"
 #include "engine/shapes/FOPageProperties.h"

@@ -5,7 +5,7 @@
 
 #include "engine/model/FOActionMacro.h"
 #include "engine/model/FOBaseAction.h"
-#include "engine/model/FOCompList.h"
+#include "engine/base/FOCompList.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOObserver.h"
 #include "engine/shapes/FOCompProperties.h"

@@ -3,7 +3,7 @@
 // must never hang drawing.
 #include "UndoTestSupport.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/model/FOBackShape.h"
 #include "engine/model/FOFormProperties.h"
 #include "tests/engine/ArchiveBytes.h"

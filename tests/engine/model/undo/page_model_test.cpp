@@ -4,7 +4,7 @@
 #include "UndoTestSupport.h"
 
 #include "engine/model/FOFormProperties.h"
-#include "engine/model/FOShapeKinds.h"
+#include "engine/base/FOShapeKinds.h"
 #include "engine/model/FOVersion.h"
 
 #include <gtest/gtest.h>

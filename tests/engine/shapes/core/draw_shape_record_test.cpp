@@ -1,7 +1,7 @@
 #include "engine/shapes/FODrawShape.h"
 #include "ScratchFolder.h"
 
-#include "engine/model/DefaultShapeStyle.h"
+#include "engine/base/DefaultShapeStyle.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOMatrix.h"
 #include "tests/engine/ArchiveBytes.h"

@@ -1,6 +1,6 @@
 #include "Canvas.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOFill.h"
 #include "engine/shapes/FORectShape.h"

@@ -3,7 +3,7 @@
 // deep.
 #include "HeldShape.h"
 
-#include "engine/model/FOShapeKinds.h"
+#include "engine/base/FOShapeKinds.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FOGroupShape.h"

@@ -2,7 +2,7 @@
 #include "HeldShape.h"
 #include "TestLink.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FOGroupShape.h"

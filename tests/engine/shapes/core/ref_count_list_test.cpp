@@ -1,5 +1,5 @@
-#include "engine/model/FOCompList.h"
-#include "engine/shapes/FOIUnknown.h"
+#include "engine/base/FOCompList.h"
+#include "engine/base/FOIUnknown.h"
 #include "tests/engine/ArchiveBytes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/model/FOBitmap.h"
+#include "engine/base/FOBitmap.h"
 #include "ScratchFolder.h"
 
 #include "tests/engine/ArchiveBytes.h"

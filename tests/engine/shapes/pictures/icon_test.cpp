@@ -1,4 +1,4 @@
-#include "engine/model/FOImageIcon.h"
+#include "engine/base/FOImageIcon.h"
 #include "ScratchFolder.h"
 
 #include "tests/engine/shapes/core/Canvas.h"

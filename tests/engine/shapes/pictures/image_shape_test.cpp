@@ -1,8 +1,8 @@
 #include "engine/shapes/FOImageShape.h"
 #include "ScratchFolder.h"
 
-#include "engine/model/DiagramGlobals.h"
-#include "engine/model/FOImageData.h"
+#include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOImageData.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "imaging/Image.h"
 #include "tests/engine/ArchiveBytes.h"

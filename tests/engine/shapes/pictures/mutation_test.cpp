@@ -3,8 +3,8 @@
 // Every input must be refused or loaded, never crash or throw anything but
 // the archive's own exceptions; what loads is drawn. QV_MUTATIONS sets the
 // inputs per reader (a short pass by default; 100000 by hand).
-#include "engine/model/FOBitmap.h"
-#include "engine/model/FOImageIcon.h"
+#include "engine/base/FOBitmap.h"
+#include "engine/base/FOImageIcon.h"
 #include "engine/shapes/FODib.h"
 #include "engine/shapes/FOEMFShape.h"
 #include "engine/shapes/FOImageMetaFile.h"

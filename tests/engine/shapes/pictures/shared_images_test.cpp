@@ -1,4 +1,4 @@
-#include "engine/model/FOImageData.h"
+#include "engine/base/FOImageData.h"
 #include "ScratchFolder.h"
 
 #include "tests/engine/ArchiveBytes.h"
