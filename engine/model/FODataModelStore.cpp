@@ -1,7 +1,7 @@
 #include "engine/model/FODataModel.h"
 
-#include "engine/model/FOBaseProperties.h"
-#include "engine/model/FOObjectFile.h"
+#include "engine/base/FOBaseProperties.h"
+#include "engine/base/FOObjectFile.h"
 #include "engine/model/FOPrinterSource.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "engine/shapes/FODrawPortsShape.h"
@@ -122,7 +122,13 @@ void CFODataModel::Serialize(CArchive& ar)
         return;
     }
 
-    m_version.Serialize(ar);
+    // A page written by a later engine may hold fields this one cannot read;
+    // reading it as ours would drop them at the next save.
+    FOVERSION version;
+    version.Serialize(ar);
+    if (version.m_nVersion > FOVERSION().m_nVersion)
+        AfxThrowArchiveException(CArchiveException::badSchema);
+    m_version = version;
     ar >> m_nReserved >> m_bFormFont;
     for (CString& s : m_strHeader)
         ar >> s;

@@ -414,3 +414,34 @@ TEST_F(PageRecord, AShapeNamedTwiceIsRefused)
     EXPECT_TRUE(Refused(twice));
     ASSERT_FALSE(Refused(stored));
 }
+
+// The record starts with the engine's version: earlier engines' pages load,
+// a later engine's page is refused before anything of it is taken.
+TEST_F(PageRecord, APageOfALaterEngineIsRefused)
+{
+    CFODataModel page;
+    CFORectShape* p = NewRect(0, 0);
+    page.InsertShape(p);
+    p->Release();
+    const std::vector<BYTE> stored = Store(page);
+    ASSERT_EQ(7, Int32At(stored, 0));
+    const struct
+    {
+        int nVersion;
+        bool bRefused;
+    } cases[] = {{1, false}, {6, false}, {7, false}, {8, true}, {0x7FFFFFFF, true}};
+    for (const auto& c : cases)
+    {
+        std::vector<BYTE> bytes = stored;
+        std::memcpy(bytes.data(), &c.nVersion, 4);
+        EXPECT_EQ(c.bRefused, Refused(bytes)) << c.nVersion;
+    }
+
+    CFODataModel kept;
+    Load(kept, stored);
+    std::vector<BYTE> later = stored;
+    const int nLater = 8;
+    std::memcpy(later.data(), &nLater, 4);
+    EXPECT_TRUE(Refused(later));
+    EXPECT_EQ(stored, Store(kept)) << "a page that loaded stores back byte for byte";
+}
