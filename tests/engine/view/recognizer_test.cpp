@@ -154,6 +154,30 @@ TEST(Recognizer, TheAxisSnapEndsAtTenDegreesFromEitherAxis)
         }
 }
 
+// A gentle bend becomes a corner only when it lies at least 15 units from
+// the middle of its chord (the floor of the corner distance on a flat box).
+// The hand-made points make the bend a significant point: the sharp turn at
+// the point before it marks it, and that point itself is not kept.
+TEST(Recognizer, AGentleBendIsACornerFromFifteenUnitsOn)
+{
+    const struct
+    {
+        int nBend;
+        INT_PTR nCorners;
+    } cases[] = {{14, 2}, {15, 3}, {16, 3}};
+    for (const auto& c : cases)
+    {
+        CArray<CPoint> gathered;
+        for (const CPoint& p : {CPoint(0, 0), CPoint(190, 0), CPoint(200, c.nBend), CPoint(400, 0)})
+            gathered.Add(p);
+        CFOStrokeRecognizer recognizer;
+        FORecognition r;
+        recognizer.Recognize(gathered, r);
+        ASSERT_EQ(3, recognizer.GetSignificantPoints().GetSize()) << c.nBend;
+        EXPECT_EQ(c.nCorners, recognizer.GetCorners().GetSize()) << "bend of " << c.nBend;
+    }
+}
+
 TEST(Recognizer, CornerStrokesClassifyByTheirSidesAndAngles)
 {
     // An L with an axis-aligned first side: a rounded rectangle in its box.
