@@ -1,12 +1,17 @@
 #include "pointer/DlgToolbar.h"
 
 #include "foundation/Guarded.h"
+#include "foundation/InetAddress.h"
+#include "foundation/ShellOpen.h"
 #include "pointer/CoreVantor.h"
 #include "pointer/HelpViewer.h"
 #include "pointer/MainPane.h"
 #include "pointer/TessalyMain.h"
 #include "pointer/res/SettingsRes.h"
 #include "pointer/res/TessalyRes.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
 
 UINT CDlgToolbar::s_nAwayTimerMs = 5000;
 
@@ -35,7 +40,7 @@ int RunningZoomMode()
 
 } // namespace
 
-CDlgToolbar::CDlgToolbar() : CDialog(IDD_LIVEZOOM_TOOLBAR), m_pPane(nullptr), m_hIcon(nullptr)
+CDlgToolbar::CDlgToolbar() : CDialog(IDD_LIVEZOOM_TOOLBAR), m_pPane(nullptr), m_hIcon(nullptr), m_hTips(nullptr)
 {
 }
 
@@ -68,9 +73,106 @@ BOOL CDlgToolbar::OnInitDialog()
         ::SetWindowPos(m_hWnd, HWND_TOPMOST, stored.left, stored.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
         ModifyStyle(WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0);
         SetWindowText(L"Live Zoom");
+        CreateToolTips();
         UpdateButtons();
     });
     return TRUE;
+}
+
+void CDlgToolbar::CreateToolTips()
+{
+    m_hTips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
+                                ::GetModuleHandleW(nullptr), nullptr);
+    if (!m_hTips)
+        return;
+    for (UINT id : kButtons) {
+        // The tip is the part of the command's string after the line break.
+        CString text;
+        text.LoadString(id);
+        const int brk = text.Find(L'\n');
+        if (brk >= 0)
+            text = text.Mid(brk + 1);
+        if (text.IsEmpty())
+            continue;
+        TTTOOLINFOW info = {};
+        info.cbSize = sizeof(info);
+        info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        info.hwnd = m_hWnd;
+        info.uId = reinterpret_cast<UINT_PTR>(::GetDlgItem(m_hWnd, id));
+        info.lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(text));
+        ::SendMessageW(m_hTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    }
+}
+
+void CDlgToolbar::OnTaskBarN(WPARAM iconId, LPARAM mouseMessage)
+{
+    if (iconId != ID_LZ_TASKBAR_ICON)
+        return;
+    switch (mouseMessage) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (m_pPane && m_pPane->GetSafeHwnd())
+            m_pPane->ShowToolBar();
+        else
+            ShowWindow(SW_SHOW);
+        break;
+    case WM_RBUTTONUP: ShowTrayMenu(); break;
+    default: break;
+    }
+}
+
+void CDlgToolbar::ShowTrayMenu()
+{
+    HMENU menu = ::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_TESSALY_MENU));
+    if (!menu)
+        return;
+    HMENU tray = ::GetSubMenu(menu, 0);
+    const int count = tray ? ::GetMenuItemCount(tray) : 0;
+    for (int i = 0; i < count; ++i) {
+        const UINT id = ::GetMenuItemID(tray, i);
+        BOOL enabled = TRUE, checked = FALSE;
+        if (id == UINT(-1) || !GetCommandState(id, enabled, checked))
+            continue;
+        ::EnableMenuItem(tray, i, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
+        ::CheckMenuItem(tray, i, MF_BYPOSITION | (checked ? MF_CHECKED : MF_UNCHECKED));
+    }
+    if (tray) {
+        POINT at;
+        ::GetCursorPos(&at);
+        // The menu's commands reach the main window, which owns them.
+        HWND owner = g_pTessalyMain && g_pTessalyMain->GetSafeHwnd() ? g_pTessalyMain->GetSafeHwnd() : m_hWnd;
+        ::SetForegroundWindow(owner);
+        ::TrackPopupMenu(tray, TPM_RIGHTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+        ::PostMessageW(owner, WM_NULL, 0, 0);
+    }
+    ::DestroyMenu(menu);
+}
+
+BOOL CDlgToolbar::PaintIcon()
+{
+    if (!IsIconic())
+        return FALSE;
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    ::SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    CRect client;
+    GetClientRect(&client);
+    const int cx = ::GetSystemMetrics(SM_CXICON), cy = ::GetSystemMetrics(SM_CYICON);
+    if (m_hIcon)
+        ::DrawIcon(dc, (client.Width() - cx + 1) / 2, (client.Height() - cy + 1) / 2, m_hIcon);
+    ::EndPaint(m_hWnd, &ps);
+    return TRUE;
+}
+
+void CDlgToolbar::OpenWebPage(UINT stringId)
+{
+    // Only a web address is handed to the shell: the pages are settings of
+    // the build and must never run anything.
+    CString address;
+    address.LoadString(stringId);
+    if (IsWebAddress(address))
+        ShellOpen(m_hWnd, address);
 }
 
 BOOL CDlgToolbar::GetCommandState(UINT id, BOOL& enabled, BOOL& checked)
@@ -178,6 +280,8 @@ BOOL CDlgToolbar::RunCommand(UINT id)
     case ID_SHOW_SETTINGS: main.OpenSettings(); break;
     case ID_LZ_HELP_CONTENTS: OpenTessalyHelp(0x0000 /* HH_DISPLAY_TOPIC */, 0); break;
     case ID_APP_ABOUT_TESSALY: CCoreVantor::GetInstance().ShowAboutBox(); break;
+    case ID_LZ_WEB_SITE: OpenWebPage(IDS_LZ_PRODUCT_PAGE); break;
+    case ID_LZ_EDITION_COMPARISON: OpenWebPage(IDS_LZ_COMPARISON_PAGE); break;
     default: return FALSE;
     }
     UpdateButtons();
@@ -256,12 +360,30 @@ BOOL CDlgToolbar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
             return TRUE;
         }
         break;
-    case WM_CLOSE:
+    case WM_LZ_TASKBAR_NOTIFY:
+        Guarded(L"CDlgToolbar", L"OnTaskBarN", [&] { OnTaskBarN(wParam, lParam); });
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    case WM_PAINT:
+        if (PaintIcon()) {
+            if (pResult)
+                *pResult = 0;
+            return TRUE;
+        }
+        break;
+    case WM_CLOSE: {
+        NOTIFYICONDATAW icon = {};
+        icon.cbSize = sizeof(icon);
+        icon.hWnd = m_hWnd;
+        icon.uID = ID_LZ_TASKBAR_ICON;
+        ::Shell_NotifyIconW(NIM_DELETE, &icon);
         StoreRect();
         DestroyWindow();
         if (pResult)
             *pResult = 0;
         return TRUE;
+    }
     default:
         break;
     }

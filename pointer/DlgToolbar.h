@@ -28,6 +28,9 @@ public:
     // The away test's timer period in milliseconds; tests shorten it.
     static UINT s_nAwayTimerMs;
 
+    // The buttons' tool tips, one per button (null before the window exists).
+    HWND GetToolTips() const { return m_hTips; }
+
 protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -40,7 +43,15 @@ private:
     void CloseBar();
     void OnAwayTimer();
     void StoreRect();
+    void CreateToolTips();
+    // The notification-area icon's callback (icon 516 only).
+    void OnTaskBarN(WPARAM iconId, LPARAM mouseMessage);
+    void ShowTrayMenu();
+    // Minimised, the window shows its icon in the middle of its client area.
+    BOOL PaintIcon();
+    void OpenWebPage(UINT stringId);
 
     CMainPane* m_pPane;
     HICON m_hIcon;
+    HWND m_hTips;
 };

@@ -33,6 +33,10 @@ public:
 
     static UINT s_nNearTimerMs;
 
+    // The tool bar takes the pane's place (a click on the pane, or on the
+    // tool bar's notification icon).
+    void ShowToolBar();
+
 protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -42,7 +46,6 @@ protected:
 
 private:
     void OnNearTimer();
-    void ShowToolBar();
 
     CDlgToolbar m_toolBar;
     CToolTipCtrl m_toolTip;

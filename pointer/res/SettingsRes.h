@@ -101,6 +101,15 @@
 #define ID_LZ_WINDOW 34080
 #define ID_LZ_LENS 34081
 #define ID_LZ_HELP_CONTENTS 34066
+#define ID_LZ_WEB_SITE 34067
+#define ID_LZ_EDITION_COMPARISON 34071
+
+// The web pages the tool bar opens (settings of this build, in the string
+// table) and the tool bar's notification-area icon.
+#define IDS_LZ_PRODUCT_PAGE 34500
+#define IDS_LZ_COMPARISON_PAGE 34501
+#define ID_LZ_TASKBAR_ICON 516
+#define WM_LZ_TASKBAR_NOTIFY 1134
 
 // Pointer page
 #define IDD_ADV_POINTER 325

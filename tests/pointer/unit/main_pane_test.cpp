@@ -4,6 +4,7 @@
 // bar's zoom steps, live draw and close.
 #include "RecordingEffect.h"
 #include "ScratchFolder.h"
+#include "foundation/ShellOpen.h"
 #include "framework/MessageBox.h"
 #include "framework/WinApp.h"
 #include "pointer/CoreVantor.h"
@@ -15,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -217,4 +221,59 @@ TEST_F(MainPaneTest, TheToolBarGivesWayToThePaneWhenTheCursorStaysAway)
     m_main->ToggleLiveZoom(LiveZoomFullScreen);
     ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
     EXPECT_EQ(bar.TopLeft(), CCoreVantor::GetInstance().m_option.m_rcToolBar.TopLeft());
+}
+
+namespace {
+std::vector<std::wstring> g_opened;
+
+BOOL RecordOpen(HWND, LPCWSTR target, ShellOpenWay)
+{
+    g_opened.emplace_back(target);
+    return TRUE;
+}
+} // namespace
+
+// Each button carries its tool tip; the notification icon's clicks bring the
+// bar up (only for the bar's own icon); the web commands hand the shell
+// their web page and nothing else.
+TEST_F(MainPaneTest, TheBarsTipsTrayClicksAndWebPages)
+{
+    HWND tips = GetMainPane()->GetToolBar().GetToolTips();
+    ASSERT_NE(nullptr, tips);
+    EXPECT_EQ(4, ::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0));
+    const struct
+    {
+        UINT id;
+        const wchar_t* tip;
+    } buttons[] = {{ID_LZ_ZOOM_OUT, L"Zoom Out"}, {ID_LZ_ZOOM_IN, L"Zoom In"}, {ID_LZ_LIVE_DRAW, L"Live Draw"},
+                   {ID_LZ_CLOSE, L"Close"}};
+    for (const auto& b : buttons) {
+        wchar_t text[80] = {};
+        TTTOOLINFOW info = {};
+        info.cbSize = sizeof(info);
+        info.hwnd = Bar();
+        info.uId = reinterpret_cast<UINT_PTR>(::GetDlgItem(Bar(), b.id));
+        info.lpszText = text;
+        ::SendMessageW(tips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&info));
+        EXPECT_STREQ(b.tip, text) << b.id;
+    }
+
+    ASSERT_TRUE(m_main->ToggleLiveZoom(LiveZoomFullScreen));
+    ASSERT_TRUE(::IsWindowVisible(Pane()));
+    ::SendMessageW(Bar(), WM_LZ_TASKBAR_NOTIFY, ID_LZ_TASKBAR_ICON + 1, WM_LBUTTONDOWN);
+    EXPECT_FALSE(::IsWindowVisible(Bar())) << "another icon's click is not ours";
+    ::SendMessageW(Bar(), WM_LZ_TASKBAR_NOTIFY, ID_LZ_TASKBAR_ICON, WM_MOUSEMOVE);
+    EXPECT_FALSE(::IsWindowVisible(Bar()));
+    ::SendMessageW(Bar(), WM_LZ_TASKBAR_NOTIFY, ID_LZ_TASKBAR_ICON, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(::IsWindowVisible(Bar()));
+    EXPECT_FALSE(::IsWindowVisible(Pane()));
+
+    g_opened.clear();
+    const ShellOpenFunc previous = SetShellOpenFunc(RecordOpen);
+    Command(ID_LZ_WEB_SITE);
+    Command(ID_LZ_EDITION_COMPARISON);
+    SetShellOpenFunc(previous);
+    ASSERT_EQ(2u, g_opened.size());
+    EXPECT_EQ(L"https://www.morvane.example/tessaly/", g_opened[0]);
+    EXPECT_EQ(L"https://www.morvane.example/tessaly/editions/", g_opened[1]);
 }
