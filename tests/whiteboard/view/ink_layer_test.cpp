@@ -6,6 +6,7 @@
 // that is no Tablet PC, the pen draws the engine's free lines.
 #include "PageViewFixture.h"
 
+#include "ink/InkDispObjects.h"
 #include "ink/InkStandIn.h"
 #include "tests/platform/ink/HandInkBytes.h"
 #include "whiteboard/app/ExtDataManager.h"
@@ -164,6 +165,42 @@ TEST_F(InkLayer, TheOverlayFollowsTheToolsAndThePenOptions)
     EXPECT_TRUE(Enabled());
     EXPECT_EQ(IOEM_Ink, Mode());
     attributes->Release();
+
+    // A tool bar that took the activation: the overlay is given the view
+    // again and keeps collecting.
+    View().ReattachInkOverlay();
+    EXPECT_TRUE(Enabled());
+    LONG_PTR window = 0;
+    Overlay()->get_hWnd(&window);
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(View().m_hWnd), window);
+}
+
+TEST_F(InkLayer, ThePageDrawsItsInkThroughTheOverlaysRenderer)
+{
+    m_doc.GetManager()->ActivatePage(1001);
+    StartDrawing();
+    static_cast<CInkDispObject*>(PageInk())->SetNewStrokeAttributes(RGB(255, 0, 0), 500.0f);
+    AddInk({{0, 1000}, {5000, 1000}}); // about 19 pixels wide, 38 pixels down
+    CClientDC screen(m_pView);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 200, 100);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 200, 100, RGB(255, 255, 255));
+    const int y = static_cast<int>(1000 * dc.GetDeviceCaps(LOGPIXELSY) / 2540.0 + 0.5);
+    dynamic_cast<CExtDataModel*>(Page())->DrawInk(&dc);
+    EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(100, y));
+    EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(100, y + 6));
+    EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(100, y + 20));
+
+    // Without the ink layer the page draws no ink.
+    Options().m_bDigitalInk = 0;
+    View().SetupInkOverlay();
+    dc.FillSolidRect(0, 0, 200, 100, RGB(255, 255, 255));
+    dynamic_cast<CExtDataModel*>(Page())->DrawInk(&dc);
+    EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(100, y));
+    dc.SelectObject(old);
 }
 
 TEST_F(InkLayer, TheEraserTakesWholeStrokesWithin30InkUnits)
