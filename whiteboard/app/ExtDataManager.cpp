@@ -3,6 +3,7 @@
 #include "engine/model/FOFormProperties.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
+#include "ink/InkInterfaces.h"
 #include "whiteboard/app/AppLinks.h"
 
 IMPLEMENT_SERIAL(CExtDataManager, CFOMultiPageModelManager, 0)
@@ -48,6 +49,7 @@ CExtDataModel* CExtDataManager::AddBoardPage(CExtDataModel* pSource, const CStri
         return nullptr;
     const int nId = NewPageId();
     const CString caption = strCaption.IsEmpty() ? MakeUniqueCaption(CString(), TRUE) : strCaption;
+    pSource->SaveInk();
     CExtDataModel* pCopy = dynamic_cast<CExtDataModel*>(pSource->Clone());
     if (!pCopy)
         return nullptr;
@@ -60,4 +62,18 @@ CExtDataModel* CExtDataManager::AddBoardPage(CExtDataModel* pSource, const CStri
     m_pages.AddTail(pCopy);
     SetModified(TRUE);
     return pCopy;
+}
+
+void CExtDataManager::SetCurrentModel(CFOMultiPageModel* pPage)
+{
+    CFOMultiPageModelManager::SetCurrentModel(pPage);
+    CExtDataModel* pInkPage = dynamic_cast<CExtDataModel*>(pPage);
+    if (!m_pInkOverlay || !pInkPage || !pInkPage->GetInk())
+        return;
+    VARIANT_BOOL enabled = VARIANT_FALSE;
+    m_pInkOverlay->get_Enabled(&enabled);
+    m_pInkOverlay->put_Enabled(VARIANT_FALSE);
+    m_pInkOverlay->putref_Ink(pInkPage->GetInk());
+    if (enabled == VARIANT_TRUE)
+        m_pInkOverlay->put_Enabled(VARIANT_TRUE);
 }

@@ -6,11 +6,20 @@
 #include "engine/model/FOMultiPageModelManager.h"
 #include "whiteboard/app/ExtDataModel.h"
 
+struct IInkOverlay;
+
 class CExtDataManager : public CFOMultiPageModelManager
 {
     DECLARE_SERIAL(CExtDataManager)
 public:
     CExtDataManager() = default;
+
+    // The engine's switch, then the new page's ink goes to the ink layer
+    // (which keeps collecting if it was).
+    void SetCurrentModel(CFOMultiPageModel* pPage) override;
+    // The page view's ink layer while it has one; not counted.
+    void SetInkOverlay(IInkOverlay* pOverlay) { m_pInkOverlay = pOverlay; }
+    IInkOverlay* GetInkOverlay() const { return m_pInkOverlay; }
 
     // The page count and every page as an archived whiteboard page; a list
     // that fails to read throws and leaves the list as it was.
@@ -26,4 +35,6 @@ public:
 
 private:
     static void MakeWhiteboard(CExtDataModel* pPage);
+
+    IInkOverlay* m_pInkOverlay = nullptr;
 };

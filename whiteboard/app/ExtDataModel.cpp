@@ -12,6 +12,8 @@
 #include "framework/DC.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/DocFileVersion.h"
+#include "whiteboard/app/ExtDataManager.h"
+#include "ink/InkInterfaces.h"
 #include "whiteboard/app/OBackShape.h"
 #include "whiteboard/app/OImageShape.h"
 #include "whiteboard/app/OTextShape.h"
@@ -60,12 +62,22 @@ bool NameUsed(CFODrawShape* pShape, const CString& name)
 
 } // namespace
 
-CExtDataModel::CExtDataModel()
+CExtDataModel::CExtDataModel() : m_pInk(nullptr), m_bInkUnreadable(FALSE)
 {
     SetBackShape(new OBackShape(this));
+    // Ink exists on a Tablet PC only; without the ink classes the page keeps
+    // its ink bytes alone.
+    if (CCoreVantor::GetInstance().m_nTabletPC &&
+        FAILED(::CoCreateInstance(CLSID_InkDisp, nullptr, CLSCTX_INPROC_SERVER, IID_IInkDisp,
+                                  reinterpret_cast<void**>(&m_pInk))))
+        m_pInk = nullptr;
 }
 
-CExtDataModel::~CExtDataModel() = default;
+CExtDataModel::~CExtDataModel()
+{
+    if (m_pInk)
+        m_pInk->Release();
+}
 
 OBackShape* CExtDataModel::GetBack() const
 {
@@ -77,12 +89,100 @@ void CExtDataModel::Serialize(CArchive& ar)
     CFOMultiPageModel::Serialize(ar);
     GetBack()->Serialize(ar);
     if (ar.IsStoring()) {
+        SaveInk();
         m_inkBytes.Serialize(ar);
         return;
     }
     m_inkBytes.RemoveAll();
-    if (DocFileVersion >= 5)
+    if (DocFileVersion >= 5) {
+        // The byte array reads its count against what arrives: a count
+        // beyond the file's end fails the read instead of reserving memory.
         m_inkBytes.Serialize(ar);
+        LoadInk();
+    }
+}
+
+void CExtDataModel::SaveInk()
+{
+    if (!m_pInk)
+        return;
+    if (m_bInkUnreadable) {
+        VARIANT_BOOL dirty = VARIANT_FALSE;
+        if (SUCCEEDED(m_pInk->get_Dirty(&dirty)) && dirty == VARIANT_FALSE)
+            return;
+    }
+    VARIANT data;
+    ::VariantInit(&data);
+    if (SUCCEEDED(m_pInk->Save(IPF_InkSerializedFormat, IPCM_Default, &data)) && data.vt == (VT_ARRAY | VT_UI1) &&
+        data.parray && ::SafeArrayGetDim(data.parray) == 1) {
+        LONG lower = 0, upper = -1;
+        ::SafeArrayGetLBound(data.parray, 1, &lower);
+        ::SafeArrayGetUBound(data.parray, 1, &upper);
+        BYTE* bytes = nullptr;
+        if (SUCCEEDED(::SafeArrayAccessData(data.parray, reinterpret_cast<void**>(&bytes)))) {
+            const INT_PTR count = upper >= lower ? upper - lower + 1 : 0;
+            m_inkBytes.SetSize(count);
+            for (INT_PTR i = 0; i < count; ++i)
+                m_inkBytes[i] = bytes[i];
+            ::SafeArrayUnaccessData(data.parray);
+            m_bInkUnreadable = FALSE;
+        }
+    }
+    ::VariantClear(&data);
+}
+
+namespace {
+
+HRESULT LoadInkFrom(IInkDisp* pInk, const BYTE* bytes, INT_PTR count)
+{
+    SAFEARRAY* array = ::SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(count));
+    if (!array)
+        return E_OUTOFMEMORY;
+    if (count > 0) {
+        void* target = nullptr;
+        if (FAILED(::SafeArrayAccessData(array, &target))) {
+            ::SafeArrayDestroy(array);
+            return E_FAIL;
+        }
+        memcpy(target, bytes, static_cast<size_t>(count));
+        ::SafeArrayUnaccessData(array);
+    }
+    VARIANT data;
+    ::VariantInit(&data);
+    data.vt = VT_ARRAY | VT_UI1;
+    data.parray = array;
+    const HRESULT hr = pInk->Load(data);
+    ::VariantClear(&data);
+    return hr;
+}
+
+} // namespace
+
+void CExtDataModel::LoadInk()
+{
+    if (!m_pInk)
+        return;
+    m_bInkUnreadable = FAILED(LoadInkFrom(m_pInk, m_inkBytes.GetData(), m_inkBytes.GetSize()));
+    // Damaged ink shows as no ink; the bytes stay for the next save.
+    if (m_bInkUnreadable)
+        LoadInkFrom(m_pInk, nullptr, 0);
+}
+
+void CExtDataModel::DrawInk(CDC* pDC)
+{
+    CExtDataManager* pManager = dynamic_cast<CExtDataManager*>(GetManager());
+    IInkOverlay* pOverlay = pManager ? pManager->GetInkOverlay() : nullptr;
+    if (!m_pInk || !pOverlay || !pDC)
+        return;
+    IInkRenderer* pRenderer = nullptr;
+    IInkStrokes* pStrokes = nullptr;
+    if (SUCCEEDED(pOverlay->get_Renderer(&pRenderer)) && pRenderer && SUCCEEDED(m_pInk->get_Strokes(&pStrokes)) &&
+        pStrokes)
+        pRenderer->Draw(reinterpret_cast<LONG_PTR>(pDC->GetSafeHdc()), pStrokes);
+    if (pStrokes)
+        pStrokes->Release();
+    if (pRenderer)
+        pRenderer->Release();
 }
 
 CFODataModel* CExtDataModel::Clone()
@@ -91,6 +191,7 @@ CFODataModel* CExtDataModel::Clone()
     if (CExtDataModel* pPage = dynamic_cast<CExtDataModel*>(pCopy)) {
         pPage->GetBack()->SetBackImage(GetBack()->GetMode(), GetBack()->GetImagePath());
         pPage->m_inkBytes.Copy(m_inkBytes);
+        pPage->LoadInk();
     }
     return pCopy;
 }

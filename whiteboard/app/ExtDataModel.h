@@ -1,13 +1,14 @@
 // One whiteboard page: the engine's page with the program's background, the
-// page's ink bytes (kept as loaded and written back unchanged until the ink
-// layer takes them), the program's own shapes (pictures and text) and the
-// naming of new shapes.
+// page's ink (an ink object on a Tablet PC, and always the ink bytes the
+// document keeps: written back unchanged when there is no ink object), the
+// program's own shapes (pictures and text) and the naming of new shapes.
 #pragma once
 
 #include "engine/model/FOMultiPageModel.h"
 #include "framework/ValueArrays.h"
 
 class OBackShape;
+struct IInkDisp;
 
 // The program's shape type codes.
 enum
@@ -59,8 +60,9 @@ public:
     // The page drawn into a bitmap of its canvas size and stretched into the
     // target; the screen's context when pDC is null. TRUE when drawn.
     virtual BOOL DrawItemShape(const CRect& rcTarget, CDC* pDC);
-    // The page's ink; nothing until the ink layer draws it.
-    virtual void DrawInk(CDC* pDC) { (void)pDC; }
+    // The page's ink through the ink layer's renderer; nothing without an
+    // ink object or an ink layer.
+    virtual void DrawInk(CDC* pDC);
 
     // Adding and removing shapes (ExtDataModelShapes.cpp). The page tells a
     // shape it holds it when the shape is added, so handing a shape to the
@@ -84,6 +86,13 @@ public:
 
     OBackShape* GetBack() const;
     CByteArray& GetInkBytes() { return m_inkBytes; }
+    // The page's ink object (not counted for the caller); null without one.
+    IInkDisp* GetInk() const { return m_pInk; }
+    // The ink object's ink into the ink bytes, and back. Without an ink
+    // object both do nothing. Bytes the ink object cannot read leave it
+    // empty, and are written back as they were until the ink changes.
+    void SaveInk();
+    void LoadInk();
 
 private:
     CString MakeUniqueAgainstNames(const CString& strBase) const;
@@ -93,4 +102,6 @@ private:
     void DrawNamedItem(CDC* pDC, BOOL bSelected);
 
     CByteArray m_inkBytes;
+    IInkDisp* m_pInk; // one reference
+    BOOL m_bInkUnreadable;
 };

@@ -72,7 +72,7 @@ CSkelvinView::CSkelvinView()
       m_bScreenFrozen(0), m_nCurrentTool(DrawToolNone), m_nDisplayMode(DisplayHidden), m_bCustomCursor(0),
       m_hCustomCursor(nullptr), m_hBaseIcon(nullptr), m_bInitialUpdateDone(0), m_hScreenDC(nullptr),
       m_hScreenBitmap(nullptr), m_hScreenOld(nullptr), m_nToolPenWidth(1), m_bInRightClick(FALSE), m_bMenuShown(FALSE), m_pBandStart(nullptr),
-      m_pBandEnd(nullptr)
+      m_pBandEnd(nullptr), m_pInkOverlay(nullptr), m_inkEvents(this)
 {
     m_hBaseIcon = static_cast<HICON>(
         ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_TOOL_BASE), IMAGE_ICON, 24, 24, 0));
@@ -89,6 +89,15 @@ CSkelvinView::~CSkelvinView()
 {
     if (g_pViewLink == this)
         g_pViewLink = nullptr;
+    // The window went without OnDestroy: let go of the overlay here (the
+    // document and its page list may be gone already).
+    if (m_pInkOverlay)
+    {
+        m_inkEvents.Disconnect();
+        m_pInkOverlay->put_Enabled(VARIANT_FALSE);
+        m_pInkOverlay->Release();
+        m_pInkOverlay = nullptr;
+    }
     SetLineBandEnds(nullptr, nullptr);
     delete m_pBandStart;
     delete m_pBandEnd;
@@ -166,6 +175,7 @@ void CSkelvinView::OnInitialUpdate()
     DefaultShapeStyle style;
     FOGetDefaultStyle(style);
     BuildToolCursor(DrawToolSelect, style);
+    SetupInkOverlay();
 }
 
 void CSkelvinView::ResetEditingState()
@@ -192,6 +202,7 @@ void CSkelvinView::AfterPageUpdate()
 void CSkelvinView::OnZoomChanged()
 {
     CFOMultiPageView::OnZoomChanged();
+    UpdateInkTransform();
     // The live stroke's pen follows the zoom.
     if (m_nCreateType != 0 && m_nCurrentTool != DrawToolNone)
     {
@@ -303,6 +314,7 @@ void CSkelvinView::OnDestroy()
 {
     if (g_pViewLink == this)
         g_pViewLink = nullptr;
+    DropInkOverlay();
     CFOMultiPageView::OnDestroy();
 }
 
@@ -357,11 +369,6 @@ void CSkelvinView::SetSystemCursor(LPCTSTR lpszId)
         return;
     }
     CFOMultiPageView::SetSystemCursor(lpszId);
-}
-
-void CSkelvinView::OnCursorApplied()
-{
-    // Without an ink overlay there is nothing to hand the cursor to.
 }
 
 void CSkelvinView::PrepareTrackDC(CDC* pDC, BOOL bBand)

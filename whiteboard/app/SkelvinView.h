@@ -8,12 +8,14 @@
 //                            re-arming after a shape, clearing
 //   SkelvinViewKeys.cpp      keys, wheel, right button and context menu
 //   SkelvinViewCommands.cpp  the commands of the message map
+//   SkelvinViewInk.cpp       the digital ink layer over the view
 #pragma once
 
 #include "engine/base/DefaultShapeStyle.h"
 #include "engine/base/FOValue.h"
 #include "engine/view/FOMultiPageView.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/MvInkEvents.h"
 
 #include <functional>
 #include <utility>
@@ -122,6 +124,26 @@ public:
     void SetSelectionFontFace(const CString& face) override;
     void SetSelectionFontSize(int nPoints) override;
 
+    // --- the digital ink layer (SkelvinViewInk.cpp) ---
+    // Creates the ink overlay over the view (digital-ink option on a Tablet
+    // PC) or drops it.
+    void SetupInkOverlay() override;
+    void ReattachInkOverlay() override;
+    // The overlay draws the ink zoomed and scrolled with the page.
+    void UpdateInkTransform();
+    // Deletes the page's strokes within 30 ink-space units of the client
+    // point and repaints where they were.
+    void EraseInkAt(int x, int y);
+    // Deletes the overlay's selected strokes; TRUE when there were any.
+    BOOL DeleteSelectedInk();
+    // The overlay (not counted for the caller); null without an ink layer.
+    IInkOverlay* GetInkOverlay() const { return m_pInkOverlay; }
+    InkOverlayEvents& GetInkEvents() { return m_inkEvents; }
+    void SelectAll() override;
+    void OnSelectionHook(int nCode) override;
+    BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
+    void ClampScrollPosition(CPoint& pt) override;
+
     // --- engine overrides ---
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnInitialUpdate() override;
@@ -143,6 +165,19 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
+    // What the ink overlay does while a tool is armed: nothing (disabled),
+    // selecting and moving ink, or writing ink with the pen.
+    enum InkLayerState { InkLayerOff, InkLayerSelect, InkLayerPen };
+    // FALSE when there is no overlay or it refused the state.
+    BOOL SetInkLayerState(InkLayerState state);
+    // The pen colour and width (HIMETRIC) to the overlay's new strokes.
+    void ApplyInkPenAttributes();
+    void DropInkOverlay();
+    // The page's ink deleted and marked unchanged.
+    void ClearInk();
+    // Whether the page's ink was changed since it was loaded or cleared.
+    BOOL HasChangedInk() const;
+
     // The current page as the program's page; null without one.
     CExtDataModel* GetExtPage() const;
     DefaultShapeStyle BuildStyle(int index);
@@ -240,6 +275,8 @@ protected:
     BOOL m_bMenuShown;
     CFOBaseEndObject* m_pBandStart; // owned
     CFOBaseEndObject* m_pBandEnd;   // owned
+    IInkOverlay* m_pInkOverlay;     // one reference, or null
+    CMvInkEvents m_inkEvents;
 
     static int s_nColourIndex;
     static BOOL s_bStickyTool;

@@ -104,6 +104,7 @@ void CSkelvinView::OnEraser()
 {
     if (!IsFrameVisible())
         return;
+    SetInkLayerState(InkLayerOff);
     m_nCreateType = 0;
     m_nMouseState = FO_STATE_ERASER;
     m_nSavedShapeType = m_nSavedMouseState = 0;
@@ -133,6 +134,7 @@ void CSkelvinView::OnAutoPan()
         OnCmdSelect();
         return;
     }
+    SetInkLayerState(InkLayerOff);
     m_nMouseState = FO_STATE_PAN_ARMED;
     CFOMultiPageView::SetCursorById(28356);
 }

@@ -138,6 +138,8 @@ void CSkelvinView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (m_nDisplayMode == DisplayHidden)
         return;
+    if (nChar == VK_DELETE)
+        DeleteSelectedInk();
     CFOMultiPageView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 

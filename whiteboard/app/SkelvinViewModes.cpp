@@ -78,6 +78,7 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
         SetDrawOverShapes(options.m_bDrawOverShapes);
         const int oldMode = m_nDisplayMode;
         m_nDisplayMode = mode;
+        SetInkLayerState(InkLayerOff);
         CWnd* pFrame = GetFrameWnd();
 
         if (mode == DisplayHidden)
@@ -155,6 +156,8 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
             else if (zoomKind == 1)
                 OnZoomRect();
         }
+        if (mode == DisplayOverlay)
+            SetInkLayerState(InkLayerSelect);
         if (mode == DisplayDrawing && IsScreenPage() && options.CanShowTip(TipLeaveDrawing))
             ShowLeaveDrawingTip(this, options);
         RedrawBackBuffer(TRUE, 0);
@@ -167,6 +170,7 @@ void CSkelvinView::EnterZoomPan()
 {
     if (m_nMouseState == ZoomPanState)
         return;
+    SetInkLayerState(InkLayerOff);
     DestroyCustomCursor();
     m_nMouseState = ZoomPanState;
     HBITMAP hBitmap = static_cast<HBITMAP>(
@@ -277,8 +281,7 @@ void CSkelvinView::ApplyTransparency()
 
 BOOL CSkelvinView::HasDrawings()
 {
-    // The ink layer's strokes would count too; this build has none.
-    return HasVisibleShape() ? 1 : 0;
+    return HasVisibleShape() || HasChangedInk() ? 1 : 0;
 }
 
 void CSkelvinView::EndScreenDrawing()

@@ -213,6 +213,7 @@ void CSkelvinView::EnterSelectMode()
     m_nMouseState = FO_STATE_IDLE;
     m_bCustomCursor = 0;
     SetSystemCursor(IDC_ARROW);
+    SetInkLayerState(InkLayerSelect);
 }
 
 void CSkelvinView::RearmCurrentTool()
@@ -292,6 +293,18 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
             SetCursorById(pArm->cursor);
     }
 
+    // With an ink layer the pen writes ink; the engine only shows the
+    // tool's cursor meanwhile.
+    if (index == DrawToolPen && SetInkLayerState(InkLayerPen))
+    {
+        m_nMouseState = FO_STATE_INK_ARMED;
+        ApplyInkPenAttributes();
+    }
+    else if (index == DrawToolSelect)
+        SetInkLayerState(InkLayerSelect);
+    else
+        SetInkLayerState(InkLayerOff);
+
     ReplaceToolPen(index, style);
     if (index == DrawToolBrush)
     {
@@ -327,6 +340,7 @@ void CSkelvinView::ApplyPenSettings()
     FOSetDefaultStyle(style);
     BuildToolCursor(m_nCurrentTool, style);
     SetLineEndsFromPen(m_nCurrentTool, style);
+    ApplyInkPenAttributes();
 }
 
 void CSkelvinView::SetLineEndsFromPen(int index, const DefaultShapeStyle& style)
@@ -510,6 +524,7 @@ void CSkelvinView::BuildToolCursor(int index, const DefaultShapeStyle& style)
 BOOL CSkelvinView::ArmImageTool(const CString& path, BOOL fromGallery)
 {
     m_nCurrentTool = DrawToolImage;
+    SetInkLayerState(InkLayerOff);
     if (CSkelvinDoc* pDoc = dynamic_cast<CSkelvinDoc*>(GetDocument()))
         pDoc->m_nLastDrawTool = DrawToolImage;
     m_nCreateType = fromGallery ? QV_TYPE_GALLERY_IMAGE : QV_TYPE_IMAGE;
@@ -583,6 +598,7 @@ BOOL CSkelvinView::ClearAll()
     if (!m_pModel)
         return TRUE;
     m_pModel->DeleteAllShapes();
+    ClearInk();
     DeselectAll();
     m_pModel->NotifyObservers(FO_HINT_RESET_CONTENT, nullptr);
     // Clearing the screen page starts its drawing afresh; on a board the
@@ -597,6 +613,7 @@ BOOL CSkelvinView::ClearAll()
 void CSkelvinView::OnEraseAt(int x, int y)
 {
     CFOMultiPageView::OnEraseAt(x, y);
+    EraseInkAt(x, y);
     if (!m_pModel)
         return;
     CPoint pt(x, y);
