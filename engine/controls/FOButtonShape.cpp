@@ -10,6 +10,7 @@ const int kButtonType = 5;
 
 CFOButtonShape::CFOButtonShape()
 {
+    FOUseRecordDefaults(*this);
     if (CFOCompProperties* pRecord = GetDefaultProperty())
     {
         pRecord->SetType(kButtonType);

@@ -12,6 +12,7 @@ const int kCaptionIndent = 20;
 
 CFOCheckShape::CFOCheckShape() : m_nHover(0), m_nChecked(0)
 {
+    FOUseRecordDefaults(*this);
     if (CFOCompProperties* pRecord = GetDefaultProperty())
     {
         pRecord->SetType(kCheckType);

@@ -15,6 +15,8 @@ const int kButtonColumn = 18;
 
 CFORadioShape::CFORadioShape() : m_nSelected(0)
 {
+    FOUseRecordDefaults(*this);
+    // The record's fill colour (button face) stays.
     if (CFOCompProperties* pRecord = GetDefaultProperty())
         pRecord->SetType(kRadioType);
     m_bLine = FALSE;
