@@ -3,6 +3,7 @@
 // keyboard send, and read back by the view's pixels.
 #include "engine/controls/FOButtonShape.h"
 #include "engine/controls/FOCheckShape.h"
+#include "engine/controls/FOHyLinkShape.h"
 #include "engine/controls/FORadioShape.h"
 #include "framework/MessageBox.h"
 #include "tests/engine/view/ViewTestSupport.h"
@@ -226,4 +227,33 @@ TEST_F(ControlView, RadioGroupSelectsTheClickedItemAndNoneBelowOrBesideThem)
     pRadio->OnKeyDown(VK_SPACE, 1, 0);
     pRadio->OnKeyUp(VK_SPACE, 1, 0);
     EXPECT_EQ(2, pRadio->GetSelectedIndex());
+}
+
+TEST_F(ControlView, HyperLinkPressesAndRunsOnlyWhenReleasedOverIt)
+{
+    CFOHyLinkShape* pLink = AddControl<CFOHyLinkShape>(kButton, L"www");
+    GiveClickAction(pLink);
+    EXPECT_EQ(kWhite, Pixel(40, 60));
+    Down(100, 60);
+    EXPECT_TRUE(pLink->IsPressed());
+    EXPECT_EQ(kBlack, Pixel(40, 60));
+    Move(300, 220);
+    Up(300, 220);
+    EXPECT_FALSE(pLink->IsPressed());
+    EXPECT_EQ(kWhite, Pixel(40, 60));
+    EXPECT_TRUE(m_asks.empty());
+    Click(100, 60);
+    EXPECT_EQ(1u, m_asks.size());
+}
+
+TEST_F(ControlView, MouseCaptureGoesToTheOwnerWindowAndBack)
+{
+    CFOButtonShape* pButton = AddControl<CFOButtonShape>(kButton, L"OK");
+    pButton->SetMouseCapture(TRUE); // no owner yet: nothing
+    EXPECT_NE(m_pView->m_hWnd, ::GetCapture());
+    pButton->SetOwnerWnd(m_pView.get());
+    pButton->SetMouseCapture(TRUE);
+    EXPECT_EQ(m_pView->m_hWnd, ::GetCapture());
+    pButton->SetMouseCapture(FALSE);
+    EXPECT_EQ(nullptr, ::GetCapture());
 }

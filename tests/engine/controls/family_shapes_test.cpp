@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -324,4 +325,29 @@ TEST(ControlFamily, ReversedAndEmptyRectanglesDrawLikeTheirNormalForm)
             }
         }
     }
+}
+
+// Reading never checks the appended values: a radio index past the items
+// and a checked value other than 0 or 1 stay as stored.
+TEST(ControlFamily, StoredValuesOutOfRangeAreKept)
+{
+    Held radio(Made("CFORadioShape", CRect(10, 20, 110, 80), L"One\r\nTwo\r\nThree"));
+    std::vector<BYTE> bytes = RecordOf(*radio.shape);
+    std::copy_n(std::vector<BYTE>{0x05, 0x00, 0x00, 0x00}.begin(), 4, bytes.end() - 4);
+    Held loadedRadio(FONewShapeByName("CFORadioShape"));
+    loadedRadio.shape->Release();
+    LoadBytes(bytes, [&](CArchive& ar) { loadedRadio.shape->Serialize(ar); });
+    EXPECT_EQ(5, static_cast<CFORadioShape*>(loadedRadio.shape)->GetSelectedIndex());
+    EXPECT_EQ(bytes, RecordOf(*loadedRadio.shape));
+
+    Held check(Made("CFOCheckShape", CRect(10, 20, 110, 80)));
+    bytes = RecordOf(*check.shape);
+    std::copy_n(std::vector<BYTE>{0x07, 0x00, 0x00, 0x00}.begin(), 4, bytes.end() - 4);
+    Held loadedCheck(FONewShapeByName("CFOCheckShape"));
+    loadedCheck.shape->Release();
+    LoadBytes(bytes, [&](CArchive& ar) { loadedCheck.shape->Serialize(ar); });
+    EXPECT_EQ(7, static_cast<CFOCheckShape*>(loadedCheck.shape)->GetCheck());
+    // Any non-zero value toggles to 0.
+    loadedCheck.shape->OnKeyUp(VK_SPACE, 1, 0);
+    EXPECT_EQ(0, static_cast<CFOCheckShape*>(loadedCheck.shape)->GetCheck());
 }
