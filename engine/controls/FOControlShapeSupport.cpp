@@ -1,6 +1,6 @@
 #include "engine/controls/FOControlShapeSupport.h"
 
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
 #include "framework/Wnd.h"

@@ -2,7 +2,7 @@
 // made of, the corner outline with its centre port, the pressed state of a
 // pushable shape and the value appended to a stored record.
 #include "engine/controls/FOControlShapeSupport.h"
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOPortShape.h"
 #include "tests/engine/ArchiveBytes.h"
 

@@ -8,7 +8,7 @@
 #include "engine/controls/FOListBoxShapes.h"
 #include "engine/controls/FORadioShape.h"
 #include "engine/controls/FOStaticControlShapes.h"
-#include "engine/model/DiagramGlobals.h"
+#include "engine/base/DiagramGlobals.h"
 
 #include "Canvas.h"
 #include "HeldShape.h"
