@@ -4,6 +4,7 @@
 
 #include "engine/controls/FOGridCellObject.h"
 #include "engine/controls/FOGridShape.h"
+#include "engine/model/FODataModel.h"
 #include "engine/model/FOShapeByName.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "ScratchFolder.h"
@@ -234,4 +235,32 @@ TEST(GridShape, ARecordWhoseCountsDisagreeFailsBeforeAnyCellIsRead)
         else
             EXPECT_EQ(4, target->GetCellCount());
     }
+}
+
+TEST(GridShape, ThePageMakesFourByFourTablesAndTablesOfTheSizeAsked)
+{
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 1000, 800));
+    GridRef made(static_cast<CFOGridShape*>(page.DoCreateShapeByType(42, CRect(300, 300, 300, 300), CString())));
+    ASSERT_NE(nullptr, made.get());
+    made->Release(); // the factory's reference; the holder keeps its own
+    EXPECT_EQ(4, made->GetRowCount());
+    EXPECT_EQ(4, made->GetColumnCount());
+    EXPECT_EQ(CRect(200, 225, 400, 375), made->GetPositionRect());
+
+    // A click places a 200 x 150 table around it; counts below one make
+    // nothing.
+    int rows = 3, columns = 2, rowHeader = 1, columnHeader = 0, lines = 0;
+    page.CreateGrid(42, CRect(500, 400, 502, 401), rows, columns, rowHeader, columnHeader, lines);
+    ASSERT_EQ(1, page.GetShapeCount());
+    CFOGridShape* pGrid = dynamic_cast<CFOGridShape*>(page.GetShapes().GetHead());
+    ASSERT_NE(nullptr, pGrid);
+    EXPECT_EQ(CRect(400, 325, 600, 475), pGrid->GetPositionRect());
+    EXPECT_EQ(6, pGrid->GetCellCount());
+    EXPECT_TRUE(pGrid->m_bHeaderRow);
+    EXPECT_FALSE(pGrid->m_bHeaderColumn);
+    EXPECT_FALSE(pGrid->m_bGridLines);
+    rows = 0;
+    page.CreateGrid(42, CRect(0, 0, 300, 300), rows, columns, rowHeader, columnHeader, lines);
+    EXPECT_EQ(1, page.GetShapeCount());
 }
