@@ -1,5 +1,8 @@
 #include "engine/model/FOEngineClasses.h"
 
+#include "engine/controls/FOGridCellObject.h"
+#include "engine/controls/FOGridShape.h"
+#include "engine/controls/FOWndControlShape.h"
 #include "engine/geometric/FOCanShape.h"
 #include "engine/geometric/FOEllipseShape.h"
 #include "engine/geometric/FOFacedShapes.h"
@@ -119,6 +122,10 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOFiveStarShape),
     RUNTIME_CLASS(CFOCanShape),
     RUNTIME_CLASS(CFORondCalloutShape),
+    // tables and window-control shapes
+    RUNTIME_CLASS(CFOGridShape),
+    RUNTIME_CLASS(CFOGridCellObject),
+    RUNTIME_CLASS(CFOWndControlShape),
 };
 }
 

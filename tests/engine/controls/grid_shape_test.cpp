@@ -175,6 +175,7 @@ TEST(GridShape, TheStoredRecordKeepsCountsFlagsAndCellTexts)
     const CString path = folder.Path(L"grid.bin");
     ASSERT_TRUE(grid->SaveToFile(path));
     GridRef loaded(static_cast<CFOGridShape*>(FONewShapeByName("CFOGridShape")));
+    loaded->Release(); // the maker's reference; the holder keeps its own
     ASSERT_TRUE(loaded->LoadFromFile(path));
     EXPECT_EQ(2, loaded->GetRowCount());
     EXPECT_EQ(3, loaded->GetColumnCount());

@@ -123,6 +123,7 @@ TEST(WindowControlShape, TheRecordAddsTheRectangleAndTheValue)
 
     WndControlRef loaded(static_cast<CFOWndControlShape*>(FONewShapeByName("CFOWndControlShape")));
     ASSERT_NE(nullptr, loaded.get());
+    loaded->Release(); // the maker's reference; the holder keeps its own
     LoadBytes(stored, [&](CArchive& ar) { loaded->Serialize(ar); });
     EXPECT_EQ(CRect(-5, 6, 70, 80), CRect(loaded->GetControlRect()));
     EXPECT_EQ(-9, loaded->GetValue());

@@ -250,6 +250,9 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOFiveStarShape", kStored },
     { "CFOCanShape", kStored },
     { "CFORondCalloutShape", kStored },
+    { "CFOGridShape", 0 },
+    { "CFOGridCellObject", 0 },
+    { "CFOWndControlShape", kStored },
 };
 
 // Shapes go through their reference count; nothing deletes them directly.
