@@ -5,11 +5,14 @@
 #include "engine/controls/FOGridCellObject.h"
 #include "engine/controls/FOGridShape.h"
 #include "engine/model/FODataModel.h"
+#include "engine/model/FOMultiPropActions.h"
 #include "engine/model/FOShapeByName.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 CString CaptionOf(CFODrawShape* pShape)
@@ -264,4 +267,25 @@ TEST(GridShape, ThePageMakesFourByFourTablesAndTablesOfTheSizeAsked)
     rows = 0;
     page.CreateGrid(42, CRect(0, 0, 300, 300), rows, columns, rowHeader, columnHeader, lines);
     EXPECT_EQ(1, page.GetShapeCount());
+}
+
+TEST(GridShape, APropertyStepChangesTheTableAndEveryCellAndUndoesAsOne)
+{
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 1000, 800));
+    int rows = 2, columns = 2, rowHeader = 0, columnHeader = 0, lines = 1;
+    page.CreateGrid(42, CRect(0, 0, 100, 60), rows, columns, rowHeader, columnHeader, lines);
+    CFOGridShape* pGrid = dynamic_cast<CFOGridShape*>(page.GetShapes().GetHead());
+    ASSERT_NE(nullptr, pGrid);
+    const COLORREF before = pGrid->GetCellAt(3)->GetDefaultProperty()->GetFillColor();
+
+    std::unique_ptr<CFOMultiShapePropAction> pStep(new CFOMultiShapePropAction(&page));
+    pStep->AddShapeColorProperty(pGrid, RGB(0, 128, 0), P_ID_FILL_COLOR);
+    ASSERT_TRUE(page.Do(std::move(pStep)));
+    EXPECT_EQ(RGB(0, 128, 0), pGrid->GetDefaultProperty()->GetFillColor());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(RGB(0, 128, 0), pGrid->GetCellAt(i)->GetDefaultProperty()->GetFillColor()) << i;
+    page.Undo();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(before, pGrid->GetCellAt(i)->GetDefaultProperty()->GetFillColor()) << i;
 }
