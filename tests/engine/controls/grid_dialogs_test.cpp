@@ -7,6 +7,7 @@
 #include "engine/controls/FOTableSetDlg.h"
 #include "engine/res/TableDialogsRes.h"
 #include "engine/shapes/FOStaticShape.h"
+#include "engine/shapes/FOTextEdit.h"
 #include "framework/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +268,20 @@ TEST_F(TableTool, ADoubleClickEditsTheCellUnderThePointer)
     viewtest::Pump();
     CFOStaticShape* pCell = dynamic_cast<CFOStaticShape*>(pGrid->GetCell(1, 1));
     ASSERT_NE(nullptr, pCell);
-    EXPECT_TRUE(pCell->IsEditing());
+    ASSERT_TRUE(pCell->IsEditing());
     EXPECT_FALSE(static_cast<CFOStaticShape*>(pGrid->GetCell(0, 0))->IsEditing());
+
+    // The typed text becomes the cell's caption as one undoable step.
+    const int nUndoBefore = m_page.GetUndoCount();
+    m_page.SetModifiedFlag(FALSE);
+    ::SetWindowTextW(pCell->GetEditWnd()->GetSafeHwnd(), L"Total");
+    View().EndTextEdit();
+    EXPECT_FALSE(pCell->IsEditing());
+    EXPECT_EQ(std::wstring(L"Total"), std::wstring(static_cast<LPCWSTR>(pCell->GetDefaultProperty()->GetCaption())));
+    EXPECT_EQ(nUndoBefore + 1, m_page.GetUndoCount());
+    EXPECT_TRUE(m_page.GetModifiedFlag());
+    // The cell kept the size the table gave it.
+    EXPECT_EQ(CRect(120, 70, 220, 120), pCell->GetPositionRect());
+    m_page.Undo();
+    EXPECT_EQ(std::wstring(L"Label"), std::wstring(static_cast<LPCWSTR>(pCell->GetDefaultProperty()->GetCaption())));
 }
