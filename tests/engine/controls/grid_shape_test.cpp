@@ -8,6 +8,7 @@
 #include "engine/model/FOMultiPropActions.h"
 #include "engine/model/FOShapeByName.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FORectShape.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -288,4 +289,37 @@ TEST(GridShape, APropertyStepChangesTheTableAndEveryCellAndUndoesAsOne)
     page.Undo();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(before, pGrid->GetCellAt(i)->GetDefaultProperty()->GetFillColor()) << i;
+}
+
+TEST(GridShape, ACellThatIsNoTextShapeLoadsButIsNeverHit)
+{
+    GridRef grid(new CFOGridShape);
+    grid->CreateGrid(CRect(0, 0, 40, 40), 1, 1, CString());
+    CFORectShape* pRect = new CFORectShape;
+    pRect->AddRef();
+    pRect->Create(CRect(0, 0, 40, 40), CString());
+    std::vector<BYTE> bytes = PortsRecordOf(*grid);
+    for (int v : {1, 1, 0, 0, 1, 1, 1})
+        PutInt(bytes, v);
+    PutNewClass(bytes, "CFORectShape");
+    const std::vector<BYTE> cell = StoreObject(*pRect);
+    bytes.insert(bytes.end(), cell.begin(), cell.end());
+    pRect->Release();
+
+    GridRef loaded(new CFOGridShape);
+    LoadBytes(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
+    ASSERT_EQ(1, loaded->GetCellCount());
+    EXPECT_TRUE(loaded->GetCellAt(0)->IsKindOf(RUNTIME_CLASS(CFORectShape)));
+    EXPECT_EQ(nullptr, loaded->HitCell(20, 20));
+    loaded->Offset(CPoint(5, 5));
+    EXPECT_EQ(CRect(5, 5, 45, 45), loaded->GetCellAt(0)->GetPositionRect());
+
+    // A cell record that is not a shape at all is refused.
+    std::vector<BYTE> wrong = PortsRecordOf(*grid);
+    for (int v : {1, 1, 0, 0, 1, 1, 1})
+        PutInt(wrong, v);
+    PutNewClass(wrong, "CFOCompProperties");
+    GridRef target(new CFOGridShape);
+    EXPECT_TRUE(LoadFails(wrong, *target, [](CArchive& ar, CFOGridShape& g) { g.Serialize(ar); }));
+    EXPECT_EQ(0, target->GetCellCount());
 }
