@@ -1,9 +1,10 @@
 // What the page model needs of the control-like shapes: telling a grid
-// (table) shape and a shape that carries a child window from any other
-// shape. Those shapes implement the interfaces beside their drawing-shape
+// (table) shape, a tab shape and a shape that carries a child window from
+// any other shape. Those shapes implement the interfaces beside their drawing-shape
 // base; until they exist every test answers null.
 #pragma once
 
+#include "framework/String.h"
 #include "framework/Types.h"
 
 class CObject;
@@ -26,5 +27,15 @@ public:
     virtual void EnableControlWindow(BOOL bEnable) = 0;
 };
 
+// The tab shape's page list, as the shape factory fills a new tab shape.
+class IFOTabPages
+{
+public:
+    virtual ~IFOTabPages() = default;
+    // Appends a new page whose caption and page name are both strText.
+    virtual void AddNewPage(const CString& strText) = 0;
+};
+
 IFOGridCells* FOAsGrid(CObject* pShape);
+IFOTabPages* FOAsTabPages(CObject* pShape);
 IFOWndControl* FOAsWndControl(CObject* pShape);

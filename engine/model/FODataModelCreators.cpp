@@ -5,6 +5,7 @@
 // caption; the shape's own type code comes from its class.
 #include "engine/model/FODataModel.h"
 
+#include "engine/controls/FOGridShape.h"
 #include "engine/lines/FOBezierLineShape.h"
 #include "engine/lines/FODimLineShape.h"
 #include "engine/lines/FOFreeLineShape.h"
@@ -198,16 +199,29 @@ void CFODataModel::CreatePort(int nType, int x, int y)
 void CFODataModel::CreateGrid(int nType, const RECT& rc, int& nRows, int& nColumns, int& nRowHeader,
                               int& nColumnHeader, int& nGridLines)
 {
-    // The grid (table) shape is not part of the engine yet, and its rows,
-    // columns and header flags can only be given through its own class; no
-    // grid is made until it is.
-    (void)nType;
-    (void)rc;
-    (void)nRows;
-    (void)nColumns;
-    (void)nRowHeader;
-    (void)nColumnHeader;
-    (void)nGridLines;
+    // A table needs at least one row and one column to have a cell.
+    if (nRows < 1 || nColumns < 1)
+        return;
+    CRect rcGrid(rc);
+    CRect rcNormal(rc);
+    rcNormal.NormalizeRect();
+    // A click, or a drag too small to lay cells out in, gets this box
+    // around its first corner.
+    if (FOIsTinyDrag(rcNormal))
+        rcGrid.SetRect(rc.left - 100, rc.top - 75, rc.left + 100, rc.top + 75);
+    else
+        rcGrid = rcNormal;
+    CFOGridShape* pGrid = NewHeld<CFOGridShape>();
+    CreateAndAdd(this, L"CreateGrid", pGrid, [&] {
+        pGrid->CreateGrid(rcGrid, nRows, nColumns, CString());
+        Finish finish;
+        finish.afterNaming = [&] {
+            pGrid->m_bGridLines = nGridLines;
+            pGrid->m_bHeaderColumn = nColumnHeader;
+            pGrid->m_bHeaderRow = nRowHeader;
+        };
+        FinishCreated(this, pGrid, nType, finish);
+    });
 }
 
 void CFODataModel::CreateLink(int nType, const CArray<CPoint>& points, CFOPortShape* pFrom, CFOPortShape* pTo,

@@ -5,6 +5,8 @@
 #include "engine/model/FODataModel.h"
 
 #include "engine/model/FOShapeByName.h"
+#include "engine/model/FOShapeKinds.h"
+#include "engine/res/EngineRes.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawShape.h"
@@ -13,6 +15,7 @@
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/shapes/FOWMFShape.h"
 #include "foundation/Guarded.h"
+#include "foundation/UiLanguage.h"
 
 namespace {
 // A click or a very small drag gets this box around the click instead: the
@@ -27,10 +30,9 @@ struct FactoryEntry
     int nType;
     const char* className;
     TinyBox box;
-    // The shape needs work after naming that this factory cannot do yet
-    // (tab pages): the code makes nothing
-    // rather than a half-made shape.
-    bool bNeedsExtraWork;
+    // A tab shape: it is made with two pages, and a class that cannot take
+    // them makes nothing rather than a half-made shape.
+    bool bTabPages;
 };
 
 const TinyBox k70 = {70, 70, 70, 70};
@@ -122,7 +124,7 @@ CFODrawShape* CFODataModel::DoCreateShapeByType(int nType, const RECT& rcDrag, c
     if (IsPathCode(nType) && strPath.IsEmpty())
         return nullptr;
     const FactoryEntry* pEntry = FindEntry(nType);
-    if (!pEntry || pEntry->bNeedsExtraWork)
+    if (!pEntry)
         return nullptr;
 
     CRect rc(rcDrag);
@@ -157,6 +159,19 @@ CFODrawShape* CFODataModel::DoCreateShapeByType(int nType, const RECT& rcDrag, c
         }
         if (CFOStaticShape* pText = dynamic_cast<CFOStaticShape*>(pShape))
             pText->AutoSize(nullptr);
+        if (pEntry->bTabPages)
+        {
+            IFOTabPages* pPages = FOAsTabPages(pShape);
+            if (!pPages)
+                return FALSE;
+            const CString strPage = LangLoadString(IDS_FO_PAGE);
+            for (unsigned n = 1; n <= 2; ++n)
+            {
+                CString strText;
+                strText.Format(L"%s%u", static_cast<LPCWSTR>(strPage), n);
+                pPages->AddNewPage(strText);
+            }
+        }
         // Pictures and metafiles are made from their file: one that cannot
         // be loaded leaves no shape behind.
         if (CFOImageShape* pImage = dynamic_cast<CFOImageShape*>(pShape))

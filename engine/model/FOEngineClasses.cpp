@@ -6,6 +6,9 @@
 #include "engine/controls/FOListBoxShapes.h"
 #include "engine/controls/FORadioShape.h"
 #include "engine/controls/FOStaticControlShapes.h"
+#include "engine/controls/FOGridCellObject.h"
+#include "engine/controls/FOGridShape.h"
+#include "engine/controls/FOWndControlShape.h"
 #include "engine/geometric/FOCanShape.h"
 #include "engine/geometric/FOEllipseShape.h"
 #include "engine/geometric/FOFacedShapes.h"
@@ -138,6 +141,10 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOMarqueeShape),
     RUNTIME_CLASS(CFOEditWithButtonShape),
     RUNTIME_CLASS(CFOHyLinkShape),
+    // tables and window-control shapes
+    RUNTIME_CLASS(CFOGridShape),
+    RUNTIME_CLASS(CFOGridCellObject),
+    RUNTIME_CLASS(CFOWndControlShape),
 };
 }
 

@@ -305,7 +305,7 @@ void CFOMultiShapePropAction::DescribeChange(CFOActionChange& change) const
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
         FOIUnknown* pItem = m_shapes.CFOCompList::GetNext(pos);
-        if (dynamic_cast<CFOCompositeShape*>(pItem) || dynamic_cast<CFOGroupShape*>(pItem))
+        if (dynamic_cast<CFOCompositeShape*>(pItem) || dynamic_cast<CFOGroupShape*>(pItem) || FOAsGrid(pItem))
             bContainers = TRUE;
     }
     if (change.m_selection == CFOActionChange::kKeepSelection)

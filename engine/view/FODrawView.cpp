@@ -1,5 +1,6 @@
 #include "engine/view/FODrawView.h"
 
+#include "engine/controls/FOGridShape.h"
 #include "engine/model/FOBaseAction.h"
 #include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
@@ -158,7 +159,10 @@ CFODrawView::~CFODrawView()
     }
     SetRunShape(nullptr);
     if (m_pModel)
+    {
         m_pModel->RemoveObserver(this);
+        AttachControlsOfList(m_pModel->GetShapes(), FALSE);
+    }
     SetBackBufferPalette(nullptr);
     ReleaseBackBuffer();
 }
@@ -182,9 +186,15 @@ void CFODrawView::SetModel(CFODataModel* pModel)
         return;
     const CRepaintBatch batch(*this);
     if (m_pModel && m_pModel != pModel)
+    {
         m_pModel->RemoveObserver(this);
+        AttachControlsOfList(m_pModel->GetShapes(), FALSE);
+    }
+    const BOOL bNewPage = m_pModel != pModel;
     m_pModel = pModel;
     m_pModel->AddObserver(this);
+    if (bNewPage)
+        AttachControlsOfList(m_pModel->GetShapes(), TRUE);
     // The form-size handle shows (and is hit-tested at) the form's corners.
     if (CFODrawShape* pHandle = m_pModel->GetOutlineShape())
     {
@@ -552,6 +562,13 @@ void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
     else if (CFOGroupShape* pGroup = dynamic_cast<CFOGroupShape*>(pShape))
         pText = pGroup->HitTextChild(pt);
+    else if (CFOGridShape* pGrid = dynamic_cast<CFOGridShape*>(pShape))
+    {
+        // The cell under the pointer is edited like any text shape.
+        pText = dynamic_cast<CFOStaticShape*>(pGrid->HitCell(pt.x, pt.y));
+        if (pText)
+            pText->SetOwnerShape(pGrid);
+    }
     else if (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOCloseBezierShape*>(pShape) ||
              dynamic_cast<CFOFreeLineShape*>(pShape))
     {

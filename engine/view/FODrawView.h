@@ -143,6 +143,14 @@ public:
     virtual void SetModel(CFODataModel* pModel);
     CFODataModel* GetModel() const { return m_pModel; }
     virtual void OnModelAttached(CFODataModel* pModel) { (void)pModel; }
+    // --- window-control shapes (FODrawViewControls.cpp) ---
+    // A window-control shape attaches (detaches) its child window in this
+    // view; groups and composites pass the request to what they hold,
+    // however deep.
+    virtual void AttachControlShape(CFODrawShape* pShape);
+    virtual void DetachControlShape(CFODrawShape* pShape);
+    virtual void AttachControlsIn(CFODrawShape* pShape);
+    virtual void DetachControlsIn(CFODrawShape* pShape);
     void OnInitialUpdate() override;
     void OnUpdate(CObject* pSender, int nHint, CObject* pParam) override;
     virtual void OnModelResized();
@@ -493,6 +501,14 @@ protected:
     void DrawToolBand(int nBase, int x, int y);
     CPoint ConstrainToolPoint(int nBase, const CPoint& ptClient);
     void CreateDragShape(int nBase, const CPoint& ptDown, const CPoint& ptUp);
+    // The table tool: asks rows, columns and what shows, then places the
+    // table over rc.
+    void CreateTableShape(int nType, const CRect& rc);
+    // Attaches or detaches the windows of every shape the list holds.
+    void AttachControlsOfList(const CFOCompList& shapes, BOOL bAttach);
+    // After an action: shapes it put on the page attach their windows,
+    // shapes it took off detach them.
+    void FollowControls(const CFOBaseAction* pAction);
     void FinishTool(BOOL bStayArmed);
     void LinkDown(UINT nFlags, CPoint point, BOOL bDrawing);
     void LinkMove(UINT nFlags, CPoint point);

@@ -167,6 +167,8 @@ void CFODrawView::InvalidateFormTail(BOOL bWasEmpty)
 void CFODrawView::UpdateFromAction(CObject* pParam)
 {
     const CFOBaseAction* pAction = dynamic_cast<CFOBaseAction*>(pParam);
+    if (m_pModel)
+        FollowControls(pAction);
     if (!m_hWnd || !m_pModel || !pAction)
     {
         OnViewChanged();

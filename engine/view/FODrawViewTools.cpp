@@ -16,6 +16,8 @@
 #include <cstdlib>
 
 namespace {
+// The table tool: its size is asked before anything is placed.
+const int kTableType = 42;
 struct ToolArming
 {
     UINT nId;
@@ -392,7 +394,10 @@ void CFODrawView::CreateDragShape(int nBase, const CPoint& ptDown, const CPoint&
     case 10:
     case 15:
     case 19:
-        m_pModel->CreateShape(nType, rc, CString());
+        if (nType == kTableType)
+            CreateTableShape(nType, rc);
+        else
+            m_pModel->CreateShape(nType, rc, CString());
         break;
     case 25:
     {

@@ -263,6 +263,9 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOMarqueeShape", kStored },
     { "CFOEditWithButtonShape", kStored },
     { "CFOHyLinkShape", kStored },
+    { "CFOGridShape", 0 },
+    { "CFOGridCellObject", 0 },
+    { "CFOWndControlShape", kStored },
 };
 
 // Shapes go through their reference count; nothing deletes them directly.
