@@ -5,7 +5,7 @@
 #include "engine/controls/FOTableMinPropDlg.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
-#include "engine/shapes/FOGeometry.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOShapeMembers.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"

@@ -5,7 +5,7 @@
 // corner points always follow the cells.
 #pragma once
 
-#include "engine/model/FOShapeKinds.h"
+#include "engine/base/FOShapeKinds.h"
 #include "engine/shapes/FODrawPortsShape.h"
 
 #include <vector>

@@ -6,7 +6,7 @@
 // placeholder rectangle until a derived class creates a window for it.
 #pragma once
 
-#include "engine/model/FOShapeKinds.h"
+#include "engine/base/FOShapeKinds.h"
 #include "engine/shapes/FODrawShape.h"
 
 class CWnd;

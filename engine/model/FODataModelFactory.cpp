@@ -5,7 +5,7 @@
 #include "engine/model/FODataModel.h"
 
 #include "engine/model/FOShapeByName.h"
-#include "engine/model/FOShapeKinds.h"
+#include "engine/base/FOShapeKinds.h"
 #include "engine/res/EngineRes.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
