@@ -1,5 +1,11 @@
 #include "engine/model/FOEngineClasses.h"
 
+#include "engine/controls/FOButtonShape.h"
+#include "engine/controls/FOCheckShape.h"
+#include "engine/controls/FOHyLinkShape.h"
+#include "engine/controls/FOListBoxShapes.h"
+#include "engine/controls/FORadioShape.h"
+#include "engine/controls/FOStaticControlShapes.h"
 #include "engine/geometric/FOCanShape.h"
 #include "engine/geometric/FOEllipseShape.h"
 #include "engine/geometric/FOFacedShapes.h"
@@ -119,6 +125,19 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOFiveStarShape),
     RUNTIME_CLASS(CFOCanShape),
     RUNTIME_CLASS(CFORondCalloutShape),
+    // control-like shapes
+    RUNTIME_CLASS(CFOStaticRectShape),
+    RUNTIME_CLASS(CFOEditBoxShape),
+    RUNTIME_CLASS(CFOFrameShape),
+    RUNTIME_CLASS(CFOButtonShape),
+    RUNTIME_CLASS(CFOCheckShape),
+    RUNTIME_CLASS(CFORadioShape),
+    RUNTIME_CLASS(CFOComboBoxShape),
+    RUNTIME_CLASS(CFOListBoxShape),
+    RUNTIME_CLASS(CFOSeparatorShape),
+    RUNTIME_CLASS(CFOMarqueeShape),
+    RUNTIME_CLASS(CFOEditWithButtonShape),
+    RUNTIME_CLASS(CFOHyLinkShape),
 };
 }
 

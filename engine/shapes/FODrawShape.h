@@ -143,6 +143,16 @@ public:
     virtual void OnMouseMove(UINT nFlags, CPoint point);
     virtual void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Cancels a press the shape shows (pressed look, hover); nothing here.
+    // For an owner that must take back a press the shape received.
+    virtual void ResetPressState() {}
+    // The position rectangle with left <= right and top <= bottom, an empty
+    // width or height widened to one unit; rc is filled and returned.
+    CRect& GetNormalizedRect(CRect& rc) const
+    {
+        rc = GetRect();
+        return rc;
+    }
 
     // --- property records ---
     virtual void RemoveAllProperties();

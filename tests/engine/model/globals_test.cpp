@@ -250,6 +250,19 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOFiveStarShape", kStored },
     { "CFOCanShape", kStored },
     { "CFORondCalloutShape", kStored },
+    // control-like shapes
+    { "CFOStaticRectShape", kStored },
+    { "CFOEditBoxShape", kStored },
+    { "CFOFrameShape", kStored },
+    { "CFOButtonShape", kStored },
+    { "CFOCheckShape", kStored },
+    { "CFORadioShape", kStored },
+    { "CFOComboBoxShape", kStored },
+    { "CFOListBoxShape", kStored },
+    { "CFOSeparatorShape", kStored },
+    { "CFOMarqueeShape", kStored },
+    { "CFOEditWithButtonShape", kStored },
+    { "CFOHyLinkShape", kStored },
 };
 
 // Shapes go through their reference count; nothing deletes them directly.
