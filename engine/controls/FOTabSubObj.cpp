@@ -38,3 +38,12 @@ void CFOTabSubObj::Serialize(CArchive& ar)
     else
         ar >> m_strCaption >> m_strPageName >> m_strIconKey >> m_nData;
 }
+
+CFOTabPageList FOClonePages(const CFOTabPageList& pages)
+{
+    CFOTabPageList copy;
+    copy.reserve(pages.size());
+    for (const std::unique_ptr<CFOTabSubObj>& pPage : pages)
+        copy.emplace_back(pPage->Clone());
+    return copy;
+}

@@ -6,6 +6,9 @@
 #include "framework/Object.h"
 #include "framework/String.h"
 
+#include <memory>
+#include <vector>
+
 class CFOTabSubObj : public CObject
 {
     DECLARE_SERIAL(CFOTabSubObj)
@@ -24,3 +27,9 @@ public:
     CString m_strIconKey;
     int m_nData;
 };
+
+// A tab shape's pages in tab order; the list owns them.
+typedef std::vector<std::unique_ptr<CFOTabSubObj>> CFOTabPageList;
+
+// A copy of every page, in the same order.
+CFOTabPageList FOClonePages(const CFOTabPageList& pages);

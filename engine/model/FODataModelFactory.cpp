@@ -4,6 +4,7 @@
 // it makes nothing.
 #include "engine/model/FODataModel.h"
 
+#include "engine/controls/FOTabShape.h"
 #include "engine/model/FOShapeByName.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
@@ -54,7 +55,7 @@ const FactoryEntry kFactory[] = {
     {13, "CFOProgressCtrlShape", k50Line, false},
     {14, "CFOSliderShape", k50Line, false},
     {15, "CFOListCtrlShape", k70, false},
-    {16, "CFOTabShape", k100, true},
+    {16, "CFOTabShape", k100, false},
     {17, "CFOCalendarShape", {100, 100, 90, 90}, false},
     {18, "CFOSeparatorShape", {100, 100, 10, 11}, false},
     {19, "CFORoundButtonShape", {40, 40, 20, 20}, false},
@@ -157,6 +158,8 @@ CFODrawShape* CFODataModel::DoCreateShapeByType(int nType, const RECT& rcDrag, c
         }
         if (CFOStaticShape* pText = dynamic_cast<CFOStaticShape*>(pShape))
             pText->AutoSize(nullptr);
+        if (CFOTabShape* pTab = dynamic_cast<CFOTabShape*>(pShape))
+            pTab->AddStartPages();
         // Pictures and metafiles are made from their file: one that cannot
         // be loaded leaves no shape behind.
         if (CFOImageShape* pImage = dynamic_cast<CFOImageShape*>(pShape))
