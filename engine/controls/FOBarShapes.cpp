@@ -44,14 +44,13 @@ IMPLEMENT_SERIAL(CFOListCtrlShape, CFODrawPortsShape, VERSIONABLE_SCHEMA | 3)
     }
 
 namespace {
-// The shape's type code and fill colour (CLR_INVALID keeps the record's).
+// The shape's type code and fill colour.
 void SetDefaults(CFODrawShape& shape, int nType, COLORREF crFill)
 {
     if (CFOCompProperties* pRecord = shape.GetDefaultProperty())
     {
         pRecord->SetType(nType);
-        if (crFill != CLR_INVALID)
-            pRecord->SetFillColor(crFill);
+        pRecord->SetFillColor(crFill);
     }
     shape.SetLineFlag(FALSE);
 }
@@ -152,7 +151,7 @@ void CFOSpinEditShape::DrawBody(CDC* pDC)
 
 CFOSliderShape::CFOSliderShape()
 {
-    SetDefaults(*this, 14, CLR_INVALID);
+    SetDefaults(*this, 14, FOControlFace());
 }
 FO_IMPLEMENT_BAR_SHAPE(CFOSliderShape)
 

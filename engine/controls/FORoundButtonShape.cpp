@@ -18,6 +18,9 @@ CFORoundButtonShape::CFORoundButtonShape()
     if (CFOCompProperties* pRecord = GetDefaultProperty())
     {
         pRecord->SetType(kRoundButtonType);
+        // A solid fill in button face, whatever the page's drawing style.
+        pRecord->SetFillType(1);
+        pRecord->SetFillColor(FOControlFace());
         // The filled ellipse is not stroked: the rings are its edge.
         pRecord->SetNoPen(TRUE);
         pRecord->ResetPen();

@@ -54,7 +54,10 @@ CFOTabShape::CFOTabShape()
     : m_nOrientation(kTop), m_crStoredFace(FOGetGlobals().clrBtnFace), m_crStoredTint(RGB(0xF2, 0xF2, 0xE4))
 {
     if (CFOCompProperties* pRecord = GetDefaultProperty())
+    {
         pRecord->SetType(kTabType);
+        pRecord->SetFillColor(FOControlFace());
+    }
     SetLineFlag(FALSE);
     m_penWhite.CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
     m_penShadow.CreatePen(PS_SOLID, 1, FOGetGlobals().clrBtnShadow);
