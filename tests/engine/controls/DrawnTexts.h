@@ -1,4 +1,4 @@
-// The texts a drawing writes, read back from an enhanced metafile recorded
+// The texts a drawing writes (not the fills recorded as empty texts), read back from an enhanced metafile recorded
 // while it draws: each text output with its reference point, in drawing
 // order. Lets a test tell what a shape wrote (and where) without depending
 // on how the font's glyphs look.
@@ -27,9 +27,10 @@ inline std::vector<DrawnText> TextsDrawn(const std::function<void(CDC*)>& draw)
     ::EnumEnhMetaFile(
         nullptr, hEmf,
         [](HDC, HANDLETABLE*, const ENHMETARECORD* pRecord, int, LPARAM lParam) -> int {
-            if (pRecord->iType == EMR_EXTTEXTOUTW)
+            // Solid fills are recorded as text outputs without characters.
+            const EMREXTTEXTOUTW* pText = reinterpret_cast<const EMREXTTEXTOUTW*>(pRecord);
+            if (pRecord->iType == EMR_EXTTEXTOUTW && pText->emrtext.nChars > 0)
             {
-                const EMREXTTEXTOUTW* pText = reinterpret_cast<const EMREXTTEXTOUTW*>(pRecord);
                 const wchar_t* chars =
                     reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(pRecord) + pText->emrtext.offString);
                 reinterpret_cast<std::vector<DrawnText>*>(lParam)->push_back(
