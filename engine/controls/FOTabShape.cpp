@@ -158,6 +158,15 @@ void CFOTabShape::RemovePage(CFOTabSubObj* pPage)
     m_pages.erase(it);
 }
 
+bool CFOTabShape::SamePages(const CFOTabPageList& a, const CFOTabPageList& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const std::unique_ptr<CFOTabSubObj>& p, const std::unique_ptr<CFOTabSubObj>& q) {
+                          return p->m_strCaption == q->m_strCaption && p->m_strPageName == q->m_strPageName &&
+                                 p->m_strIconKey == q->m_strIconKey && p->m_nData == q->m_nData;
+                      });
+}
+
 void CFOTabShape::AddStartPages()
 {
     const CString strPage = LangLoadString(IDS_FO_PAGE);
@@ -178,6 +187,8 @@ void CFOTabShape::DoCustomProperty()
     dlg.m_nOrientation = m_nOrientation;
     if (dlg.DoModal() != IDOK)
         return;
+    if (SamePages(work, m_pages) && dlg.m_nOrientation == m_nOrientation)
+        return; // OK without a change leaves the page unmodified
     if (m_pModel)
     {
         m_pModel->Do(std::unique_ptr<CFOBaseAction>(

@@ -71,6 +71,8 @@ protected:
     void DrawTabs(CDC* pDC, bool bShaded);
     void DrawBodyFrame(CDC* pDC, const CRect& r, int nFirstEnd, bool bShaded);
     void CopyOwnFields(const CFOTabShape& source);
+    // Whether two lists hold pages with the same fields in the same order.
+    static bool SamePages(const CFOTabPageList& a, const CFOTabPageList& b);
 
     CFOTabPageList m_pages;
     int m_nOrientation;
