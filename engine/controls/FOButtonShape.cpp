@@ -10,6 +10,7 @@ const int kButtonType = 5;
 
 CFOButtonShape::CFOButtonShape()
 {
+    FOUseRecordDefaults(*this);
     if (CFOCompProperties* pRecord = GetDefaultProperty())
     {
         pRecord->SetType(kButtonType);
@@ -20,10 +21,8 @@ CFOButtonShape::CFOButtonShape()
     m_bText = TRUE;
 }
 
-CFOButtonShape::CFOButtonShape(const CFOButtonShape& source) : CFODrawPortsShape()
+CFOButtonShape::CFOButtonShape(const CFOButtonShape& source) : CFOPressableShape<CFODrawPortsShape>(source)
 {
-    CFODrawPortsShape::operator=(source);
-    m_pOwnerWnd = source.GetOwnerWnd();
 }
 
 CFOButtonShape::~CFOButtonShape() = default;
@@ -47,74 +46,6 @@ void CFOButtonShape::Create(const RECT& rcPos, CString strCaption)
 CFODrawShape* CFOButtonShape::Copy() const
 {
     return new CFOButtonShape(*this);
-}
-
-void CFOButtonShape::OnChar(UINT, UINT, UINT)
-{
-}
-
-void CFOButtonShape::OnLButtonDown(UINT, CPoint)
-{
-    ApplyCursor();
-    m_press.ButtonDown();
-    InvalidateBounds();
-}
-
-void CFOButtonShape::OnLButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFOButtonShape::OnLButtonUp(UINT, CPoint point)
-{
-    // The action runs while the button still looks pushed in.
-    FOReleaseOverControl(*this, point);
-    m_press.ButtonUp();
-    OnReleased();
-    InvalidateBounds();
-}
-
-void CFOButtonShape::OnRButtonDown(UINT, CPoint)
-{
-}
-
-void CFOButtonShape::OnRButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFOButtonShape::OnRButtonUp(UINT, CPoint)
-{
-}
-
-void CFOButtonShape::OnMouseMove(UINT, CPoint point)
-{
-    ApplyCursor();
-    if (m_press.MouseMove(FOIsInControl(*this, point)))
-        InvalidateBounds();
-}
-
-void CFOButtonShape::OnKeyDown(UINT nChar, UINT, UINT)
-{
-    if (m_press.KeyDown(nChar))
-        InvalidateBounds();
-}
-
-void CFOButtonShape::OnKeyUp(UINT nChar, UINT, UINT)
-{
-    if (!m_press.KeyUp(nChar))
-        return;
-    OnReleased();
-    InvalidateBounds();
-}
-
-void CFOButtonShape::ResetPressState()
-{
-    if (m_press.Reset())
-        InvalidateBounds();
-}
-
-void CFOButtonShape::SetMouseCapture(BOOL bOn)
-{
-    FOSetShapeMouseCapture(*this, bOn);
 }
 
 UINT CFOButtonShape::TextFormat(int h, int v, BOOL bMultiLine)

@@ -5,9 +5,9 @@
 // over it runs the shape's click action.
 #pragma once
 
-#include "engine/controls/FOControlShapeSupport.h"
+#include "engine/controls/FOPressableShape.h"
 
-class CFOButtonShape : public CFODrawPortsShape
+class CFOButtonShape : public CFOPressableShape<CFODrawPortsShape>
 {
     DECLARE_SERIAL(CFOButtonShape)
 public:
@@ -22,38 +22,17 @@ public:
     void Create(const RECT& rcPos, CString strCaption) override;
     CFODrawShape* Copy() const override;
 
-    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnLButtonDown(UINT nFlags, CPoint point) override;
-    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
-    // The cursor and, over the button only, the click action; then idle.
-    void OnLButtonUp(UINT nFlags, CPoint point) override;
-    void OnRButtonDown(UINT nFlags, CPoint point) override;
-    void OnRButtonDblClk(UINT nFlags, CPoint point) override;
-    void OnRButtonUp(UINT nFlags, CPoint point) override;
-    void OnMouseMove(UINT nFlags, CPoint point) override;
-    // The space bar presses and releases without any click action.
-    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void ResetPressState() override;
     void DrawFlat(CDC* pDC) override;
     void DrawBody(CDC* pDC) override;
     // The family's sequence with the pressed frame over the body.
     void OnDraw(CDC* pDC) override;
 
-    virtual void SetMouseCapture(BOOL bOn);
-    // Called when a press ends by a release, just before the repaint.
-    virtual void OnReleased() {}
     virtual void DrawPressedFrame(CDC* pDC, const CRect& rc);
     // Fill, black frame, caption and, in the 3-D style, the raised edge.
     virtual void DrawButtonFace(CDC* pDC, const CRect& rc);
 
-    BOOL IsPressed() const { return m_press.IsPressed(); }
-    BOOL IsTracking() const { return m_press.IsTracking(); }
     // The caption's text-drawing flags for horizontal alignment h (0 left,
     // 1 centre, 2 right, others left), vertical alignment v (1 centre,
     // 2 bottom) and multi-line; a wrapped caption always starts at the top.
     static UINT TextFormat(int h, int v, BOOL bMultiLine);
-
-protected:
-    FOPressState m_press;
 };

@@ -12,6 +12,7 @@ const int kCaptionIndent = 20;
 
 CFOCheckShape::CFOCheckShape() : m_nHover(0), m_nChecked(0)
 {
+    FOUseRecordDefaults(*this);
     if (CFOCompProperties* pRecord = GetDefaultProperty())
     {
         pRecord->SetType(kCheckType);
@@ -145,16 +146,7 @@ CRect CFOCheckShape::CheckBoxRect(const CRect& rc)
     return CRect(rc.left, cy - 6, rc.left + 13, cy + 7);
 }
 
-void CFOCheckShape::DrawCaption(CDC* pDC, const CRect& rc)
-{
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    if (!pRecord)
-        return;
-    CRect rcText(rc.left + kCaptionIndent, rc.top, rc.right, rc.bottom);
-    DrawText(pDC, pRecord->GetCaption(), &rcText, FO_CTRL_TEXT_LEFT);
-}
-
-void CFOCheckShape::DrawFlat(CDC* pDC)
+void CFOCheckShape::DrawCheck(CDC* pDC, BOOL bFlat)
 {
     CFOCompProperties* pRecord = GetDefaultProperty();
     if (!pRecord)
@@ -162,30 +154,21 @@ void CFOCheckShape::DrawFlat(CDC* pDC)
     const CRect rc = GetRect();
     const CRect box = CheckBoxRect(rc);
     pDC->FillSolidRect(&box, pRecord->GetFillColor());
-    FODrawFlatFrame(pDC, box);
-    if (m_nChecked)
+    if (bFlat)
+        FODrawFlatFrame(pDC, box);
+    else
+        FODrawSunkenEdge(pDC, box);
+    // The cross is drawn with the shape's own pen.
+    if (m_nChecked && bFlat)
     {
-        // With the shape's own pen.
         pDC->MoveTo(box.left, box.top);
         pDC->LineTo(box.right, box.bottom);
         pDC->MoveTo(box.right, box.top);
         pDC->LineTo(box.left, box.bottom);
     }
-    DrawCaption(pDC, rc);
-}
-
-void CFOCheckShape::DrawBody(CDC* pDC)
-{
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    if (!pRecord)
-        return;
-    const CRect rc = GetRect();
-    const CRect box = CheckBoxRect(rc);
-    pDC->FillSolidRect(&box, pRecord->GetFillColor());
-    FODrawSunkenEdge(pDC, box);
-    if (m_nChecked)
+    else if (m_nChecked)
     {
-        // A cross two lines wide inside the edge.
+        // Two lines wide, inside the edge.
         const CRect in = FODeflated(box, 1);
         pDC->MoveTo(in.left + 2, in.top + 2);
         pDC->LineTo(in.right - 2, in.bottom - 2);
@@ -196,5 +179,16 @@ void CFOCheckShape::DrawBody(CDC* pDC)
         pDC->MoveTo(in.right - 3, in.top + 2);
         pDC->LineTo(in.left + 1, in.bottom - 2);
     }
-    DrawCaption(pDC, rc);
+    CRect rcText(rc.left + kCaptionIndent, rc.top, rc.right, rc.bottom);
+    DrawText(pDC, pRecord->GetCaption(), &rcText, FO_CTRL_TEXT_LEFT);
+}
+
+void CFOCheckShape::DrawFlat(CDC* pDC)
+{
+    DrawCheck(pDC, TRUE);
+}
+
+void CFOCheckShape::DrawBody(CDC* pDC)
+{
+    DrawCheck(pDC, FALSE);
 }

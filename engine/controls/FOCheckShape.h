@@ -52,7 +52,8 @@ protected:
     void Toggle();
     // The 13 x 13 box for the normalised rectangle rc.
     static CRect CheckBoxRect(const CRect& rc);
-    void DrawCaption(CDC* pDC, const CRect& rc);
+    // The box (flat frame or sunken edge), its cross and the caption.
+    void DrawCheck(CDC* pDC, BOOL bFlat);
 
     int m_nHover;
     int m_nChecked;

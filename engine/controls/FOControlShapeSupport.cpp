@@ -95,6 +95,16 @@ int FOControlLineHeight(CDC* pDC)
     return h < 12 ? 12 : h;
 }
 
+// --- defaults ---
+
+void FOUseRecordDefaults(CFODrawShape& shape)
+{
+    CFOCompProperties record;
+    record.SetPenWidth(1);
+    record.SetPenColor(FO_CTRL_BLACK);
+    shape.ReplaceProperty(&record);
+}
+
 // --- outline ---
 
 void FOCreateControlOutline(CFODrawPortsShape& shape, const RECT& rc, const CString& strCaption)

@@ -71,6 +71,13 @@ int FOCaptionWidth(CDC* pDC, const CString& strCaption);
 // below 12 units (so that a tiny font still gives room for a 12-unit glyph).
 int FOControlLineHeight(CDC* pDC);
 
+// --- defaults ---
+// Puts back the attribute record's own defaults (with the one-unit black pen
+// of a shape with ports) in place of the program's default shape style,
+// which every drawing shape takes when it is made: a control picture looks
+// like its control whatever style the user chose for drawn shapes.
+void FOUseRecordDefaults(CFODrawShape& shape);
+
 // --- outline ---
 // Gives the shape four points at the corners of rc (top-left, top-right,
 // bottom-right, bottom-left), creates it as a shape with ports (caption,

@@ -26,9 +26,8 @@ CFOHyLinkShape::CFOHyLinkShape()
     m_bText = TRUE;
 }
 
-CFOHyLinkShape::CFOHyLinkShape(const CFOHyLinkShape& source) : CFOStaticShape(source)
+CFOHyLinkShape::CFOHyLinkShape(const CFOHyLinkShape& source) : CFOPressableShape<CFOStaticShape>(source)
 {
-    m_pOwnerWnd = source.GetOwnerWnd();
 }
 
 CFOHyLinkShape::~CFOHyLinkShape() = default;
@@ -46,70 +45,6 @@ BOOL CFOHyLinkShape::LoadFromFile(LPCTSTR lpszPathName)
 CFODrawShape* CFOHyLinkShape::Copy() const
 {
     return new CFOHyLinkShape(*this);
-}
-
-void CFOHyLinkShape::OnChar(UINT, UINT, UINT)
-{
-}
-
-void CFOHyLinkShape::OnLButtonDown(UINT, CPoint)
-{
-    ApplyCursor();
-    m_press.ButtonDown();
-    InvalidateBounds();
-}
-
-void CFOHyLinkShape::OnLButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFOHyLinkShape::OnLButtonUp(UINT, CPoint point)
-{
-    FOReleaseOverControl(*this, point);
-    m_press.ButtonUp();
-    InvalidateBounds();
-}
-
-void CFOHyLinkShape::OnRButtonDown(UINT, CPoint)
-{
-}
-
-void CFOHyLinkShape::OnRButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFOHyLinkShape::OnRButtonUp(UINT, CPoint)
-{
-}
-
-void CFOHyLinkShape::OnMouseMove(UINT, CPoint point)
-{
-    ApplyCursor();
-    if (m_press.MouseMove(FOIsInControl(*this, point)))
-        InvalidateBounds();
-}
-
-void CFOHyLinkShape::OnKeyDown(UINT nChar, UINT, UINT)
-{
-    if (m_press.KeyDown(nChar))
-        InvalidateBounds();
-}
-
-void CFOHyLinkShape::OnKeyUp(UINT nChar, UINT, UINT)
-{
-    if (m_press.KeyUp(nChar))
-        InvalidateBounds();
-}
-
-void CFOHyLinkShape::ResetPressState()
-{
-    if (m_press.Reset())
-        InvalidateBounds();
-}
-
-void CFOHyLinkShape::SetMouseCapture(BOOL bOn)
-{
-    FOSetShapeMouseCapture(*this, bOn);
 }
 
 void CFOHyLinkShape::DrawPressedFrame(CDC* pDC, const CRect& rc)

@@ -4,10 +4,10 @@
 // click action (set like any shape's) runs on a release over it.
 #pragma once
 
-#include "engine/controls/FOControlShapeSupport.h"
+#include "engine/controls/FOPressableShape.h"
 #include "engine/shapes/FOStaticShape.h"
 
-class CFOHyLinkShape : public CFOStaticShape
+class CFOHyLinkShape : public CFOPressableShape<CFOStaticShape>
 {
     DECLARE_SERIAL(CFOHyLinkShape)
 public:
@@ -21,31 +21,12 @@ public:
     BOOL LoadFromFile(LPCTSTR lpszPathName) override;
     CFODrawShape* Copy() const override;
 
-    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnLButtonDown(UINT nFlags, CPoint point) override;
-    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
-    // The cursor and, over the link only, the click action; then idle.
-    void OnLButtonUp(UINT nFlags, CPoint point) override;
-    void OnRButtonDown(UINT nFlags, CPoint point) override;
-    void OnRButtonDblClk(UINT nFlags, CPoint point) override;
-    void OnRButtonUp(UINT nFlags, CPoint point) override;
-    void OnMouseMove(UINT nFlags, CPoint point) override;
-    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void ResetPressState() override;
     // The text shape's body, then the raised edge.
     void DrawFlat(CDC* pDC) override;
     void DrawBody(CDC* pDC) override;
     void OnDraw(CDC* pDC) override;
 
-    virtual void SetMouseCapture(BOOL bOn);
     virtual void DrawPressedFrame(CDC* pDC, const CRect& rc);
     // Nothing in the flat style; else the raised button edge.
     virtual void DrawRaisedFrame(CDC* pDC, const CRect& rc);
-
-    BOOL IsPressed() const { return m_press.IsPressed(); }
-    BOOL IsTracking() const { return m_press.IsTracking(); }
-
-protected:
-    FOPressState m_press;
 };

@@ -15,16 +15,17 @@ const int kButtonColumn = 18;
 
 CFORadioShape::CFORadioShape() : m_nSelected(0)
 {
+    FOUseRecordDefaults(*this);
+    // The record's fill colour (button face) stays.
     if (CFOCompProperties* pRecord = GetDefaultProperty())
         pRecord->SetType(kRadioType);
     m_bLine = FALSE;
     m_bText = TRUE;
 }
 
-CFORadioShape::CFORadioShape(const CFORadioShape& source) : CFODrawPortsShape(), m_nSelected(0)
+CFORadioShape::CFORadioShape(const CFORadioShape& source)
+    : CFOPressableShape<CFODrawPortsShape>(source), m_nSelected(source.m_nSelected)
 {
-    CFODrawPortsShape::operator=(source);
-    m_nSelected = source.m_nSelected;
 }
 
 CFORadioShape::~CFORadioShape() = default;
@@ -126,17 +127,6 @@ void CFORadioShape::SelectAt(POINT pt)
     InvalidateBounds();
 }
 
-void CFORadioShape::OnChar(UINT, UINT, UINT)
-{
-}
-
-void CFORadioShape::OnLButtonDown(UINT, CPoint)
-{
-    ApplyCursor();
-    m_press.ButtonDown();
-    InvalidateBounds();
-}
-
 void CFORadioShape::OnLButtonDblClk(UINT, CPoint point)
 {
     SelectAt(point);
@@ -146,48 +136,6 @@ void CFORadioShape::OnLButtonUp(UINT, CPoint point)
 {
     FOReleaseOverControl(*this, point);
     SelectAt(point);
-}
-
-void CFORadioShape::OnRButtonDown(UINT, CPoint)
-{
-}
-
-void CFORadioShape::OnRButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFORadioShape::OnRButtonUp(UINT, CPoint)
-{
-}
-
-void CFORadioShape::OnMouseMove(UINT, CPoint point)
-{
-    ApplyCursor();
-    if (m_press.MouseMove(FOIsInControl(*this, point)))
-        InvalidateBounds();
-}
-
-void CFORadioShape::OnKeyDown(UINT nChar, UINT, UINT)
-{
-    if (m_press.KeyDown(nChar))
-        InvalidateBounds();
-}
-
-void CFORadioShape::OnKeyUp(UINT nChar, UINT, UINT)
-{
-    if (m_press.KeyUp(nChar))
-        InvalidateBounds();
-}
-
-void CFORadioShape::ResetPressState()
-{
-    if (m_press.Reset())
-        InvalidateBounds();
-}
-
-void CFORadioShape::SetMouseCapture(BOOL bOn)
-{
-    FOSetShapeMouseCapture(*this, bOn);
 }
 
 void CFORadioShape::DrawItems(CDC* pDC, BOOL bClassic)

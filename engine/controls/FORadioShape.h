@@ -5,10 +5,10 @@
 // separate radio shapes are independent groups.
 #pragma once
 
-#include "engine/controls/FOControlShapeSupport.h"
+#include "engine/controls/FOPressableShape.h"
 #include "framework/StringCollections.h"
 
-class CFORadioShape : public CFODrawPortsShape
+class CFORadioShape : public CFOPressableShape<CFODrawPortsShape>
 {
     DECLARE_SERIAL(CFORadioShape)
 public:
@@ -25,30 +25,18 @@ public:
     void Create(const RECT& rcPos, CString strCaption) override;
     CFODrawShape* Copy() const override;
 
-    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnLButtonDown(UINT nFlags, CPoint point) override;
     // Selects the item under the point, without touching the cursor.
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     // The cursor, over the shape the click action, then the selection.
     void OnLButtonUp(UINT nFlags, CPoint point) override;
-    void OnRButtonDown(UINT nFlags, CPoint point) override;
-    void OnRButtonDblClk(UINT nFlags, CPoint point) override;
-    void OnRButtonUp(UINT nFlags, CPoint point) override;
-    void OnMouseMove(UINT nFlags, CPoint point) override;
-    // The space bar presses and releases; the selection stays.
-    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void ResetPressState() override;
     void DrawFlat(CDC* pDC) override;
     void DrawBody(CDC* pDC) override;
 
     // Called with the new selected index each time input sets it.
     virtual void OnStateChanged(int nValue) { (void)nValue; }
-    virtual void SetMouseCapture(BOOL bOn);
 
     int GetSelectedIndex() const { return m_nSelected; }
     void SetSelectedIndex(int nIndex) { m_nSelected = nIndex; }
-    BOOL IsPressed() const { return m_press.IsPressed(); }
     // The items of the caption: the pieces between runs of carriage returns
     // and line feeds, empty pieces left out.
     void GetItems(CStringArray& items) const;
@@ -60,6 +48,5 @@ protected:
     // Both styles: classic glyphs for the 3-D one.
     void DrawItems(CDC* pDC, BOOL bClassic);
 
-    FOPressState m_press;
     int m_nSelected;
 };

@@ -30,7 +30,7 @@ public:
     void OnLButtonUp(UINT, CPoint point) override { FOReleaseOverControl(*this, point); }
 
 protected:
-    CFOStaticControlBase() = default;
+    CFOStaticControlBase() { FOUseRecordDefaults(*this); }
     CFOStaticControlBase(const CFOStaticControlBase& source) : CFODrawPortsShape()
     {
         CFODrawPortsShape::operator=(source);
