@@ -47,6 +47,7 @@ namespace {
 // The shape's type code and fill colour.
 void SetDefaults(CFODrawShape& shape, int nType, COLORREF crFill)
 {
+    FOUseRecordDefaults(shape);
     if (CFOCompProperties* pRecord = shape.GetDefaultProperty())
     {
         pRecord->SetType(nType);

@@ -16,6 +16,7 @@ const int kShadowFillType = 2;
 
 CFOCalendarShape::CFOCalendarShape() : m_pMonth(new CFOYueObj(-1, -1, -1))
 {
+    FOUseRecordDefaults(*this);
     if (CFOCompProperties* pRecord = GetDefaultProperty())
     {
         pRecord->SetType(kCalendarType);

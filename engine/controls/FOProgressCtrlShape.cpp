@@ -26,6 +26,7 @@ int FOProgressBarLength(int nInner, int nPos, int nMin, int nMax)
 
 CFOProgressCtrlShape::CFOProgressCtrlShape() : m_nMin(0), m_nMax(100), m_nPos(60)
 {
+    FOUseRecordDefaults(*this);
     if (CFOCompProperties* pRecord = GetDefaultProperty())
     {
         pRecord->SetType(kProgressType);

@@ -15,12 +15,10 @@ const int kRoundButtonType = 19;
 
 CFORoundButtonShape::CFORoundButtonShape()
 {
+    FOUseRecordDefaults(*this);
     if (CFOCompProperties* pRecord = GetDefaultProperty())
     {
         pRecord->SetType(kRoundButtonType);
-        // A solid fill in button face, whatever the page's drawing style.
-        pRecord->SetFillType(1);
-        pRecord->SetFillColor(FOControlFace());
         // The filled ellipse is not stroked: the rings are its edge.
         pRecord->SetNoPen(TRUE);
         pRecord->ResetPen();
@@ -28,10 +26,9 @@ CFORoundButtonShape::CFORoundButtonShape()
     SetTextFlag(TRUE);
 }
 
-CFORoundButtonShape::CFORoundButtonShape(const CFORoundButtonShape& source) : CFODrawPortsShape()
+CFORoundButtonShape::CFORoundButtonShape(const CFORoundButtonShape& source)
+    : CFOPressableShape<CFODrawPortsShape>(source)
 {
-    m_pOwnerWnd = source.m_pOwnerWnd;
-    CFODrawPortsShape::operator=(source);
     LayOutFromCorners(true);
 }
 
@@ -91,97 +88,6 @@ void CFORoundButtonShape::UpdateArea(CFOArea* pArea)
 CFODrawShape* CFORoundButtonShape::Copy() const
 {
     return new (std::nothrow) CFORoundButtonShape(*this);
-}
-
-// --- pressing ---
-
-void CFORoundButtonShape::Repaint(bool bChanged)
-{
-    if (bChanged)
-        InvalidateBounds();
-}
-
-void CFORoundButtonShape::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    (void)nChar;
-    (void)nRepCnt;
-    (void)nFlags;
-}
-
-void CFORoundButtonShape::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    ApplyCursor();
-    (void)nFlags;
-    (void)point;
-    m_press.ButtonDown();
-    Repaint(true);
-}
-
-void CFORoundButtonShape::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    (void)nFlags;
-    (void)point;
-}
-
-void CFORoundButtonShape::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    (void)nFlags;
-    FOReleaseOverControl(*this, point);
-    m_press.ButtonUp();
-    Repaint(true);
-}
-
-void CFORoundButtonShape::OnRButtonDown(UINT nFlags, CPoint point)
-{
-    (void)nFlags;
-    (void)point;
-}
-
-void CFORoundButtonShape::OnRButtonDblClk(UINT nFlags, CPoint point)
-{
-    (void)nFlags;
-    (void)point;
-}
-
-void CFORoundButtonShape::OnRButtonUp(UINT nFlags, CPoint point)
-{
-    (void)nFlags;
-    (void)point;
-}
-
-void CFORoundButtonShape::OnMouseMove(UINT nFlags, CPoint point)
-{
-    (void)nFlags;
-    ApplyCursor();
-    Repaint(m_press.MouseMove(FOIsInControl(*this, point)));
-}
-
-void CFORoundButtonShape::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    (void)nRepCnt;
-    (void)nFlags;
-    if (nChar == FO_CTRL_PRESS_KEY)
-    {
-        m_press.KeyDown(nChar);
-        Repaint(true);
-    }
-}
-
-void CFORoundButtonShape::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    (void)nRepCnt;
-    (void)nFlags;
-    Repaint(m_press.KeyUp(nChar));
-}
-
-void CFORoundButtonShape::ResetPressState()
-{
-    Repaint(m_press.Reset());
-}
-
-void CFORoundButtonShape::SetMouseCapture(BOOL bOn)
-{
-    FOSetShapeMouseCapture(*this, bOn);
 }
 
 // --- drawing ---
@@ -264,7 +170,7 @@ void CFORoundButtonShape::DrawPressed(CDC* pDC, const CRect& rc)
 void CFORoundButtonShape::OnDraw(CDC* pDC)
 {
     FODrawControlSequence(*this, pDC, [this](CDC* pDrawDC) {
-        if (!m_press.IsPressed())
+        if (!IsPressed())
             return;
         CRect rc;
         GetNormalizedRect(rc);

@@ -7,9 +7,11 @@
 // taken as a polygon, its hit area.
 #pragma once
 
-#include "engine/controls/FOControlShapeSupport.h"
+#include <memory>
 
-class CFORoundButtonShape : public CFODrawPortsShape
+#include "engine/controls/FOPressableShape.h"
+
+class CFORoundButtonShape : public CFOPressableShape<CFODrawPortsShape>
 {
     DECLARE_SERIAL(CFORoundButtonShape)
 public:
@@ -30,32 +32,18 @@ public:
     // The curve again for the corners; the area is the polygon through it.
     void UpdateArea(CFOArea* pArea) override;
     CFODrawShape* Copy() const override;
-    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnLButtonDown(UINT nFlags, CPoint point) override;
-    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
-    void OnLButtonUp(UINT nFlags, CPoint point) override;
-    void OnRButtonDown(UINT nFlags, CPoint point) override;
-    void OnRButtonDblClk(UINT nFlags, CPoint point) override;
-    void OnRButtonUp(UINT nFlags, CPoint point) override;
-    void OnMouseMove(UINT nFlags, CPoint point) override;
-    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    void ResetPressState() override;
     void DrawTrackPolygon(CDC* pDC) override;
     void DrawShadow(CDC* pDC) override;
     void DrawFlat(CDC* pDC) override;
     void DrawBody(CDC* pDC) override;
     void OnDraw(CDC* pDC) override;
 
-    virtual void SetMouseCapture(BOOL bOn);
     // The thirteen curve points of the ellipse in rc, as given.
     virtual void BuildBezierOutline(const RECT& rc);
     // The pressed rings.
     virtual void DrawPressed(CDC* pDC, const CRect& rc);
     virtual void DrawPressedHook(CDC* pDC, const CRect& rc) { (void)pDC; (void)rc; }
 
-    BOOL IsPressed() const { return m_press.IsPressed(); }
-    BOOL IsTracking() const { return m_press.IsTracking(); }
     // The curve points (null before the shape is laid out).
     const POINT* GetEllipsePoints() const { return m_pEllipse ? m_pEllipse->pts : nullptr; }
 
@@ -68,8 +56,6 @@ protected:
     void DrawRingsAndCaption(CDC* pDC, bool bShaded);
     // The curve for the rectangle spanned by points 0 and 2.
     void LayOutFromCorners(bool bNormalise);
-    void Repaint(bool bChanged);
 
     std::unique_ptr<Outline> m_pEllipse;
-    FOPressState m_press;
 };

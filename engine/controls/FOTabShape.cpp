@@ -53,6 +53,7 @@ SIZE CaptionExtent(HDC hdc, const CString& strCaption)
 CFOTabShape::CFOTabShape()
     : m_nOrientation(kTop), m_crStoredFace(FOGetGlobals().clrBtnFace), m_crStoredTint(RGB(0xF2, 0xF2, 0xE4))
 {
+    FOUseRecordDefaults(*this);
     if (CFOCompProperties* pRecord = GetDefaultProperty())
     {
         pRecord->SetType(kTabType);
