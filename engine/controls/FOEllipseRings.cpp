@@ -1,5 +1,6 @@
 #include "engine/controls/FOEllipseRings.h"
 
+#include "engine/geometric/FOEllipseShape.h"
 #include "framework/DC.h"
 
 #include <cmath>
@@ -105,15 +106,5 @@ void FORoundButtonOutline(const RECT& rc, POINT out[13])
     const float b = static_cast<float>(rc.bottom - rc.top) / 2;
     const float cx = static_cast<float>(rc.left) + a;
     const float cy = static_cast<float>(rc.top) + b;
-    const double S = s, A = a, B = b, CX = cx, CY = cy;
-    const double px = A / S, py = B / S;
-    const double c1 = (8 - S) * A / 6, d1 = (7 * S - 8) * B / 6;
-    const double c2 = (7 * S - 8) * A / 6, d2 = (8 - S) * B / 6;
-    const double pts[13][2] = {
-        {CX + px, CY + py}, {CX + c1, CY + d1}, {CX + c1, CY - d1}, {CX + px, CY - py}, {CX + c2, CY - d2},
-        {CX - c2, CY - d2}, {CX - px, CY - py}, {CX - c1, CY - d1}, {CX - c1, CY + d1}, {CX - px, CY + py},
-        {CX - c2, CY + d2}, {CX + c2, CY + d2}, {CX + px, CY + py},
-    };
-    for (int i = 0; i < 13; ++i)
-        out[i] = POINT{static_cast<int>(pts[i][0]), static_cast<int>(pts[i][1])};
+    FOEllipseOutlineAbout(cx, cy, a, b, s, out);
 }

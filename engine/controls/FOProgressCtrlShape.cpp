@@ -91,20 +91,23 @@ void CFOProgressCtrlShape::DrawBarAndCaption(CDC* pDC, const CRect& rcField, con
 
 void CFOProgressCtrlShape::DrawFlat(CDC* pDC)
 {
-    CRect r;
-    GetNormalizedRect(r);
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    pDC->FillSolidRect(&r, pRecord ? pRecord->GetFillColor() : RGB(255, 255, 255));
-    FODrawFlatFrame(pDC, r);
-    DrawBarAndCaption(pDC, r, r);
+    DrawField(pDC, false);
 }
 
 void CFOProgressCtrlShape::DrawBody(CDC* pDC)
+{
+    DrawField(pDC, true);
+}
+
+void CFOProgressCtrlShape::DrawField(CDC* pDC, bool bSunken)
 {
     CRect r;
     GetNormalizedRect(r);
     CFOCompProperties* pRecord = GetDefaultProperty();
     pDC->FillSolidRect(&r, pRecord ? pRecord->GetFillColor() : RGB(255, 255, 255));
-    FODrawSunkenEdge(pDC, r);
-    DrawBarAndCaption(pDC, FODeflated(r, 1), r);
+    if (bSunken)
+        FODrawSunkenEdge(pDC, r);
+    else
+        FODrawFlatFrame(pDC, r);
+    DrawBarAndCaption(pDC, bSunken ? FODeflated(r, 1) : r, r);
 }

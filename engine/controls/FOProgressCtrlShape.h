@@ -37,6 +37,9 @@ public:
     int GetMax() const { return m_nMax; }
 
 protected:
+    // The filled field in a flat frame or a sunken edge, then the bar and
+    // the caption.
+    void DrawField(CDC* pDC, bool bSunken);
     // The bar in rc's field (2 units in from rc) and the caption.
     void DrawBarAndCaption(CDC* pDC, const CRect& rcField, const CRect& rcShape);
 

@@ -90,6 +90,26 @@ void Select(HWND hDlg, const wchar_t* text)
                           reinterpret_cast<LPARAM>(text));
 }
 
+// A step that waits for the Rename dialog, types the name and ends it with
+// the button.
+std::function<bool()> Rename(const wchar_t* name, int nButton = IDOK, std::wstring* pOffered = nullptr)
+{
+    return [=] {
+        HWND hRename = FindDialog(L"Rename");
+        if (!hRename)
+            return false;
+        if (pOffered)
+        {
+            wchar_t text[64] = {};
+            ::GetDlgItemTextW(hRename, IDC_FO_RENAME_EDIT, text, 64);
+            *pOffered = text;
+        }
+        ::SetDlgItemTextW(hRename, IDC_FO_RENAME_EDIT, name);
+        Click(hRename, nButton);
+        return true;
+    };
+}
+
 // Runs the tab's custom property with the steps; a dialog still open after
 // the steps ran out (or 15 s) is cancelled.
 void RunTabDialog(CFOTabShape& tab, std::vector<std::function<bool()>> steps)
@@ -167,17 +187,7 @@ TEST(TabDialog, OkPutsTheEditedPagesOnTheShapeAsOneUndoableStep)
             Click(hTab, IDC_FO_TAB_EDIT);
             return true;
         },
-        [&] {
-            HWND hRename = FindDialog(L"Rename");
-            if (!hRename)
-                return false;
-            wchar_t text[64] = {};
-            ::GetDlgItemTextW(hRename, IDC_FO_RENAME_EDIT, text, 64);
-            renameOffered = text;
-            ::SetDlgItemTextW(hRename, IDC_FO_RENAME_EDIT, L"Zeta");
-            Click(hRename, IDOK);
-            return true;
-        },
+        Rename(L"Zeta", IDOK, &renameOffered),
         [&] {
             if (FindDialog(L"Rename"))
                 return false;
@@ -237,14 +247,7 @@ TEST(TabDialog, CancelKeepsNothing)
                            reinterpret_cast<LPARAM>(::GetDlgItem(hTab, IDC_FO_TAB_PAGES)));
             return true;
         },
-        [&] {
-            HWND hRename = FindDialog(L"Rename");
-            if (!hRename)
-                return false;
-            ::SetDlgItemTextW(hRename, IDC_FO_RENAME_EDIT, L"Other");
-            Click(hRename, IDOK);
-            return true;
-        },
+        Rename(L"Other"),
         [&] {
             if (FindDialog(L"Rename"))
                 return false;
@@ -287,14 +290,7 @@ TEST(TabDialog, EditWithoutASelectionOrACancelledRenameChangesNothing)
             Click(hTab, IDC_FO_TAB_EDIT);
             return true;
         },
-        [&] {
-            HWND hRename = FindDialog(L"Rename");
-            if (!hRename)
-                return false;
-            ::SetDlgItemTextW(hRename, IDC_FO_RENAME_EDIT, L"Dropped");
-            Click(hRename, IDCANCEL);
-            return true;
-        },
+        Rename(L"Dropped", IDCANCEL),
         [&] {
             if (FindDialog(L"Rename"))
                 return false;
