@@ -263,6 +263,18 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOMarqueeShape", kStored },
     { "CFOEditWithButtonShape", kStored },
     { "CFOHyLinkShape", kStored },
+    { "CFORoundButtonShape", kStored },
+    { "CFOTabShape", kStored },
+    { "CFOTabSubObj", kStored },
+    { "CFOCalendarShape", kStored },
+    { "CFOYueObj", kStored },
+    { "CFODayObj", kStored },
+    { "CFOHorzScrollBarShape", kStored },
+    { "CFOVertScrollBarShape", kStored },
+    { "CFOSpinEditShape", kStored },
+    { "CFOProgressCtrlShape", kStored },
+    { "CFOSliderShape", kStored },
+    { "CFOListCtrlShape", kStored },
 };
 
 // Shapes go through their reference count; nothing deletes them directly.
