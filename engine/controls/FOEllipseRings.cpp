@@ -4,23 +4,25 @@
 #include "framework/DC.h"
 
 #include <cmath>
-#include <cstdint>
+#include <climits>
 
 namespace {
 const double kPi = 3.141592654;
 
 // Walks the ring's steps and hands each step's offsets (x, y >= 0 for
-// non-negative radii) to plot. The terms are kept in 64 bits: in 32 bits
+// non-negative radii) to plot. The terms are kept in 128 bits: in 32 bits
 // 8ab^2 overflows for radii of a few hundred pixels and the ring came out
-// as scattered points, or the first region ran on for billions of steps.
+// as scattered points, or the first region ran on for billions of steps;
+// the engine's largest shapes would overflow 64 bits as well.
 template<class Plot> void WalkRing(int a, int b, Plot&& plot)
 {
-    const int64_t A = a, B = b;
-    const int64_t a2 = A * A, b2 = B * B;
-    int64_t x = A, y = 0;
-    int64_t S = 0, U = 8 * A * b2;
-    int64_t d1 = b2 - 4 * A * b2 + 4 * a2;
-    int64_t d2 = 4 * b2 - 8 * A * b2 + a2;
+    typedef __int128 Wide;
+    const Wide A = a, B = b;
+    const Wide a2 = A * A, b2 = B * B;
+    Wide x = A, y = 0;
+    Wide S = 0, U = 8 * A * b2;
+    Wide d1 = b2 - 4 * A * b2 + 4 * a2;
+    Wide d2 = 4 * b2 - 8 * A * b2 + a2;
     while (d2 < 0)
     {
         plot(static_cast<int>(x), static_cast<int>(y));
@@ -61,28 +63,55 @@ int Blend(int nDark, int nLight, double w)
 {
     return static_cast<int>((1 - w) * nDark + w * nLight);
 }
+
+// Sets the pixel only where the device context can show it: a ring of a
+// very large shape otherwise costs a system call for every pixel of its
+// whole perimeter, on or off the page.
+class PixelPlotter
+{
+public:
+    explicit PixelPlotter(HDC hdc) : m_hdc(hdc)
+    {
+        if (::GetClipBox(hdc, &m_rcClip) == ERROR)
+            m_rcClip = RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    }
+    bool Visible(int x, int y) const
+    {
+        return x >= m_rcClip.left && x < m_rcClip.right && y >= m_rcClip.top && y < m_rcClip.bottom;
+    }
+    template<class Colour> void Plot(int x, int y, Colour&& colour) const
+    {
+        if (Visible(x, y))
+            ::SetPixel(m_hdc, x, y, colour());
+    }
+
+private:
+    HDC m_hdc;
+    RECT m_rcClip;
+};
 }
 
 void FODrawEllipseRing(CDC* pDC, int cx, int cy, int a, int b, COLORREF cr)
 {
-    HDC hdc = pDC->m_hDC;
+    const PixelPlotter plotter(pDC->m_hDC);
+    const auto colour = [cr] { return cr; };
     WalkRing(a, b, [&](int x, int y) {
-        ::SetPixel(hdc, cx + x, cy + y, cr);
-        ::SetPixel(hdc, cx + x, cy - y, cr);
-        ::SetPixel(hdc, cx - x, cy + y, cr);
-        ::SetPixel(hdc, cx - x, cy - y, cr);
+        plotter.Plot(cx + x, cy + y, colour);
+        plotter.Plot(cx + x, cy - y, colour);
+        plotter.Plot(cx - x, cy + y, colour);
+        plotter.Plot(cx - x, cy - y, colour);
     });
 }
 
 void FODrawShadedEllipseRing(CDC* pDC, int cx, int cy, int a, int b, COLORREF crLight, COLORREF crDark)
 {
-    HDC hdc = pDC->m_hDC;
+    const PixelPlotter plotter(pDC->m_hDC);
     WalkRing(a, b, [&](int x, int y) {
         const double t = std::atan2(static_cast<double>(y), static_cast<double>(x));
-        ::SetPixel(hdc, cx + x, cy + y, FOShadeColor(t, crLight, crDark));
-        ::SetPixel(hdc, cx + x, cy - y, FOShadeColor(-t, crLight, crDark));
-        ::SetPixel(hdc, cx - x, cy + y, FOShadeColor(kPi - t, crLight, crDark));
-        ::SetPixel(hdc, cx - x, cy - y, FOShadeColor(t - kPi, crLight, crDark));
+        plotter.Plot(cx + x, cy + y, [&] { return FOShadeColor(t, crLight, crDark); });
+        plotter.Plot(cx + x, cy - y, [&] { return FOShadeColor(-t, crLight, crDark); });
+        plotter.Plot(cx - x, cy + y, [&] { return FOShadeColor(kPi - t, crLight, crDark); });
+        plotter.Plot(cx - x, cy - y, [&] { return FOShadeColor(t - kPi, crLight, crDark); });
     });
 }
 

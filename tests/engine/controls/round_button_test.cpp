@@ -119,6 +119,22 @@ TEST(RoundButton, ALargeRingStaysOnItsEllipse)
     EXPECT_EQ(kBlack, canvas.at(cx, cy - b));
 }
 
+TEST(RoundButton, ARingOfTheLargestShapeDrawsItsVisiblePart)
+{
+    // Radii of four million units (the engine's coordinate limit): only the
+    // pixels in the canvas are set, and the ring's right end lands on (50, 50).
+    const int a = 4000000, b = 3000000;
+    Canvas canvas(100, 100, kPaper);
+    const DWORD start = ::GetTickCount();
+    FODrawEllipseRing(canvas.dc(), 50 - a, 50, a, b, kBlack);
+    FODrawShadedEllipseRing(canvas.dc(), 50 - a, 50, a - 1, b - 1, RGB(255, 255, 255), kBlack);
+    EXPECT_LT(::GetTickCount() - start, 10000u);
+    EXPECT_EQ(kBlack, canvas.at(50, 50));
+    EXPECT_EQ(kBlack, canvas.at(50, 49)); // the end is nearly upright there
+    EXPECT_EQ(kPaper, canvas.at(51, 50));
+    EXPECT_NE(kPaper, canvas.at(49, 50)); // the shaded ring one inside
+}
+
 TEST(RoundButton, ShadingIsLightTowardsTheUpperLeft)
 {
     const double pi = 3.141592654;
