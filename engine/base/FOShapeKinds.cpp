@@ -12,7 +12,3 @@ IFOWndControl* FOAsWndControl(CObject* pShape)
     return dynamic_cast<IFOWndControl*>(pShape);
 }
 
-IFOTabPages* FOAsTabPages(CObject* pShape)
-{
-    return dynamic_cast<IFOTabPages*>(pShape);
-}

@@ -27,15 +27,5 @@ public:
     virtual void EnableControlWindow(BOOL bEnable) = 0;
 };
 
-// The tab shape's page list, as the shape factory fills a new tab shape.
-class IFOTabPages
-{
-public:
-    virtual ~IFOTabPages() = default;
-    // Appends a new page whose caption and page name are both strText.
-    virtual void AddNewPage(const CString& strText) = 0;
-};
-
 IFOGridCells* FOAsGrid(CObject* pShape);
-IFOTabPages* FOAsTabPages(CObject* pShape);
 IFOWndControl* FOAsWndControl(CObject* pShape);

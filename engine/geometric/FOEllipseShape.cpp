@@ -22,23 +22,26 @@ int Trunc(double v)
 }
 }
 
-void FOEllipseOutline(const RECT& rc, POINT out[13])
+void FOEllipseOutlineAbout(double cx, double cy, double a, double b, double s, POINT out[13])
 {
-    const double w = rc.right - rc.left, h = rc.bottom - rc.top;
-    const double cx = rc.left + w / 2, cy = rc.top + h / 2;
-    const double s = std::sqrt(2.0);
     // The points at the four diagonals, and the control points that make
     // each quarter between them the usual circular-arc approximation.
-    const double a = w / (2 * s), b = h / (2 * s);
-    const double c1 = (8 - s) * w / 12, d1 = (7 * s - 8) * h / 12;
-    const double c2 = (7 * s - 8) * w / 12, d2 = (8 - s) * h / 12;
+    const double px = a / s, py = b / s;
+    const double c1 = (8 - s) * a / 6, d1 = (7 * s - 8) * b / 6;
+    const double c2 = (7 * s - 8) * a / 6, d2 = (8 - s) * b / 6;
     const double pts[13][2] = {
-        {cx + a, cy + b},   {cx + c1, cy + d1}, {cx + c1, cy - d1}, {cx + a, cy - b},   {cx + c2, cy - d2},
-        {cx - c2, cy - d2}, {cx - a, cy - b},   {cx - c1, cy - d1}, {cx - c1, cy + d1}, {cx - a, cy + b},
-        {cx - c2, cy + d2}, {cx + c2, cy + d2}, {cx + a, cy + b},
+        {cx + px, cy + py}, {cx + c1, cy + d1}, {cx + c1, cy - d1}, {cx + px, cy - py}, {cx + c2, cy - d2},
+        {cx - c2, cy - d2}, {cx - px, cy - py}, {cx - c1, cy - d1}, {cx - c1, cy + d1}, {cx - px, cy + py},
+        {cx - c2, cy + d2}, {cx + c2, cy + d2}, {cx + px, cy + py},
     };
     for (int i = 0; i < kOutlinePoints; ++i)
         out[i] = POINT{Trunc(pts[i][0]), Trunc(pts[i][1])};
+}
+
+void FOEllipseOutline(const RECT& rc, POINT out[13])
+{
+    const double w = rc.right - rc.left, h = rc.bottom - rc.top;
+    FOEllipseOutlineAbout(rc.left + w / 2, rc.top + h / 2, w / 2, h / 2, std::sqrt(2.0), out);
 }
 
 CFOEllipseShape::CFOEllipseShape()

@@ -39,3 +39,6 @@ public:
 // The thirteen outline points of the ellipse in rc, every coordinate
 // truncated toward zero.
 void FOEllipseOutline(const RECT& rc, POINT out[13]);
+// The same points about the centre (cx, cy) with half sizes a and b, and s
+// the square root of two (as precise as the caller holds it).
+void FOEllipseOutlineAbout(double cx, double cy, double a, double b, double s, POINT out[13]);

@@ -4,9 +4,8 @@
 // it makes nothing.
 #include "engine/model/FODataModel.h"
 
+#include "engine/controls/FOTabShape.h"
 #include "engine/model/FOShapeByName.h"
-#include "engine/base/FOShapeKinds.h"
-#include "engine/res/EngineRes.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawShape.h"
@@ -30,9 +29,6 @@ struct FactoryEntry
     int nType;
     const char* className;
     TinyBox box;
-    // A tab shape: it is made with two pages, and a class that cannot take
-    // them makes nothing rather than a half-made shape.
-    bool bTabPages;
 };
 
 const TinyBox k70 = {70, 70, 70, 70};
@@ -41,61 +37,61 @@ const TinyBox k50Line = {50, 50, 10, 11};
 const TinyBox k100 = {100, 100, 100, 100};
 
 const FactoryEntry kFactory[] = {
-    {1, "CFOStaticRectShape", k70, false},
-    {2, "CFOStaticShape", {25, 25, 10, 11}, false},
-    {3, "CFOEditBoxShape", k40Line, false},
-    {4, "CFOFrameShape", k70, false},
-    {5, "CFOButtonShape", k40Line, false},
-    {6, "CFOCheckShape", k40Line, false},
-    {7, "CFORadioShape", {40, 40, 10, 55}, false},
-    {8, "CFOComboBoxShape", k40Line, false},
-    {9, "CFOListBoxShape", k70, false},
-    {10, "CFOHorzScrollBarShape", k50Line, false},
-    {11, "CFOVertScrollBarShape", {10, 11, 50, 50}, false},
-    {12, "CFOSpinEditShape", k40Line, false},
-    {13, "CFOProgressCtrlShape", k50Line, false},
-    {14, "CFOSliderShape", k50Line, false},
-    {15, "CFOListCtrlShape", k70, false},
-    {16, "CFOTabShape", k100, true},
-    {17, "CFOCalendarShape", {100, 100, 90, 90}, false},
-    {18, "CFOSeparatorShape", {100, 100, 10, 11}, false},
-    {19, "CFORoundButtonShape", {40, 40, 20, 20}, false},
-    {20, "CFOMarqueeShape", k50Line, false},
-    {21, "CFOEditWithButtonShape", k40Line, false},
-    {22, "CFOImageShape", k70, false},
-    {23, "CFOEllipseShape", k70, false},
-    {24, "CFOLineShape", k100, false},
-    {30, "CFORectShape", k70, false},
-    {32, "CFOHyLinkShape", {80, 80, 20, 20}, false},
-    {33, "CFOWMFShape", k70, false},
-    {35, "CFOEMFShape", k70, false},
-    {37, "CFOFreeLineShape", k100, false},
-    {40, "CFORoundRectShape", {150, 150, 120, 120}, false},
-    {41, "CFODimLineShape", k100, false},
-    {42, "CFOGridShape", {100, 100, 75, 75}, false},
-    {43, "CFOPaintLineShape", k100, false},
-    {51, "CFODiamondShape", k70, false},
-    {52, "CFOTrapezoidShape", k70, false},
-    {53, "CFOParallelogramShape", k70, false},
-    {54, "CFOTriangleShape", k70, false},
-    {55, "CFORightTriangleShape", k70, false},
-    {56, "CFOHexagonShape", k70, false},
-    {57, "CFOCrossShape", k70, false},
-    {58, "CFOPentagonShape", k70, false},
-    {59, "CFOCubeShape", k70, false},
-    {60, "CFOBevelShape", k70, false},
-    {61, "CFOCornerShape", k70, false},
-    {62, "CFORightArrowShape", k70, false},
-    {63, "CFOTopArrowShape", k70, false},
-    {64, "CFOLeftRightArrowShape", k70, false},
-    {65, "CFOUpDownArrowShape", k70, false},
-    {66, "CFOQuadArrowShape", k70, false},
-    {67, "CFOLeftRightUpArrowShape", k70, false},
-    {68, "CFORectCalloutShape", k70, false},
-    {69, "CFOFiveStarShape", k70, false},
-    {70, "CFOCanShape", k70, false},
-    {71, "CFORondCalloutShape", k70, false},
-    {90, "CFOPortShape", k70, false},
+    {1, "CFOStaticRectShape", k70},
+    {2, "CFOStaticShape", {25, 25, 10, 11}},
+    {3, "CFOEditBoxShape", k40Line},
+    {4, "CFOFrameShape", k70},
+    {5, "CFOButtonShape", k40Line},
+    {6, "CFOCheckShape", k40Line},
+    {7, "CFORadioShape", {40, 40, 10, 55}},
+    {8, "CFOComboBoxShape", k40Line},
+    {9, "CFOListBoxShape", k70},
+    {10, "CFOHorzScrollBarShape", k50Line},
+    {11, "CFOVertScrollBarShape", {10, 11, 50, 50}},
+    {12, "CFOSpinEditShape", k40Line},
+    {13, "CFOProgressCtrlShape", k50Line},
+    {14, "CFOSliderShape", k50Line},
+    {15, "CFOListCtrlShape", k70},
+    {16, "CFOTabShape", k100},
+    {17, "CFOCalendarShape", {100, 100, 90, 90}},
+    {18, "CFOSeparatorShape", {100, 100, 10, 11}},
+    {19, "CFORoundButtonShape", {40, 40, 20, 20}},
+    {20, "CFOMarqueeShape", k50Line},
+    {21, "CFOEditWithButtonShape", k40Line},
+    {22, "CFOImageShape", k70},
+    {23, "CFOEllipseShape", k70},
+    {24, "CFOLineShape", k100},
+    {30, "CFORectShape", k70},
+    {32, "CFOHyLinkShape", {80, 80, 20, 20}},
+    {33, "CFOWMFShape", k70},
+    {35, "CFOEMFShape", k70},
+    {37, "CFOFreeLineShape", k100},
+    {40, "CFORoundRectShape", {150, 150, 120, 120}},
+    {41, "CFODimLineShape", k100},
+    {42, "CFOGridShape", {100, 100, 75, 75}},
+    {43, "CFOPaintLineShape", k100},
+    {51, "CFODiamondShape", k70},
+    {52, "CFOTrapezoidShape", k70},
+    {53, "CFOParallelogramShape", k70},
+    {54, "CFOTriangleShape", k70},
+    {55, "CFORightTriangleShape", k70},
+    {56, "CFOHexagonShape", k70},
+    {57, "CFOCrossShape", k70},
+    {58, "CFOPentagonShape", k70},
+    {59, "CFOCubeShape", k70},
+    {60, "CFOBevelShape", k70},
+    {61, "CFOCornerShape", k70},
+    {62, "CFORightArrowShape", k70},
+    {63, "CFOTopArrowShape", k70},
+    {64, "CFOLeftRightArrowShape", k70},
+    {65, "CFOUpDownArrowShape", k70},
+    {66, "CFOQuadArrowShape", k70},
+    {67, "CFOLeftRightUpArrowShape", k70},
+    {68, "CFORectCalloutShape", k70},
+    {69, "CFOFiveStarShape", k70},
+    {70, "CFOCanShape", k70},
+    {71, "CFORondCalloutShape", k70},
+    {90, "CFOPortShape", k70},
 };
 
 const FactoryEntry* FindEntry(int nType)
@@ -159,19 +155,8 @@ CFODrawShape* CFODataModel::DoCreateShapeByType(int nType, const RECT& rcDrag, c
         }
         if (CFOStaticShape* pText = dynamic_cast<CFOStaticShape*>(pShape))
             pText->AutoSize(nullptr);
-        if (pEntry->bTabPages)
-        {
-            IFOTabPages* pPages = FOAsTabPages(pShape);
-            if (!pPages)
-                return FALSE;
-            const CString strPage = LangLoadString(IDS_FO_PAGE);
-            for (unsigned n = 1; n <= 2; ++n)
-            {
-                CString strText;
-                strText.Format(L"%s%u", static_cast<LPCWSTR>(strPage), n);
-                pPages->AddNewPage(strText);
-            }
-        }
+        if (CFOTabShape* pTab = dynamic_cast<CFOTabShape*>(pShape))
+            pTab->AddStartPages();
         // Pictures and metafiles are made from their file: one that cannot
         // be loaded leaves no shape behind.
         if (CFOImageShape* pImage = dynamic_cast<CFOImageShape*>(pShape))

@@ -1,14 +1,21 @@
 #include "engine/model/FOEngineClasses.h"
 
+#include "engine/controls/FOBarShapes.h"
 #include "engine/controls/FOButtonShape.h"
+#include "engine/controls/FOCalendarMonth.h"
+#include "engine/controls/FOCalendarShape.h"
 #include "engine/controls/FOCheckShape.h"
 #include "engine/controls/FOHyLinkShape.h"
 #include "engine/controls/FOListBoxShapes.h"
+#include "engine/controls/FOProgressCtrlShape.h"
 #include "engine/controls/FORadioShape.h"
+#include "engine/controls/FORoundButtonShape.h"
 #include "engine/controls/FOStaticControlShapes.h"
 #include "engine/controls/FOGridCellObject.h"
 #include "engine/controls/FOGridShape.h"
 #include "engine/controls/FOWndControlShape.h"
+#include "engine/controls/FOTabShape.h"
+#include "engine/controls/FOTabSubObj.h"
 #include "engine/geometric/FOCanShape.h"
 #include "engine/geometric/FOEllipseShape.h"
 #include "engine/geometric/FOFacedShapes.h"
@@ -145,6 +152,18 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(CFOGridShape),
     RUNTIME_CLASS(CFOGridCellObject),
     RUNTIME_CLASS(CFOWndControlShape),
+    RUNTIME_CLASS(CFORoundButtonShape),
+    RUNTIME_CLASS(CFOTabShape),
+    RUNTIME_CLASS(CFOTabSubObj),
+    RUNTIME_CLASS(CFOCalendarShape),
+    RUNTIME_CLASS(CFOYueObj),
+    RUNTIME_CLASS(CFODayObj),
+    RUNTIME_CLASS(CFOHorzScrollBarShape),
+    RUNTIME_CLASS(CFOVertScrollBarShape),
+    RUNTIME_CLASS(CFOSpinEditShape),
+    RUNTIME_CLASS(CFOProgressCtrlShape),
+    RUNTIME_CLASS(CFOSliderShape),
+    RUNTIME_CLASS(CFOListCtrlShape),
 };
 }
 

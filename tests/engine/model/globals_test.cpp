@@ -266,6 +266,18 @@ const struct { const char* name; UINT schema; } kCreatableClasses[] = {
     { "CFOGridShape", 0 },
     { "CFOGridCellObject", 0 },
     { "CFOWndControlShape", kStored },
+    { "CFORoundButtonShape", kStored },
+    { "CFOTabShape", kStored },
+    { "CFOTabSubObj", kStored },
+    { "CFOCalendarShape", kStored },
+    { "CFOYueObj", kStored },
+    { "CFODayObj", kStored },
+    { "CFOHorzScrollBarShape", kStored },
+    { "CFOVertScrollBarShape", kStored },
+    { "CFOSpinEditShape", kStored },
+    { "CFOProgressCtrlShape", kStored },
+    { "CFOSliderShape", kStored },
+    { "CFOListCtrlShape", kStored },
 };
 
 // Shapes go through their reference count; nothing deletes them directly.
