@@ -71,21 +71,6 @@ void MoveBar(CWnd& bar, int x, int y, CSize size)
     bar.SetWindowPos(nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HMENU DropDownMenu(int nPos)
-{
-    HMENU hAll = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_DRAWBAR_DROPDOWNS));
-    if (hAll == nullptr)
-        return nullptr;
-    HMENU hPopup = ::GetSubMenu(hAll, nPos);
-    // Keep the pop-up, drop the rest.
-    if (hPopup)
-        ::RemoveMenu(hAll, static_cast<UINT>(nPos), MF_BYPOSITION);
-    ::DestroyMenu(hAll);
-    if (hPopup)
-        LangLocalizeMenu(hPopup, IDR_DRAWBAR_DROPDOWNS);
-    return hPopup;
-}
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CBCGPColorBar2, CBCGPColorBar)
@@ -281,17 +266,6 @@ BOOL CDlgDrawtoolsBar::CreateToolBars()
         layout.bar.SetRouteCommandsViaFrame(FALSE);
     }
 
-    // The buttons that drop a menu or carry the transparency slider.
-    m_wndDrawTools.ReplaceButton(32786, new CBCGPToolbarMenuButton(32786, DropDownMenu(0), -1, TRUE));
-    m_wndAttention2.ReplaceButton(32775, new CBCGPToolbarMenuButton(32775, DropDownMenu(1), -1, TRUE));
-    m_wndAttention2.ReplaceButton(ID_SCREEN_CAPTURE,
-                                  new CBCGPToolbarMenuButton(ID_SCREEN_CAPTURE, DropDownMenu(2), -1, TRUE));
-    m_wndFormat.ReplaceButton(ID_LINE_WIDTH, new CBCGPToolbarMenuButton(ID_LINE_WIDTH, nullptr, -1, TRUE));
-    m_wndFormat.ReplaceButton(ID_LINE_TYPE, new CBCGPToolbarMenuButton(ID_LINE_TYPE, nullptr, -1, TRUE));
-    CBCGPSliderButton* pSlider = new CBCGPSliderButton(ID_TRANSPARENCY_SLIDER, -1, 0, 70);
-    pSlider->SetRange(0, 100);
-    pSlider->SetValue(Options().m_nTransparency, FALSE);
-    m_wndFormat.ReplaceButton(ID_TRANSPARENCY_SLIDER, pSlider);
     return TRUE;
 }
 
