@@ -630,6 +630,22 @@ LRESULT CBCGPToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             Invalidate();
         }
         break;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM: {
+        // A carried control's items: its button draws them. The measure
+        // comes while the control is being made, so the id finds it.
+        const UINT nCtlID = static_cast<UINT>(wParam);
+        for (CBCGPToolbarButton* pButton : m_buttons) {
+            if (pButton->IsSeparator() || pButton->m_nID != nCtlID)
+                continue;
+            const BOOL bDone = message == WM_MEASUREITEM
+                                   ? pButton->OnMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+                                   : pButton->OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            if (bDone)
+                return TRUE;
+        }
+        break;
+    }
     case WM_IDLEUPDATECMDUI:
         if (IsWindowVisible())
             UpdateButtons(static_cast<BOOL>(wParam));

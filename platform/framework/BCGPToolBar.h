@@ -61,6 +61,10 @@ public:
     virtual HMENU GetDropMenu() const { return nullptr; }
     // A click on the face runs the command; FALSE: it only drops the menu.
     virtual BOOL HasDefaultCommand() const { return TRUE; }
+    // The owner-drawn items of the control the button carries; FALSE when
+    // the button draws none.
+    virtual BOOL OnMeasureItem(MEASUREITEMSTRUCT* pMeasure) { (void)pMeasure; return FALSE; }
+    virtual BOOL OnDrawItem(const DRAWITEMSTRUCT* pDraw) { (void)pDraw; return FALSE; }
 
     BOOL IsSeparator() const { return m_nID == 0; }
 
