@@ -64,20 +64,32 @@ void CBCGPVisualManager::OnFillDialogBackground(CDC* pDC, CWnd*, const CRect& re
     pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
 }
 
-void CBCGPVisualManager::OnFillHighlightedArea(CDC* pDC, const CRect& rect)
+void CBCGPVisualManager::FillFramed(CDC* pDC, const CRect& rect, COLORREF topLeft, COLORREF bottomRight)
 {
     pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
     CRect frame = rect;
     frame.DeflateRect(1, 1);
-    pDC->Draw3dRect(&frame, ::GetSysColor(COLOR_3DHILIGHT), ::GetSysColor(COLOR_3DSHADOW));
+    pDC->Draw3dRect(&frame, topLeft, bottomRight);
+}
+
+void CBCGPVisualManager::DrawTwoFrames(CDC* pDC, const CRect& rect, const COLORREF outer[2], const COLORREF inner[2])
+{
+    pDC->Draw3dRect(&rect, outer[0], outer[1]);
+    CRect frame = rect;
+    frame.DeflateRect(1, 1);
+    pDC->Draw3dRect(&frame, inner[0], inner[1]);
+}
+
+void CBCGPVisualManager::OnFillHighlightedArea(CDC* pDC, const CRect& rect)
+{
+    FillFramed(pDC, rect, ::GetSysColor(COLOR_3DHILIGHT), ::GetSysColor(COLOR_3DSHADOW));
 }
 
 void CBCGPVisualManager::OnDrawControlBorder(CDC* pDC, const CRect& rect)
 {
-    pDC->Draw3dRect(&rect, ::GetSysColor(COLOR_3DSHADOW), ::GetSysColor(COLOR_3DHILIGHT));
-    CRect inner = rect;
-    inner.DeflateRect(1, 1);
-    pDC->Draw3dRect(&inner, ::GetSysColor(COLOR_3DDKSHADOW), ::GetSysColor(COLOR_3DLIGHT));
+    const COLORREF outer[2] = {::GetSysColor(COLOR_3DSHADOW), ::GetSysColor(COLOR_3DHILIGHT)};
+    const COLORREF inner[2] = {::GetSysColor(COLOR_3DDKSHADOW), ::GetSysColor(COLOR_3DLIGHT)};
+    DrawTwoFrames(pDC, rect, outer, inner);
 }
 
 COLORREF CBCGPVisualManager::OnFillCaptionBarArea(CDC* pDC, const CRect& rect)
@@ -92,22 +104,12 @@ IMPLEMENT_DYNCREATE(CBCGPWinXPVisualManager, CBCGPVisualManager)
 
 void CBCGPWinXPVisualManager::OnFillHighlightedArea(CDC* pDC, const CRect& rect)
 {
-    pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
-    CRect frame = rect;
-    frame.DeflateRect(1, 1);
-    pDC->Draw3dRect(&frame, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW));
+    FillFramed(pDC, rect, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW));
 }
 
 void CBCGPWinXPVisualManager::OnDrawControlBorder(CDC* pDC, const CRect& rect)
 {
-    pDC->Draw3dRect(&rect, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW));
-    CRect inner = rect;
-    inner.DeflateRect(1, 1);
-    pDC->Draw3dRect(&inner, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNHIGHLIGHT));
-}
-
-COLORREF CBCGPWinXPVisualManager::OnFillCaptionBarArea(CDC* pDC, const CRect& rect)
-{
-    pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_BTNFACE));
-    return ::GetSysColor(COLOR_BTNTEXT);
+    const COLORREF outer[2] = {::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNSHADOW)};
+    const COLORREF inner[2] = {::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNHIGHLIGHT)};
+    DrawTwoFrames(pDC, rect, outer, inner);
 }

@@ -48,15 +48,20 @@ public:
     virtual void OnDrawControlBorder(CDC* pDC, const CRect& rect);
     // A caption bar's area; the colour of the caption's text.
     virtual COLORREF OnFillCaptionBarArea(CDC* pDC, const CRect& rect);
+
+protected:
+    // The face colour with a frame one pixel inside.
+    static void FillFramed(CDC* pDC, const CRect& rect, COLORREF topLeft, COLORREF bottomRight);
+    // A frame (top-left, bottom-right colours) and one inside it.
+    static void DrawTwoFrames(CDC* pDC, const CRect& rect, const COLORREF outer[2], const COLORREF inner[2]);
 };
 
-// The kit's flat look: the same system colours with sunken and raised
-// edges where the classic look draws lines.
+// The kit's flat look: the same system colours, with flat shadow-coloured
+// frames where the classic look draws raised and sunken edges.
 class CBCGPWinXPVisualManager : public CBCGPVisualManager
 {
     DECLARE_DYNCREATE(CBCGPWinXPVisualManager)
 public:
     void OnFillHighlightedArea(CDC* pDC, const CRect& rect) override;
     void OnDrawControlBorder(CDC* pDC, const CRect& rect) override;
-    COLORREF OnFillCaptionBarArea(CDC* pDC, const CRect& rect) override;
 };

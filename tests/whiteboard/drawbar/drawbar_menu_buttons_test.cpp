@@ -3,6 +3,8 @@
 // program's own menu buttons never drop their menu while the kit's do.
 #include "DrawBarFixture.h"
 
+#include "framework/Archive.h"
+#include "framework/MemFile.h"
 #include "whiteboard/app/FoToolbarMenuButton.h"
 #include "whiteboard/app/MainFrame.h"
 
@@ -185,6 +187,26 @@ TEST_F(DrawBar, AProgramMenuButtonNeverOpensItsMenuButAKitOneDoes)
     UINT nCmd = 123;
     EXPECT_FALSE(button.OpenPopupMenu(&bar.DrawToolsBar(), &nCmd));
     EXPECT_EQ(0u, nCmd);
+}
+
+TEST(FoToolbarMenuButton, IsStoredAndReadBackAsItsOwnClass)
+{
+    EXPECT_EQ(VERSIONABLE_SCHEMA | 1u, RUNTIME_CLASS(CFoToolbarMenuButton)->m_wSchema);
+    CFoToolbarMenuButton button(ID_LINE_TYPE, nullptr, 1);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(&button);
+        ar.Close();
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    CObject* pRead = ar.ReadObject(RUNTIME_CLASS(CBCGPToolbarButton));
+    auto* pButton = dynamic_cast<CFoToolbarMenuButton*>(pRead);
+    ASSERT_NE(nullptr, pButton);
+    EXPECT_EQ(static_cast<UINT>(ID_LINE_TYPE), pButton->m_nID);
+    EXPECT_EQ(1, pButton->m_iImage);
+    delete pRead;
 }
 
 } // namespace
