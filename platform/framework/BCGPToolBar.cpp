@@ -1,7 +1,9 @@
 #include "framework/BCGPToolBar.h"
 
 #include "framework/Archive.h"
+#include "framework/BCGPVisualManager.h"
 #include "framework/DC.h"
+#include "framework/FrameWnd.h"
 #include "framework/ResourceHandle.h"
 #include "framework/WinApp.h"
 
@@ -33,6 +35,12 @@ CString TipText(UINT nID)
 }
 
 } // namespace
+
+UINT BCGPGetResetToolbarMessage()
+{
+    static const UINT message = ::RegisterWindowMessageW(L"BCGTOOLBAR_RESETTOOLBAR");
+    return message;
+}
 
 // --- buttons ---
 
@@ -124,6 +132,8 @@ SIZE CBCGPToolbarButton::OnCalculateSize(CDC* pDC, SIZE sizeDefault, BOOL bHorz)
 
 IMPLEMENT_DYNAMIC(CBCGPToolbarMenuButton, CBCGPToolbarButton)
 
+CBCGPToolbarMenuButton::CBCGPToolbarMenuButton() : CBCGPToolbarMenuButton(0, nullptr, -1, TRUE) {}
+
 CBCGPToolbarMenuButton::CBCGPToolbarMenuButton(UINT nID, HMENU hMenu, int iImage, BOOL bDefaultCommand)
     : CBCGPToolbarButton(nID, iImage), m_hMenu(hMenu), m_bDefaultCommand(bDefaultCommand)
 {
@@ -150,6 +160,55 @@ void CBCGPToolbarMenuButton::OnDraw(CDC* pDC, const CRect& rect, HIMAGELIST hIma
     }
 }
 
+BOOL CBCGPToolbarMenuButton::OpenPopupMenu(CWnd* pWnd, UINT* pnCmd)
+{
+    *pnCmd = 0;
+    if (m_hMenu == nullptr || pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
+        return FALSE;
+    CRect rc = m_rect;
+    pWnd->ClientToScreen(&rc);
+    *pnCmd = static_cast<UINT>(::TrackPopupMenu(m_hMenu, TPM_LEFTALIGN | TPM_RETURNCMD | TPM_LEFTBUTTON, rc.left,
+                                                rc.bottom, 0, pWnd->GetSafeHwnd(), nullptr));
+    return TRUE;
+}
+
+HMENU CBCGPToolbarMenuButton::CopyMenu(HMENU hMenu)
+{
+    if (hMenu == nullptr)
+        return nullptr;
+    HMENU hCopy = ::CreatePopupMenu();
+    if (hCopy == nullptr)
+        return nullptr;
+    const int count = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        MENUITEMINFOW item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+        item.dwTypeData = text;
+        item.cch = static_cast<UINT>(std::size(text) - 1);
+        if (!::GetMenuItemInfoW(hMenu, static_cast<UINT>(i), TRUE, &item)) {
+            ::DestroyMenu(hCopy);
+            return nullptr;
+        }
+        if (item.hSubMenu != nullptr) {
+            item.hSubMenu = CopyMenu(item.hSubMenu);
+            if (item.hSubMenu == nullptr) {
+                ::DestroyMenu(hCopy);
+                return nullptr;
+            }
+        }
+        item.dwTypeData = text;
+        if (!::InsertMenuItemW(hCopy, static_cast<UINT>(i), TRUE, &item)) {
+            if (item.hSubMenu)
+                ::DestroyMenu(item.hSubMenu);
+            ::DestroyMenu(hCopy);
+            return nullptr;
+        }
+    }
+    return hCopy;
+}
+
 SIZE CBCGPToolbarMenuButton::OnCalculateSize(CDC* pDC, SIZE sizeDefault, BOOL bHorz)
 {
     SIZE size = CBCGPToolbarButton::OnCalculateSize(pDC, sizeDefault, bHorz);
@@ -164,7 +223,7 @@ IMPLEMENT_DYNAMIC(CBCGPToolBar, CWnd)
 
 CBCGPToolBar::CBCGPToolBar()
     : m_hImages(nullptr), m_hHotImages(nullptr), m_dwBarStyle(CBRS_ALIGN_TOP), m_rcBorders(1, 1, 1, 1),
-      m_bRouteViaFrame(FALSE), m_bLocked(FALSE), m_nHot(-1), m_nPressed(-1)
+      m_bRouteViaFrame(FALSE), m_bLocked(FALSE), m_uiOriginalResID(0), m_nHot(-1), m_nPressed(-1)
 {
     LiveBars().push_back(this);
 }
@@ -234,8 +293,23 @@ BOOL CBCGPToolBar::LoadButtons(const UINT* pIDs, int nCount, UINT uiBitmapResID,
         pButton->m_pToolBar = this;
         m_buttons.push_back(pButton);
     }
+    m_uiOriginalResID = uiBitmapResID;
     AdjustLayout();
+    // The frame puts its own buttons in the placeholders' places now.
+    if (CWnd* pTarget = GetResetTarget())
+        pTarget->SendMessage(BCGPGetResetToolbarMessage(), uiBitmapResID, 0);
     return TRUE;
+}
+
+CWnd* CBCGPToolBar::GetResetTarget() const
+{
+    HWND hTop = nullptr;
+    for (HWND hWnd = ::GetParent(m_hWnd); hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
+        if (dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(hWnd)))
+            return CWnd::FromHandle(hWnd);
+        hTop = hWnd;
+    }
+    return hTop ? CWnd::FromHandle(hTop) : nullptr;
 }
 
 int CBCGPToolBar::ReplaceButton(UINT nID, CBCGPToolbarButton* pButton)
@@ -426,6 +500,11 @@ void CBCGPToolBar::UpdateButtons(BOOL bDisableIfNoHndler)
     }
 }
 
+std::vector<CBCGPToolBar*> CBCGPToolBar::GetAllToolbars()
+{
+    return LiveBars();
+}
+
 std::vector<CBCGPToolbarButton*> CBCGPToolBar::GetCommandButtons(UINT nID)
 {
     std::vector<CBCGPToolbarButton*> found;
@@ -436,23 +515,23 @@ std::vector<CBCGPToolbarButton*> CBCGPToolBar::GetCommandButtons(UINT nID)
     return found;
 }
 
-void CBCGPToolBar::DropMenu(int nIndex)
+BOOL CBCGPToolBar::DropMenu(int nIndex)
 {
-    CBCGPToolbarButton* pButton = GetButton(nIndex);
-    HMENU hMenu = pButton ? pButton->GetDropMenu() : nullptr;
-    if (hMenu == nullptr)
-        return;
-    CRect rc = pButton->m_rect;
-    ClientToScreen(&rc);
+    CBCGPToolbarMenuButton* pButton = dynamic_cast<CBCGPToolbarMenuButton*>(GetButton(nIndex));
+    if (pButton == nullptr)
+        return FALSE;
     m_nPressed = nIndex;
     InvalidateRect(&pButton->m_rect, TRUE);
-    const UINT nCmd = static_cast<UINT>(::TrackPopupMenu(hMenu, TPM_LEFTALIGN | TPM_RETURNCMD | TPM_LEFTBUTTON,
-                                                         rc.left, rc.bottom, 0, m_hWnd, nullptr));
+    UINT nCmd = 0;
+    const BOOL bOpened = pButton->OpenPopupMenu(this, &nCmd);
     m_nPressed = -1;
     if (::IsWindow(m_hWnd))
         Invalidate();
+    if (!bOpened)
+        return FALSE;
     if (nCmd != 0)
         SendCommand(nCmd);
+    return TRUE;
 }
 
 void CBCGPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
@@ -465,10 +544,8 @@ void CBCGPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     const BOOL bArrow = pButton->GetDropMenu() &&
                         (!pButton->HasDefaultCommand() ||
                          point.x >= pButton->m_rect.right - CBCGPToolbarMenuButton::kArrowWidth);
-    if (bArrow) {
-        DropMenu(nIndex);
+    if (bArrow && DropMenu(nIndex))
         return;
-    }
     m_nPressed = nIndex;
     SetCapture();
     InvalidateRect(&pButton->m_rect, TRUE);
@@ -511,7 +588,7 @@ void CBCGPToolBar::OnPaint()
     CDC* pDC = CDC::FromHandle(hdc);
     CRect client;
     GetClientRect(&client);
-    ::FillRect(hdc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+    CBCGPVisualManager::GetInstance()->OnFillBarBackground(pDC, this, client, CRect(ps.rcPaint), FALSE);
     const BOOL bHorz = IsHorizontal();
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         CBCGPToolbarButton* pButton = m_buttons[i];
@@ -553,6 +630,22 @@ LRESULT CBCGPToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             Invalidate();
         }
         break;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM: {
+        // A carried control's items: its button draws them. The measure
+        // comes while the control is being made, so the id finds it.
+        const UINT nCtlID = static_cast<UINT>(wParam);
+        for (CBCGPToolbarButton* pButton : m_buttons) {
+            if (pButton->IsSeparator() || pButton->m_nID != nCtlID)
+                continue;
+            const BOOL bDone = message == WM_MEASUREITEM
+                                   ? pButton->OnMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam))
+                                   : pButton->OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            if (bDone)
+                return TRUE;
+        }
+        break;
+    }
     case WM_IDLEUPDATECMDUI:
         if (IsWindowVisible())
             UpdateButtons(static_cast<BOOL>(wParam));

@@ -30,6 +30,11 @@ class CBCGPToolBar;
 #define CBRS_SIZE_DYNAMIC 0x0040L
 #define CBRS_GRIPPER 0x00400000L
 
+// The kit's message to the frame after a bar loaded its buttons from a
+// resource (wParam: that resource): the frame may now put menu buttons,
+// sliders or combo boxes in the place of placeholder buttons.
+UINT BCGPGetResetToolbarMessage();
+
 class CBCGPToolbarButton : public CObject
 {
     DECLARE_SERIAL(CBCGPToolbarButton)
@@ -56,6 +61,10 @@ public:
     virtual HMENU GetDropMenu() const { return nullptr; }
     // A click on the face runs the command; FALSE: it only drops the menu.
     virtual BOOL HasDefaultCommand() const { return TRUE; }
+    // The owner-drawn items of the control the button carries; FALSE when
+    // the button draws none.
+    virtual BOOL OnMeasureItem(MEASUREITEMSTRUCT* pMeasure) { (void)pMeasure; return FALSE; }
+    virtual BOOL OnDrawItem(const DRAWITEMSTRUCT* pDraw) { (void)pDraw; return FALSE; }
 
     BOOL IsSeparator() const { return m_nID == 0; }
 
@@ -74,6 +83,7 @@ class CBCGPToolbarMenuButton : public CBCGPToolbarButton
 {
     DECLARE_DYNAMIC(CBCGPToolbarMenuButton)
 public:
+    CBCGPToolbarMenuButton();
     // hMenu: the pop-up, owned by the button from now on.
     CBCGPToolbarMenuButton(UINT nID, HMENU hMenu, int iImage, BOOL bDefaultCommand);
     ~CBCGPToolbarMenuButton() override;
@@ -82,6 +92,14 @@ public:
     SIZE OnCalculateSize(CDC* pDC, SIZE sizeDefault, BOOL bHorz) override;
     HMENU GetDropMenu() const override { return m_hMenu; }
     BOOL HasDefaultCommand() const override { return m_bDefaultCommand; }
+    // Drops the menu below the button on pWnd (the bar); the item chosen,
+    // 0 for none, in *pnCmd. FALSE when no menu opens: the press then acts
+    // as the press of a plain button.
+    virtual BOOL OpenPopupMenu(CWnd* pWnd, UINT* pnCmd);
+
+    // A copy of a pop-up menu with its items and sub-menus, for a button to
+    // own; null when hMenu is null or the copy cannot be made.
+    static HMENU CopyMenu(HMENU hMenu);
 
     static const int kArrowWidth = 11;
 
@@ -106,6 +124,8 @@ public:
     // turn from the bitmap resource; the hot image is used while the mouse
     // is over a button. FALSE when a bitmap cannot be loaded.
     BOOL LoadButtons(const UINT* pIDs, int nCount, UINT uiBitmapResID, UINT uiHotResID, BOOL bLocked);
+    // The resource the buttons were loaded from (0 before).
+    UINT GetResourceID() const { return m_uiOriginalResID; }
     // Puts pButton (now owned by the bar) in the place of every button with
     // that command; the number of buttons replaced.
     int ReplaceButton(UINT nID, CBCGPToolbarButton* pButton);
@@ -137,6 +157,8 @@ public:
 
     // Every button with the command on every bar of this thread.
     static std::vector<CBCGPToolbarButton*> GetCommandButtons(UINT nID);
+    // Every bar of this thread.
+    static std::vector<CBCGPToolBar*> GetAllToolbars();
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -145,7 +167,11 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnPaint();
-    void DropMenu(int nIndex);
+    // FALSE when the button's menu did not open.
+    BOOL DropMenu(int nIndex);
+    // The frame that hears of the bar's reset: the first frame window among
+    // the parents and owners, else the top-level window.
+    CWnd* GetResetTarget() const;
     void UpdateToolTips();
     void SendCommand(UINT nID);
 
@@ -156,6 +182,7 @@ protected:
     CRect m_rcBorders;
     BOOL m_bRouteViaFrame;
     BOOL m_bLocked;
+    UINT m_uiOriginalResID;
     int m_nHot;
     int m_nPressed;
     CToolTipCtrl m_toolTip;

@@ -264,6 +264,12 @@ public:
     {
         (void)show; (void)at; (void)face; (void)size;
     }
+    // Where the bar's groups of tool bars end across its rows (client
+    // coordinates), at most nMax; the count. *pVertical: the bar's form.
+    virtual int GetGroupEnds(int* pEnds, int nMax, BOOL* pVertical) const
+    {
+        (void)pEnds; (void)nMax; (void)pVertical; return 0;
+    }
 };
 
 extern IDrawToolBarLink* g_pDrawToolBarLink;

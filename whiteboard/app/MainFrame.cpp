@@ -15,6 +15,7 @@
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/ExtDataModel.h"
+#include "whiteboard/app/FrameToolbarReset.h"
 #include "whiteboard/app/OBackShape.h"
 #include "whiteboard/app/PageImages.h"
 #include "whiteboard/app/SkelvinApp.h"
@@ -34,6 +35,8 @@ namespace {
 const UINT WM_OPEN_PENDING_FILE = WM_APP + 0x2034;
 // Sent by the tool bars when one of them gives up the activation.
 const UINT g_nToolbarDeactiveMessage = ::RegisterWindowMessageW(L"BCGM_TOOLBARDEACTIVE");
+// Sent by a tool bar that has loaded its buttons.
+const UINT g_nResetToolbarMessage = BCGPGetResetToolbarMessage();
 const int kPageBarHeight = 30;
 const int kPageComboWidth = 50;
 
@@ -73,6 +76,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_REGISTERED_MESSAGE(g_nInstanceSearchMessage, &CMainFrame::OnInstanceSearch)
     ON_REGISTERED_MESSAGE(g_nToolbarDeactiveMessage, &CMainFrame::OnToolbarDeactive)
+    ON_REGISTERED_MESSAGE(g_nResetToolbarMessage, &CMainFrame::OnResetToolbar)
     ON_MESSAGE(WM_SKELVIN_OPENFILE, &CMainFrame::OnOpenFileHandedOver)
     ON_MESSAGE(WM_OPEN_PENDING_FILE, &CMainFrame::OnOpenPendingFile)
     ON_WM_CLOSE()
@@ -388,6 +392,13 @@ void CMainFrame::OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2)
 
 LRESULT CMainFrame::OnUpdateNotice(WPARAM, LPARAM)
 {
+    return 0;
+}
+
+LRESULT CMainFrame::OnResetToolbar(WPARAM wParam, LPARAM)
+{
+    ResetFrameToolbar(static_cast<UINT>(wParam), m_menuMain.GetSafeHmenu(),
+                      CCoreVantor::GetInstance().m_option.m_nTransparency);
     return 0;
 }
 

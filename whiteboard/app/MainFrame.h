@@ -117,6 +117,8 @@ protected:
     // A newer version found: the "New Version Available!" dialog.
     afx_msg LRESULT OnUpdateVersion(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnToolbarDeactive(WPARAM wParam, LPARAM lParam);
+    // A tool bar loaded its buttons (wParam: its resource).
+    afx_msg LRESULT OnResetToolbar(WPARAM wParam, LPARAM lParam);
 
     // The page becomes current in the manager and for the tools controller.
     void MakeCurrent(int nPageId);

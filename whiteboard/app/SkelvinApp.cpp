@@ -18,6 +18,7 @@
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/app/SkelvinView.h"
 #include "whiteboard/app/VqSingleDocTemplate.h"
+#include "whiteboard/app/VqVisualManager.h"
 #include "whiteboard/app/WorkMonitor.h"
 
 #include <ole2.h>
@@ -119,6 +120,8 @@ BOOL CSkelvinApp::InitInstance()
     if (!services.bInitialize())
         return FALSE;
     LangInitialize(50000, 50000, L"Language", nullptr, services.m_strDataFolder);
+    // Every kit bar draws in the program's colours from here on.
+    CBCGPVisualManager::SetDefaultManager(&CVqVisualManager::GetInstance());
 
     AddDocTemplate(new CVqSingleDocTemplate(kDocTemplateResource, RUNTIME_CLASS(CSkelvinDoc),
                                             RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSkelvinView)));

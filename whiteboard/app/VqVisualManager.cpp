@@ -1,5 +1,6 @@
 #include "whiteboard/app/VqVisualManager.h"
 
+#include "framework/BCGPToolBar.h"
 #include "framework/DC.h"
 #include "framework/GdiObjects.h"
 #include "framework/Wnd.h"
@@ -37,6 +38,8 @@ bool IsPane(CWnd* pWnd)
 
 } // namespace
 
+IMPLEMENT_DYNCREATE(CVqVisualManager, CBCGPWinXPVisualManager)
+
 CVqVisualManager& CVqVisualManager::GetInstance()
 {
     static CVqVisualManager instance;
@@ -45,11 +48,24 @@ CVqVisualManager& CVqVisualManager::GetInstance()
 
 BOOL CVqVisualManager::UsesOwnLooks(CDC* pDC) const
 {
-    HIGHCONTRASTW contrast = {sizeof contrast};
-    if (::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
-        (contrast.dwFlags & HCF_HIGHCONTRASTON))
+    const CBCGPDisplayState& display = CBCGPDisplayState::Get();
+    if (display.IsHighContrast())
         return FALSE;
-    return pDC != nullptr && pDC->GetDeviceCaps(BITSPIXEL) * pDC->GetDeviceCaps(PLANES) >= 9;
+    return display.GetBitsPerPixel(pDC) >= 9;
+}
+
+void CVqVisualManager::OnFillBarBackground(CDC* pDC, CWnd* pBar, CRect rectClient, CRect rectClip, BOOL bNCArea)
+{
+    if (dynamic_cast<CBCGPToolBar*>(pBar) != nullptr) {
+        pDC->FillSolidRect(&rectClient, kPaneBackground);
+        return;
+    }
+    CBCGPWinXPVisualManager::OnFillBarBackground(pDC, pBar, rectClient, rectClip, bNCArea);
+}
+
+void CVqVisualManager::OnFillDialogBackground(CDC* pDC, CWnd* pDlg, const CRect& rect)
+{
+    DrawPaneBackground(pDC, pDlg, rect);
 }
 
 void CVqVisualManager::Gradient(CDC* pDC, const CRect& rc, COLORREF from, COLORREF to, BOOL bVertical)
@@ -66,6 +82,10 @@ void CVqVisualManager::EtchedLine(CDC* pDC, const CRect& rc)
 
 void CVqVisualManager::DrawBandedFill(CDC* pDC, const CRect& rc)
 {
+    if (!UsesOwnLooks(pDC)) {
+        CBCGPWinXPVisualManager::OnFillHighlightedArea(pDC, rc);
+        return;
+    }
     int i = 0;
     for (int y = rc.top; y < rc.bottom; y += kBandHeight, ++i) {
         const bool even = (i % 2) == 0;
@@ -79,6 +99,10 @@ void CVqVisualManager::DrawBandedFill(CDC* pDC, const CRect& rc)
 
 void CVqVisualManager::DrawDoubleFrame(CDC* pDC, const CRect& rc)
 {
+    if (!UsesOwnLooks(pDC)) {
+        CBCGPWinXPVisualManager::OnDrawControlBorder(pDC, rc);
+        return;
+    }
     pDC->Draw3dRect(&rc, kFrameOuterLight, kFrameOuterDark);
     CRect inner = rc;
     inner.DeflateRect(1, 1);
@@ -87,6 +111,8 @@ void CVqVisualManager::DrawDoubleFrame(CDC* pDC, const CRect& rc)
 
 COLORREF CVqVisualManager::DrawTwoHalfGradient(CDC* pDC, const CRect& rc)
 {
+    if (!UsesOwnLooks(pDC))
+        return CBCGPWinXPVisualManager::OnFillCaptionBarArea(pDC, rc);
     const int middle = rc.top + rc.Height() / 2;
     Gradient(pDC, CRect(rc.left, rc.top, rc.right, middle), kBandLight, kBandDark, TRUE);
     Gradient(pDC, CRect(rc.left, middle, rc.right, rc.bottom), kBandDark, kBandLight, TRUE);
@@ -135,6 +161,11 @@ void CVqVisualManager::DrawPaneBackground(CDC* pDC, CWnd* pWnd, const CRect& rc,
     pDC->FillSolidRect(&rc, kPaneBackground);
     if (hWnd == nullptr || !g_pDrawToolBarLink || hWnd != g_pDrawToolBarLink->GetHwnd())
         return;
+    int ends[2] = {};
+    if (pGroupEnds == nullptr) {
+        nGroups = g_pDrawToolBarLink->GetGroupEnds(ends, 2, &bVertical);
+        pGroupEnds = ends;
+    }
     // The drawing tool bar: an etched line across the bar before each
     // group boundary but the last.
     for (int i = 0; i < nGroups && i < 2; ++i) {

@@ -3,14 +3,16 @@
 // operations from their background and frame painting.
 #pragma once
 
+#include "framework/BCGPVisualManager.h"
 #include "framework/Geometry.h"
 #include "framework/String.h"
 
 class CDC;
 class CWnd;
 
-class CVqVisualManager
+class CVqVisualManager : public CBCGPWinXPVisualManager
 {
+    DECLARE_DYNCREATE(CVqVisualManager)
 public:
     // Colours, red in the low byte.
     static constexpr COLORREF kPaneBackground = 0xFEEDD3;
@@ -33,6 +35,8 @@ public:
     // not below 9 bits per pixel (the kit's plain looks then).
     virtual BOOL UsesOwnLooks(CDC* pDC) const;
 
+    // The three looks below fall back to the kit's plain ones where the
+    // program's own would not show (UsesOwnLooks).
     // Horizontal bands 30 pixels high, each a vertical gradient alternating
     // light-dark and dark-light, then a 3-D frame one pixel inside.
     virtual void DrawBandedFill(CDC* pDC, const CRect& rc);
@@ -41,6 +45,14 @@ public:
     // Light to dark in the upper half, dark to light in the lower; the text
     // colour that goes with it.
     virtual COLORREF DrawTwoHalfGradient(CDC* pDC, const CRect& rc);
+
+    // The kit's hooks: every kit tool bar in the pane colour, dialogs as
+    // panes, and the three looks above.
+    void OnFillBarBackground(CDC* pDC, CWnd* pBar, CRect rectClient, CRect rectClip, BOOL bNCArea) override;
+    void OnFillDialogBackground(CDC* pDC, CWnd* pDlg, const CRect& rect) override;
+    void OnFillHighlightedArea(CDC* pDC, const CRect& rect) override { DrawBandedFill(pDC, rect); }
+    void OnDrawControlBorder(CDC* pDC, const CRect& rect) override { DrawDoubleFrame(pDC, rect); }
+    COLORREF OnFillCaptionBarArea(CDC* pDC, const CRect& rect) override { return DrawTwoHalfGradient(pDC, rect); }
     // A rounded region (9 x 9 corners) for the window; FALSE for a window
     // without a handle.
     virtual BOOL SetWindowRegion(CWnd* pWnd, int cx, int cy);
@@ -50,8 +62,9 @@ public:
 
     // The background of the drawing tool bar (pane colour with etched lines
     // before each group boundary, vertical or horizontal by the bar's
-    // orientation), of the desk bar (its colour and one etched line at
-    // y = 21) and of any other pane (pane colour).
+    // orientation; asked of the bar when not given), of the desk bar (its
+    // colour and one etched line at y = 21) and of any other pane (pane
+    // colour).
     virtual void DrawPaneBackground(CDC* pDC, CWnd* pWnd, const CRect& rc, const int* pGroupEnds = nullptr,
                                     int nGroups = 0, BOOL bVertical = FALSE);
     // The header of one of the desk bar's seven panes: a gradient from the

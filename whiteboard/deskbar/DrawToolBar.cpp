@@ -6,6 +6,7 @@
 #include "foundation/Monitors.h"
 #include "foundation/UiLanguage.h"
 #include "framework/BCGPSliderButton.h"
+#include "framework/BCGPVisualManager.h"
 #include "framework/Menu.h"
 #include "framework/ResourceHandle.h"
 #include "framework/WndMessages.h"
@@ -23,6 +24,8 @@ namespace {
 const UINT_PTR kTopmostTimer = 1;
 const UINT kTopmostInterval = 5000;
 const int kDrawToolsPopup = 17; // "Drawtoolbox" in the frame's pop-up menu
+// The shell's notices to the bar as an application bar.
+const UINT g_nDrawBarAppBarMessage = ::RegisterWindowMessageW(L"MorvaneDrawToolbarAppBarNotify");
 
 const UINT kDrawTools[] = {34069, 34068, 0,     34052, 32778, 34067, 32786, 32776, 32777,
                            32781, 32782, 32783, 32784, 32779, 32780, 34122, 32785, 34051};
@@ -71,27 +74,12 @@ void MoveBar(CWnd& bar, int x, int y, CSize size)
     bar.SetWindowPos(nullptr, x, y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HMENU DropDownMenu(int nPos)
-{
-    HMENU hAll = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_DRAWBAR_DROPDOWNS));
-    if (hAll == nullptr)
-        return nullptr;
-    HMENU hPopup = ::GetSubMenu(hAll, nPos);
-    // Keep the pop-up, drop the rest.
-    if (hPopup)
-        ::RemoveMenu(hAll, static_cast<UINT>(nPos), MF_BYPOSITION);
-    ::DestroyMenu(hAll);
-    if (hPopup)
-        LangLocalizeMenu(hPopup, IDR_DRAWBAR_DROPDOWNS);
-    return hPopup;
-}
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CBCGPColorBar2, CBCGPColorBar)
-IMPLEMENT_DYNCREATE(CDlgDrawtoolsBar, CDialog)
+IMPLEMENT_DYNCREATE(CDlgDrawtoolsBar, CDeskBarDlg)
 
-BEGIN_MESSAGE_MAP(CDlgDrawtoolsBar, CDialog)
+BEGIN_MESSAGE_MAP(CDlgDrawtoolsBar, CDeskBarDlg)
     ON_WM_LBUTTONDOWN()
     ON_WM_CONTEXTMENU()
     ON_WM_MOVE()
@@ -101,6 +89,7 @@ BEGIN_MESSAGE_MAP(CDlgDrawtoolsBar, CDialog)
     ON_WM_TIMER()
     ON_WM_CLOSE()
     ON_MESSAGE(WM_NCLBUTTONDBLCLK, &CDlgDrawtoolsBar::OnNcLButtonDblClk)
+    ON_REGISTERED_MESSAGE(g_nDrawBarAppBarMessage, &CDlgDrawtoolsBar::OnAppBarNotify)
     ON_COMMAND_RANGE(32773, 32787, &CDlgDrawtoolsBar::OnDrawTool)
     ON_COMMAND(34098, &CDlgDrawtoolsBar::OnZoom200)
     ON_COMMAND(34061, &CDlgDrawtoolsBar::OnLineTool)
@@ -158,7 +147,7 @@ BEGIN_MESSAGE_MAP(CDlgDrawtoolsBar, CDialog)
 END_MESSAGE_MAP()
 
 CDlgDrawtoolsBar::CDlgDrawtoolsBar()
-    : CDialog(IDD), m_bAttentionTools(TRUE), m_nFullExtent(0), m_nNarrowExtent(0)
+    : CDeskBarDlg(IDD, nullptr), m_bAttentionTools(TRUE), m_nFullExtent(0), m_nNarrowExtent(0)
 {
 }
 
@@ -170,13 +159,13 @@ CDlgDrawtoolsBar::~CDlgDrawtoolsBar()
 
 void CDlgDrawtoolsBar::PostNcDestroy()
 {
-    // The object lives as long as its owner keeps it; the next start of the
-    // bar makes a new window on it.
+    // The object belongs to its link, which makes a new one for the next
+    // window.
 }
 
 BOOL CDlgDrawtoolsBar::Create(CWnd* pParent)
 {
-    if (!CDialog::Create(IDD, pParent))
+    if (!CDeskBarDlg::Create(IDD, pParent))
         return FALSE;
     // A bar whose tool bars could not be made is no bar: say so.
     if (m_wndDrawTools.GetSafeHwnd() == nullptr || m_wndColorBar.GetSafeHwnd() == nullptr) {
@@ -190,13 +179,18 @@ BOOL CDlgDrawtoolsBar::Create(CWnd* pParent)
 
 BOOL CDlgDrawtoolsBar::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CDeskBarDlg::OnInitDialog();
     LangLocalizeDialog(m_hWnd, IDD);
     if (!CreateToolBars() || !CreateColorBar())
         return FALSE;
     LayoutHorizontal();
     ApplyAttentionTools();
 
+    // The application bar's callback, its strips and where it was last.
+    m_uCallbackMsg = g_nDrawBarAppBarMessage;
+    m_nStripWidth = ::GetSystemMetrics(SM_CXDLGFRAME);
+    m_nStripHeight = ::GetSystemMetrics(SM_CYDLGFRAME);
+    m_rcSaved = Options().m_rcToolBox;
     const CRect saved = Options().m_rcToolBox;
     const CRect monitor = GetWorkMonitorRect();
     const int screenWidth = monitor.Width();
@@ -227,6 +221,11 @@ BOOL CDlgDrawtoolsBar::OnInitDialog()
         LayoutHorizontal();
     ApplyAttentionTools();
     SetWindowPos(nullptr, monitor.left + left, monitor.top + top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Not while it registers: the shows and hides of that would count as
+    // the first deactivation.
+    m_bAutoHideArmed = FALSE;
+    InitAppBar(Options().m_nToolBoxEdge, Options().m_bToolBoxDocked);
+    m_bAutoHideArmed = TRUE;
     SetTimer(kTopmostTimer, kTopmostInterval, nullptr);
     return TRUE;
 }
@@ -281,17 +280,6 @@ BOOL CDlgDrawtoolsBar::CreateToolBars()
         layout.bar.SetRouteCommandsViaFrame(FALSE);
     }
 
-    // The buttons that drop a menu or carry the transparency slider.
-    m_wndDrawTools.ReplaceButton(32786, new CBCGPToolbarMenuButton(32786, DropDownMenu(0), -1, TRUE));
-    m_wndAttention2.ReplaceButton(32775, new CBCGPToolbarMenuButton(32775, DropDownMenu(1), -1, TRUE));
-    m_wndAttention2.ReplaceButton(ID_SCREEN_CAPTURE,
-                                  new CBCGPToolbarMenuButton(ID_SCREEN_CAPTURE, DropDownMenu(2), -1, TRUE));
-    m_wndFormat.ReplaceButton(ID_LINE_WIDTH, new CBCGPToolbarMenuButton(ID_LINE_WIDTH, nullptr, -1, TRUE));
-    m_wndFormat.ReplaceButton(ID_LINE_TYPE, new CBCGPToolbarMenuButton(ID_LINE_TYPE, nullptr, -1, TRUE));
-    CBCGPSliderButton* pSlider = new CBCGPSliderButton(ID_TRANSPARENCY_SLIDER, -1, 0, 70);
-    pSlider->SetRange(0, 100);
-    pSlider->SetValue(Options().m_nTransparency, FALSE);
-    m_wndFormat.ReplaceButton(ID_TRANSPARENCY_SLIDER, pSlider);
     return TRUE;
 }
 
@@ -444,13 +432,20 @@ void CDlgDrawtoolsBar::ToggleOrientation()
     ApplyAttentionTools();
 }
 
-int CDlgDrawtoolsBar::GetScreenHeight() const
+int CDlgDrawtoolsBar::GetScreenHeight()
 {
     MONITORINFOEXW info = {};
     info.cbSize = sizeof info;
     if (!MonitorApi().GetMonitorInfo(MonitorApi().MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &info))
         return ::GetSystemMetrics(SM_CYSCREEN);
     return info.rcMonitor.bottom - info.rcMonitor.top;
+}
+
+void CDlgDrawtoolsBar::GetAllowedSideEdges(BOOL* pRight, BOOL* pLeft)
+{
+    const int edges = static_cast<const CDlgDrawtoolsBar*>(this)->GetAllowedSideEdges();
+    *pLeft = (edges & 1) != 0;
+    *pRight = (edges & 2) != 0;
 }
 
 int CDlgDrawtoolsBar::GetAllowedSideEdges() const
@@ -511,7 +506,7 @@ BOOL CDlgDrawtoolsBar::PreTranslateMessage(MSG* pMsg)
         if (HWND hView = g_pViewLink ? g_pViewLink->GetViewWnd() : nullptr)
             ::SendMessageW(hView, pMsg->message, pMsg->wParam, pMsg->lParam);
     }
-    return CDialog::PreTranslateMessage(pMsg);
+    return CDeskBarDlg::PreTranslateMessage(pMsg);
 }
 
 void CDlgDrawtoolsBar::OnLButtonDown(UINT nFlags, CPoint point)
@@ -549,7 +544,7 @@ void CDlgDrawtoolsBar::OnContextMenu(CWnd* pWnd, CPoint pos)
 
 void CDlgDrawtoolsBar::OnMove(int x, int y)
 {
-    CDialog::OnMove(x, y);
+    CDeskBarDlg::OnMove(x, y);
     if (!g_pToolsLink || Options().m_bLockToolBox)
         return;
     HMONITOR hMine = MonitorApi().MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST);
@@ -581,29 +576,47 @@ void CDlgDrawtoolsBar::OnSysCommand(UINT nID, LPARAM lParam)
         ShowWindow(SW_HIDE);
         return;
     }
-    CDialog::OnSysCommand(nID, lParam);
+    CDeskBarDlg::OnSysCommand(nID, lParam);
 }
 
 BOOL CDlgDrawtoolsBar::OnEraseBkgnd(CDC* pDC)
 {
     CRect rc;
     GetClientRect(&rc);
-    ::FillRect(pDC->GetSafeHdc(), &rc, ::GetSysColorBrush(COLOR_BTNFACE));
+    CBCGPVisualManager::GetInstance()->OnFillDialogBackground(pDC, this, rc);
     return TRUE;
+}
+
+int CDlgDrawtoolsBar::GetGroupEnds(int* pEnds, int nMax, BOOL* pVertical) const
+{
+    if (pVertical)
+        *pVertical = !IsHorizontalForm();
+    int count = 0;
+    if (count < nMax && m_nNarrowExtent > 0)
+        pEnds[count++] = m_nNarrowExtent;
+    if (count < nMax && m_bAttentionTools && m_nFullExtent > 0)
+        pEnds[count++] = m_nFullExtent;
+    return count;
 }
 
 void CDlgDrawtoolsBar::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kTopmostTimer && g_pToolsLink)
         g_pToolsLink->KeepToolWindowsOnTop();
-    CDialog::OnTimer(nIDEvent);
+    // Every timer, this one too, drives the application bar's hiding.
+    CDeskBarDlg::OnTimer(nIDEvent);
 }
 
 void CDlgDrawtoolsBar::OnClose()
 {
+    // The place to store is where the bar is when out, not its hidden one.
+    if (m_bRegistered && !m_bShown)
+        RestoreBar();
     CRect rc;
     GetWindowRect(&rc);
     Options().m_rcToolBox = rc;
+    Options().m_nToolBoxEdge = GetState();
+    Options().m_bToolBoxDocked = m_bDocked;
     KillTimer(kTopmostTimer);
     for (CWnd* pBar : std::initializer_list<CWnd*>{&m_wndBoard, &m_wndDrawTools, &m_wndFormat, &m_wndAttention1,
                                                    &m_wndAttention2})
@@ -611,12 +624,18 @@ void CDlgDrawtoolsBar::OnClose()
             pBar->DestroyWindow();
     m_pLineWidthWnd.reset();
     m_pLineTypeWnd.reset();
+    CDeskBarDlg::OnClose();
     DestroyWindow();
+}
+
+LRESULT CDlgDrawtoolsBar::OnAppBarNotify(WPARAM wParam, LPARAM lParam)
+{
+    return OnAppBarCallbackMsg(wParam, lParam);
 }
 
 BOOL CDlgDrawtoolsBar::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (CDialog::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+    if (CDeskBarDlg::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     HWND hFrame = g_pMainFrameLink ? g_pMainFrameLink->GetFrameWnd() : nullptr;
     CWnd* pFrame = hFrame ? CWnd::FromHandlePermanent(hFrame) : nullptr;

@@ -3,12 +3,13 @@
 // presenter picks a drawing tool, a pen colour, a width, a line type, an
 // arrow style or a brush, and starts the attention tools. Its commands drive
 // the tools controller and the page view through their links; the window
-// stays on top and never closes on Esc or Enter.
+// stays on top and never closes on Esc or Enter. Like the desk bar it floats
+// or docks at a screen edge, where it hides and slides back in.
 #pragma once
 
 #include "framework/BCGPColorBar.h"
-#include "framework/Dialog.h"
 #include "framework/GdiObjects.h"
+#include "whiteboard/deskbar/DeskBarDlg.h"
 #include "whiteboard/deskbar/DrawToolBars.h"
 #include "whiteboard/deskbar/ImageTypePicker.h"
 
@@ -23,7 +24,7 @@ class CBCGPColorBar2 : public CBCGPColorBar
     DECLARE_DYNAMIC(CBCGPColorBar2)
 };
 
-class CDlgDrawtoolsBar : public CDialog
+class CDlgDrawtoolsBar : public CDeskBarDlg
 {
     DECLARE_DYNCREATE(CDlgDrawtoolsBar)
 public:
@@ -46,11 +47,17 @@ public:
     void OnColorBar();
 
     // The height of the whole monitor that holds the bar.
-    int GetScreenHeight() const;
-    // 1 left, 2 right (bits): the side edges the bar may dock at.
+    int GetScreenHeight() override;
+    // The side edges the bar may dock at: both on one monitor; with more,
+    // the left on the primary, the right on the rightmost, else neither.
+    void GetAllowedSideEdges(BOOL* pRight, BOOL* pLeft) override;
+    // The same as bits: 1 left, 2 right.
     int GetAllowedSideEdges() const;
 
     BOOL IsHorizontalForm() const;
+    // Where the groups of tool bars end across the rows: before the
+    // attention tools, and after them while they are shown.
+    int GetGroupEnds(int* pEnds, int nMax, BOOL* pVertical) const;
     BOOL AttentionToolsShown() const { return m_bAttentionTools; }
     int GetFullExtent() const { return m_nFullExtent; }
     int GetNarrowExtent() const { return m_nNarrowExtent; }
@@ -85,6 +92,7 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnClose();
     afx_msg LRESULT OnNcLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAppBarNotify(WPARAM wParam, LPARAM lParam);
 
     // The commands (DrawToolBarCommands.cpp).
     afx_msg void OnDrawTool(UINT nID);

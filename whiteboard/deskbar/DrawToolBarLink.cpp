@@ -22,8 +22,9 @@ public:
         if (m_pBar && m_pBar->GetSafeHwnd())
             return TRUE;
         m_pOwner = pOwner;
-        if (!m_pBar)
-            m_pBar = std::make_unique<CDlgDrawtoolsBar>();
+        // A new bar each time: a closed one's application-bar state (its
+        // registration, its edge) belongs to the window that has gone.
+        m_pBar = std::make_unique<CDlgDrawtoolsBar>();
         return m_pBar->Create(pOwner);
     }
     HWND GetHwnd() const override { return m_pBar ? m_pBar->GetSafeHwnd() : nullptr; }
@@ -36,6 +37,10 @@ public:
     {
         if (GetHwnd())
             m_pBar->SyncWithOptions();
+    }
+    int GetGroupEnds(int* pEnds, int nMax, BOOL* pVertical) const override
+    {
+        return GetHwnd() ? m_pBar->GetGroupEnds(pEnds, nMax, pVertical) : 0;
     }
     void ShowFormatBar(BOOL show, POINT at, const CString& face, int size) override
     {

@@ -2,6 +2,7 @@
 
 #include "foundation/UiLanguage.h"
 #include "framework/BCGPToolbarComboBoxButton.h"
+#include "framework/BCGPToolbarFontCombo.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/res/DrawToolBarRes.h"
 #include "whiteboard/res/SkelvinViewRes.h"
@@ -10,36 +11,17 @@
 #include <set>
 #include <vector>
 
-// The font box: the TrueType and device fonts of the default character set.
-class CFontNameButton : public CBCGPToolbarComboBoxButton
+// The font box: the TrueType and device fonts of the default character set,
+// each name in its own face.
+class CFontNameButton : public CBCGPToolbarFontCombo
 {
 public:
     CFontNameButton(int iWidth)
-        : CBCGPToolbarComboBoxButton(ID_FONT_NAME, -1,
-                                     WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN | CBS_AUTOHSCROLL |
-                                         CBS_HASSTRINGS | CBS_SORT,
-                                     iWidth)
+        : CBCGPToolbarFontCombo(ID_FONT_NAME, -1, TRUETYPE_FONTTYPE | DEVICE_FONTTYPE, DEFAULT_CHARSET,
+                                WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN | CBS_OWNERDRAWFIXED |
+                                    CBS_AUTOHSCROLL | CBS_HASSTRINGS,
+                                iWidth)
     {
-    }
-
-protected:
-    void OnComboCreated() override
-    {
-        std::set<CString> names;
-        LOGFONTW lf = {};
-        lf.lfCharSet = DEFAULT_CHARSET;
-        HDC hdc = ::GetDC(nullptr);
-        ::EnumFontFamiliesExW(
-            hdc, &lf,
-            [](const LOGFONTW* pFont, const TEXTMETRICW*, DWORD type, LPARAM lParam) -> int {
-                if (pFont->lfFaceName[0] != L'@' && (type & (TRUETYPE_FONTTYPE | DEVICE_FONTTYPE)))
-                    reinterpret_cast<std::set<CString>*>(lParam)->insert(pFont->lfFaceName);
-                return 1;
-            },
-            reinterpret_cast<LPARAM>(&names), 0);
-        ::ReleaseDC(nullptr, hdc);
-        for (const CString& name : names)
-            AddItem(name);
     }
 };
 
@@ -87,6 +69,7 @@ CFormatBar::CFormatBar() : m_pFontName(nullptr), m_pFontSize(nullptr), m_nCharWi
     }
     ::SelectObject(hdc, hOld);
     ::ReleaseDC(nullptr, hdc);
+    CBCGPToolbarFontCombo::m_nFontHeight = m_nCharHeight;
 }
 
 CFormatBar::~CFormatBar()

@@ -30,9 +30,6 @@
 #define IDB_ARROW_OPENS 266
 #define IDB_ARROW_CIRCLE 294
 
-// The drop-down menus of the brush, zoom and capture buttons.
-#define IDR_DRAWBAR_DROPDOWNS 3031
-
 #define ID_LINE_WIDTH 34059
 #define ID_LINE_TYPE 34060
 #define ID_SCREEN_CAPTURE 34065

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -86,4 +87,66 @@ TEST(VqVisualManager, WindowsGetRoundedCorners)
     EXPECT_TRUE(::PtInRegion(region, 25, 20));
     ::DeleteObject(region);
     wnd.DestroyWindow();
+}
+
+namespace {
+
+// The display as the looks see it; the test system can be switched into
+// neither a high-contrast scheme nor a palette depth.
+class FakeDisplay : public CBCGPDisplayState
+{
+public:
+    FakeDisplay(BOOL bHighContrast, int nBits) : m_bHighContrast(bHighContrast), m_nBits(nBits) { Set(this); }
+    ~FakeDisplay() override { Set(nullptr); }
+    BOOL IsHighContrast() const override { return m_bHighContrast; }
+    int GetBitsPerPixel(CDC*) const override { return m_nBits; }
+
+private:
+    BOOL m_bHighContrast;
+    int m_nBits;
+};
+
+} // namespace
+
+TEST(VqVisualManager, HighContrastAndPaletteDisplaysGetTheKitsPlainLooks)
+{
+    const struct
+    {
+        BOOL highContrast;
+        int bits;
+        bool own;
+    } displays[] = {{FALSE, 32, true}, {FALSE, 16, true}, {FALSE, 9, true},
+                    {TRUE, 32, false}, {FALSE, 8, false}, {TRUE, 8, false}};
+    CVqVisualManager& look = CVqVisualManager::GetInstance();
+    CBCGPVisualManager::SetDefaultManager(&look);
+    for (const auto& display : displays) {
+        FakeDisplay fake(display.highContrast, display.bits);
+        const std::string which = std::to_string(display.highContrast) + "/" + std::to_string(display.bits);
+        EXPECT_EQ(display.own, look.UsesOwnLooks(nullptr) != FALSE) << which;
+        Canvas c(40, 70);
+        // Through the kit's hooks, as the kit's bars draw.
+        CBCGPVisualManager::GetInstance()->OnFillHighlightedArea(&c.dc, CRect(0, 0, 40, 70));
+        if (display.own) {
+            EXPECT_TRUE(Near(CVqVisualManager::kBandLight, c.dc.GetPixel(10, 2))) << which;
+            EXPECT_EQ(CVqVisualManager::kBarBorderOuter, c.dc.GetPixel(1, 10)) << which;
+        } else {
+            EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), c.dc.GetPixel(10, 2)) << which;
+            EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), c.dc.GetPixel(10, 61)) << which << ": no bands";
+            EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), c.dc.GetPixel(1, 10)) << which;
+        }
+        look.DrawDoubleFrame(&c.dc, CRect(0, 0, 40, 70));
+        EXPECT_EQ(display.own ? CVqVisualManager::kFrameOuterLight : ::GetSysColor(COLOR_BTNSHADOW),
+                  c.dc.GetPixel(0, 10))
+            << which;
+        const COLORREF text = look.DrawTwoHalfGradient(&c.dc, CRect(0, 0, 40, 70));
+        EXPECT_EQ(display.own ? CVqVisualManager::kCaptionText : ::GetSysColor(COLOR_BTNTEXT), text) << which;
+        if (display.own)
+            EXPECT_TRUE(Near(CVqVisualManager::kBandDark, c.dc.GetPixel(10, 34))) << which;
+        else
+            EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), c.dc.GetPixel(10, 34)) << which;
+        // The pane colours are the program's on any display.
+        look.DrawPaneBackground(&c.dc, nullptr, CRect(0, 0, 40, 70));
+        EXPECT_EQ(CVqVisualManager::kPaneBackground, c.dc.GetPixel(10, 10)) << which;
+    }
+    CBCGPVisualManager::SetDefaultManager(nullptr);
 }

@@ -1,16 +1,22 @@
 // The drawing tool bar made by its link, owned by a plain frame over a real
 // page view, with a tools controller that arms the view's tools as the real
-// one does and records what the bar asked of it.
+// one does and records what the bar asked of it. The plain frame answers
+// the tool bars' reset as the main frame does, with the same code.
 #pragma once
 
 #include "PageViewFixture.h"
 #include "foundation/MonitorApi.h"
+#include "foundation/UiLanguage.h"
 #include "framework/BCGPSliderButton.h"
+#include "framework/ResourceHandle.h"
+#include "whiteboard/app/FrameToolbarReset.h"
 #include "whiteboard/deskbar/DrawToolBar.h"
 #include "whiteboard/res/DrawToolBarRes.h"
+#include "whiteboard/res/FrameRes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace drawbartest {
@@ -73,14 +79,37 @@ protected:
         m_barFrame.view = &View();
         m_barFrame.frame = m_frame.GetSafeHwnd();
         g_pMainFrameLink = &m_barFrame;
+        s_hMainPopup = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAIN_POPUP));
+        ASSERT_NE(nullptr, s_hMainPopup);
+        LangLocalizeMenu(s_hMainPopup, IDR_MAIN_POPUP);
+        s_frameProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+            m_frame.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DrawBar::FrameProc)));
     }
     void TearDown() override
     {
         if (HWND hBar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr)
             ::SendMessageW(hBar, WM_CLOSE, 0, 0);
         g_pToolsLink = nullptr;
+        if (s_frameProc)
+            ::SetWindowLongPtrW(m_frame.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_frameProc));
+        s_frameProc = nullptr;
+        if (s_hMainPopup)
+            ::DestroyMenu(s_hMainPopup);
+        s_hMainPopup = nullptr;
         PageView::TearDown();
     }
+
+    // The frame's part of a tool bar's reset, else the plain window.
+    static LRESULT CALLBACK FrameProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == BCGPGetResetToolbarMessage()) {
+            ResetFrameToolbar(static_cast<UINT>(wParam), s_hMainPopup, Options().m_nTransparency);
+            return 0;
+        }
+        return ::CallWindowProcW(s_frameProc, hWnd, message, wParam, lParam);
+    }
+    static inline WNDPROC s_frameProc = nullptr;
+    static inline HMENU s_hMainPopup = nullptr;
 
     static RECT PrimaryRect()
     {

@@ -160,6 +160,12 @@ TEST_F(DrawBar, DraggedToAnotherMonitorItSwitchesTheWorkingMonitorUnlessLocked)
     ASSERT_EQ(1u, m_tools.switchedTo.size());
     EXPECT_EQ(TwoMonitors::Second(), m_tools.switchedTo[0]);
     EXPECT_EQ(2, bar.GetAllowedSideEdges()) << "the last monitor docks on the right";
+    // The application bar's own choice of edge follows it: a drop at the
+    // left edge of the screen is no dock here, one at the right is.
+    const int virtualWidth = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    EXPECT_EQ(AppBarFloat, bar.GetEdgeFromPoint(AppBarAllowLeftRight, 0, 240));
+    EXPECT_EQ(AppBarRight, bar.GetEdgeFromPoint(AppBarAllowLeftRight, virtualWidth - 1, 240));
+    EXPECT_EQ(480, bar.GetScreenHeight()) << "the whole monitor's height";
 
     bar.SendMessage(WM_COMMAND, ID_LOCK_TOOLBOX);
     EXPECT_TRUE(Options().m_bLockToolBox);
@@ -167,6 +173,8 @@ TEST_F(DrawBar, DraggedToAnotherMonitorItSwitchesTheWorkingMonitorUnlessLocked)
     EXPECT_EQ(1u, m_tools.switchedTo.size()) << "a locked tool box leaves the working monitor";
     bar.SetWindowPos(nullptr, 0, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(1, bar.GetAllowedSideEdges()) << "the primary monitor docks on the left";
+    EXPECT_EQ(AppBarLeft, bar.GetEdgeFromPoint(AppBarAllowLeftRight, 0, 240));
+    EXPECT_EQ(AppBarFloat, bar.GetEdgeFromPoint(AppBarAllowLeftRight, virtualWidth - 1, 240));
     (void)width;
     SetMonitorApi(pOld);
 }

@@ -4,6 +4,7 @@
 #include "DrawBarFixture.h"
 
 #include "framework/BCGPToolbarComboBoxButton.h"
+#include "framework/BCGPToolbarFontCombo.h"
 #include "whiteboard/deskbar/FormatBar.h"
 #include "whiteboard/deskbar/WindowSnapshot.h"
 
@@ -90,6 +91,92 @@ TEST_F(FormatBarTexts, FontAndSizeChangeTheSelectedTextsInOneUndoStep)
 
     g_pDrawToolBarLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
     EXPECT_FALSE(pBar->Host().IsWindowVisible());
+}
+
+// One list item of a combo box drawn by its parent into a bitmap, as the
+// combo box asks for it; the bitmap's pixels.
+std::vector<COLORREF> DrawnItem(HWND hCombo, int nIndex, int cx, int cy)
+{
+    HDC screen = ::GetDC(nullptr);
+    HDC hdc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, cx, cy);
+    HGDIOBJ old = ::SelectObject(hdc, bitmap);
+    DRAWITEMSTRUCT draw = {};
+    draw.CtlType = ODT_COMBOBOX;
+    draw.CtlID = static_cast<UINT>(::GetDlgCtrlID(hCombo));
+    draw.itemID = static_cast<UINT>(nIndex);
+    draw.itemAction = ODA_DRAWENTIRE;
+    draw.hwndItem = hCombo;
+    draw.hDC = hdc;
+    draw.rcItem = RECT{0, 0, cx, cy};
+    draw.itemData = static_cast<ULONG_PTR>(::SendMessageW(hCombo, CB_GETITEMDATA, static_cast<WPARAM>(nIndex), 0));
+    ::SendMessageW(::GetParent(hCombo), WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x)
+            pixels.push_back(::GetPixel(hdc, x, y));
+    ::SelectObject(hdc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(hdc);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The name written in a font of that face (null: the dialog font) on the
+// list's background, as the list shows an unselected item.
+std::vector<COLORREF> Written(const CString& text, const wchar_t* face, int height, int cx, int cy)
+{
+    HDC screen = ::GetDC(nullptr);
+    HDC hdc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, cx, cy);
+    HGDIOBJ old = ::SelectObject(hdc, bitmap);
+    RECT rc = {0, 0, cx, cy};
+    ::FillRect(hdc, &rc, ::GetSysColorBrush(COLOR_WINDOW));
+    HFONT font = face ? ::CreateFontW(-height, 0, 0, 0, FW_DONTCARE, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face)
+                      : nullptr;
+    HGDIOBJ oldFont = ::SelectObject(hdc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(DEFAULT_GUI_FONT));
+    ::SetTextColor(hdc, ::GetSysColor(COLOR_WINDOWTEXT));
+    ::SetBkMode(hdc, TRANSPARENT);
+    rc.left += 2;
+    ::DrawTextW(hdc, text, text.GetLength(), &rc, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < cy; ++y)
+        for (int x = 0; x < cx; ++x)
+            pixels.push_back(::GetPixel(hdc, x, y));
+    ::SelectObject(hdc, oldFont);
+    if (font)
+        ::DeleteObject(font);
+    ::SelectObject(hdc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(hdc);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+TEST_F(FormatBarTexts, TheFontBoxShowsEachNameInItsOwnFace)
+{
+    g_pDrawToolBarLink->ShowFormatBar(TRUE, POINT{200, 200}, L"Tahoma", 12);
+    CFormatBar* pBar = GetFormatBar();
+    ASSERT_NE(nullptr, pBar);
+    CBCGPToolbarComboBoxButton* pNames = pBar->GetFontNameBox();
+    ASSERT_NE(nullptr, pNames);
+    const HWND hCombo = pNames->GetComboBox();
+    EXPECT_TRUE(::GetWindowLongPtrW(hCombo, GWL_STYLE) & CBS_OWNERDRAWFIXED);
+    const int height = std::max(16, pBar->GetCharHeight());
+    EXPECT_EQ(height, ::SendMessageW(hCombo, CB_GETITEMHEIGHT, 0, 0)) << "the dialog font's height, at least 16";
+
+    const int cx = pNames->GetWidth(), cy = height;
+    int differing = 0;
+    for (int i = 0; i < pNames->GetCount(); ++i) {
+        const CString face = pNames->GetItem(i);
+        const std::vector<COLORREF> drawn = DrawnItem(hCombo, i, cx, cy);
+        const BOOL bSymbol = ::SendMessageW(hCombo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0) == SYMBOL_CHARSET;
+        const std::vector<COLORREF> expected = Written(face, bSymbol ? nullptr : face.GetString(), height - 4, cx, cy);
+        EXPECT_TRUE(drawn == expected) << static_cast<LPCWSTR>(face) << (bSymbol ? " (symbols)" : "");
+        differing += drawn != Written(face, nullptr, 0, cx, cy) ? 1 : 0;
+    }
+    EXPECT_GT(differing, 0) << "some face looks other than the dialog font";
+    g_pDrawToolBarLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
 }
 
 TEST_F(DrawBar, AWindowSnapshotHasTheWindowsSizeAndItsBitmapGoesWithIt)

@@ -25,8 +25,11 @@ BOOL CALLBACK Collect(HWND hwnd, LPARAM lp)
         if (wcscmp(cls, L"#32770") != 0 || !::IsWindowVisible(hwnd))
             return TRUE;
         // The desk bar and the floating drawing tool bar are dialogs too,
-        // but no boxes that wait for an answer.
-        if (QuorvinProcess::IsDeskBar(hwnd) || (::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
+        // but no boxes that wait for an answer. The drawing tool bar is
+        // known by its colour bar: while it registers at its edge it has a
+        // taskbar button for a moment.
+        if (QuorvinProcess::IsDeskBar(hwnd) || (::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) ||
+            ::GetDlgItem(hwnd, QuorvinProcess::kColourBarId) != nullptr)
             return TRUE;
     } else if (s->visible && !::IsWindowVisible(hwnd)) {
         return TRUE;
