@@ -6,6 +6,7 @@
 #include "DeskBarTestSupport.h"
 
 #include "framework/MessageBox.h"
+#include "imaging/Image.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/deskbar/BeginMeeting.h"
 #include "whiteboard/res/TimerRes.h"
@@ -16,6 +17,9 @@
 #include "whiteboard/tools/ToolsClock.h"
 
 #include <commctrl.h>
+
+#include <tuple>
+#include <vector>
 
 using namespace deskbartest;
 
@@ -474,4 +478,97 @@ TEST_F(MeetingTimerTest, SettingsDialogWritesOnOkOnlyAndTheDisplayTakesIt)
     ::GetClientRect(ClockWnd(), &client);
     EXPECT_EQ(client.right, Clock()->GetTextRect().right);
     EXPECT_EQ(client.bottom, Clock()->GetTextRect().bottom);
+}
+
+TEST_F(MeetingTimerTest, MenuCommandsStopRestartAndHideThroughThePane)
+{
+    Load(1, 1, 10, 1);
+    StartCounting();
+    Tick(7);
+    // "Reset": the pane's Start, which restarts the visible count.
+    ::SendMessageW(ClockWnd(), WM_COMMAND, ID_CLOCK_RESET, 0);
+    PumpTranslated(20);
+    EXPECT_EQ(600, Clock()->GetCounter());
+    EXPECT_TRUE(::IsWindowVisible(ClockWnd()));
+    // "Stop Timing": the pane's Break.
+    ::SendMessageW(ClockWnd(), WM_COMMAND, ID_CLOCK_STOP_TIMING, 0);
+    PumpTranslated(20);
+    EXPECT_EQ(nullptr, ClockWnd());
+    EXPECT_EQ(ModeIdle, g_ControlCenter.GetMode());
+    EXPECT_EQ(CString(L"Start"), StartCaption());
+}
+
+TEST_F(MeetingTimerTest, PictureBackgroundIsCentredAndReplacedOnlyWhenItsPathChanges)
+{
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring small = std::wstring(temp) + L"qvtimer_small.bmp";
+    const std::wstring other = std::wstring(temp) + L"qvtimer_other.bmp";
+    // 8 x 6 pixels of green, and 4 x 4 of yellow.
+    for (const auto& [path, w, h, colour] :
+         {std::make_tuple(small, 8, 6, RGB(0, 160, 0)), std::make_tuple(other, 4, 4, RGB(255, 255, 0))}) {
+        CxImage picture;
+        std::vector<BYTE> bgra(static_cast<size_t>(w) * h * 4);
+        for (size_t i = 0; i < bgra.size(); i += 4) {
+            bgra[i] = GetBValue(colour);
+            bgra[i + 1] = GetGValue(colour);
+            bgra[i + 2] = GetRValue(colour);
+            bgra[i + 3] = 255;
+        }
+        ASSERT_TRUE(picture.CreateFromBGRA(bgra.data(), w, h, false));
+        ASSERT_TRUE(picture.Save(path.c_str(), CXIMAGE_FORMAT_BMP));
+    }
+    CBeginMeetingData& data = m_doc->m_meeting;
+    data.m_bShowBackground = 1;
+    data.m_nBackgroundKind = 1;
+    data.m_strBackground = small.c_str();
+    data.m_bStretchBackground = 0;
+    data.m_nPosition = 8; // the digits at the bottom right, clear of what is read
+    Load(1, 1, 10, 1);
+    data.m_bShowBackground = 1; // Load takes the digits alone by default
+    m_bar->vLoadPanes(m_doc);
+    StartCounting();
+    ::UpdateWindow(ClockWnd());
+    ASSERT_NE(nullptr, Clock()->GetPicture());
+    const CxImage* loaded = Clock()->GetPicture();
+    EXPECT_EQ(8u, loaded->GetWidth());
+    RECT client;
+    ::GetClientRect(ClockWnd(), &client);
+    const int cx = client.right / 2;
+    const int cy = client.bottom / 2;
+    auto pixel = [&](int x, int y) {
+        HDC dc = ::GetDC(ClockWnd());
+        const COLORREF c = ::GetPixel(dc, x, y);
+        ::ReleaseDC(ClockWnd(), dc);
+        return c;
+    };
+    // Centred at its own size, black around it.
+    EXPECT_EQ(RGB(0, 160, 0), pixel(cx - 4, cy - 3));
+    EXPECT_EQ(RGB(0, 0, 0), pixel(2, 2));
+
+    // Applying unchanged settings keeps the loaded picture.
+    g_ControlCenter.vUpdateCountDown();
+    ::UpdateWindow(ClockWnd());
+    EXPECT_EQ(loaded, Clock()->GetPicture());
+    // A new path: the picture is replaced on the next erase.
+    data.m_strBackground = other.c_str();
+    g_ControlCenter.vUpdateCountDown();
+    ::UpdateWindow(ClockWnd());
+    ASSERT_NE(nullptr, Clock()->GetPicture());
+    EXPECT_EQ(4u, Clock()->GetPicture()->GetWidth());
+    EXPECT_EQ(RGB(255, 255, 0), pixel(cx - 2, cy - 2));
+    // Stretched, it covers the whole window.
+    data.m_bStretchBackground = 1;
+    ::InvalidateRect(ClockWnd(), nullptr, TRUE);
+    ::UpdateWindow(ClockWnd());
+    EXPECT_EQ(RGB(255, 255, 0), pixel(2, 2));
+    // A path naming no file shows black.
+    data.m_strBackground = L"C:\\no such folder\\none.bmp";
+    g_ControlCenter.vUpdateCountDown();
+    ::UpdateWindow(ClockWnd());
+    EXPECT_EQ(nullptr, Clock()->GetPicture());
+    EXPECT_EQ(RGB(0, 0, 0), pixel(2, 2));
+    Click(IDC_MEETING_BREAK);
+    ::DeleteFileW(small.c_str());
+    ::DeleteFileW(other.c_str());
 }
