@@ -3,22 +3,11 @@
 # triangle; Break: a red square) as 24-bit bitmaps in whiteboard/res/timer,
 # on the button face grey. Run from the clone's top.
 import os
-import struct
+
+from make_deskbar_bitmaps import bmp
 
 OUT = "whiteboard/res/timer"
 FACE = (240, 240, 240)
-
-
-def bmp(width, height, pixel):
-    row_size = (width * 3 + 3) // 4 * 4
-    rows = []
-    for y in range(height - 1, -1, -1):
-        row = b"".join(bytes(pixel(x, y)[::-1]) for x in range(width))
-        rows.append(row + bytes(row_size - len(row)))
-    data = b"".join(rows)
-    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    return header + info + data
 
 
 def save(name, width, height, pixel):
