@@ -52,7 +52,8 @@ END_MESSAGE_MAP()
 
 CBeginMeeting::CBeginMeeting(CWnd* pParent)
     : CDialog(IDD_BEGIN_MEETING, pParent), m_bShowBackground(0), m_nMinutes(0), m_nStartMode(-1),
-      m_nBackgroundKind(-1), m_nCountDirection(-1), m_bSettingsChanged(0), m_hStartBitmap(nullptr),
+      m_nBackgroundKind(-1), m_nCountDirection(-1), m_bSettingsChanged(0), m_bCheckMinutes(FALSE),
+      m_hStartBitmap(nullptr),
       m_hBreakBitmap(nullptr)
 {
     // The time control's window class.
@@ -93,15 +94,20 @@ void CBeginMeeting::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_MEETING_FADED_DESKTOP, m_nBackgroundKind);
     DDX_Radio(pDX, IDC_MEETING_COUNT_UP, m_nCountDirection);
     // Last, so that a refused value leaves every other member read. Below
-    // one minute a count-down would never reach its end.
+    // one minute a count-down would never reach its end; the presenter is
+    // told as he starts the timer, not at every save.
     DDX_Text(pDX, IDC_MEETING_MINUTES, m_nMinutes);
-    DDV_MinMaxInt(pDX, m_nMinutes, kMinMinutes, kMaxMinutes);
+    if (m_bCheckMinutes)
+        DDV_MinMaxInt(pDX, m_nMinutes, kMinMinutes, kMaxMinutes);
 }
 
-BOOL CBeginMeeting::ReadControls()
+BOOL CBeginMeeting::ReadControls(BOOL bCheckMinutes)
 {
     const int previous = m_nMinutes;
-    if (UpdateData(TRUE))
+    m_bCheckMinutes = bCheckMinutes;
+    const BOOL ok = UpdateData(TRUE);
+    m_bCheckMinutes = FALSE;
+    if (ok)
         return TRUE;
     m_nMinutes = previous;
     SetDlgItemInt(IDC_MEETING_MINUTES, static_cast<UINT>(previous), TRUE);
@@ -183,7 +189,10 @@ void CBeginMeeting::SaveData(CSkelvinDoc* pDoc)
         CBeginMeetingData* pData = Record(pDoc);
         if (!pData || !GetSafeHwnd())
             return;
-        ReadControls();
+        ReadControls(FALSE);
+        // Minutes the pane does not accept leave the stored ones as they are.
+        if (m_nMinutes < kMinMinutes || m_nMinutes > kMaxMinutes)
+            m_nMinutes = pData->m_nMinutes;
         SYSTEMTIME chosen = {};
         __time64_t target = pData->m_tStart;
         if (HWND hTime = TimeControl()) {
@@ -236,7 +245,7 @@ void CBeginMeeting::vUpateControl()
 void CBeginMeeting::OnSelToTime()
 {
     Guarded(L"CBeginMeeting", L"OnSelToTime", [&] {
-        ReadControls();
+        ReadControls(FALSE);
         vUpateControl();
         SYSTEMTIME now = {};
         ToolsLocalTime(&now);
@@ -253,12 +262,15 @@ void CBeginMeeting::OnSelToTime()
 
 void CBeginMeeting::OnOptionChanged(UINT)
 {
-    ReadControls();
+    ReadControls(FALSE);
     vUpateControl();
 }
 
 void CBeginMeeting::OnStart()
 {
+    // Refused minutes start nothing; the edit shows the minutes before.
+    if (GetSafeHwnd() && !ReadControls(TRUE))
+        return;
     SaveData();
     if (m_bSettingsChanged)
         OnBreak();

@@ -56,9 +56,10 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    // The controls into the members; a refused minutes value keeps the one
-    // before. FALSE when something was refused.
-    BOOL ReadControls();
+    // The controls into the members; with bCheckMinutes, minutes out of
+    // range are refused with a message and the ones before kept. FALSE when
+    // something was refused.
+    BOOL ReadControls(BOOL bCheckMinutes);
     HWND TimeControl() const;
     static CBeginMeetingData* Record(CSkelvinDoc* pDoc);
     // The button as wide and high as its picture and text need.
@@ -73,6 +74,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL m_bCheckMinutes;
     HBITMAP m_hStartBitmap;
     HBITMAP m_hBreakBitmap;
 };

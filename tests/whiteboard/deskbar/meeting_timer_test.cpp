@@ -344,31 +344,43 @@ TEST_F(MeetingTimerTest, EscapeClosesTheDisplayAndTheCaptionReadsStart)
     EXPECT_NE(nullptr, ClockWnd());
 }
 
-TEST_F(MeetingTimerTest, MinutesBelowOneAreRefusedAndTheRecordKeepsItsMinutes)
+TEST_F(MeetingTimerTest, MinutesBelowOneAreRefusedAtStartAndNeverStored)
 {
     std::vector<CString> said;
     AfxSetMessageBoxHook([&](LPCTSTR text, LPCTSTR, UINT) {
         said.push_back(text);
         return IDOK;
     });
-    for (const wchar_t* typed : {L"0", L"-3"}) {
+    for (const wchar_t* typed : {L"0", L"-3", L"1441"}) {
         SCOPED_TRACE(typed);
         said.clear();
         Load(1, 1, 10, 1);
         ::SetWindowTextW(Item(IDC_MEETING_MINUTES), typed);
-        StartCounting();
+        Click(IDC_MEETING_START);
         ASSERT_EQ(1u, said.size());
         EXPECT_EQ(CString(L"Please enter an integer between 1 and 1440."), said[0]);
+        EXPECT_EQ(nullptr, ClockWnd());
+        EXPECT_EQ(ModeIdle, g_ControlCenter.GetMode());
         EXPECT_EQ(10, m_doc->m_meeting.m_nMinutes);
         EXPECT_EQ(CString(L"10"), Text(Item(IDC_MEETING_MINUTES)));
-        EXPECT_EQ(600, Clock()->GetCounter());
-        Click(IDC_MEETING_BREAK);
+        // Saving the document asks nothing and keeps the stored minutes.
+        ::SetWindowTextW(Item(IDC_MEETING_MINUTES), typed);
+        said.clear();
+        m_bar->vSavePanes(m_doc);
+        EXPECT_TRUE(said.empty());
+        EXPECT_EQ(10, m_doc->m_meeting.m_nMinutes);
     }
-    said.clear();
+    // A document that holds no minutes loads and saves without a word.
+    Load(1, 1, 0, 1);
+    m_bar->vSavePanes(m_doc);
+    EXPECT_TRUE(said.empty());
+    EXPECT_EQ(0, m_doc->m_meeting.m_nMinutes);
     ::SetWindowTextW(Item(IDC_MEETING_MINUTES), L"1");
     Click(IDC_MEETING_START);
     EXPECT_TRUE(said.empty());
     EXPECT_EQ(1, m_doc->m_meeting.m_nMinutes);
+    ASSERT_NE(nullptr, ClockWnd());
+    EXPECT_EQ(60, Clock()->GetCounter());
 }
 
 TEST_F(MeetingTimerTest, PaneShowsTheRecordAtTodaysDateAndEnablesByMode)
