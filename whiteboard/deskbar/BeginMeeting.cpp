@@ -53,7 +53,7 @@ END_MESSAGE_MAP()
 CBeginMeeting::CBeginMeeting(CWnd* pParent)
     : CDialog(IDD_BEGIN_MEETING, pParent), m_bShowBackground(0), m_nMinutes(0), m_nStartMode(-1),
       m_nBackgroundKind(-1), m_nCountDirection(-1), m_bSettingsChanged(0), m_bCheckMinutes(FALSE),
-      m_hStartBitmap(nullptr),
+      m_bLoaded(FALSE), m_hStartBitmap(nullptr),
       m_hBreakBitmap(nullptr)
 {
     // The time control's window class.
@@ -166,6 +166,7 @@ void CBeginMeeting::vUpdateData(CSkelvinDoc* pDoc)
         const CBeginMeetingData* pData = Record(pDoc);
         if (!pData || !GetSafeHwnd())
             return;
+        m_bLoaded = TRUE;
         m_bShowBackground = pData->m_bShowBackground;
         m_nCountDirection = pData->m_nCountDown;
         m_strImagePath = pData->m_strBackground;
@@ -187,7 +188,8 @@ void CBeginMeeting::SaveData(CSkelvinDoc* pDoc)
 {
     Guarded(L"CBeginMeeting", L"SaveData", [&] {
         CBeginMeetingData* pData = Record(pDoc);
-        if (!pData || !GetSafeHwnd())
+        // Controls never filled from a record hold nothing worth storing.
+        if (!pData || !GetSafeHwnd() || !m_bLoaded)
             return;
         ReadControls(FALSE);
         // Minutes the pane does not accept leave the stored ones as they are.

@@ -75,6 +75,8 @@ protected:
 
 private:
     BOOL m_bCheckMinutes;
+    // vUpdateData has filled the controls from a record.
+    BOOL m_bLoaded;
     HBITMAP m_hStartBitmap;
     HBITMAP m_hBreakBitmap;
 };

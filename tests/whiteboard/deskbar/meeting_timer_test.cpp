@@ -385,6 +385,15 @@ TEST_F(MeetingTimerTest, MinutesBelowOneAreRefusedAtStartAndNeverStored)
 
 TEST_F(MeetingTimerTest, PaneShowsTheRecordAtTodaysDateAndEnablesByMode)
 {
+    // A pane never loaded stores nothing over the record.
+    m_doc->m_meeting.m_nStartMode = 1;
+    m_doc->m_meeting.m_nMinutes = 25;
+    m_doc->m_meeting.m_strBackground = L"C:\\kept.png";
+    m_bar->vSavePanes(m_doc);
+    EXPECT_EQ(1, m_doc->m_meeting.m_nStartMode);
+    EXPECT_EQ(25, m_doc->m_meeting.m_nMinutes);
+    EXPECT_EQ(CString(L"C:\\kept.png"), m_doc->m_meeting.m_strBackground);
+
     // Saved on another day at 14:30: shown today at 14:30.
     SYSTEMTIME saved = s_now;
     saved.wDay = 2;
