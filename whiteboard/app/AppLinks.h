@@ -230,6 +230,10 @@ public:
     virtual void FillMonitorCombo() {}
     // The timer pane's Start button reads "Start" again.
     virtual void SetStartCaption(BOOL bStart) { (void)bStart; }
+    // The timer pane's Start (which restarts a visible count) and Break, as
+    // the timer display's menu asks for them.
+    virtual void OnStart() {}
+    virtual void OnBreak() {}
     // Passes the working monitor to the pointer program, when the pointer
     // pane holds its interface.
     virtual void SwitchToMonitor(HMONITOR hMonitor) { (void)hMonitor; }

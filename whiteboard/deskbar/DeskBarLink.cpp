@@ -73,6 +73,22 @@ public:
         if (Bar())
             g_pDeskBar->vSavePanes(pDoc);
     }
+    // The timer pane's Start caption, Start and Break.
+    void SetStartCaption(BOOL bStart) override
+    {
+        if (Bar() && g_pDeskBar->GetTimerPane().GetSafeHwnd())
+            g_pDeskBar->GetTimerPane().SetStartCaption(bStart);
+    }
+    void OnStart() override
+    {
+        if (Bar() && g_pDeskBar->GetTimerPane().GetSafeHwnd())
+            g_pDeskBar->GetTimerPane().OnStart();
+    }
+    void OnBreak() override
+    {
+        if (Bar() && g_pDeskBar->GetTimerPane().GetSafeHwnd())
+            g_pDeskBar->GetTimerPane().OnBreak();
+    }
     // The pointer pane holds the pointer program's interface.
     void SwitchToMonitor(HMONITOR hMonitor) override
     {

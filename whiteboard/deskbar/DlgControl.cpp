@@ -15,6 +15,7 @@
 #include "whiteboard/deskbar/DeskBarHelp.h"
 #include "whiteboard/res/DeskBarRes.h"
 #include "whiteboard/res/FrameRes.h"
+#include "whiteboard/res/TimerRes.h"
 
 CDlgControl* g_pDeskBar = nullptr;
 
@@ -313,7 +314,7 @@ BOOL CDlgControl::CreatePanes()
         return FALSE;
     CreateDialogPane(m_pgeMonitorSwitch, IDD_MONITOR_SWITCH, PaneMonitorSwitch, rc);
     // Tabs whose panes are not part of this bar show an empty pane.
-    CreateEmptyPane(PaneTimer, rc);
+    CreateDialogPane(m_beginMeeting, IDD_BEGIN_MEETING, PaneTimer, rc);
     CreateEmptyPane(PaneMusic, rc);
     CreateEmptyPane(PaneQuickLaunch, rc);
     if (m_dlgPointer.CreatePane(this)) {
@@ -621,6 +622,8 @@ void CDlgControl::vLoadPanes(CSkelvinDoc* pDoc)
     // (timer, navigator, music, quick launch) load here once they are part
     // of the bar.
     (void)pDoc;
+    if (m_beginMeeting.GetSafeHwnd())
+        m_beginMeeting.vUpdateData(pDoc);
 }
 
 void CDlgControl::vSavePanes(CSkelvinDoc* pDoc)
@@ -628,6 +631,8 @@ void CDlgControl::vSavePanes(CSkelvinDoc* pDoc)
     (void)pDoc;
     if (m_pgeMonitorSwitch.GetSafeHwnd())
         m_pgeMonitorSwitch.ApplyHotKeys();
+    if (m_beginMeeting.GetSafeHwnd())
+        m_beginMeeting.SaveData(pDoc);
 }
 
 // --- monitors ---

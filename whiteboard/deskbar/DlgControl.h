@@ -8,6 +8,7 @@
 #include "foundation/DlgItemResizer.h"
 #include "framework/CommonControls.h"
 #include "framework/GdiObjects.h"
+#include "whiteboard/deskbar/BeginMeeting.h"
 #include "whiteboard/deskbar/DeskBarDlg.h"
 #include "whiteboard/deskbar/DlgPointer.h"
 #include "whiteboard/deskbar/PgeMonitorSwitch.h"
@@ -58,6 +59,7 @@ public:
     CSkinTab& GetTabStrip() { return m_tabs; }
     CToolsWnd& GetHotKeyPane() { return m_toolsWnd; }
     CPgeMonitorSwitch& GetMonitorSwitchPage() { return m_pgeMonitorSwitch; }
+    CBeginMeeting& GetTimerPane() { return m_beginMeeting; }
     BOOL IsInitialized() const { return m_bInitialized; }
 
     // The registered app-bar callback message "MorvaneAppBarNotify".
@@ -132,6 +134,7 @@ private:
     CToolsWnd m_toolsWnd;
     CPgeMonitorSwitch m_pgeMonitorSwitch;
     CDlgPointer m_dlgPointer;
+    CBeginMeeting m_beginMeeting;
     std::vector<std::unique_ptr<CWnd>> m_emptyPanes;
     HWND m_hPanes[PaneCount];
 };

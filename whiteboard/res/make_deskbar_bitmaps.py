@@ -71,4 +71,5 @@ def main():
     save("main", 48, 18, glyph((30, 60, 140), lambda x, y, s: x in (0, 47) or y in (0, 17), 48, (211, 237, 254)))
 
 
-main()
+if __name__ == "__main__":
+    main()

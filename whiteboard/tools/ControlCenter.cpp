@@ -7,6 +7,7 @@
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/tools/ArrowToolWnd.h"
+#include "whiteboard/tools/ClockWnd.h"
 #include "whiteboard/tools/CurtainWnd.h"
 #include "whiteboard/tools/DesktopClock.h"
 #include "whiteboard/tools/LightWnd.h"
@@ -21,7 +22,7 @@ CControlCenter::CControlCenter()
     : m_nPageId(kScreenPageId), m_nMode(ModeIdle), m_nCurTool(ToolNone), m_bKeepTool(FALSE), m_bZoomOn(FALSE),
       m_bHidden(FALSE), m_hKeyboard(nullptr), m_dwKeyboardPid(0), m_WorkMonitor(CMonitors::GetPrimaryMonitor()),
       m_pDesktopClock(nullptr), m_pArrow(nullptr), m_pSpotLight(nullptr), m_pCurtain(nullptr), m_pZoom(nullptr),
-      m_pBlank(nullptr), m_pClock(nullptr)
+      m_pBlank(nullptr), m_pClock(nullptr), m_pTimerWnd(nullptr)
 {
     ::InitializeCriticalSection(&m_csTools);
     if (!g_pToolsLink)
@@ -51,6 +52,11 @@ BOOL CControlCenter::CreateToolWindows()
         m_pArrow = new CArrowToolWnd;
     if (!m_pZoom)
         m_pZoom = new CZoomWnd;
+    // The timer display: the program's own unless a stand-in is registered.
+    if (!g_pTimerDisplayLink && !m_pTimerWnd) {
+        m_pTimerWnd = new CClockWnd;
+        g_pTimerDisplayLink = m_pTimerWnd;
+    }
     m_pClock = g_pTimerDisplayLink;
     if (!m_pBlank)
         m_pBlank = new CLightWnd;
@@ -86,6 +92,12 @@ void CControlCenter::vEnd()
         if (m_pClock && ::IsWindow(m_pClock->GetSafeHwnd()))
             ::SendMessageW(m_pClock->GetSafeHwnd(), WM_CLOSE, 0, 0);
         m_pClock = nullptr;
+        if (m_pTimerWnd) {
+            if (g_pTimerDisplayLink == m_pTimerWnd)
+                g_pTimerDisplayLink = nullptr;
+            delete m_pTimerWnd;
+            m_pTimerWnd = nullptr;
+        }
         EndTool(m_pBlank);
     });
 }

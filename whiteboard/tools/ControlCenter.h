@@ -15,6 +15,7 @@ class CDesktopClock;
 class CArrowToolWnd;
 class CZoomWnd;
 class CLightWnd;
+class CClockWnd;
 
 // What the presenter is doing.
 enum ControllerMode
@@ -167,6 +168,8 @@ private:
     CZoomWnd* m_pZoom;
     CLightWnd* m_pBlank;
     ITimerDisplayLink* m_pClock;
+    // The timer display this controller made (null while a stand-in serves).
+    CClockWnd* m_pTimerWnd;
     CRITICAL_SECTION m_csTools;
 };
 
