@@ -642,15 +642,7 @@ void CFOMultiToolBoxWnd::OnContextMenu(CWnd* pWnd, CPoint point)
     if (!pPopup)
         return;
     HCURSOR hOld = ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
-    if (GetPageCount() <= 1)
-        pPopup->EnableMenuItem(ID_FO_TOOLBOX_CLOSE, MF_BYCOMMAND | MF_GRAYED);
-    CFOToolBoxPage* pShown = m_pPageWnd ? m_pPageWnd->GetPage() : nullptr;
-    if (!pShown || pShown->m_strPath.IsEmpty())
-        pPopup->EnableMenuItem(ID_FO_TOOLBOX_SAVE, MF_BYCOMMAND | MF_GRAYED);
-    if (!pShown)
-        for (UINT nId : {ID_FO_TOOLBOX_OPEN, ID_FO_TOOLBOX_SAVE_AS})
-            pPopup->EnableMenuItem(nId, MF_BYCOMMAND | MF_GRAYED);
-    pPopup->CheckMenuItem(ViewModeMenuPosition(m_nViewMode), MF_BYPOSITION | MF_CHECKED);
+    PrepareContextMenu(pPopup);
     if (pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this))
     {
         MSG msg;
@@ -659,6 +651,20 @@ void CFOMultiToolBoxWnd::OnContextMenu(CWnd* pWnd, CPoint point)
     ::SetCursor(hOld);
     delete m_pContextMenu;
     m_pContextMenu = nullptr;
+}
+
+void CFOMultiToolBoxWnd::PrepareContextMenu(CMenu* pPopup)
+{
+    if (GetPageCount() <= 1)
+        pPopup->EnableMenuItem(ID_FO_TOOLBOX_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    CFOToolBoxPage* pShown = m_pPageWnd ? m_pPageWnd->GetPage() : nullptr;
+    if (!pShown || pShown->m_strPath.IsEmpty())
+        pPopup->EnableMenuItem(ID_FO_TOOLBOX_SAVE, MF_BYCOMMAND | MF_GRAYED);
+    // The file commands work on the page shown; without one they are off.
+    if (!pShown)
+        for (UINT nId : {ID_FO_TOOLBOX_OPEN, ID_FO_TOOLBOX_SAVE_AS})
+            pPopup->EnableMenuItem(nId, MF_BYCOMMAND | MF_GRAYED);
+    pPopup->CheckMenuItem(ViewModeMenuPosition(m_nViewMode), MF_BYPOSITION | MF_CHECKED);
 }
 
 BOOL CFOMultiToolBoxWnd::AskOpenPath(CString& strPath)

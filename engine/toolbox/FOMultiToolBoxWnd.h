@@ -35,6 +35,8 @@ public:
     virtual void SetPageCaption(int nIndex, const CString& strCaption);
     virtual void SetViewMode(const int& nMode);
     virtual CMenu* CreateContextMenu();
+    // Disables and checks the items of the "ToolBox" menu for the moment.
+    virtual void PrepareContextMenu(CMenu* pPopup);
     virtual BOOL Create(DWORD dwStyle, DWORD dwExStyle, const RECT& rect, CWnd* pParent, UINT nID,
                         LPVOID lpParam = NULL);
     virtual BOOL CreateChild(DWORD dwStyle, const RECT& rect, CWnd* pParent, UINT nID, LPVOID lpParam = NULL);

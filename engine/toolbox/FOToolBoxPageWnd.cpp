@@ -459,9 +459,13 @@ void CFOToolBoxPageWnd::UpdateScrollBars(BOOL bScrollToEnd)
     m_nColumns = std::max(1, (w - 2 * nMargin) / (m_nItemWidth + m_nSpacing));
     const int nCount = static_cast<int>(m_pPage->m_items.GetCount());
     const int nRows = (nCount + m_nColumns - 1) / m_nColumns;
-    const int nTotal = (m_nViewMode >= FO_TOOLBOX_ICONS_NAMES && m_nViewMode <= FO_TOOLBOX_ICONS_DETAILS)
-                           ? GetRowHeight() * nRows
-                           : 0;
+    int nTotal = (m_nViewMode >= FO_TOOLBOX_ICONS_NAMES && m_nViewMode <= FO_TOOLBOX_ICONS_DETAILS)
+                     ? GetRowHeight() * nRows
+                     : 0;
+    // The grid of icons starts below a gap; without it in the total the
+    // last row could never be scrolled fully into view.
+    if (m_nViewMode == FO_TOOLBOX_ICONS_NAMES && nRows > 0)
+        nTotal += m_nSpacing + 5;
     int h = rc.Height();
     if (rc.Width() < m_nItemWidth + 5)
         h -= m_nScrollBarWidth;
@@ -991,6 +995,19 @@ void CFOToolBoxPageWnd::OnContextMenu(CWnd* pWnd, CPoint point)
     if (!pPopup)
         return;
     HCURSOR hOld = ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    PrepareContextMenu(pPopup);
+    if (pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this))
+    {
+        MSG msg;
+        ::PeekMessageW(&msg, m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE);
+    }
+    ::SetCursor(hOld);
+    delete m_pContextMenu;
+    m_pContextMenu = nullptr;
+}
+
+void CFOToolBoxPageWnd::PrepareContextMenu(CMenu* pPopup)
+{
     CFOToolBoxItem* pSelected = GetSelectedItem();
     if (!pSelected)
         for (UINT nId : {ID_FO_ITEM_COPY, ID_FO_ITEM_DELETE, ID_FO_ITEM_LOAD_ICON, ID_FO_ITEM_EDIT_ICON,
@@ -1002,14 +1019,6 @@ void CFOToolBoxPageWnd::OnContextMenu(CWnd* pWnd, CPoint point)
         pPopup->EnableMenuItem(ID_FO_ITEM_PASTE, MF_BYCOMMAND | MF_GRAYED);
     if (CFOMultiToolBoxWnd* pMulti = GetMultiParent())
         pMulti->OnPrepareItemMenu(pPopup);
-    if (pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this))
-    {
-        MSG msg;
-        ::PeekMessageW(&msg, m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE);
-    }
-    ::SetCursor(hOld);
-    delete m_pContextMenu;
-    m_pContextMenu = nullptr;
 }
 
 void CFOToolBoxPageWnd::OnUpdateItemSelected(CCmdUI* pCmdUI)

@@ -51,6 +51,8 @@ public:
     virtual void DrawItems(CDC* pDC, const RECT& rcClip);
     virtual void LayoutItems();
     virtual CMenu* CreateContextMenu();
+    // Disables the items of the "Items" menu that cannot run now.
+    virtual void PrepareContextMenu(CMenu* pPopup);
     virtual BOOL CreateMemDC(CDC* pDC, CDC** ppMemDC, const RECT& rc);
     virtual void OnDraw(CDC* pDC);
     virtual void DragItem(CFOToolBoxItem* pItem);
