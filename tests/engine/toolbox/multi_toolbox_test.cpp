@@ -1,6 +1,7 @@
 // The multi-page tool box in a real window: headers stacked around the open
 // page, clicks on headers, closing pages, the context menu's state and the
 // view modes.
+#include "ScratchFolder.h"
 #include "ToolBoxTestSupport.h"
 
 #include "engine/res/ToolBoxRes.h"
@@ -9,6 +10,22 @@
 using namespace tbtest;
 
 namespace {
+// A tool box whose file dialogs the test answers.
+class AnsweredToolBox : public CFOMultiToolBoxWnd
+{
+public:
+    CString m_strAnswer; // empty: cancelled
+    BOOL AskOpenPath(CString& strPath) override { return Answer(strPath); }
+    BOOL AskSavePath(CString& strPath) override { return Answer(strPath); }
+
+private:
+    BOOL Answer(CString& strPath)
+    {
+        strPath = m_strAnswer;
+        return !m_strAnswer.IsEmpty();
+    }
+};
+
 class MultiToolBox : public ToolBoxTest
 {
 protected:
@@ -51,7 +68,8 @@ protected:
     }
 
     CWnd m_host;
-    CFOMultiToolBoxWnd m_box;
+    AnsweredToolBox m_box;
+    ScratchFolder m_folder;
 };
 }
 
@@ -160,4 +178,37 @@ TEST_F(MultiToolBox, HotHeaderFollowsTheMouse)
     EXPECT_TRUE(m_box.GetPage(2)->m_bHot);
     m_box.SendMessage(WM_MOUSELEAVE, 0, 0);
     EXPECT_FALSE(m_box.GetPage(2)->m_bHot);
+}
+
+TEST_F(MultiToolBox, SaveAsAndOpenChangeTheCaptionOnlyWhenTheyWork)
+{
+    AddPages(1);
+    CFOToolBoxPage* pPage = m_box.GetPage(0);
+    pPage->m_items.AddTail(new CFOToolBoxItem);
+
+    // A folder that does not exist: the failure is said, nothing renamed.
+    m_box.m_strAnswer = m_folder.Path(L"missing\\Shapes.trs");
+    m_box.SendMessage(WM_COMMAND, ID_FO_TOOLBOX_SAVE_AS, 0);
+    EXPECT_STREQ(L"Page 0", pPage->GetCaption());
+    ASSERT_EQ(1u, m_boxes.size());
+    EXPECT_EQ(L"The tool box file could not be saved.", m_boxes[0]);
+
+    m_box.m_strAnswer = m_folder.Path(L"Shapes");
+    m_box.SendMessage(WM_COMMAND, ID_FO_TOOLBOX_SAVE_AS, 0);
+    EXPECT_STREQ(L"Shapes", pPage->GetCaption());
+    EXPECT_STREQ(m_folder.Path(L"Shapes.trs"), pPage->m_strPath);
+    EXPECT_EQ(1u, m_boxes.size());
+
+    // Opening a damaged file keeps the caption and says so.
+    WriteWholeFile(m_folder.Path(L"Broken.trs"), {5, 0, 1});
+    m_box.m_strAnswer = m_folder.Path(L"Broken.trs");
+    m_box.SendMessage(WM_COMMAND, ID_FO_TOOLBOX_OPEN, 0);
+    EXPECT_STREQ(L"Shapes", pPage->GetCaption());
+    EXPECT_EQ(2u, m_boxes.size());
+
+    m_box.m_strAnswer = m_folder.Path(L"Shapes.trs");
+    m_box.SendMessage(WM_COMMAND, ID_FO_TOOLBOX_OPEN, 0);
+    EXPECT_STREQ(L"Shapes", pPage->GetCaption());
+    EXPECT_EQ(1, pPage->m_items.GetCount());
+    EXPECT_EQ(2u, m_boxes.size());
 }
