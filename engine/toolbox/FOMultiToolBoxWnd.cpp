@@ -2,12 +2,11 @@
 
 #include "engine/model/DiagramGlobals.h"
 #include "engine/res/ToolBoxRes.h"
+#include "engine/toolbox/FOToolBoxWndHelpers.h"
 #include "foundation/UiLanguage.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
 #include "framework/MessageBox.h"
-
-#include <commdlg.h>
 
 #include <algorithm>
 #include <vector>
@@ -48,26 +47,6 @@ int ViewModeMenuPosition(int nMode)
     case FO_TOOLBOX_ICONS_DETAILS: return 9;
     default: return 8;
     }
-}
-
-BOOL RunFileDialog(HWND hWndOwner, BOOL bSave, CString& strPath)
-{
-    const CString strFilter = LangLoadString(IDS_FO_TOOLBOX_FILE_FILTER);
-    std::vector<wchar_t> filter(strFilter.GetLength() + 2, L'\0');
-    for (int i = 0; i < strFilter.GetLength(); ++i)
-        filter[i] = strFilter[i] == L'|' ? L'\0' : strFilter[i];
-    wchar_t szFile[MAX_PATH] = {};
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = hWndOwner;
-    ofn.lpstrFilter = filter.data();
-    ofn.lpstrFile = szFile;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    if (!(bSave ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn)))
-        return FALSE;
-    strPath = szFile;
-    return TRUE;
 }
 
 CString FileTitle(const CString& strPath)
@@ -133,18 +112,9 @@ BOOL CFOMultiToolBoxWnd::CreateChild(DWORD dwStyle, const RECT& rect, CWnd* pPar
 
 BOOL CFOMultiToolBoxWnd::CreateFromControl(UINT nID, CWnd* pDialog)
 {
-    if (!pDialog)
-        return FALSE;
-    CWnd* pControl = pDialog->GetDlgItem(nID);
-    if (!pControl)
-        return FALSE;
-    const DWORD dwStyle = pControl->GetStyle() | WS_BORDER;
-    const DWORD dwExStyle = pControl->GetExStyle();
+    DWORD dwStyle = 0, dwExStyle = 0;
     CRect rc;
-    pControl->GetWindowRect(&rc);
-    pDialog->ScreenToClient(&rc);
-    pControl->DestroyWindow();
-    return Create(dwStyle, dwExStyle, rc, pDialog, nID);
+    return FOTakeControlPlace(nID, pDialog, dwStyle, dwExStyle, rc) && Create(dwStyle, dwExStyle, rc, pDialog, nID);
 }
 
 void CFOMultiToolBoxWnd::CreateBackBrush()
@@ -619,36 +589,17 @@ void CFOMultiToolBoxWnd::OnMouseLeave()
 
 CMenu* CFOMultiToolBoxWnd::CreateContextMenu()
 {
-    delete m_pContextMenu;
-    m_pContextMenu = new CMenu;
-    if (!m_pContextMenu->LoadMenu(IDR_FO_TOOLBOX_MENU))
-    {
-        delete m_pContextMenu;
-        m_pContextMenu = nullptr;
-        return nullptr;
-    }
-    return m_pContextMenu->GetSubMenu(FO_TOOLBOX_MENU_PAGES);
+    return FOLoadToolBoxMenu(m_pContextMenu, FO_TOOLBOX_MENU_PAGES);
 }
 
 void CFOMultiToolBoxWnd::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     (void)pWnd;
-    if (point.x == -1 && point.y == -1)
-    {
-        point = CPoint(1, 1);
-        ClientToScreen(&point);
-    }
     CMenu* pPopup = CreateContextMenu();
     if (!pPopup)
         return;
-    HCURSOR hOld = ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
     PrepareContextMenu(pPopup);
-    if (pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this))
-    {
-        MSG msg;
-        ::PeekMessageW(&msg, m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE);
-    }
-    ::SetCursor(hOld);
+    FOTrackToolBoxMenu(this, pPopup, point);
     delete m_pContextMenu;
     m_pContextMenu = nullptr;
 }
@@ -669,12 +620,12 @@ void CFOMultiToolBoxWnd::PrepareContextMenu(CMenu* pPopup)
 
 BOOL CFOMultiToolBoxWnd::AskOpenPath(CString& strPath)
 {
-    return RunFileDialog(GetSafeHwnd(), FALSE, strPath);
+    return FOToolBoxFileDialog(GetSafeHwnd(), LangLoadString(IDS_FO_TOOLBOX_FILE_FILTER), FALSE, strPath);
 }
 
 BOOL CFOMultiToolBoxWnd::AskSavePath(CString& strPath)
 {
-    return RunFileDialog(GetSafeHwnd(), TRUE, strPath);
+    return FOToolBoxFileDialog(GetSafeHwnd(), LangLoadString(IDS_FO_TOOLBOX_FILE_FILTER), TRUE, strPath);
 }
 
 void CFOMultiToolBoxWnd::OnPageClose()

@@ -76,6 +76,22 @@ void LoadRect(CArchive& ar, CRect& rc)
     rc.SetRect(l, t, r, b);
 }
 
+// A font of the page's fields; nHeight in logical units.
+CFont* NewFont(const CString& strFace, int nHeight, int nWeight, BOOL bItalic, BOOL bUnderline, BOOL bStrikeOut)
+{
+    LOGFONTW lf = {};
+    lf.lfHeight = -nHeight;
+    lf.lfWeight = nWeight;
+    lf.lfItalic = static_cast<BYTE>(bItalic);
+    lf.lfUnderline = static_cast<BYTE>(bUnderline);
+    lf.lfStrikeOut = static_cast<BYTE>(bStrikeOut);
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(lf.lfFaceName, strFace, LF_FACESIZE);
+    CFont* pFont = new CFont;
+    pFont->CreateFontIndirect(&lf);
+    return pFont;
+}
+
 void LoadColor(CArchive& ar, COLORREF& cr)
 {
     DWORD dw = 0;
@@ -373,17 +389,8 @@ CFont* CFOToolBoxPage::GetItemFont(CDC* pDC)
 {
     if (m_pItemFont)
         return m_pItemFont;
-    LOGFONTW lf = {};
     const int nHeight = m_nItemHeight > 0 ? m_nItemHeight : PointsToLogical(m_nItemSize, pDC);
-    lf.lfHeight = -nHeight;
-    lf.lfWeight = m_nItemWeight;
-    lf.lfItalic = static_cast<BYTE>(m_bItemItalic);
-    lf.lfUnderline = static_cast<BYTE>(m_bItemUnderline);
-    lf.lfStrikeOut = static_cast<BYTE>(m_bItemStrikeOut);
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(lf.lfFaceName, m_strItemFace, LF_FACESIZE);
-    m_pItemFont = new CFont;
-    m_pItemFont->CreateFontIndirect(&lf);
+    m_pItemFont = NewFont(m_strItemFace, nHeight, m_nItemWeight, m_bItemItalic, m_bItemUnderline, m_bItemStrikeOut);
     return m_pItemFont;
 }
 
@@ -498,17 +505,9 @@ CPen* CFOToolBoxPage::GetHeaderPen()
 CFont* CFOToolBoxPage::MakeHeaderFont()
 {
     delete m_pHeaderFont;
-    LOGFONTW lf = {};
     const int nHeight = m_nHeaderHeightLogical > 0 ? m_nHeaderHeightLogical : PointsToLogical(m_nHeaderSize, nullptr);
-    lf.lfHeight = -nHeight;
-    lf.lfWeight = m_nHeaderWeight;
-    lf.lfItalic = static_cast<BYTE>(m_bHeaderItalic);
-    lf.lfUnderline = static_cast<BYTE>(m_bHeaderUnderline);
-    lf.lfStrikeOut = static_cast<BYTE>(m_bHeaderStrikeOut);
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(lf.lfFaceName, m_strHeaderFace, LF_FACESIZE);
-    m_pHeaderFont = new CFont;
-    m_pHeaderFont->CreateFontIndirect(&lf);
+    m_pHeaderFont =
+        NewFont(m_strHeaderFace, nHeight, m_nHeaderWeight, m_bHeaderItalic, m_bHeaderUnderline, m_bHeaderStrikeOut);
     return m_pHeaderFont;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/shapes/FOGeometry.h"
 #include "engine/toolbox/FOMultiToolBoxWnd.h"
 #include "engine/toolbox/FOToolBoxTransfer.h"
+#include "engine/toolbox/FOToolBoxWndHelpers.h"
 #include "engine/toolbox/FOTypeValueDlg.h"
 #include "engine/view/FODrawView.h"
 #include "foundation/UiLanguage.h"
@@ -16,8 +17,6 @@
 #include "framework/Exceptions.h"
 #include "framework/MessageBox.h"
 #include "framework/StdControls.h"
-
-#include <commdlg.h>
 
 #include <algorithm>
 #include <memory>
@@ -69,27 +68,6 @@ const int kLineStep = 100;
 const UINT kHoverDelay = 300;
 const COLORREF kNewItemBack = 0xFFFFFF;
 
-// The framework's file dialog, with "|" separated filter text.
-BOOL RunFileDialog(HWND hWndOwner, const CString& strFilter, BOOL bSave, CString& strPath)
-{
-    std::vector<wchar_t> filter(strFilter.GetLength() + 2, L'\0');
-    for (int i = 0; i < strFilter.GetLength(); ++i)
-        filter[i] = strFilter[i] == L'|' ? L'\0' : strFilter[i];
-    wchar_t szFile[MAX_PATH] = {};
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = hWndOwner;
-    ofn.lpstrFilter = filter.data();
-    ofn.lpstrFile = szFile;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    const BOOL bOk = bSave ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn);
-    if (!bOk)
-        return FALSE;
-    strPath = szFile;
-    return TRUE;
-}
-
 BOOL IsOleReady()
 {
     APTTYPE type;
@@ -135,18 +113,9 @@ BOOL CFOToolBoxPageWnd::CreateChild(DWORD dwStyle, const RECT& rect, CWnd* pPare
 
 BOOL CFOToolBoxPageWnd::CreateFromControl(UINT nID, CWnd* pDialog)
 {
-    if (!pDialog)
-        return FALSE;
-    CWnd* pControl = pDialog->GetDlgItem(nID);
-    if (!pControl)
-        return FALSE;
-    const DWORD dwStyle = pControl->GetStyle() | WS_BORDER;
-    const DWORD dwExStyle = pControl->GetExStyle();
+    DWORD dwStyle = 0, dwExStyle = 0;
     CRect rc;
-    pControl->GetWindowRect(&rc);
-    pDialog->ScreenToClient(&rc);
-    pControl->DestroyWindow();
-    return Create(dwStyle, dwExStyle, rc, pDialog, nID);
+    return FOTakeControlPlace(nID, pDialog, dwStyle, dwExStyle, rc) && Create(dwStyle, dwExStyle, rc, pDialog, nID);
 }
 
 CFOMultiToolBoxWnd* CFOToolBoxPageWnd::GetMultiParent() const
@@ -321,12 +290,12 @@ BOOL CFOToolBoxPageWnd::SaveAs(const CString& strPath)
 
 BOOL CFOToolBoxPageWnd::AskOpenPath(const CString& strFilter, CString& strPath)
 {
-    return RunFileDialog(GetSafeHwnd(), strFilter, FALSE, strPath);
+    return FOToolBoxFileDialog(GetSafeHwnd(), strFilter, FALSE, strPath);
 }
 
 BOOL CFOToolBoxPageWnd::AskSavePath(const CString& strFilter, CString& strPath)
 {
-    return RunFileDialog(GetSafeHwnd(), strFilter, TRUE, strPath);
+    return FOToolBoxFileDialog(GetSafeHwnd(), strFilter, TRUE, strPath);
 }
 
 // The path with ".trs" unless it already ends so, and the file title
@@ -970,15 +939,7 @@ BOOL CFOToolBoxPageWnd::PreTranslateMessage(MSG* pMsg)
 
 CMenu* CFOToolBoxPageWnd::CreateContextMenu()
 {
-    delete m_pContextMenu;
-    m_pContextMenu = new CMenu;
-    if (!m_pContextMenu->LoadMenu(IDR_FO_TOOLBOX_MENU))
-    {
-        delete m_pContextMenu;
-        m_pContextMenu = nullptr;
-        return nullptr;
-    }
-    return m_pContextMenu->GetSubMenu(FO_TOOLBOX_MENU_ITEMS);
+    return FOLoadToolBoxMenu(m_pContextMenu, FO_TOOLBOX_MENU_ITEMS);
 }
 
 void CFOToolBoxPageWnd::OnContextMenu(CWnd* pWnd, CPoint point)
@@ -986,22 +947,11 @@ void CFOToolBoxPageWnd::OnContextMenu(CWnd* pWnd, CPoint point)
     (void)pWnd;
     if (!m_pPage)
         return;
-    if (point.x == -1 && point.y == -1)
-    {
-        point = CPoint(1, 1);
-        ClientToScreen(&point);
-    }
     CMenu* pPopup = CreateContextMenu();
     if (!pPopup)
         return;
-    HCURSOR hOld = ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
     PrepareContextMenu(pPopup);
-    if (pPopup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this))
-    {
-        MSG msg;
-        ::PeekMessageW(&msg, m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE);
-    }
-    ::SetCursor(hOld);
+    FOTrackToolBoxMenu(this, pPopup, point);
     delete m_pContextMenu;
     m_pContextMenu = nullptr;
 }
