@@ -179,6 +179,13 @@ void CFOToolBoxItem::CreateIconBitmaps(CWnd* pOwner)
         MakeMask(m_pIconBitmap, m_mask);
 }
 
+void CFOToolBoxItem::DropIconBitmaps(CWnd* pOwner)
+{
+    delete m_pIconBitmap;
+    m_pIconBitmap = nullptr;
+    m_pOwner = pOwner;
+}
+
 void CFOToolBoxItem::MakeMask(CBitmap* pBitmap, CBitmap& mask)
 {
     BITMAP bm = {};

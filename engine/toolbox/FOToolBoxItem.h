@@ -36,6 +36,10 @@ public:
     // The drag record: template members first, no icon.
     virtual void SerializeData(CArchive& ar);
     virtual void CreateIconBitmaps(CWnd* pOwner);
+    // Forgets the icon bitmaps and takes the owner whose screen the next
+    // CreateIconBitmaps draws for: a window showing many items makes them
+    // only for the items it draws.
+    void DropIconBitmaps(CWnd* pOwner);
     virtual void DrawIconsNames(CDC* pDC);
     virtual void DrawIconsNamesSelected(CDC* pDC);
     virtual void DrawDetails(CDC* pDC);

@@ -133,7 +133,7 @@ void CFOToolBoxPageWnd::SetPage(CFOToolBoxPage* pPage)
     for (POSITION pos = m_pPage->m_items.GetHeadPosition(); pos;)
     {
         CFOToolBoxItem* pItem = m_pPage->m_items.GetNext(pos);
-        pItem->CreateIconBitmaps(this);
+        pItem->DropIconBitmaps(this); // made again when the item is drawn
         pItem->m_nViewMode = m_nViewMode;
     }
     Relayout(FALSE);
@@ -259,7 +259,7 @@ BOOL CFOToolBoxPageWnd::Open(const CString& strPath)
         for (POSITION pos = m_pPage->m_items.GetHeadPosition(); pos;)
         {
             CFOToolBoxItem* pItem = m_pPage->m_items.GetNext(pos);
-            pItem->CreateIconBitmaps(this);
+            pItem->DropIconBitmaps(this); // made again when the item is drawn
             pItem->m_nViewMode = m_nViewMode;
         }
         if (CFOMultiToolBoxWnd* pMulti = GetMultiParent())
@@ -574,6 +574,8 @@ void CFOToolBoxPageWnd::DrawItems(CDC* pDC, const RECT& rcClip)
         r.InflateRect(2, 2);
         if (!FORectsOverlap(r.left, r.top, r.right, r.bottom, rcClip.left, rcClip.top, rcClip.right, rcClip.bottom))
             continue;
+        if (!pItem->GetIconBitmap())
+            pItem->CreateIconBitmaps(this);
         pItem->Draw(pDC);
         if (pItem->m_bSelected)
             pItem->DrawSelected(pDC);
