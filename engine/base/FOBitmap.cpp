@@ -646,11 +646,16 @@ void CFOBitmap::Serialize(CArchive& ar)
         WriteBmpForm(ar);
         return;
     }
+    ReadBmpRecord(ar);
+}
+
+BOOL CFOBitmap::ReadBmpRecord(CArchive& ar)
+{
     BYTE head[kFileHeaderBytes];
     ar.EnsureRead(head, kFileHeaderBytes);
     const FileHeader file = UnpackFileHeader(head);
     if (file.type != kBmpType)
-        return;
+        return FALSE;
     if (file.offset < kFileHeaderBytes + sizeof(BITMAPINFOHEADER) || file.offset - kFileHeaderBytes > kMaxHeaderArea)
     {
         FOLogFailure(kClass, L"Serialize", L"the stored picture's header has an impossible size");
@@ -669,4 +674,5 @@ void CFOBitmap::Serialize(CArchive& ar)
         loaded.FlipRows();
     TakeFrom(loaded);
     Prepare();
+    return TRUE;
 }

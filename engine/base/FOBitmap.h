@@ -30,6 +30,9 @@ public:
     // not start with "BM" reads those 14 bytes only and keeps the image as
     // it was; a damaged record throws an archive exception.
     void Serialize(CArchive& ar) override;
+    // Loading the same record: FALSE, after reading only the 14 header
+    // bytes and keeping the image, when they do not start with "BM".
+    BOOL ReadBmpRecord(CArchive& ar);
 
     // A BMP file; FALSE (keeping the previous picture) when it cannot be
     // opened or read.

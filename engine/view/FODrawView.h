@@ -20,6 +20,7 @@
 #pragma once
 
 #include "engine/base/FOCompList.h"
+#include "engine/model/FODataModel.h" // FOPortPosition
 #include "engine/model/FOObserver.h"
 #include "engine/view/FOShapeActorManager.h"
 #include "engine/base/FOValue.h"
@@ -636,6 +637,14 @@ public:
     virtual void ArmPlaceItemByName(const CString& strName);
     UINT GetPlaceItemId() const { return m_nPlaceItemId; }
     CString GetPlaceItemName() const { return m_strPlaceItemName; }
+    // Scales the recorded port places of the item being placed.
+    virtual void SetTrackScale(double sx, double sy);
+    const CArray<FOPortPosition>& GetPortRecords() const { return m_portRecords; }
+    // The shape a drop of tool-box item data places, holding one reference
+    // for the caller: a shape of the item's type when its template is empty,
+    // else a composite of the template's members, centred on the origin.
+    // Null when the data holds no readable item (FODrawViewToolBox.cpp).
+    virtual CFODrawShape* PlaceToolBoxItem(IDataObject* pData);
 
 protected:
     // Design mode: form property 2022 of the page.
@@ -831,6 +840,7 @@ protected:
     CFOPortShape* m_pLinkPort = nullptr; // not referenced: the port the pressed link end had
     UINT m_nPlaceItemId = 0;
     CString m_strPlaceItemName;
+    CArray<FOPortPosition> m_portRecords; // ports of the item being placed, as fractions
 
     // Edits (FODrawViewEdit.cpp).
     void AlignBy(int nKind);

@@ -119,7 +119,15 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
     DeviceToLogicalPoint(m_ptDragEnterLogical);
     m_dragList.RemoveAll();
     std::vector<BYTE> bytes;
-    if (Offers(pData, foShapeClipFormat))
+    if (Offers(pData, foToolBoxItemClipFormat))
+    {
+        CFODrawShape* pShape = PlaceToolBoxItem(pData);
+        if (!pShape)
+            return DROPEFFECT_NONE;
+        m_dragList.AddTail(pShape);
+        pShape->Release();
+    }
+    else if (Offers(pData, foShapeClipFormat))
     {
         if (GetBytes(pData, foShapeClipFormat, bytes))
             ReadShapesFromBytes(bytes.data(), static_cast<UINT>(bytes.size()), m_dragList);

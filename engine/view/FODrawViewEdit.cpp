@@ -575,6 +575,7 @@ void CFODrawView::ArmPlaceItemById(UINT nId)
     m_nPlaceItemId = nId;
     m_nCreateType = 34;
     SetToolCursor(FO_CURSOR_PLACE_ITEM);
+    m_portRecords.RemoveAll();
 }
 
 void CFODrawView::ArmPlaceItemByName(const CString& strName)

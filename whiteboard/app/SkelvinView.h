@@ -149,6 +149,9 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
     void EndTextEdit() override;
+    // A dropped gallery picture becomes a picture shape of its file; other
+    // tool-box items are placed as the engine places them.
+    CFODrawShape* PlaceToolBoxItem(IDataObject* pData) override;
     void OnZoomChanged() override;
     void OnEraseAt(int x, int y) override;
     void RenderBackBuffer() override;
