@@ -73,6 +73,26 @@ public:
         if (Bar())
             g_pDeskBar->vSavePanes(pDoc);
     }
+    void PausePlayback() override
+    {
+        if (Bar() && g_pDeskBar->GetMusicPane().GetSafeHwnd())
+            g_pDeskBar->GetMusicPane().PausePlayback();
+    }
+    void ResumePlayback() override
+    {
+        if (Bar() && g_pDeskBar->GetMusicPane().GetSafeHwnd())
+            g_pDeskBar->GetMusicPane().ResumePlayback();
+    }
+    void OnPlayPause() override
+    {
+        if (Bar() && g_pDeskBar->GetMusicPane().GetSafeHwnd())
+            g_pDeskBar->GetMusicPane().GetControls().OnPlayPause();
+    }
+    void RefreshNavigator(int pageId) override
+    {
+        if (Bar() && g_pDeskBar->GetNavigatorPane().GetSafeHwnd())
+            g_pDeskBar->GetNavigatorPane().Refresh(pageId);
+    }
     // The pointer pane holds the pointer program's interface.
     void SwitchToMonitor(HMONITOR hMonitor) override
     {

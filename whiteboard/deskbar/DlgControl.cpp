@@ -314,13 +314,16 @@ BOOL CDlgControl::CreatePanes()
     CreateDialogPane(m_pgeMonitorSwitch, IDD_MONITOR_SWITCH, PaneMonitorSwitch, rc);
     // Tabs whose panes are not part of this bar show an empty pane.
     CreateEmptyPane(PaneTimer, rc);
-    CreateEmptyPane(PaneMusic, rc);
-    CreateEmptyPane(PaneQuickLaunch, rc);
+    if (m_musicWnd.CreatePane(this, rc))
+        m_hPanes[PaneMusic] = m_musicWnd.GetSafeHwnd();
+    if (m_tasksWnd.CreatePane(this, rc))
+        m_hPanes[PaneQuickLaunch] = m_tasksWnd.GetSafeHwnd();
     if (m_dlgPointer.CreatePane(this)) {
         m_dlgPointer.SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         m_hPanes[PanePointer] = m_dlgPointer.GetSafeHwnd();
     }
-    CreateEmptyPane(PaneNavigator, rc);
+    if (m_navPane.CreatePane(this, rc))
+        m_hPanes[PaneNavigator] = m_navPane.GetSafeHwnd();
     return TRUE;
 }
 
@@ -617,10 +620,13 @@ void CDlgControl::OnPointerEffect(UINT nID)
 
 void CDlgControl::vLoadPanes(CSkelvinDoc* pDoc)
 {
-    // The monitor-switch page has nothing to load; the document's panes
-    // (timer, navigator, music, quick launch) load here once they are part
-    // of the bar.
-    (void)pDoc;
+    // The monitor-switch page has nothing to load.
+    if (m_navPane.GetSafeHwnd())
+        m_navPane.LoadFromDocument(pDoc);
+    if (m_tasksWnd.GetSafeHwnd())
+        m_tasksWnd.LoadFromDocument(pDoc);
+    if (m_musicWnd.GetSafeHwnd())
+        m_musicWnd.LoadFromDocument(pDoc);
 }
 
 void CDlgControl::vSavePanes(CSkelvinDoc* pDoc)
@@ -628,6 +634,11 @@ void CDlgControl::vSavePanes(CSkelvinDoc* pDoc)
     (void)pDoc;
     if (m_pgeMonitorSwitch.GetSafeHwnd())
         m_pgeMonitorSwitch.ApplyHotKeys();
+    // The order the user gave the lists is what the document keeps.
+    if (m_tasksWnd.GetSafeHwnd())
+        m_tasksWnd.RenumberRecords();
+    if (m_musicWnd.GetSafeHwnd())
+        m_musicWnd.RenumberRecords();
 }
 
 // --- monitors ---

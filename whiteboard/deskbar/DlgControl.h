@@ -10,8 +10,11 @@
 #include "framework/GdiObjects.h"
 #include "whiteboard/deskbar/DeskBarDlg.h"
 #include "whiteboard/deskbar/DlgPointer.h"
+#include "whiteboard/deskbar/MusicWnd.h"
+#include "whiteboard/deskbar/NavPaneTab.h"
 #include "whiteboard/deskbar/PgeMonitorSwitch.h"
 #include "whiteboard/deskbar/SkinTab.h"
+#include "whiteboard/deskbar/TasksWnd.h"
 #include "whiteboard/deskbar/ToolsWnd.h"
 #include "whiteboard/tools/GlassButton.h"
 
@@ -58,6 +61,9 @@ public:
     CSkinTab& GetTabStrip() { return m_tabs; }
     CToolsWnd& GetHotKeyPane() { return m_toolsWnd; }
     CPgeMonitorSwitch& GetMonitorSwitchPage() { return m_pgeMonitorSwitch; }
+    CNavPaneTab& GetNavigatorPane() { return m_navPane; }
+    CTasksWnd& GetQuickLaunchPane() { return m_tasksWnd; }
+    CMusicWnd& GetMusicPane() { return m_musicWnd; }
     BOOL IsInitialized() const { return m_bInitialized; }
 
     // The registered app-bar callback message "MorvaneAppBarNotify".
@@ -132,6 +138,9 @@ private:
     CToolsWnd m_toolsWnd;
     CPgeMonitorSwitch m_pgeMonitorSwitch;
     CDlgPointer m_dlgPointer;
+    CNavPaneTab m_navPane;
+    CTasksWnd m_tasksWnd;
+    CMusicWnd m_musicWnd;
     std::vector<std::unique_ptr<CWnd>> m_emptyPanes;
     HWND m_hPanes[PaneCount];
 };
