@@ -266,7 +266,10 @@ void CMusicWnd::OnTimer(UINT_PTR nIDEvent)
     }
     Guarded(L"", L"OnTimer", [&] {
         m_dwPosition = GetMciStatus(MCI_STATUS_POSITION);
-        if (GetMciStatus(MCI_STATUS_POSITION) >= m_dwLength)
+        // A device that stopped by itself (its sound output failed, say)
+        // never reaches the length: that piece has ended too, or the list
+        // would stand still.
+        if (GetMciStatus(MCI_STATUS_POSITION) >= m_dwLength || GetMciStatus(MCI_STATUS_MODE) == MCI_MODE_STOP)
             OnPieceEnded();
     });
 }
