@@ -16,6 +16,20 @@
 
 IMPLEMENT_DYNCREATE(CDlgMusic, CDialog)
 
+namespace {
+// One unsigned value of the control, for all channels at once.
+MIXERCONTROLDETAILS ValueDetails(DWORD dwControlId, MIXERCONTROLDETAILS_UNSIGNED* pValue)
+{
+    MIXERCONTROLDETAILS details = {};
+    details.cbStruct = sizeof details;
+    details.dwControlID = dwControlId;
+    details.cChannels = 1;
+    details.cbDetails = sizeof *pValue;
+    details.paDetails = pValue;
+    return details;
+}
+} // namespace
+
 BEGIN_MESSAGE_MAP(CDlgMusic, CDialog)
     ON_BN_CLICKED(IDC_MUSIC_PLAY, &CDlgMusic::OnPlayButton)
     ON_BN_CLICKED(IDC_MUSIC_REPEAT, &CDlgMusic::OnRepeat)
@@ -148,12 +162,7 @@ BOOL CDlgMusic::amdGetMasterVolumeValue(DWORD& dwValue)
         if (m_hMixer == nullptr || !m_bHasControl)
             return FALSE;
         MIXERCONTROLDETAILS_UNSIGNED value = {};
-        MIXERCONTROLDETAILS details = {};
-        details.cbStruct = sizeof details;
-        details.dwControlID = m_dwControlId;
-        details.cChannels = 1;
-        details.cbDetails = sizeof value;
-        details.paDetails = &value;
+        MIXERCONTROLDETAILS details = ValueDetails(m_dwControlId, &value);
         if (MixerApi().GetControlDetails(reinterpret_cast<HMIXEROBJ>(m_hMixer), &details,
                                          MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE) != MMSYSERR_NOERROR)
             return FALSE;
@@ -168,12 +177,7 @@ BOOL CDlgMusic::amdSetMasterVolumeValue(DWORD dwValue)
         return FALSE;
     MIXERCONTROLDETAILS_UNSIGNED value = {};
     value.dwValue = dwValue;
-    MIXERCONTROLDETAILS details = {};
-    details.cbStruct = sizeof details;
-    details.dwControlID = m_dwControlId;
-    details.cChannels = 1;
-    details.cbDetails = sizeof value;
-    details.paDetails = &value;
+    MIXERCONTROLDETAILS details = ValueDetails(m_dwControlId, &value);
     return MixerApi().SetControlDetails(reinterpret_cast<HMIXEROBJ>(m_hMixer), &details,
                                         MIXER_OBJECTF_HMIXER | MIXER_SETCONTROLDETAILSF_VALUE) == MMSYSERR_NOERROR;
 }

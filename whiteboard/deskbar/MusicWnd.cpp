@@ -11,6 +11,7 @@
 #include "whiteboard/app/ItemData.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/deskbar/FileChoice.h"
+#include "whiteboard/deskbar/MciApi.h"
 #include "whiteboard/deskbar/PaneLook.h"
 #include "whiteboard/deskbar/PaneToolBar.h"
 #include "whiteboard/res/NavPanesRes.h"
@@ -81,9 +82,7 @@ CMusicWnd::~CMusicWnd()
 
 BOOL CMusicWnd::CreatePane(CWnd* pParent, const CRect& rc)
 {
-    static const LPCTSTR kClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr);
-    return CreateEx(0, kClass, L"", WS_CHILD | WS_CLIPCHILDREN, rc.left, rc.top, rc.Width(), rc.Height(),
-                    pParent->GetSafeHwnd(), nullptr);
+    return CreatePaneWindow(this, pParent, rc);
 }
 
 int CMusicWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -168,7 +167,7 @@ DWORD CMusicWnd::GetMciStatus(DWORD dwItem)
     MCI_STATUS_PARMS status = {};
     status.dwCallback = reinterpret_cast<DWORD_PTR>(m_hWnd);
     status.dwItem = dwItem;
-    if (::mciSendCommandW(m_nDeviceId, MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&status)) != 0)
+    if (MciApi().SendCommand(m_nDeviceId, MCI_STATUS, MCI_STATUS_ITEM, reinterpret_cast<DWORD_PTR>(&status)) != 0)
         return 0;
     return static_cast<DWORD>(status.dwReturn);
 }
@@ -176,7 +175,7 @@ DWORD CMusicWnd::GetMciStatus(DWORD dwItem)
 void CMusicWnd::CloseDevice()
 {
     if (m_nDeviceId != 0)
-        ::mciSendCommandW(m_nDeviceId, MCI_CLOSE, 0, 0);
+        MciApi().SendCommand(m_nDeviceId, MCI_CLOSE, 0, 0);
     m_nDeviceId = 0;
 }
 
@@ -209,7 +208,7 @@ void CMusicWnd::OnPlay()
             if (!m_strCurrentPath.IsEmpty()) {
                 MCI_OPEN_PARMSW open = {};
                 open.lpstrElementName = m_strCurrentPath;
-                if (::mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&open)) == 0)
+                if (MciApi().SendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&open)) == 0)
                     m_nDeviceId = open.wDeviceID;
                 m_dwLength = GetMciStatus(MCI_STATUS_LENGTH);
                 if (m_nDeviceId != 0) {
@@ -217,7 +216,7 @@ void CMusicWnd::OnPlay()
                     play.dwCallback = reinterpret_cast<DWORD_PTR>(m_hWnd);
                     play.dwFrom = m_dwPosition;
                     play.dwTo = m_dwLength;
-                    ::mciSendCommandW(m_nDeviceId, MCI_PLAY, MCI_FROM | MCI_TO, reinterpret_cast<DWORD_PTR>(&play));
+                    MciApi().SendCommand(m_nDeviceId, MCI_PLAY, MCI_FROM | MCI_TO, reinterpret_cast<DWORD_PTR>(&play));
                 }
                 SetTimer(kEndTimer, 1000, nullptr);
                 m_bPlaying = TRUE;
@@ -390,16 +389,7 @@ void CMusicWnd::OnDropFiles(HDROP hDropInfo)
 void CMusicWnd::OnRemove()
 {
     Guarded(L"", L"OnRemove", [&] {
-        std::vector<int> rows;
-        for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
-            rows.push_back(row);
-        if (rows.empty())
-            return;
-        for (int row : rows) {
-            CVqItemData* pRecord = m_list.GetRecord(row);
-            m_list.SetItemData(row, 0);
-            if (pRecord == nullptr)
-                continue;
+        m_list.RemoveSelectedRows([&](CVqItemData* pRecord) {
             if (pRecord == m_pCurrent)
                 m_pCurrent = nullptr; // a playing piece goes on to its end
             if (m_pDoc) {
@@ -411,9 +401,7 @@ void CMusicWnd::OnRemove()
                 m_pDoc->SetModifiedFlag(TRUE);
             }
             delete pRecord;
-        }
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-            m_list.DeleteItem(*it);
+        });
     });
 }
 
@@ -446,33 +434,13 @@ void CMusicWnd::OnDblClkList(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CMusicWnd::OnKeyDownList(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    const NMLVKEYDOWN* pKey = reinterpret_cast<const NMLVKEYDOWN*>(pNMHDR);
     *pResult = 0;
-    switch (pKey->wVKey) {
-    case VK_INSERT:
-        OnAddNew();
-        break;
-    case VK_DELETE:
-        OnRemove();
-        break;
-    case 'A':
-        if (::GetKeyState(VK_CONTROL) < 0) {
-            for (int row = 0; row < m_list.GetItemCount(); ++row)
-                m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-        }
-        break;
-    default:
-        break;
-    }
+    m_list.OnPaneKey(reinterpret_cast<const NMLVKEYDOWN*>(pNMHDR)->wVKey, this, ID_MUSIC_ADD, ID_MUSIC_REMOVE);
 }
 
 void CMusicWnd::OnRClickList(NMHDR* pNMHDR, LRESULT* pResult)
 {
     (void)pNMHDR;
     *pResult = 0;
-    CPoint at;
-    ::GetCursorPos(&at);
-    ShowPanePopupMenu(this, kMusicMenu, at);
-    if (CWnd* pTop = GetTopLevelParent())
-        pTop->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    ShowPaneContextMenu(this, kMusicMenu);
 }

@@ -102,9 +102,7 @@ CNavPaneTab::~CNavPaneTab() = default;
 
 BOOL CNavPaneTab::CreatePane(CWnd* pParent, const CRect& rc)
 {
-    static const LPCTSTR kClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr);
-    return CreateEx(0, kClass, L"", WS_CHILD | WS_CLIPCHILDREN, rc.left, rc.top, rc.Width(), rc.Height(),
-                    pParent->GetSafeHwnd(), nullptr);
+    return CreatePaneWindow(this, pParent, rc);
 }
 
 int CNavPaneTab::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -324,6 +322,7 @@ void CNavPaneTab::ApplyBackground(COLORREF crColor)
     if (OBackShape* pBack = pPage->GetBack())
         pBack->SetBackImage(OBackShape::ModeFill, CString());
     pPage->NotifyObservers(FO_HINT_RESET_CONTENT, nullptr);
+    m_thumbs.ForgetDrawnItem(pPage);
     if (CFOMultiPageModelManager* pManager = Manager())
         pManager->SetModified(TRUE);
     if (m_thumbs.GetSafeHwnd())

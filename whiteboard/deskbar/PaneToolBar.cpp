@@ -64,3 +64,19 @@ void ShowPanePopupMenu(CWnd* pReceiver, int nPos, CPoint at)
     if (hLoaded)
         ::DestroyMenu(hLoaded);
 }
+
+void ShowPaneContextMenu(CWnd* pPane, int nPos)
+{
+    CPoint at;
+    ::GetCursorPos(&at);
+    ShowPanePopupMenu(pPane, nPos, at);
+    if (CWnd* pTop = pPane->GetTopLevelParent())
+        pTop->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+}
+
+BOOL CreatePaneWindow(CWnd* pPane, CWnd* pParent, const CRect& rc)
+{
+    static const LPCTSTR kClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr);
+    return pPane->CreateEx(0, kClass, L"", WS_CHILD | WS_CLIPCHILDREN, rc.left, rc.top, rc.Width(), rc.Height(),
+                           pParent->GetSafeHwnd(), nullptr);
+}

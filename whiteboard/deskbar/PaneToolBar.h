@@ -14,3 +14,7 @@ int PlacePaneToolBar(CExtToolBar& bar, int cx);
 // Pop-up nPos of the frame's pop-up menu 353 at the screen point, its
 // commands sent to pReceiver.
 void ShowPanePopupMenu(CWnd* pReceiver, int nPos, CPoint at);
+// The same at the cursor; afterwards the desk bar is top-most again.
+void ShowPaneContextMenu(CWnd* pPane, int nPos);
+// The pane's own child window in rc of the desk bar.
+BOOL CreatePaneWindow(CWnd* pPane, CWnd* pParent, const CRect& rc);

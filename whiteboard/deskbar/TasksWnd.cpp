@@ -42,6 +42,7 @@ BEGIN_MESSAGE_MAP(CTasksWnd, CWnd)
     ON_NOTIFY(LVN_KEYDOWN, IDC_TASKS_LIST, &CTasksWnd::OnKeyDownList)
     ON_NOTIFY(NM_RCLICK, IDC_TASKS_LIST, &CTasksWnd::OnRClickList)
     ON_NOTIFY(LVN_GETINFOTIPW, IDC_TASKS_LIST, &CTasksWnd::OnGetInfoTip)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_TASKS_LIST, &CTasksWnd::OnItemChangedList)
 END_MESSAGE_MAP()
 
 namespace {
@@ -73,9 +74,7 @@ bool HasWebScheme(const CString& target)
 
 BOOL CTasksWnd::CreatePane(CWnd* pParent, const CRect& rc)
 {
-    static const LPCTSTR kClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr);
-    return CreateEx(0, kClass, L"", WS_CHILD | WS_CLIPCHILDREN, rc.left, rc.top, rc.Width(), rc.Height(),
-                    pParent->GetSafeHwnd(), nullptr);
+    return CreatePaneWindow(this, pParent, rc);
 }
 
 int CTasksWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -357,18 +356,7 @@ void CTasksWnd::OnAddURL()
 void CTasksWnd::OnRemove()
 {
     Guarded(L"", L"OnRemove", [&] {
-        std::vector<int> rows;
-        for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
-            rows.push_back(row);
-        if (rows.empty())
-            return;
-        for (int row : rows) {
-            CTaskData* pTask = dynamic_cast<CTaskData*>(m_list.GetRecord(row));
-            m_list.SetItemData(row, 0);
-            vRemoveTask(pTask);
-        }
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-            m_list.DeleteItem(*it);
+        m_list.RemoveSelectedRows([&](CVqItemData* pRecord) { vRemoveTask(dynamic_cast<CTaskData*>(pRecord)); });
     });
 }
 
@@ -406,35 +394,15 @@ void CTasksWnd::OnDblClkList(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CTasksWnd::OnKeyDownList(NMHDR* pNMHDR, LRESULT* pResult)
 {
-    const NMLVKEYDOWN* pKey = reinterpret_cast<const NMLVKEYDOWN*>(pNMHDR);
     *pResult = 0;
-    switch (pKey->wVKey) {
-    case VK_INSERT:
-        OnAddNew();
-        break;
-    case VK_DELETE:
-        OnRemove();
-        break;
-    case 'A':
-        if (::GetKeyState(VK_CONTROL) < 0) {
-            for (int row = 0; row < m_list.GetItemCount(); ++row)
-                m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-        }
-        break;
-    default:
-        break;
-    }
+    m_list.OnPaneKey(reinterpret_cast<const NMLVKEYDOWN*>(pNMHDR)->wVKey, this, ID_TASKS_ADD, ID_TASKS_REMOVE);
 }
 
 void CTasksWnd::OnRClickList(NMHDR* pNMHDR, LRESULT* pResult)
 {
     (void)pNMHDR;
     *pResult = 0;
-    CPoint at;
-    ::GetCursorPos(&at);
-    ShowPanePopupMenu(this, kTasksMenu, at);
-    if (CWnd* pTop = GetTopLevelParent())
-        pTop->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    ShowPaneContextMenu(this, kTasksMenu);
 }
 
 void CTasksWnd::OnGetInfoTip(NMHDR* pNMHDR, LRESULT* pResult)
@@ -450,4 +418,13 @@ void CTasksWnd::OnGetInfoTip(NMHDR* pNMHDR, LRESULT* pResult)
         HWND skip[2] = {g_pDeskBarLink->GetDeskBarWnd(), g_pMainFrameLink ? g_pMainFrameLink->GetFrameWnd() : nullptr};
         ::EnumWindows(TopMostEnumProc, reinterpret_cast<LPARAM>(skip));
     }
+}
+
+void CTasksWnd::OnItemChangedList(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    (void)pNMHDR;
+    *pResult = 0;
+    // Remove follows the selection; the desk bar has no idle-time update.
+    if (m_toolBar.GetSafeHwnd())
+        m_toolBar.UpdateButtons(FALSE);
 }

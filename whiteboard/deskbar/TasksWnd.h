@@ -72,6 +72,7 @@ protected:
     afx_msg void OnKeyDownList(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnRClickList(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnGetInfoTip(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnItemChangedList(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:

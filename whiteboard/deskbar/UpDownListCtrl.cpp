@@ -16,6 +16,47 @@ CVqItemData* OUpDownListCtrl::GetRecord(int nRow) const
     return reinterpret_cast<CVqItemData*>(GetItemData(nRow));
 }
 
+std::vector<int> OUpDownListCtrl::GetSelectedRows() const
+{
+    std::vector<int> rows;
+    for (int row = GetNextItem(-1, LVNI_SELECTED); row >= 0; row = GetNextItem(row, LVNI_SELECTED))
+        rows.push_back(row);
+    return rows;
+}
+
+void OUpDownListCtrl::RemoveSelectedRows(const std::function<void(CVqItemData*)>& forget)
+{
+    const std::vector<int> rows = GetSelectedRows();
+    for (int row : rows) {
+        CVqItemData* pRecord = GetRecord(row);
+        SetItemData(row, 0);
+        if (pRecord)
+            forget(pRecord);
+    }
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        DeleteItem(*it);
+}
+
+void OUpDownListCtrl::OnPaneKey(WORD nKey, CWnd* pPane, UINT nAddCommand, UINT nRemoveCommand)
+{
+    switch (nKey) {
+    case VK_INSERT:
+        pPane->SendMessage(WM_COMMAND, nAddCommand);
+        break;
+    case VK_DELETE:
+        pPane->SendMessage(WM_COMMAND, nRemoveCommand);
+        break;
+    case 'A':
+        if (::GetKeyState(VK_CONTROL) < 0) {
+            for (int row = 0; row < GetItemCount(); ++row)
+                SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+        }
+        break;
+    default:
+        break; // F2 among them: the lists keep no edited text
+    }
+}
+
 int OUpDownListCtrl::GetItemImage(int nRow, int nColumn) const
 {
     LVITEMW item = {};

@@ -7,6 +7,7 @@
 
 #include "framework/BCGPListCtrl.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,13 @@ public:
     void ReselectRows(const std::vector<MovedRow>& rows);
     int GetItemImage(int nRow, int nColumn) const;
     CVqItemData* GetRecord(int nRow) const;
+    std::vector<int> GetSelectedRows() const;
+    // Hands each selected row's record to forget (in ascending order), then
+    // deletes those rows from the highest down.
+    void RemoveSelectedRows(const std::function<void(CVqItemData*)>& forget);
+    // The keys the panes' lists share: Insert and Delete send the pane's
+    // add and remove commands, Ctrl+A selects every row.
+    void OnPaneKey(WORD nKey, CWnd* pPane, UINT nAddCommand, UINT nRemoveCommand);
 
     // Column 0 compares the records' second strings, other columns their
     // third, code unit by code unit (case matters).

@@ -1,5 +1,6 @@
 #include "whiteboard/deskbar/VqNavPaneWnd.h"
 
+#include "engine/model/FOObserver.h"
 #include "engine/shapes/FOPageProperties.h"
 #include "foundation/Guarded.h"
 #include "framework/DC.h"
@@ -19,6 +20,7 @@ BEGIN_MESSAGE_MAP(VqNavPaneWnd, CFONavPaneWnd)
     ON_WM_CONTEXTMENU()
     ON_WM_KEYDOWN()
     ON_WM_CHAR()
+    ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 namespace {
@@ -31,6 +33,86 @@ CRect ItemRect(CFOMultiPageModel* pPage)
 
 VqNavPaneWnd::VqNavPaneWnd() : m_bHideFirstPage(TRUE)
 {
+}
+
+VqNavPaneWnd::~VqNavPaneWnd()
+{
+    ForgetDrawnItems();
+}
+
+void VqNavPaneWnd::ForgetDrawnItem(CFOMultiPageModel* pPage)
+{
+    const auto it = m_drawn.find(pPage);
+    if (it == m_drawn.end())
+        return;
+    if (it->second.hBitmap)
+        ::DeleteObject(it->second.hBitmap);
+    m_drawn.erase(it);
+}
+
+void VqNavPaneWnd::ForgetDrawnItems()
+{
+    for (auto& entry : m_drawn) {
+        if (entry.second.hBitmap)
+            ::DeleteObject(entry.second.hBitmap);
+    }
+    m_drawn.clear();
+}
+
+void VqNavPaneWnd::OnManagerNotify(int nHint, CObject* pParam)
+{
+    (void)nHint;
+    // A page that says it changed is drawn again; a notice about no page in
+    // particular (or pages added and removed) may concern any of them.
+    CFOMultiPageModel* pPage = dynamic_cast<CFOMultiPageModel*>(pParam);
+    if (pPage != nullptr && nHint == FO_HINT_RESET_CONTENT)
+        ForgetDrawnItem(pPage);
+    else
+        ForgetDrawnItems();
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
+
+void VqNavPaneWnd::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CFONavPaneWnd::OnShowWindow(bShow, nStatus);
+    // While hidden its pages may have changed without a word.
+    if (bShow)
+        ForgetDrawnItems();
+}
+
+HBITMAP VqNavPaneWnd::DrawnItem(CDC* pDC, CFOMultiPageModel* pPage, int nItem, const CRect& rcItem)
+{
+    DrawnItemBits& kept = m_drawn[pPage];
+    const CString caption = pPage->GetCaption();
+    if (kept.hBitmap && kept.size == rcItem.Size() && kept.nItem == nItem && kept.bSelected == pPage->IsSelected() &&
+        kept.caption == caption)
+        return kept.hBitmap;
+    if (kept.hBitmap)
+        ::DeleteObject(kept.hBitmap);
+    kept = DrawnItemBits();
+    CDC mem;
+    if (!mem.CreateCompatibleDC(pDC))
+        return nullptr;
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(pDC->GetSafeHdc(), rcItem.Width(), rcItem.Height());
+    if (hBitmap == nullptr)
+        return nullptr;
+    HGDIOBJ hOld = ::SelectObject(mem.GetSafeHdc(), hBitmap);
+    mem.FillSolidRect(CRect(CPoint(0, 0), rcItem.Size()), m_crBack);
+    mem.SetViewportOrg(-rcItem.left, -rcItem.top);
+    mem.SetBkMode(TRANSPARENT);
+    mem.SetTextColor(m_crText);
+    HGDIOBJ hFont = pDC->GetCurrentFont() ? pDC->GetCurrentFont()->GetSafeHandle() : nullptr;
+    if (hFont)
+        ::SelectObject(mem.GetSafeHdc(), hFont);
+    pPage->DrawItem(&mem, nItem);
+    ::SelectObject(mem.GetSafeHdc(), hOld);
+    kept.hBitmap = hBitmap;
+    kept.size = rcItem.Size();
+    kept.nItem = nItem;
+    kept.bSelected = pPage->IsSelected();
+    kept.caption = caption;
+    return hBitmap;
 }
 
 void VqNavPaneWnd::CalcItemPosition()
@@ -72,8 +154,29 @@ void VqNavPaneWnd::DrawItems(CDC* pDC, const CRect& rcClip)
         CRect rc = ItemRect(pPage);
         rc.InflateRect(2, 2);
         CRect meet;
-        if (meet.IntersectRect(&rc, &rcClip))
+        if (!meet.IntersectRect(&rc, &rcClip))
+            continue;
+        HBITMAP hBitmap = DrawnItem(pDC, pPage, nItem, rc);
+        if (hBitmap == nullptr) {
             pPage->DrawItem(pDC, nItem);
+            continue;
+        }
+        CDC mem;
+        if (mem.CreateCompatibleDC(pDC)) {
+            HGDIOBJ hOld = ::SelectObject(mem.GetSafeHdc(), hBitmap);
+            pDC->BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
+            ::SelectObject(mem.GetSafeHdc(), hOld);
+        }
+    }
+    // Pages no longer listed keep nothing.
+    for (auto it = m_drawn.begin(); it != m_drawn.end();) {
+        if (m_pages.Find(it->first) == nullptr) {
+            if (it->second.hBitmap)
+                ::DeleteObject(it->second.hBitmap);
+            it = m_drawn.erase(it);
+        } else {
+            ++it;
+        }
     }
     RestoreDC(pDC);
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "DeskBarTestSupport.h"
+#include "ScratchFolder.h"
+#include "framework/MessageBox.h"
 #include "whiteboard/app/ItemData.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/deskbar/UpDownListCtrl.h"
@@ -117,5 +119,48 @@ inline bool ButtonEnabled(CBCGPToolBar& bar, UINT nID)
     const int index = bar.CommandToIndex(nID);
     return index >= 0 && bar.GetButton(index)->m_bEnabled;
 }
+
+// The desk bar with one pane shown and loaded from a fresh document; the
+// framework's message boxes are recorded and answered with `answer`.
+class PaneTest : public deskbartest::DeskBarTest
+{
+protected:
+    void SetUp() override
+    {
+        DeskBarTest::SetUp();
+        g_pMainFrameLink = &frame;
+        doc = NewDocument();
+        ASSERT_TRUE(doc);
+        AfxSetMessageBoxHook([this](LPCTSTR text, LPCTSTR, UINT) {
+            boxes.push_back(text);
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        AfxSetMessageBoxHook(nullptr);
+        CDialog::SetModalTestHook(nullptr);
+        DeskBarTest::TearDown();
+        g_pMainFrameLink = nullptr;
+    }
+    // The bar with the pane's tab chosen and the document loaded; null
+    // when the bar cannot be made.
+    CDlgControl* ShowPane(int nPane)
+    {
+        CDlgControl* bar = MakeBar();
+        if (bar == nullptr)
+            return nullptr;
+        bar->GetTabStrip().SelectTab(nPane);
+        g_pDeskBarLink->LoadPanes(doc.get());
+        deskbartest::PumpTranslated(30);
+        return bar;
+    }
+
+    FakeFrame frame;
+    std::unique_ptr<CSkelvinDoc> doc;
+    ScratchFolder folder;
+    std::vector<CString> boxes;
+    int answer = IDYES;
+};
 
 } // namespace panestest

@@ -1,11 +1,14 @@
-// The music pane in the real desk bar, playing short generated wave files
-// through the system's media control, and its volume slider against a
-// stand-in mixer.
+// The music pane in the real desk bar with short generated wave files, its
+// media device and mixer stood in for (the test system's sound device may
+// have no output, or never finish a piece).
 #include "PanesTestSupport.h"
 
 #include "ScratchFolder.h"
 #include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/deskbar/MciApi.h"
 #include "whiteboard/deskbar/MixerApi.h"
+
+#include <map>
 #include "whiteboard/res/NavPanesRes.h"
 
 using namespace panestest;
@@ -57,43 +60,89 @@ public:
     }
 };
 
-class MusicPane : public deskbartest::DeskBarTest
+// One media device: opens any file, reports the length given for its path,
+// plays from and to where it is told, and its position and mode are what
+// the test sets.
+class FakeMci : public IMciApi
+{
+public:
+    std::map<std::wstring, DWORD> lengths;
+    std::wstring openPath;
+    DWORD position = 0;
+    DWORD mode = MCI_MODE_STOP;
+    std::vector<std::pair<DWORD, DWORD>> plays; // from, to
+
+    MCIERROR SendCommand(MCIDEVICEID nDevice, UINT nMessage, DWORD_PTR, DWORD_PTR dwParam) override
+    {
+        switch (nMessage) {
+        case MCI_OPEN: {
+            MCI_OPEN_PARMSW* open = reinterpret_cast<MCI_OPEN_PARMSW*>(dwParam);
+            openPath = open->lpstrElementName;
+            open->wDeviceID = 7;
+            mode = MCI_MODE_STOP;
+            return 0;
+        }
+        case MCI_STATUS: {
+            if (nDevice != 7 || openPath.empty())
+                return MCIERR_INVALID_DEVICE_ID;
+            MCI_STATUS_PARMS* status = reinterpret_cast<MCI_STATUS_PARMS*>(dwParam);
+            status->dwReturn = status->dwItem == MCI_STATUS_LENGTH     ? lengths[openPath]
+                               : status->dwItem == MCI_STATUS_POSITION ? position
+                                                                       : mode;
+            return 0;
+        }
+        case MCI_PLAY: {
+            MCI_PLAY_PARMS* play = reinterpret_cast<MCI_PLAY_PARMS*>(dwParam);
+            plays.emplace_back(play->dwFrom, play->dwTo);
+            position = play->dwFrom;
+            mode = MCI_MODE_PLAY;
+            return 0;
+        }
+        case MCI_CLOSE:
+            openPath.clear();
+            mode = MCI_MODE_STOP;
+            return 0;
+        default:
+            return MCIERR_UNRECOGNIZED_COMMAND;
+        }
+    }
+    // The open piece reaches its end.
+    void End() { position = lengths[openPath]; }
+};
+
+class MusicPane : public PaneTest
 {
 protected:
     void SetUp() override
     {
-        DeskBarTest::SetUp();
-        doc = NewDocument();
-        ASSERT_TRUE(doc);
+        PaneTest::SetUp();
         m_previousMixer = SetMixerApi(&mixer);
+        m_previousMci = SetMciApi(&mci);
         CCoreVantor::GetInstance().m_option.m_bMusicRepeat = FALSE;
     }
     void TearDown() override
     {
-        DeskBarTest::TearDown();
+        PaneTest::TearDown();
         SetMixerApi(m_previousMixer);
+        SetMciApi(m_previousMci);
     }
     // Pieces of the lengths (milliseconds) as the play list.
-    CMusicWnd* Pane(std::initializer_list<int> lengths)
+    CMusicWnd* Pane(std::initializer_list<DWORD> lengths)
     {
         int i = 0;
-        for (int ms : lengths) {
+        for (DWORD ms : lengths) {
             CString name;
             name.Format(L"piece%d.wav", i++);
-            if (!WriteWave(folder.Path(name), ms))
+            if (!WriteWave(folder.Path(name), 200))
                 return nullptr;
+            mci.lengths[static_cast<LPCWSTR>(folder.Path(name))] = ms;
             CVqItemData* record = new CVqItemData;
             record->m_strPath = folder.Path(name);
             record->m_nPosition = i;
             doc->m_music.m_items.Add(record);
         }
-        CDlgControl* bar = MakeBar();
-        if (bar == nullptr)
-            return nullptr;
-        bar->GetTabStrip().SelectTab(PaneMusic);
-        g_pDeskBarLink->LoadPanes(doc.get());
-        deskbartest::PumpTranslated(30);
-        return &bar->GetMusicPane();
+        CDlgControl* bar = ShowPane(PaneMusic);
+        return bar ? &bar->GetMusicPane() : nullptr;
     }
     CVqItemData* Record(int i) { return static_cast<CVqItemData*>(doc->m_music.m_items.GetAt(i)); }
     void PressPlay(CMusicWnd* pane)
@@ -104,10 +153,10 @@ protected:
     }
     CString PlayText(CMusicWnd* pane) { return deskbartest::Text(pane->GetControls().GetDlgItem(IDC_MUSIC_PLAY)->GetSafeHwnd()); }
 
-    std::unique_ptr<CSkelvinDoc> doc;
-    ScratchFolder folder;
     FakeMixer mixer;
+    FakeMci mci;
     IMixerApi* m_previousMixer = nullptr;
+    IMciApi* m_previousMci = nullptr;
 };
 
 } // namespace
@@ -133,19 +182,20 @@ TEST_F(MusicPane, PauseThenAnotherRowThenPlayContinuesThePausedPiece)
     EXPECT_EQ(Record(0), pane->GetCurrentRecord());
     EXPECT_EQ(0, pane->GetList().m_nPlayingRow);
     EXPECT_EQ(CString(L"Pause"), PlayText(pane));
-    deskbartest::PumpTranslated(400);
+    mci.position = 1500;
 
     PressPlay(pane);
     EXPECT_FALSE(pane->IsPlaying());
     EXPECT_EQ(CString(L"Play"), PlayText(pane));
     EXPECT_EQ(0u, pane->GetDeviceId());
-    const DWORD paused = pane->GetStoredPosition();
+    EXPECT_EQ(1500u, pane->GetStoredPosition());
 
     SelectOnly(pane->GetList(), {2});
     PressPlay(pane);
     EXPECT_TRUE(pane->IsPlaying());
     EXPECT_EQ(Record(0), pane->GetCurrentRecord());
-    EXPECT_EQ(paused, pane->GetStoredPosition());
+    EXPECT_EQ(std::wstring(static_cast<LPCWSTR>(Record(0)->m_strPath)), mci.openPath);
+    EXPECT_EQ((std::pair<DWORD, DWORD>(1500, 5000)), mci.plays.back());
     EXPECT_EQ(0, pane->GetList().m_nPlayingRow);
 }
 
@@ -159,7 +209,9 @@ TEST_F(MusicPane, AtTheEndOfTheLastRowRepeatStartsRowZeroAndWithoutRepeatStops)
     SelectOnly(pane->GetList(), {2});
     PressPlay(pane);
     ASSERT_EQ(Record(2), pane->GetCurrentRecord());
+    mci.End();
     EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return pane->GetCurrentRecord() == Record(0); }, 4000));
+    EXPECT_EQ((std::pair<DWORD, DWORD>(0, 5000)), mci.plays.back());
     EXPECT_TRUE(pane->IsPlaying());
     EXPECT_EQ(0, pane->GetList().m_nPlayingRow);
     pane->StopPlayback();
@@ -168,6 +220,7 @@ TEST_F(MusicPane, AtTheEndOfTheLastRowRepeatStartsRowZeroAndWithoutRepeatStops)
     pane->GetControls().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MUSIC_REPEAT, BN_CLICKED), 0);
     SelectOnly(pane->GetList(), {2});
     PressPlay(pane);
+    mci.End();
     EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return !pane->IsPlaying(); }, 4000));
     EXPECT_TRUE(pane->GetCurrentPath().IsEmpty());
     EXPECT_EQ(CString(L"Play"), PlayText(pane));
@@ -180,17 +233,17 @@ TEST_F(MusicPane, TheMasterSwitchPausesAndResumesOnlyItsOwnPause)
     SelectOnly(pane->GetList(), {0});
     PressPlay(pane);
     ASSERT_TRUE(pane->IsPlaying());
-    deskbartest::PumpTranslated(300);
+    mci.position = 2222;
 
     g_pDeskBarLink->PausePlayback();
     EXPECT_FALSE(pane->IsPlaying());
     EXPECT_TRUE(pane->IsPausedByTools());
     EXPECT_EQ(Record(0), pane->GetCurrentRecord());
-    const DWORD stored = pane->GetStoredPosition();
+    EXPECT_EQ(2222u, pane->GetStoredPosition());
     g_pDeskBarLink->ResumePlayback();
     EXPECT_TRUE(pane->IsPlaying());
     EXPECT_FALSE(pane->IsPausedByTools());
-    EXPECT_EQ(stored, pane->GetStoredPosition());
+    EXPECT_EQ((std::pair<DWORD, DWORD>(2222, 5000)), mci.plays.back());
 
     // A pause of the user's own is left alone by the controller.
     g_pDeskBarLink->PausePlayback();
@@ -246,4 +299,40 @@ TEST_F(MusicPane, DroppedFilesJoinThePlayListAndRemovingThePlayingRowLetsItPlayO
     EXPECT_EQ(1, pane->GetList().GetItemCount());
     EXPECT_TRUE(pane->IsPlaying());
     EXPECT_EQ(nullptr, pane->GetCurrentRecord());
+}
+
+TEST_F(MusicPane, APieceLongerThanFourHoursFortyPlaysAndEndsByItsFullLength)
+{
+    // 20,000,000 ms does not fit 24 bits (16,777,215).
+    CMusicWnd* pane = Pane({20000000u, 5000});
+    ASSERT_NE(nullptr, pane);
+    CCoreVantor::GetInstance().m_option.m_bMusicRepeat = TRUE;
+    SelectOnly(pane->GetList(), {0});
+    PressPlay(pane);
+    EXPECT_EQ((std::pair<DWORD, DWORD>(0, 20000000u)), mci.plays.back());
+    mci.position = 17000000u;
+    PressPlay(pane); // pause
+    EXPECT_EQ(17000000u, pane->GetStoredPosition());
+    PressPlay(pane);
+    EXPECT_EQ((std::pair<DWORD, DWORD>(17000000u, 20000000u)), mci.plays.back());
+    // Past the 24-bit length it still plays on ...
+    mci.position = 16777215u + 10;
+    deskbartest::PumpTranslated(1300);
+    EXPECT_EQ(Record(0), pane->GetCurrentRecord());
+    // ... and ends at its real one.
+    mci.End();
+    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return pane->GetCurrentRecord() == Record(1); }, 4000));
+}
+
+TEST_F(MusicPane, ADeviceThatStopsByItselfEndsThePiece)
+{
+    CMusicWnd* pane = Pane({5000});
+    ASSERT_NE(nullptr, pane);
+    SelectOnly(pane->GetList(), {0});
+    PressPlay(pane);
+    ASSERT_TRUE(pane->IsPlaying());
+    mci.position = 100;
+    mci.mode = MCI_MODE_STOP; // its sound output gave up
+    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return !pane->IsPlaying(); }, 4000));
+    EXPECT_TRUE(pane->GetCurrentPath().IsEmpty());
 }

@@ -14,36 +14,20 @@ using namespace panestest;
 
 namespace {
 
-class NavigatorPane : public deskbartest::DeskBarTest
+class NavigatorPane : public PaneTest
 {
 protected:
     void SetUp() override
     {
-        DeskBarTest::SetUp();
-        g_pMainFrameLink = &frame;
-        doc = NewDocument();
-        ASSERT_TRUE(doc);
-        AfxSetMessageBoxHook([this](LPCTSTR text, LPCTSTR, UINT) {
-            boxes.push_back(text);
-            return answer;
-        });
-    }
-    void TearDown() override
-    {
-        AfxSetMessageBoxHook(nullptr);
-        CDialog::SetModalTestHook(nullptr);
-        DeskBarTest::TearDown();
-        g_pMainFrameLink = nullptr;
+        PaneTest::SetUp();
+        // The tests' tools know no working monitor to size the pages by.
+        for (int id : {1000, 1001, 1002})
+            Page(id)->SetCanvasRect(CRect(0, 0, 320, 200));
     }
     CNavPaneTab* Pane()
     {
-        CDlgControl* bar = MakeBar();
-        if (bar == nullptr)
-            return nullptr;
-        bar->GetTabStrip().SelectTab(PaneNavigator);
-        g_pDeskBarLink->LoadPanes(doc.get());
-        deskbartest::PumpTranslated(30);
-        return &bar->GetNavigatorPane();
+        CDlgControl* bar = ShowPane(PaneNavigator);
+        return bar ? &bar->GetNavigatorPane() : nullptr;
     }
     CExtDataModel* Page(int id) { return dynamic_cast<CExtDataModel*>(doc->GetManager()->FindPageById(id)); }
     // A real click on the page's thumbnail.
@@ -56,12 +40,6 @@ protected:
         deskbartest::PumpTranslated(20);
     }
     int CurrentId() { return doc->GetManager()->GetCurrentPage()->GetPageId(); }
-
-    FakeFrame frame;
-    std::unique_ptr<CSkelvinDoc> doc;
-    ScratchFolder folder;
-    std::vector<CString> boxes;
-    int answer = IDYES;
 };
 
 } // namespace
@@ -159,6 +137,14 @@ TEST_F(NavigatorPane, ABackgroundColourOnABoardClearsItsPictureAndLeavesTheScree
     EXPECT_EQ(OBackShape::ModeFill, Page(1002)->GetBack()->GetMode());
     EXPECT_TRUE(Page(1002)->GetBack()->GetImagePath().IsEmpty());
     EXPECT_EQ(green, pane->GetLastColor());
+    // The thumbnail shows it at once, though the item was drawn before.
+    VqNavPaneWnd& thumbs = pane->GetThumbnails();
+    EXPECT_LT(0, thumbs.GetDrawnItemCount());
+    const CPoint middle = Page(1002)->GetItemPictureRect().CenterPoint();
+    HDC dc = ::GetDC(thumbs.GetSafeHwnd());
+    const COLORREF shown = ::GetPixel(dc, middle.x, middle.y);
+    ::ReleaseDC(thumbs.GetSafeHwnd(), dc);
+    EXPECT_EQ(green, shown);
 
     // Another sender's colour is not the page's.
     pane->SendMessage(1244, RGB(1, 2, 3), 12345);
@@ -200,4 +186,54 @@ TEST_F(NavigatorPane, DoubleClickSwitchesThePresentationToThePage)
     EXPECT_EQ(1002, CurrentId());
     ASSERT_FALSE(m_tools.calls.empty());
     EXPECT_EQ("page 1002", m_tools.calls.back());
+}
+
+namespace {
+
+// The pane with the name "typed" into its save dialog given beforehand.
+class ChosenPathPane : public CNavPaneTab
+{
+public:
+    CString chosen;
+
+protected:
+    BOOL ChooseExportPath(CString& path) override
+    {
+        path = chosen;
+        return !chosen.IsEmpty();
+    }
+};
+
+} // namespace
+
+TEST_F(NavigatorPane, ExportCommandWritesAPngAndReportsAFailedWrite)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 500,
+                              nullptr, nullptr));
+    ChosenPathPane pane;
+    ASSERT_TRUE(pane.CreatePane(&host, CRect(0, 0, 280, 460)));
+    pane.ShowWindow(SW_SHOW);
+    pane.LoadFromDocument(doc.get());
+    pane.Refresh(1001);
+
+    pane.chosen = folder.Path(L"typed");
+    pane.SendMessage(WM_COMMAND, ID_NAV_EXPORT);
+    EXPECT_GE(ReadWholeFile(folder.Path(L"typed.png")).size(), 8u);
+    EXPECT_TRUE(boxes.empty());
+
+    // A name that cannot be written (a folder has it): the pane says the
+    // page was not written.
+    ASSERT_TRUE(CreateDirectoryW(folder.Path(L"taken.png"), nullptr));
+    pane.chosen = folder.Path(L"taken.png");
+    pane.SendMessage(WM_COMMAND, ID_NAV_EXPORT);
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_NE(-1, boxes[0].Find(L"taken.png"));
+
+    // Cancel writes nothing and says nothing.
+    pane.chosen.Empty();
+    pane.SendMessage(WM_COMMAND, ID_NAV_EXPORT);
+    EXPECT_EQ(1u, boxes.size());
+    pane.DestroyWindow();
+    host.DestroyWindow();
 }

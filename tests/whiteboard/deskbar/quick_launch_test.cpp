@@ -11,36 +11,18 @@ using namespace panestest;
 
 namespace {
 
-class QuickLaunch : public deskbartest::DeskBarTest
+class QuickLaunch : public PaneTest
 {
 protected:
     void SetUp() override
     {
-        DeskBarTest::SetUp();
-        g_pMainFrameLink = &frame;
-        doc = NewDocument();
-        ASSERT_TRUE(doc);
-        AfxSetMessageBoxHook([this](LPCTSTR text, LPCTSTR, UINT) {
-            boxes.push_back(text);
-            return answer;
-        });
-    }
-    void TearDown() override
-    {
-        AfxSetMessageBoxHook(nullptr);
-        CDialog::SetModalTestHook(nullptr);
-        DeskBarTest::TearDown();
-        g_pMainFrameLink = nullptr;
+        PaneTest::SetUp();
+        answer = IDNO;
     }
     CTasksWnd* Pane()
     {
-        CDlgControl* bar = MakeBar();
-        if (bar == nullptr)
-            return nullptr;
-        bar->GetTabStrip().SelectTab(PaneQuickLaunch);
-        g_pDeskBarLink->LoadPanes(doc.get());
-        deskbartest::PumpTranslated(30);
-        return &bar->GetQuickLaunchPane();
+        CDlgControl* bar = ShowPane(PaneQuickLaunch);
+        return bar ? &bar->GetQuickLaunchPane() : nullptr;
     }
     void AddEntry(const CString& target)
     {
@@ -58,12 +40,6 @@ protected:
             targets.push_back(static_cast<LPCWSTR>(pane->GetList().GetRecord(row)->m_strPath));
         return targets;
     }
-
-    FakeFrame frame;
-    std::unique_ptr<CSkelvinDoc> doc;
-    ScratchFolder folder;
-    std::vector<CString> boxes;
-    int answer = IDNO;
 };
 
 } // namespace
