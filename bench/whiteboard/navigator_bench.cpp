@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 const int kPages = 200;
@@ -82,16 +83,18 @@ int main()
     const double open = bench::NowMs() - t0;
     std::printf("thumbnails kept %d\n", nav.GetDrawnItemCount());
 
-    // Scrolling with the thumbnails kept, against drawing them anew.
-    const bench::Ratios r = bench::Interleave(
-        21, [&] { return ScrollOneScreen(nav, down); },
-        [&] {
-            nav.ForgetDrawnItems();
-            return ScrollOneScreen(nav, down);
-        });
-    const double kept = bench::Quantile(r.a, 0.5);
-    std::printf("scroll one screen: kept %.3g ms, drawn anew %.3g ms (ratio %.3g +- %.2g)\n", kept,
-                bench::Quantile(r.b, 0.5), r.Median(), r.Spread());
+    // Scrolling with the thumbnails kept, then the same scrolls with every
+    // item drawn anew (the kept drawings forgotten before each scroll). Not
+    // interleaved: forgetting would empty what the other side keeps.
+    std::vector<double> keptTimes, anewTimes;
+    for (int i = 0; i < 21; ++i)
+        keptTimes.push_back(ScrollOneScreen(nav, down));
+    for (int i = 0; i < 11; ++i) {
+        nav.ForgetDrawnItems();
+        anewTimes.push_back(ScrollOneScreen(nav, down));
+    }
+    const double kept = bench::Quantile(keptTimes, 0.5);
+    std::printf("scroll one screen: kept %.3g ms, drawn anew %.3g ms\n", kept, bench::Quantile(anewTimes, 0.5));
     bench::Metric("navigator_open_draw_all", open, "ms", "<=", 1000);
     bench::Metric("navigator_scroll_screen", kept, "ms", "<=", 16.7);
     nav.DestroyWindow();
