@@ -1,5 +1,8 @@
 #include "whiteboard/deskbar/FileChoice.h"
 
+#include "foundation/UiLanguage.h"
+#include "whiteboard/app/AppLinks.h"
+
 #include <cderr.h>
 #include <commdlg.h>
 
@@ -63,6 +66,16 @@ BOOL ChooseFiles(HWND hOwner, const CString& filter, std::vector<CString>& paths
             return FALSE;
         length = needed + 16;
     }
+}
+
+BOOL ChooseFilesFromDeskBar(HWND hOwner, UINT nFilterId, std::vector<CString>& paths)
+{
+    if (g_pDeskBarLink)
+        g_pDeskBarLink->SetAutoHide(FALSE);
+    const BOOL bChosen = ChooseFiles(hOwner, LangLoadString(nFilterId), paths);
+    if (g_pDeskBarLink)
+        g_pDeskBarLink->SetAutoHide(TRUE);
+    return bChosen;
 }
 
 std::vector<CString> DroppedPaths(HDROP hDrop)

@@ -16,5 +16,9 @@ std::vector<CString> SplitOpenFileNames(const wchar_t* pBuffer, size_t nLength);
 // asked for again with one that does, so every chosen file arrives. FALSE
 // on Cancel.
 BOOL ChooseFiles(HWND hOwner, const CString& filter, std::vector<CString>& paths);
+// ChooseFiles with the filter of string nFilterId, the desk bar's auto-hide
+// disarmed while the dialog is open (it would slide the bar away from its
+// own dialog).
+BOOL ChooseFilesFromDeskBar(HWND hOwner, UINT nFilterId, std::vector<CString>& paths);
 // Every dropped path in drop order, of any length.
 std::vector<CString> DroppedPaths(HDROP hDrop);

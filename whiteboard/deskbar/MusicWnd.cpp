@@ -369,13 +369,8 @@ void CMusicWnd::AddPaths(const std::vector<CString>& paths)
 void CMusicWnd::OnAddNew()
 {
     Guarded(L"", L"OnAddNew", [&] {
-        if (g_pDeskBarLink)
-            g_pDeskBarLink->SetAutoHide(FALSE);
         std::vector<CString> paths;
-        const BOOL bChosen = ChooseFiles(m_hWnd, LangLoadString(IDS_MUSIC_FILTER), paths);
-        if (g_pDeskBarLink)
-            g_pDeskBarLink->SetAutoHide(TRUE);
-        if (bChosen)
+        if (ChooseFilesFromDeskBar(m_hWnd, IDS_MUSIC_FILTER, paths))
             AddPaths(paths);
     });
 }

@@ -317,13 +317,8 @@ void CTasksWnd::AddPaths(const std::vector<CString>& paths)
 void CTasksWnd::OnAddNew()
 {
     Guarded(L"", L"OnAddNew", [&] {
-        if (g_pDeskBarLink)
-            g_pDeskBarLink->SetAutoHide(FALSE);
         std::vector<CString> paths;
-        const BOOL bChosen = ChooseFiles(m_hWnd, LangLoadString(IDS_TASKS_FILTER), paths);
-        if (g_pDeskBarLink)
-            g_pDeskBarLink->SetAutoHide(TRUE);
-        if (bChosen)
+        if (ChooseFilesFromDeskBar(m_hWnd, IDS_TASKS_FILTER, paths))
             AddPaths(paths);
     });
 }
