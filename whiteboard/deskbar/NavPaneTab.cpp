@@ -252,9 +252,8 @@ void CNavPaneTab::OnRemovePage()
         if (pManager == nullptr || pPage == nullptr || pPage->GetPageId() == kScreenPageId)
             return;
         // A page and its drawings cannot be brought back.
-        CString question;
-        question.Format(LangGetText(L"197", L"Remove the page \"%s\" and everything drawn on it?"),
-                        static_cast<LPCWSTR>(pPage->GetCaption()));
+        const CString question =
+            CString(L"Remove the page \"") + pPage->GetCaption() + L"\" and everything drawn on it?";
         if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
             return;
         CFOMultiPageModel* pNeighbour = pManager->RemovePage(pPage);
@@ -391,9 +390,7 @@ void CNavPaneTab::OnExport()
     if (!ChooseExportPath(path))
         return;
     if (!ExportCurrentPage(path)) {
-        CString text;
-        text.Format(LangGetText(L"198", L"The page could not be written to\n%s"),
-                    static_cast<LPCWSTR>(ExportPathFor(path)));
+        const CString text = CString(L"The page could not be written to\n") + ExportPathFor(path);
         AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     }
 }

@@ -196,9 +196,8 @@ BOOL CTasksWnd::RunsProgram(const CString& target)
 
 BOOL CTasksWnd::ConfirmRun(const CString& target)
 {
-    CString text;
-    text.Format(LangGetText(L"196", L"This entry starts a program:\n\n%s\n\nDo you want to run it?"),
-                static_cast<LPCWSTR>(target));
+    // The target goes in as text, never as a format: it comes from a document.
+    const CString text = CString(L"This entry starts a program:\n\n") + target + L"\n\nDo you want to run it?";
     return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
