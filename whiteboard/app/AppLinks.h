@@ -77,6 +77,9 @@ public:
     virtual BOOL bStopCountDown() { return TRUE; }
     virtual void vUpdateCountDown() {}
     virtual void OnCountDownExpired() {}
+    // Starting music clears the flag the master switch set when it hid the
+    // tools, so that the next master switch hides them again.
+    virtual void ClearHidden() {}
 };
 
 // The page view (display modes 1 hidden, 2 overlay, 3 drawing, 4 zoom); the

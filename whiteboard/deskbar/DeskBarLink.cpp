@@ -89,6 +89,26 @@ public:
         if (Bar() && g_pDeskBar->GetTimerPane().GetSafeHwnd())
             g_pDeskBar->GetTimerPane().OnBreak();
     }
+    void PausePlayback() override
+    {
+        if (Bar() && g_pDeskBar->GetMusicPane().GetSafeHwnd())
+            g_pDeskBar->GetMusicPane().PausePlayback();
+    }
+    void ResumePlayback() override
+    {
+        if (Bar() && g_pDeskBar->GetMusicPane().GetSafeHwnd())
+            g_pDeskBar->GetMusicPane().ResumePlayback();
+    }
+    void OnPlayPause() override
+    {
+        if (Bar() && g_pDeskBar->GetMusicPane().GetSafeHwnd())
+            g_pDeskBar->GetMusicPane().GetControls().OnPlayPause();
+    }
+    void RefreshNavigator(int pageId) override
+    {
+        if (Bar() && g_pDeskBar->GetNavigatorPane().GetSafeHwnd())
+            g_pDeskBar->GetNavigatorPane().Refresh(pageId);
+    }
     // The pointer pane holds the pointer program's interface.
     void SwitchToMonitor(HMONITOR hMonitor) override
     {

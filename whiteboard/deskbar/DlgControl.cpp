@@ -295,33 +295,23 @@ BOOL CDlgControl::CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, co
     return TRUE;
 }
 
-void CDlgControl::CreateEmptyPane(int nIndex, const CRect& rc)
-{
-    auto pane = std::make_unique<CWnd>();
-    static const LPCTSTR kClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW),
-                                                      reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    if (pane->CreateEx(WS_EX_CLIENTEDGE, kClass, L"", WS_CHILD, rc.left, rc.top, rc.Width(), rc.Height(), m_hWnd,
-                       nullptr)) {
-        m_hPanes[nIndex] = pane->GetSafeHwnd();
-        m_emptyPanes.push_back(std::move(pane));
-    }
-}
-
 BOOL CDlgControl::CreatePanes()
 {
     const CRect rc = PaneRect();
     if (!CreateDialogPane(m_toolsWnd, IDD_HOTKEY_PANE, PaneHotKeys, rc))
         return FALSE;
     CreateDialogPane(m_pgeMonitorSwitch, IDD_MONITOR_SWITCH, PaneMonitorSwitch, rc);
-    // Tabs whose panes are not part of this bar show an empty pane.
     CreateDialogPane(m_beginMeeting, IDD_BEGIN_MEETING, PaneTimer, rc);
-    CreateEmptyPane(PaneMusic, rc);
-    CreateEmptyPane(PaneQuickLaunch, rc);
+    if (m_musicWnd.CreatePane(this, rc))
+        m_hPanes[PaneMusic] = m_musicWnd.GetSafeHwnd();
+    if (m_tasksWnd.CreatePane(this, rc))
+        m_hPanes[PaneQuickLaunch] = m_tasksWnd.GetSafeHwnd();
     if (m_dlgPointer.CreatePane(this)) {
         m_dlgPointer.SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         m_hPanes[PanePointer] = m_dlgPointer.GetSafeHwnd();
     }
-    CreateEmptyPane(PaneNavigator, rc);
+    if (m_navPane.CreatePane(this, rc))
+        m_hPanes[PaneNavigator] = m_navPane.GetSafeHwnd();
     return TRUE;
 }
 
@@ -618,12 +608,15 @@ void CDlgControl::OnPointerEffect(UINT nID)
 
 void CDlgControl::vLoadPanes(CSkelvinDoc* pDoc)
 {
-    // The monitor-switch page has nothing to load; the document's panes
-    // (timer, navigator, music, quick launch) load here once they are part
-    // of the bar.
-    (void)pDoc;
+    // The monitor-switch page has nothing to load.
     if (m_beginMeeting.GetSafeHwnd())
         m_beginMeeting.vUpdateData(pDoc);
+    if (m_navPane.GetSafeHwnd())
+        m_navPane.LoadFromDocument(pDoc);
+    if (m_tasksWnd.GetSafeHwnd())
+        m_tasksWnd.LoadFromDocument(pDoc);
+    if (m_musicWnd.GetSafeHwnd())
+        m_musicWnd.LoadFromDocument(pDoc);
 }
 
 void CDlgControl::vSavePanes(CSkelvinDoc* pDoc)
@@ -633,6 +626,11 @@ void CDlgControl::vSavePanes(CSkelvinDoc* pDoc)
         m_pgeMonitorSwitch.ApplyHotKeys();
     if (m_beginMeeting.GetSafeHwnd())
         m_beginMeeting.SaveData(pDoc);
+    // The order the user gave the lists is what the document keeps.
+    if (m_tasksWnd.GetSafeHwnd())
+        m_tasksWnd.RenumberRecords();
+    if (m_musicWnd.GetSafeHwnd())
+        m_musicWnd.RenumberRecords();
 }
 
 // --- monitors ---

@@ -11,8 +11,11 @@
 #include "whiteboard/deskbar/BeginMeeting.h"
 #include "whiteboard/deskbar/DeskBarDlg.h"
 #include "whiteboard/deskbar/DlgPointer.h"
+#include "whiteboard/deskbar/MusicWnd.h"
+#include "whiteboard/deskbar/NavPaneTab.h"
 #include "whiteboard/deskbar/PgeMonitorSwitch.h"
 #include "whiteboard/deskbar/SkinTab.h"
+#include "whiteboard/deskbar/TasksWnd.h"
 #include "whiteboard/deskbar/ToolsWnd.h"
 #include "whiteboard/tools/GlassButton.h"
 
@@ -60,6 +63,9 @@ public:
     CToolsWnd& GetHotKeyPane() { return m_toolsWnd; }
     CPgeMonitorSwitch& GetMonitorSwitchPage() { return m_pgeMonitorSwitch; }
     CBeginMeeting& GetTimerPane() { return m_beginMeeting; }
+    CNavPaneTab& GetNavigatorPane() { return m_navPane; }
+    CTasksWnd& GetQuickLaunchPane() { return m_tasksWnd; }
+    CMusicWnd& GetMusicPane() { return m_musicWnd; }
     BOOL IsInitialized() const { return m_bInitialized; }
 
     // The registered app-bar callback message "MorvaneAppBarNotify".
@@ -73,8 +79,6 @@ protected:
     void InitControls();
     BOOL CreatePanes();
     BOOL CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, const CRect& rc);
-    // A blank pane for a tab whose pane this bar does not hold.
-    void CreateEmptyPane(int nIndex, const CRect& rc);
     CRect PaneRect() const;
     void vAdjustLayout();
     void PlaceWindow();
@@ -135,7 +139,9 @@ private:
     CPgeMonitorSwitch m_pgeMonitorSwitch;
     CDlgPointer m_dlgPointer;
     CBeginMeeting m_beginMeeting;
-    std::vector<std::unique_ptr<CWnd>> m_emptyPanes;
+    CNavPaneTab m_navPane;
+    CTasksWnd m_tasksWnd;
+    CMusicWnd m_musicWnd;
     HWND m_hPanes[PaneCount];
 };
 

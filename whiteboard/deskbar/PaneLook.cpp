@@ -29,3 +29,15 @@ void PaintPaneHint(CWnd* pPane, CDC* pDC, const CString& text)
     box.DeflateRect(5, 5);
     CVqVisualManager::GetInstance().DrawPaneHintText(pDC, box, text);
 }
+
+void EraseBandedPane(CWnd* pPane, CDC* pDC)
+{
+    CRect client;
+    pPane->GetClientRect(&client);
+    CVqVisualManager& look = CVqVisualManager::GetInstance();
+    look.DrawPaneHeader(pDC, pPane, client);
+    CRect below = client;
+    below.top = 60;
+    if (!below.IsRectEmpty())
+        look.DrawPaneBackground(pDC, pPane, below);
+}

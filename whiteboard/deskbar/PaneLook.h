@@ -13,3 +13,7 @@ class CWnd;
 void ErasePaneBackground(CWnd* pPane, CDC* pDC, int nHeaderId);
 // The hint text in the band (0, 0, client width, 60) less 5 pixels a side.
 void PaintPaneHint(CWnd* pPane, CDC* pDC, const CString& text);
+// The panes with a hint band and a tool bar (navigator, quick launch,
+// music): the header fill over the whole client area, then the pane colour
+// from y = 60 down.
+void EraseBandedPane(CWnd* pPane, CDC* pDC);

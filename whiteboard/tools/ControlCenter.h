@@ -76,6 +76,8 @@ public:
 
     // --- pages and modes ---
     void vChangePane(int nPageId) override;
+    // Music started from the music pane: the next master switch hides again.
+    void ClearHidden() override { m_bHidden = FALSE; }
     BOOL OnWhiteboard() override;
     BOOL HideDrawingView() override;
 

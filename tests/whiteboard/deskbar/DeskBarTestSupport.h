@@ -139,6 +139,7 @@ public:
         calls.push_back("zoom");
         return TRUE;
     }
+    void vChangePane(int nPageId) override { calls.push_back("page " + std::to_string(nPageId)); }
 };
 
 class FakeBalloon : public IBalloonLink
