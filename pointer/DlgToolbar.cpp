@@ -13,6 +13,10 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#ifndef BCN_DROPDOWN
+#define BCN_DROPDOWN (0U - 1250U + 0x0002)
+#endif
+
 UINT CDlgToolbar::s_nAwayTimerMs = 5000;
 
 namespace {
@@ -122,22 +126,28 @@ void CDlgToolbar::OnTaskBarN(WPARAM iconId, LPARAM mouseMessage)
     }
 }
 
-void CDlgToolbar::ShowTrayMenu()
+HMENU CDlgToolbar::LoadCommandMenu(UINT menuId)
 {
-    HMENU menu = ::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_TESSALY_MENU));
-    if (!menu)
-        return;
-    HMENU tray = ::GetSubMenu(menu, 0);
-    const int count = tray ? ::GetMenuItemCount(tray) : 0;
+    HMENU menu = ::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(menuId));
+    HMENU popup = menu ? ::GetSubMenu(menu, 0) : nullptr;
+    const int count = popup ? ::GetMenuItemCount(popup) : 0;
     for (int i = 0; i < count; ++i) {
-        const UINT id = ::GetMenuItemID(tray, i);
+        const UINT id = ::GetMenuItemID(popup, i);
         BOOL enabled = TRUE, checked = FALSE;
         if (id == UINT(-1) || !GetCommandState(id, enabled, checked))
             continue;
-        ::EnableMenuItem(tray, i, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
-        ::CheckMenuItem(tray, i, MF_BYPOSITION | (checked ? MF_CHECKED : MF_UNCHECKED));
+        ::EnableMenuItem(popup, i, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
+        ::CheckMenuItem(popup, i, MF_BYPOSITION | (checked ? MF_CHECKED : MF_UNCHECKED));
     }
-    if (tray) {
+    return menu;
+}
+
+void CDlgToolbar::ShowTrayMenu()
+{
+    HMENU menu = LoadCommandMenu(IDR_TESSALY_MENU);
+    if (!menu)
+        return;
+    if (HMENU tray = ::GetSubMenu(menu, 0)) {
         POINT at;
         ::GetCursorPos(&at);
         // The menu's commands reach the main window, which owns them.
@@ -147,6 +157,21 @@ void CDlgToolbar::ShowTrayMenu()
         ::PostMessageW(owner, WM_NULL, 0, 0);
     }
     ::DestroyMenu(menu);
+}
+
+void CDlgToolbar::ShowZoomMenu()
+{
+    HMENU menu = LoadCommandMenu(ID_LZ_ZOOM_IN);
+    if (!menu)
+        return;
+    RECT button = {};
+    ::GetWindowRect(::GetDlgItem(m_hWnd, ID_LZ_ZOOM_IN), &button);
+    const UINT choice = (UINT)::TrackPopupMenu(::GetSubMenu(menu, 0),
+                                               TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_LEFTBUTTON,
+                                               button.left, button.bottom, 0, m_hWnd, nullptr);
+    ::DestroyMenu(menu);
+    if (choice != 0)
+        RunCommand(choice);
 }
 
 BOOL CDlgToolbar::PaintIcon()
@@ -360,6 +385,16 @@ BOOL CDlgToolbar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
             return TRUE;
         }
         break;
+    case WM_NOTIFY: {
+        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header && header->code == BCN_DROPDOWN && header->idFrom == ID_LZ_ZOOM_IN) {
+            Guarded(L"CDlgToolbar", L"ShowZoomMenu", [&] { ShowZoomMenu(); });
+            if (pResult)
+                *pResult = 0;
+            return TRUE;
+        }
+        break;
+    }
     case WM_LZ_TASKBAR_NOTIFY:
         Guarded(L"CDlgToolbar", L"OnTaskBarN", [&] { OnTaskBarN(wParam, lParam); });
         if (pResult)

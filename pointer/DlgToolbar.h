@@ -28,6 +28,10 @@ public:
     // The away test's timer period in milliseconds; tests shorten it.
     static UINT s_nAwayTimerMs;
 
+    // Loads a menu of the bar's commands with their enable states and check
+    // marks; the caller destroys it.
+    static HMENU LoadCommandMenu(UINT menuId);
+
     // The buttons' tool tips, one per button (null before the window exists).
     HWND GetToolTips() const { return m_hTips; }
 
@@ -47,6 +51,8 @@ private:
     // The notification-area icon's callback (icon 516 only).
     void OnTaskBarN(WPARAM iconId, LPARAM mouseMessage);
     void ShowTrayMenu();
+    // Zoom In's drop-down: the zoom modes.
+    void ShowZoomMenu();
     // Minimised, the window shows its icon in the middle of its client area.
     BOOL PaintIcon();
     void OpenWebPage(UINT stringId);

@@ -277,3 +277,50 @@ TEST_F(MainPaneTest, TheBarsTipsTrayClicksAndWebPages)
     EXPECT_EQ(L"https://www.morvane.example/tessaly/", g_opened[0]);
     EXPECT_EQ(L"https://www.morvane.example/tessaly/editions/", g_opened[1]);
 }
+
+namespace {
+bool g_menuWasOpen = false;
+
+void CALLBACK CloseOpenMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    ::KillTimer(nullptr, id);
+    HWND menu = ::FindWindowW(L"#32768", nullptr);
+    g_menuWasOpen = menu && ::IsWindowVisible(menu);
+    ::EndMenu();
+}
+} // namespace
+
+// Zoom In drops down the three zoom modes, checked by the running mode and
+// greyed while live zoom is unavailable.
+TEST_F(MainPaneTest, ZoomInDropsDownTheZoomModes)
+{
+    ASSERT_TRUE(m_main->ToggleLiveZoom(LiveZoomLens));
+    HMENU menu = CDlgToolbar::LoadCommandMenu(ID_LZ_ZOOM_IN);
+    ASSERT_NE(nullptr, menu);
+    HMENU modes = ::GetSubMenu(menu, 0);
+    ASSERT_EQ(3, ::GetMenuItemCount(modes));
+    const UINT ids[] = {ID_LZ_FULL_SCREEN, ID_LZ_WINDOW, ID_LZ_LENS};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ids[i], ::GetMenuItemID(modes, i));
+        const UINT state = ::GetMenuState(modes, i, MF_BYPOSITION);
+        EXPECT_EQ(ids[i] == ID_LZ_LENS, (state & MF_CHECKED) != 0) << ids[i];
+        EXPECT_EQ(0u, state & MF_GRAYED) << ids[i];
+    }
+    ::DestroyMenu(menu);
+
+    m_main->SetLiveZoomAvailable(FALSE);
+    menu = CDlgToolbar::LoadCommandMenu(ID_LZ_ZOOM_IN);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(0u, ::GetMenuState(::GetSubMenu(menu, 0), i, MF_BYPOSITION) & MF_GRAYED);
+    ::DestroyMenu(menu);
+    m_main->SetLiveZoomAvailable(TRUE);
+
+    // The button's arrow opens it below the button.
+    ::ShowWindow(Bar(), SW_SHOWNOACTIVATE);
+    g_menuWasOpen = false;
+    ::SetTimer(nullptr, 0, 300, CloseOpenMenu);
+    NMHDR header = {::GetDlgItem(Bar(), ID_LZ_ZOOM_IN), ID_LZ_ZOOM_IN, BCN_DROPDOWN};
+    ::SendMessageW(Bar(), WM_NOTIFY, ID_LZ_ZOOM_IN, reinterpret_cast<LPARAM>(&header));
+    EXPECT_TRUE(g_menuWasOpen);
+    EXPECT_TRUE(m_main->m_bLiveZoomOn) << "closing the menu chooses nothing";
+}
