@@ -2,6 +2,7 @@
 
 #include "engine/model/FOClipFormats.h"
 #include "engine/base/FOFailureLog.h"
+#include "engine/base/FOPastedText.h"
 #include "engine/res/ToolBoxRes.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
@@ -72,18 +73,6 @@ BOOL ReadShapes(const std::vector<BYTE>& bytes, CFOCompList& shapes)
     return TRUE;
 }
 
-CString TabsToTwoSpaces(const wchar_t* p, size_t n)
-{
-    CString out;
-    for (size_t i = 0; i < n && p[i]; ++i)
-    {
-        if (p[i] == L'\t')
-            out += L"  ";
-        else
-            out += p[i];
-    }
-    return out;
-}
 }
 
 CLIPFORMAT FOGetToolBoxItemClipFormat()
@@ -224,7 +213,7 @@ BOOL FOReadClipboardForToolBox(HWND hWndOwner, CFOToolBoxItem* pItem, BOOL& bIte
         if (ClipboardBytes(CF_UNICODETEXT, bytes) && bytes.size() >= sizeof(wchar_t))
         {
             const CString strText =
-                TabsToTwoSpaces(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+                FOTabsToTwoSpaces(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
             CFOStaticShape* pText = new CFOStaticShape;
             pText->AddRef();
             pText->Create(CRect(0, 0, 150, 23), CString());

@@ -1,29 +1,14 @@
 #include "engine/toolbox/FOToolBoxWndHelpers.h"
 
 #include "engine/res/ToolBoxRes.h"
+#include "engine/ui/FOFileDialog.h"
 #include "framework/Menu.h"
 
 #include <commdlg.h>
 
-#include <vector>
-
 BOOL FOToolBoxFileDialog(HWND hWndOwner, const CString& strFilter, BOOL bSave, CString& strPath)
 {
-    std::vector<wchar_t> filter(strFilter.GetLength() + 2, L'\0');
-    for (int i = 0; i < strFilter.GetLength(); ++i)
-        filter[i] = strFilter[i] == L'|' ? L'\0' : strFilter[i];
-    wchar_t szFile[MAX_PATH] = {};
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = hWndOwner;
-    ofn.lpstrFilter = filter.data();
-    ofn.lpstrFile = szFile;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-    if (!(bSave ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn)))
-        return FALSE;
-    strPath = szFile;
-    return TRUE;
+    return FOFileDialog(hWndOwner, strFilter, bSave, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strPath);
 }
 
 BOOL FOTakeControlPlace(UINT nID, CWnd* pDialog, DWORD& dwStyle, DWORD& dwExStyle, CRect& rc)

@@ -9,6 +9,8 @@
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOImageShape.h"
 #include "engine/shapes/FOMetaFileBits.h"
+#include "engine/base/FOPastedText.h"
+#include "engine/ui/FOFileDialog.h"
 
 #include <commdlg.h>
 
@@ -78,18 +80,6 @@ BOOL GetBytes(IDataObject* pData, CLIPFORMAT cf, std::vector<BYTE>& bytes)
     return bDone;
 }
 
-CString ReplaceTabsWithTwoSpaces(const wchar_t* p, size_t n)
-{
-    CString out;
-    for (size_t i = 0; i < n && p[i]; ++i)
-    {
-        if (p[i] == L'\t')
-            out += L"  ";
-        else
-            out += p[i];
-    }
-    return out;
-}
 }
 
 BOOL CFODrawView::OffersKnownFormat(IDataObject* pData) const
@@ -136,7 +126,7 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
     {
         if (GetBytes(pData, CF_UNICODETEXT, bytes) && bytes.size() >= sizeof(wchar_t))
         {
-            const CString strText = ReplaceTabsWithTwoSpaces(reinterpret_cast<const wchar_t*>(bytes.data()),
+            const CString strText = FOTabsToTwoSpaces(reinterpret_cast<const wchar_t*>(bytes.data()),
                                                              bytes.size() / sizeof(wchar_t));
             if (!strText.IsEmpty())
             {
@@ -242,21 +232,7 @@ BOOL CFODrawView::AskPictureFile(CString& strPath)
     if (!strFilter.LoadString(28167))
         strFilter = L"Bitmap Files (.bmp;.ico;.wmf;.emf)|*.bmp;*.ico;*.wmf;*.emf|Windows Metafiles (.wmf)|*.wmf|"
                     L"Enhanced Metafiles (.emf)|*.emf|Windows Icon file (.ico)|*.ico|All Files|*.*||";
-    std::vector<wchar_t> filter(strFilter.GetLength() + 2, L'\0');
-    for (int i = 0; i < strFilter.GetLength(); ++i)
-        filter[i] = strFilter[i] == L'|' ? L'\0' : strFilter[i];
-    wchar_t szFile[MAX_PATH] = {};
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = m_hWnd;
-    ofn.lpstrFilter = filter.data();
-    ofn.lpstrFile = szFile;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-    if (!::GetOpenFileNameW(&ofn))
-        return FALSE;
-    strPath = szFile;
-    return TRUE;
+    return FOFileDialog(m_hWnd, strFilter, FALSE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, strPath);
 }
 
 void CFODrawView::AddDroppedPictureFile(const CRect& rc)

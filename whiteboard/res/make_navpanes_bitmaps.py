@@ -4,22 +4,11 @@
 # the play list's row picture and the play and pause pictures, as 24-bit
 # bitmaps in whiteboard/res/navpanes. Run from the clone's top.
 import os
-import struct
+
+from make_deskbar_bitmaps import bmp
 
 OUT = "whiteboard/res/navpanes"
 GREY = (192, 192, 192)
-
-
-def bmp(width, height, pixel):
-    row_size = (width * 3 + 3) // 4 * 4
-    rows = []
-    for y in range(height - 1, -1, -1):
-        row = b"".join(bytes(pixel(x, y)[::-1]) for x in range(width))
-        rows.append(row + bytes(row_size - len(row)))
-    data = b"".join(rows)
-    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    return header + info + data
 
 
 def save(name, width, height, pixel):
