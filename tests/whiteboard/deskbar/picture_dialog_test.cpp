@@ -324,9 +324,9 @@ TEST_F(PictureDialogTest, BrowseButtonPutsTheChosenPathIntoTheEditOnlyWhenItDiff
         DialogDriver d;
         CString nameAtOpen = L"?";
         d.steps = {[&] {
-                       wchar_t spec[MAX_PATH] = {};
-                       ::SendMessageW(d.dialog, CDM_GETSPEC, MAX_PATH, reinterpret_cast<LPARAM>(spec));
-                       nameAtOpen = spec;
+                       wchar_t typedName[MAX_PATH] = {};
+                       ::SendMessageW(d.dialog, CDM_GETSPEC, MAX_PATH, reinterpret_cast<LPARAM>(typedName));
+                       nameAtOpen = typedName;
                        // The name box: cmb13 or, in older dialogs, edt1.
                        for (int box : {cmb13, edt1})
                            ::SendMessageW(d.dialog, CDM_SETCONTROLTEXT, box, reinterpret_cast<LPARAM>(chosen.c_str()));
