@@ -327,13 +327,7 @@ void CMusicWnd::LoadFromDocument(CSkelvinDoc* pDoc)
     m_list.DeleteAllItems();
     if (pDoc == nullptr)
         return;
-    std::vector<CVqItemData*> records;
-    for (INT_PTR i = 0; i < pDoc->m_music.m_items.GetSize(); ++i) {
-        if (CVqItemData* pRecord = dynamic_cast<CVqItemData*>(pDoc->m_music.m_items.GetAt(i)))
-            records.push_back(pRecord);
-    }
-    std::stable_sort(records.begin(), records.end(),
-                     [](const CVqItemData* a, const CVqItemData* b) { return a->m_nPosition < b->m_nPosition; });
+    const std::vector<CVqItemData*> records = RecordsInPositionOrder<CVqItemData>(pDoc->m_music.m_items);
     for (CVqItemData* pRecord : records)
         AddRow(pRecord);
     m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -342,12 +336,7 @@ void CMusicWnd::LoadFromDocument(CSkelvinDoc* pDoc)
 
 void CMusicWnd::RenumberRecords()
 {
-    if (m_list.GetSafeHwnd() == nullptr)
-        return;
-    for (int row = 0; row < m_list.GetItemCount(); ++row) {
-        if (CVqItemData* pRecord = m_list.GetRecord(row))
-            pRecord->m_nPosition = row;
-    }
+    m_list.RenumberRecords();
 }
 
 void CMusicWnd::AddPaths(const std::vector<CString>& paths)

@@ -252,13 +252,7 @@ void CTasksWnd::LoadFromDocument(CSkelvinDoc* pDoc)
     m_list.DeleteAllItems();
     if (pDoc == nullptr)
         return;
-    std::vector<CTaskData*> tasks;
-    for (INT_PTR i = 0; i < pDoc->m_tasks.GetSize(); ++i) {
-        if (CTaskData* pTask = dynamic_cast<CTaskData*>(pDoc->m_tasks.GetAt(i)))
-            tasks.push_back(pTask);
-    }
-    std::stable_sort(tasks.begin(), tasks.end(),
-                     [](const CTaskData* a, const CTaskData* b) { return a->m_nPosition < b->m_nPosition; });
+    const std::vector<CTaskData*> tasks = RecordsInPositionOrder<CTaskData>(pDoc->m_tasks);
     for (CTaskData* pTask : tasks)
         AddRow(pTask);
     m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -267,12 +261,7 @@ void CTasksWnd::LoadFromDocument(CSkelvinDoc* pDoc)
 
 void CTasksWnd::RenumberRecords()
 {
-    if (m_list.GetSafeHwnd() == nullptr)
-        return;
-    for (int row = 0; row < m_list.GetItemCount(); ++row) {
-        if (CVqItemData* pData = m_list.GetRecord(row))
-            pData->m_nPosition = row;
-    }
+    m_list.RenumberRecords();
 }
 
 void CTasksWnd::vRemoveTask(CTaskData* pTask)

@@ -174,3 +174,12 @@ void OUpDownListCtrl::OnDropFiles(HDROP hDropInfo)
     if (CWnd* pParent = GetParent())
         pParent->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(hDropInfo), 0);
 }
+
+void OUpDownListCtrl::RenumberRecords()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    for (int row = 0; row < GetItemCount(); ++row)
+        if (CVqItemData* pRecord = GetRecord(row))
+            pRecord->m_nPosition = row;
+}

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "framework/BCGPListCtrl.h"
+#include "framework/ObjectCollections.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -44,6 +46,9 @@ public:
     // The keys the panes' lists share: Insert and Delete send the pane's
     // add and remove commands, Ctrl+A selects every row.
     void OnPaneKey(WORD nKey, CWnd* pPane, UINT nAddCommand, UINT nRemoveCommand);
+    // Each row's record takes its row as its stored position: the order the
+    // user gave the list is what the document keeps.
+    void RenumberRecords();
 
     // Column 0 compares the records' second strings, other columns their
     // third, code unit by code unit (case matters).
@@ -58,3 +63,17 @@ protected:
     afx_msg void OnDropFiles(HDROP hDropInfo);
     DECLARE_MESSAGE_MAP()
 };
+
+// The records of type T in a document's list, ordered by stored position
+// (records of equal position keep the list's order).
+template <class T>
+std::vector<T*> RecordsInPositionOrder(const CObArray& list)
+{
+    std::vector<T*> records;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        if (T* pRecord = dynamic_cast<T*>(list.GetAt(i)))
+            records.push_back(pRecord);
+    std::stable_sort(records.begin(), records.end(),
+                     [](const T* a, const T* b) { return a->m_nPosition < b->m_nPosition; });
+    return records;
+}
