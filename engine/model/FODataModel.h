@@ -399,6 +399,11 @@ public:
     // front; shapes protected from printing are left out when printing.
     virtual void DrawShapes(CDC* pDC, const CRect& rcClip);
     virtual void PrepareShapeForDraw(CFODrawShape* pShape);
+    // DrawShapes leaving one shape out, and that shape alone as DrawShapes
+    // draws it: a view keeps the page's pixels under its top shape and
+    // draws the shape over them.
+    void DrawShapesExcept(CDC* pDC, const CRect& rcClip, const CFODrawShape* pLeftOut);
+    void DrawOneShape(CDC* pDC, const CRect& rcClip, CFODrawShape* pShape);
 
     // --- shape factory (FODataModelFactory.cpp) ---
     // A new shape of the type code's class made in the dragged rectangle,

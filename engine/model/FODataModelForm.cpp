@@ -152,27 +152,39 @@ void CFODataModel::DrawBackground(CDC* pDC, const CRect& rcUpdate)
 
 void CFODataModel::DrawShapes(CDC* pDC, const CRect& rcClip)
 {
+    DrawShapesExcept(pDC, rcClip, nullptr);
+}
+
+void CFODataModel::DrawShapesExcept(CDC* pDC, const CRect& rcClip, const CFODrawShape* pLeftOut)
+{
     if (!pDC || m_shapes.IsEmpty())
         return;
-    const BOOL bPrinting = pDC->IsPrinting();
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = m_shapes.GetNext(pos);
-        CRect r = pShape->GetRect();
-        pShape->SetLastDrawRect(r);
-        r.NormalizeRect();
-        if (pShape->GetModel() != this)
-            pShape->SetModel(this);
-        r = FOInflated(r, pShape->GetExtraMargin());
-        CRect rcMeet;
-        if (!rcMeet.IntersectRect(r, rcClip))
-            continue;
-        const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
-        if (bPrinting && pRecord && pRecord->IsNoPrint())
-            continue;
-        PrepareShapeForDraw(pShape);
-        pShape->OnDraw(pDC);
+        if (pShape != pLeftOut)
+            DrawOneShape(pDC, rcClip, pShape);
     }
+}
+
+void CFODataModel::DrawOneShape(CDC* pDC, const CRect& rcClip, CFODrawShape* pShape)
+{
+    if (!pDC || !pShape)
+        return;
+    CRect r = pShape->GetRect();
+    pShape->SetLastDrawRect(r);
+    r.NormalizeRect();
+    if (pShape->GetModel() != this)
+        pShape->SetModel(this);
+    r = FOInflated(r, pShape->GetExtraMargin());
+    CRect rcMeet;
+    if (!rcMeet.IntersectRect(r, rcClip))
+        return;
+    const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+    if (pDC->IsPrinting() && pRecord && pRecord->IsNoPrint())
+        return;
+    PrepareShapeForDraw(pShape);
+    pShape->OnDraw(pDC);
 }
 
 void CFODataModel::PrepareShapeForDraw(CFODrawShape* pShape)

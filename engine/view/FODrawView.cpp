@@ -185,6 +185,7 @@ void CFODrawView::SetModel(CFODataModel* pModel)
     if (!pModel)
         return;
     const CRepaintBatch batch(*this);
+    m_saveUnder.Forget();
     if (m_pModel && m_pModel != pModel)
     {
         m_pModel->RemoveObserver(this);

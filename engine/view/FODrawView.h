@@ -17,6 +17,7 @@
 //                           anchors, points, link ends, page size, pan
 //   FODrawViewEdit.cpp      undoable edits of the selection, message 1235
 //   FODrawViewModelChange.cpp  what the view does when the page changes
+//   FODrawViewSaveUnder.cpp  renders over the page kept under its top shape
 #pragma once
 
 #include "engine/base/FOCompList.h"
@@ -26,6 +27,7 @@
 #include "engine/base/FOValue.h"
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
+#include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOStrokeGatherer.h"
 #include "engine/view/FOViewCommandTable.h"
 #include "framework/Array.h"
@@ -312,7 +314,11 @@ public:
     virtual void InvalidateShapes(const CFOCompList& shapes);
     virtual void InvalidateLogicalRect(const CRect& rc);
     BOOL GetBufferedDrawing() const { return m_bBuffered; }
-    void SetBufferedDrawing(BOOL b) { m_bBuffered = b; }
+    void SetBufferedDrawing(BOOL b)
+    {
+        m_bBuffered = b;
+        m_saveUnder.Forget();
+    }
     BOOL HasBackBuffer() const { return m_bufDC.GetSafeHdc() != nullptr; }
     CSize GetBackBufferSize() const { return m_sizeBuffer; }
     BOOL GetHideMarksWhileTracking() const { return m_bHideMarksTracking; }
@@ -790,6 +796,11 @@ protected:
     CSize m_sizeBuffer;
     CRect m_rcPending;
     BOOL m_bBuffered;
+    // The page's pixels under its top shape (FODrawViewSaveUnder.cpp), and
+    // while a change puts one shape on the page or takes it off, that shape.
+    CFOSaveUnder m_saveUnder;
+    CFODrawShape* m_pTopChange = nullptr;
+    CFODrawShape* m_pHeldTopChange = nullptr;
     BOOL m_bMarksShown;
     BOOL m_bHideMarksTracking;
     CPen m_penDotted;
@@ -849,6 +860,12 @@ protected:
     CFOBaseAction* Execute(CFOBaseAction* pAction, BOOL bModified = TRUE);
     afx_msg LRESULT OnColorMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUpdateConnectShapes(CCmdUI* pCmdUI);
+
+    // Renders the pending area over the kept page pixels; FALSE when they
+    // cannot serve it and PaintDirect is to.
+    BOOL PaintOverSavedPage(CDC* pDC);
+    // Copies the kept pixels of a device rectangle into the DC.
+    void CopySavedPixels(CDC* pDC, const CRect& rcDevice);
 
     // Model-change handling (FODrawViewModelChange.cpp).
     void Reselect(const CFOCompList& shapes, CFOCompList& touched, BOOL bPrimary = TRUE);

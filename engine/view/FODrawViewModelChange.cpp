@@ -6,10 +6,13 @@
 
 #include "engine/model/FOActionChange.h"
 #include "engine/model/FOBaseAction.h"
+#include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/view/FOModelChange.h"
+
+#include <typeinfo>
 
 namespace {
 enum
@@ -43,6 +46,15 @@ CRect UnionOf(const CRect& a, const CRect& b)
 {
     return FOUnion(a, b);
 }
+
+// The one shape an action puts on the page or takes off, alone; null for
+// any other action.
+CFODrawShape* InsertedOrRemovedShape(const CFOBaseAction& action)
+{
+    if (typeid(action) != typeid(CFOAddCompAction) && typeid(action) != typeid(CFORemoveCompAction))
+        return nullptr;
+    return static_cast<const CFOShapeAction&>(action).GetShape();
+}
 }
 
 void CFODrawView::OnUpdate(CObject* pSender, int nHint, CObject* pParam)
@@ -57,12 +69,14 @@ int CFODrawView::OnModelNotify(CObject* pSender, int nHint, CObject* pParam)
     {
     case FO_HINT_PAGE_DESTROYED:
         // Only the page shown is observed, so it is the one going away.
+        m_saveUnder.Forget();
         if (m_pModel)
             m_pModel->RemoveObserver(this);
         m_pModel = nullptr;
         m_selection.RemoveAll();
         return 1;
     case FO_HINT_RESET_CONTENT:
+        m_saveUnder.Forget();
         if (m_hWnd && m_pModel)
             RedrawBackBuffer();
         break;
@@ -186,6 +200,8 @@ void CFODrawView::UpdateFromAction(CObject* pParam)
         if (follow.ChoosesPrimary())
             EnsurePrimarySelection();
     }
+    // The render of this change may use the page kept under that shape.
+    m_pTopChange = InsertedOrRemovedShape(*pAction);
     switch (follow.GetRepaint())
     {
     case CFOModelChange::kNothing:
@@ -203,6 +219,7 @@ void CFODrawView::UpdateFromAction(CObject* pParam)
         UpdateScrollLayout();
         break;
     }
+    m_pTopChange = nullptr;
     if (follow.GetRepaint() != CFOModelChange::kNothing)
         ++m_nChangesShown;
     InvalidateFormTail(follow.RepaintsFormHandle());

@@ -60,6 +60,7 @@ void CFODrawView::CreateBackBuffer()
 
 void CFODrawView::ReleaseBackBuffer()
 {
+    m_saveUnder.Release();
     if (m_bufDC.GetSafeHdc())
     {
         if (m_pOldBitmap)
@@ -99,10 +100,15 @@ CRect CFODrawView::GetRepaintArea(CDC* pDC, BOOL& bFromUpdate)
 void CFODrawView::RenderBackBuffer()
 {
     if (!m_pModel || !m_bBuffered || !HasBackBuffer())
+    {
+        // What changes now is not rendered into the buffer.
+        m_saveUnder.Forget();
         return;
+    }
     const int nSaved = m_bufDC.SaveDC();
     OnPrepareDC(&m_bufDC);
-    PaintDirect(&m_bufDC);
+    if (!PaintOverSavedPage(&m_bufDC))
+        PaintDirect(&m_bufDC);
     m_bufDC.RestoreDC(nSaved);
     m_rcPending.SetRectEmpty();
 }
@@ -128,10 +134,19 @@ void CFODrawView::UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL 
     LogicalToDeviceRect(rc);
     if (m_nRepaintHold > 0)
     {
+        // The held render may use the page kept under a shape only when
+        // that shape's change is all it gathers.
         if (m_rcHeld.IsRectEmpty())
+        {
             m_rcHeld = rc;
+            m_pHeldTopChange = m_pTopChange;
+        }
         else
+        {
             m_rcHeld.UnionRect(m_rcHeld, rc);
+            if (m_pTopChange != m_pHeldTopChange)
+                m_pHeldTopChange = nullptr;
+        }
         m_bHeldUpdate = m_bHeldUpdate || bUpdate;
         ::InvalidateRect(m_hWnd, &rc, bErase);
         return;
@@ -153,9 +168,11 @@ void CFODrawView::ReleaseRepaints()
     if (m_nRepaintHold <= 0 || --m_nRepaintHold > 0)
         return;
     const BOOL bWhole = m_bHeldWhole, bUpdate = m_bHeldUpdate;
+    CFODrawShape* pTopChange = m_pHeldTopChange;
     CRect rc(m_rcHeld);
     m_rcHeld.SetRectEmpty();
     m_bHeldWhole = m_bHeldUpdate = FALSE;
+    m_pHeldTopChange = nullptr;
     if (!m_pModel || !m_hWnd || (!bWhole && rc.IsRectEmpty()))
         return;
     if (bWhole)
@@ -164,7 +181,9 @@ void CFODrawView::ReleaseRepaints()
         ::InvalidateRect(m_hWnd, &rc, FALSE);
     }
     m_rcPending = rc;
+    m_pTopChange = bWhole ? nullptr : pTopChange;
     RenderBackBuffer();
+    m_pTopChange = nullptr;
     if (bUpdate)
         ::UpdateWindow(m_hWnd);
 }
