@@ -424,7 +424,7 @@ BOOL CDlgToolbar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
             *pResult = 0;
         return TRUE;
     case WM_LZ_TASKBAR_NOTIFY:
-        Guarded(L"CDlgToolbar", L"OnTaskBarN", [&] { OnTaskBarN(wParam, lParam); });
+        Guarded(L"CDlgToolbarBase", L"OnTaskBarN", [&] { OnTaskBarN(wParam, lParam); });
         if (pResult)
             *pResult = 0;
         return TRUE;

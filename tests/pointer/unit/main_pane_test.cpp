@@ -295,34 +295,40 @@ TEST_F(MainPaneTest, ZoomInDropsDownTheZoomModes)
 // checked by the running kind, and a chosen kind switches to it.
 TEST_F(MainPaneTest, PointerSwitchesTheEffectAndDropsDownItsKinds)
 {
-    ASSERT_FALSE(m_main->m_bPointerOn);
-    Command(ID_LZ_POINTER);
-    EXPECT_TRUE(m_main->m_bPointerOn);
-    EXPECT_EQ(PointerPicture, m_main->m_nPointerType);
-    EXPECT_EQ((std::vector<MenuItem>{{ID_LZ_POINTER_PICTURE, true, false},
-                                     {ID_LZ_HIGHLIGHT, false, false},
-                                     {ID_LZ_SPOTLIGHT, false, false}}),
-              LoadedItems(ID_LZ_POINTER));
-    Command(ID_LZ_POINTER);
-    EXPECT_FALSE(m_main->m_bPointerOn);
-    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Bar(), ID_LZ_POINTER)));
-
-    // The arrow opens the kinds below the button; closed, nothing changes.
     ::ShowWindow(Bar(), SW_SHOWNOACTIVATE);
     EXPECT_TRUE(DropDown(Bar(), ID_LZ_POINTER));
     EXPECT_FALSE(m_main->m_bPointerOn) << "closing the menu chooses nothing";
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Bar(), ID_LZ_POINTER)));
 
-    // A kind chosen from it switches to that kind.
-    ::SendMessageW(Bar(), WM_COMMAND, ID_LZ_SPOTLIGHT, 0);
-    EXPECT_TRUE(m_main->m_bPointerOn);
-    EXPECT_EQ(PointerSpotlight, m_main->m_nPointerType);
-    EXPECT_EQ((std::vector<MenuItem>{{ID_LZ_POINTER_PICTURE, false, false},
-                                     {ID_LZ_HIGHLIGHT, false, false},
-                                     {ID_LZ_SPOTLIGHT, true, false}}),
-              LoadedItems(ID_LZ_POINTER));
-    // The face with a kind running switches the effect off.
-    Command(ID_LZ_POINTER);
-    EXPECT_FALSE(m_main->m_bPointerOn);
+    // Each step: the command, then the kind that runs (none: off), which
+    // the drop-down checks.
+    const struct
+    {
+        UINT command;
+        int running;
+    } steps[] = {
+        {ID_LZ_POINTER, PointerPicture}, // the face with the effect off
+        {ID_LZ_POINTER, PointerNone},    // and on
+        {ID_LZ_SPOTLIGHT, PointerSpotlight},
+        {ID_LZ_HIGHLIGHT, PointerHighlight},
+        {ID_LZ_POINTER, PointerNone},    // the face with another kind running
+    };
+    const struct
+    {
+        UINT id;
+        int kind;
+    } items[] = {{ID_LZ_POINTER_PICTURE, PointerPicture}, {ID_LZ_HIGHLIGHT, PointerHighlight},
+                 {ID_LZ_SPOTLIGHT, PointerSpotlight}};
+    for (const auto& step : steps) {
+        Command(step.command);
+        EXPECT_EQ(step.running != PointerNone, m_main->m_bPointerOn != FALSE) << step.command;
+        if (m_main->m_bPointerOn)
+            EXPECT_EQ(step.running, m_main->m_nPointerType) << step.command;
+        std::vector<MenuItem> expected;
+        for (const auto& item : items)
+            expected.push_back({item.id, item.kind == step.running, false});
+        EXPECT_EQ(expected, LoadedItems(ID_LZ_POINTER)) << step.command;
+    }
 }
 
 // Menu: the program's own commands, always enabled; its face opens it as
