@@ -23,6 +23,9 @@ const wchar_t kEdition[] = L"Morvane Pro";
 const wchar_t kUserKey[] = L"Software\\Tessaly";
 const wchar_t kMachineKey[] = L"SOFTWARE\\Tessaly";
 const UINT kBalloonTimeoutMs = 30000;
+// The timer of an automatic check; this program never starts one, and a
+// check the user asks for stops it.
+const UINT_PTR kAutoCheckTimer = 2;
 
 // The information file's address: the machine's setting "UpdateAddress"
 // when it is a web address, else the build's own.
@@ -75,7 +78,7 @@ void CDlgToolbar::CheckForUpgrade()
 {
     if (!m_hWnd)
         return;
-    KillTimer(ID_LZ_UPDATE_TIMER);
+    KillTimer(kAutoCheckTimer);
     m_bManualCheck = TRUE;
     StartUpdateCheck(m_hWnd, kEdition, UpdateAddress());
 }

@@ -113,8 +113,6 @@
 #define IDS_LZ_UPDATE_ADDRESS 34502
 #define ID_LZ_TASKBAR_ICON 516
 #define WM_LZ_TASKBAR_NOTIFY 1134
-// Update check: the tool bar owns the checker while a check runs.
-#define ID_LZ_UPDATE_TIMER 2
 
 // Pointer page
 #define IDD_ADV_POINTER 325
