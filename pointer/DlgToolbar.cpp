@@ -1,8 +1,8 @@
 #include "pointer/DlgToolbar.h"
 
+#include "foundation/AutoUpdate.h"
 #include "foundation/Guarded.h"
-#include "foundation/InetAddress.h"
-#include "foundation/ShellOpen.h"
+#include "foundation/WebLink.h"
 #include "pointer/CoreVantor.h"
 #include "pointer/HelpViewer.h"
 #include "pointer/MainPane.h"
@@ -27,7 +27,13 @@ const int kZoomStep = 50;
 const int kZoomMin = 100;
 const int kZoomMax = 1000;
 
-const UINT kButtons[] = {ID_LZ_ZOOM_OUT, ID_LZ_ZOOM_IN, ID_LZ_LIVE_DRAW, ID_LZ_CLOSE};
+const UINT kButtons[] = {ID_LZ_ZOOM_OUT, ID_LZ_ZOOM_IN, ID_LZ_LIVE_DRAW, ID_LZ_POINTER, ID_LZ_MENU, ID_LZ_CLOSE};
+
+// Buttons whose arrow drops down the menu of the same identifier.
+bool HasDropDown(UINT_PTR id)
+{
+    return id == ID_LZ_ZOOM_IN || id == ID_LZ_POINTER || id == ID_LZ_MENU;
+}
 
 CTessalyOption& Option()
 {
@@ -44,7 +50,9 @@ int RunningZoomMode()
 
 } // namespace
 
-CDlgToolbar::CDlgToolbar() : CDialog(IDD_LIVEZOOM_TOOLBAR), m_pPane(nullptr), m_hIcon(nullptr), m_hTips(nullptr)
+CDlgToolbar::CDlgToolbar()
+    : CDialog(IDD_LIVEZOOM_TOOLBAR), m_pPane(nullptr), m_hIcon(nullptr), m_hTips(nullptr), m_nBalloonKind(1),
+      m_bManualCheck(FALSE), m_bTrayIcon(FALSE)
 {
 }
 
@@ -122,6 +130,7 @@ void CDlgToolbar::OnTaskBarN(WPARAM iconId, LPARAM mouseMessage)
             ShowWindow(SW_SHOW);
         break;
     case WM_RBUTTONUP: ShowTrayMenu(); break;
+    case NIN_BALLOONUSERCLICK: OnBalloonClick(); break;
     default: break;
     }
 }
@@ -159,19 +168,22 @@ void CDlgToolbar::ShowTrayMenu()
     ::DestroyMenu(menu);
 }
 
-void CDlgToolbar::ShowZoomMenu()
+void CDlgToolbar::ShowDropDown(UINT buttonId)
 {
-    HMENU menu = LoadCommandMenu(ID_LZ_ZOOM_IN);
+    HMENU menu = LoadCommandMenu(buttonId);
     if (!menu)
         return;
     RECT button = {};
-    ::GetWindowRect(::GetDlgItem(m_hWnd, ID_LZ_ZOOM_IN), &button);
+    ::GetWindowRect(::GetDlgItem(m_hWnd, buttonId), &button);
     const UINT choice = (UINT)::TrackPopupMenu(::GetSubMenu(menu, 0),
                                                TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_LEFTBUTTON,
                                                button.left, button.bottom, 0, m_hWnd, nullptr);
     ::DestroyMenu(menu);
-    if (choice != 0)
-        RunCommand(choice);
+    if (choice == 0 || RunCommand(choice))
+        return;
+    // Exit belongs to the main window, which ends the program.
+    if (g_pTessalyMain && g_pTessalyMain->GetSafeHwnd())
+        ::PostMessageW(g_pTessalyMain->GetSafeHwnd(), WM_COMMAND, choice, 0);
 }
 
 BOOL CDlgToolbar::PaintIcon()
@@ -192,12 +204,11 @@ BOOL CDlgToolbar::PaintIcon()
 
 void CDlgToolbar::OpenWebPage(UINT stringId)
 {
-    // Only a web address is handed to the shell: the pages are settings of
-    // the build and must never run anything.
+    // The pages are settings of the build: still, only a web address is
+    // handed to the shell.
     CString address;
     address.LoadString(stringId);
-    if (IsWebAddress(address))
-        ShellOpen(m_hWnd, address);
+    OpenWebLink(m_hWnd, address);
 }
 
 BOOL CDlgToolbar::GetCommandState(UINT id, BOOL& enabled, BOOL& checked)
@@ -222,7 +233,8 @@ BOOL CDlgToolbar::GetCommandState(UINT id, BOOL& enabled, BOOL& checked)
     case ID_LZ_WINDOW: checked = RunningZoomMode() == LiveZoomWindow; enabled = available; break;
     case ID_LZ_ZOOM_IN: enabled = available; break;
     case ID_LZ_ZOOM_OUT: enabled = main.m_bLiveZoomOn; break;
-    case ID_LZ_CLOSE: break;
+    case ID_LZ_CLOSE:
+    case ID_LZ_MENU: break;
     default: return FALSE;
     }
     return TRUE;
@@ -307,6 +319,12 @@ BOOL CDlgToolbar::RunCommand(UINT id)
     case ID_APP_ABOUT_TESSALY: CCoreVantor::GetInstance().ShowAboutBox(); break;
     case ID_LZ_WEB_SITE: OpenWebPage(IDS_LZ_PRODUCT_PAGE); break;
     case ID_LZ_EDITION_COMPARISON: OpenWebPage(IDS_LZ_COMPARISON_PAGE); break;
+    case ID_LZ_CHECK_UPGRADE: CheckForUpgrade(); break;
+    case ID_LZ_MENU:
+        // The button has no command of its own: its face drops the menu too.
+        if (m_hWnd)
+            ShowDropDown(ID_LZ_MENU);
+        break;
     default: return FALSE;
     }
     UpdateButtons();
@@ -387,16 +405,26 @@ BOOL CDlgToolbar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
         break;
     case WM_NOTIFY: {
         const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header && header->code == BCN_DROPDOWN && header->idFrom == ID_LZ_ZOOM_IN) {
-            Guarded(L"CDlgToolbar", L"ShowZoomMenu", [&] { ShowZoomMenu(); });
+        if (header && header->code == BCN_DROPDOWN && HasDropDown(header->idFrom)) {
+            Guarded(L"CDlgToolbar", L"ShowDropDown", [&] { ShowDropDown((UINT)header->idFrom); });
             if (pResult)
                 *pResult = 0;
             return TRUE;
         }
         break;
     }
+    case WM_AUTOUPDATE_VERSION:
+        Guarded(L"CDlgToolbar", L"OnUpdateVersion", [&] { OnUpdateVersion(); });
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    case WM_AUTOUPDATE_NOTICE:
+        Guarded(L"CDlgToolbar", L"OnUpdateNotice", [&] { OnUpdateNotice(); });
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
     case WM_LZ_TASKBAR_NOTIFY:
-        Guarded(L"CDlgToolbar", L"OnTaskBarN", [&] { OnTaskBarN(wParam, lParam); });
+        Guarded(L"CDlgToolbarBase", L"OnTaskBarN", [&] { OnTaskBarN(wParam, lParam); });
         if (pResult)
             *pResult = 0;
         return TRUE;

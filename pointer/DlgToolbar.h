@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/Dialog.h"
+#include "framework/String.h"
 
 class CMainPane;
 
@@ -35,6 +36,10 @@ public:
     // The buttons' tool tips, one per button (null before the window exists).
     HWND GetToolTips() const { return m_hTips; }
 
+    // 1 until an update notice is announced in a balloon, then 3.
+    int GetBalloonKind() const { return m_nBalloonKind; }
+    BOOL IsManualCheck() const { return m_bManualCheck; }
+
 protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -51,13 +56,27 @@ private:
     // The notification-area icon's callback (icon 516 only).
     void OnTaskBarN(WPARAM iconId, LPARAM mouseMessage);
     void ShowTrayMenu();
-    // Zoom In's drop-down: the zoom modes.
-    void ShowZoomMenu();
+    // A button's drop-down: the menu of the same identifier below the
+    // button; the chosen command runs.
+    void ShowDropDown(UINT buttonId);
     // Minimised, the window shows its icon in the middle of its client area.
     BOOL PaintIcon();
     void OpenWebPage(UINT stringId);
 
+    // Update check (DlgToolbarUpdate.cpp): Check for Upgrade, the checker's
+    // two result messages, the notice's balloon and its click.
+    void CheckForUpgrade();
+    void OnUpdateVersion();
+    void OnUpdateNotice();
+    void ShowNoticeBalloon(const CString& text);
+    void OnBalloonClick();
+
     CMainPane* m_pPane;
     HICON m_hIcon;
     HWND m_hTips;
+    int m_nBalloonKind;
+    BOOL m_bManualCheck;
+    BOOL m_bTrayIcon;            // icon 516 was added for a balloon
+    CString m_strNoticeLink;     // the announced notice's link and id
+    CString m_strNoticeID;
 };

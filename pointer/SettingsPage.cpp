@@ -82,7 +82,10 @@ void CSettingsPage::AddSlider(int sliderId, int editId, int* option, int minimum
 
 void CSettingsPage::AddColourWell(int id, int* colour)
 {
-    m_wells.push_back({id, colour});
+    Well well{id, colour, std::make_unique<CPictureCtrl>()};
+    if (HWND item = ::GetDlgItem(m_hWnd, id))
+        well.swatch->SubclassWindow(item);
+    m_wells.push_back(std::move(well));
 }
 
 void CSettingsPage::AddCheck(int id, int* option)
@@ -105,7 +108,7 @@ void CSettingsPage::LoadSharedControls()
     for (const Check& check : m_checks)
         ::CheckDlgButton(m_hWnd, check.id, *check.option ? BST_CHECKED : BST_UNCHECKED);
     for (const Well& well : m_wells)
-        ::InvalidateRect(::GetDlgItem(m_hWnd, well.id), nullptr, TRUE);
+        well.swatch->SetColor((COLORREF)*well.colour);
     if (int* activation = ActivationOption())
         ::CheckRadioButton(m_hWnd, IDC_PAGE_WITH_POINTER, IDC_PAGE_STANDALONE,
                            *activation ? IDC_PAGE_STANDALONE : IDC_PAGE_WITH_POINTER);
@@ -307,7 +310,7 @@ void CSettingsPage::OnWellClicked(const Well& well)
     if (!::ChooseColorW(&choose))
         return;
     *well.colour = (int)choose.rgbResult;
-    ::InvalidateRect(::GetDlgItem(m_hWnd, well.id), nullptr, TRUE);
+    well.swatch->SetColor(choose.rgbResult);
     ApplyEffectOptions();
 }
 
@@ -374,21 +377,6 @@ BOOL CSettingsPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
             return TRUE;
         }
         break;
-    case WM_CTLCOLORSTATIC:
-        for (const Well& well : m_wells) {
-            if (::GetDlgItem(m_hWnd, well.id) == (HWND)lParam) {
-                HBRUSH brush = ::CreateSolidBrush((COLORREF)*well.colour);
-                m_wellBrushes.push_back(brush);
-                if (m_wellBrushes.size() > 8) {
-                    ::DeleteObject(m_wellBrushes.front());
-                    m_wellBrushes.erase(m_wellBrushes.begin());
-                }
-                if (pResult)
-                    *pResult = (LRESULT)brush;
-                return TRUE;
-            }
-        }
-        break;
     case WM_SETCURSOR:
         for (const Well& well : m_wells) {
             if (::GetDlgItem(m_hWnd, well.id) == (HWND)wParam) {
@@ -407,11 +395,6 @@ BOOL CSettingsPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         if (pResult)
             *pResult = TRUE;
         return TRUE;
-    case WM_DESTROY:
-        for (HBRUSH brush : m_wellBrushes)
-            ::DeleteObject(brush);
-        m_wellBrushes.clear();
-        break;
     default:
         break;
     }

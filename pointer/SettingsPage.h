@@ -8,9 +8,11 @@
 #include "foundation/DlgItemResizer.h"
 #include "foundation/HotKey.h"
 #include "foundation/SkinDialog.h"
+#include "pointer/ColorSwatch.h"
 #include "pointer/SettingsPageLink.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CTessalyOption;
@@ -96,6 +98,7 @@ private:
     {
         int id;
         int* colour;
+        std::unique_ptr<CPictureCtrl> swatch;
     };
     struct Check
     {
@@ -120,7 +123,6 @@ private:
     std::vector<Well> m_wells;
     std::vector<Check> m_checks;
     std::vector<HotKeyEdit> m_hotKeyEdits;
-    std::vector<HBRUSH> m_wellBrushes;
 };
 
 // Creates the five pages as children of the main window's page area and

@@ -103,11 +103,14 @@
 #define ID_LZ_HELP_CONTENTS 34066
 #define ID_LZ_WEB_SITE 34067
 #define ID_LZ_EDITION_COMPARISON 34071
+#define ID_LZ_CHECK_UPGRADE 34085
+#define ID_LZ_MENU 34088
 
 // The web pages the tool bar opens (settings of this build, in the string
 // table) and the tool bar's notification-area icon.
 #define IDS_LZ_PRODUCT_PAGE 34500
 #define IDS_LZ_COMPARISON_PAGE 34501
+#define IDS_LZ_UPDATE_ADDRESS 34502
 #define ID_LZ_TASKBAR_ICON 516
 #define WM_LZ_TASKBAR_NOTIFY 1134
 

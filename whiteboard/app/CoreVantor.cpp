@@ -2,7 +2,7 @@
 
 #include "foundation/FFileVantor.h"
 #include "foundation/Guarded.h"
-#include "foundation/InetAddress.h"
+#include "foundation/WebLink.h"
 #include "foundation/UiLanguage.h"
 #include "whiteboard/app/AboutSkelvin.h"
 #include "whiteboard/app/AppLinks.h"
@@ -45,29 +45,6 @@ BOOL ReadDword(HKEY key, LPCWSTR name, DWORD& target)
 
 const wchar_t kBuiltInUpdateAddress[] = L"https://www.quorvin.example/update/QuorvinPro.ini";
 const wchar_t kBuiltInWebPage[] = L"https://www.quorvin.example/";
-
-// A web address setting of the open key. FALSE when the value is there but
-// is not an http or https address; the target is then left alone, as it is
-// when the value is missing.
-BOOL ReadWebAddress(HKEY key, LPCWSTR name, CString& target)
-{
-    DWORD type = 0;
-    DWORD size = 0;
-    if (RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ || size == 0
-        || size > 4096)
-        return TRUE;
-    CString value;
-    LPWSTR buffer = value.GetBuffer((int)(size / sizeof(wchar_t)) + 1);
-    const LONG read = RegQueryValueExW(key, name, nullptr, &type, (LPBYTE)buffer, &size);
-    buffer[size / sizeof(wchar_t)] = 0;
-    value.ReleaseBuffer();
-    if (read != ERROR_SUCCESS)
-        return TRUE;
-    if (!IsWebAddress(value))
-        return FALSE;
-    target = value;
-    return TRUE;
-}
 
 bool FolderExists(const CString& path)
 {
@@ -167,7 +144,7 @@ void CCoreVantor::ReadWebSettings()
             return;
         for (LPCWSTR name : {L"UpdateAddress", L"WebPage"}) {
             CString& target = wcscmp(name, L"WebPage") == 0 ? m_strWebPage : m_strUpdateAddress;
-            if (!ReadWebAddress(key, name, target)) {
+            if (!ReadWebAddressSetting(key, name, target)) {
                 CString text;
                 text.Format(L"The setting %s is not a web address and was not used.", name);
                 Log(LogOtherError, text, L"CCoreVantor", L"ReadWebSettings");

@@ -2,8 +2,7 @@
 // opens, its faded and near looks under the real cursor, the swap with the
 // tool bar on a click and back when the cursor stays away, and the tool
 // bar's zoom steps, live draw and close.
-#include "RecordingEffect.h"
-#include "ScratchFolder.h"
+#include "MainPaneFixture.h"
 #include "foundation/ShellOpen.h"
 #include "framework/MessageBox.h"
 #include "framework/WinApp.h"
@@ -11,6 +10,7 @@
 #include "pointer/MainPane.h"
 #include "pointer/TessalyMain.h"
 #include "pointer/res/SettingsRes.h"
+#include "pointer/res/TessalyRes.h"
 
 #include "PointerTestSupport.h"
 
@@ -19,85 +19,14 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 using pointertest::PumpFor;
 using pointertest::PumpUntil;
-
-class LiveZoomDouble : public RecordingEffect
-{
-public:
-    using RecordingEffect::RecordingEffect;
-    void SetZoomLevel(int level) override
-    {
-        RecordingEffect::SetZoomLevel(level);
-        m_nLevel = level;
-    }
-    int GetZoomLevel() override { return m_nLevel; }
-    int m_nLevel = 200;
-};
-
-class MainPaneTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        MSG quit;
-        while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-        CCoreVantor& services = CCoreVantor::GetInstance();
-        services.m_strDataFolder = m_folder.Path(L"");
-        services.m_option.SetDefaults();
-        services.m_option.m_rcToolBar = CRect(0, 0, 0, 0);
-        for (int i = 0; i < EffectLiveZoom; ++i)
-            m_effects.emplace_back(new RecordingEffect(i, &m_log));
-        m_zoom.reset(new LiveZoomDouble(EffectLiveZoom, &m_log));
-        m_main = new CTessalyMain;
-        for (int i = 0; i < EffectLiveZoom; ++i)
-            m_main->SetEffect(i, m_effects[i].get());
-        m_main->SetLiveZoomEffect(m_zoom.get());
-        m_main->SetLiveZoomAvailable(TRUE);
-        g_pTessalyMain = m_main;
-        m_app.m_pMainWnd = m_main;
-        CDlgToolbar::s_nAwayTimerMs = 300;
-        CMainPane::s_nNearTimerMs = 200;
-        ASSERT_TRUE(m_main->CreateHidden());
-        ASSERT_NE(nullptr, GetMainPane());
-    }
-
-    void TearDown() override
-    {
-        CTessalyOption::UnregisterHotKeys();
-        if (m_main->GetSafeHwnd())
-            m_main->DestroyWindow();
-        m_app.m_pMainWnd = nullptr;
-        g_pTessalyMain = nullptr;
-        delete m_main;
-        CCoreVantor::GetInstance().m_option.SetDefaults();
-    }
-
-    HWND Pane() { return GetMainPane()->GetSafeHwnd(); }
-    HWND Bar() { return GetMainPane()->GetToolBar().GetSafeHwnd(); }
-
-    static BYTE Alpha(HWND hwnd)
-    {
-        BYTE alpha = 0;
-        DWORD flags = 0;
-        ::GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags);
-        return alpha;
-    }
-
-    void Command(UINT id) { ::SendMessageW(Bar(), WM_COMMAND, id, 0); }
-
-    CWinApp m_app{L"TessalyPaneTest"};
-    ScratchFolder m_folder;
-    std::vector<EffectCall> m_log;
-    std::vector<std::unique_ptr<RecordingEffect>> m_effects;
-    std::unique_ptr<LiveZoomDouble> m_zoom;
-    CTessalyMain* m_main = nullptr;
-};
 
 } // namespace
 
@@ -240,13 +169,13 @@ TEST_F(MainPaneTest, TheBarsTipsTrayClicksAndWebPages)
 {
     HWND tips = GetMainPane()->GetToolBar().GetToolTips();
     ASSERT_NE(nullptr, tips);
-    EXPECT_EQ(4, ::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0));
+    EXPECT_EQ(6, ::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0));
     const struct
     {
         UINT id;
         const wchar_t* tip;
     } buttons[] = {{ID_LZ_ZOOM_OUT, L"Zoom Out"}, {ID_LZ_ZOOM_IN, L"Zoom In"}, {ID_LZ_LIVE_DRAW, L"Live Draw"},
-                   {ID_LZ_CLOSE, L"Close"}};
+                   {ID_LZ_POINTER, L"Pointer"},   {ID_LZ_MENU, L"Menu"},       {ID_LZ_CLOSE, L"Close"}};
     for (const auto& b : buttons) {
         wchar_t text[80] = {};
         TTTOOLINFOW info = {};
@@ -288,6 +217,46 @@ void CALLBACK CloseOpenMenu(HWND, UINT, UINT_PTR id, DWORD)
     g_menuWasOpen = menu && ::IsWindowVisible(menu);
     ::EndMenu();
 }
+
+// Opens a button's drop-down as its arrow does; it closes choosing nothing.
+bool DropDown(HWND bar, UINT id)
+{
+    g_menuWasOpen = false;
+    ::SetTimer(nullptr, 0, 300, CloseOpenMenu);
+    NMHDR header = {::GetDlgItem(bar, id), id, BCN_DROPDOWN};
+    ::SendMessageW(bar, WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
+    return g_menuWasOpen;
+}
+
+// The items of a drop-down as its button loads it: id, checked, greyed.
+struct MenuItem
+{
+    UINT id;
+    bool checked;
+    bool grayed;
+    bool operator==(const MenuItem& o) const { return id == o.id && checked == o.checked && grayed == o.grayed; }
+};
+
+std::vector<MenuItem> LoadedItems(UINT menuId)
+{
+    std::vector<MenuItem> items;
+    HMENU menu = CDlgToolbar::LoadCommandMenu(menuId);
+    HMENU popup = menu ? ::GetSubMenu(menu, 0) : nullptr;
+    for (int i = 0; popup && i < ::GetMenuItemCount(popup); ++i) {
+        const UINT state = ::GetMenuState(popup, i, MF_BYPOSITION);
+        if (state & MF_SEPARATOR)
+            continue;
+        items.push_back({::GetMenuItemID(popup, i), (state & MF_CHECKED) != 0, (state & MF_GRAYED) != 0});
+    }
+    if (menu)
+        ::DestroyMenu(menu);
+    return items;
+}
+
+void PrintTo(const MenuItem& item, std::ostream* os)
+{
+    *os << "{" << item.id << (item.checked ? " checked" : "") << (item.grayed ? " grayed" : "") << "}";
+}
 } // namespace
 
 // Zoom In drops down the three zoom modes, checked by the running mode and
@@ -317,10 +286,73 @@ TEST_F(MainPaneTest, ZoomInDropsDownTheZoomModes)
 
     // The button's arrow opens it below the button.
     ::ShowWindow(Bar(), SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(DropDown(Bar(), ID_LZ_ZOOM_IN));
+    EXPECT_TRUE(m_main->m_bLiveZoomOn) << "closing the menu chooses nothing";
+}
+
+// Pointer: its face switches the pointer effect (the picture pointer when
+// it was off, off when it was on), its arrow drops down the three kinds,
+// checked by the running kind, and a chosen kind switches to it.
+TEST_F(MainPaneTest, PointerSwitchesTheEffectAndDropsDownItsKinds)
+{
+    ::ShowWindow(Bar(), SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(DropDown(Bar(), ID_LZ_POINTER));
+    EXPECT_FALSE(m_main->m_bPointerOn) << "closing the menu chooses nothing";
+    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Bar(), ID_LZ_POINTER)));
+
+    // Each step: the command, then the kind that runs (none: off), which
+    // the drop-down checks.
+    const struct
+    {
+        UINT command;
+        int running;
+    } steps[] = {
+        {ID_LZ_POINTER, PointerPicture}, // the face with the effect off
+        {ID_LZ_POINTER, PointerNone},    // and on
+        {ID_LZ_SPOTLIGHT, PointerSpotlight},
+        {ID_LZ_HIGHLIGHT, PointerHighlight},
+        {ID_LZ_POINTER, PointerNone},    // the face with another kind running
+    };
+    const struct
+    {
+        UINT id;
+        int kind;
+    } items[] = {{ID_LZ_POINTER_PICTURE, PointerPicture}, {ID_LZ_HIGHLIGHT, PointerHighlight},
+                 {ID_LZ_SPOTLIGHT, PointerSpotlight}};
+    for (const auto& step : steps) {
+        Command(step.command);
+        EXPECT_EQ(step.running != PointerNone, m_main->m_bPointerOn != FALSE) << step.command;
+        if (m_main->m_bPointerOn)
+            EXPECT_EQ(step.running, m_main->m_nPointerType) << step.command;
+        std::vector<MenuItem> expected;
+        for (const auto& item : items)
+            expected.push_back({item.id, item.kind == step.running, false});
+        EXPECT_EQ(expected, LoadedItems(ID_LZ_POINTER)) << step.command;
+    }
+}
+
+// Menu: the program's own commands, always enabled; its face opens it as
+// its arrow does.
+TEST_F(MainPaneTest, MenuDropsDownTheProgramsCommands)
+{
+    const std::vector<MenuItem> expected = {
+        {ID_SHOW_SETTINGS, false, false},     {ID_LZ_WEB_SITE, false, false},
+        {ID_LZ_EDITION_COMPARISON, false, false}, {ID_LZ_CHECK_UPGRADE, false, false},
+        {ID_LZ_HELP_CONTENTS, false, false},  {ID_APP_ABOUT_TESSALY, false, false},
+        {ID_APP_EXIT_TESSALY, false, false}};
+    EXPECT_EQ(expected, LoadedItems(ID_LZ_MENU));
+
+    ::ShowWindow(Bar(), SW_SHOWNOACTIVATE);
+    BOOL enabled = FALSE, checked = TRUE;
+    ASSERT_TRUE(CDlgToolbar::GetCommandState(ID_LZ_MENU, enabled, checked));
+    EXPECT_TRUE(enabled);
+    EXPECT_FALSE(checked);
+
+    // The face: no command of its own, the menu opens.
     g_menuWasOpen = false;
     ::SetTimer(nullptr, 0, 300, CloseOpenMenu);
-    NMHDR header = {::GetDlgItem(Bar(), ID_LZ_ZOOM_IN), ID_LZ_ZOOM_IN, BCN_DROPDOWN};
-    ::SendMessageW(Bar(), WM_NOTIFY, ID_LZ_ZOOM_IN, reinterpret_cast<LPARAM>(&header));
+    ::SendMessageW(Bar(), WM_COMMAND, MAKEWPARAM(ID_LZ_MENU, BN_CLICKED), (LPARAM)::GetDlgItem(Bar(), ID_LZ_MENU));
     EXPECT_TRUE(g_menuWasOpen);
-    EXPECT_TRUE(m_main->m_bLiveZoomOn) << "closing the menu chooses nothing";
+
+    EXPECT_TRUE(DropDown(Bar(), ID_LZ_MENU));
 }

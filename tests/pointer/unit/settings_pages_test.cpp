@@ -245,6 +245,19 @@ TEST_F(SettingsPages, TheColourWellTakesTheColourDialogsChoice)
     closer.join();
     EXPECT_EQ((int)RGB(0, 0, 0), Option().m_crLeftClick);
     EXPECT_EQ("ApplyOptions", m_log.back().what);
+
+    // The well is a swatch drawn by itself, showing the chosen colour.
+    HWND well = ::GetDlgItem(page, IDC_CLICKS_LEFT_COLOUR);
+    EXPECT_EQ((LONG)SS_OWNERDRAW, ::GetWindowLongW(well, GWL_STYLE) & SS_TYPEMASK);
+    RECT rect;
+    ::GetWindowRect(well, &rect);
+    const POINT middle = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    EXPECT_EQ(well, ::WindowFromPoint(middle)) << "the well must be on top to read its pixels";
+    PumpFor(100);
+    HDC screen = ::GetDC(nullptr);
+    const COLORREF shown = ::GetPixel(screen, middle.x, middle.y);
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(RGB(0, 0, 0), shown);
 }
 
 TEST_F(SettingsPages, ChoosingStandaloneWhileTheClicksFollowTheirPointerTurnsThemOff)

@@ -1,13 +1,6 @@
-#include "whiteboard/app/UpdateCheck.h"
+#include "foundation/UpdateVersion.h"
 
 #include "foundation/FSysVantor.h"
-#include "foundation/InetAddress.h"
-
-CAutoUpdate& TheUpdateChecker()
-{
-    static CAutoUpdate checker(nullptr);
-    return checker;
-}
 
 CString VersionTextOf(const CString& productVersion)
 {
@@ -29,13 +22,6 @@ CString RunningVersionText()
     CString productName, internalName, productVersion;
     sys.GetModuleVersionInfo(nullptr, ::GetModuleHandleW(nullptr), productName, internalName, productVersion);
     return VersionTextOf(productVersion);
-}
-
-CString SecureDownloadPage(const CString& upgradeLink, const CString& downloadPage)
-{
-    if (IsWebAddress(upgradeLink) && upgradeLink.Left(8).CompareNoCase(L"https://") == 0)
-        return upgradeLink;
-    return downloadPage;
 }
 
 BOOL ShouldOfferUpgrade(const CAutoUpdate& checker, BOOL manual, const CString& skippedVersion)
