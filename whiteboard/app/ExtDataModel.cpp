@@ -377,7 +377,7 @@ BOOL CExtDataModel::DrawItemShape(const CRect& rcTarget, CDC* pDC)
         HFONT quick = nullptr;
         LOGFONTW lf = {};
         if (::GetObjectW(::GetCurrentObject(target, OBJ_FONT), sizeof lf, &lf) == sizeof lf) {
-            lf.lfQuality = ANTIALIASED_QUALITY;
+            lf.lfQuality = NONANTIALIASED_QUALITY;
             quick = ::CreateFontIndirectW(&lf);
             if (quick)
                 ::SelectObject(target, quick);
