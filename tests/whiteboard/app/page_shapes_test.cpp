@@ -361,7 +361,7 @@ TEST_F(PageShapes, StrokesShowInTheThumbnailInTheirColourWhereTheyLie)
         COLORREF colour;
         int width;
     } strokes[] = {
-        {{100, 150}, {300, 150}, RGB(255, 0, 0), 1}, // one canvas unit, far below a pixel
+        {{100, 154}, {300, 154}, RGB(255, 0, 0), 1}, // one canvas unit, between two rows a shrink would sample
         {{350, 20}, {350, 280}, RGB(0, 0, 255), 20},
         {{20, 250}, {900, 250}, RGB(0, 128, 0), 1}, // runs far past the page's right edge
     };
