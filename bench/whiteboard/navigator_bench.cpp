@@ -78,7 +78,8 @@ int main()
     nav.SetModelManager(manager);
     nav.UpdateWindow();
     bool down = true;
-    while (down)
+    int steps = 0;
+    for (; down; ++steps)
         ScrollOneScreen(nav, down);
     const double open = bench::NowMs() - t0;
     std::printf("thumbnails kept %d\n", nav.GetDrawnItemCount());
@@ -95,6 +96,12 @@ int main()
     }
     const double kept = bench::Quantile(keptTimes, 0.5);
     std::printf("scroll one screen: kept %.3g ms, drawn anew %.3g ms\n", kept, bench::Quantile(anewTimes, 0.5));
+    // What no drawing of the navigator's can save: the scroll bar redrawn
+    // alone as often as the opening moved it.
+    const double f0 = bench::NowMs();
+    for (int i = 0; i < steps; ++i)
+        nav.SetScrollPos(SB_VERT, i % 2 ? 0 : 100, TRUE);
+    std::printf("floor of the opening: the scroll bar alone moved %d times %.3g ms\n", steps, bench::NowMs() - f0);
     bench::Metric("navigator_open_draw_all", open, "ms", "<=", 1000);
     bench::Metric("navigator_scroll_screen", kept, "ms", "<=", 16.7);
     nav.DestroyWindow();

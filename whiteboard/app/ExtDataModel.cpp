@@ -353,35 +353,50 @@ BOOL CExtDataModel::DrawItemShape(const CRect& rcTarget, CDC* pDC)
 {
     return Guarded(L"", L"DrawItemShape", FALSE, [&] {
         const CSize canvas = GetCanvasSize();
-        if (canvas.cx <= 0 || canvas.cy <= 0)
+        if (canvas.cx <= 0 || canvas.cy <= 0 || rcTarget.IsRectEmpty())
             return FALSE;
-        HDC screen = ::GetDC(nullptr);
+        HDC screen = pDC ? nullptr : ::GetDC(nullptr);
         HDC target = pDC ? pDC->GetSafeHdc() : screen;
-        HDC mem = ::CreateCompatibleDC(target);
-        HBITMAP bitmap = ::CreateCompatibleBitmap(target, canvas.cx, canvas.cy);
-        BOOL drawn = FALSE;
-        if (mem && bitmap) {
-            HGDIOBJ old = ::SelectObject(mem, bitmap);
-            CDC work;
-            work.Attach(mem);
-            const CRect all(0, 0, canvas.cx, canvas.cy);
-            DrawBackground(&work, all);
-            DrawShapes(&work, all);
-            DrawInk(&work);
-            work.Detach();
-            const int oldMode = ::SetStretchBltMode(target, HALFTONE);
-            ::StretchBlt(target, rcTarget.left, rcTarget.top, rcTarget.Width(), rcTarget.Height(), mem, 0, 0,
-                         canvas.cx, canvas.cy, SRCCOPY);
-            ::SetStretchBltMode(target, oldMode);
-            ::SelectObject(mem, old);
-            drawn = TRUE;
+        if (!target)
+            return FALSE;
+        // The page is drawn straight at the target's size through a mapping,
+        // as the view draws at a zoom: a full-size drawing shrunk afterwards
+        // cost a canvas-sized bitmap and a halftone pass per thumbnail.
+        const int saved = ::SaveDC(target);
+        ::IntersectClipRect(target, rcTarget.left, rcTarget.top, rcTarget.right, rcTarget.bottom);
+        POINT corners[2] = {{rcTarget.left, rcTarget.top}, {rcTarget.right, rcTarget.bottom}};
+        ::LPtoDP(target, corners, 2);
+        ::SetMapMode(target, MM_ANISOTROPIC);
+        ::SetWindowOrgEx(target, 0, 0, nullptr);
+        ::SetWindowExtEx(target, canvas.cx, canvas.cy, nullptr);
+        ::SetViewportOrgEx(target, corners[0].x, corners[0].y, nullptr);
+        ::SetViewportExtEx(target, corners[1].x - corners[0].x, corners[1].y - corners[0].y, nullptr);
+        // Every shape saves and restores the context around its drawing, and
+        // a restore selects the font again: with the default quality that
+        // looks up the font smoothing each time, a stated quality does not.
+        HFONT quick = nullptr;
+        LOGFONTW lf = {};
+        if (::GetObjectW(::GetCurrentObject(target, OBJ_FONT), sizeof lf, &lf) == sizeof lf) {
+            lf.lfQuality = NONANTIALIASED_QUALITY;
+            quick = ::CreateFontIndirectW(&lf);
+            if (quick)
+                ::SelectObject(target, quick);
         }
-        if (bitmap)
-            ::DeleteObject(bitmap);
-        if (mem)
-            ::DeleteDC(mem);
-        ::ReleaseDC(nullptr, screen);
-        return drawn;
+        CDC work;
+        work.Attach(target);
+        const CRect all(0, 0, canvas.cx, canvas.cy);
+        // What no background covers shows black, as a fresh page bitmap did.
+        work.FillSolidRect(all, RGB(0, 0, 0));
+        DrawBackground(&work, all);
+        DrawShapes(&work, all);
+        DrawInk(&work);
+        work.Detach();
+        ::RestoreDC(target, saved);
+        if (quick)
+            ::DeleteObject(quick);
+        if (screen)
+            ::ReleaseDC(nullptr, screen);
+        return TRUE;
     });
 }
 

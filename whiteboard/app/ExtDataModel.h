@@ -57,8 +57,9 @@ public:
     // The page's miniature in the navigator item: the page drawn whole
     // (background, shapes, ink) and shrunk into the rectangle.
     BOOL DrawPageIcon(CDC* pDC, int left, int top, int right, int bottom) override;
-    // The page drawn into a bitmap of its canvas size and stretched into the
-    // target; the screen's context when pDC is null. TRUE when drawn.
+    // The page drawn at the target's size (background, shapes, ink mapped
+    // from the canvas into the rectangle, nothing outside it); the screen's
+    // context when pDC is null. TRUE when drawn.
     virtual BOOL DrawItemShape(const CRect& rcTarget, CDC* pDC);
     // The page's ink through the ink layer's renderer; nothing without an
     // ink object or an ink layer.

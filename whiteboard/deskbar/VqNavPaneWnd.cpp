@@ -146,6 +146,10 @@ void VqNavPaneWnd::CalcItemPosition()
 void VqNavPaneWnd::DrawItems(CDC* pDC, const CRect& rcClip)
 {
     PrepareDC(pDC);
+    // One source context for every kept item copied in this paint.
+    CDC mem;
+    const BOOL bMem = mem.CreateCompatibleDC(pDC);
+    HGDIOBJ hFirst = nullptr;
     int nItem = 1;
     for (POSITION pos = m_pages.GetHeadPosition(); pos != nullptr; ++nItem) {
         CFOMultiPageModel* pPage = m_pages.GetNext(pos);
@@ -156,18 +160,18 @@ void VqNavPaneWnd::DrawItems(CDC* pDC, const CRect& rcClip)
         CRect meet;
         if (!meet.IntersectRect(&rc, &rcClip))
             continue;
-        HBITMAP hBitmap = DrawnItem(pDC, pPage, nItem, rc);
+        HBITMAP hBitmap = bMem ? DrawnItem(pDC, pPage, nItem, rc) : nullptr;
         if (hBitmap == nullptr) {
             pPage->DrawItem(pDC, nItem);
             continue;
         }
-        CDC mem;
-        if (mem.CreateCompatibleDC(pDC)) {
-            HGDIOBJ hOld = ::SelectObject(mem.GetSafeHdc(), hBitmap);
-            pDC->BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
-            ::SelectObject(mem.GetSafeHdc(), hOld);
-        }
+        HGDIOBJ hOld = ::SelectObject(mem.GetSafeHdc(), hBitmap);
+        if (hFirst == nullptr)
+            hFirst = hOld;
+        pDC->BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &mem, 0, 0, SRCCOPY);
     }
+    if (hFirst)
+        ::SelectObject(mem.GetSafeHdc(), hFirst);
     // Pages no longer listed keep nothing.
     for (auto it = m_drawn.begin(); it != m_drawn.end();) {
         if (m_pages.Find(it->first) == nullptr) {

@@ -3,6 +3,7 @@
 // modes and the text layout.
 #include "DocumentTestSupport.h"
 
+#include "engine/lines/FOFreeLineShape.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOGroupShape.h"
@@ -348,6 +349,59 @@ TEST_F(PageShapes, TheThumbnailIsThePageShrunk)
     EXPECT_EQ(RGB(192, 192, 192), canvas.At(15, 20));
     EXPECT_EQ(RGB(200, 10, 10), canvas.At(45, 20));
     EXPECT_EQ(RGB(255, 255, 255), canvas.At(5, 20)); // nothing outside the target
+}
+
+TEST_F(PageShapes, StrokesShowInTheThumbnailInTheirColourWhereTheyLie)
+{
+    // A 400 x 300 page into 40 x 30 pixels at (10, 5): ten canvas units a pixel.
+    page.SetCanvasRect(CRect(0, 0, 400, 300));
+    page.GetFormProperties()->SetPageColor(RGB(255, 255, 255));
+    const struct {
+        POINT from, to;
+        COLORREF colour;
+        int width;
+    } strokes[] = {
+        {{100, 154}, {300, 154}, RGB(255, 0, 0), 1}, // one canvas unit, between two rows a shrink would sample
+        {{350, 20}, {350, 280}, RGB(0, 0, 255), 20},
+        {{20, 250}, {900, 250}, RGB(0, 128, 0), 1}, // runs far past the page's right edge
+    };
+    for (const auto& s : strokes) {
+        CFOFreeLineShape* stroke = new CFOFreeLineShape;
+        stroke->AddRef();
+        const POINT pts[] = {s.from, s.to};
+        stroke->SetPointArray(pts, 2);
+        stroke->GetDefaultProperty()->SetPenColor(s.colour);
+        stroke->GetDefaultProperty()->SetPenWidth(s.width);
+        page.InsertShape(stroke);
+        stroke->Release();
+    }
+    // Straight into the context, and into one whose origin is moved as the
+    // navigator's item bitmaps are: the same pixels either way.
+    for (const POINT shift : {POINT{0, 0}, POINT{-100, -50}}) {
+        Canvas canvas(60, 40);
+        CDC* dc = canvas.dc();
+        dc->SetViewportOrg(shift);
+        CFont* before = dc->GetCurrentFont();
+        ASSERT_TRUE(page.DrawItemShape(CRect(10 - shift.x, 5 - shift.y, 50 - shift.x, 35 - shift.y), dc));
+        EXPECT_EQ(MM_TEXT, dc->GetMapMode());
+        EXPECT_EQ(before->GetSafeHandle(), dc->GetCurrentFont()->GetSafeHandle());
+        dc->SetViewportOrg(0, 0);
+        const struct {
+            int x, y;
+            COLORREF colour;
+        } pixels[] = {
+            {25, 20, RGB(255, 0, 0)}, // the red stroke, a pixel high in full red
+            {45, 12, RGB(0, 0, 255)},
+            {45, 20, RGB(0, 0, 255)},
+            {15, 30, RGB(0, 128, 0)},
+            {49, 30, RGB(0, 128, 0)},
+            {15, 10, RGB(255, 255, 255)}, // the page's colour where nothing is drawn
+            {53, 30, RGB(255, 255, 255)}, // nothing outside the target
+            {5, 20, RGB(255, 255, 255)},
+        };
+        for (const auto& p : pixels)
+            EXPECT_EQ(p.colour, canvas.At(p.x, p.y)) << "at " << p.x << "," << p.y << " shift " << shift.x;
+    }
 }
 
 TEST_F(PageShapes, StraightLinesAreOneUndoableStepEach)
