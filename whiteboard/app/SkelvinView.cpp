@@ -240,6 +240,14 @@ void CSkelvinView::DrawPageBackground(CDC* pDC, const CRect& rc)
 
 void CSkelvinView::RenderBackBuffer()
 {
+    // The render redraws only the area waiting to be painted; the desktop
+    // is blended over that same area below. Blending it over the rest
+    // again would fade the drawings there a little more at every repaint.
+    CRect rcRedrawn(0, 0, 0, 0);
+    if (m_hWnd)
+        ::GetUpdateRect(m_hWnd, &rcRedrawn, FALSE);
+    if (!m_rcPending.IsRectEmpty())
+        rcRedrawn.UnionRect(rcRedrawn, m_rcPending);
     CFOMultiPageView::RenderBackBuffer();
     if (!(IsScreenPage() && m_bScreenFrozen && m_hScreenDC && m_bufDC.GetSafeHdc()))
         return;
@@ -249,11 +257,24 @@ void CSkelvinView::RenderBackBuffer()
     if (nAlpha <= 0)
         return;
     const RECT rcMonitor = WorkingMonitor();
-    const int w = rcMonitor.right - rcMonitor.left, h = rcMonitor.bottom - rcMonitor.top;
+    CRect rcBlend(0, 0, rcMonitor.right - rcMonitor.left, rcMonitor.bottom - rcMonitor.top);
     const int nSaved = m_bufDC.SaveDC();
     OnPrepareDC(&m_bufDC);
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(std::min(nAlpha, 255)), 0};
-    ::GdiAlphaBlend(m_bufDC.GetSafeHdc(), 0, 0, w, h, m_hScreenDC, 0, 0, w, h, blend);
+    if (!rcRedrawn.IsRectEmpty())
+    {
+        // The same device pixels the render clipped itself to, in page units.
+        rcRedrawn.NormalizeRect();
+        rcRedrawn.InflateRect(1, 1);
+        m_bufDC.DPtoLP(&rcRedrawn);
+        rcRedrawn.NormalizeRect();
+        rcBlend.IntersectRect(rcBlend, rcRedrawn);
+    }
+    if (!rcBlend.IsRectEmpty())
+    {
+        BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(std::min(nAlpha, 255)), 0};
+        ::GdiAlphaBlend(m_bufDC.GetSafeHdc(), rcBlend.left, rcBlend.top, rcBlend.Width(), rcBlend.Height(),
+                        m_hScreenDC, rcBlend.left, rcBlend.top, rcBlend.Width(), rcBlend.Height(), blend);
+    }
     m_bufDC.RestoreDC(nSaved);
 }
 

@@ -139,6 +139,39 @@ TEST_F(PageView, DrawingOnTheScreenPageCapturesTheDesktopOnceWhileFrozen)
     EXPECT_EQ(Pixel(px, py), RGB(0, 0, 255));
 }
 
+TEST_F(PageView, RepaintsElsewhereOnTheFrozenDesktopDoNotFadeTheDrawings)
+{
+    // Translucent drawings over a frozen green desktop: the desktop is
+    // blended into what each repaint redraws, and only there.
+    Options().m_nTransparency = 40;
+    ColourPatch patch({0, 0, kWidth, kHeight}, RGB(0, 255, 0));
+    patch.Show(RGB(0, 255, 0));
+    m_frame.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    StartDrawing();
+    ASSERT_TRUE(View().IsScreenFrozen());
+    patch.Hide();
+    View().ScrollToDevicePoint(0, 0, TRUE);
+    const CPoint at = View().GetScrollPosition();
+    Key('P');
+    Stroke({{100 - at.x, 200 - at.y}, {200 - at.x, 200 - at.y}, {300 - at.x, 200 - at.y}});
+    ASSERT_NE(LastShape(), nullptr);
+    Pump();
+    const COLORREF onStroke = Pixel(200 - at.x, 200 - at.y);
+    const COLORREF desktop = Pixel(200 - at.x, 400 - at.y);
+    ASSERT_NE(onStroke, desktop);
+
+    for (int i = 0; i < 4; ++i)
+        View().UpdateBackBufferRect(CRect(500 - at.x, 400 - at.y, 520 - at.x, 420 - at.y), FALSE, TRUE);
+    // The window shows the buffer again where something covered it.
+    ::InvalidateRect(View().m_hWnd, nullptr, FALSE);
+    EXPECT_EQ(Pixel(200 - at.x, 200 - at.y), onStroke);
+    EXPECT_EQ(Pixel(200 - at.x, 400 - at.y), desktop);
+
+    // A repaint over the stroke itself shows it as it was.
+    View().UpdateBackBufferRect(CRect(150 - at.x, 150 - at.y, 250 - at.x, 250 - at.y), FALSE, TRUE);
+    EXPECT_EQ(Pixel(200 - at.x, 200 - at.y), onStroke);
+}
+
 TEST_F(PageView, ABoardPageIsNeverFrozen)
 {
     m_doc.GetManager()->ActivatePage(1001);
