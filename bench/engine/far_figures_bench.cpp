@@ -56,7 +56,7 @@ int main()
     LOGBRUSH penBrush = {BS_SOLID, RGB(0, 0, 0), 0};
     HPEN dashed = ::ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_FLAT, 8, &penBrush, 0, nullptr);
 
-    auto draw = [&](CFORectShape* const* shapes, bool far) {
+    auto draw = [&](CFORectShape* const* shapes, bool bAtEdges) {
         mem.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
         ::GdiFlush();
         const double t0 = bench::NowMs();
@@ -64,7 +64,7 @@ int main()
             shapes[i]->OnDraw(&mem);
         HGDIOBJ oldBrush = ::SelectObject(hdc, brush);
         HGDIOBJ oldPen = ::SelectObject(hdc, dashed);
-        if (far)
+        if (bAtEdges)
             FOEllipseClipped(hdc, -kEdge, -kEdge, kEdge, kHeight / 2);
         else
             ::Ellipse(hdc, -kWidth, -kHeight, kWidth * 2, kHeight / 2);
