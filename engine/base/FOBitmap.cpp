@@ -501,17 +501,22 @@ BOOL CFOBitmap::CreateFromBitmap(CDC* pDC, CBitmap* pBitmap)
     pInfo->biXPelsPerMeter = 0;
     pInfo->biYPelsPerMeter = 0;
 
+    TakeRows(pHeader, pBits, bm.bmWidth, bm.bmHeight, nBits, nColors);
+    return TRUE;
+}
+
+void CFOBitmap::TakeRows(BYTE* pHeader, BYTE* pBits, int cx, int cy, int nBits, WORD nColors)
+{
     Clear();
     m_pHeader = pHeader;
     m_pBits = pBits;
-    m_nWidth = bm.bmWidth;
-    m_nHeight = bm.bmHeight;
+    m_nWidth = cx;
+    m_nHeight = cy;
     m_nBitsPerPixel = nBits;
     m_nColorCount = nColors;
     m_nRowBytes = (static_cast<DWORD>(m_nWidth) + 3) & ~3u;
     CreatePalette();
     m_bAligned = TRUE;
-    return TRUE;
 }
 
 BOOL CFOBitmap::CreateFromPixels(const BYTE* pBgra, int cx, int cy, BOOL bBlend, COLORREF crBackground)
@@ -563,16 +568,7 @@ BOOL CFOBitmap::CreateFromPixels(const BYTE* pBgra, int cx, int cy, BOOL bBlend,
                 d[c] = static_cast<BYTE>((s[c] * a + bg[c] * (255 - a) + 127) / 255);
         }
     }
-    Clear();
-    m_pHeader = pHeader;
-    m_pBits = pBits;
-    m_nWidth = cx;
-    m_nHeight = cy;
-    m_nBitsPerPixel = 24;
-    m_nColorCount = 0;
-    m_nRowBytes = (static_cast<DWORD>(m_nWidth) + 3) & ~3u;
-    CreatePalette();
-    m_bAligned = TRUE;
+    TakeRows(pHeader, pBits, cx, cy, 24, 0);
     return TRUE;
 }
 

@@ -102,6 +102,9 @@ protected:
     // A packed bitmap (header, colour table, rows) of nSize bytes, checked
     // and taken as the image; FALSE when it is damaged.
     BOOL AdoptPackedDib(const BYTE* pDib, DWORD nSize, LPCWSTR pszMethod);
+    // Takes a new plain header and aligned rows (global memory) as the
+    // image, freeing the old.
+    void TakeRows(BYTE* pHeader, BYTE* pBits, int cx, int cy, int nBits, WORD nColors);
     // Turns rows stored top first into the bottom-up order.
     void FlipRows();
     void WriteBmpForm(CFile* pFile);
