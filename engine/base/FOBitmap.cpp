@@ -501,16 +501,74 @@ BOOL CFOBitmap::CreateFromBitmap(CDC* pDC, CBitmap* pBitmap)
     pInfo->biXPelsPerMeter = 0;
     pInfo->biYPelsPerMeter = 0;
 
+    TakeRows(pHeader, pBits, bm.bmWidth, bm.bmHeight, nBits, nColors);
+    return TRUE;
+}
+
+void CFOBitmap::TakeRows(BYTE* pHeader, BYTE* pBits, int cx, int cy, int nBits, WORD nColors)
+{
     Clear();
     m_pHeader = pHeader;
     m_pBits = pBits;
-    m_nWidth = bm.bmWidth;
-    m_nHeight = bm.bmHeight;
+    m_nWidth = cx;
+    m_nHeight = cy;
     m_nBitsPerPixel = nBits;
     m_nColorCount = nColors;
     m_nRowBytes = (static_cast<DWORD>(m_nWidth) + 3) & ~3u;
     CreatePalette();
     m_bAligned = TRUE;
+}
+
+BOOL CFOBitmap::CreateFromPixels(const BYTE* pBgra, int cx, int cy, BOOL bBlend, COLORREF crBackground)
+{
+    if (!pBgra || cx <= 0 || cy <= 0 || cx > FO_MAX_DIB_SIDE || cy > FO_MAX_DIB_SIDE)
+    {
+        FOLogFailure(kClass, L"CreateFromPixels", L"the picture has no size or is too large");
+        return FALSE;
+    }
+    const DWORD nStride = FODibStride(cx, 24);
+    const ULONGLONG nImage = static_cast<ULONGLONG>(nStride) * cy;
+    if (nImage > FO_MAX_DIB_IMAGE_BYTES)
+    {
+        FOLogFailure(kClass, L"CreateFromPixels", L"the picture is too large");
+        return FALSE;
+    }
+    BYTE* pBits = Allocate(static_cast<SIZE_T>(nImage));
+    BYTE* pHeader = pBits ? Allocate(sizeof(BITMAPINFOHEADER)) : nullptr;
+    if (!pHeader)
+    {
+        Free(pBits);
+        FOLogFailure(kClass, L"CreateFromPixels", L"out of memory");
+        return FALSE;
+    }
+    BITMAPINFOHEADER* pInfo = reinterpret_cast<BITMAPINFOHEADER*>(pHeader);
+    pInfo->biSize = sizeof(BITMAPINFOHEADER);
+    pInfo->biWidth = cx;
+    pInfo->biHeight = cy;
+    pInfo->biPlanes = 1;
+    pInfo->biBitCount = 24;
+    pInfo->biCompression = BI_RGB;
+    pInfo->biSizeImage = static_cast<DWORD>(nImage);
+    // One pass from the decoded rows into the bottom-up rows, with no
+    // bitmap of the screen's between.
+    const int bg[3] = {GetBValue(crBackground), GetGValue(crBackground), GetRValue(crBackground)};
+    for (int y = 0; y < cy; ++y)
+    {
+        const BYTE* s = pBgra + static_cast<size_t>(y) * cx * 4;
+        BYTE* d = pBits + static_cast<size_t>(cy - 1 - y) * nStride;
+        for (int x = 0; x < cx; ++x, s += 4, d += 3)
+        {
+            if (!bBlend || s[3] == 255)
+            {
+                d[0] = s[0], d[1] = s[1], d[2] = s[2];
+                continue;
+            }
+            const int a = s[3];
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<BYTE>((s[c] * a + bg[c] * (255 - a) + 127) / 255);
+        }
+    }
+    TakeRows(pHeader, pBits, cx, cy, 24, 0);
     return TRUE;
 }
 

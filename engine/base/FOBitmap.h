@@ -63,6 +63,10 @@ public:
     // through pDC (null: the screen); depths above 8 bits become 24. FALSE,
     // keeping the image as it was, when the bitmap cannot be read.
     BOOL CreateFromBitmap(CDC* pDC, CBitmap* pBitmap);
+    // The image from 32-bit pixel rows (blue, green, red, alpha; top row
+    // first) of cx x cy, at 24 bits; with bBlend the pixels are laid over the
+    // background colour by their alpha. FALSE when too large or out of memory.
+    BOOL CreateFromPixels(const BYTE* pBgra, int cx, int cy, BOOL bBlend, COLORREF crBackground);
     // The icon drawn at its natural size over the background colour. FALSE
     // for a cursor or monochrome icon (no colour bitmap) or on failure.
     BOOL CreateFromIcon(HICON hIcon, COLORREF crBackground);
@@ -98,6 +102,9 @@ protected:
     // A packed bitmap (header, colour table, rows) of nSize bytes, checked
     // and taken as the image; FALSE when it is damaged.
     BOOL AdoptPackedDib(const BYTE* pDib, DWORD nSize, LPCWSTR pszMethod);
+    // Takes a new plain header and aligned rows (global memory) as the
+    // image, freeing the old.
+    void TakeRows(BYTE* pHeader, BYTE* pBits, int cx, int cy, int nBits, WORD nColors);
     // Turns rows stored top first into the bottom-up order.
     void FlipRows();
     void WriteBmpForm(CFile* pFile);

@@ -363,6 +363,7 @@ protected:
     const CFOMatrix* Scratch() const { return m_pTracking ? &m_pTracking->scratch : nullptr; }
     // Fill routines share everything but how the figure is put in a path.
     void FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType, int nFigure);
+    void FillClippedArea(CDC* pDC, const RECT& figureBounds, COLORREF c1, COLORREF c2, int nFillType);
     void DrawShiftedShadow(CDC* pDC, POINT* pts, int n, int nFigure);
 
     CObject* m_pAttached;

@@ -6,8 +6,10 @@
 
 #include "engine/base/FOBrushCache.h"
 #include "engine/res/EngineRes.h"
+#include "engine/shapes/FOClippedFigures.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOFill.h"
+#include "engine/base/FOCurve.h"
 #include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOShell.h"
 #include "framework/DC.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <vector>
 
 namespace {
 enum Figure
@@ -57,6 +60,19 @@ void ClipToFigure(HDC hdc, const POINT* pts, int n, int nFigure)
 
 // The outline after a clipped fill: the polygon without a brush, the curves
 // as curves.
+// The figure as a polygon: curves flattened.
+std::vector<POINT> FlatOutline(const POINT* pts, int n, int nFigure)
+{
+    if (nFigure == FigurePolygon)
+        return std::vector<POINT>(pts, pts + n);
+    CArray<CPoint> flat;
+    FOFlattenPolyBezier(flat, pts, n);
+    std::vector<POINT> out(static_cast<size_t>(flat.GetSize()));
+    for (INT_PTR i = 0; i < flat.GetSize(); ++i)
+        out[static_cast<size_t>(i)] = flat[i];
+    return out;
+}
+
 void DrawOutline(HDC hdc, const POINT* pts, int n, int nFigure)
 {
     if (nFigure == FigurePolygon)
@@ -163,7 +179,34 @@ void CFODrawShape::FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF
     HDC hdc = pDC->m_hDC;
     const BOOL bPrinting = pDC->IsPrinting();
     const bool bPattern = nFillType >= FO_FILL_FIRST_PATTERN && nFillType <= FO_FILL_LAST_PATTERN;
-    if (nFillType < FO_FILL_FIRST_GRADIENT && !(bPattern && bPrinting))
+    const bool bPlain = nFillType < FO_FILL_FIRST_GRADIENT && !(bPattern && bPrinting);
+    // A figure reaching far beyond what shows would cost GDI its whole
+    // extent: it is filled as its outline cut to the clip box, and its
+    // border is stroked as a clipped line.
+    if (FOFigureFarOutside(hdc, pts, n))
+    {
+        const std::vector<POINT> outline = FlatOutline(pts, n, nFigure);
+        const bool bClosed = nFigure != FigureBezier;
+        if (bPlain)
+        {
+            FODrawCutOutline(hdc, outline, true, bClosed);
+            return;
+        }
+        std::vector<POINT> cut;
+        FOCutPolygonToClip(hdc, outline.data(), static_cast<int>(outline.size()), cut);
+        if (cut.size() >= 3)
+        {
+            RECT bounds = {0, 0, 0, 0};
+            FOBoundRectOfPoints(bounds, pts, n);
+            const int nSaved = ::SaveDC(hdc);
+            ClipToFigure(hdc, cut.data(), static_cast<int>(cut.size()), FigurePolygon);
+            FillClippedArea(pDC, bounds, c1, c2, nFillType);
+            ::RestoreDC(hdc, nSaved);
+        }
+        FODrawCutOutline(hdc, outline, false, bClosed);
+        return;
+    }
+    if (bPlain)
     {
         if (nFigure == FigurePolygon)
         {
@@ -181,10 +224,30 @@ void CFODrawShape::FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF
     FOBoundRectOfPoints(bounds, pts, n);
     const int nSaved = ::SaveDC(hdc);
     ClipToFigure(hdc, pts, n, nFigure);
+    FillClippedArea(pDC, bounds, c1, c2, nFillType);
+    ::RestoreDC(hdc, nSaved);
+    DrawOutline(hdc, pts, n, nFigure);
+}
+
+// The gradient, texture or printed pattern over the figure's bounds, within
+// the clip the caller set to the figure.
+void CFODrawShape::FillClippedArea(CDC* pDC, const RECT& figureBounds, COLORREF c1, COLORREF c2, int nFillType)
+{
+    const bool bPattern = nFillType >= FO_FILL_FIRST_PATTERN && nFillType <= FO_FILL_LAST_PATTERN;
     if (bPattern)
     {
         // Printers get the pattern as a bitmap: their own pattern brushes
-        // come out at printer resolution, far too fine to see.
+        // come out at printer resolution, far too fine to see. The bitmap
+        // covers what the clip box shows of the figure, from a whole
+        // pattern cell, so the pattern keeps its place.
+        RECT bounds = figureBounds, rcClip;
+        if (::GetClipBox(pDC->m_hDC, &rcClip) != ERROR)
+        {
+            bounds.left = std::max(bounds.left, figureBounds.left + (rcClip.left - figureBounds.left) / 8 * 8);
+            bounds.top = std::max(bounds.top, figureBounds.top + (rcClip.top - figureBounds.top) / 8 * 8);
+            bounds.right = std::min(bounds.right, rcClip.right);
+            bounds.bottom = std::min(bounds.bottom, rcClip.bottom);
+        }
         CFOCompProperties* pRecord = GetDefaultProperty();
         CBrush* pBrush = pRecord ? pRecord->GetFillBrush(pDC) : nullptr;
         const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
@@ -204,14 +267,12 @@ void CFODrawShape::FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF
     }
     else if (nFillType < FO_FILL_FIRST_TEXTURE)
     {
-        GradientFillRect(pDC, bounds, c1, c2, nFillType - FO_FILL_FIRST_GRADIENT);
+        GradientFillRect(pDC, figureBounds, c1, c2, nFillType - FO_FILL_FIRST_GRADIENT);
     }
     else
     {
-        FODrawTextureFill(pDC, bounds, TRUE, nFillType - FO_FILL_FIRST_TEXTURE, nullptr);
+        FODrawTextureFill(pDC, figureBounds, TRUE, nFillType - FO_FILL_FIRST_TEXTURE, nullptr);
     }
-    ::RestoreDC(hdc, nSaved);
-    DrawOutline(hdc, pts, n, nFigure);
 }
 
 void CFODrawShape::FillPolygon(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType)

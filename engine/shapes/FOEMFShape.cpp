@@ -11,8 +11,10 @@
 #include "framework/Exceptions.h"
 #include "framework/File.h"
 #include "imaging/MetafilePlayer.h"
+#include "imaging/MetafileSize.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_SERIAL(CFOEMFShape, CFODrawPortsShape, VERSIONABLE_SCHEMA | 3)
@@ -111,14 +113,24 @@ BOOL CFOEMFShape::GetMetaFileSize(int& cx, int& cy)
     HDC hScreen = ::GetDC(nullptr);
     const int h = ::GetDeviceCaps(hScreen, HORZSIZE) * 100;
     const int v = ::GetDeviceCaps(hScreen, VERTSIZE) * 100;
-    const LONGLONG nFrameWidth = header.rclFrame.right - header.rclFrame.left;
-    const LONGLONG nFrameHeight = header.rclFrame.bottom - header.rclFrame.top;
-    POINT pts[2] = {{0, 0}, {0, 0}};
+    const LONGLONG nFrameWidth = static_cast<LONGLONG>(header.rclFrame.right) - header.rclFrame.left;
+    const LONGLONG nFrameHeight = static_cast<LONGLONG>(header.rclFrame.bottom) - header.rclFrame.top;
+    LONGLONG nWidth = 0, nHeight = 0;
     if (h > 0 && v > 0)
     {
-        pts[1].x = static_cast<LONG>((::GetDeviceCaps(hScreen, HORZRES) * nFrameWidth + h / 2) / h);
-        pts[1].y = static_cast<LONG>((::GetDeviceCaps(hScreen, VERTRES) * nFrameHeight + v / 2) / v);
+        nWidth = (::GetDeviceCaps(hScreen, HORZRES) * nFrameWidth + h / 2) / h;
+        nHeight = (::GetDeviceCaps(hScreen, VERTRES) * nFrameHeight + v / 2) / v;
     }
+    // The imaging layer's rule: an inverted or empty frame has no size, and
+    // one larger than any picture is refused rather than fitted to.
+    std::wstring why;
+    if (!qvimg::MetafileSizeFits(nWidth, nHeight, why))
+    {
+        ::ReleaseDC(nullptr, hScreen);
+        FOLogFailure(kClass, L"GetMetaFileSize", why.c_str());
+        return FALSE;
+    }
+    POINT pts[2] = {{0, 0}, {static_cast<LONG>(nWidth), static_cast<LONG>(nHeight)}};
     ::DPtoLP(hScreen, pts, 2);
     ::ReleaseDC(nullptr, hScreen);
     cx = std::abs(pts[1].x - pts[0].x);
@@ -138,7 +150,13 @@ BOOL CFOEMFShape::SetMetaFile(HENHMETAFILE hMetaFile)
     if (!hMetaFile || m_hMetaFile)
         return FALSE;
     m_hMetaFile = hMetaFile;
-    FitToPicture();
+    int cx = 0, cy = 0;
+    if (!GetMetaFileSize(cx, cy))
+    {
+        m_hMetaFile = nullptr; // still the caller's
+        return FALSE;
+    }
+    FitToRect(GetPictureRect(cx, cy));
     return TRUE;
 }
 
@@ -153,10 +171,17 @@ BOOL CFOEMFShape::LoadFile(LPCTSTR lpszPathName)
     HENHMETAFILE hLoaded = FOEnhMetaFileFromBits(data.data(), data.size(), kClass, L"LoadFile");
     if (!hLoaded)
         return FALSE;
-    if (m_hMetaFile)
-        ::DeleteEnhMetaFile(m_hMetaFile);
-    m_hMetaFile = hLoaded;
-    FitToPicture();
+    std::swap(m_hMetaFile, hLoaded);
+    int cx = 0, cy = 0;
+    if (!GetMetaFileSize(cx, cy))
+    {
+        std::swap(m_hMetaFile, hLoaded); // the picture shown so far stays
+        ::DeleteEnhMetaFile(hLoaded);
+        return FALSE;
+    }
+    if (hLoaded)
+        ::DeleteEnhMetaFile(hLoaded);
+    FitToRect(GetPictureRect(cx, cy));
     return TRUE;
 }
 

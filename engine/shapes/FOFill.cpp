@@ -1,5 +1,7 @@
 #include "engine/shapes/FOFill.h"
 
+#include "engine/shapes/FOClippedFigures.h"
+
 #include "engine/base/DiagramGlobals.h"
 
 #include <algorithm>
@@ -455,7 +457,7 @@ void FODrawEllipse(CDC* pDC, int left, int top, int width, int height, COLORREF 
 {
     HBRUSH hBrush = ::CreateSolidBrush(color);
     HGDIOBJ hOld = ::SelectObject(pDC->m_hDC, hBrush);
-    ::Ellipse(pDC->m_hDC, left, top, left + width, top + height);
+    FOEllipseClipped(pDC->m_hDC, left, top, left + width, top + height);
     ::SelectObject(pDC->m_hDC, hOld);
     ::DeleteObject(hBrush);
 }

@@ -8,6 +8,7 @@
 #include "framework/Exceptions.h"
 #include "framework/File.h"
 #include "imaging/MetafilePlayer.h"
+#include "imaging/MetafileSize.h"
 
 #include <cstring>
 #include <vector>
@@ -112,15 +113,18 @@ BOOL CFOImageMetaFile::ReadFile(CFile* pFile)
                 FOLogFailure(kClass, L"ReadFile", L"the placeable header gives no units per inch");
                 return FALSE;
             }
-            nPixelWidth = static_cast<int>(DesktopCaps(LOGPIXELSX) * static_cast<double>(box[2] - box[0]) / nInch + 0.5);
-            nPixelHeight = static_cast<int>(DesktopCaps(LOGPIXELSY) * static_cast<double>(box[3] - box[1]) / nInch + 0.5);
-            // An inverted or empty box has no size to draw at: the imaging
-            // layer refuses such a file as well.
-            if (nPixelWidth <= 0 || nPixelHeight <= 0)
+            const double cx = DesktopCaps(LOGPIXELSX) * static_cast<double>(box[2] - box[0]) / nInch + 0.5;
+            const double cy = DesktopCaps(LOGPIXELSY) * static_cast<double>(box[3] - box[1]) / nInch + 0.5;
+            // The imaging layer's rule: an inverted or empty box has no size
+            // to draw at, and one larger than any picture is refused.
+            std::wstring why;
+            if (!qvimg::MetafileSizeFits(static_cast<int64_t>(cx), static_cast<int64_t>(cy), why))
             {
-                FOLogFailure(kClass, L"ReadFile", L"the metafile has no size");
+                FOLogFailure(kClass, L"ReadFile", why.c_str());
                 return FALSE;
             }
+            nPixelWidth = static_cast<int>(cx);
+            nPixelHeight = static_cast<int>(cy);
         }
         else
         {

@@ -181,31 +181,14 @@ BOOL CFOImageShape::LoadImageFile(LPCTSTR lpszPathName, COLORREF)
         const int cx = static_cast<int>(picture.GetWidth()), cy = static_cast<int>(picture.GetHeight());
         const BOOL bKeyed = picture.HasTransparency();
 
+        // The picture's own rows go straight into the engine's image, laid
+        // over the key colour where they are transparent: no bitmap of the
+        // screen's and no drawing pass between (a large picture would
+        // otherwise be held three times over).
         CFODrawImagePtr pImage = new CFODrawImage;
-        BOOL bMade = FALSE;
-        HWND hDesktop = ::GetDesktopWindow();
-        HDC hDesktopDC = ::GetDC(hDesktop);
-        {
-            CDC memDC;
-            CBitmap bitmap;
-            if (memDC.CreateCompatibleDC(CDC::FromHandle(hDesktopDC)) &&
-                bitmap.Attach(::CreateCompatibleBitmap(hDesktopDC, cx, cy)))
-            {
-                {
-                    SelectedBitmap selected(memDC, bitmap);
-                    memDC.FillSolidRect(0, 0, cx, cy, bKeyed ? FO_IMAGE_KEY_COLOR : RGB(255, 255, 255));
-                    const RECT rc = {0, 0, cx, cy};
-                    picture.Draw(memDC.m_hDC, rc, nullptr, true);
-                }
-                bMade = pImage->GetImage().CreateFromBitmap(nullptr, &bitmap);
-            }
-            else
-            {
-                FOLogFailure(kClass, L"LoadImageFile", L"no bitmap could be made for the picture");
-            }
-        }
-        ::ReleaseDC(hDesktop, hDesktopDC);
-
+        const BOOL bMade = pImage->GetImage().CreateFromPixels(picture.GetBits(), cx, cy, bKeyed,
+                                                               bKeyed ? FO_IMAGE_KEY_COLOR : RGB(255, 255, 255));
+        picture.Destroy();
         if (bMade)
         {
             if (bKeyed)

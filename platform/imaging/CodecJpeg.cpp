@@ -164,6 +164,10 @@ bool DecodeJpeg(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     std::vector<BYTE> row;
     bool ok = ReadJpeg(cinfo, err, size, out, row, why);
+    // The library here decodes 8-bit samples only; a 12-bit picture is
+    // sound, and its refusal says so rather than calling it damaged.
+    if (!ok && why.empty() && cinfo.data_precision != 0 && cinfo.data_precision != BITS_IN_JSAMPLE)
+        why = L"JPEG pictures of " + std::to_wstring(cinfo.data_precision) + L"-bit samples cannot be read";
     jpeg_destroy_decompress(&cinfo);
     if (ok && err.cutShort) {
         ok = false;

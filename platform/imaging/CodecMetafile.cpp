@@ -6,6 +6,7 @@
 #include "imaging/ByteReader.h"
 #include "imaging/MetafileCheck.h"
 #include "imaging/MetafilePlayer.h"
+#include "imaging/MetafileSize.h"
 
 #include <algorithm>
 
@@ -114,10 +115,7 @@ bool DecodeMetafile(const BYTE* data, size_t size, Picture& out, std::wstring& w
         const RECTL frame = reinterpret_cast<const ENHMETAHEADER*>(data)->rclFrame;
         const int64_t w = (int64_t(frame.right) - frame.left) * ScreenDpi(LOGPIXELSX) / 2540;
         const int64_t h = (int64_t(frame.bottom) - frame.top) * ScreenDpi(LOGPIXELSY) / 2540;
-        bool ok = w > 0 && h > 0 && w < (1 << 30) && h < (1 << 30) &&
-                  Render(emf, int(std::min<int64_t>(w, 1 << 30)), int(std::min<int64_t>(h, 1 << 30)), out, why);
-        if (!ok && why.empty())
-            why = L"the metafile has no size";
+        const bool ok = MetafileSizeFits(w, h, why) && Render(emf, int(w), int(h), out, why);
         DeleteEnhMetaFile(emf);
         return ok;
     }
@@ -132,8 +130,12 @@ bool DecodeMetafile(const BYTE* data, size_t size, Picture& out, std::wstring& w
             why = L"the metafile's units per inch are 0";
             return false;
         }
-        width = int((int64_t(right) - left) * ScreenDpi(LOGPIXELSX) / perInch);
-        height = int((int64_t(bottom) - top) * ScreenDpi(LOGPIXELSY) / perInch);
+        const int64_t w = (int64_t(right) - left) * ScreenDpi(LOGPIXELSX) / perInch;
+        const int64_t h = (int64_t(bottom) - top) * ScreenDpi(LOGPIXELSY) / perInch;
+        if (!MetafileSizeFits(w, h, why))
+            return false;
+        width = int(w);
+        height = int(h);
         start = 22;
     } else {
         // Without a placeable header the metafile fills the screen.

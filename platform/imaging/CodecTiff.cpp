@@ -5,6 +5,7 @@
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace qvimg {
@@ -184,6 +185,115 @@ const wchar_t* MissingPixels(TIFF* tif, uint32_t height, uint16_t samples, uint1
     return nullptr;
 }
 
+// The layouts libtiff's RGBA reader refuses or reads wrongly, read sample
+// by sample here: floating-point grey or RGB (values from the file's
+// smallest to its largest sample value, 0 to 1 when it names none), and CMYK
+// of 8 or 16 bits with alpha (libtiff drops the alpha, or refuses 16 bits).
+// One plane or one plane per sample, in strips; libtiff undoes any
+// predictor row by row. Alpha is the first extra sample.
+struct SampleLayout
+{
+    uint32_t width, height;
+    uint16_t bits, samples, photometric, planar, format;
+    bool hasAlpha, associated;
+};
+
+bool ReadsSampleBySample(const SampleLayout& l)
+{
+    return l.format == SAMPLEFORMAT_IEEEFP || (l.photometric == PHOTOMETRIC_SEPARATED && (l.hasAlpha || l.bits == 16));
+}
+
+bool ReadSamples(TIFF* tif, const SampleLayout& l, Picture& out, std::wstring& why)
+{
+    const bool floating = l.format == SAMPLEFORMAT_IEEEFP;
+    const int colours = l.photometric == PHOTOMETRIC_RGB ? 3 : l.photometric == PHOTOMETRIC_SEPARATED ? 4 : 1;
+    uint16_t inks = INKSET_CMYK;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_INKSET, &inks);
+    const bool bitsOk = floating ? (l.bits == 32 || l.bits == 64)
+                                 : (l.format == SAMPLEFORMAT_UINT && (l.bits == 8 || l.bits == 16));
+    if (!bitsOk || TIFFIsTiled(tif) || l.samples < colours + (l.hasAlpha ? 1 : 0) ||
+        (l.photometric == PHOTOMETRIC_SEPARATED && inks != INKSET_CMYK) ||
+        (l.photometric != PHOTOMETRIC_RGB && l.photometric != PHOTOMETRIC_MINISBLACK &&
+         l.photometric != PHOTOMETRIC_MINISWHITE && l.photometric != PHOTOMETRIC_SEPARATED)) {
+        why = L"the TIFF picture's layout is not supported";
+        return false;
+    }
+    double low = 0, high = 1;
+    double fileLow = 0, fileHigh = 0;
+    if (floating && TIFFGetField(tif, TIFFTAG_SMINSAMPLEVALUE, &fileLow) &&
+        TIFFGetField(tif, TIFFTAG_SMAXSAMPLEVALUE, &fileHigh) && std::isfinite(fileLow) && std::isfinite(fileHigh) &&
+        fileHigh > fileLow)
+        low = fileLow, high = fileHigh;
+    if (!out.Allocate(l.width, l.height, why))
+        return false;
+    const bool contig = l.planar == PLANARCONFIG_CONTIG;
+    const size_t bytes = l.bits / 8;
+    const uint64_t rowBytes = uint64_t(TIFFScanlineSize64(tif));
+    if (rowBytes < uint64_t(l.width) * bytes * (contig ? l.samples : 1)) {
+        why = L"damaged TIFF file";
+        return false;
+    }
+    std::vector<BYTE> row(static_cast<size_t>(rowBytes));
+    auto level = [&](const BYTE* p) -> BYTE {
+        if (l.bits == 8)
+            return *p;
+        if (l.bits == 16) {
+            uint16_t w;
+            std::memcpy(&w, p, 2);
+            return BYTE((w + 128) / 257);
+        }
+        double v;
+        if (l.bits == 64) {
+            std::memcpy(&v, p, 8);
+        } else {
+            float f;
+            std::memcpy(&f, p, 4);
+            v = f;
+        }
+        v = (v - low) / (high - low);
+        if (!(v > 0))
+            return 0; // NaN as well
+        return v >= 1 ? BYTE(255) : BYTE(v * 255 + 0.5);
+    };
+    // The levels of one pixel, in the file's sample order, until all planes
+    // are in; the colour is made from them once the last plane is read.
+    const int used = colours + (l.hasAlpha ? 1 : 0);
+    std::vector<BYTE> levels(size_t(l.width) * l.height * used);
+    for (int s = 0; s < (contig ? 1 : used); ++s) {
+        for (uint32_t y = 0; y < l.height; ++y) {
+            if (TIFFReadScanline(tif, row.data(), y, uint16_t(s)) != 1) {
+                why = L"damaged TIFF file";
+                return false;
+            }
+            BYTE* d = &levels[size_t(y) * l.width * used];
+            for (uint32_t x = 0; x < l.width; ++x, d += used)
+                for (int c = contig ? 0 : s; c < (contig ? used : s + 1); ++c)
+                    d[c] = level(&row[(contig ? size_t(x) * l.samples + c : x) * bytes]);
+        }
+    }
+    const BYTE* v = levels.data();
+    for (uint32_t y = 0; y < l.height; ++y) {
+        BYTE* d = out.Row(y);
+        for (uint32_t x = 0; x < l.width; ++x, d += 4, v += used) {
+            if (colours == 4) {
+                for (int c = 0; c < 3; ++c)
+                    d[2 - c] = BYTE(((255 - v[c]) * (255 - v[3]) + 127) / 255);
+            } else if (colours == 3) {
+                d[0] = v[2], d[1] = v[1], d[2] = v[0];
+            } else {
+                d[0] = d[1] = d[2] = l.photometric == PHOTOMETRIC_MINISWHITE ? BYTE(255 - v[0]) : v[0];
+            }
+            d[3] = l.hasAlpha ? v[colours] : 255;
+            if (l.associated && d[3] != 0 && d[3] != 255)
+                for (int c = 0; c < 3; ++c)
+                    d[c] = BYTE(std::min(255, d[c] * 255 / d[3]));
+        }
+    }
+    out.alpha = l.hasAlpha;
+    out.bpp = WORD(l.bits * l.samples);
+    return true;
+}
+
 std::wstring Widen(const char* text)
 {
     std::wstring w;
@@ -222,7 +332,7 @@ bool DecodeTiff(const BYTE* data, size_t size, Picture& out, std::wstring& why)
         why = messages.first[0] ? L"damaged TIFF file: " + Widen(messages.first) : L"damaged TIFF file";
         return false;
     }
-    bool ok = false;
+    bool ok = false, bySample = false;
     uint32_t width = 0, height = 0;
     uint16_t bits = 0, samples = 0, extraCount = 0;
     uint16_t* extra = nullptr;
@@ -234,7 +344,8 @@ bool DecodeTiff(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     const bool hasExtra = TIFFGetField(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra) && extraCount > 0;
     const bool hasAlpha = hasExtra && (extra[0] == EXTRASAMPLE_ASSOCALPHA || extra[0] == EXTRASAMPLE_UNASSALPHA);
     const bool straightAlpha = hasExtra && extra[0] == EXTRASAMPLE_UNASSALPHA;
-    uint16_t photometric = 0, planar = 0, orientation = ORIENTATION_TOPLEFT;
+    uint16_t photometric = 0, planar = 0, orientation = ORIENTATION_TOPLEFT, sampleFormat = SAMPLEFORMAT_UINT;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLEFORMAT, &sampleFormat);
     TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
     TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
     TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
@@ -243,6 +354,8 @@ bool DecodeTiff(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     const bool plain = photometric == PHOTOMETRIC_RGB && planar == PLANARCONFIG_CONTIG && bits == 8 &&
                        (samples == 3 || (samples == 4 && straightAlpha)) && orientation == ORIENTATION_TOPLEFT &&
                        !TIFFIsTiled(tif) && TIFFScanlineSize64(tif) == uint64_t(width) * samples;
+    const SampleLayout layout = {width, height, bits, samples, photometric, planar, sampleFormat, hasAlpha,
+                                 hasAlpha && !straightAlpha};
     const wchar_t* missing = MissingPixels(tif, height, samples, planar, photometric, size);
     if (missing != nullptr) {
         why = missing;
@@ -263,6 +376,11 @@ bool DecodeTiff(const BYTE* data, size_t size, Picture& out, std::wstring& why)
             if (!ok)
                 why = messages.first[0] ? L"damaged TIFF file: " + Widen(messages.first) : L"damaged TIFF file";
         }
+    } else if (ReadsSampleBySample(layout)) {
+        if (!CanHoldPixels(width, height, size, 8192))
+            why = L"the TIFF file is too short for its size";
+        else
+            ok = bySample = ReadSamples(tif, layout, out, why);
     } else if (!TIFFRGBAImageOK(tif, emsg)) {
         why = L"the TIFF picture's layout is not supported: " + Widen(emsg);
     } else if (!CanHoldPixels(width, height, size, 8192)) {
@@ -276,6 +394,8 @@ bool DecodeTiff(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     TIFFClose(tif);
     if (!ok)
         return false;
+    if (bySample)
+        return true;
     out.bpp = WORD(bits * samples);
     if (plain) {
         out.alpha = samples == 4;

@@ -552,6 +552,77 @@ std::vector<BYTE> MakeTiff(bool alpha)
     return bytes;
 }
 
+// The seed picture in a TIFF layout that libtiff's RGBA reader does not
+// take: floating-point samples in 0..1 (one plane or one plane per
+// channel, floating-point predictor), or CMYK with an alpha ramp.
+std::vector<BYTE> MakeUncommonTiff(UncommonTiff kind)
+{
+    std::wstring path = TempName(L".tif");
+    TIFF* tif = TIFFOpenW(path.c_str(), "w");
+    if (tif == nullptr)
+        return {};
+    const bool cmyk = kind == UncommonTiff::cmykAlpha || kind == UncommonTiff::cmyk16Alpha;
+    const int samples = cmyk ? 5 : 3;
+    const int bits = kind == UncommonTiff::float64 ? 64 : kind == UncommonTiff::cmyk16Alpha ? 16 : cmyk ? 8 : 32;
+    const bool planes = kind == UncommonTiff::float32Planes;
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, kSeedWidth);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, kSeedHeight);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, bits);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, cmyk ? PHOTOMETRIC_SEPARATED : PHOTOMETRIC_RGB);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, planes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 2);
+    if (cmyk) {
+        TIFFSetField(tif, TIFFTAG_INKSET, INKSET_CMYK);
+        uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
+    } else {
+        TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_IEEEFP);
+        TIFFSetField(tif, TIFFTAG_PREDICTOR, PREDICTOR_FLOATINGPOINT);
+    }
+    const std::vector<BYTE> alpha = AlphaRamp();
+    for (uint16_t plane = 0; plane < (planes ? 3 : 1); ++plane) {
+        for (uint32_t y = 0; y < kSeedHeight; ++y) {
+            BYTE row[kSeedWidth * 5 * 8] = {};
+            for (uint32_t x = 0; x < kSeedWidth; ++x) {
+                const COLORREF c = kSeedColors[y * kSeedWidth + x];
+                const BYTE rgb[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+                if (cmyk) {
+                    const BYTE v[5] = {BYTE(255 - rgb[0]), BYTE(255 - rgb[1]), BYTE(255 - rgb[2]), 0,
+                                       alpha[y * kSeedWidth + x]};
+                    for (int s = 0; s < 5; ++s) {
+                        if (bits == 16) {
+                            const uint16_t w = uint16_t(v[s] * 257);
+                            std::memcpy(row + (x * 5 + s) * 2, &w, 2);
+                        } else {
+                            row[x * 5 + s] = v[s];
+                        }
+                    }
+                } else {
+                    for (int s = 0; s < 3; ++s) {
+                        if (planes && s != plane)
+                            continue;
+                        const size_t at = planes ? x : x * 3 + s;
+                        if (bits == 64) {
+                            const double d = rgb[s] / 255.0;
+                            std::memcpy(row + at * 8, &d, 8);
+                        } else {
+                            const float f = float(rgb[s] / 255.0);
+                            std::memcpy(row + at * 4, &f, 4);
+                        }
+                    }
+                }
+            }
+            TIFFWriteScanline(tif, row, y, plane);
+        }
+    }
+    TIFFClose(tif);
+    std::vector<BYTE> bytes = ReadFileBytes(path);
+    DeleteFileW(path.c_str());
+    return bytes;
+}
+
 std::vector<BYTE> MakeJ2k(bool jp2)
 {
     opj_cparameters_t parameters;
@@ -877,6 +948,11 @@ std::vector<ImageSeed> MakeImageSeeds()
     add(CXIMAGE_FORMAT_ICO, "ico-4bit-mask", ico4, SeedColors(), icoAlpha);
     add(CXIMAGE_FORMAT_TIF, "tiff-deflate", MakeTiff(false), SeedColors());
     add(CXIMAGE_FORMAT_TIF, "tiff-alpha", MakeTiff(true), SeedColors());
+    add(CXIMAGE_FORMAT_TIF, "tiff-float64-predictor", MakeUncommonTiff(UncommonTiff::float64), SeedColors());
+    add(CXIMAGE_FORMAT_TIF, "tiff-float32-planes", MakeUncommonTiff(UncommonTiff::float32Planes), SeedColors());
+    add(CXIMAGE_FORMAT_TIF, "tiff-cmyk-alpha", MakeUncommonTiff(UncommonTiff::cmykAlpha), SeedColors(), AlphaRamp(), 1);
+    add(CXIMAGE_FORMAT_TIF, "tiff-cmyk16-alpha", MakeUncommonTiff(UncommonTiff::cmyk16Alpha), SeedColors(), AlphaRamp(),
+        1);
     add(CXIMAGE_FORMAT_TGA, "tga-bottom-up", MakeTga(false, false), SeedColors());
     add(CXIMAGE_FORMAT_TGA, "tga-rle-top-down", MakeTga(true, true), SeedColors());
     add(CXIMAGE_FORMAT_PCX, "pcx-8bit", MakePcx8(), SeedColors());

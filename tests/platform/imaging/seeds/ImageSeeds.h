@@ -46,6 +46,8 @@ std::vector<BYTE> MakeMng();
 std::vector<BYTE> MakeLoopingMng(uint32_t iterations);
 std::vector<BYTE> MakeJng(const std::vector<BYTE>& jpeg, DWORD width, DWORD height);
 std::vector<BYTE> MakeTiff(bool alpha);
+enum class UncommonTiff { float64, float32Planes, cmykAlpha, cmyk16Alpha };
+std::vector<BYTE> MakeUncommonTiff(UncommonTiff kind);
 std::vector<BYTE> MakeJ2k(bool jp2);
 std::vector<BYTE> MakeEmf();
 std::vector<BYTE> MakeRichEmf();
