@@ -6,6 +6,7 @@
 #include "engine/base/DiagramGlobals.h"
 #include "engine/toolbox/FOToolBoxPage.h"
 #include "framework/MessageBox.h"
+#include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/ImageBoxItem.h"
 #include "whiteboard/deskbar/ToolBoxViewBar.h"
 
@@ -130,4 +131,49 @@ TEST_F(ShapesGalleryBar, NextGalleryPicturePassesOverMissingFiles)
     EXPECT_STREQ(L"G\\A.bmp", m_pBar->GetNextGalleryImage(L"G\\C.bmp"));
     EXPECT_STREQ(L"", m_pBar->GetNextGalleryImage(L"G\\X.bmp"));
     EXPECT_STREQ(L"G\\A.bmp", m_pBar->GetNextGalleryImage(L""));
+}
+
+namespace {
+// Only the working monitor, as the tools controller reports it.
+class WorkMonitorOnly : public IToolsLink
+{
+public:
+    RECT work = {0, 0, 0, 0};
+    RECT GetWorkMonitorRect() override { return work; }
+};
+} // namespace
+
+TEST_F(ShapesGalleryBar, ADisplayChangeMovesTheBarBackOntoTheWorkingMonitor)
+{
+    // The bar is 220 x 480.
+    const struct
+    {
+        RECT monitor;
+        POINT at;
+        POINT expected;
+    } cases[] = {
+        {{0, 0, 800, 600}, {100, 100}, {100, 100}},     // inside: stays
+        {{0, 0, 800, 600}, {700, 100}, {580, 100}},     // off the right edge
+        {{0, 0, 800, 600}, {100, 500}, {100, 120}},     // off the bottom
+        {{0, 0, 800, 600}, {700, 500}, {580, 120}},     // both
+        {{0, 0, 150, 400}, {50, 30}, {0, 0}},           // larger than the monitor: its corner
+        {{-800, 0, 0, 600}, {-100, 50}, {-220, 50}},    // left of the primary: stays on it
+        {{-800, 0, 0, 600}, {-300, 50}, {-300, 50}},
+    };
+    WorkMonitorOnly tools;
+    IToolsLink* pSaved = g_pToolsLink;
+    g_pToolsLink = &tools;
+    CRect rcBar;
+    m_pBar->GetWindowRect(&rcBar);
+    for (const auto& c : cases) {
+        tools.work = c.monitor;
+        m_pBar->SetWindowPos(nullptr, c.at.x, c.at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_pBar->SendMessage(WM_DISPLAYCHANGE, 32, MAKELPARAM(800, 600));
+        CRect rc;
+        m_pBar->GetWindowRect(&rc);
+        EXPECT_EQ(c.expected.x, rc.left) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(c.expected.y, rc.top) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(rcBar.Size(), rc.Size());
+    }
+    g_pToolsLink = pSaved;
 }
