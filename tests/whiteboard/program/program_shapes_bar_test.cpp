@@ -126,9 +126,10 @@ TEST(QuorvinShapesBar, TheFrameOpensTheBarAndItsCommandHidesAndShowsIt)
     EXPECT_EQ(0u, again.Exit(frame));
 }
 
-// Dragging a gallery picture onto the board ends the program at its exit
-// (an access violation in a window's default handling once the frame is
-// destroyed); left off until that is mended.
+// A real drag of a gallery picture onto the board: the picture is not on
+// the saved board and the program ends with an access violation at its
+// exit (a window's default handling on a deleted window object after the
+// frame is destroyed). Left off until that is found and mended.
 TEST(QuorvinShapesBar, DISABLED_AGalleryPictureDragsOntoTheBoard)
 {
     if (!HaveXdotool())
@@ -146,17 +147,9 @@ TEST(QuorvinShapesBar, DISABLED_AGalleryPictureDragsOntoTheBoard)
     ASSERT_NE(nullptr, frame);
     HWND bar = FindShapesBar(quorvin);
     ASSERT_NE(nullptr, bar) << "the frame made no shapes bar";
-    EXPECT_TRUE(WaitVisible(bar, true)) << "new options show the bar at start";
-    HWND toolBox = ::GetDlgItem(bar, kToolBoxId);
-    ASSERT_NE(nullptr, toolBox);
-    HWND page = ::GetDlgItem(toolBox, kPageWndId);
+    ASSERT_TRUE(WaitVisible(bar, true));
+    HWND page = ::GetDlgItem(::GetDlgItem(bar, kToolBoxId), kPageWndId);
     ASSERT_NE(nullptr, page);
-
-    // The Shapes, Gallery command hides the bar and shows it again.
-    ::PostMessageW(frame, WM_COMMAND, kShapesBarCommand, 0);
-    EXPECT_TRUE(WaitVisible(bar, false));
-    ::PostMessageW(frame, WM_COMMAND, kShapesBarCommand, 0);
-    EXPECT_TRUE(WaitVisible(bar, true));
 
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
     for (int i = 0; i < 200 && !::IsWindowVisible(frame); ++i)
