@@ -2,12 +2,14 @@
 // the order of their stored captions, gallery pages with exactly their
 // folders' pictures, gallery files left as they were, the next picture.
 #include "ScratchFolder.h"
+#include "tests/engine/controls/ScratchLanguage.h"
 
 #include "engine/base/DiagramGlobals.h"
 #include "engine/toolbox/FOToolBoxPage.h"
 #include "framework/MessageBox.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/ImageBoxItem.h"
+#include "whiteboard/app/MainFrame.h"
 #include "whiteboard/deskbar/ToolBoxViewBar.h"
 
 #include <gtest/gtest.h>
@@ -175,5 +177,28 @@ TEST_F(ShapesGalleryBar, ADisplayChangeMovesTheBarBackOntoTheWorkingMonitor)
         EXPECT_EQ(c.expected.y, rc.top) << c.at.x << "," << c.at.y;
         EXPECT_EQ(rcBar.Size(), rc.Size());
     }
+    g_pToolsLink = pSaved;
+}
+
+TEST_F(ShapesGalleryBar, TheFrameCaptionsTheBarFromTheLanguageAndPlacesItByTheWorkingMonitor)
+{
+    ScratchLanguage language("[Text]\r\n134=Formen, Galerie\r\n");
+    ASSERT_NE(0u, language.Language());
+    WorkMonitorOnly tools;
+    tools.work = RECT{0, 0, 1000, 700};
+    IToolsLink* pSaved = g_pToolsLink;
+    g_pToolsLink = &tools;
+    CMainFrame* pMain = new CMainFrame;
+    ASSERT_TRUE(pMain->CreateEx(0, AfxRegisterWndClass(0), L"main frame", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr));
+    HWND hBar = pMain->GetShapesBarWnd();
+    ASSERT_NE(nullptr, hBar);
+    wchar_t caption[64] = {};
+    ::GetWindowTextW(hBar, caption, 64);
+    EXPECT_STREQ(L"Formen, Galerie", caption);
+    CRect rc;
+    ::GetWindowRect(hBar, &rc);
+    EXPECT_EQ(CRect(780, 100, 980, 400), rc);
+    EXPECT_FALSE(::IsWindowVisible(hBar)) << "shown only once the frame applies the option";
+    pMain->DestroyWindow();
     g_pToolsLink = pSaved;
 }
