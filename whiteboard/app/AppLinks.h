@@ -264,6 +264,17 @@ public:
     // The gallery's next existing picture after the name (the first for an
     // empty or last name); empty when the gallery has none.
     virtual CString GetNextGalleryImage(const CString& name) { (void)name; return CString(); }
+    // The shapes-and-gallery bar, which the main frame owns: made floating
+    // over the owner with its caption at rc (screen), hidden; its window or
+    // null; filled once from the data and gallery folders; told when the
+    // frame closes.
+    virtual BOOL CreateShapesBar(CWnd* pOwner, const CString& caption, const RECT& rc)
+    {
+        (void)pOwner; (void)caption; (void)rc; return FALSE;
+    }
+    virtual HWND GetShapesBarHwnd() const { return nullptr; }
+    virtual void LoadGalleryFolders() {}
+    virtual void OnShapesBarFrameClose() {}
     // The colour last chosen in the colour menu button of a command.
     virtual COLORREF GetPickedColour(UINT commandId) const { (void)commandId; return CLR_INVALID; }
     // The text-format bar: shown near a text shape with its font, or hidden.

@@ -90,6 +90,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_MESSAGE(3025, &CMainFrame::OnUpdateNotice)
     ON_MESSAGE(1218, &CMainFrame::OnColorBar)
     ON_COMMAND(ID_SHOW_DRAW_TOOLBAR, &CMainFrame::OnShowDrawToolBar)
+    ON_COMMAND(ID_SHAPES_BAR, &CMainFrame::OnShapesBar)
+    ON_UPDATE_COMMAND_UI(ID_SHAPES_BAR, &CMainFrame::OnUpdateShapesBar)
     ON_COMMAND(ID_TRANSPARENCY_SLIDER, &CMainFrame::OnTransparencySlider)
     ON_COMMAND(ID_SCREEN_DRAW, &CMainFrame::OnScreenDraw)
     ON_COMMAND_RANGE(ID_MAGNIFIER, ID_CURTAIN, &CMainFrame::OnToolCommand)
@@ -183,6 +185,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
                                      AfxGetInstanceHandle(), nullptr);
     if (!m_hStatusBar || !m_hPageCombo)
         return -1;
+    if (!CreateShapesBar())
+        return -1;
     ::SendMessageW(m_hPageCombo, WM_SETFONT, (WPARAM)::GetStockObject(DEFAULT_GUI_FONT), 0);
     ::GetWindowPlacement(m_hWnd, &m_placement);
     return 0;
@@ -249,6 +253,7 @@ void CMainFrame::CreateToolbarAndTrayIcon()
                 ::SetWindowPos(hBar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             }
         }
+        ShowShapesBar(CCoreVantor::GetInstance().m_option.m_bShapesBarVisible);
         m_trayIcon = {};
         m_trayIcon.cbSize = NOTIFYICONDATAW_V3_SIZE;
         m_trayIcon.hWnd = m_hWnd;
@@ -338,6 +343,7 @@ void CMainFrame::OnClose()
         if (g_pDrawToolBarLink && g_pDrawToolBarLink->GetHwnd())
             option.m_bToolBoxVisible = ::IsWindowVisible(g_pDrawToolBarLink->GetHwnd()) ? 1 : 0;
         RemoveTrayIcon();
+        CloseShapesBar();
         if (g_pDrawToolBarLink && g_pDrawToolBarLink->GetHwnd())
             ::SendMessageW(g_pDrawToolBarLink->GetHwnd(), WM_CLOSE, 0, 0);
     });
@@ -369,6 +375,8 @@ void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam)
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == 1)
+        ShowShapesBar(TRUE);
     if (nIDEvent == 2)
         UpdateCheckStart();
     if (nIDEvent == 1 || nIDEvent == 2)

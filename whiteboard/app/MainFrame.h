@@ -66,6 +66,12 @@ public:
     BOOL IsFullScreenBoard() const override { return m_bFullScreen; }
     void ToggleFullScreen() override { OnFullScreen(); }
 
+    // The shapes-and-gallery bar: a window of its own, so it is also the
+    // frame it floats in.
+    HWND GetShapesBarWnd() const override;
+    HWND GetShapesBarFloatingFrame() const override { return GetShapesBarWnd(); }
+    void ShowShapesBar(BOOL bShow) override;
+
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
@@ -86,6 +92,8 @@ protected:
     afx_msg LRESULT OnColorBar(WPARAM wParam, LPARAM lParam);
 
     afx_msg void OnShowDrawToolBar();
+    afx_msg void OnShapesBar();
+    afx_msg void OnUpdateShapesBar(CCmdUI* pCmdUI);
     afx_msg void OnTransparencySlider();
     afx_msg void OnScreenDraw();
     afx_msg void OnToolCommand(UINT nID);
@@ -125,6 +133,11 @@ protected:
     // When the frame shows, the view lays its scroll bars out again.
     void RefreshViewLayout();
     void StorePlacement();
+    // Makes the shapes-and-gallery bar near the working monitor's right
+    // edge and fills it; FALSE when it could not be made.
+    BOOL CreateShapesBar();
+    // Keeps whether the bar shows for the next start and closes it.
+    void CloseShapesBar();
     void ShowPageBar(BOOL bShow);
     void RemoveTrayIcon();
     // The tray's right-button menu at the cursor.

@@ -213,11 +213,15 @@ void CSkelvinView::XSaveScreen()
         HWND hKeyboard = g_pToolsLink ? g_pToolsLink->GetKeyboardWnd() : nullptr;
         const BOOL bToolbar = hToolbar && ::IsWindowVisible(hToolbar);
         const BOOL bKeyboard = hKeyboard && ::IsWindowVisible(hKeyboard);
+        HWND hShapes = g_pMainFrameLink ? g_pMainFrameLink->GetShapesBarWnd() : nullptr;
+        const BOOL bShapes = hShapes && ::IsWindowVisible(hShapes);
         if (bToolbar)
             ::ShowWindow(hToolbar, SW_HIDE);
         if (bKeyboard)
             ::ShowWindow(hKeyboard, SW_HIDE);
-        if (bToolbar || bKeyboard)
+        if (bShapes)
+            g_pMainFrameLink->ShowShapesBar(FALSE);
+        if (bToolbar || bKeyboard || bShapes)
             PumpMessages(60);
 
         const RECT rc = WorkingMonitor();
@@ -246,6 +250,11 @@ void CSkelvinView::XSaveScreen()
 
         if (bToolbar)
             ::ShowWindow(hToolbar, SW_SHOWNOACTIVATE);
+        // The frame shows the shapes bar again a moment later (its timer
+        // 1), once the drawing has come up over the desktop.
+        if (bShapes)
+            if (HWND hFrame = g_pMainFrameLink->GetFrameWnd())
+                ::SetTimer(hFrame, 1, 200, nullptr);
         if (bKeyboard)
         {
             ::ShowWindow(hKeyboard, SW_SHOWNOACTIVATE);

@@ -1,9 +1,10 @@
-// The drawing tool bar and the text-format bar as the rest of the program
-// reaches them: one object, registered for the whole run, that makes the
-// windows when the main frame asks and keeps them.
+// The drawing tool bar, the text-format bar and the shapes-and-gallery bar
+// as the rest of the program reaches them: one object, registered for the
+// whole run, that makes the windows when the main frame asks and keeps them.
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/deskbar/DrawToolBar.h"
 #include "whiteboard/deskbar/FormatBar.h"
+#include "whiteboard/deskbar/ToolBoxViewBar.h"
 
 namespace {
 
@@ -60,12 +61,38 @@ public:
         m_pFormatBar->ShowAt(at);
     }
 
+    CString GetNextGalleryImage(const CString& name) override
+    {
+        return m_pShapesBar ? m_pShapesBar->GetNextGalleryImage(name) : CString();
+    }
+
+    BOOL CreateShapesBar(CWnd* pOwner, const CString& caption, const RECT& rc) override
+    {
+        if (GetShapesBarHwnd())
+            return TRUE;
+        m_pShapesBar = std::make_unique<OToolBoxViewBar>();
+        return m_pShapesBar->Create(pOwner, caption, rc);
+    }
+    HWND GetShapesBarHwnd() const override { return m_pShapesBar ? m_pShapesBar->GetSafeHwnd() : nullptr; }
+    void LoadGalleryFolders() override
+    {
+        if (GetShapesBarHwnd())
+            m_pShapesBar->LoadGalleryFolders();
+    }
+    void OnShapesBarFrameClose() override
+    {
+        if (m_pShapesBar)
+            m_pShapesBar->OnFrameClose();
+    }
+
     CDlgDrawtoolsBar* Bar() const { return m_pBar.get(); }
+    OToolBoxViewBar* ShapesBar() const { return m_pShapesBar.get(); }
     CFormatBar* FormatBar() const { return m_pFormatBar.get(); }
 
 private:
     std::unique_ptr<CDlgDrawtoolsBar> m_pBar;
     std::unique_ptr<CFormatBar> m_pFormatBar;
+    std::unique_ptr<OToolBoxViewBar> m_pShapesBar;
     CWnd* m_pOwner = nullptr;
 };
 
@@ -88,4 +115,9 @@ CDlgDrawtoolsBar* GetDrawToolBar()
 CFormatBar* GetFormatBar()
 {
     return TheLink().FormatBar();
+}
+
+OToolBoxViewBar* GetShapesBar()
+{
+    return TheLink().ShapesBar();
 }

@@ -34,6 +34,14 @@ CFOToolBoxPageWnd* OFOMultiToolBoxWnd::CreatePageWnd()
 
 void OFOToolBoxPageWnd::StartDrag(CFOToolBoxItem* pItem)
 {
+    if (m_bDragging)
+        return;
+    struct Running
+    {
+        BOOL& flag;
+        explicit Running(BOOL& f) : flag(f) { flag = TRUE; }
+        ~Running() { flag = FALSE; }
+    } running(m_bDragging);
     std::vector<BYTE> bytes;
     if (!FOStoreToolBoxItem(pItem, TRUE, bytes))
         return;

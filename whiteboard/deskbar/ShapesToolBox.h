@@ -12,6 +12,11 @@ public:
     CMenu* CreateContextMenu() override { return nullptr; }
     void DragItem(CFOToolBoxItem* pItem) override { StartDrag(pItem); }
     virtual void StartDrag(CFOToolBoxItem* pItem);
+
+private:
+    // The pause before the drag dispatches the pointer's next moves, which
+    // would start a second drag inside the first.
+    BOOL m_bDragging = FALSE;
 };
 
 class OFOMultiToolBoxWnd : public CFOMultiToolBoxWnd

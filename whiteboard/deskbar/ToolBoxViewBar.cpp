@@ -13,6 +13,7 @@ BEGIN_MESSAGE_MAP(OToolBoxViewBar, CWnd)
     ON_WM_SIZE()
     ON_WM_SYSCOMMAND()
     ON_WM_CLOSE()
+    ON_WM_DISPLAYCHANGE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -61,12 +62,17 @@ OToolBoxViewBar::~OToolBoxViewBar()
         DestroyWindow();
 }
 
-BOOL OToolBoxViewBar::Create(CWnd* pOwner, UINT nID)
+BOOL OToolBoxViewBar::Create(CWnd* pOwner, const CString& strCaption, const RECT& rc, UINT nID)
 {
     (void)nID;
     return CreateEx(WS_EX_TOOLWINDOW, AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW)),
-                    L"Shapes, Gallery", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 100, 100, 220, 480,
-                    pOwner ? pOwner->GetSafeHwnd() : nullptr, nullptr);
+                    strCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, rc.left, rc.top,
+                    rc.right - rc.left, rc.bottom - rc.top, pOwner ? pOwner->GetSafeHwnd() : nullptr, nullptr);
+}
+
+BOOL OToolBoxViewBar::Create(CWnd* pOwner, UINT nID)
+{
+    return Create(pOwner, L"Shapes, Gallery", RECT{100, 100, 320, 580}, nID);
 }
 
 int OToolBoxViewBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -98,6 +104,29 @@ void OToolBoxViewBar::OnSysCommand(UINT nID, LPARAM lParam)
 void OToolBoxViewBar::OnClose()
 {
     DestroyWindow();
+}
+
+void OToolBoxViewBar::OnDisplayChange(UINT, int, int)
+{
+    // A smaller screen may leave the bar hanging off the working monitor's
+    // right or bottom edge: pull it back in, keeping its size. It stops at
+    // the monitor's left and top edges: stopping at the screen's origin
+    // would throw it onto another monitor when the working one lies left of
+    // or above the primary.
+    if (!g_pToolsLink)
+        return;
+    const RECT rcMonitor = g_pToolsLink->GetWorkMonitorRect();
+    CRect rc;
+    GetWindowRect(&rc);
+    int x = rc.left, y = rc.top;
+    if (rc.right > rcMonitor.right)
+        x -= rc.right - rcMonitor.right;
+    if (rc.bottom > rcMonitor.bottom)
+        y -= rc.bottom - rcMonitor.bottom;
+    if (x == rc.left && y == rc.top)
+        return;
+    SetWindowPos(nullptr, std::max(x, static_cast<int>(rcMonitor.left)), std::max(y, static_cast<int>(rcMonitor.top)),
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL OToolBoxViewBar::IsGalleryPicture(const CString& strFileName)
@@ -175,14 +204,19 @@ void OToolBoxViewBar::LoadGalleryFolder(const CString& strFolderPath, const CStr
 
 void OToolBoxViewBar::LoadFolders(const CString& strDataFolder, const CString& strGalleryFolder)
 {
+    // An unset folder is a missing one: its pattern would list the drive's
+    // root instead.
     std::map<std::wstring, CString> files;
-    CollectShapeFiles(files, strDataFolder);
+    if (!strDataFolder.IsEmpty())
+        CollectShapeFiles(files, strDataFolder);
     for (const auto& entry : files)
         LoadToolBoxFile(entry.second);
     m_pictures.RemoveAll();
     m_strGalleryFolder = strGalleryFolder;
     CImageBoxItem::SetGalleryFolder(strGalleryFolder);
-    for (const FoundEntry& entry : ListFolder(strGalleryFolder + L"\\*.*"))
+    const std::vector<FoundEntry> folders =
+        strGalleryFolder.IsEmpty() ? std::vector<FoundEntry>() : ListFolder(strGalleryFolder + L"\\*.*");
+    for (const FoundEntry& entry : folders)
     {
         if (!entry.bFolder || entry.name.CompareNoCase(L".") == 0 || entry.name.CompareNoCase(L"..") == 0)
             continue;

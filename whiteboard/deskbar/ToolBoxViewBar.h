@@ -18,7 +18,9 @@ public:
     OToolBoxViewBar();
     ~OToolBoxViewBar() override;
 
-    // A tool window over the owner, hidden until shown.
+    // A tool window over the owner with the caption at rc (screen), hidden
+    // until shown.
+    BOOL Create(CWnd* pOwner, const CString& strCaption, const RECT& rc, UINT nID = 525);
     BOOL Create(CWnd* pOwner, UINT nID = 525);
     // Fills the tool box from the program's data and gallery folders.
     void LoadGalleryFolders();
@@ -46,9 +48,13 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnClose();
+    afx_msg void OnDisplayChange(UINT nImageDepth, int cxScreen, int cyScreen);
     DECLARE_MESSAGE_MAP()
 
     OFOMultiToolBoxWnd m_toolBox;
     CStringArray m_pictures;
     CString m_strGalleryFolder;
 };
+
+// The bar the main frame made through its link, or null.
+OToolBoxViewBar* GetShapesBar();

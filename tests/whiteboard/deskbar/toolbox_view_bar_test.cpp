@@ -2,11 +2,14 @@
 // the order of their stored captions, gallery pages with exactly their
 // folders' pictures, gallery files left as they were, the next picture.
 #include "ScratchFolder.h"
+#include "tests/engine/controls/ScratchLanguage.h"
 
 #include "engine/base/DiagramGlobals.h"
 #include "engine/toolbox/FOToolBoxPage.h"
 #include "framework/MessageBox.h"
+#include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/ImageBoxItem.h"
+#include "whiteboard/app/MainFrame.h"
 #include "whiteboard/deskbar/ToolBoxViewBar.h"
 
 #include <gtest/gtest.h>
@@ -130,4 +133,72 @@ TEST_F(ShapesGalleryBar, NextGalleryPicturePassesOverMissingFiles)
     EXPECT_STREQ(L"G\\A.bmp", m_pBar->GetNextGalleryImage(L"G\\C.bmp"));
     EXPECT_STREQ(L"", m_pBar->GetNextGalleryImage(L"G\\X.bmp"));
     EXPECT_STREQ(L"G\\A.bmp", m_pBar->GetNextGalleryImage(L""));
+}
+
+namespace {
+// Only the working monitor, as the tools controller reports it.
+class WorkMonitorOnly : public IToolsLink
+{
+public:
+    RECT work = {0, 0, 0, 0};
+    RECT GetWorkMonitorRect() override { return work; }
+};
+} // namespace
+
+TEST_F(ShapesGalleryBar, ADisplayChangeMovesTheBarBackOntoTheWorkingMonitor)
+{
+    // The bar is 220 x 480.
+    const struct
+    {
+        RECT monitor;
+        POINT at;
+        POINT expected;
+    } cases[] = {
+        {{0, 0, 800, 600}, {100, 100}, {100, 100}},     // inside: stays
+        {{0, 0, 800, 600}, {700, 100}, {580, 100}},     // off the right edge
+        {{0, 0, 800, 600}, {100, 500}, {100, 120}},     // off the bottom
+        {{0, 0, 800, 600}, {700, 500}, {580, 120}},     // both
+        {{0, 0, 150, 400}, {50, 30}, {0, 0}},           // larger than the monitor: its corner
+        {{-800, 0, 0, 600}, {-100, 50}, {-220, 50}},    // left of the primary: stays on it
+        {{-800, 0, 0, 600}, {-300, 50}, {-300, 50}},
+    };
+    WorkMonitorOnly tools;
+    IToolsLink* pSaved = g_pToolsLink;
+    g_pToolsLink = &tools;
+    CRect rcBar;
+    m_pBar->GetWindowRect(&rcBar);
+    for (const auto& c : cases) {
+        tools.work = c.monitor;
+        m_pBar->SetWindowPos(nullptr, c.at.x, c.at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_pBar->SendMessage(WM_DISPLAYCHANGE, 32, MAKELPARAM(800, 600));
+        CRect rc;
+        m_pBar->GetWindowRect(&rc);
+        EXPECT_EQ(c.expected.x, rc.left) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(c.expected.y, rc.top) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(rcBar.Size(), rc.Size());
+    }
+    g_pToolsLink = pSaved;
+}
+
+TEST_F(ShapesGalleryBar, TheFrameCaptionsTheBarFromTheLanguageAndPlacesItByTheWorkingMonitor)
+{
+    ScratchLanguage language("[Text]\r\n134=Formen, Galerie\r\n");
+    ASSERT_NE(0u, language.Language());
+    WorkMonitorOnly tools;
+    tools.work = RECT{0, 0, 1000, 700};
+    IToolsLink* pSaved = g_pToolsLink;
+    g_pToolsLink = &tools;
+    CMainFrame* pMain = new CMainFrame;
+    ASSERT_TRUE(pMain->CreateEx(0, AfxRegisterWndClass(0), L"main frame", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr));
+    HWND hBar = pMain->GetShapesBarWnd();
+    ASSERT_NE(nullptr, hBar);
+    wchar_t caption[64] = {};
+    ::GetWindowTextW(hBar, caption, 64);
+    EXPECT_STREQ(L"Formen, Galerie", caption);
+    CRect rc;
+    ::GetWindowRect(hBar, &rc);
+    EXPECT_EQ(CRect(780, 100, 980, 400), rc);
+    EXPECT_FALSE(::IsWindowVisible(hBar)) << "shown only once the frame applies the option";
+    pMain->DestroyWindow();
+    g_pToolsLink = pSaved;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "PageViewFixture.h"
+#include "engine/base/DiagramGlobals.h"
 #include "foundation/MonitorApi.h"
 #include "foundation/UiLanguage.h"
 #include "framework/BCGPSliderButton.h"
@@ -73,6 +74,9 @@ protected:
         PageView::SetUp();
         if (HasFatalFailure())
             return;
+        // The main frame's shapes bar holds the engine's tool box, which
+        // needs the engine started, as the program does at its start.
+        FOInit();
         m_tools.view = &View();
         m_tools.work = PrimaryRect();
         g_pToolsLink = &m_tools;
