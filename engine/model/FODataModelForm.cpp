@@ -1,6 +1,7 @@
 #include "engine/model/FODataModel.h"
 
 #include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOStatedFontScope.h"
 #include "engine/model/FOBackShape.h"
 #include "engine/model/FOBaseAction.h"
 #include "engine/model/FOFormProperties.h"
@@ -159,6 +160,7 @@ void CFODataModel::DrawShapesExcept(CDC* pDC, const CRect& rcClip, const CFODraw
 {
     if (!pDC || m_shapes.IsEmpty())
         return;
+    const CFOStatedFontScope statedFont(pDC->GetSafeHdc());
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = m_shapes.GetNext(pos);

@@ -371,17 +371,6 @@ BOOL CExtDataModel::DrawItemShape(const CRect& rcTarget, CDC* pDC)
         ::SetWindowExtEx(target, canvas.cx, canvas.cy, nullptr);
         ::SetViewportOrgEx(target, corners[0].x, corners[0].y, nullptr);
         ::SetViewportExtEx(target, corners[1].x - corners[0].x, corners[1].y - corners[0].y, nullptr);
-        // Every shape saves and restores the context around its drawing, and
-        // a restore selects the font again: with the default quality that
-        // looks up the font smoothing each time, a stated quality does not.
-        HFONT quick = nullptr;
-        LOGFONTW lf = {};
-        if (::GetObjectW(::GetCurrentObject(target, OBJ_FONT), sizeof lf, &lf) == sizeof lf) {
-            lf.lfQuality = NONANTIALIASED_QUALITY;
-            quick = ::CreateFontIndirectW(&lf);
-            if (quick)
-                ::SelectObject(target, quick);
-        }
         CDC work;
         work.Attach(target);
         const CRect all(0, 0, canvas.cx, canvas.cy);
@@ -392,8 +381,6 @@ BOOL CExtDataModel::DrawItemShape(const CRect& rcTarget, CDC* pDC)
         DrawInk(&work);
         work.Detach();
         ::RestoreDC(target, saved);
-        if (quick)
-            ::DeleteObject(quick);
         if (screen)
             ::ReleaseDC(nullptr, screen);
         return TRUE;
