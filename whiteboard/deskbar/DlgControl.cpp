@@ -350,6 +350,8 @@ LRESULT CDlgControl::OnSelectPane(WPARAM, LPARAM lParam)
     }
     if (lParam >= 0 && lParam < PaneCount && m_hPanes[lParam])
         ::ShowWindow(m_hPanes[lParam], SW_SHOW);
+    if (lParam == PaneMusic && m_hPanes[PaneMusic])
+        m_musicWnd.GetControls().ConnectMixer();
     return 0;
 }
 
