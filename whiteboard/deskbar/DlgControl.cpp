@@ -182,6 +182,7 @@ BOOL CDlgControl::OnInitDialog()
 
 void CDlgControl::PlaceWindow()
 {
+    FinishSlide();
     CRect window;
     GetWindowRect(&window);
     const int W = MonitorApi().GetSystemMetrics(SM_CXVIRTUALSCREEN);
@@ -440,6 +441,8 @@ BOOL CDlgControl::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
 void CDlgControl::OnClose()
 {
     RestoreBar();
+    // Stored where the bar ends, not at a step of its slide out.
+    FinishSlide();
     CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
     CRect window;
     GetWindowRect(&window);
