@@ -324,14 +324,20 @@ void CDeskBarDlg::SlideAutohideBar(BOOL bShow, BOOL bSlide)
 {
     if (!m_bRegistered)
         return;
-    // A show or hide asked while a slide runs starts where that slide ends.
-    FinishSlide();
     // A bar that is not auto-hidden at an edge is always out; one that is
     // stays where it was asked to be, also when it was there already (a
     // second hide must not count a hidden bar as out).
     const int edge = GetState();
     m_bShown = (m_bAutoHide && edge >= AppBarLeft && edge <= AppBarBottom) ? bShow : TRUE;
     m_bFirstDeactivationPending = FALSE;
+    // The pointer on the strip asks again with every move while the bar
+    // slides out: that slide already goes there and keeps its steps.
+    RECT rcRunning = m_rcSlideTarget;
+    if (IsSliding() && bShow && bSlide && !AdjustLocationForAutohide(TRUE, &rcRunning))
+        return;
+    // Any other show or hide asked while a slide runs starts where that
+    // slide ends.
+    FinishSlide();
     // The first hide's tip points at the strip: told once the bar is there.
     auto then = [this, bShow] {
         if (!bShow && !s_bFirstHideNotified) {

@@ -142,9 +142,11 @@ TEST_F(DeskBarTest, AShowOrHideAskedDuringASlideDecidesWhereTheBarEnds)
         BOOL first;
         BOOL second;
         BOOL secondSlides;
+        bool firstGoesOn; // else it is finished before the second starts
     } cases[] = {
-        {FALSE, TRUE, TRUE}, {TRUE, FALSE, TRUE}, {FALSE, TRUE, FALSE}, {TRUE, FALSE, FALSE},
-        {FALSE, FALSE, TRUE},
+        {FALSE, TRUE, TRUE, false}, {TRUE, FALSE, TRUE, false}, {FALSE, TRUE, FALSE, false},
+        {TRUE, FALSE, FALSE, false}, {FALSE, FALSE, TRUE, false},
+        {TRUE, TRUE, TRUE, true}, // the pointer moving on over the strip
     };
     for (const Case& c : cases) {
         const std::string label = std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.secondSlides);
@@ -152,8 +154,13 @@ TEST_F(DeskBarTest, AShowOrHideAskedDuringASlideDecidesWhereTheBarEnds)
         ASSERT_EQ(c.first ? hidden : 0, WindowRect(h).left) << label;
         bar->SlideAutohideBar(c.first, TRUE);
         ASSERT_TRUE(bar->IsSliding()) << label;
+        const size_t before = m_shell.messages.size();
         bar->SlideAutohideBar(c.second, c.secondSlides);
         EXPECT_EQ(c.second, bar->m_bShown) << label;
+        if (c.firstGoesOn) {
+            EXPECT_TRUE(bar->IsSliding()) << label;
+            EXPECT_EQ(before, m_shell.messages.size()) << label << ": not moved by the second request";
+        }
         ASSERT_TRUE(PumpTranslatedUntil([&] { return !bar->IsSliding(); })) << label;
         EXPECT_EQ(c.second ? 0 : hidden, WindowRect(h).left) << label;
         EXPECT_EQ(width, WindowRect(h).Width()) << label;
