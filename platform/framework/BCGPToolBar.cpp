@@ -425,10 +425,16 @@ void CBCGPToolBar::UpdateToolTips()
     for (CBCGPToolbarButton* pButton : m_buttons) {
         if (pButton->IsSeparator() || pButton->GetHwnd() != nullptr)
             continue;
-        const CString tip = TipText(pButton->m_nID);
-        if (!tip.IsEmpty())
+        CString tip;
+        if (OnUserToolTip(pButton, tip) && !tip.IsEmpty())
             m_toolTip.AddTool(this, tip, &pButton->m_rect, pButton->m_nID);
     }
+}
+
+BOOL CBCGPToolBar::OnUserToolTip(CBCGPToolbarButton* pButton, CString& strTTText) const
+{
+    strTTText = TipText(pButton->m_nID);
+    return !strTTText.IsEmpty();
 }
 
 CWnd* CBCGPToolBar::GetCommandOwner() const

@@ -172,6 +172,9 @@ protected:
     // The frame that hears of the bar's reset: the first frame window among
     // the parents and owners, else the top-level window.
     CWnd* GetResetTarget() const;
+    // The tip of a button: the text after the line break of its command's
+    // string. TRUE when there is a tip to show.
+    virtual BOOL OnUserToolTip(CBCGPToolbarButton* pButton, CString& strTTText) const;
     void UpdateToolTips();
     void SendCommand(UINT nID);
 

@@ -79,7 +79,7 @@ CDeskBarDlg::CDeskBarDlg(UINT nIDTemplate, CWnd* pParent)
       m_bClickMode(FALSE), m_hEdgeCursor{}, m_bFirstSlide(TRUE), m_nLastDockedEdge(AppBarLeft), m_bInTaskBar(TRUE),
       m_bRegistered(FALSE), m_bFirstDeactivationPending(FALSE), m_uCallbackMsg(0), m_uLastShellState(0),
       m_nState(AppBarNone), m_bAutoHide(TRUE), m_uOptionFlags(AppBarAllowLeftRight | AppBarAllowTopBottom | AppBarAllowFloat),
-      m_nProposedState(AppBarNone), m_bShown(FALSE), m_dropTarget(this)
+      m_nProposedState(AppBarNone), m_bShown(FALSE), m_nSlideStep(-1), m_rcSlideTarget{}, m_dropTarget(this)
 {
     m_rcFloat.SetRectEmpty();
     m_rcSaved.SetRectEmpty();
@@ -119,6 +119,7 @@ void CDeskBarDlg::InitAppBar(int nLastEdge, BOOL bDocked)
 void CDeskBarDlg::AppBarDocking(BOOL bRegister)
 {
     Guarded(kClass, L"AppBarDocking", [&] {
+        FinishSlide();
         if (bRegister) {
             if (m_bRegistered)
                 return;
@@ -175,6 +176,9 @@ void CDeskBarDlg::ShowInTaskBar(BOOL bShow)
 void CDeskBarDlg::SetState(int nNewState)
 {
     Guarded(kClass, L"SetState", [&] {
+        // The rectangles below start from where the bar is, not from a step
+        // of a slide still on its way.
+        FinishSlide();
         // An edge that another bar holds is refused before anything changes:
         // giving up this bar's own auto-hide registration first would leave
         // it hidden at its edge with no registration to bring it back.
@@ -325,21 +329,34 @@ void CDeskBarDlg::SlideAutohideBar(BOOL bShow, BOOL bSlide)
     // second hide must not count a hidden bar as out).
     const int edge = GetState();
     m_bShown = (m_bAutoHide && edge >= AppBarLeft && edge <= AppBarBottom) ? bShow : TRUE;
+    m_bFirstDeactivationPending = FALSE;
+    // The pointer on the strip asks again with every move while the bar
+    // slides out: that slide already goes there and keeps its steps.
+    RECT rcRunning = m_rcSlideTarget;
+    if (IsSliding() && bShow && bSlide && !AdjustLocationForAutohide(TRUE, &rcRunning))
+        return;
+    // Any other show or hide asked while a slide runs starts where that
+    // slide ends.
+    FinishSlide();
+    // The first hide's tip points at the strip: told once the bar is there.
+    auto then = [this, bShow] {
+        if (!bShow && !s_bFirstHideNotified) {
+            s_bFirstHideNotified = TRUE;
+            OnHiddenAtEdge(GetState());
+        }
+    };
     RECT rc;
     ::GetWindowRect(m_hWnd, &rc);
     if (AdjustLocationForAutohide(bShow, &rc)) {
-        if (bSlide && ::IsWindowVisible(m_hWnd))
-            SlideWindow(rc);
-        else
-            ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, 0, 0,
-                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        if (bSlide && ::IsWindowVisible(m_hWnd)) {
+            SlideWindow(rc, then);
+            return;
+        }
+        ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         ::UpdateWindow(m_hWnd);
     }
-    m_bFirstDeactivationPending = FALSE;
-    if (!bShow && !s_bFirstHideNotified) {
-        s_bFirstHideNotified = TRUE;
-        OnHiddenAtEdge(GetState());
-    }
+    then();
 }
 
 void CDeskBarDlg::MoveSlideStep(int x, int y)
@@ -348,26 +365,69 @@ void CDeskBarDlg::MoveSlideStep(int x, int y)
     ::UpdateWindow(m_hWnd);
 }
 
-void CDeskBarDlg::SlideWindow(const RECT& target)
+void CDeskBarDlg::SlideWindow(const RECT& target, std::function<void()> pfnThen)
 {
     Guarded(kClass, L"SlideWindow", [&] {
+        FinishSlide();
         RECT current;
         ::GetWindowRect(m_hWnd, &current);
+        m_rcSlideTarget = target;
+        m_pfnSlideThen = std::move(pfnThen);
+        m_slideSteps.clear();
+        m_nSlideStep = 0;
         // While the page view draws over the screen the bar jumps: an
         // animation would show through the drawing.
         const int mode = g_pViewLink ? g_pViewLink->GetDisplayMode() : 1;
         if (::IsWindowVisible(m_hWnd) && !::EqualRect(&current, &target) && mode != 2 && mode != 3) {
             const BOOL bFirst = m_bFirstSlide;
             m_bFirstSlide = FALSE;
-            for (const POINT& p : AppBarSlidePositions(current, target, bFirst)) {
-                MoveSlideStep(p.x, p.y);
-                ::Sleep(5);
-            }
+            m_slideSteps = AppBarSlidePositions(current, target, bFirst);
         }
+        if (m_slideSteps.empty() || !SetTimer(kAppBarSlideTimer, kAppBarSlideInterval, nullptr))
+            FinishSlide();
+    });
+}
+
+void CDeskBarDlg::StepSlide()
+{
+    if (!IsSliding()) {
+        KillTimer(kAppBarSlideTimer);
+        return;
+    }
+    if (m_nSlideStep < static_cast<int>(m_slideSteps.size())) {
+        // Counted before the move: the move's own messages may ask for
+        // another slide, which must not take this step again.
+        const POINT p = m_slideSteps[m_nSlideStep++];
+        MoveSlideStep(p.x, p.y);
+        return;
+    }
+    FinishSlide();
+}
+
+void CDeskBarDlg::FinishSlide()
+{
+    // The end work may start the next slide: that one is finished too.
+    while (IsSliding()) {
+        KillTimer(kAppBarSlideTimer);
+        m_nSlideStep = -1;
+        m_slideSteps.clear();
+        std::function<void()> then = std::move(m_pfnSlideThen);
+        m_pfnSlideThen = nullptr;
+        const RECT target = m_rcSlideTarget;
         ::SetWindowPos(m_hWnd, nullptr, target.left, target.top, Width(target), Height(target),
                        SWP_NOZORDER | SWP_NOACTIVATE);
         ::UpdateWindow(m_hWnd);
-    });
+        if (then)
+            then();
+    }
+}
+
+void CDeskBarDlg::StopSlide()
+{
+    KillTimer(kAppBarSlideTimer);
+    m_nSlideStep = -1;
+    m_slideSteps.clear();
+    m_pfnSlideThen = nullptr;
 }
 
 LRESULT CDeskBarDlg::OnAppBarCallbackMsg(WPARAM wParam, LPARAM lParam)
@@ -442,6 +502,7 @@ BOOL CDeskBarDlg::ShouldAutoHide() const
 
 void CDeskBarDlg::OnEnterSizeMove()
 {
+    FinishSlide();
     if (m_bRegistered)
         m_nProposedState = GetState();
     Default();
@@ -504,6 +565,10 @@ void CDeskBarDlg::OnSize(UINT nType, int cx, int cy)
 
 void CDeskBarDlg::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kAppBarSlideTimer) {
+        Guarded(kClass, L"StepSlide", [&] { StepSlide(); });
+        return;
+    }
     if (nIDEvent != kAppBarHideTimer) {
         CDialog::OnTimer(nIDEvent);
         return;
@@ -512,8 +577,10 @@ void CDeskBarDlg::OnTimer(UINT_PTR nIDEvent)
         return;
     const DWORD pos = ::GetMessagePos();
     const POINT pt = {static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))};
-    RECT rc;
-    ::GetWindowRect(m_hWnd, &rc);
+    // A bar still sliding out is judged by where it is going.
+    RECT rc = m_rcSlideTarget;
+    if (!IsSliding())
+        ::GetWindowRect(m_hWnd, &rc);
     ::InflateRect(&rc, 2 * ::GetSystemMetrics(SM_CXDOUBLECLK), 2 * ::GetSystemMetrics(SM_CYDOUBLECLK));
     if (!::PtInRect(&rc, pt))
         SlideAutohideBar(FALSE, TRUE);
@@ -566,6 +633,8 @@ void CDeskBarDlg::OnClose()
 
 void CDeskBarDlg::OnDestroy()
 {
+    // A closing bar does no more of a slide's work.
+    StopSlide();
     UndockBar();
     m_dropTarget.Revoke();
     CDialog::OnDestroy();

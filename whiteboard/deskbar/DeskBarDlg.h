@@ -8,6 +8,7 @@
 #include "framework/Geometry.h"
 #include "whiteboard/deskbar/DlgDropTarget.h"
 
+#include <functional>
 #include <vector>
 
 // States of a bar: floating, not placed with the shell, or one of the shell's
@@ -31,6 +32,10 @@ enum AppBarOptionFlags
 };
 
 const UINT_PTR kAppBarHideTimer = 100;
+// Drives a slide one step a tick, so that the program keeps answering while
+// a bar moves.
+const UINT_PTR kAppBarSlideTimer = 101;
+const UINT kAppBarSlideInterval = 5;
 
 // The positions of one slide, each left-top corner of the window along the
 // way before the last (which is the target itself): ten steps, forty on the
@@ -58,7 +63,13 @@ public:
     int GetEdgeFromPoint(UINT uFlags, int x, int y);
     BOOL GetRect(int nEdge, LPRECT pRect);
     BOOL AdjustLocationForAutohide(BOOL bShow, LPRECT pRect);
-    void SlideWindow(const RECT& target);
+    // Starts a slide to the target, the steps taken one a timer tick; the
+    // window ends at the target and then runs pfnThen. A running slide is
+    // finished first, so every slide reaches its end in the order asked.
+    void SlideWindow(const RECT& target, std::function<void()> pfnThen = nullptr);
+    BOOL IsSliding() const { return m_nSlideStep >= 0; }
+    // Ends a running slide at once: at its target, its end work done.
+    void FinishSlide();
     // One step of a slide: the window's corner to (x, y), then repainted.
     virtual void MoveSlideStep(int x, int y);
     void MimicState(UINT uChanged, UINT uState);
@@ -118,6 +129,13 @@ protected:
 
 private:
     void DeactivateToEdge(HWND hActivated);
+    void StepSlide();
+    void StopSlide();
+
+    std::vector<POINT> m_slideSteps;
+    int m_nSlideStep; // the next step to take; -1 while no slide runs
+    RECT m_rcSlideTarget;
+    std::function<void()> m_pfnSlideThen;
 
     CDlgDropTarget m_dropTarget;
 };

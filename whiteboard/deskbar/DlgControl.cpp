@@ -182,6 +182,7 @@ BOOL CDlgControl::OnInitDialog()
 
 void CDlgControl::PlaceWindow()
 {
+    FinishSlide();
     CRect window;
     GetWindowRect(&window);
     const int W = MonitorApi().GetSystemMetrics(SM_CXVIRTUALSCREEN);
@@ -350,6 +351,8 @@ LRESULT CDlgControl::OnSelectPane(WPARAM, LPARAM lParam)
     }
     if (lParam >= 0 && lParam < PaneCount && m_hPanes[lParam])
         ::ShowWindow(m_hPanes[lParam], SW_SHOW);
+    if (lParam == PaneMusic && m_hPanes[PaneMusic])
+        m_musicWnd.GetControls().ConnectMixer();
     return 0;
 }
 
@@ -438,6 +441,8 @@ BOOL CDlgControl::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
 void CDlgControl::OnClose()
 {
     RestoreBar();
+    // Stored where the bar ends, not at a step of its slide out.
+    FinishSlide();
     CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
     CRect window;
     GetWindowRect(&window);

@@ -63,19 +63,28 @@ BOOL CDlgMusic::OnInitDialog()
                                                       IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
     m_slider.SetRange(0, 100, TRUE);
     vUpdatePlayButton();
-    if (amdInitialize()) {
-        if (amdGetMasterVolumeControl()) {
-            m_slider.SetRange(static_cast<int>(m_dwMinimum), static_cast<int>(m_dwMaximum), TRUE);
-            m_slider.SetPageSize(static_cast<int>((m_dwMaximum - m_dwMinimum) / 5));
-            DWORD value = 0;
-            if (amdGetMasterVolumeValue(value))
-                m_slider.SetPos(static_cast<int>(value));
-        } else {
-            m_slider.EnableWindow(FALSE);
-        }
-    }
     UpdateData(FALSE);
     return TRUE;
+}
+
+// Opening the mixer loads the system's sound driver, which costs more than
+// the rest of the program's start; the pane opens it when it is first shown.
+void CDlgMusic::ConnectMixer()
+{
+    if (m_bMixerTried || m_hWnd == nullptr)
+        return;
+    m_bMixerTried = TRUE;
+    if (!amdInitialize())
+        return;
+    if (amdGetMasterVolumeControl()) {
+        m_slider.SetRange(static_cast<int>(m_dwMinimum), static_cast<int>(m_dwMaximum), TRUE);
+        m_slider.SetPageSize(static_cast<int>((m_dwMaximum - m_dwMinimum) / 5));
+        DWORD value = 0;
+        if (amdGetMasterVolumeValue(value))
+            m_slider.SetPos(static_cast<int>(value));
+    } else {
+        m_slider.EnableWindow(FALSE);
+    }
 }
 
 void CDlgMusic::OnPlayPause()
@@ -242,6 +251,7 @@ void CDlgMusic::OnSize(UINT nType, int cx, int cy)
 void CDlgMusic::OnDestroy()
 {
     amdUninitialize();
+    m_bMixerTried = FALSE; // a new window opens its mixer again
     if (m_hPlayImage)
         ::DeleteObject(m_hPlayImage);
     if (m_hPauseImage)

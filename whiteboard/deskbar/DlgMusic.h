@@ -20,6 +20,10 @@ public:
     void OnPlayPause();
     void vUpdatePlayButton();
 
+    // Opens the first mixer and sets the slider from its master volume; once,
+    // later calls do nothing.
+    void ConnectMixer();
+
     BOOL amdInitialize();
     BOOL amdGetMasterVolumeControl();
     BOOL amdGetMasterVolumeValue(DWORD& dwValue);
@@ -59,4 +63,5 @@ private:
     DWORD m_dwMinimum = 0;
     DWORD m_dwMaximum = 0;
     BOOL m_bHasControl = FALSE;
+    BOOL m_bMixerTried = FALSE;
 };

@@ -337,6 +337,8 @@ BOOL CDlgDrawtoolsBar::IsHorizontalForm() const
 
 void CDlgDrawtoolsBar::ResizeClientKeepingRightEdge(CSize client)
 {
+    // Sized from where a running slide ends, which then cannot move it back.
+    FinishSlide();
     CRect window, inner;
     GetWindowRect(&window);
     GetClientRect(&inner);
@@ -406,6 +408,7 @@ void CDlgDrawtoolsBar::ApplyAttentionTools()
     const int nShow = m_bAttentionTools ? SW_SHOWNOACTIVATE : SW_HIDE;
     m_wndAttention1.ShowWindow(nShow);
     m_wndAttention2.ShowWindow(nShow);
+    FinishSlide();
     CRect window, inner;
     GetWindowRect(&window);
     GetClientRect(&inner);
@@ -560,6 +563,7 @@ void CDlgDrawtoolsBar::OnMove(int x, int y)
 void CDlgDrawtoolsBar::OnDisplayChange(UINT, int, int)
 {
     const CRect monitor = GetWorkMonitorRect();
+    FinishSlide();
     CRect rc;
     GetWindowRect(&rc);
     int left = rc.left, top = rc.top;
@@ -612,6 +616,8 @@ void CDlgDrawtoolsBar::OnClose()
     // The place to store is where the bar is when out, not its hidden one.
     if (m_bRegistered && !m_bShown)
         RestoreBar();
+    // Stored where the bar ends, not at a step of its slide out.
+    FinishSlide();
     CRect rc;
     GetWindowRect(&rc);
     Options().m_rcToolBox = rc;

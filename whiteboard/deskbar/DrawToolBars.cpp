@@ -1,5 +1,6 @@
 #include "whiteboard/deskbar/DrawToolBars.h"
 
+#include "foundation/UiLanguage.h"
 #include "whiteboard/res/DrawToolBarRes.h"
 
 IMPLEMENT_DYNAMIC(CExtToolBar, CBCGPToolBar)
@@ -7,6 +8,14 @@ IMPLEMENT_DYNAMIC(CDrawDropDownToolBar, CExtToolBar)
 IMPLEMENT_DYNAMIC(CTBIndicator1, CExtToolBar)
 IMPLEMENT_DYNAMIC(CTBIndicator2, CExtToolBar)
 IMPLEMENT_DYNAMIC(CFormatToolBar, CExtToolBar)
+
+BOOL CExtToolBar::OnUserToolTip(CBCGPToolbarButton* pButton, CString& strTTText) const
+{
+    const CString text = LangLoadString(pButton->m_nID);
+    const int nBreak = text.Find(L'\n');
+    strTTText = nBreak < 0 ? CString() : text.Mid(nBreak + 1);
+    return !strTTText.IsEmpty();
+}
 
 void CFormatToolBar::OnLButtonDown(UINT nFlags, CPoint point)
 {

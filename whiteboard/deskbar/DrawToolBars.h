@@ -8,6 +8,11 @@
 class CExtToolBar : public CBCGPToolBar
 {
     DECLARE_DYNAMIC(CExtToolBar)
+
+protected:
+    // The tip is the text after the line break of the command's string in
+    // the chosen language; none when that part is empty.
+    BOOL OnUserToolTip(CBCGPToolbarButton* pButton, CString& strTTText) const override;
 };
 
 class CDrawDropDownToolBar : public CExtToolBar

@@ -6,6 +6,10 @@
 #include "framework/MessageBox.h"
 #include "whiteboard/res/DeskBarRes.h"
 
+#include <atomic>
+#include <string>
+#include <thread>
+
 using namespace deskbartest;
 
 namespace {
@@ -67,17 +71,107 @@ TEST_F(DeskBarTest, RealSlideMovesTheWindowInItsSteps)
     bar.SetWindowPos(nullptr, 200, 100, 300, 500, SWP_NOZORDER | SWP_SHOWWINDOW);
     PumpTranslated(30);
     bar.SlideWindow(CRect(CPoint(100, 100), CSize(300, 500))); // the first slide
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return !bar.IsSliding(); }));
     ASSERT_EQ(39u, bar.steps.size());
     EXPECT_EQ(198, bar.steps[0].x);
     EXPECT_EQ(195, bar.steps[1].x);
     EXPECT_EQ(100, WindowRect(bar.m_hWnd).left);
     bar.steps.clear();
     bar.SlideWindow(CRect(CPoint(107, 100), CSize(300, 500)));
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return !bar.IsSliding(); }));
     ASSERT_EQ(6u, bar.steps.size());
     for (size_t i = 0; i < 6; ++i)
         EXPECT_EQ(101 + static_cast<int>(i), bar.steps[i].x);
     EXPECT_EQ(107, WindowRect(bar.m_hWnd).left);
     bar.DestroyWindow();
+}
+
+TEST_F(DeskBarTest, ASlideLeavesTheBarAnsweringWhileItMoves)
+{
+    StepBar bar;
+    ASSERT_TRUE(bar.Create(IDD_DESKBAR, nullptr));
+    bar.SetWindowPos(nullptr, 200, 100, 300, 500, SWP_NOZORDER | SWP_SHOWWINDOW);
+    PumpTranslated(30);
+    bar.SlideWindow(CRect(CPoint(100, 100), CSize(300, 500))); // forty steps
+    EXPECT_TRUE(bar.IsSliding()) << "the call returns before the bar has arrived";
+    EXPECT_LT(bar.steps.size(), 39u);
+    // Another thread's message to the bar is answered while it still moves.
+    std::atomic<bool> answered(false);
+    std::thread asker([&] {
+        DWORD_PTR result = 0;
+        answered = SendMessageTimeoutW(bar.m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result) != 0;
+    });
+    bool slidingWhenAnswered = false;
+    ASSERT_TRUE(PumpTranslatedUntil([&] {
+        if (answered)
+            slidingWhenAnswered = bar.IsSliding();
+        return answered.load();
+    }));
+    asker.join();
+    EXPECT_TRUE(slidingWhenAnswered);
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return !bar.IsSliding(); }));
+    EXPECT_EQ(39u, bar.steps.size());
+    EXPECT_EQ(100, WindowRect(bar.m_hWnd).left);
+    bar.DestroyWindow();
+}
+
+TEST_F(DeskBarTest, AShowOrHideAskedDuringASlideDecidesWhereTheBarEnds)
+{
+    CDlgControl* bar = MakeBar();
+    ASSERT_NE(nullptr, bar);
+    const HWND h = bar->GetSafeHwnd();
+    bar->m_bAutoHideArmed = FALSE; // no hide timer between the requests
+    // The first hide's tip is shown here; the tests after this one see it
+    // as not yet shown.
+    CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
+    struct TipBack
+    {
+        CSkelvinOption& option;
+        ~TipBack()
+        {
+            option.m_mapTips.RemoveKey(TipDeskBarHidden);
+            option.ResetShownTips();
+        }
+    } tipBack{option};
+    bar->SetState(AppBarLeft);
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return !bar->IsSliding(); }));
+    const int width = WindowRect(h).Width();
+    const int hidden = GetSystemMetrics(SM_CXDLGFRAME) - width;
+    struct Case
+    {
+        BOOL first;
+        BOOL second;
+        BOOL secondSlides;
+        bool firstGoesOn; // else it is finished before the second starts
+    } cases[] = {
+        {FALSE, TRUE, TRUE, false}, {TRUE, FALSE, TRUE, false}, {FALSE, TRUE, FALSE, false},
+        {TRUE, FALSE, FALSE, false}, {FALSE, FALSE, TRUE, false},
+        {TRUE, TRUE, TRUE, true}, // the pointer moving on over the strip
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::to_string(c.first) + std::to_string(c.second) + std::to_string(c.secondSlides);
+        bar->SlideAutohideBar(!c.first, FALSE);
+        ASSERT_EQ(c.first ? hidden : 0, WindowRect(h).left) << label;
+        bar->SlideAutohideBar(c.first, TRUE);
+        ASSERT_TRUE(bar->IsSliding()) << label;
+        const size_t before = m_shell.messages.size();
+        bar->SlideAutohideBar(c.second, c.secondSlides);
+        EXPECT_EQ(c.second, bar->m_bShown) << label;
+        if (c.firstGoesOn) {
+            EXPECT_TRUE(bar->IsSliding()) << label;
+            EXPECT_EQ(before, m_shell.messages.size()) << label << ": not moved by the second request";
+        }
+        ASSERT_TRUE(PumpTranslatedUntil([&] { return !bar->IsSliding(); })) << label;
+        EXPECT_EQ(c.second ? 0 : hidden, WindowRect(h).left) << label;
+        EXPECT_EQ(width, WindowRect(h).Width()) << label;
+        // No step of the first slide comes after the end.
+        PumpTranslated(150);
+        EXPECT_EQ(c.second ? 0 : hidden, WindowRect(h).left) << label;
+        EXPECT_EQ(c.second, bar->m_bShown) << label;
+    }
+    // The first hide's tip was shown once, at the hidden bar's strip.
+    ASSERT_EQ(1u, m_balloon.shown.size());
+    EXPECT_EQ(hidden + width, m_balloon.shown[0].x);
 }
 
 TEST_F(DeskBarTest, StartsFloatingWithoutTaskbarButtonThenHidesAtItsLastEdge)
@@ -151,6 +245,7 @@ TEST_F(DeskBarTest, ADropInTheMarginDocksCtrlOrADropInsideFloats)
         SendMessageW(h, WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&moving));
         const int proposed = bar->GetState();
         SendMessageW(h, WM_EXITSIZEMOVE, 0, 0);
+        EXPECT_TRUE(PumpTranslatedUntil([&] { return !bar->IsSliding(); }));
         if (ctrl) {
             INPUT in = {};
             in.type = INPUT_KEYBOARD;

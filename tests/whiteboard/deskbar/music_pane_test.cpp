@@ -22,10 +22,12 @@ public:
     UINT devices = 1;
     DWORD volume = 250;
     std::vector<DWORD> written;
+    int opens = 0;
 
     UINT GetNumDevs() override { return devices; }
     MMRESULT Open(HMIXER* phMixer, UINT, DWORD_PTR, DWORD_PTR, DWORD) override
     {
+        ++opens;
         *phMixer = reinterpret_cast<HMIXER>(0x1234);
         return MMSYSERR_NOERROR;
     }
@@ -273,6 +275,25 @@ TEST_F(MusicPane, TheSliderSetsTheMasterVolumeAndFollowsChangesMadeElsewhere)
     mixer.volume = 777;
     pane->GetControls().SendMessage(MM_MIXM_CONTROL_CHANGE, 0x1234, 42);
     EXPECT_EQ(777, slider.GetPos());
+}
+
+TEST_F(MusicPane, TheMixerIsOpenedOnceWhenTheMusicTabIsFirstShown)
+{
+    CDlgControl* bar = MakeBar();
+    ASSERT_NE(nullptr, bar);
+    g_pDeskBarLink->LoadPanes(doc.get());
+    deskbartest::PumpTranslated(30);
+    EXPECT_EQ(0, mixer.opens); // the bar starts on another tab
+    EXPECT_EQ(100, bar->GetMusicPane().GetControls().GetSlider().GetRangeMax());
+
+    for (int pane : {PaneMusic, PaneTimer, PaneMusic}) {
+        bar->GetTabStrip().SelectTab(pane);
+        deskbartest::PumpTranslated(30);
+        EXPECT_EQ(1, mixer.opens);
+    }
+    CSliderCtrl& slider = bar->GetMusicPane().GetControls().GetSlider();
+    EXPECT_EQ(1000, slider.GetRangeMax());
+    EXPECT_EQ(250, slider.GetPos());
 }
 
 TEST_F(MusicPane, WithoutAMixerTheSliderIsDisabled)

@@ -104,8 +104,9 @@ TEST_F(DockedBar, NewOptionsRegisterItAndTheFirstDeactivationHidesItAtTheTop)
     EXPECT_FALSE(bar.m_bShown);
     EXPECT_EQ(AppBarTop, bar.GetState());
 
-    // Touching the strip brings it out at once.
+    // Touching the strip brings it out.
     bar.SendMessage(WM_NCMOUSEMOVE, HTBORDER, MAKELPARAM(out.CenterPoint().x, 1));
+    ASSERT_TRUE(PumpUntil([&] { return !bar.IsSliding(); }));
     EXPECT_EQ(out, WindowRect(bar));
     EXPECT_TRUE(bar.m_bShown);
 
