@@ -20,7 +20,7 @@ const int kTolerance = 8;
 class ProbedStroke : public CFOFreeLineShape
 {
 public:
-    int BuiltPieces() const { return m_area.GetCount(); }
+    int BuiltPieces() const { return AreaPieceCount(); }
 };
 
 template<class T> T* NewLine(const Pts& pts, int nPenWidth)
