@@ -131,14 +131,14 @@ CFOFontProperties::DrawingObjects::~DrawingObjects()
     delete pFont;
 }
 
-CFOFontProperties::DrawingObjects& CFOFontProperties::Drawing()
+CFOFontProperties::DrawingObjects& CFOFontProperties::Drawing() const
 {
     if (!m_pDrawing)
         m_pDrawing.reset(new DrawingObjects);
     return *m_pDrawing;
 }
 
-void CFOFontProperties::ResetFont()
+void CFOFontProperties::ResetFont() const
 {
     if (!m_pDrawing)
         return;

@@ -44,7 +44,7 @@ public:
 
     // The cached font, made on first use; the caller never deletes it.
     CFont* GetFont(CDC* pDC);
-    void ResetFont();
+    void ResetFont() const;
 
     void SetFontFaceName(const CString& strFace);
     void SetFontFaceName(LPCTSTR lpszFace); // null ignored
@@ -110,8 +110,10 @@ protected:
         CPen* pPen = nullptr;           // the pen cache's
         CPen* pShadowPen = nullptr;     // the pen cache's
     };
-    // Made on the first call.
-    DrawingObjects& Drawing();
+    // Made on the first call. The objects follow from the stored fields
+    // alone, so a record read through const (one that shapes share) makes
+    // and keeps them as well.
+    DrawingObjects& Drawing() const;
     // Null while nothing is cached.
     DrawingObjects* CachedDrawing() const { return m_pDrawing.get(); }
 
@@ -119,5 +121,5 @@ private:
     CFOFontProperties(const CFOFontProperties&) = delete;
     CFOFontProperties& operator=(const CFOFontProperties&) = delete;
 
-    std::unique_ptr<DrawingObjects> m_pDrawing;
+    mutable std::unique_ptr<DrawingObjects> m_pDrawing;
 };

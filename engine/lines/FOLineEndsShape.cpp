@@ -20,6 +20,21 @@ CFOBaseEndObject* ReadEnd(CArchive& ar)
         AfxThrowArchiveException(CArchiveException::badIndex);
     return pEnd;
 }
+
+// Writes a side's line-end index into the shape's record. Only a change
+// gives the shape a record of its own: a loaded stroke that shares its
+// record keeps sharing it while its ends are rebuilt as they were.
+void SetRecordArrow(CFODrawShape& shape, bool bStart, int nIndex)
+{
+    const CFOCompProperties* pRecord = shape.ReadDefaultProperty();
+    if (!pRecord || (bStart ? pRecord->GetStartArrow() : pRecord->GetEndArrow()) == nIndex)
+        return;
+    CFOCompProperties* pOwn = shape.GetDefaultProperty();
+    if (bStart)
+        pOwn->SetStartArrow(nIndex);
+    else
+        pOwn->SetEndArrow(nIndex);
+}
 }
 
 CFOLineEndsShape::CFOLineEndsShape() : m_pStartArrow(nullptr), m_pEndArrow(nullptr)
@@ -29,7 +44,7 @@ CFOLineEndsShape::CFOLineEndsShape() : m_pStartArrow(nullptr), m_pEndArrow(nullp
 CFOLineEndsShape::CFOLineEndsShape(const CFOLineEndsShape& source)
     : CFODrawShape(source), m_pStartArrow(nullptr), m_pEndArrow(nullptr)
 {
-    if (CFOCompProperties* pRecord = source.GetDefaultProperty())
+    if (const CFOCompProperties* pRecord = source.GetDefaultProperty())
     {
         SetStartArrowType(pRecord->GetStartArrow());
         SetEndArrowType(pRecord->GetEndArrow());
@@ -58,8 +73,7 @@ void CFOLineEndsShape::SetStartArrowType(const int& nType)
 {
     const int nIndex = nType;
     DeleteStartArrow();
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        pRecord->SetStartArrow(nIndex);
+    SetRecordArrow(*this, true, nIndex);
     if (CFOBaseEndObject* pEnd = FOCreateLineEnd(nIndex))
         SetStartArrow(pEnd);
 }
@@ -68,8 +82,7 @@ void CFOLineEndsShape::SetEndArrowType(const int& nType)
 {
     const int nIndex = nType;
     DeleteEndArrow();
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        pRecord->SetEndArrow(nIndex);
+    SetRecordArrow(*this, false, nIndex);
     if (CFOBaseEndObject* pEnd = FOCreateLineEnd(nIndex))
         SetEndArrow(pEnd);
 }
@@ -85,8 +98,7 @@ void CFOLineEndsShape::SetStartArrow(CFOBaseEndObject* pEnd)
         pEnd->m_bOwned = TRUE;
         return;
     }
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        pRecord->SetStartArrow(0);
+    SetRecordArrow(*this, true, 0);
     SetStartArrowType(0);
 }
 
@@ -101,8 +113,7 @@ void CFOLineEndsShape::SetEndArrow(CFOBaseEndObject* pEnd)
         pEnd->m_bOwned = TRUE;
         return;
     }
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        pRecord->SetEndArrow(0);
+    SetRecordArrow(*this, false, 0);
     SetEndArrowType(0);
 }
 
@@ -112,8 +123,7 @@ void CFOLineEndsShape::DeleteStartArrow()
         return;
     delete m_pStartArrow;
     m_pStartArrow = nullptr;
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        pRecord->SetStartArrow(0);
+    SetRecordArrow(*this, true, 0);
 }
 
 void CFOLineEndsShape::DeleteEndArrow()
@@ -122,19 +132,25 @@ void CFOLineEndsShape::DeleteEndArrow()
         return;
     delete m_pEndArrow;
     m_pEndArrow = nullptr;
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        pRecord->SetEndArrow(0);
+    SetRecordArrow(*this, false, 0);
 }
 
 void CFOLineEndsShape::UpdateCursor()
 {
     CFODrawShape::UpdateCursor();
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord)
         return;
-    if (pRecord->GetPenStyle() == 0)
-        pRecord->SetNoPen(pRecord->GetPenWidth() == 0);
+    // Only a change gives the shape a record of its own.
+    const BOOL bNoPen = pRecord->GetPenWidth() == 0;
+    if (pRecord->GetPenStyle() == 0 && pRecord->IsNoPen() != bNoPen)
+    {
+        CFOCompProperties* pOwn = GetDefaultProperty();
+        pOwn->SetNoPen(bNoPen);
+        pRecord = pOwn;
+    }
     pRecord->ResetPen();
+    pRecord->ResetShadowPen();
 
     SetStartArrowType(pRecord->GetStartArrow());
     SizeEnd(m_pStartArrow, pRecord->GetStartArrowWidth(), pRecord->GetStartArrowLength());
@@ -144,7 +160,7 @@ void CFOLineEndsShape::UpdateCursor()
 
 void CFOLineEndsShape::SizeEnd(CFOBaseEndObject* pEnd, int nWidth, int nLength)
 {
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pEnd || !pRecord)
         return;
     const int nPen = pRecord->GetPenWidth();
@@ -237,7 +253,7 @@ void CFOLineEndsShape::PrepareShadowDC(CDC* pDC)
 {
     HDC hdc = pDC->m_hDC;
     ::SaveDC(hdc);
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord || !m_bShadow)
         return;
     if (CPen* pPen = pRecord->GetShadowPen(pDC))

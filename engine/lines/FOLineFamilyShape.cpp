@@ -201,7 +201,7 @@ BOOL CFOLineFamilyShape::TrackMovePoint(int nIndex, int dx, int dy)
 
 void CFOLineFamilyShape::DrawShadow(CDC* pDC)
 {
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord || m_points.empty())
         return;
     const std::vector<POINT> shifted = ShadowPoints(*pRecord);

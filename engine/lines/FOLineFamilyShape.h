@@ -24,6 +24,7 @@ public:
     // the next change). With line ends the area is built at once.
     void UpdateComp() override;
     void UpdateCompOnLoad() override { UpdateComp(); }
+    bool CanShareRecord() const override { return true; }
     // Within half the pen plus tolerance of the segments, ends included, or
     // on a line end's outline. The points are the ones last saved: tracking
     // moves only the track points, so both answers are the same.

@@ -94,7 +94,7 @@ BOOL CFOPaintLineShape::PtInShape(int x, int y, int tolerance, BOOL bSaved) cons
 
 void CFOPaintLineShape::Paint(CDC* pDC, const POINT* pts, int n)
 {
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord || !pts || n <= 0)
         return;
     HDC hdc = pDC->m_hDC;

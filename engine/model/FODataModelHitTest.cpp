@@ -13,6 +13,8 @@
 #include "engine/shapes/FOPortShape.h"
 #include "engine/shapes/FOStaticShape.h"
 
+#include <algorithm>
+
 namespace {
 // How far outside its rectangle a shape can still be hit, in logical units.
 const int kHitMargin = 3;
@@ -48,6 +50,18 @@ bool IsCandidate(const CFODrawShape* pShape, const CPoint& pt, int nGrow)
     return FORectsOverlap(l, t, rr, b, pl, pt_, pr, pb) != FALSE;
 }
 
+// How far beyond its rectangle the square around the point must reach to
+// meet a shape: a stroke is hit within half its pen plus the tolerance of
+// its points, so a wide pen needs more than the usual margin (the exact test
+// decides after).
+int CandidateGrow(const CFODrawShape* pShape)
+{
+    const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+    const int nHalfPen = pRecord ? std::max(pRecord->GetPenWidth(), 0) / 2 : 0;
+    // One more: the overlap test counts a square that only touches as apart.
+    return std::max(2 * kHitMargin, nHalfPen + kAreaTolerance - kPointHalfSide + 1);
+}
+
 // Through the shape's const side: asking about a saved area that was never
 // made must not make one, and a stroke answers from its points.
 bool AreaContains(const CFODrawShape* pShape, const CPoint& pt, BOOL bSaved)
@@ -61,7 +75,7 @@ CFODrawShape* CFODataModel::HitTestShape(const CPoint& pt, BOOL bSavedAreas)
     for (POSITION pos = m_shapes.GetTailPosition(); pos;)
     {
         CFODrawShape* pShape = m_shapes.GetPrev(pos);
-        if (!pShape || !IsCandidate(pShape, pt, 2 * kHitMargin) || !IsSelectable(pShape))
+        if (!pShape || !IsCandidate(pShape, pt, CandidateGrow(pShape)) || !IsSelectable(pShape))
             continue;
         if (!AreaContains(pShape, pt, bSavedAreas))
             continue;
@@ -99,7 +113,8 @@ CFODrawShape* CFODataModel::HitTestVisibleShape(const CPoint& pt)
     for (POSITION pos = m_shapes.GetTailPosition(); pos;)
     {
         CFODrawShape* pShape = m_shapes.GetPrev(pos);
-        if (pShape && IsCandidate(pShape, pt, 2 * kHitMargin) && IsVisible(pShape) && AreaContains(pShape, pt, FALSE))
+        if (pShape && IsCandidate(pShape, pt, CandidateGrow(pShape)) && IsVisible(pShape) &&
+            AreaContains(pShape, pt, FALSE))
             return pShape;
     }
     return nullptr;

@@ -86,14 +86,16 @@ void CFOBaseShape::BuildAreas()
     m_bAreaDeferred = false;
     if (m_pSavedArea)
         m_pSavedArea->RemoveAll();
-    m_area.RemoveAll();
-    UpdateArea(&m_area);
+    if (m_pArea)
+        m_pArea->RemoveAll();
+    UpdateArea(&Area());
     SaveArea();
 }
 
 void CFOBaseShape::DeferArea()
 {
-    m_area.RemoveAll();
+    if (m_pArea)
+        m_pArea->RemoveAll();
     if (m_pSavedArea)
         m_pSavedArea->RemoveAll();
     m_bAreaDeferred = true;
@@ -106,11 +108,12 @@ void CFOBaseShape::SaveArea()
         BuildDeferredArea(); // builds the area and saves it
         return;
     }
-    if (!m_pSavedArea && m_area.GetCount() == 0)
+    if (!m_pSavedArea && AreaPieceCount() == 0)
         return; // the saved copy is empty already
     CFOArea& saved = SavedArea();
     saved.RemoveAll();
-    saved = m_area;
+    if (m_pArea)
+        saved = *m_pArea;
 }
 
 CFOArea& CFOBaseShape::SavedArea()
@@ -122,10 +125,10 @@ CFOArea& CFOBaseShape::SavedArea()
 
 const CFOArea* CFOBaseShape::GetArea(BOOL bSaved) const
 {
-    static const CFOArea s_empty;
     BuildDeferredArea();
     if (!bSaved)
-        return &m_area;
+        return &const_cast<CFOBaseShape*>(this)->Area();
+    static const CFOArea s_empty;
     return m_pSavedArea ? m_pSavedArea.get() : &s_empty;
 }
 

@@ -2,7 +2,8 @@
 // the rectangle of its last drawing pass and a hit area (with a saved copy
 // of it) rebuilt from the shape's geometry after every change. A loaded
 // shape that can tell its position without its area builds the area when
-// something first asks for it.
+// something first asks for it; a shape whose area was never asked for (a
+// pen stroke, which is hit from its points) has no area object at all.
 #pragma once
 
 #include "engine/shapes/FOArea.h"
@@ -52,7 +53,7 @@ public:
     CFOArea* GetArea(BOOL bSaved = FALSE)
     {
         BuildDeferredArea();
-        return bSaved ? &SavedArea() : &m_area;
+        return bSaved ? &SavedArea() : &Area();
     }
     const CFOArea* GetArea(BOOL bSaved = FALSE) const;
     // Whether (x, y) lies on the shape within tolerance; bSaved asks about
@@ -95,13 +96,24 @@ private:
     bool m_bAreaDeferred = false;
 
 protected:
+    // The hit area, made by its first use; it lives as long as the shape
+    // once made, so that a pointer GetArea gave stays good.
+    CFOArea& Area()
+    {
+        if (!m_pArea)
+            m_pArea.reset(new CFOArea);
+        return *m_pArea;
+    }
+    // The pieces the hit area holds, without making it.
+    int AreaPieceCount() const { return m_pArea ? m_pArea->GetCount() : 0; }
+
     CRect m_rcPosition;
     CRect m_rcLastDraw;
-    CFOArea m_area;
 
 private:
     CFOArea& SavedArea();
 
+    std::unique_ptr<CFOArea> m_pArea;
     // Made by the first save of an area with pieces: a loaded page of
     // strokes has none until its shapes are first updated.
     std::unique_ptr<CFOArea> m_pSavedArea;

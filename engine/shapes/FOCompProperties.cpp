@@ -362,7 +362,7 @@ CBrush* CFOCompProperties::CreateShadowBrush(CDC*)
     return pBrush;
 }
 
-CBrush* CFOCompProperties::GetFillBrush(CDC*)
+CBrush* CFOCompProperties::GetFillBrush(CDC*) const
 {
     CBrush*& pBrush = Drawing().pFillBrush;
     if (!pBrush)
@@ -371,7 +371,7 @@ CBrush* CFOCompProperties::GetFillBrush(CDC*)
     return pBrush;
 }
 
-CBrush* CFOCompProperties::GetShadowBrush(CDC*)
+CBrush* CFOCompProperties::GetShadowBrush(CDC*) const
 {
     CBrush*& pBrush = Drawing().pShadowBrush;
     if (!pBrush)
@@ -380,7 +380,7 @@ CBrush* CFOCompProperties::GetShadowBrush(CDC*)
     return pBrush;
 }
 
-CPen* CFOCompProperties::GetPen(CDC*)
+CPen* CFOCompProperties::GetPen(CDC*) const
 {
     CPen*& pPen = Drawing().pPen;
     if (!pPen)
@@ -388,7 +388,7 @@ CPen* CFOCompProperties::GetPen(CDC*)
     return pPen;
 }
 
-CPen* CFOCompProperties::GetShadowPen(CDC*)
+CPen* CFOCompProperties::GetShadowPen(CDC*) const
 {
     CPen*& pPen = Drawing().pShadowPen;
     if (!pPen)

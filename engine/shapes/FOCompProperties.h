@@ -98,14 +98,14 @@ public:
     virtual CBrush* CreateShadowBrush(CDC* pDC);
 
     // Cached drawing objects; the caller never deletes them.
-    CBrush* GetFillBrush(CDC* pDC);
-    CBrush* GetShadowBrush(CDC* pDC);
-    CPen* GetPen(CDC* pDC);
-    CPen* GetShadowPen(CDC* pDC);
-    void ResetFillBrush() { if (DrawingObjects* p = CachedDrawing()) p->pFillBrush = nullptr; }
-    void ResetShadowBrush() { if (DrawingObjects* p = CachedDrawing()) p->pShadowBrush = nullptr; }
-    void ResetPen() { if (DrawingObjects* p = CachedDrawing()) p->pPen = nullptr; }
-    void ResetShadowPen() { if (DrawingObjects* p = CachedDrawing()) p->pShadowPen = nullptr; }
+    CBrush* GetFillBrush(CDC* pDC) const;
+    CBrush* GetShadowBrush(CDC* pDC) const;
+    CPen* GetPen(CDC* pDC) const;
+    CPen* GetShadowPen(CDC* pDC) const;
+    void ResetFillBrush() const { if (DrawingObjects* p = CachedDrawing()) p->pFillBrush = nullptr; }
+    void ResetShadowBrush() const { if (DrawingObjects* p = CachedDrawing()) p->pShadowBrush = nullptr; }
+    void ResetPen() const { if (DrawingObjects* p = CachedDrawing()) p->pPen = nullptr; }
+    void ResetShadowPen() const { if (DrawingObjects* p = CachedDrawing()) p->pShadowPen = nullptr; }
 
     // Setters whose change has a side effect, as SetPropValue uses them (the
     // font's are the base's).

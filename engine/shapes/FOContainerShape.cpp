@@ -53,7 +53,7 @@ void CFOContainerShape::Create(const RECT& rcPos, CString strCaption)
 void CFOContainerShape::UpdateComp()
 {
     FOMembers::UpdateComp(m_children);
-    UpdateArea(&m_area);
+    UpdateArea(&Area());
 }
 
 void CFOContainerShape::SetOwnerWnd(CWnd* pWnd)

@@ -29,6 +29,39 @@ const int kRecordBlock = 1;
 {
     AfxThrowArchiveException(CArchiveException::badIndex);
 }
+
+// The attribute records loaded last that shapes share, newest first: a
+// page's strokes come in runs of one pen, and a presenter changes between
+// a few pens (each kind of line has records of its own). Kept past the
+// load so that the next page shares them too.
+class RecentRecords
+{
+public:
+    // The kept record equal to record (class, id and stored fields), or null.
+    std::shared_ptr<const CFOCompProperties> Find(const CFOCompProperties& record) const
+    {
+        for (const auto& pKept : m_kept)
+            if (pKept && pKept->IsEqual(record))
+                return pKept;
+        return nullptr;
+    }
+    void Keep(const std::shared_ptr<const CFOCompProperties>& pRecord)
+    {
+        for (size_t i = kKept - 1; i > 0; --i)
+            m_kept[i] = std::move(m_kept[i - 1]);
+        m_kept[0] = pRecord;
+    }
+
+private:
+    enum { kKept = 8 };
+    std::shared_ptr<const CFOCompProperties> m_kept[kKept];
+};
+
+RecentRecords& Recent()
+{
+    static RecentRecords s_recent;
+    return s_recent;
+}
 }
 
 CFODrawShape::CFODrawShape()
@@ -88,7 +121,9 @@ void CFODrawShape::CopyFrom(const CFODrawShape& source)
     m_pMatrix = source.m_pMatrix ? new CFOMatrix(*source.m_pMatrix) : nullptr;
 
     // The copies end up in reverse order, as every copy of a shape always had.
+    // A shared record stays shared: the copy reads the same values.
     RemoveAllProperties();
+    m_pSharedRecord = source.m_pSharedRecord;
     for (POSITION pos = source.m_properties.GetHeadPosition(); pos;)
         m_properties.AddHead(source.m_properties.GetNext(pos)->Copy());
 
@@ -101,7 +136,7 @@ void CFODrawShape::CopyFrom(const CFODrawShape& source)
     m_nTailValue = source.m_nTailValue;
     for (int i = 0; i < AnchorCount; ++i)
         m_anchors[i] = source.m_anchors[i];
-    if (CFOCompProperties* pSource = source.GetDefaultProperty())
+    if (const CFOCompProperties* pSource = source.GetDefaultProperty())
     {
         const int nStart = pSource->GetStartArrow();
         const int nEnd = pSource->GetEndArrow();
@@ -125,7 +160,10 @@ void CFODrawShape::Serialize(CArchive& ar)
         RECT rc = m_rcPosition;
         ar.Write(&rc, sizeof(rc));
         ar << m_bFill << m_bLine << m_bText << m_bShadow;
-        ar << static_cast<int>(m_properties.GetCount());
+        ar << GetPropertyCount();
+        // A shared record is stored as this shape's own, as it was loaded.
+        if (m_pSharedRecord)
+            ar.WriteObjectAnew(m_pSharedRecord.get());
         for (POSITION pos = m_properties.GetHeadPosition(); pos;)
             ar << static_cast<const CObject*>(m_properties.GetNext(pos));
         ar << static_cast<const CObject*>(m_pAttached);
@@ -162,7 +200,10 @@ void CFODrawShape::Serialize(CArchive& ar)
             static_cast<CFOBaseProperties*>(ar.ReadOwnedObject(RUNTIME_CLASS(CFOBaseProperties)));
         if (!pRecord)
             ThrowDamaged();
-        m_properties.AddTail(pRecord);
+        if (nRecords == 1 && CanShareRecord())
+            ShareLoadedRecord(pRecord);
+        else
+            m_properties.AddTail(pRecord);
     }
 
     // Owned as well: the shape itself, one of its records or another
@@ -217,7 +258,7 @@ void CFODrawShape::Serialize(CArchive& ar)
     const double identity[] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
     SetMatrix(std::memcmp(factors, identity, sizeof(factors)) == 0 ? nullptr : new CFOMatrix(matrix));
     ar >> m_nTailValue;
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
+    if (const CFOCompProperties* pRecord = static_cast<const CFODrawShape*>(this)->GetDefaultProperty())
         LoadCursorOfType(pRecord->GetCursorKind());
     RecalcPoints();
     // The matrix may carry points that were in range out of it.
@@ -265,7 +306,7 @@ void CFODrawShape::InvalidateBounds()
 
 int CFODrawShape::GetExtraMargin() const
 {
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = GetDefaultProperty();
     if (!pRecord)
         return 0;
     return std::max({std::abs(pRecord->GetShadowOffsetX()), std::abs(pRecord->GetShadowOffsetY()),
@@ -276,12 +317,43 @@ int CFODrawShape::GetExtraMargin() const
 
 void CFODrawShape::RemoveAllProperties()
 {
+    m_pSharedRecord.reset();
     while (!m_properties.IsEmpty())
         delete m_properties.RemoveHead();
 }
 
+void CFODrawShape::OwnRecords()
+{
+    if (!m_pSharedRecord)
+        return;
+    m_properties.AddTail(m_pSharedRecord->Copy());
+    m_pSharedRecord.reset();
+}
+
+void CFODrawShape::ShareLoadedRecord(CFOBaseProperties* pRecord)
+{
+    // Only the plain attribute record 5001: a derived record may hold more
+    // than IsEqual compares.
+    if (pRecord->GetRuntimeClass() != RUNTIME_CLASS(CFOCompProperties) || pRecord->GetId() != FO_RECORD_SHAPE)
+    {
+        m_properties.AddTail(pRecord);
+        return;
+    }
+    const CFOCompProperties* pLoaded = static_cast<const CFOCompProperties*>(pRecord);
+    RemoveAllProperties();
+    if (std::shared_ptr<const CFOCompProperties> pKept = Recent().Find(*pLoaded))
+    {
+        delete pRecord;
+        m_pSharedRecord = std::move(pKept);
+        return;
+    }
+    m_pSharedRecord.reset(pLoaded);
+    Recent().Keep(m_pSharedRecord);
+}
+
 BOOL CFODrawShape::AddProperty(const CFOBaseProperties* pRecord)
 {
+    OwnRecords();
     if (!pRecord || FindProperty(pRecord->GetId()))
         return FALSE;
     m_properties.AddTail(pRecord->Copy());
@@ -297,11 +369,12 @@ BOOL CFODrawShape::AddProperty(CFOBaseProperties* pRecord)
 
 int CFODrawShape::GetPropertyCount() const
 {
-    return static_cast<int>(m_properties.GetCount());
+    return static_cast<int>(m_properties.GetCount()) + (m_pSharedRecord ? 1 : 0);
 }
 
 BOOL CFODrawShape::RemoveProperty(int nId)
 {
+    OwnRecords();
     for (POSITION pos = m_properties.GetTailPosition(); pos;)
     {
         POSITION at = pos;
@@ -316,8 +389,17 @@ BOOL CFODrawShape::RemoveProperty(int nId)
     return FALSE;
 }
 
-CFOBaseProperties* CFODrawShape::FindProperty(int nId) const
+CFOBaseProperties* CFODrawShape::FindProperty(int nId)
 {
+    if (m_pSharedRecord && m_pSharedRecord->GetId() == nId)
+        OwnRecords();
+    return const_cast<CFOBaseProperties*>(static_cast<const CFODrawShape*>(this)->FindProperty(nId));
+}
+
+const CFOBaseProperties* CFODrawShape::FindProperty(int nId) const
+{
+    if (m_pSharedRecord && m_pSharedRecord->GetId() == nId)
+        return m_pSharedRecord.get();
     for (POSITION pos = m_properties.GetHeadPosition(); pos;)
     {
         CFOBaseProperties* pRecord = m_properties.GetNext(pos);
@@ -327,8 +409,17 @@ CFOBaseProperties* CFODrawShape::FindProperty(int nId) const
     return nullptr;
 }
 
-CFOBaseProperties* CFODrawShape::GetPropertyAt(int nIndex) const
+CFOBaseProperties* CFODrawShape::GetPropertyAt(int nIndex)
 {
+    OwnRecords();
+    POSITION pos = m_properties.FindIndex(nIndex);
+    return pos ? m_properties.GetAt(pos) : nullptr;
+}
+
+const CFOBaseProperties* CFODrawShape::GetPropertyAt(int nIndex) const
+{
+    if (m_pSharedRecord)
+        return nIndex == 0 ? m_pSharedRecord.get() : nullptr;
     POSITION pos = m_properties.FindIndex(nIndex);
     return pos ? m_properties.GetAt(pos) : nullptr;
 }
@@ -337,6 +428,7 @@ BOOL CFODrawShape::ReplaceProperty(const CFOBaseProperties* pRecord)
 {
     if (!pRecord)
         return FALSE;
+    OwnRecords();
     for (POSITION pos = m_properties.GetHeadPosition(); pos;)
     {
         POSITION at = pos;
@@ -353,6 +445,7 @@ BOOL CFODrawShape::ReplaceProperty(const CFOBaseProperties* pRecord)
 
 BOOL CFODrawShape::SetPropValue(const int& nPropId, const FO_VALUE& value)
 {
+    OwnRecords();
     for (POSITION pos = m_properties.GetHeadPosition(); pos;)
         if (m_properties.GetNext(pos)->SetPropValue(nPropId, value))
             return TRUE;
@@ -361,19 +454,29 @@ BOOL CFODrawShape::SetPropValue(const int& nPropId, const FO_VALUE& value)
 
 BOOL CFODrawShape::GetPropValue(FO_VALUE& value, const int& nPropId) const
 {
+    if (m_pSharedRecord && m_pSharedRecord->GetPropValue(value, nPropId))
+        return TRUE;
     for (POSITION pos = m_properties.GetHeadPosition(); pos;)
         if (m_properties.GetNext(pos)->GetPropValue(value, nPropId))
             return TRUE;
     return FALSE;
 }
 
-CFOCompProperties* CFODrawShape::GetDefaultProperty() const
+CFOCompProperties* CFODrawShape::GetDefaultProperty()
 {
+    OwnRecords();
+    return const_cast<CFOCompProperties*>(static_cast<const CFODrawShape*>(this)->GetDefaultProperty());
+}
+
+const CFOCompProperties* CFODrawShape::GetDefaultProperty() const
+{
+    if (m_pSharedRecord)
+        return m_pSharedRecord.get(); // only ever a plain 5001 record
     // A damaged file may carry another kind of record under 5001.
-    CFOBaseProperties* pRecord = FindProperty(FO_RECORD_SHAPE);
+    const CFOBaseProperties* pRecord = FindProperty(FO_RECORD_SHAPE);
     if (!pRecord || !pRecord->IsKindOf(RUNTIME_CLASS(CFOCompProperties)))
         return nullptr;
-    return static_cast<CFOCompProperties*>(pRecord);
+    return static_cast<const CFOCompProperties*>(pRecord);
 }
 
 void CFODrawShape::ApplyDefaultStyle()

@@ -6,6 +6,15 @@
 // hold every attribute by identifier (record 5001, the shape's attribute
 // record, first), four drawing flags, and the shape's cursor and click action.
 //
+// A loaded line shape (the kind a page holds by the thousand) whose only
+// record is an attribute record equal to one loaded just before shares that
+// record with the shapes that loaded it: a page of strokes drawn with one
+// pen holds one record, not thousands. Reading through the const side
+// leaves it shared; whatever may change it (the non-const record accessors,
+// adding, replacing or removing a record) first gives the shape a copy of
+// its own. The shape still stores the record as its own, so the stored
+// bytes are what they were.
+//
 // FODrawShape.cpp holds the data, records and stored form,
 // FODrawShapeGeometry.cpp the points, transforms, anchors and tracking, and
 // FODrawShapeDraw.cpp the drawing, fills, cursor and click actions.
@@ -17,6 +26,7 @@
 #include "framework/Array.h"
 #include "framework/List.h"
 
+#include <memory>
 #include <vector>
 
 class CDocTemplate;
@@ -163,15 +173,28 @@ public:
     virtual int GetPropertyCount() const;
     // Removes the last record with this identifier.
     virtual BOOL RemoveProperty(int nId);
-    // The first record with this identifier, or null.
-    virtual CFOBaseProperties* FindProperty(int nId) const;
+    // The first record with this identifier, or null. The const form may
+    // answer a record other shapes share: it is for reading only.
+    virtual CFOBaseProperties* FindProperty(int nId);
+    const CFOBaseProperties* FindProperty(int nId) const;
     virtual BOOL ReplaceProperty(const CFOBaseProperties* pRecord);
     virtual BOOL SetPropValue(const int& nPropId, const FO_VALUE& value);
     virtual BOOL GetPropValue(FO_VALUE& value, const int& nPropId) const;
     // The record at this place in list order, or null.
-    CFOBaseProperties* GetPropertyAt(int nIndex) const;
-    // Record 5001, or null when it was removed.
-    CFOCompProperties* GetDefaultProperty() const;
+    CFOBaseProperties* GetPropertyAt(int nIndex);
+    const CFOBaseProperties* GetPropertyAt(int nIndex) const;
+    // Record 5001, or null when it was removed; the const form for reading.
+    CFOCompProperties* GetDefaultProperty();
+    const CFOCompProperties* GetDefaultProperty() const;
+    // Record 5001 for reading, also through a shape that is not const: a
+    // record the shape shares stays shared (drawing and hit tests read it).
+    const CFOCompProperties* ReadDefaultProperty() const { return GetDefaultProperty(); }
+    // Whether a loaded shape of this class may share its attribute record
+    // with equal ones: only shapes whose drawing and hit test read the
+    // record through the const side, and take their own copy before a change.
+    virtual bool CanShareRecord() const { return false; }
+    // Whether the shape reads its attribute record from one it shares.
+    bool SharesRecord() const { return m_pSharedRecord != nullptr; }
     // Copies the program's default shape style into record 5001.
     void ApplyDefaultStyle();
 
@@ -365,9 +388,15 @@ protected:
     void FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType, int nFigure);
     void FillClippedArea(CDC* pDC, const RECT& figureBounds, COLORREF c1, COLORREF c2, int nFillType);
     void DrawShiftedShadow(CDC* pDC, POINT* pts, int n, int nFigure);
+    // Gives the shape its own copy of a shared record, before a change.
+    void OwnRecords();
+    // After loading: a lone attribute record equal to one loaded lately is
+    // replaced by that one, shared.
+    void ShareLoadedRecord(CFOBaseProperties* pRecord);
 
     CObject* m_pAttached;
-    CList<CFOBaseProperties*, CFOBaseProperties*> m_properties;
+    CList<CFOBaseProperties*, CFOBaseProperties*> m_properties; // empty while a record is shared
+    std::shared_ptr<const CFOCompProperties> m_pSharedRecord;
     std::vector<POINT> m_points;
     std::vector<POINT> m_basePoints;  // empty while they are m_points (see BasePoints)
     std::vector<POINT> m_trackPoints; // empty while they are m_points

@@ -95,7 +95,7 @@ void DrawOutline(HDC hdc, const POINT* pts, int n, int nFigure)
 
 void CFODrawShape::OnDraw(CDC* pDC)
 {
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pDC || !pRecord || !pRecord->IsVisible())
         return;
     if (pRecord->IsShadow())
@@ -105,7 +105,9 @@ void CFODrawShape::OnDraw(CDC* pDC)
         EndShadowDC(pDC);
     }
     PrepareDC(pDC);
-    if (pRecord->IsFlat())
+    // Read again: a stage may have given the shape a record of its own.
+    pRecord = ReadDefaultProperty();
+    if (pRecord && pRecord->IsFlat())
         DrawFlat(pDC);
     else
         DrawBody(pDC);
@@ -117,7 +119,7 @@ void CFODrawShape::PrepareDC(CDC* pDC)
     // Straight to the handle: this runs for every shape of every repaint.
     HDC hdc = pDC->m_hDC;
     ::SaveDC(hdc);
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord)
         return;
     if (m_bLine)
@@ -137,7 +139,10 @@ void CFODrawShape::PrepareDC(CDC* pDC)
     }
     if (m_bText)
     {
-        if (CFont* pFont = pRecord->GetFont(pDC))
+        // A text shape's font is made from its own record.
+        CFOCompProperties* pOwn = GetDefaultProperty();
+        pRecord = pOwn;
+        if (CFont* pFont = pOwn->GetFont(pDC))
             ::SelectObject(hdc, pFont->GetSafeHandle());
         ::SetTextColor(hdc, pRecord->GetPatternColor());
     }
@@ -147,7 +152,7 @@ void CFODrawShape::EndDraw(CDC* pDC)
 {
     ::RestoreDC(pDC->m_hDC, -1);
     if (m_bText)
-        if (CFOCompProperties* pRecord = GetDefaultProperty())
+        if (const CFOCompProperties* pRecord = ReadDefaultProperty())
             pRecord->ResetFont();
 }
 
@@ -155,7 +160,7 @@ void CFODrawShape::PrepareShadowDC(CDC* pDC)
 {
     HDC hdc = pDC->m_hDC;
     ::SaveDC(hdc);
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord || !m_bShadow)
         return;
     if (CBrush* pBrush = pRecord->GetShadowBrush(pDC))
@@ -248,7 +253,7 @@ void CFODrawShape::FillClippedArea(CDC* pDC, const RECT& figureBounds, COLORREF 
             bounds.right = std::min(bounds.right, rcClip.right);
             bounds.bottom = std::min(bounds.bottom, rcClip.bottom);
         }
-        CFOCompProperties* pRecord = GetDefaultProperty();
+        const CFOCompProperties* pRecord = ReadDefaultProperty();
         CBrush* pBrush = pRecord ? pRecord->GetFillBrush(pDC) : nullptr;
         const int w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
         CDC mem;
@@ -292,7 +297,7 @@ void CFODrawShape::FillClosedBezier(CDC* pDC, POINT* pts, int n, COLORREF c1, CO
 
 void CFODrawShape::DrawShiftedShadow(CDC* pDC, POINT* pts, int n, int nFigure)
 {
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord || !pts || n <= 0)
         return;
     const int dx = pRecord->GetShadowOffsetX(), dy = pRecord->GetShadowOffsetY();
@@ -334,7 +339,7 @@ void CFODrawShape::GradientFillRect(CDC* pDC, RECT rc, COLORREF c1, COLORREF c2,
 
 void CFODrawShape::DrawText(CDC* pDC, const CString& strText, RECT* pRect, UINT nFormat)
 {
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF crOld = pDC->SetTextColor(pRecord ? pRecord->GetTextColor() : pDC->GetTextColor());
     pDC->DrawText(strText, pRect, nFormat);
@@ -345,7 +350,7 @@ void CFODrawShape::DrawText(CDC* pDC, const CString& strText, RECT* pRect, UINT 
 void CFODrawShape::DrawSequenceBadge(CDC* pDC)
 {
     CString strText;
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
+    if (const CFOCompProperties* pRecord = ReadDefaultProperty())
         strText.Format(L"%u", static_cast<unsigned>(pRecord->GetTabOrder()));
     CRect rcPos(m_rcPosition);
     rcPos.NormalizeRect();
@@ -523,7 +528,7 @@ void CFODrawShape::UpdateCursor()
     // The page calls this after every property change. Setting the system
     // cursor again when the shape's cursor did not change only costs time
     // (a call into the window server), so only a new cursor is applied.
-    if (CFOCompProperties* pRecord = GetDefaultProperty()) {
+    if (const CFOCompProperties* pRecord = ReadDefaultProperty()) {
         HCURSOR hBefore = m_hCursor;
         if (LoadCursorOfType(pRecord->GetCursorKind()) && m_hCursor != hBefore)
             ApplyCursor();
@@ -640,7 +645,7 @@ bool UserLetsClickRun(const CString& strTarget)
 
 void CFODrawShape::RunClickAction()
 {
-    CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord)
         return;
     const CString strTarget = pRecord->GetClickTarget();

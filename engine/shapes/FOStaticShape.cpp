@@ -152,7 +152,7 @@ void CFOStaticShape::Create(const RECT& rcPos, CString strCaption)
 
 void CFOStaticShape::UpdateComp()
 {
-    UpdateArea(&m_area);
+    UpdateArea(&Area());
 }
 
 void CFOStaticShape::Rotate(int nAngle, double cx, double cy)

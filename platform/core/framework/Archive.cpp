@@ -445,6 +445,16 @@ ULONGLONG CArchive::StorePosition() const
 
 void CArchive::WriteObject(const CObject* pOb)
 {
+    WriteObjectAs(pOb, false);
+}
+
+void CArchive::WriteObjectAnew(const CObject* pOb)
+{
+    WriteObjectAs(pOb, true);
+}
+
+void CArchive::WriteObjectAs(const CObject* pOb, bool bAnew)
+{
     if (IsLoading())
         Fail(CArchiveException::readOnly);
     MapObject(NULL);
@@ -459,7 +469,7 @@ void CArchive::WriteObject(const CObject* pOb)
             (*m_pMarks)[nMark].nEnd = StorePosition();
         return;
     }
-    DWORD nObIndex = m_pStoreMap->Lookup(pOb);
+    DWORD nObIndex = bAnew ? 0 : m_pStoreMap->Lookup(pOb);
     if (nObIndex != 0) {
         WriteTag(nObIndex, false);
         if (m_pMarks) {
@@ -472,6 +482,8 @@ void CArchive::WriteObject(const CObject* pOb)
     WriteClass(pOb->GetRuntimeClass());
     CheckCount();
     const DWORD nNewIndex = m_nMapCount;
+    // A second write of the same object takes the new index: the old one
+    // names nothing any more.
     m_pStoreMap->Add(pOb);
     ++m_nMapCount;
     const DWORD nParentSave = m_nMarkParent;

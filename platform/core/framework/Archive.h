@@ -107,6 +107,11 @@ public:
     // Readers of a whole file refuse such a file: a later save would drop them.
     BOOL HasMoreData();
     void WriteObject(const CObject* pOb);
+    // Storing: writes pOb as a new object (class and record) even when it
+    // was written before, for an object that several holders share in
+    // memory while the stream gives each holder a copy of its own. Later
+    // references to pOb name this latest copy.
+    void WriteObjectAnew(const CObject* pOb);
     // Storing: where each object field lies in the stream, for tools that
     // take stored graphs apart (the readers' fuzzer). nKind is the field's
     // form: a null, a reference back to object nIndex, or the new object
@@ -177,6 +182,7 @@ private:
     // needed: the end of the data answers false, any other failure throws.
     bool CharLeft();
     CObject* ReadObjectAs(const CRuntimeClass* pClassRefRequested, bool bOwned);
+    void WriteObjectAs(const CObject* pOb, bool bAnew);
     void CheckCount();
     void WriteTag(DWORD nIndex, bool bClass);
     [[noreturn]] void Fail(int cause) const;

@@ -20,7 +20,7 @@ const int kTolerance = 8;
 class ProbedStroke : public CFOFreeLineShape
 {
 public:
-    int BuiltPieces() const { return m_area.GetCount(); }
+    int BuiltPieces() const { return AreaPieceCount(); }
 };
 
 template<class T> T* NewLine(const Pts& pts, int nPenWidth)
@@ -128,4 +128,38 @@ TEST(StrokeHit, ThePageFindsTheStrokeWithoutBuildingItsArea)
     EXPECT_EQ(0, stroke->BuiltPieces()); // the next change drops it again
     EXPECT_EQ(CRect(105, 200, 305, 250), stroke->GetRect());
     stroke->Release();
+}
+
+TEST(StrokeHit, ThePageFindsAWideStrokeAtTheEdgeOfItsBand)
+{
+    // The band reaches half the pen plus 8 all round the points, ends and
+    // corners included; the page's rectangle test must not stop short of it.
+    const struct Case
+    {
+        int nPen;
+        int nReach; // the farthest whole unit still on the stroke
+    } cases[] = {{1, 8}, {4, 10}, {6, 11}, {12, 14}, {30, 23}, {101, 58}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.nPen);
+        CFODataModel page;
+        page.SetCanvasRect(CRect(0, 0, 1000, 800));
+        CFODrawShape* stroke = NewLine<CFOFreeLineShape>({{300, 400}, {400, 400}, {500, 420}}, c.nPen);
+        page.InsertShape(stroke);
+        const struct Probe
+        {
+            int x, y;
+        } onEdge[] = {{350, 400 - c.nReach}, {350, 400 + c.nReach}, {300 - c.nReach, 400}, {500 + c.nReach, 420},
+                      {500, 420 + c.nReach}},
+          beyond[] = {{350, 400 - c.nReach - 1}, {300 - c.nReach - 1, 400}, {500 + c.nReach + 1, 420},
+                      {500, 420 + c.nReach + 1}};
+        for (const Probe& p : onEdge)
+        {
+            EXPECT_EQ(stroke, page.HitTestShape(CPoint(p.x, p.y))) << p.x << "," << p.y;
+            EXPECT_EQ(stroke, page.HitTestVisibleShape(CPoint(p.x, p.y))) << p.x << "," << p.y;
+        }
+        for (const Probe& p : beyond)
+            EXPECT_EQ(nullptr, page.HitTestShape(CPoint(p.x, p.y))) << p.x << "," << p.y;
+        stroke->Release();
+    }
 }
