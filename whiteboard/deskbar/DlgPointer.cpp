@@ -73,8 +73,7 @@ CString DisplayTextOf(const tHotkey& record)
 CDlgPointer::CDlgPointer()
     : CDialog(IDD_POINTER_PANE), m_bLiveZoomOffered(LiveZoomOfferedHere()), m_pPointer(nullptr), m_pSink(nullptr),
       m_bPointerOn(FALSE), m_bClicksOn(FALSE), m_bKeystrokesOn(FALSE), m_bLiveDrawOn(FALSE), m_nLiveZoomMode(-1),
-      m_nPointerType(3), m_bClicksStandalone(TRUE), m_bKeystrokesStandalone(TRUE), m_bLiveDrawStandalone(TRUE),
-      m_hMenus(nullptr)
+      m_nPointerType(3), m_bClicksStandalone(TRUE), m_bKeystrokesStandalone(TRUE), m_bLiveDrawStandalone(TRUE)
 {
 }
 
@@ -83,8 +82,6 @@ CDlgPointer::~CDlgPointer()
     if (m_hWnd)
         DestroyWindow();
     OnClosePane();
-    if (m_hMenus)
-        ::DestroyMenu(m_hMenus);
     if (g_pPointerPaneLink == this)
         g_pPointerPaneLink = nullptr;
 }
@@ -222,7 +219,6 @@ BOOL CDlgPointer::OnInitDialog()
                 ::SendDlgItemMessageW(m_hWnd, IDC_POINTER_SETTINGS_LABEL, WM_SETFONT,
                                       (WPARAM)m_fontBold.GetSafeHandle(), FALSE);
         }
-        m_hMenus = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_POINTER_PANE_MENUS));
         if (!m_bLiveZoomOffered)
             ::EnableWindow(::GetDlgItem(m_hWnd, IDC_POINTER_LIVE_ZOOM), FALSE);
         m_resizer.Add(::GetDlgItem(m_hWnd, IDC_POINTER_SETTINGS_STRIP), AnchorLeft | AnchorRight | AnchorTop);
@@ -315,9 +311,9 @@ void CDlgPointer::OnClosePane()
 
 void CDlgPointer::ShowSplitMenu(UINT buttonId)
 {
-    if (!m_hMenus)
-        return;
-    HMENU menu = ::GetSubMenu(m_hMenus, buttonId == IDC_POINTER_EFFECT ? 0 : 1);
+    // The frame keeps these menus loaded in the chosen language.
+    const int nPos = buttonId == IDC_POINTER_EFFECT ? POPUP_POINTER_TOOLS : POPUP_LIVE_ZOOM;
+    HMENU menu = g_pMainFrameLink ? g_pMainFrameLink->GetPopupMenu(nPos) : nullptr;
     if (!menu)
         return;
     RECT button = {};

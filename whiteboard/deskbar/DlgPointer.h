@@ -106,5 +106,4 @@ private:
     BOOL m_bLiveDrawStandalone;
     CFont m_fontBold;
     CDlgItemResizer m_resizer;
-    HMENU m_hMenus;
 };

@@ -2,8 +2,9 @@
 #pragma once
 
 #define IDD_POINTER_PANE 343
-// The two pop-up menus of the pane's split buttons.
-#define IDR_POINTER_PANE_MENUS 343
+// The pane's split buttons drop these pop-ups of the frame's menu 353.
+#define POPUP_POINTER_TOOLS 21
+#define POPUP_LIVE_ZOOM 22
 
 #define IDC_POINTER_EFFECT 1228
 #define IDC_POINTER_LIVE_ZOOM 1229
