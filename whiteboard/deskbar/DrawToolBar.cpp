@@ -11,6 +11,7 @@
 #include "framework/ResourceHandle.h"
 #include "framework/WndMessages.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/WorkMonitorFit.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/WorkMonitor.h"
 #include "whiteboard/res/DrawToolBarRes.h"
@@ -566,12 +567,8 @@ void CDlgDrawtoolsBar::OnDisplayChange(UINT, int, int)
     FinishSlide();
     CRect rc;
     GetWindowRect(&rc);
-    int left = rc.left, top = rc.top;
-    if (rc.right > monitor.right)
-        left -= rc.right - monitor.right;
-    if (rc.bottom > monitor.bottom)
-        top -= rc.bottom - monitor.bottom;
-    SetWindowPos(nullptr, std::max(0, left), std::max(0, top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT pt = PulledInsideMonitor(rc, monitor, {0, 0});
+    SetWindowPos(nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDlgDrawtoolsBar::OnSysCommand(UINT nID, LPARAM lParam)

@@ -1,6 +1,7 @@
 #include "whiteboard/deskbar/ToolBoxViewBar.h"
 
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/WorkMonitorFit.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/PictureFiles.h"
 #include "whiteboard/app/ImageBoxItem.h"
@@ -118,15 +119,10 @@ void OToolBoxViewBar::OnDisplayChange(UINT, int, int)
     const RECT rcMonitor = g_pToolsLink->GetWorkMonitorRect();
     CRect rc;
     GetWindowRect(&rc);
-    int x = rc.left, y = rc.top;
-    if (rc.right > rcMonitor.right)
-        x -= rc.right - rcMonitor.right;
-    if (rc.bottom > rcMonitor.bottom)
-        y -= rc.bottom - rcMonitor.bottom;
-    if (x == rc.left && y == rc.top)
+    if (rc.right <= rcMonitor.right && rc.bottom <= rcMonitor.bottom)
         return;
-    SetWindowPos(nullptr, std::max(x, static_cast<int>(rcMonitor.left)), std::max(y, static_cast<int>(rcMonitor.top)),
-                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT pt = PulledInsideMonitor(rc, rcMonitor, {rcMonitor.left, rcMonitor.top});
+    SetWindowPos(nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL OToolBoxViewBar::IsGalleryPicture(const CString& strFileName)

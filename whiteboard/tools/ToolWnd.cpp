@@ -1,6 +1,7 @@
 #include "whiteboard/tools/ToolWnd.h"
 
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/WorkMonitorFit.h"
 #include "whiteboard/tools/ControlCenter.h"
 
 BEGIN_MESSAGE_MAP(CToolWnd, CWnd)
@@ -44,12 +45,6 @@ void KeepInsideWorkMonitor(HWND hWnd)
     RECT mon, w;
     g_ControlCenter.GetWorkMonitorRect(&mon);
     ::GetWindowRect(hWnd, &w);
-    int x = w.left, y = w.top;
-    if (w.right > mon.right)
-        x -= w.right - mon.right;
-    if (w.bottom > mon.bottom)
-        y -= w.bottom - mon.bottom;
-    x = x < 0 ? 0 : x;
-    y = y < 0 ? 0 : y;
-    ::SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT pt = PulledInsideMonitor(w, mon, {0, 0});
+    ::SetWindowPos(hWnd, nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

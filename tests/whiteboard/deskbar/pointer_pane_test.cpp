@@ -5,6 +5,7 @@
 #include "TessalyIdl.h"
 #include "com/DispEventSink.h"
 #include "framework/ResourceHandle.h"
+#include "tests/support/ShownMenu.h"
 #include "pointer/CoreVantor.h"
 #include "pointer/TessalyOption.h"
 #include "whiteboard/deskbar/DlgPointer.h"
@@ -186,36 +187,16 @@ private:
     HMENU m_hMenus;
 };
 
-std::vector<UINT> g_shownItems;
-int g_menusSeen = 0;
-
-void CALLBACK CloseMenuWhenShown(HWND, UINT, UINT_PTR, DWORD)
-{
-    HWND hMenuWnd = ::FindWindowW(L"#32768", nullptr);
-    if (!hMenuWnd || !::IsWindowVisible(hMenuWnd))
-        return;
-    ++g_menusSeen;
-    HMENU hMenu = reinterpret_cast<HMENU>(::SendMessageW(hMenuWnd, 0x01E1 /* MN_GETHMENU */, 0, 0));
-    g_shownItems.clear();
-    for (int i = 0; hMenu && i < ::GetMenuItemCount(hMenu); ++i)
-        g_shownItems.push_back(::GetMenuItemID(hMenu, i));
-    ::EndMenu();
-}
-
 // The split part of a button pressed: the pane drops its menu and the
 // timer closes it as soon as it shows.
-void DropDown(HWND pane, int id)
+ShownMenu DropDown(HWND pane, int id)
 {
-    g_shownItems.clear();
-    g_menusSeen = 0;
     struct
     {
         NMHDR hdr;
         RECT rcButton;
     } note = {{::GetDlgItem(pane, id), static_cast<UINT_PTR>(id), 0U - 1250U + 0x0002 /* BCN_DROPDOWN */}, {}};
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &CloseMenuWhenShown);
-    ::SendMessageW(pane, WM_NOTIFY, id, reinterpret_cast<LPARAM>(&note));
-    ::KillTimer(nullptr, timer);
+    return MenusShownBy([&] { ::SendMessageW(pane, WM_NOTIFY, id, reinterpret_cast<LPARAM>(&note)); });
 }
 } // namespace
 
@@ -233,14 +214,13 @@ TEST_F(PointerPane, TheSplitButtonsDropTheFramesPointerToolsAndLiveZoomMenus)
         {IDC_POINTER_LIVE_ZOOM, {ID_LIVE_ZOOM_FULL_SCREEN, ID_LIVE_ZOOM_WINDOW, ID_LIVE_ZOOM_LENS}},
     };
     for (const auto& c : cases) {
-        DropDown(Pane(), c.button);
-        EXPECT_EQ(1, g_menusSeen) << c.button;
-        EXPECT_EQ(c.items, g_shownItems) << c.button;
+        const ShownMenu shown = DropDown(Pane(), c.button);
+        EXPECT_EQ(1, shown.menusSeen) << c.button;
+        EXPECT_EQ(c.items, shown.items) << c.button;
     }
     // Without the frame there is no menu to drop.
     g_pMainFrameLink = nullptr;
-    DropDown(Pane(), IDC_POINTER_EFFECT);
-    EXPECT_EQ(0, g_menusSeen);
+    EXPECT_EQ(0, DropDown(Pane(), IDC_POINTER_EFFECT).menusSeen);
 }
 
 TEST_F(PointerPane, OpeningStartsTheProgramAndTheCaptionsShowItsHotKeys)

@@ -4,31 +4,12 @@
 
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/CmdUI.h"
+#include "tests/support/ShownMenu.h"
 #include "whiteboard/res/SkelvinViewRes.h"
 
 using namespace pageviewtest;
 
 using viewtest::RecordingCmdUI;
-
-namespace {
-// The items of the pop-up menu shown while the view's context menu runs;
-// the menu is closed as soon as it is seen.
-std::vector<UINT> g_shownItems;
-int g_menusSeen = 0;
-
-void CALLBACK CloseMenuWhenShown(HWND, UINT, UINT_PTR, DWORD)
-{
-    HWND hMenuWnd = ::FindWindowW(L"#32768", nullptr);
-    if (!hMenuWnd || !::IsWindowVisible(hMenuWnd))
-        return;
-    ++g_menusSeen;
-    HMENU hMenu = reinterpret_cast<HMENU>(::SendMessageW(hMenuWnd, 0x01E1 /* MN_GETHMENU */, 0, 0));
-    g_shownItems.clear();
-    for (int i = 0; hMenu && i < ::GetMenuItemCount(hMenu); ++i)
-        g_shownItems.push_back(::GetMenuItemID(hMenu, i));
-    ::EndMenu();
-}
-}
 
 class PageViewCommands : public PageView
 {
@@ -39,19 +20,18 @@ protected:
         View().OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
         return ui;
     }
-    // A right click on the view with a timer that closes the menu it opens.
-    void RightClick(int x, int y)
+    // A right click on the view; the menu it opens is closed as soon as it
+    // shows.
+    ShownMenu RightClick(int x, int y)
     {
-        g_shownItems.clear();
-        g_menusSeen = 0;
-        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &CloseMenuWhenShown);
-        CPoint pt(x, y);
-        View().ClientToScreen(&pt);
-        ::SetCursorPos(pt.x, pt.y);
-        View().SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, At(x, y));
-        View().SendMessage(WM_RBUTTONUP, 0, At(x, y));
-        Pump(5);
-        ::KillTimer(nullptr, timer);
+        return MenusShownBy([&] {
+            CPoint pt(x, y);
+            View().ClientToScreen(&pt);
+            ::SetCursorPos(pt.x, pt.y);
+            View().SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, At(x, y));
+            View().SendMessage(WM_RBUTTONUP, 0, At(x, y));
+            Pump(5);
+        });
     }
 };
 
@@ -175,23 +155,21 @@ TEST_F(PageViewCommands, TheContextMenuOfABoardShowsTheDrawingTools)
     m_doc.GetManager()->ActivatePage(1001);
     StartDrawing();
     Key('P');
-    RightClick(300, 300);
-    ASSERT_EQ(g_menusSeen, 1);
+    const ShownMenu shown = RightClick(300, 300);
+    ASSERT_EQ(shown.menusSeen, 1);
     for (UINT id : {ID_ERASER, ID_SELECT_TOOL, ID_AUTO_PAN, ID_TOOL_CLEAR_ALL, ID_ZOOM_IN, ID_SHORTCUT_KEYS})
-        EXPECT_NE(std::find(g_shownItems.begin(), g_shownItems.end(), id), g_shownItems.end()) << id;
+        EXPECT_NE(std::find(shown.items.begin(), shown.items.end(), id), shown.items.end()) << id;
     // In select mode too, one click shows one menu.
     Key(VK_ESCAPE);
     ASSERT_EQ(View().GetMouseState(), FO_STATE_IDLE);
-    RightClick(300, 300);
-    EXPECT_EQ(g_menusSeen, 1);
+    EXPECT_EQ(RightClick(300, 300).menusSeen, 1);
 
     // The screen page has no context menu: its right button leaves drawing.
     m_doc.GetManager()->ActivatePage(1000);
     Pump();
     StartDrawing();
     Key('P');
-    RightClick(300, 300);
-    EXPECT_EQ(g_menusSeen, 0);
+    EXPECT_EQ(RightClick(300, 300).menusSeen, 0);
 }
 
 namespace {
