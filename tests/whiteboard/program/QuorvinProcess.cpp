@@ -174,6 +174,13 @@ bool QuorvinProcess::IsDeskBar(HWND hwnd)
            (style & WS_THICKFRAME);
 }
 
+bool QuorvinProcess::IsShapesBar(HWND hwnd)
+{
+    wchar_t caption[32] = {};
+    ::GetWindowTextW(hwnd, caption, 32);
+    return wcscmp(caption, L"Shapes, Gallery") == 0 && !(::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD);
+}
+
 HWND QuorvinProcess::WaitForDrawToolBar(DWORD timeoutMs) const
 {
     const DWORD start = ::GetTickCount();

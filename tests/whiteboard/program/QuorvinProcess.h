@@ -40,6 +40,8 @@ public:
     std::vector<HWND> VisibleWindows() const;
     // The desk bar: the one captionless, sizable top-level dialog.
     static bool IsDeskBar(HWND hwnd);
+    // The shapes-and-gallery bar, by its caption in the built-in language.
+    static bool IsShapesBar(HWND hwnd);
     DWORD Pid() const { return m_pi.dwProcessId; }
     DWORD MainThreadId() const { return m_pi.dwThreadId; }
     // Posts the Exit command to the frame and waits for the end.

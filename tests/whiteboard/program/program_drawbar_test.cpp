@@ -71,13 +71,14 @@ void Click(const ChildPoint& at)
     ::Sleep(300);
 }
 
-// A visible window of the process that is neither the frame nor the bar:
-// the pop-up just opened.
+// A visible window of the process that is neither the frame nor a bar:
+// the pop-up just opened. (The shapes-and-gallery bar shows again a moment
+// after a drawing took the desktop's picture.)
 HWND PopupOf(const QuorvinProcess& quorvin, const std::vector<HWND>& before)
 {
     for (int i = 0; i < 50; ++i) {
         for (HWND hwnd : quorvin.VisibleWindows())
-            if (std::find(before.begin(), before.end(), hwnd) == before.end())
+            if (std::find(before.begin(), before.end(), hwnd) == before.end() && !QuorvinProcess::IsShapesBar(hwnd))
                 return hwnd;
         ::Sleep(50);
     }

@@ -100,13 +100,13 @@ TEST_F(QuorvinStart, FirstStartMakesThreePagesAndWritesThemOnlyAtExit)
     HWND frame = quorvin.WaitForFrame();
     ASSERT_NE(nullptr, frame);
     // Hidden until the presenter draws or opens a board; the drawing tool bar
-    // shows, and the desk bar until its first deactivation hides it at its
-    // edge; nothing written yet.
+    // and the shapes-and-gallery bar show, and the desk bar until its first
+    // deactivation hides it at its edge; nothing written yet.
     EXPECT_FALSE(::IsWindowVisible(frame));
     HWND toolBar = quorvin.WaitForDrawToolBar();
     EXPECT_NE(nullptr, toolBar);
     for (HWND h : quorvin.VisibleWindows())
-        EXPECT_TRUE(h == toolBar || QuorvinProcess::IsDeskBar(h));
+        EXPECT_TRUE(h == toolBar || QuorvinProcess::IsDeskBar(h) || QuorvinProcess::IsShapesBar(h));
     EXPECT_FALSE(Exists(Profile()));
     EXPECT_FALSE(Exists(Options()));
 
