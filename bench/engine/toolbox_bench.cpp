@@ -5,12 +5,14 @@
 #include "BenchReport.h"
 
 #include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOScreenDepth.h"
 #include "engine/toolbox/FOToolBoxPage.h"
 #include "engine/toolbox/FOToolBoxPageWnd.h"
 #include "framework/File.h"
 #include "framework/Wnd.h"
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -82,8 +84,12 @@ int main()
         page.m_strPath.Empty();
     }
     std::printf("raw read of the file (floor): %.3f ms\n", bench::Quantile(raw, 0.5));
+    for (int pinned = 0; pinned < 2; ++pinned)
     {
-        // Where the load's time goes: making the items alone.
+        // Where the load's time goes: making the items alone, each reading
+        // the screen's depth for its icon, and as a load makes them, all
+        // taking one reading.
+        std::unique_ptr<CFOScreenDepthScope> pScope(pinned ? new CFOScreenDepthScope : nullptr);
         const double t0 = bench::NowMs();
         std::vector<CFOToolBoxItem*> items;
         for (int i = 0; i < kItems; ++i)
@@ -91,7 +97,8 @@ int main()
         const double t1 = bench::NowMs();
         for (CFOToolBoxItem* p : items)
             delete p;
-        std::printf("making %d empty items: %.3f ms, deleting them: %.3f ms\n", kItems, t1 - t0, bench::NowMs() - t1);
+        std::printf("making %d empty items%s: %.3f ms, deleting them: %.3f ms\n", kItems,
+                    pinned ? " under one screen reading" : "", t1 - t0, bench::NowMs() - t1);
     }
 
     // Opening, laying out and painting, beside an empty page in the same window.

@@ -2,6 +2,7 @@
 
 #include "engine/base/FODibLayout.h"
 #include "engine/base/FOFailureLog.h"
+#include "engine/base/FOScreenDepth.h"
 #include "foundation/Guarded.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
@@ -83,18 +84,6 @@ BOOL HasPlainMasks(const BYTE* pArea, WORD nBitCount)
 const wchar_t kClass[] = L"CFOBitmap";
 }
 
-namespace {
-// Every picture reads the screen's depth when it is made, and a tool box or
-// a document makes thousands: one information context, kept for the
-// program's life, answers as the screen is now without a device context
-// taken and given back each time.
-HDC ScreenInfo()
-{
-    static const HDC hInfo = ::CreateICW(L"DISPLAY", nullptr, nullptr, nullptr);
-    return hInfo;
-}
-} // namespace
-
 CFOBitmap::CFOBitmap()
 {
     Reset();
@@ -117,9 +106,9 @@ void CFOBitmap::Reset()
     m_bAligned = FALSE;
     m_bHalftone = FALSE;
 
-    HDC hScreen = ScreenInfo();
-    m_nScreenPlanes = hScreen ? ::GetDeviceCaps(hScreen, PLANES) : 1;
-    const int nScreenBits = hScreen ? ::GetDeviceCaps(hScreen, BITSPIXEL) : 32;
+    const FOScreenDepth screen = FOGetScreenDepth();
+    m_nScreenPlanes = screen.nPlanes;
+    const int nScreenBits = screen.nBitsPerPixel;
     m_nBitsPerPixel = nScreenBits;
     // Only palette screens count their colours; a deeper screen has no
     // palette to share and counts as depth 0.

@@ -51,7 +51,7 @@ public:
     virtual BOOL CreatePalette();
 
     // Forgets header, bits and palette without freeing them, zeroes the
-    // sizes and reads the screen again.
+    // sizes and takes the screen's depth again (FOGetScreenDepth).
     void Reset();
     // Frees header, bits and palette; the image is then empty.
     void Clear();

@@ -3,6 +3,7 @@
 #include "engine/base/DiagramGlobals.h"
 #include "engine/base/FOFailureLog.h"
 #include "engine/base/FOPenCache.h"
+#include "engine/base/FOScreenDepth.h"
 #include "engine/res/ToolBoxRes.h"
 #include "engine/shapes/FOFill.h"
 #include "engine/ui/FOPickerDrawing.h"
@@ -165,6 +166,9 @@ void CFOToolBoxPage::Serialize(CArchive& ar)
     }
     else
     {
+        // Every item makes two pictures (its icon and the icon record it
+        // reads): they all take one reading of the screen.
+        CFOScreenDepthScope screen;
         const DWORD_PTR nCount = ar.ReadCount();
         for (DWORD_PTR i = 0; i < nCount; ++i)
         {
