@@ -58,7 +58,7 @@ void CFORoundRectShape::Serialize(CArchive& ar)
     static_assert(sizeof(POINT) == 8 && sizeof(RECT) == 16, "the anchor and the rectangle are stored raw");
     if (ar.IsStoring())
     {
-        const POINT anchor = m_anchors[AnchorMain];
+        const POINT anchor = BaseAnchor(AnchorMain);
         const RECT rc = m_rcOutline;
         ar.Write(&anchor, sizeof(anchor));
         ar.Write(&rc, sizeof(rc));
@@ -68,7 +68,7 @@ void CFORoundRectShape::Serialize(CArchive& ar)
     RECT rc;
     ar.EnsureRead(&anchor, sizeof(anchor));
     ar.EnsureRead(&rc, sizeof(rc));
-    m_anchors[AnchorMain] = anchor;
+    AnchorStore(AnchorMain) = anchor;
     m_rcOutline = rc;
     RecalcPoints();
 }
@@ -95,7 +95,7 @@ void CFORoundRectShape::Create(const RECT& rcPos, CString strCaption)
         rcLayout.SetRect(rc.left, rc.top, rc.left + kLayoutSize, rc.top + kLayoutSize);
     const int rx = FORound(rcLayout.Width() * 0.25), ry = FORound(rcLayout.Height() * 0.25);
     m_rcOutline = rcLayout;
-    m_anchors[AnchorMain] = POINT{rcLayout.left + rcLayout.Width() / 4, rcLayout.top + rcLayout.Height() / 4};
+    AnchorStore(AnchorMain) = POINT{rcLayout.left + rcLayout.Width() / 4, rcLayout.top + rcLayout.Height() / 4};
 
     const FORoundOutline outline(rcLayout, rx, ry);
     SetPointCount(outline.GetCount());
@@ -140,7 +140,7 @@ void CFORoundRectShape::GetAnchorPoints(CArray<CPoint>& points)
 
 CSize CFORoundRectShape::GetRadii() const
 {
-    return CSize(m_anchors[AnchorMain].x - m_rcOutline.left, m_anchors[AnchorMain].y - m_rcOutline.top);
+    return CSize(BaseAnchor(AnchorMain).x - m_rcOutline.left, BaseAnchor(AnchorMain).y - m_rcOutline.top);
 }
 
 POINT CFORoundRectShape::ClampAnchor(POINT pt) const
@@ -153,7 +153,7 @@ POINT CFORoundRectShape::ClampAnchor(POINT pt) const
 
 BOOL CFORoundRectShape::MoveAnchor(int dx, int dy)
 {
-    CPoint pt = m_anchors[AnchorMain];
+    CPoint pt = BaseAnchor(AnchorMain);
     if (m_pMatrix)
     {
         m_pMatrix->TransformPoint(pt);
@@ -164,7 +164,7 @@ BOOL CFORoundRectShape::MoveAnchor(int dx, int dy)
     {
         pt.Offset(dx, dy);
     }
-    m_anchors[AnchorMain] = ClampAnchor(pt);
+    AnchorStore(AnchorMain) = ClampAnchor(pt);
     RecalcPoints();
 
     const CSize radii = GetRadii();
@@ -183,7 +183,7 @@ BOOL CFORoundRectShape::MoveAnchor(int dx, int dy)
 BOOL CFORoundRectShape::TrackAnchor(int dx, int dy)
 {
     const CFOMatrix& matrix = *GetOrCreateMatrix();
-    CPoint pt = m_anchors[AnchorMain];
+    CPoint pt = BaseAnchor(AnchorMain);
     matrix.TransformPoint(pt);
     pt.Offset(dx, dy);
     matrix.InverseTransformPoint(pt);
@@ -198,9 +198,9 @@ BOOL CFORoundRectShape::TrackAnchor(int dx, int dy)
     // the preview as it is.
     if (outline.size() <= 2 && !(radii.cx == 0 && radii.cy == 0))
         return TRUE;
-    if (GetTrackPointCount() != static_cast<int>(outline.size()) || m_trackPoints.empty())
+    if (GetTrackPointCount() != static_cast<int>(outline.size()) || KeptTrackPoints().empty())
         SetTrackPointCount(static_cast<int>(outline.size()));
     matrix.TransformPoints(outline.data(), static_cast<int>(outline.size()));
-    std::copy(outline.begin(), outline.end(), m_trackPoints.begin());
+    std::copy(outline.begin(), outline.end(), TrackStore().begin());
     return TRUE;
 }

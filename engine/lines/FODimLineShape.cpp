@@ -66,7 +66,7 @@ void CFODimLineShape::Serialize(CArchive& ar)
     CFODrawShape::Serialize(ar);
     if (ar.IsStoring())
     {
-        const int anchor[2] = {m_anchors[AnchorMain].x, m_anchors[AnchorMain].y};
+        const int anchor[2] = {BaseAnchor(AnchorMain).x, BaseAnchor(AnchorMain).y};
         ar.Write(anchor, sizeof(anchor));
         SerializeEnds(ar);
         ar << static_cast<float>(m_dExtLength);
@@ -76,7 +76,7 @@ void CFODimLineShape::Serialize(CArchive& ar)
     ar.EnsureRead(anchor, sizeof(anchor));
     if (!FOInCoordRange(anchor[0]) || !FOInCoordRange(anchor[1]))
         AfxThrowArchiveException(CArchiveException::badIndex);
-    m_anchors[AnchorMain] = POINT{anchor[0], anchor[1]};
+    AnchorStore(AnchorMain) = POINT{anchor[0], anchor[1]};
     SerializeEnds(ar);
     float fLength = 0;
     ar >> fLength;
@@ -96,9 +96,9 @@ void CFODimLineShape::PlaceAnchor()
     CPoint base(anchor);
     if (m_pMatrix)
         m_pMatrix->InverseTransformPoint(base);
-    m_anchors[AnchorMain] = base;
-    if (m_pTracking)
-        m_pTracking->anchors[AnchorMain] = anchor;
+    AnchorStore(AnchorMain) = base;
+    if (Tracking* pTracking = TrackingState())
+        pTracking->anchors[AnchorMain] = anchor;
 }
 
 BOOL CFODimLineShape::SetDimPoints(POINT ptStart, POINT ptEnd, int nExtension)
@@ -240,7 +240,7 @@ BOOL CFODimLineShape::MoveAnchor(int dx, int dy)
     CalcExtensionPoints(six, &dim0Base);
     // The anchor goes back onto the dimension line; six[PtDim0] is its
     // current point.
-    m_anchors[AnchorMain] = dim0Base;
+    AnchorStore(AnchorMain) = dim0Base;
     UpdateComp();
     return TRUE;
 }

@@ -193,9 +193,10 @@ BOOL CFOLineFamilyShape::TrackMovePoint(int nIndex, int dx, int dy)
     scratch.TransformPoints(pos.data(), static_cast<int>(pos.size()));
     MoveWithRule(pos, nIndex, dx, dy);
     EnsureTrackPoints();
-    const size_t n = std::min(pos.size(), m_trackPoints.size());
+    std::vector<POINT>& track = TrackStore();
+    const size_t n = std::min(pos.size(), track.size());
     for (size_t i = 0; i < n; ++i)
-        m_trackPoints[i] = pos[i];
+        track[i] = pos[i];
     return TRUE;
 }
 

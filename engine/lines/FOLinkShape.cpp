@@ -101,7 +101,7 @@ void CFOLinkShape::PutPoint(int nIndex, POINT pt)
 {
     // The base points need their own copy only once the matrix moves them
     // (taken before the current point changes).
-    if (!m_basePoints.empty() || HasTransform())
+    if (!KeptBasePoints().empty() || HasTransform())
     {
         CPoint base(pt);
         if (m_pMatrix)
@@ -196,13 +196,13 @@ BOOL CFOLinkShape::ClipTrackToShapes()
         return TRUE;
     EnsureTrackPoints();
     if (m_pFromPort)
-        m_trackPoints[0] = m_pFromPort->GetTrackPosition();
+        TrackStore()[0] = m_pFromPort->GetTrackPosition();
     if (m_pToPort)
-        m_trackPoints[n - 1] = m_pToPort->GetTrackPosition();
+        TrackStore()[n - 1] = m_pToPort->GetTrackPosition();
     if (m_pFromPort && m_pFromPort->IsCenterPort())
-        m_trackPoints[0] = ClipAtShape(m_pFromPort, m_trackPoints[0], m_trackPoints[1]);
+        TrackStore()[0] = ClipAtShape(m_pFromPort, TrackStore()[0], TrackStore()[1]);
     if (m_pToPort && m_pToPort->IsCenterPort())
-        m_trackPoints[n - 1] = ClipAtShape(m_pToPort, m_trackPoints[n - 1], m_trackPoints[n - 2]);
+        TrackStore()[n - 1] = ClipAtShape(m_pToPort, TrackStore()[n - 1], TrackStore()[n - 2]);
     return TRUE;
 }
 
@@ -312,9 +312,9 @@ BOOL CFOLinkShape::SetTrackEndAtPort(CFOPortShape* pPort, int x, int y)
         return TRUE;
     EnsureTrackPoints();
     if (pPort == m_pFromPort)
-        m_trackPoints.front() = POINT{x, y};
+        TrackStore().front() = POINT{x, y};
     else
-        m_trackPoints.back() = POINT{x, y};
+        TrackStore().back() = POINT{x, y};
     return TRUE;
 }
 
@@ -351,7 +351,7 @@ void CFOLinkShape::Offset(POINT ptOffset)
     }
     // Moved back to where the matrix moves nothing: one copy serves again.
     if (!HasTransform())
-        std::vector<POINT>().swap(m_basePoints);
+        DropBasePoints();
     ClipToShapes();
     UpdateComp();
 }
@@ -395,7 +395,7 @@ BOOL CFOLinkShape::TrackMovePoint(int nIndex, int dx, int dy)
     POINT pt = BasePoints()[nIndex];
     scratch.TransformPoint(pt);
     EnsureTrackPoints();
-    m_trackPoints[nIndex] = POINT{pt.x + dx, pt.y + dy};
+    TrackStore()[nIndex] = POINT{pt.x + dx, pt.y + dy};
     return TRUE;
 }
 
@@ -404,7 +404,7 @@ BOOL CFOLinkShape::TrackMovePointAt(int nIndex, int dx, int dy)
     if (nIndex < 0 || nIndex >= GetTrackPointCount())
         return FALSE;
     EnsureTrackPoints();
-    return OffsetPointAt(nIndex, m_trackPoints[nIndex], dx, dy);
+    return OffsetPointAt(nIndex, TrackStore()[nIndex], dx, dy);
 }
 
 void CFOLinkShape::TrackOffset(POINT ptOffset)
@@ -421,7 +421,7 @@ void CFOLinkShape::TrackOffset(POINT ptOffset)
             continue;
         POINT pt = base[i];
         scratch.TransformPoint(pt);
-        m_trackPoints[i] = pt;
+        TrackStore()[i] = pt;
     }
 }
 
@@ -431,16 +431,16 @@ void CFOLinkShape::TrackOffsetEnds(int dx, int dy, int ex, int ey)
     if (n > 0 && (m_pFromPort || m_pToPort))
         EnsureTrackPoints();
     if (n > 0 && m_pFromPort)
-        m_trackPoints[0] = POINT{m_trackPoints[0].x - ex, m_trackPoints[0].y - ey};
+        TrackStore()[0] = POINT{TrackStore()[0].x - ex, TrackStore()[0].y - ey};
     if (n > 0 && m_pToPort)
-        m_trackPoints[n - 1] = POINT{m_trackPoints[n - 1].x - ex, m_trackPoints[n - 1].y - ey};
+        TrackStore()[n - 1] = POINT{TrackStore()[n - 1].x - ex, TrackStore()[n - 1].y - ey};
     TrackOffset(CPoint(dx, dy));
 }
 
 void CFOLinkShape::TrackOffsetAll(int dx, int dy)
 {
     EnsureTrackPoints();
-    for (POINT& pt : m_trackPoints)
+    for (POINT& pt : TrackStore())
     {
         pt.x += dx;
         pt.y += dy;
@@ -455,7 +455,7 @@ void CFOLinkShape::UpdateEndForPort(CFOPortShape* pPort, int dx, int dy, int ex,
     EnsureTrackPoints();
     for (int i = 0; i < n; ++i)
     {
-        POINT& pt = m_trackPoints[i];
+        POINT& pt = TrackStore()[i];
         if ((fromPort && i == 0) || (toPort && i == n - 1))
         {
             pt.x += dx;
@@ -478,9 +478,9 @@ int CFOLinkShape::ResetLinkTrackPoints()
     if (n > 0 && (m_pFromPort || m_pToPort))
         EnsureTrackPoints();
     if (n > 0 && m_pFromPort)
-        m_trackPoints[0] = m_pFromPort->GetTrackPosition();
+        TrackStore()[0] = m_pFromPort->GetTrackPosition();
     if (n > 0 && m_pToPort)
-        m_trackPoints[n - 1] = m_pToPort->GetTrackPosition();
+        TrackStore()[n - 1] = m_pToPort->GetTrackPosition();
     return m_pToPort ? n - 1 : n;
 }
 
@@ -488,7 +488,7 @@ int CFOLinkShape::ResetTrackFromPoints()
 {
     ClipToShapes();
     // The track points are the points again: the copy goes.
-    std::vector<POINT>().swap(m_trackPoints);
+    DropTrackPoints();
     return GetTrackPointCount();
 }
 
@@ -508,7 +508,7 @@ void CFOLinkShape::RouteRightAngleTrack()
     if (track.empty())
         return;
     std::vector<POINT> route = FORouteElbow(track.front(), track.back());
-    m_trackPoints.swap(route);
+    TrackStore().swap(route);
 }
 
 BOOL CFOLinkShape::InsertPoints(int nIndex, const POINT* pts, int n)

@@ -247,7 +247,7 @@ void CFODrawPortsShape::ResetTrackPoints()
 {
     // Only the points (back to the current ones, without a copy): the
     // anchors' track copies stay as they are.
-    std::vector<POINT>().swap(m_trackPoints);
+    DropTrackPoints();
     for (POSITION pos = m_ports.GetHeadPosition(); pos;)
         m_ports.GetNext(pos)->ResetTrackPoints();
 }

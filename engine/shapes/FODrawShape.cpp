@@ -65,10 +65,9 @@ RecentRecords& Recent()
 }
 
 CFODrawShape::CFODrawShape()
-    : m_pAttached(nullptr), m_properties(kRecordBlock), m_pTrackPen(nullptr), m_bRotatable(FALSE),
-      m_bShowPorts(FALSE), m_bPointEditing(FALSE), m_pOwnerWnd(nullptr), m_hCursor(nullptr), m_bFill(TRUE),
-      m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_nTailValue(0), m_pTracking(nullptr),
-      m_anchors(), m_pModel(nullptr)
+    : m_properties(kRecordBlock), m_pAttached(nullptr), m_pTrackPen(nullptr), m_bRotatable(FALSE),
+      m_bShowPorts(FALSE), m_bPointEditing(FALSE), m_nTailValue(0), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
+      m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
 {
     m_properties.AddTail(new CFOCompProperties);
     ApplyDefaultStyle();
@@ -79,10 +78,10 @@ CFODrawShape::CFODrawShape()
 }
 
 CFODrawShape::CFODrawShape(const CFODrawShape& source)
-    : m_pAttached(nullptr), m_properties(kRecordBlock), m_pTrackPen(nullptr), m_bRotatable(FALSE),
-      m_bShowPorts(source.m_bShowPorts), m_bPointEditing(source.m_bPointEditing), m_pOwnerWnd(source.m_pOwnerWnd),
-      m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr),
-      m_nTailValue(0), m_pTracking(nullptr), m_anchors(), m_pModel(nullptr)
+    : m_properties(kRecordBlock), m_pAttached(nullptr), m_pTrackPen(nullptr), m_bRotatable(FALSE),
+      m_bShowPorts(source.m_bShowPorts), m_bPointEditing(source.m_bPointEditing), m_nTailValue(0),
+      m_pOwnerWnd(source.m_pOwnerWnd), m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE),
+      m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
 {
     CopyFrom(source);
 }
@@ -96,8 +95,6 @@ CFODrawShape::~CFODrawShape()
     m_pAttached = nullptr;
     delete m_pMatrix;
     m_pMatrix = nullptr;
-    delete m_pTracking;
-    m_pTracking = nullptr;
     delete m_pTrackPen;
     m_pTrackPen = nullptr;
     RemoveAllProperties();
@@ -115,7 +112,10 @@ void CFODrawShape::CopyFrom(const CFODrawShape& source)
 
     SetPointCount(source.GetPointCount());
     m_points = source.m_points;
-    m_basePoints = source.m_basePoints;
+    if (!source.KeptBasePoints().empty())
+        BaseStore() = source.KeptBasePoints();
+    else
+        DropBasePoints();
 
     delete m_pMatrix;
     m_pMatrix = source.m_pMatrix ? new CFOMatrix(*source.m_pMatrix) : nullptr;
@@ -135,7 +135,11 @@ void CFODrawShape::CopyFrom(const CFODrawShape& source)
     m_bShadow = source.m_bShadow;
     m_nTailValue = source.m_nTailValue;
     for (int i = 0; i < AnchorCount; ++i)
-        m_anchors[i] = source.m_anchors[i];
+    {
+        const POINT anchor = source.BaseAnchor(i);
+        if (m_pRare || anchor.x || anchor.y)
+            AnchorStore(i) = anchor;
+    }
     if (const CFOCompProperties* pSource = source.GetDefaultProperty())
     {
         const int nStart = pSource->GetStartArrow();
@@ -241,8 +245,8 @@ void CFODrawShape::Serialize(CArchive& ar)
         points.insert(points.end(), buffer, buffer + nChunk);
         nRead += nChunk;
     }
-    std::vector<POINT>().swap(m_trackPoints);
-    std::vector<POINT>().swap(m_basePoints);
+    DropTrackPoints();
+    DropBasePoints();
     m_points.swap(points);
 
     CFOMatrix matrix;

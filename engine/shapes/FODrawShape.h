@@ -5,6 +5,8 @@
 // own only once a tracking step has moved them), the property records that
 // hold every attribute by identifier (record 5001, the shape's attribute
 // record, first), four drawing flags, and the shape's cursor and click action.
+// Own base points, track points, anchors and tracking state live in a side
+// record made by their first writer, which line strokes hardly ever meet.
 //
 // A loaded line shape (the kind a page holds by the thousand) whose only
 // record is an attribute record equal to one loaded just before shares that
@@ -370,20 +372,28 @@ protected:
     // A box's outline: rc as the position and its corners as exactly four
     // points; base and track points stay as they are.
     void SetBoxOutline(const RECT& rc);
-    // The base points: the current points themselves while m_basePoints is
-    // empty, which it is only while the matrix moves nothing.
-    const std::vector<POINT>& BasePoints() const { return m_basePoints.empty() ? m_points : m_basePoints; }
+    // The base points: the current points themselves while there are no
+    // own ones, which happens only while the matrix moves nothing.
+    const std::vector<POINT>& BasePoints() const
+    {
+        const std::vector<POINT>& kept = KeptBasePoints();
+        return kept.empty() ? m_points : kept;
+    }
     // The base points as a copy of their own, for a change that must not
     // touch the current points (or a matrix that now moves them).
     std::vector<POINT>& OwnBasePoints();
     // Whether the matrix maps a point anywhere but onto itself.
     bool HasTransform() const { return m_pMatrix && !m_pMatrix->IsIdentity(); }
-    const std::vector<POINT>& TrackOrCurrentPoints() const { return m_trackPoints.empty() ? m_points : m_trackPoints; }
+    const std::vector<POINT>& TrackOrCurrentPoints() const
+    {
+        const std::vector<POINT>& kept = KeptTrackPoints();
+        return kept.empty() ? m_points : kept;
+    }
     // Gives the track points a copy of their own (of the current points).
     void EnsureTrackPoints();
     Tracking& GetTracking();
     // The last tracking step's matrix, or null (the identity) before any.
-    const CFOMatrix* Scratch() const { return m_pTracking ? &m_pTracking->scratch : nullptr; }
+    const CFOMatrix* Scratch() const { return TrackingState() ? &TrackingState()->scratch : nullptr; }
     // Fill routines share everything but how the figure is put in a path.
     void FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType, int nFigure);
     void FillClippedArea(CDC* pDC, const RECT& figureBounds, COLORREF c1, COLORREF c2, int nFillType);
@@ -394,16 +404,43 @@ protected:
     // replaced by that one, shared.
     void ShareLoadedRecord(CFOBaseProperties* pRecord);
 
-    CObject* m_pAttached;
-    CList<CFOBaseProperties*, CFOBaseProperties*> m_properties; // empty while a record is shared
-    std::shared_ptr<const CFOCompProperties> m_pSharedRecord;
+    // What a line stroke rarely or never uses, made on first use (see Rare).
+    struct Rare
+    {
+        std::vector<POINT> basePoints;  // empty while they are m_points (see BasePoints)
+        std::vector<POINT> trackPoints; // empty while they are m_points
+        // The anchors' base points; the matrix maps them to the current ones.
+        POINT anchors[AnchorCount] = {};
+        std::unique_ptr<Tracking> tracking; // null until the first tracking step
+    };
+    // The own base points, empty while they are the current points: reading
+    // makes no side record.
+    const std::vector<POINT>& KeptBasePoints() const { return m_pRare ? m_pRare->basePoints : NoPoints(); }
+    // The own track points, empty while they are the current points.
+    const std::vector<POINT>& KeptTrackPoints() const { return m_pRare ? m_pRare->trackPoints : NoPoints(); }
+    // The same arrays for writing: they make the side record.
+    std::vector<POINT>& BaseStore() { return GetRare().basePoints; }
+    std::vector<POINT>& TrackStore() { return GetRare().trackPoints; }
+    // Back to sharing the current points; a side record left holding
+    // nothing is freed.
+    void DropBasePoints();
+    void DropTrackPoints();
+    // An anchor's base point ((0, 0) until one is set), and the same for writing.
+    POINT BaseAnchor(int nAnchor) const { return m_pRare ? m_pRare->anchors[nAnchor] : POINT{0, 0}; }
+    POINT& AnchorStore(int nAnchor) { return GetRare().anchors[nAnchor]; }
+    // What tracking steps keep, or null before the first.
+    Tracking* TrackingState() const { return m_pRare ? m_pRare->tracking.get() : nullptr; }
+
+    // Read by drawing and hit tests, so kept near the position rectangle.
     std::vector<POINT> m_points;
-    std::vector<POINT> m_basePoints;  // empty while they are m_points (see BasePoints)
-    std::vector<POINT> m_trackPoints; // empty while they are m_points
+    std::shared_ptr<const CFOCompProperties> m_pSharedRecord;
+    CList<CFOBaseProperties*, CFOBaseProperties*> m_properties; // empty while a record is shared
+    CObject* m_pAttached;
     CPen* m_pTrackPen;
     BOOL m_bRotatable;
     BOOL m_bShowPorts;
     BOOL m_bPointEditing;
+    int m_nTailValue;
     CWnd* m_pOwnerWnd;
     HCURSOR m_hCursor;
     BOOL m_bFill;
@@ -411,13 +448,20 @@ protected:
     BOOL m_bText;
     BOOL m_bShadow;
     CFOMatrix* m_pMatrix;
-    int m_nTailValue;
-    Tracking* m_pTracking; // null until the first tracking step
-    // The anchors' base points; the matrix maps them to the current ones.
-    POINT m_anchors[AnchorCount];
     CFODataModel* m_pModel;
 
 private:
+    Rare& GetRare();
+    static const std::vector<POINT>& NoPoints();
+    // Frees the side record once it holds only what a shape without one
+    // reads (callers hold no reference into it).
+    void FreeRareIfEmpty();
+    // A page holds strokes by the thousand, and nearly all of them never
+    // move a point through a matrix, track or set an anchor: those live in
+    // a record of their own, so that the shape object of a line stroke
+    // fits the allocator's 256-byte class.
+    std::unique_ptr<Rare> m_pRare;
+
     // One matrix step taken about (cx, cy) instead of the origin; the points,
     // track points and area then follow.
     template<class Step> void TransformAbout(double cx, double cy, Step&& step);

@@ -71,10 +71,10 @@ void CFODrawShape::RecalcPoints()
     if (!HasTransform())
     {
         // The points are the base points: one copy serves as both.
-        if (!m_basePoints.empty())
+        if (!KeptBasePoints().empty())
         {
-            m_points.assign(m_basePoints.begin(), m_basePoints.end());
-            std::vector<POINT>().swap(m_basePoints);
+            m_points.assign(KeptBasePoints().begin(), KeptBasePoints().end());
+            DropBasePoints();
         }
     }
     else
@@ -89,14 +89,53 @@ void CFODrawShape::RecalcPoints()
 std::vector<POINT>& CFODrawShape::OwnBasePoints()
 {
     // While they share, the current points hold the base points' values.
-    if (m_basePoints.empty())
-        m_basePoints = m_points;
-    return m_basePoints;
+    std::vector<POINT>& base = BaseStore();
+    if (base.empty())
+        base = m_points;
+    return base;
+}
+
+CFODrawShape::Rare& CFODrawShape::GetRare()
+{
+    if (!m_pRare)
+        m_pRare.reset(new Rare);
+    return *m_pRare;
+}
+
+const std::vector<POINT>& CFODrawShape::NoPoints()
+{
+    static const std::vector<POINT> s_none;
+    return s_none;
+}
+
+void CFODrawShape::DropBasePoints()
+{
+    if (!m_pRare)
+        return;
+    std::vector<POINT>().swap(m_pRare->basePoints);
+    FreeRareIfEmpty();
+}
+
+void CFODrawShape::DropTrackPoints()
+{
+    if (!m_pRare)
+        return;
+    std::vector<POINT>().swap(m_pRare->trackPoints);
+    FreeRareIfEmpty();
+}
+
+void CFODrawShape::FreeRareIfEmpty()
+{
+    const Rare& rare = *m_pRare;
+    if (rare.basePoints.empty() && rare.trackPoints.empty() && !rare.tracking &&
+        std::all_of(std::begin(rare.anchors), std::end(rare.anchors),
+                    [](const POINT& pt) { return pt.x == 0 && pt.y == 0; }))
+        m_pRare.reset();
 }
 
 void CFODrawShape::BakeMatrix()
 {
-    std::vector<POINT>().swap(m_basePoints);
+    DropBasePoints();
     if (m_pMatrix)
         m_pMatrix->Reset();
 }
@@ -126,10 +165,10 @@ void CFODrawShape::SetPointCount(int n)
     m_points.assign(static_cast<size_t>(n), POINT{0, 0});
     // All zeros: they share with the points unless the matrix moves them.
     if (HasTransform())
-        m_basePoints.assign(static_cast<size_t>(n), POINT{0, 0});
+        BaseStore().assign(static_cast<size_t>(n), POINT{0, 0});
     else
-        std::vector<POINT>().swap(m_basePoints);
-    std::vector<POINT>().swap(m_trackPoints);
+        DropBasePoints();
+    DropTrackPoints();
 }
 
 void CFODrawShape::GetPoints(CArray<CPoint>& points) const
@@ -169,7 +208,7 @@ void CFODrawShape::SetPoint(int nIndex, POINT pt)
     if (nIndex < 0 || nIndex >= GetPointCount())
         return;
     CFOMatrix* pMatrix = GetOrCreateMatrix();
-    if (!m_basePoints.empty() || HasTransform())
+    if (!KeptBasePoints().empty() || HasTransform())
         OwnBasePoints()[nIndex] = Unmapped(pMatrix, pt);
     m_points[nIndex] = pt;
 }
@@ -471,29 +510,29 @@ CFOArea* CFODrawShape::BuildClosedArea() const
 
 CPoint CFODrawShape::GetAnchorPoint(int nAnchor)
 {
-    return Mapped(GetOrCreateMatrix(), m_anchors[nAnchor]);
+    return Mapped(GetOrCreateMatrix(), BaseAnchor(nAnchor));
 }
 
 CPoint CFODrawShape::CurrentAnchor(int nAnchor) const
 {
-    return Mapped(m_pMatrix, m_anchors[nAnchor]);
+    return Mapped(m_pMatrix, BaseAnchor(nAnchor));
 }
 
 void CFODrawShape::SetAnchorPoint(int nAnchor, POINT pt)
 {
-    m_anchors[nAnchor] = Unmapped(GetOrCreateMatrix(), pt);
+    AnchorStore(nAnchor) = Unmapped(GetOrCreateMatrix(), pt);
 }
 
 BOOL CFODrawShape::MoveAnchorPoint(int nAnchor, int dx, int dy)
 {
-    OffsetBasePoint(m_pMatrix, m_anchors[nAnchor], dx, dy);
+    OffsetBasePoint(m_pMatrix, AnchorStore(nAnchor), dx, dy);
     RecalcPoints();
     return TRUE;
 }
 
 BOOL CFODrawShape::TrackAnchorPoint(int nAnchor, int dx, int dy)
 {
-    CPoint pt = Mapped(Scratch(), m_anchors[nAnchor]);
+    CPoint pt = Mapped(Scratch(), BaseAnchor(nAnchor));
     pt.Offset(dx, dy);
     GetTracking().anchors[nAnchor] = pt;
     return TRUE;
@@ -504,7 +543,8 @@ CPoint CFODrawShape::GetAnchorTrackPoint(int nAnchor) const
     if (nAnchor < 0 || nAnchor >= AnchorCount)
         return CPoint(0, 0);
     // Before any tracking step the track copy is the current anchor.
-    return m_pTracking ? CPoint(m_pTracking->anchors[nAnchor]) : CurrentAnchor(nAnchor);
+    const Tracking* pTracking = TrackingState();
+    return pTracking ? CPoint(pTracking->anchors[nAnchor]) : CurrentAnchor(nAnchor);
 }
 
 // --- track points ---
@@ -513,30 +553,35 @@ void CFODrawShape::SetTrackPointCount(int n)
 {
     if (n < 0)
         return;
-    m_trackPoints.assign(static_cast<size_t>(n), POINT{0, 0});
+    if (n == 0)
+        DropTrackPoints();
+    else
+        TrackStore().assign(static_cast<size_t>(n), POINT{0, 0});
 }
 
 void CFODrawShape::EnsureTrackPoints()
 {
-    if (m_trackPoints.empty())
-        m_trackPoints = m_points;
+    if (KeptTrackPoints().empty())
+        TrackStore() = m_points;
 }
 
 POINT* CFODrawShape::GetTrackPointData()
 {
     EnsureTrackPoints();
-    return m_trackPoints.empty() ? nullptr : m_trackPoints.data();
+    std::vector<POINT>& track = TrackStore();
+    return track.empty() ? nullptr : track.data();
 }
 
 CFODrawShape::Tracking& CFODrawShape::GetTracking()
 {
-    if (!m_pTracking)
+    Rare& rare = GetRare();
+    if (!rare.tracking)
     {
-        m_pTracking = new Tracking;
+        rare.tracking.reset(new Tracking);
         for (int i = 0; i < AnchorCount; ++i)
-            m_pTracking->anchors[i] = Mapped(m_pMatrix, m_anchors[i]);
+            rare.tracking->anchors[i] = Mapped(m_pMatrix, rare.anchors[i]);
     }
-    return *m_pTracking;
+    return *rare.tracking;
 }
 
 void CFODrawShape::GetTrackPoints(CArray<CPoint>& points) const
@@ -556,17 +601,17 @@ void CFODrawShape::SetTrackPoints(const POINT* pts, int n)
 {
     SetTrackPointCount(n);
     if (pts)
-        for (size_t i = 0; i < m_trackPoints.size(); ++i)
-            m_trackPoints[i] = pts[i];
+        for (size_t i = 0; i < KeptTrackPoints().size(); ++i)
+            TrackStore()[i] = pts[i];
 }
 
 void CFODrawShape::ResetTrackPoints()
 {
     // Back to the current points: the copy goes.
-    std::vector<POINT>().swap(m_trackPoints);
-    if (m_pTracking)
+    DropTrackPoints();
+    if (Tracking* pTracking = TrackingState())
         for (int i = 0; i < AnchorCount; ++i)
-            m_pTracking->anchors[i] = Mapped(m_pMatrix, m_anchors[i]);
+            pTracking->anchors[i] = Mapped(m_pMatrix, BaseAnchor(i));
 }
 
 void CFODrawShape::TrackFromScratch()
@@ -574,11 +619,12 @@ void CFODrawShape::TrackFromScratch()
     EnsureTrackPoints();
     Tracking& tracking = GetTracking();
     const std::vector<POINT>& base = BasePoints();
-    const size_t n = std::min(m_trackPoints.size(), base.size());
+    std::vector<POINT>& track = TrackStore();
+    const size_t n = std::min(track.size(), base.size());
     for (size_t i = 0; i < n; ++i)
-        m_trackPoints[i] = Mapped(&tracking.scratch, base[i]);
+        track[i] = Mapped(&tracking.scratch, base[i]);
     for (int i = 0; i < AnchorCount; ++i)
-        tracking.anchors[i] = Mapped(&tracking.scratch, m_anchors[i]);
+        tracking.anchors[i] = Mapped(&tracking.scratch, BaseAnchor(i));
 }
 
 void CFODrawShape::TrackOffset(POINT ptOffset)
@@ -623,7 +669,7 @@ BOOL CFODrawShape::TrackMovePoint(int nIndex, int dx, int dy)
     CPoint pt = Mapped(Scratch(), BasePoints()[nIndex]);
     pt.Offset(dx, dy);
     EnsureTrackPoints();
-    m_trackPoints[nIndex] = pt;
+    TrackStore()[nIndex] = pt;
     return TRUE;
 }
 
@@ -639,7 +685,7 @@ void CFODrawShape::SetTrackPoint(int nIndex, POINT pt)
     if (nIndex < 0 || nIndex >= GetTrackPointCount())
         return;
     EnsureTrackPoints();
-    m_trackPoints[nIndex] = Unmapped(Scratch(), pt);
+    TrackStore()[nIndex] = Unmapped(Scratch(), pt);
 }
 
 CRect CFODrawShape::GetTrackBoundRect() const
@@ -650,9 +696,10 @@ CRect CFODrawShape::GetTrackBoundRect() const
 void CFODrawShape::TrackResizeByHandle(RECT rc, int nHandle, POINT pt, int n1, int n2)
 {
     EnsureTrackPoints();
-    if (m_trackPoints.size() < 4)
-        m_trackPoints.resize(4, POINT{0, 0});
-    const CRect rcOld(m_trackPoints[0], m_trackPoints[2]);
+    std::vector<POINT>& track = TrackStore();
+    if (track.size() < 4)
+        track.resize(4, POINT{0, 0});
+    const CRect rcOld(track[0], track[2]);
     CRect r(rc);
     switch (nHandle)
     {
@@ -666,9 +713,9 @@ void CFODrawShape::TrackResizeByHandle(RECT rc, int nHandle, POINT pt, int n1, i
     case 7: r.right = pt.x; break;
     default: break;
     }
-    m_trackPoints[0] = POINT{r.left, r.top};
-    m_trackPoints[1] = POINT{r.left, r.bottom};
-    m_trackPoints[2] = POINT{r.right, r.bottom};
-    m_trackPoints[3] = POINT{r.right, r.top};
+    track[0] = POINT{r.left, r.top};
+    track[1] = POINT{r.left, r.bottom};
+    track[2] = POINT{r.right, r.bottom};
+    track[3] = POINT{r.right, r.top};
     OnTrackResize(rcOld, r, n1, n2);
 }

@@ -360,7 +360,7 @@ void CFOPortShape::SetPosition(POINT pt)
         SetPointCount(1);
     CPoint base(pt);
     GetOrCreateMatrix()->InverseTransformPoint(base);
-    if (!m_basePoints.empty() || HasTransform())
+    if (!KeptBasePoints().empty() || HasTransform())
         OwnBasePoints()[0] = base;
     m_points[0] = pt;
     ResetTrackPoints();
@@ -390,9 +390,10 @@ CPoint CFOPortShape::GetTrackPosition() const
 void CFOPortShape::SetTrackPosition(POINT pt)
 {
     EnsureTrackPoints();
-    if (m_trackPoints.empty())
-        m_trackPoints.resize(1);
-    m_trackPoints[0] = pt;
+    std::vector<POINT>& track = TrackStore();
+    if (track.empty())
+        track.resize(1);
+    track[0] = pt;
     for (POSITION pos = m_links.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = m_links.GetNext(pos);

@@ -2,6 +2,8 @@
 // its track points have no copy of their own until a tracking step moves
 // them. These tests catch a base point left behind by an edit, a current
 // point left unmapped, or track points that do not start from the shape.
+#include "HeldShape.h"
+
 #include "engine/shapes/FODrawShape.h"
 
 #include "engine/shapes/FOMatrix.h"
@@ -194,6 +196,66 @@ TEST(CFODrawShapeTracking, TrackPointsStartFromTheShapeAndGoBackToIt)
     EXPECT_EQ(3, shape.GetTrackPointCount());
     EXPECT_EQ(Current(shape), std::vector<CPoint>(shape.GetTrackPointData(), shape.GetTrackPointData() + 3));
     EXPECT_EQ(CPoint(105, 5), shape.GetAnchorTrackPoint(CFODrawShape::AnchorMain));
+}
+
+// Own base points, track points and anchors are kept aside only while a
+// shape uses them: giving up one of them (a tracking step taken back, the
+// matrix baked, a new set of points) must leave the others as they were,
+// and a copy takes them all.
+TEST(CFODrawShapePoints, GivingUpOneKeptCopyLeavesTheOthers)
+{
+    const std::vector<CPoint> drawn = {{0, 0}, {10, 0}, {20, 10}};
+    const std::vector<CPoint> turned = {{0, 0}, {0, 10}, {-10, 20}};
+    const std::vector<POINT> shown = {{1, 1}, {2, 2}, {3, 3}};
+    struct Case
+    {
+        const char* name;
+        std::function<void(CFODrawShape&)> use;
+        std::function<void(CFODrawShape&)> giveUp;
+        CPoint anchor;
+        std::vector<CPoint> base;
+        std::vector<CPoint> current;
+    };
+    const Case cases[] = {
+        {"track points taken back after an anchor",
+         [&](CFODrawShape& s) { s.SetAnchor(CPoint(5, 6)); s.SetTrackPoints(shown.data(), 3); },
+         [](CFODrawShape& s) { s.ResetTrackPoints(); }, CPoint(5, 6), drawn, drawn},
+        {"track point count cleared after an anchor",
+         [](CFODrawShape& s) { s.SetAnchor(CPoint(-5, 6)); s.SetTrackPointCount(2); },
+         [](CFODrawShape& s) { s.SetTrackPointCount(0); }, CPoint(-5, 6), drawn, drawn},
+        {"track points taken back from a turned shape",
+         [&](CFODrawShape& s) { s.Rotate(900, 0, 0); s.SetTrackPoints(shown.data(), 3); },
+         [](CFODrawShape& s) { s.ResetTrackPoints(); }, CPoint(0, 0), drawn, turned},
+        {"matrix baked after an anchor",
+         [](CFODrawShape& s) { s.SetAnchor(CPoint(7, 0)); s.Offset(0, 0); },
+         [](CFODrawShape& s) { s.BakeMatrix(); }, CPoint(7, 0), drawn, drawn},
+        {"new points after an anchor and a track copy",
+         [&](CFODrawShape& s) { s.SetAnchor(CPoint(3, 4)); s.SetTrackPoints(shown.data(), 3); },
+         [&](CFODrawShape& s) { s.SetPoints(drawn.data(), 3); }, CPoint(3, 4), drawn, drawn},
+        {"anchor moved back to the origin",
+         [&](CFODrawShape& s) { s.SetAnchor(CPoint(2, 2)); s.SetTrackPoints(shown.data(), 3); },
+         [](CFODrawShape& s) { s.MoveAnchor(-2, -2); s.ResetTrackPoints(); }, CPoint(0, 0), drawn, drawn},
+    };
+    for (const Case& c : cases)
+    {
+        CFODrawShape shape;
+        MakeShape(shape, std::vector<POINT>(drawn.begin(), drawn.end()));
+        c.use(shape);
+        c.giveUp(shape);
+        EXPECT_EQ(c.anchor, shape.GetAnchor()) << c.name;
+        EXPECT_EQ(c.base, Base(shape)) << c.name;
+        EXPECT_EQ(c.current, Current(shape)) << c.name;
+        EXPECT_EQ(c.current, Tracked(shape)) << c.name;
+
+        CFODrawShape* copy = shape.Copy();
+        Held held(copy);
+        EXPECT_EQ(c.anchor, copy->GetAnchor()) << c.name;
+        EXPECT_EQ(c.base, Base(*copy)) << c.name;
+        EXPECT_EQ(c.current, Current(*copy)) << c.name;
+        // Each keeps its own: the copy's anchor moves alone.
+        copy->SetAnchor(CPoint(50, 50));
+        EXPECT_EQ(c.anchor, shape.GetAnchor()) << c.name;
+    }
 }
 
 TEST(CFOBaseShapeArea, SavedCopyIsEmptyUntilAnAreaIsSaved)
