@@ -391,8 +391,8 @@ protected:
     // Gives the shape its own copy of a shared record, before a change.
     void OwnRecords();
     // After loading: a lone attribute record equal to one loaded lately is
-    // replaced by that one, shared.
-    void ShareLoadedRecord(CFOBaseProperties* pRecord);
+    // replaced by that one, shared (ar forgets the one it read).
+    void ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord);
 
     CObject* m_pAttached;
     CList<CFOBaseProperties*, CFOBaseProperties*> m_properties; // empty while a record is shared
