@@ -89,7 +89,14 @@ int CFODataModel::GetTabOrderOf(const CFODrawShape* pShape)
 
 void CFODataModel::SetTabOrderOf(CFODrawShape* pShape, int nTabOrder)
 {
-    if (CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr)
+    if (!pShape)
+        return;
+    // A loaded page mostly holds its numbers already: a record read from
+    // the file that has it stays as it is (a shared one is not copied).
+    const CFOCompProperties* pHeld = pShape->ReadDefaultProperty();
+    if (pHeld && pHeld->GetTabOrder() == nTabOrder)
+        return;
+    if (CFOCompProperties* pRecord = pShape->GetDefaultProperty())
         pRecord->SetTabOrder(nTabOrder);
 }
 

@@ -282,18 +282,14 @@ void CFOArea::WidenBounds(CRect& rc, const CRect& piece)
 
 CRect CFOArea::PolylineBounds(const POINT* pts, int n)
 {
-    // The same steps as building the segments and then RecalcBounds, so
-    // that the answer is the built area's to the unit.
+    // The built area's bounds to the unit, in one pass (every loaded stroke
+    // asks): its pieces join end to end, so a piece that WidenBounds skips
+    // for want of extent lies on its neighbour's end, and the joined bounds
+    // are those of all the points.
     CRect rc(0, 0, 0, 0);
     if (!pts || n < 2)
         return rc;
-    FOBoundRectOfPoints(rc, pts, 2);
-    for (int i = 1; i + 1 < n; ++i)
-    {
-        CRect piece(0, 0, 0, 0);
-        FOBoundRectOfPoints(piece, pts + i, 2);
-        WidenBounds(rc, piece);
-    }
+    FOBoundRectOfPoints(rc, pts, n);
     return rc;
 }
 

@@ -40,8 +40,10 @@ public:
     // The kept record equal to record (class, id and stored fields), or null.
     std::shared_ptr<const CFOCompProperties> Find(const CFOCompProperties& record) const
     {
+        // A page numbers its strokes one by one, so most kept records
+        // differ from a loaded one in that number: it is looked at first.
         for (const auto& pKept : m_kept)
-            if (pKept && pKept->IsEqual(record))
+            if (pKept && pKept->GetTabOrder() == record.GetTabOrder() && pKept->IsEqual(record))
                 return pKept;
         return nullptr;
     }
@@ -205,7 +207,7 @@ void CFODrawShape::Serialize(CArchive& ar)
         if (!pRecord)
             ThrowDamaged();
         if (nRecords == 1 && CanShareRecord())
-            ShareLoadedRecord(pRecord);
+            ShareLoadedRecord(ar, pRecord);
         else
             m_properties.AddTail(pRecord);
     }
@@ -265,8 +267,9 @@ void CFODrawShape::Serialize(CArchive& ar)
     if (const CFOCompProperties* pRecord = static_cast<const CFODrawShape*>(this)->GetDefaultProperty())
         LoadCursorOfType(pRecord->GetCursorKind());
     RecalcPoints();
-    // The matrix may carry points that were in range out of it.
-    if (!FOInCoordRange(m_points.data(), m_points.size()))
+    // The matrix may carry points that were in range out of it (without
+    // one the points are those checked as they were read).
+    if (HasTransform() && !FOInCoordRange(m_points.data(), m_points.size()))
         ThrowDamaged();
 }
 
@@ -334,7 +337,7 @@ void CFODrawShape::OwnRecords()
     m_pSharedRecord.reset();
 }
 
-void CFODrawShape::ShareLoadedRecord(CFOBaseProperties* pRecord)
+void CFODrawShape::ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord)
 {
     // Only the plain attribute record 5001: a derived record may hold more
     // than IsEqual compares.
@@ -347,6 +350,7 @@ void CFODrawShape::ShareLoadedRecord(CFOBaseProperties* pRecord)
     RemoveAllProperties();
     if (std::shared_ptr<const CFOCompProperties> pKept = Recent().Find(*pLoaded))
     {
+        ar.ForgetLoadedObject(pRecord);
         delete pRecord;
         m_pSharedRecord = std::move(pKept);
         return;

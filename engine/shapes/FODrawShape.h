@@ -401,8 +401,8 @@ protected:
     // Gives the shape its own copy of a shared record, before a change.
     void OwnRecords();
     // After loading: a lone attribute record equal to one loaded lately is
-    // replaced by that one, shared.
-    void ShareLoadedRecord(CFOBaseProperties* pRecord);
+    // replaced by that one, shared (ar forgets the one it read).
+    void ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord);
 
     // What a line stroke rarely or never uses, made on first use (see Rare).
     struct Rare

@@ -576,6 +576,20 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     return ReadObjectAs(pClassRefRequested, false);
 }
 
+void CArchive::ForgetLoadedObject(const CObject* pOb)
+{
+    if (pOb == NULL || !m_pLoadArray)
+        return;
+    // A reader forgets the object it has just read: search from the end.
+    std::vector<UINT_PTR>& entries = m_pLoadArray->entries;
+    for (size_t i = entries.size(); i-- > 1;) {
+        if (entries[i] == reinterpret_cast<UINT_PTR>(pOb)) {
+            m_pLoadArray->ForgetObject(static_cast<DWORD>(i));
+            return;
+        }
+    }
+}
+
 BOOL CArchive::HasMoreData()
 {
     if (IsStoring())

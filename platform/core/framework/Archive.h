@@ -103,6 +103,10 @@ public:
     // An owned object whose own record fails to load is deleted before the
     // error goes on, and later references to its index are refused.
     CObject* ReadOwnedObject(const CRuntimeClass* pClass);
+    // Loading: pOb, read from this stream, is being deleted by its reader
+    // (which keeps an equal object instead); later references to its index
+    // are refused as badIndex, as they would name freed memory.
+    void ForgetLoadedObject(const CObject* pOb);
     // Loading: whether the stream holds more bytes after what was read.
     // Readers of a whole file refuse such a file: a later save would drop them.
     BOOL HasMoreData();

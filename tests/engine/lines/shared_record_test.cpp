@@ -222,3 +222,31 @@ TEST(SharedRecord, AStrokeWithMoreRecordsOrAnotherRecordKeepsItsOwn)
     const std::vector<BYTE> again = StorePage(loaded);
     EXPECT_TRUE(stored == again) << FirstDifference(stored, again);
 }
+
+TEST(SharedRecord, AReferenceToARecordLeftForASharedOneIsRefused)
+{
+    // Two strokes of one pen and the first once more, stored as a reference
+    // to it. A damaged file may name any earlier object there instead, the
+    // second stroke's record too, which loading dropped for the first one's:
+    // whatever the index, the page loads whole or fails cleanly.
+    CFOCompList page;
+    page.AddTail(MakeShape(kPage[0], 0));
+    page.AddTail(MakeShape(kPage[1], 1));
+    page.AddTail(page.GetHead());
+    const std::vector<BYTE> stored = StorePage(page);
+    ASSERT_GE(stored.size(), 2u);
+    const size_t tag = stored.size() - 2;
+    for (WORD index = 1; index < 12; ++index)
+    {
+        SCOPED_TRACE(index);
+        std::vector<BYTE> bytes = stored;
+        bytes[tag] = static_cast<BYTE>(index);
+        bytes[tag + 1] = 0;
+        CFOCompList loaded;
+        if (LoadFails(bytes, loaded, [](CArchive& ar, CFOCompList& list) { list.Serialize(ar); }))
+            continue;
+        ASSERT_EQ(3, loaded.GetCount());
+        EXPECT_TRUE(At(loaded, 2)->IsKindOf(RUNTIME_CLASS(CFODrawShape)));
+        EXPECT_TRUE(At(loaded, 2) == At(loaded, 0) || At(loaded, 2) == At(loaded, 1));
+    }
+}

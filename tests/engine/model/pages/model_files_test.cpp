@@ -4,6 +4,8 @@
 #include "PagesTestSupport.h"
 #include "ScratchFolder.h"
 
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/shapes/FOCompProperties.h"
 #include "framework/Archive.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,46 @@ TEST_F(ModelFiles, LoadingIntoAPageWithShapesNumbersTheNewOnesOn)
         EXPECT_EQ(i + 1, TabOrderOf(shapes[i]));
     EXPECT_EQ(500, shapes[4]->GetRect().top);
     EXPECT_EQ(path, page.GetFilePath());
+}
+
+TEST_F(ModelFiles, LoadedStrokesTakeTheirNumbersAndKeepTheirPens)
+{
+    // Three strokes of one pen, numbered 1 to 3 in the file, loaded into
+    // pages holding no, one and three shapes: numbers go on from the page's,
+    // and a stroke whose number had to change is the only one that changed.
+    CFODataModel source;
+    for (int i = 0; i < 3; ++i)
+    {
+        CFOFreeLineShape* p = new CFOFreeLineShape;
+        p->AddRef();
+        const POINT pts[] = {{10, 10 + 20 * i}, {60, 12 + 20 * i}, {90, 30 + 20 * i}};
+        p->SetPointArray(pts, 3);
+        p->GetDefaultProperty()->SetPenWidth(5);
+        source.InsertShape(p);
+        p->Release();
+    }
+    const CString path = m_folder.Path(L"strokes.page");
+    ASSERT_TRUE(source.SaveToFile(path));
+    for (int nBefore : {0, 1, 3})
+    {
+        SCOPED_TRACE(nBefore);
+        CFODataModel page;
+        AddRects(page, nBefore);
+        ASSERT_TRUE(page.LoadFromFile(path));
+        const std::vector<CFODrawShape*> shapes = ShapesOf(page);
+        ASSERT_EQ(static_cast<size_t>(nBefore + 3), shapes.size());
+        for (int i = 0; i < nBefore + 3; ++i)
+            EXPECT_EQ(i + 1, TabOrderOf(shapes[i]));
+        for (int i = nBefore; i < nBefore + 3; ++i)
+        {
+            EXPECT_EQ(5, shapes[i]->ReadDefaultProperty()->GetPenWidth());
+            // Numbers kept as stored leave the loaded record as it was read.
+            EXPECT_EQ(nBefore == 0, shapes[i]->SharesRecord()) << i;
+        }
+        shapes[nBefore]->GetDefaultProperty()->SetPenWidth(9);
+        EXPECT_EQ(5, shapes[nBefore + 1]->ReadDefaultProperty()->GetPenWidth());
+        EXPECT_EQ(nBefore + 1, TabOrderOf(shapes[nBefore]));
+    }
 }
 
 TEST_F(ModelFiles, AnEmptyFileLoadsAndChangesNothingButThePath)
