@@ -220,6 +220,23 @@ HWND StartAndDragTheFirstItem(QuorvinProcess& quorvin, const CString& exe)
     return frame;
 }
 
+// The program installed in the folder with its data, the first item of the
+// bar's open page dragged onto the board, the board saved; the program is
+// to have lived through the drag and to exit cleanly.
+Board BoardAfterDraggingTheFirstItem(const ScratchFolder& folder)
+{
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    QuorvinProcess quorvin;
+    HWND frame = StartAndDragTheFirstItem(quorvin, exe);
+    if (!frame)
+        return Board();
+    const Board board =
+        SavedBoardOnceItPasses(frame, folder.Path(L"Default.qvx"), [](const Board& b) { return !b.kinds.empty(); });
+    EXPECT_TRUE(quorvin.IsRunning()) << "the drag ended the program";
+    EXPECT_EQ(0u, quorvin.Exit(frame));
+    return board;
+}
+
 } // namespace
 
 TEST(QuorvinShapesBar, TheFrameOpensTheBarAndItsCommandHidesAndShowsIt)
@@ -278,19 +295,10 @@ TEST(QuorvinShapesBar, AGalleryPictureDragsOntoTheBoard)
     if (!HaveXdotool())
         GTEST_SKIP() << "xdotool is needed for a real drag on the X display";
     ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
     ::CreateDirectoryW(folder.Path(L"Gallery"), nullptr);
     ::CreateDirectoryW(folder.Path(L"Gallery\\Colours"), nullptr);
     WriteWholeFile(folder.Path(L"Gallery\\Colours\\red.bmp"), RedBmp());
-    const CString profile = folder.Path(L"Default.qvx");
-
-    QuorvinProcess quorvin;
-    HWND frame = StartAndDragTheFirstItem(quorvin, exe);
-    ASSERT_NE(nullptr, frame);
-    const Board board = SavedBoardOnceItPasses(frame, profile, [](const Board& b) { return !b.kinds.empty(); });
-    EXPECT_TRUE(quorvin.IsRunning()) << "the drag ended the program";
-    EXPECT_EQ(0u, quorvin.Exit(frame));
-
+    const Board board = BoardAfterDraggingTheFirstItem(folder);
     ASSERT_TRUE(board.read) << "the board was not saved";
     ASSERT_EQ(1u, board.kinds.size()) << "the board holds something other than the dropped picture";
     ASSERT_EQ(1u, board.pictures.size()) << "the dragged picture is not on the board";
@@ -304,7 +312,6 @@ TEST(QuorvinShapesBar, AShapeTemplateDragsOntoTheBoard)
     if (!HaveXdotool())
         GTEST_SKIP() << "xdotool is needed for a real drag on the X display";
     ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
     ::CreateDirectoryW(folder.Path(L"shapes"), nullptr);
     {
         CFOToolBoxPage shapes;
@@ -322,15 +329,7 @@ TEST(QuorvinShapesBar, AShapeTemplateDragsOntoTheBoard)
         ASSERT_TRUE(shapes.SaveToFile(folder.Path(L"shapes\\Boxes.trs")));
         shapes.m_strPath.Empty();
     }
-    const CString profile = folder.Path(L"Default.qvx");
-
-    QuorvinProcess quorvin;
-    HWND frame = StartAndDragTheFirstItem(quorvin, exe);
-    ASSERT_NE(nullptr, frame);
-    const Board board = SavedBoardOnceItPasses(frame, profile, [](const Board& b) { return !b.kinds.empty(); });
-    EXPECT_TRUE(quorvin.IsRunning()) << "the drag ended the program";
-    EXPECT_EQ(0u, quorvin.Exit(frame));
-
+    const Board board = BoardAfterDraggingTheFirstItem(folder);
     ASSERT_TRUE(board.read) << "the board was not saved";
     ASSERT_EQ(1u, board.kinds.size()) << "the template is not on the board as one shape";
     EXPECT_STREQ(L"CFOCompositeShape", board.kinds[0].GetString());
