@@ -780,7 +780,13 @@ void CFOToolBoxPageWnd::OnMouseMove(UINT nFlags, CPoint point)
                 pView->SendMessage(FO_TOOLBOX_DRAG_START_MSG, static_cast<WPARAM>(pSelected->m_nType), 0);
             if (CFOMultiToolBoxWnd* pMulti = GetMultiParent())
                 pMulti->OnItemDragStart(pSelected);
+            // The drag runs a message loop of its own: what it dispatches
+            // may close the tool box and delete this window (the program
+            // told to exit under a drag), and then nothing of it is touched.
+            const HWND hWnd = m_hWnd;
             DragItem(pSelected);
+            if (CWnd::FromHandlePermanent(hWnd) != this)
+                return;
         }
     }
     else

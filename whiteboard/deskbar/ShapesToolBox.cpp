@@ -36,12 +36,26 @@ void OFOToolBoxPageWnd::StartDrag(CFOToolBoxItem* pItem)
 {
     if (m_bDragging)
         return;
+    // The pause and the drag dispatch messages: one of them may close the
+    // bar and delete this window (the program told to exit under a drag).
+    // The flag is then no longer ours to clear.
     struct Running
     {
-        BOOL& flag;
-        explicit Running(BOOL& f) : flag(f) { flag = TRUE; }
-        ~Running() { flag = FALSE; }
+        BOOL* flag;
+        explicit Running(BOOL& f) : flag(&f) { f = TRUE; }
+        ~Running()
+        {
+            if (flag)
+                *flag = FALSE;
+        }
     } running(m_bDragging);
+    const HWND hWnd = m_hWnd;
+    auto gone = [&] {
+        if (CWnd::FromHandlePermanent(hWnd) == this)
+            return false;
+        running.flag = nullptr;
+        return true;
+    };
     std::vector<BYTE> bytes;
     if (!FOStoreToolBoxItem(pItem, TRUE, bytes))
         return;
@@ -53,13 +67,17 @@ void OFOToolBoxPageWnd::StartDrag(CFOToolBoxItem* pItem)
     if (g_pToolsLink)
         g_pToolsLink->bDraw(kSelectTool, FALSE);
     PumpFor(kSettleMs);
-    pDrop->OnBeginDrag();
-    DWORD dwEffect = DROPEFFECT_NONE;
-    const HRESULT hr =
-        ::DoDragDrop(pSource, pDrop, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_SCROLL, &dwEffect);
-    // Dropped nowhere: the drawing goes back to how the user had it.
-    if (hr != DRAGDROP_S_DROP && (nMode == 1 || nMode == 2) && g_pViewLink)
-        g_pViewLink->bSwitchState(nMode, FALSE, 0);
+    HRESULT hr = DRAGDROP_S_CANCEL;
+    if (!gone())
+    {
+        pDrop->OnBeginDrag();
+        DWORD dwEffect = DROPEFFECT_NONE;
+        hr = ::DoDragDrop(pSource, pDrop, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_SCROLL, &dwEffect);
+    }
     pDrop->Release();
     pSource->Release();
+    // Dropped nowhere: the drawing goes back to how the user had it, unless
+    // the bar has gone with the program.
+    if (!gone() && hr != DRAGDROP_S_DROP && (nMode == 1 || nMode == 2) && g_pViewLink)
+        g_pViewLink->bSwitchState(nMode, FALSE, 0);
 }

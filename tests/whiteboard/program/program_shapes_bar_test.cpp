@@ -1,15 +1,20 @@
 // The real Quorvin with a gallery beside it: the frame opens the
 // shapes-and-gallery bar, its command hides and shows it, and a gallery
-// picture dragged from the bar with the real mouse lands on the board as a
-// picture shape of its file.
+// picture or a shape template dragged from the bar with the real mouse lands
+// on the board.
 #include "QuorvinProcess.h"
 
 #include "ScratchFolder.h"
+#include "engine/shapes/FOCompositeShape.h"
+#include "engine/shapes/FORectShape.h"
+#include "engine/toolbox/FOToolBoxItem.h"
+#include "engine/toolbox/FOToolBoxPage.h"
 #include "whiteboard/app/OImageShape.h"
 #include "whiteboard/app/SkelvinDoc.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,18 +67,174 @@ bool WaitVisible(HWND hwnd, bool visible)
     return (::IsWindowVisible(hwnd) != FALSE) == visible;
 }
 
-// The picture shapes on board page 1001 by their files.
-std::vector<CString> PicturesOnTheBoard(const CString& path)
+// What a saved profile holds on board page 1001: its shapes' class names
+// and, for pictures, their files; for composites, their members' class names.
+struct Board
 {
+    bool read = false;
+    std::vector<CString> kinds;
     std::vector<CString> pictures;
+    std::vector<CString> members;
+};
+
+Board BoardIn(const CString& path)
+{
+    Board board;
     CSkelvinDoc doc;
-    if (!doc.OnOpenDocument(path))
-        return pictures;
-    CFOMultiPageModel* board = doc.GetManager()->FindPageById(1001);
-    for (POSITION pos = board ? board->GetShapes().GetHeadPosition() : nullptr; pos;)
-        if (OImageShape* picture = dynamic_cast<OImageShape*>(board->GetShapes().GetNext(pos)))
-            pictures.push_back(picture->GetPicturePath());
-    return pictures;
+    if (::GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES || !doc.OnOpenDocument(path))
+        return board;
+    CFOMultiPageModel* page = doc.GetManager()->FindPageById(1001);
+    if (!page)
+        return board;
+    board.read = true;
+    for (POSITION pos = page->GetShapes().GetHeadPosition(); pos;) {
+        CFODrawShape* shape = page->GetShapes().GetNext(pos);
+        board.kinds.push_back(CString(shape->GetRuntimeClass()->m_lpszClassName));
+        if (OImageShape* picture = dynamic_cast<OImageShape*>(shape))
+            board.pictures.push_back(picture->GetPicturePath());
+        if (CFOCompositeShape* composite = dynamic_cast<CFOCompositeShape*>(shape))
+            for (POSITION m = composite->GetChildren().GetHeadPosition(); m;) {
+                CFODrawShape* member = composite->GetChildren().GetNext(m);
+                board.members.push_back(CString(member->GetRuntimeClass()->m_lpszClassName));
+            }
+    }
+    return board;
+}
+
+// Saves the board again and again until what it holds passes the check (the
+// drop is handled after the pointer's input the program has queued), or
+// gives the last board read.
+template <typename Check> Board SavedBoardOnceItPasses(HWND frame, const CString& profile, Check check)
+{
+    Board board;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        ::DeleteFileW(profile);
+        ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
+        for (int i = 0; i < 100 && ::GetFileAttributesW(profile) == INVALID_FILE_ATTRIBUTES; ++i)
+            ::Sleep(50);
+        ::Sleep(100);
+        board = BoardIn(profile);
+        if (board.read && check(board))
+            break;
+        ::Sleep(250);
+    }
+    return board;
+}
+
+// The program's tip balloon that is showing, or null.
+HWND ShownTipBalloon(const QuorvinProcess& quorvin)
+{
+    for (const wchar_t* cls : {L"BalloonHelpClassDS", L"BalloonHelpClass"})
+        for (HWND hwnd = ::FindWindowExW(nullptr, nullptr, cls, nullptr); hwnd;
+             hwnd = ::FindWindowExW(nullptr, hwnd, cls, nullptr)) {
+            DWORD pid = 0;
+            ::GetWindowThreadProcessId(hwnd, &pid);
+            if (pid == quorvin.Pid() && ::IsWindowVisible(hwnd))
+                return hwnd;
+        }
+    return nullptr;
+}
+
+// The tip the desk bar shows when it first hides at the screen's edge holds
+// the mouse until a click closes it, so the presenter's first press goes to
+// the tip: the test clicks it away as a presenter does. False when a tip
+// stays up.
+bool ClickAwayTipBalloon(const QuorvinProcess& quorvin, DWORD waitMs)
+{
+    HWND tip = nullptr;
+    for (DWORD waited = 0; !(tip = ShownTipBalloon(quorvin)) && waited < waitMs; waited += 50)
+        ::Sleep(50);
+    if (!tip)
+        return true;
+    RECT rc = {};
+    ::GetWindowRect(tip, &rc);
+    if (!Xdotool(L"mousemove " + Num((rc.left + rc.right) / 2) + L" " + Num((rc.top + rc.bottom) / 2) +
+                 L" sleep 0.1 click 1"))
+        return false;
+    for (int i = 0; i < 100 && ShownTipBalloon(quorvin); ++i)
+        ::Sleep(50);
+    return ShownTipBalloon(quorvin) == nullptr;
+}
+
+HWND Failed(const char* why)
+{
+    ADD_FAILURE() << why;
+    return nullptr;
+}
+
+// Starts the program installed in the folder, shows the board with the bar
+// over it and drags the first item of the bar's open page onto the board
+// with the real pointer, as a hand does: a press, a few small moves inside
+// the bar, then steps to the board and a release. The frame, or null.
+HWND StartAndDragTheFirstItem(QuorvinProcess& quorvin, const CString& exe)
+{
+    if (!quorvin.Start(exe))
+        return Failed("the program did not start");
+    HWND frame = quorvin.WaitForFrame();
+    HWND bar = frame ? FindShapesBar(quorvin) : nullptr;
+    if (!bar || !WaitVisible(bar, true))
+        return Failed("no shapes bar shown");
+    HWND page = ::GetDlgItem(::GetDlgItem(bar, kToolBoxId), kPageWndId);
+    if (!page)
+        return Failed("the bar has no page window");
+
+    ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
+    for (int i = 0; i < 200 && !::IsWindowVisible(frame); ++i)
+        ::Sleep(50);
+    if (!::IsWindowVisible(frame))
+        return Failed("no board shown");
+    ::Sleep(500);
+    if (!ClickAwayTipBalloon(quorvin, 4000))
+        return Failed("the tip balloon stays");
+    HWND view = ::GetDlgItem(frame, 0xE900);
+    if (!view)
+        return Failed("the board has no view");
+    // The board may have come up over the bar; the bar is a tool window the
+    // presenter keeps in reach.
+    ::SetWindowPos(bar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::Sleep(200);
+
+    // The first item: icons 69 pixels wide with a gap of 4 in centred
+    // columns, below a gap of 9.
+    RECT rcPage = {};
+    ::GetClientRect(page, &rcPage);
+    const int columns = std::max(1, static_cast<int>(rcPage.right) / 73);
+    POINT from = {(rcPage.right - 73 * columns) / 2 + 34, 30};
+    ::ClientToScreen(page, &from);
+    RECT rcView = {};
+    ::GetWindowRect(view, &rcView);
+    const int x1 = rcView.left + (rcView.right - rcView.left) / 3;
+    const int y1 = rcView.top + (rcView.bottom - rcView.top) / 2;
+    if (::GetAncestor(::WindowFromPoint(from), GA_ROOT) != bar)
+        return Failed("the bar is covered where the drag starts");
+
+    std::wstring drag = L"mousemove " + Num(from.x) + L" " + Num(from.y) + L" sleep 0.2 mousedown 1 sleep 0.1";
+    for (int d = 3; d <= 9; d += 3)
+        drag += L" mousemove " + Num(from.x - d) + L" " + Num(from.y + d) + L" sleep 0.05";
+    for (int step = 1; step <= 10; ++step)
+        drag += L" mousemove " + Num(from.x + (x1 - from.x) * step / 10) + L" " +
+                Num(from.y + (y1 - from.y) * step / 10) + L" sleep 0.05";
+    drag += L" sleep 0.3 mouseup 1";
+    if (!Xdotool(drag))
+        return Failed("xdotool failed");
+    return frame;
+}
+
+// The program installed in the folder with its data, the first item of the
+// bar's open page dragged onto the board, the board saved; the program is
+// to have lived through the drag and to exit cleanly.
+Board BoardAfterDraggingTheFirstItem(const ScratchFolder& folder)
+{
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    QuorvinProcess quorvin;
+    HWND frame = StartAndDragTheFirstItem(quorvin, exe);
+    if (!frame)
+        return Board();
+    const Board board =
+        SavedBoardOnceItPasses(frame, folder.Path(L"Default.qvx"), [](const Board& b) { return !b.kinds.empty(); });
+    EXPECT_TRUE(quorvin.IsRunning()) << "the drag ended the program";
+    EXPECT_EQ(0u, quorvin.Exit(frame));
+    return board;
 }
 
 } // namespace
@@ -126,74 +287,53 @@ TEST(QuorvinShapesBar, TheFrameOpensTheBarAndItsCommandHidesAndShowsIt)
     EXPECT_EQ(0u, again.Exit(frame));
 }
 
-// A real drag of a gallery picture onto the board: the picture is not on
-// the saved board and the program ends with an access violation at its
-// exit (a window's default handling on a deleted window object after the
-// frame is destroyed). Left off until that is found and mended.
-TEST(QuorvinShapesBar, DISABLED_AGalleryPictureDragsOntoTheBoard)
+// A gallery picture dragged from the bar with the real pointer lands on the
+// board as a picture shape of its file, and nothing else does; the program
+// then exits cleanly.
+TEST(QuorvinShapesBar, AGalleryPictureDragsOntoTheBoard)
 {
     if (!HaveXdotool())
         GTEST_SKIP() << "xdotool is needed for a real drag on the X display";
     ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
     ::CreateDirectoryW(folder.Path(L"Gallery"), nullptr);
     ::CreateDirectoryW(folder.Path(L"Gallery\\Colours"), nullptr);
     WriteWholeFile(folder.Path(L"Gallery\\Colours\\red.bmp"), RedBmp());
-    const CString profile = folder.Path(L"Default.qvx");
+    const Board board = BoardAfterDraggingTheFirstItem(folder);
+    ASSERT_TRUE(board.read) << "the board was not saved";
+    ASSERT_EQ(1u, board.kinds.size()) << "the board holds something other than the dropped picture";
+    ASSERT_EQ(1u, board.pictures.size()) << "the dragged picture is not on the board";
+    EXPECT_NE(-1, board.pictures[0].Find(L"red.bmp")) << board.pictures[0].GetString();
+}
 
-    QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
-    HWND bar = FindShapesBar(quorvin);
-    ASSERT_NE(nullptr, bar) << "the frame made no shapes bar";
-    ASSERT_TRUE(WaitVisible(bar, true));
-    HWND page = ::GetDlgItem(::GetDlgItem(bar, kToolBoxId), kPageWndId);
-    ASSERT_NE(nullptr, page);
-
-    ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-    for (int i = 0; i < 200 && !::IsWindowVisible(frame); ++i)
-        ::Sleep(50);
-    ASSERT_TRUE(::IsWindowVisible(frame));
-    ::Sleep(500);
-    HWND view = ::GetDlgItem(frame, 0xE900);
-    ASSERT_NE(nullptr, view);
-    // The board may have come up over the bar; the bar is a tool window the
-    // presenter keeps in reach.
-    ::SetWindowPos(bar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::Sleep(200);
-
-    // The one picture is the first item: icons of 69 pixels and a gap of 4
-    // in centred columns, below a gap of 9.
-    RECT rcPage = {};
-    ::GetClientRect(page, &rcPage);
-    const int columns = std::max(1, static_cast<int>(rcPage.right) / 73);
-    POINT from = {(rcPage.right - 73 * columns) / 2 + 34, 30};
-    ::ClientToScreen(page, &from);
-    RECT rcView = {};
-    ::GetWindowRect(view, &rcView);
-    const int x1 = rcView.left + (rcView.right - rcView.left) / 3;
-    const int y1 = rcView.top + (rcView.bottom - rcView.top) / 2;
-    ASSERT_EQ(bar, ::GetAncestor(::WindowFromPoint(from), GA_ROOT)) << "the bar is covered where the drag starts";
-
-    // A few pixels inside the bar start the drag, as a hand does.
-    std::wstring drag = L"mousemove " + Num(from.x) + L" " + Num(from.y) + L" sleep 0.2 mousedown 1 sleep 0.1";
-    for (int d = 3; d <= 9; d += 3)
-        drag += L" mousemove " + Num(from.x - d) + L" " + Num(from.y + d) + L" sleep 0.05";
-    for (int step = 1; step <= 10; ++step)
-        drag += L" mousemove " + Num(from.x + (x1 - from.x) * step / 10) + L" " +
-                Num(from.y + (y1 - from.y) * step / 10) + L" sleep 0.05";
-    drag += L" sleep 0.3 mouseup 1";
-    ASSERT_TRUE(Xdotool(drag));
-    ::Sleep(800);
-    ASSERT_TRUE(quorvin.IsRunning()) << "the drag ended the program";
-
-    ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
-    for (int i = 0; i < 100 && ::GetFileAttributesW(profile) == INVALID_FILE_ATTRIBUTES; ++i)
-        ::Sleep(50);
-    EXPECT_EQ(0u, quorvin.Exit(frame));
-
-    const std::vector<CString> pictures = PicturesOnTheBoard(profile);
-    ASSERT_EQ(1u, pictures.size()) << "the dragged picture is not on the board";
-    EXPECT_NE(-1, pictures[0].Find(L"red.bmp")) << pictures[0].GetString();
+// A shape template dragged from a shapes page lands on the board as one
+// composite holding the template's shapes.
+TEST(QuorvinShapesBar, AShapeTemplateDragsOntoTheBoard)
+{
+    if (!HaveXdotool())
+        GTEST_SKIP() << "xdotool is needed for a real drag on the X display";
+    ScratchFolder folder;
+    ::CreateDirectoryW(folder.Path(L"shapes"), nullptr);
+    {
+        CFOToolBoxPage shapes;
+        shapes.SetCaption(L"Boxes");
+        CFOToolBoxItem* item = new CFOToolBoxItem;
+        item->m_strCaption = L"Two boxes";
+        for (int x : {0, 60}) {
+            CFORectShape* rect = new CFORectShape;
+            rect->AddRef();
+            rect->Create(CRect(x, 0, x + 40, 30), CString());
+            item->GetTemplate()->AddChild(rect);
+            rect->Release();
+        }
+        shapes.m_items.AddTail(item);
+        ASSERT_TRUE(shapes.SaveToFile(folder.Path(L"shapes\\Boxes.trs")));
+        shapes.m_strPath.Empty();
+    }
+    const Board board = BoardAfterDraggingTheFirstItem(folder);
+    ASSERT_TRUE(board.read) << "the board was not saved";
+    ASSERT_EQ(1u, board.kinds.size()) << "the template is not on the board as one shape";
+    EXPECT_STREQ(L"CFOCompositeShape", board.kinds[0].GetString());
+    ASSERT_EQ(2u, board.members.size());
+    EXPECT_STREQ(L"CFORectShape", board.members[0].GetString());
+    EXPECT_STREQ(L"CFORectShape", board.members[1].GetString());
 }
