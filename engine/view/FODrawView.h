@@ -668,6 +668,8 @@ protected:
     CRect GetRepaintArea(CDC* pDC, BOOL& bFromUpdate);
     void CreateBackBuffer();
     void ReleaseBackBuffer();
+    // Renders the whole window that renders of a hidden view left waiting.
+    void RenderDeferred();
     void UpdateScrollBars();
     CSize ScrollLimit();
     CRect GetVisibleLogicalArea();
@@ -796,6 +798,14 @@ protected:
     CSize m_sizeBuffer;
     CRect m_rcPending;
     BOOL m_bBuffered;
+    // A view whose window is hidden (the whiteboard's frame stays hidden
+    // until drawing starts) renders nothing until it is painted: a full page
+    // of strokes would otherwise be drawn at every page change nobody sees.
+    // Set while renders wait for the next paint, which renders the whole
+    // window first; m_bPainting lets that paint render whatever the window's
+    // state (a print of a hidden window paints too).
+    BOOL m_bRenderDeferred = FALSE;
+    BOOL m_bPainting = FALSE;
     // The page's pixels under its top shape (FODrawViewSaveUnder.cpp), and
     // while a change puts one shape on the page or takes it off, that shape.
     CFOSaveUnder m_saveUnder;

@@ -105,12 +105,30 @@ void CFODrawView::RenderBackBuffer()
         m_saveUnder.Forget();
         return;
     }
+    if (!m_bPainting && m_hWnd && !::IsWindowVisible(m_hWnd))
+    {
+        m_bRenderDeferred = TRUE;
+        m_rcPending.SetRectEmpty();
+        m_saveUnder.Forget();
+        return;
+    }
     const int nSaved = m_bufDC.SaveDC();
     OnPrepareDC(&m_bufDC);
     if (!PaintOverSavedPage(&m_bufDC))
         PaintDirect(&m_bufDC);
     m_bufDC.RestoreDC(nSaved);
     m_rcPending.SetRectEmpty();
+}
+
+void CFODrawView::RenderDeferred()
+{
+    m_bRenderDeferred = FALSE;
+    CRect rc;
+    GetClientRect(&rc);
+    m_rcPending = rc;
+    m_bPainting = TRUE;
+    RenderBackBuffer();
+    m_bPainting = FALSE;
 }
 
 void CFODrawView::RedrawBackBuffer(BOOL bErase, BOOL bUpdate)
@@ -274,6 +292,8 @@ void CFODrawView::PaintView(CDC* pDC)
         PaintDirect(pDC);
         return;
     }
+    if (m_bRenderDeferred)
+        RenderDeferred();
     const int nSaved = pDC->SaveDC();
     pDC->SetMapMode(MM_TEXT);
     pDC->SetWindowOrg(0, 0);

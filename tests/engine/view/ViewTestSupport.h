@@ -102,9 +102,11 @@ inline std::vector<BYTE> ShapeStream(CFODrawView& view, CFOCompList& list)
     return bytes;
 }
 
-inline CFORectShape* NewFilledRect(const CRect& rc, COLORREF cr)
+// TShape: the rectangle class itself or a test's own kind of it.
+template <class TShape = CFORectShape>
+TShape* NewFilledRect(const CRect& rc, COLORREF cr)
 {
-    CFORectShape* p = new CFORectShape;
+    TShape* p = new TShape;
     p->AddRef();
     p->Create(rc, CString());
     CFOCompProperties* pRecord = p->GetDefaultProperty();

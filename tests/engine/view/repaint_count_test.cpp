@@ -187,3 +187,86 @@ TEST_F(Repaints, UndoAndRedoOfADeletionShowAndHideTheShapeAgain)
         EXPECT_EQ(kWhite, Pixel(210, 50));
     }
 }
+
+namespace {
+// A filled rectangle that counts how often any view draws it.
+class CCountedRect : public CFORectShape
+{
+public:
+    void OnDraw(CDC* pDC) override
+    {
+        ++s_nDraws;
+        CFORectShape::OnDraw(pDC);
+    }
+    static int s_nDraws;
+};
+int CCountedRect::s_nDraws = 0;
+
+// The pixel at x, y of what the view paints into a memory bitmap.
+COLORREF PaintedPixel(CFODrawView& view, int x, int y)
+{
+    CClientDC screen(&view);
+    CDC memDC;
+    memDC.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 200, 200);
+    CBitmap* pOld = memDC.SelectObject(&bitmap);
+    view.OnDraw(&memDC);
+    const COLORREF cr = memDC.GetPixel(x, y);
+    memDC.SelectObject(pOld);
+    return cr;
+}
+}
+
+// The whiteboard keeps its page view hidden until drawing starts: what
+// changes meanwhile is drawn once the view is painted, never before.
+TEST_F(MultiPageRepaints, AHiddenViewDrawsNothingUntilPaintedAndThenShowsThePageAsItIsThen)
+{
+    const COLORREF kGreen = RGB(0, 160, 0);
+    CCountedRect* pCounted = NewFilledRect<CCountedRect>(CRect(120, 20, 180, 80), kGreen);
+    m_pages[1]->InsertShape(pCounted);
+    pCounted->Release();
+    ASSERT_TRUE(m_pManager->ActivatePage(m_pages[1]->GetPageId()));
+    ASSERT_EQ(kGreen, Pixel(130, 30));
+
+    // How the view is painted after the changes: shown again, or painted
+    // while still hidden (a print of its window).
+    enum Paint { Shown, PaintedHidden };
+    for (Paint paint : { Shown, PaintedHidden })
+    {
+        m_frame.ShowWindow(SW_HIDE);
+        Pump();
+        CCountedRect::s_nDraws = 0;
+        // Page switches back and forth, a shape added, a whole redraw with
+        // an update, and zooming in and out: none of them draws the page.
+        ASSERT_TRUE(m_pManager->ActivatePage(m_pages[0]->GetPageId()));
+        ASSERT_TRUE(m_pManager->ActivatePage(m_pages[1]->GetPageId()));
+        CFORectShape* pAdded = NewFilledRect(CRect(20, 100, 80, 160), kRed);
+        m_pages[1]->InsertShape(pAdded);
+        pAdded->Release();
+        View().RedrawBackBuffer(FALSE, TRUE);
+        Command(FO_CMD_ZOOM_IN);
+        Command(FO_CMD_ZOOM_OUT);
+        Pump();
+        EXPECT_EQ(0, CCountedRect::s_nDraws) << paint;
+
+        if (paint == Shown)
+        {
+            m_frame.SetWindowPos(nullptr, 0, 0, 0, 0,
+                                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+            EXPECT_EQ(kGreen, Pixel(130, 30));
+            EXPECT_EQ(kRed, Pixel(30, 110));
+            EXPECT_EQ(kBlue, Pixel(30, 30));
+        }
+        else
+        {
+            EXPECT_EQ(kGreen, PaintedPixel(View(), 130, 30));
+            EXPECT_EQ(kRed, PaintedPixel(View(), 30, 110));
+        }
+        EXPECT_EQ(1, CCountedRect::s_nDraws) << paint;
+        m_pages[1]->RemoveShape(m_pages[1]->GetShapes().GetTail());
+        m_frame.SetWindowPos(nullptr, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        View().RedrawBackBuffer(FALSE, TRUE);
+    }
+}
