@@ -705,6 +705,9 @@ protected:
     void EraserMove(UINT nFlags, CPoint point);
     void EraserUp(UINT nFlags, CPoint point);
     void DrawStrokeBand(int x, int y);
+    // Repaints what the band of a click drew straight onto the window: the
+    // click makes no shape that would cover it.
+    void EraseClickBand(const CPoint& ptClient);
     void DrawPolylineBand(int x, int y, BOOL bClosed);
     void DrawCurveBand(int x, int y, BOOL bClosed);
     CPoint ClampedBandPoint(int x, int y);

@@ -8,6 +8,7 @@
 #include "engine/shapes/FODrawShape.h"
 #include "engine/base/FOGeometry.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -152,6 +153,8 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
     if (m_gatherer.IsClick())
     {
         // A click: the tool stays armed and nothing is made.
+        if (nDrawing != FO_STATE_CLOSED_DRAWING)
+            EraseClickBand(ptClient);
         m_gatherer.Clear();
         m_nMouseState = nDrawing - 1;
         return;
@@ -188,6 +191,39 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
     CFOCompList selected;
     selected.AddTailList(&m_selection);
     InvalidateShapes(selected);
+}
+
+void CFODrawView::EraseClickBand(const CPoint& ptClient)
+{
+    if (!m_hWnd || m_gatherer.IsEmpty())
+        return;
+    // Every point the pointer passed lies within the dropping square of the
+    // one point gathered, or it would have been gathered too.
+    const int nNear = CFOStrokeGatherer::kNearUnits + 1;
+    const CPoint ptFirst = m_points[0];
+    CPoint corners[2] = {CPoint(ptFirst.x - nNear, ptFirst.y - nNear), CPoint(ptFirst.x + nNear, ptFirst.y + nNear)};
+    LogicalToClient(corners, 2);
+    CRect rc(corners[0], corners[1]);
+    rc.NormalizeRect();
+    rc.UnionRect(rc, CRect(ptClient, ptClient));
+    rc.UnionRect(rc, CRect(m_ptLastStroke, m_ptLastStroke));
+    // The band's pen, as the derived views choose it, gives how far the ink
+    // reached past those points; the brush's nib reaches its own size.
+    int nReach = 2 * m_nNibSize;
+    CClientDC dc(this);
+    PrepareTrackDC(&dc, TRUE);
+    if (HGDIOBJ hPen = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN))
+    {
+        EXTLOGPEN pen = {};
+        LOGPEN plain = {};
+        if (::GetObjectType(hPen) == OBJ_EXTPEN && ::GetObjectW(hPen, sizeof pen, &pen) > 0)
+            nReach = std::max(nReach, static_cast<int>(pen.elpWidth));
+        else if (::GetObjectW(hPen, sizeof plain, &plain) > 0)
+            nReach = std::max(nReach, static_cast<int>(plain.lopnWidth.x));
+    }
+    RestoreTrackDC(&dc);
+    rc.InflateRect(nReach / 2 + 2, nReach / 2 + 2);
+    UpdateBackBufferRect(rc, FALSE, TRUE);
 }
 
 // --- eraser ---

@@ -68,7 +68,14 @@ void CSkelvinView::SetFrameLayered(BOOL layered)
         }
     }
     else if (ex & WS_EX_LAYERED)
+    {
         ::SetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
+        // The frame has no region of its own. Clearing it also drops the
+        // outline Wine's X driver cut from the colour key: when the layering
+        // ends while the frame is hidden, the driver keeps that outline, and
+        // the next board would show only where the drawings stood.
+        ::SetWindowRgn(pFrame->m_hWnd, nullptr, FALSE);
+    }
 }
 
 BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)

@@ -1,0 +1,95 @@
+// The real Quorvin, driven by the messages the mouse and keys send its
+// windows: after drawing over the screen, leaving the drawings floating over
+// the desktop and closing them, the Whiteboard command shows the whole white
+// board, not only the spots where the screen's drawings stood.
+#include "QuorvinProcess.h"
+#include "RootScreenshot.h"
+
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const UINT kScreenDraw = 34055;
+const UINT kWhiteboard = 34069;
+
+HWND ViewOf(HWND frame)
+{
+    return ::GetDlgItem(frame, 0xE900);
+}
+
+template<class Test> bool WaitFor(Test test)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (test())
+            return true;
+        ::Sleep(50);
+    }
+    return false;
+}
+
+bool Layered(HWND hwnd)
+{
+    return (::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+}
+
+void DragStroke(HWND view, int x0, int x1, int y)
+{
+    ::PostMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(x0, y));
+    ::PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y));
+    for (int x = x0; x <= x1; x += 10) {
+        ::PostMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+        ::Sleep(10);
+    }
+    ::PostMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y));
+    ::Sleep(300);
+}
+
+} // namespace
+
+TEST(QuorvinBoardAfterOverlay, TheWholeBoardShowsAfterDrawingsFloatedOverTheDesktop)
+{
+    ScratchFolder folder;
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+
+    // Screen drawing: a stroke over the frozen desktop; the right button
+    // leaves it floating over the live desktop; Escape clears and closes.
+    ::PostMessageW(frame, WM_COMMAND, kScreenDraw, 0);
+    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(frame) && ViewOf(frame) && ::IsWindowVisible(ViewOf(frame)); }))
+        << "no screen drawing";
+    // A first screen drawing explains how to leave it, in a box that waits.
+    if (HWND tip = quorvin.WaitForDialog(5000)) {
+        ::PostMessageW(tip, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(WaitFor([&] { return !::IsWindow(tip) || !::IsWindowVisible(tip); }));
+    }
+    ::Sleep(500);
+    HWND view = ViewOf(frame);
+    DragStroke(view, 300, 500, 300);
+    ::PostMessageW(view, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 300));
+    ::PostMessageW(view, WM_RBUTTONUP, 0, MAKELPARAM(400, 300));
+    ASSERT_TRUE(WaitFor([&] { return Layered(frame); })) << "the drawings never floated over the desktop";
+    ::Sleep(500);
+    ::PostMessageW(view, WM_KEYDOWN, VK_ESCAPE, 1);
+    ::PostMessageW(view, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+    ASSERT_TRUE(WaitFor([&] { return !::IsWindowVisible(frame); })) << "Escape left the drawings shown";
+
+    ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
+    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(frame) && ::IsWindowVisible(ViewOf(frame)); }))
+        << "no board shown";
+    ::Sleep(800);
+    EXPECT_FALSE(Layered(frame));
+    RECT rc = {};
+    ::GetWindowRect(ViewOf(frame), &rc);
+    Screenshot shot;
+    ASSERT_TRUE(shot.Take());
+    // Rows across the board's middle, away from the scroll bars: all white.
+    const int left = rc.left + 20, right = rc.left + (rc.right - rc.left) * 3 / 4;
+    for (int y : {rc.top + 40, (rc.top + rc.bottom) / 2, rc.bottom - 60})
+        EXPECT_EQ(0, shot.InkedOnRow(left, right, y)) << "row " << y << " of the board is not shown white";
+    EXPECT_EQ(0u, quorvin.Exit(frame));
+}

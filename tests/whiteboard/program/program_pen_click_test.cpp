@@ -1,0 +1,116 @@
+// The real Quorvin with real input on the X display: a press and release of
+// the armed pen that never leaves the spot makes nothing, so nothing of it
+// may stay on the board the presenter sees. The pen then still draws.
+#include "QuorvinProcess.h"
+#include "RootScreenshot.h"
+
+#include "ScratchFolder.h"
+#include "engine/lines/FOFreeLineShape.h"
+#include "whiteboard/app/SkelvinDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const UINT kWhiteboard = 34069;
+const UINT kFileSave = 57603;
+
+std::wstring Num(int n)
+{
+    return std::to_wstring(n);
+}
+
+// Pixels in the square of half side r around (x, y) that are not white.
+int InkedAround(const Screenshot& shot, int x, int y, int r)
+{
+    int inked = 0;
+    for (int row = y - r; row <= y + r; ++row)
+        inked += shot.InkedOnRow(x - r, x + r, row);
+    return inked;
+}
+
+int StrokesOnTheBoard(const CString& path)
+{
+    CSkelvinDoc doc;
+    if (!doc.OnOpenDocument(path))
+        return -1;
+    CFOMultiPageModel* board = doc.GetManager()->FindPageById(1001);
+    int strokes = 0;
+    for (POSITION pos = board ? board->GetShapes().GetHeadPosition() : nullptr; pos;)
+        if (dynamic_cast<CFOFreeLineShape*>(board->GetShapes().GetNext(pos)))
+            ++strokes;
+    return strokes;
+}
+
+} // namespace
+
+TEST(QuorvinPenClick, AClickOfThePenLeavesTheBoardClean)
+{
+    if (!HaveXdotool())
+        GTEST_SKIP() << "xdotool is needed for real input on the X display";
+    ScratchFolder folder;
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
+    HWND view = ::GetDlgItem(frame, 0xE900);
+    for (int i = 0; i < 200 && !(view && ::IsWindowVisible(view)); ++i) {
+        ::Sleep(50);
+        view = ::GetDlgItem(frame, 0xE900);
+    }
+    ASSERT_TRUE(view && ::IsWindowVisible(view)) << "no board shown";
+    ::Sleep(300);
+    RECT rc = {};
+    ::GetWindowRect(view, &rc);
+    const int y = rc.top + (rc.bottom - rc.top) / 3;
+    const int x0 = rc.left + (rc.right - rc.left) / 4;
+    ASSERT_TRUE(Xdotool(L"mousemove " + Num(x0) + L" " + Num(y)));
+    ASSERT_TRUE(Xdotool(L"key p"));
+    ::Sleep(300);
+
+    // A still click, and one that wavers less than the pen's dropping
+    // distance: neither is a stroke.
+    struct Case
+    {
+        const char* name;
+        int x;
+        int wobble;
+    };
+    const Case cases[] = {
+        {"still click", x0, 0},
+        {"wavering click", x0 + 60, 2},
+    };
+    for (const Case& c : cases) {
+        std::wstring press = L"mousemove " + Num(c.x) + L" " + Num(y) + L" mousedown 1";
+        if (c.wobble)
+            press += L" mousemove " + Num(c.x + c.wobble) + L" " + Num(y + c.wobble) + L" sleep 0.05 mousemove " +
+                     Num(c.x) + L" " + Num(y);
+        ASSERT_TRUE(Xdotool(press + L" mouseup 1"));
+    }
+    ::Sleep(600);
+    Screenshot shot;
+    ASSERT_TRUE(shot.Take());
+    for (const Case& c : cases)
+        EXPECT_EQ(0, InkedAround(shot, c.x, y, 12)) << c.name << " left ink on the board";
+
+    // The pen is still armed: a drag below draws.
+    const int y2 = y + 80;
+    std::wstring stroke = L"mousemove " + Num(x0) + L" " + Num(y2) + L" mousedown 1";
+    for (int x = x0; x <= x0 + 200; x += 10)
+        stroke += L" mousemove " + Num(x) + L" " + Num(y2) + L" sleep 0.02";
+    ASSERT_TRUE(Xdotool(stroke + L" mouseup 1"));
+    ::Sleep(600);
+    ASSERT_TRUE(shot.Take());
+    EXPECT_GT(shot.InkedOnRow(x0 + 10, x0 + 190, y2), 100) << "the pen no longer draws";
+
+    ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
+    const CString profile = folder.Path(L"Default.qvx");
+    for (int i = 0; i < 100 && ::GetFileAttributesW(profile) == INVALID_FILE_ATTRIBUTES; ++i)
+        ::Sleep(50);
+    EXPECT_EQ(0u, quorvin.Exit(frame));
+    EXPECT_EQ(1, StrokesOnTheBoard(profile)) << "the clicks made strokes";
+}
