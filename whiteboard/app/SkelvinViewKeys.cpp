@@ -17,6 +17,9 @@
 #include "whiteboard/res/SkelvinViewRes.h"
 
 namespace {
+// The File menu's Save.
+const UINT kFileSaveCommand = 57603;
+
 CSkelvinOption& Options()
 {
     return CCoreVantor::GetInstance().m_option;
@@ -138,6 +141,14 @@ void CSkelvinView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (m_nDisplayMode == DisplayHidden)
         return;
+    // Ctrl+S saves the drawings, as the File menu's Save does: a presenter
+    // saves from the board without opening a menu.
+    if (nChar == 'S' && Held(VK_CONTROL) && !Held(VK_MENU))
+    {
+        if (CWnd* frame = GetTopLevelParent())
+            frame->PostMessage(WM_COMMAND, kFileSaveCommand, 0);
+        return;
+    }
     if (nChar == VK_DELETE)
         DeleteSelectedInk();
     CFOMultiPageView::OnKeyDown(nChar, nRepCnt, nFlags);

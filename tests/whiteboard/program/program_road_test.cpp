@@ -1,6 +1,6 @@
 // The presenter's main road through the real Quorvin, with real input on the
 // X display: from a first start, the Whiteboard command shows a board page;
-// the key P arms the pen, the mouse draws a stroke, Save and Exit keep it, and
+// the key P arms the pen, the mouse draws a stroke, Ctrl+S and Exit keep it, and
 // the next start reads it back and shows it.
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
@@ -21,7 +21,6 @@
 namespace {
 
 const UINT kWhiteboard = 34069;
-const UINT kFileSave = 57603;
 
 bool Exists(const CString& path)
 {
@@ -149,8 +148,8 @@ TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
         ::Sleep(500);
         ExpectStrokeShown(drawn, "as drawn");
 
-        // The Save command of the File menu, then Exit from the tray menu.
-        ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
+        // Ctrl+S over the board saves, then Exit from the tray menu.
+        ASSERT_TRUE(Xdotool(L"key ctrl+s"));
         for (int i = 0; i < 100 && !Exists(Profile()); ++i)
             ::Sleep(50);
         EXPECT_TRUE(Exists(Profile())) << "Save wrote nothing";
