@@ -28,6 +28,8 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include <system_error>
+
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 namespace {
@@ -141,6 +143,8 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    if (m_trayAdder.joinable())
+        m_trayAdder.join();
     if (g_pMainFrameLink == this)
         g_pMainFrameLink = nullptr;
 }
@@ -262,12 +266,29 @@ void CMainFrame::CreateToolbarAndTrayIcon()
         m_trayIcon.uCallbackMessage = WM_TRAY_NOTIFY;
         m_trayIcon.hIcon = ::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
         lstrcpynW(m_trayIcon.szTip, L"Quorvin Pro", ARRAYSIZE(m_trayIcon.szTip));
-        m_bTrayIcon = ::Shell_NotifyIconW(NIM_ADD, &m_trayIcon);
+        AddTrayIcon();
     });
+}
+
+// The shell answers an added tray icon only once its tray has made the icon
+// (the first icon of a session makes the tray window itself: about 100 ms
+// under Wine). The icon is added from a thread of its own, so that the start
+// goes on meanwhile; its clicks come to the frame's window all the same.
+void CMainFrame::AddTrayIcon()
+{
+    if (m_trayAdder.joinable())
+        return;
+    try {
+        m_trayAdder = std::thread([this] { m_bTrayIcon = ::Shell_NotifyIconW(NIM_ADD, &m_trayIcon); });
+    } catch (const std::system_error&) {
+        m_bTrayIcon = ::Shell_NotifyIconW(NIM_ADD, &m_trayIcon);
+    }
 }
 
 void CMainFrame::RemoveTrayIcon()
 {
+    if (m_trayAdder.joinable())
+        m_trayAdder.join();
     if (m_bTrayIcon)
         ::Shell_NotifyIconW(NIM_DELETE, &m_trayIcon);
     m_bTrayIcon = FALSE;

@@ -13,6 +13,8 @@
 
 #include <shellapi.h>
 
+#include <thread>
+
 class CSkelvinDoc;
 class CFOMultiPageView;
 
@@ -139,6 +141,7 @@ protected:
     // Keeps whether the bar shows for the next start and closes it.
     void CloseShapesBar();
     void ShowPageBar(BOOL bShow);
+    void AddTrayIcon();
     void RemoveTrayIcon();
     // The tray's right-button menu at the cursor.
     void ShowTrayMenu();
@@ -148,7 +151,8 @@ protected:
     HWND m_hPageCombo;
     HWND m_hStatusBar;
     NOTIFYICONDATAW m_trayIcon;
-    BOOL m_bTrayIcon;
+    BOOL m_bTrayIcon; // read only once m_trayAdder has ended
+    std::thread m_trayAdder;
     int m_bFullScreen;
     int m_bManualUpdate;
     WINDOWPLACEMENT m_placement;

@@ -112,7 +112,10 @@ void CDeskBarDlg::InitAppBar(int nLastEdge, BOOL bDocked)
     m_bDocked = bDocked;
     m_bFirstDeactivationPending = TRUE;
     m_dropTarget.Register(m_hWnd);
-    ShowInTaskBar(TRUE);
+    // A bar that docks leaves the task bar straight away: putting it there
+    // first would show and hide the window once for nothing.
+    if (!bDocked)
+        ShowInTaskBar(TRUE);
     AppBarDocking(bDocked);
 }
 

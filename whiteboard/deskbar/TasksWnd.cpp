@@ -89,8 +89,7 @@ int CTasksWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_list.Create(style, CRect(0, 0, 0, 0), this, IDC_TASKS_LIST))
         return -1;
     m_list.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-    m_list.SetImageList(GetSystemImageList(TRUE), LVSIL_NORMAL);
-    m_list.SetImageList(GetSystemImageList(FALSE), LVSIL_SMALL);
+    m_bShellImages = false;
     m_list.InsertColumn(0, LangGetText(L"26", L"Name"), LVCFMT_LEFT, 100);
     m_list.InsertColumn(1, LangGetText(L"27", L"Type"), LVCFMT_LEFT, 50);
     ::DragAcceptFiles(m_list.GetSafeHwnd(), TRUE);
@@ -221,6 +220,18 @@ void CTasksWnd::OpenRow(int nRow)
 
 // --- rows and the document ---
 
+// The shell's image lists go to the list with its first row: only rows show
+// icons, and the shell fills its lists with every system icon the first time
+// they are asked for, which would add about 150 ms to every start.
+void CTasksWnd::AttachShellImages()
+{
+    if (m_bShellImages)
+        return;
+    m_list.SetImageList(GetSystemImageList(TRUE), LVSIL_NORMAL);
+    m_list.SetImageList(GetSystemImageList(FALSE), LVSIL_SMALL);
+    m_bShellImages = true;
+}
+
 void CTasksWnd::AddRow(CTaskData* pTask)
 {
     if (pTask == nullptr || m_list.GetSafeHwnd() == nullptr)
@@ -234,6 +245,7 @@ void CTasksWnd::AddRow(CTaskData* pTask)
         if (shown.IsEmpty())
             shown = pTask->m_strName;
     }
+    AttachShellImages();
     const int image = GetSmallIconIndex(pTask->m_strPath);
     const int row = m_list.InsertItem(m_list.GetItemCount(), shown, image);
     if (row < 0)

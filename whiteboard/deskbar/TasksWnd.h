@@ -76,7 +76,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void AttachShellImages();
+
     CExtToolBar m_toolBar;
     OUpDownListCtrl m_list;
     CSkelvinDoc* m_pDoc = nullptr;
+    bool m_bShellImages = false;
 };

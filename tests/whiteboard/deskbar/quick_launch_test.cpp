@@ -32,6 +32,19 @@ protected:
         task->m_nPosition = static_cast<int>(doc->m_tasks.GetSize());
         doc->m_tasks.Add(task);
     }
+    void ExpectShellIcon(CTasksWnd* pane, int row, const CString& target)
+    {
+        const HWND list = pane->GetList().GetSafeHwnd();
+        ASSERT_LT(row, ListView_GetItemCount(list));
+        EXPECT_EQ(CTasksWnd::GetSystemImageList(FALSE), ListView_GetImageList(list, LVSIL_SMALL));
+        EXPECT_EQ(CTasksWnd::GetSystemImageList(TRUE), ListView_GetImageList(list, LVSIL_NORMAL));
+        LVITEMW item = {};
+        item.mask = LVIF_IMAGE;
+        item.iItem = row;
+        ASSERT_TRUE(ListView_GetItem(list, &item));
+        EXPECT_GE(item.iImage, 0);
+        EXPECT_EQ(CTasksWnd::GetSmallIconIndex(target), item.iImage) << (LPCWSTR)target;
+    }
     // What the pane shows and what the document holds, in list order.
     std::vector<std::wstring> Targets(CTasksWnd* pane)
     {
@@ -85,6 +98,26 @@ TEST_F(QuickLaunch, OrderAfterMovesSurvivesSaveAndReload)
     EXPECT_EQ(moved, Targets(pane));
     EXPECT_EQ(L"Internet shortcut", Column(pane->GetList(), 1)[2]);
     g_pDeskBarLink->LoadPanes(doc.get());
+}
+
+// A row shows the shell's small icon of its target, whether the row came
+// with the document or was dropped on a pane that had none.
+TEST_F(QuickLaunch, ARowFromTheDocumentShowsTheShellsIcon)
+{
+    AddEntry(L"C:\\windows\\system32\\notepad.exe");
+    CTasksWnd* pane = Pane();
+    ASSERT_NE(nullptr, pane);
+    ExpectShellIcon(pane, 0, L"C:\\windows\\system32\\notepad.exe");
+}
+
+TEST_F(QuickLaunch, ARowDroppedOnAnEmptyPaneShowsTheShellsIcon)
+{
+    WriteWholeFile(folder.Path(L"notes.txt"), {'h', 'i'});
+    CTasksWnd* pane = Pane();
+    ASSERT_NE(nullptr, pane);
+    ASSERT_EQ(0, pane->GetList().GetItemCount());
+    pane->GetList().SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({folder.Path(L"notes.txt")})));
+    ExpectShellIcon(pane, 0, folder.Path(L"notes.txt"));
 }
 
 TEST_F(QuickLaunch, AddUrlTypesWebAddressesAndNamesTheRest)
