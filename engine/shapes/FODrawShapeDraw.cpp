@@ -32,6 +32,32 @@ enum Figure
 
 const COLORREF kDarkBlue = RGB(0, 0, 128);
 
+// The part of a device context's state a shape's drawing tools replace.
+class DCTools
+{
+public:
+    explicit DCTools(HDC hdc)
+        : m_hPen(::GetCurrentObject(hdc, OBJ_PEN)), m_hBrush(::GetCurrentObject(hdc, OBJ_BRUSH)),
+          m_hFont(::GetCurrentObject(hdc, OBJ_FONT)), m_nBkMode(::GetBkMode(hdc)), m_crBack(::GetBkColor(hdc)),
+          m_crText(::GetTextColor(hdc))
+    {
+    }
+    void Restore(HDC hdc) const
+    {
+        ::SelectObject(hdc, m_hPen);
+        ::SelectObject(hdc, m_hBrush);
+        ::SelectObject(hdc, m_hFont);
+        ::SetBkMode(hdc, m_nBkMode);
+        ::SetBkColor(hdc, m_crBack);
+        ::SetTextColor(hdc, m_crText);
+    }
+
+private:
+    HGDIOBJ m_hPen, m_hBrush, m_hFont;
+    int m_nBkMode;
+    COLORREF m_crBack, m_crText;
+};
+
 // Cursor resources of the cursor kinds 1-4 (kind 0 is the system arrow).
 const UINT kCursorIds[] = {0, IDC_FO_GRAB_HAND, IDC_FO_THIN_CROSS, IDC_FO_POINT_HAND, IDC_FO_ROTATE};
 
@@ -104,6 +130,22 @@ void CFODrawShape::OnDraw(CDC* pDC)
         DrawShadow(pDC);
         EndShadowDC(pDC);
     }
+    if (DrawsWithToolsOnly())
+    {
+        // Only what SelectDrawTools changes is put back, by hand.
+        const DCTools saved(pDC->m_hDC);
+        SelectDrawTools(pDC);
+        pRecord = ReadDefaultProperty();
+        if (pRecord && pRecord->IsFlat())
+            DrawFlat(pDC);
+        else
+            DrawBody(pDC);
+        saved.Restore(pDC->m_hDC);
+        if (m_bText)
+            if (const CFOCompProperties* pText = ReadDefaultProperty())
+                pText->ResetFont();
+        return;
+    }
     PrepareDC(pDC);
     // Read again: a stage may have given the shape a record of its own.
     pRecord = ReadDefaultProperty();
@@ -116,9 +158,14 @@ void CFODrawShape::OnDraw(CDC* pDC)
 
 void CFODrawShape::PrepareDC(CDC* pDC)
 {
+    ::SaveDC(pDC->m_hDC);
+    SelectDrawTools(pDC);
+}
+
+void CFODrawShape::SelectDrawTools(CDC* pDC)
+{
     // Straight to the handle: this runs for every shape of every repaint.
     HDC hdc = pDC->m_hDC;
-    ::SaveDC(hdc);
     const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord)
         return;
