@@ -32,30 +32,51 @@ enum Figure
 
 const COLORREF kDarkBlue = RGB(0, 0, 128);
 
-// The part of a device context's state a shape's drawing tools replace.
+// The part of a device context's state a shape's drawing tools replace:
+// the pen and background mode for a line, brush and colours for a fill,
+// font and text colour for text. Only those are read and put back, as each
+// call costs about as much as the drawing of a short stroke.
 class DCTools
 {
 public:
-    explicit DCTools(HDC hdc)
-        : m_hPen(::GetCurrentObject(hdc, OBJ_PEN)), m_hBrush(::GetCurrentObject(hdc, OBJ_BRUSH)),
-          m_hFont(::GetCurrentObject(hdc, OBJ_FONT)), m_nBkMode(::GetBkMode(hdc)), m_crBack(::GetBkColor(hdc)),
-          m_crText(::GetTextColor(hdc))
+    DCTools(HDC hdc, BOOL bLine, BOOL bFill, BOOL bText) : m_bLine(bLine), m_bFill(bFill), m_bText(bText)
     {
+        if (m_bLine)
+            m_hPen = ::GetCurrentObject(hdc, OBJ_PEN);
+        if (m_bFill)
+        {
+            m_hBrush = ::GetCurrentObject(hdc, OBJ_BRUSH);
+            m_crBack = ::GetBkColor(hdc);
+        }
+        if (m_bText)
+            m_hFont = ::GetCurrentObject(hdc, OBJ_FONT);
+        if (m_bLine || m_bFill)
+            m_nBkMode = ::GetBkMode(hdc);
+        if (m_bFill || m_bText)
+            m_crText = ::GetTextColor(hdc);
     }
     void Restore(HDC hdc) const
     {
-        ::SelectObject(hdc, m_hPen);
-        ::SelectObject(hdc, m_hBrush);
-        ::SelectObject(hdc, m_hFont);
-        ::SetBkMode(hdc, m_nBkMode);
-        ::SetBkColor(hdc, m_crBack);
-        ::SetTextColor(hdc, m_crText);
+        if (m_bLine)
+            ::SelectObject(hdc, m_hPen);
+        if (m_bFill)
+        {
+            ::SelectObject(hdc, m_hBrush);
+            ::SetBkColor(hdc, m_crBack);
+        }
+        if (m_bText)
+            ::SelectObject(hdc, m_hFont);
+        if (m_bLine || m_bFill)
+            ::SetBkMode(hdc, m_nBkMode);
+        if (m_bFill || m_bText)
+            ::SetTextColor(hdc, m_crText);
     }
 
 private:
-    HGDIOBJ m_hPen, m_hBrush, m_hFont;
-    int m_nBkMode;
-    COLORREF m_crBack, m_crText;
+    BOOL m_bLine, m_bFill, m_bText;
+    HGDIOBJ m_hPen = nullptr, m_hBrush = nullptr, m_hFont = nullptr;
+    int m_nBkMode = 0;
+    COLORREF m_crBack = 0, m_crText = 0;
 };
 
 // Cursor resources of the cursor kinds 1-4 (kind 0 is the system arrow).
@@ -133,7 +154,7 @@ void CFODrawShape::OnDraw(CDC* pDC)
     if (DrawsWithToolsOnly())
     {
         // Only what SelectDrawTools changes is put back, by hand.
-        const DCTools saved(pDC->m_hDC);
+        const DCTools saved(pDC->m_hDC, m_bLine, m_bFill, m_bText);
         SelectDrawTools(pDC);
         pRecord = ReadDefaultProperty();
         if (pRecord && pRecord->IsFlat())
