@@ -151,30 +151,29 @@ void CFODrawShape::OnDraw(CDC* pDC)
         DrawShadow(pDC);
         EndShadowDC(pDC);
     }
-    if (DrawsWithToolsOnly())
-    {
-        // Only what SelectDrawTools changes is put back, by hand.
-        const DCTools saved(pDC->m_hDC, m_bLine, m_bFill, m_bText);
+    // A shape whose drawing changes nothing but its tools gets only those
+    // put back, by hand; any other works on a saved device context.
+    const BOOL bToolsOnly = DrawsWithToolsOnly();
+    const DCTools saved(pDC->m_hDC, bToolsOnly && m_bLine, bToolsOnly && m_bFill, bToolsOnly && m_bText);
+    if (bToolsOnly)
         SelectDrawTools(pDC);
-        pRecord = ReadDefaultProperty();
-        if (pRecord && pRecord->IsFlat())
-            DrawFlat(pDC);
-        else
-            DrawBody(pDC);
-        saved.Restore(pDC->m_hDC);
-        if (m_bText)
-            if (const CFOCompProperties* pText = ReadDefaultProperty())
-                pText->ResetFont();
-        return;
-    }
-    PrepareDC(pDC);
+    else
+        PrepareDC(pDC);
     // Read again: a stage may have given the shape a record of its own.
     pRecord = ReadDefaultProperty();
     if (pRecord && pRecord->IsFlat())
         DrawFlat(pDC);
     else
         DrawBody(pDC);
-    EndDraw(pDC);
+    if (!bToolsOnly)
+    {
+        EndDraw(pDC);
+        return;
+    }
+    saved.Restore(pDC->m_hDC);
+    if (m_bText)
+        if (const CFOCompProperties* pText = ReadDefaultProperty())
+            pText->ResetFont();
 }
 
 void CFODrawShape::PrepareDC(CDC* pDC)
