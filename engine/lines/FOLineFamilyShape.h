@@ -39,6 +39,9 @@ public:
     void DrawTrackPolygon(CDC* pDC) override;
     void DrawFlat(CDC* pDC) override;
     void DrawBody(CDC* pDC) override { DrawFlat(pDC); }
+    // The polyline puts its background mode back and the ends save the
+    // device context themselves.
+    BOOL DrawsWithToolsOnly() const override { return TRUE; }
 
     virtual BOOL GetRightAngle() const { return m_bRightAngle; }
     // Does not route by itself.

@@ -42,6 +42,8 @@ public:
     void DrawShadow(CDC* pDC) override { (void)pDC; }
     void DrawFlat(CDC* pDC) override;
     void DrawBody(CDC* pDC) override;
+    // The translucent paint goes through blends of its own.
+    BOOL DrawsWithToolsOnly() const override { return FALSE; }
 
     int GetNibType() const { return m_nNibType; }
     void SetNibType(int nType) { m_nNibType = nType; }

@@ -215,6 +215,12 @@ public:
     virtual void DrawShadow(CDC* pDC) { (void)pDC; }
     virtual void EndShadowDC(CDC* pDC);
     virtual void PrepareDC(CDC* pDC);
+    // TRUE when the body (or flat) drawing changes nothing of the device
+    // context beyond the pen, brush, font, background mode and colours
+    // PrepareDC selects, or puts back what else it changes. Such a shape is
+    // drawn without a saved device context: saving one costs more than
+    // drawing a short pen stroke, and a page holds thousands of them.
+    virtual BOOL DrawsWithToolsOnly() const { return FALSE; }
     virtual void DrawFlat(CDC* pDC) { (void)pDC; }
     virtual void DrawBody(CDC* pDC) { (void)pDC; }
     // Shadow pass, preparation, body (or flat), restoration.
@@ -398,6 +404,9 @@ protected:
     void FillFigure(CDC* pDC, POINT* pts, int n, COLORREF c1, COLORREF c2, int nFillType, int nFigure);
     void FillClippedArea(CDC* pDC, const RECT& figureBounds, COLORREF c1, COLORREF c2, int nFillType);
     void DrawShiftedShadow(CDC* pDC, POINT* pts, int n, int nFigure);
+    // What PrepareDC selects after saving the device context: the record's
+    // pen, brush and font, the background mode and the colours.
+    void SelectDrawTools(CDC* pDC);
     // Gives the shape its own copy of a shared record, before a change.
     void OwnRecords();
     // After loading: a lone attribute record equal to one loaded lately is

@@ -32,6 +32,53 @@ enum Figure
 
 const COLORREF kDarkBlue = RGB(0, 0, 128);
 
+// The part of a device context's state a shape's drawing tools replace:
+// the pen and background mode for a line, brush and colours for a fill,
+// font and text colour for text. Only those are read and put back, as each
+// call costs about as much as the drawing of a short stroke.
+class DCTools
+{
+public:
+    DCTools(HDC hdc, BOOL bLine, BOOL bFill, BOOL bText) : m_bLine(bLine), m_bFill(bFill), m_bText(bText)
+    {
+        if (m_bLine)
+            m_hPen = ::GetCurrentObject(hdc, OBJ_PEN);
+        if (m_bFill)
+        {
+            m_hBrush = ::GetCurrentObject(hdc, OBJ_BRUSH);
+            m_crBack = ::GetBkColor(hdc);
+        }
+        if (m_bText)
+            m_hFont = ::GetCurrentObject(hdc, OBJ_FONT);
+        if (m_bLine || m_bFill)
+            m_nBkMode = ::GetBkMode(hdc);
+        if (m_bFill || m_bText)
+            m_crText = ::GetTextColor(hdc);
+    }
+    void Restore(HDC hdc) const
+    {
+        if (m_bLine)
+            ::SelectObject(hdc, m_hPen);
+        if (m_bFill)
+        {
+            ::SelectObject(hdc, m_hBrush);
+            ::SetBkColor(hdc, m_crBack);
+        }
+        if (m_bText)
+            ::SelectObject(hdc, m_hFont);
+        if (m_bLine || m_bFill)
+            ::SetBkMode(hdc, m_nBkMode);
+        if (m_bFill || m_bText)
+            ::SetTextColor(hdc, m_crText);
+    }
+
+private:
+    BOOL m_bLine, m_bFill, m_bText;
+    HGDIOBJ m_hPen = nullptr, m_hBrush = nullptr, m_hFont = nullptr;
+    int m_nBkMode = 0;
+    COLORREF m_crBack = 0, m_crText = 0;
+};
+
 // Cursor resources of the cursor kinds 1-4 (kind 0 is the system arrow).
 const UINT kCursorIds[] = {0, IDC_FO_GRAB_HAND, IDC_FO_THIN_CROSS, IDC_FO_POINT_HAND, IDC_FO_ROTATE};
 
@@ -104,21 +151,41 @@ void CFODrawShape::OnDraw(CDC* pDC)
         DrawShadow(pDC);
         EndShadowDC(pDC);
     }
-    PrepareDC(pDC);
+    // A shape whose drawing changes nothing but its tools gets only those
+    // put back, by hand; any other works on a saved device context.
+    const BOOL bToolsOnly = DrawsWithToolsOnly();
+    const DCTools saved(pDC->m_hDC, bToolsOnly && m_bLine, bToolsOnly && m_bFill, bToolsOnly && m_bText);
+    if (bToolsOnly)
+        SelectDrawTools(pDC);
+    else
+        PrepareDC(pDC);
     // Read again: a stage may have given the shape a record of its own.
     pRecord = ReadDefaultProperty();
     if (pRecord && pRecord->IsFlat())
         DrawFlat(pDC);
     else
         DrawBody(pDC);
-    EndDraw(pDC);
+    if (!bToolsOnly)
+    {
+        EndDraw(pDC);
+        return;
+    }
+    saved.Restore(pDC->m_hDC);
+    if (m_bText)
+        if (const CFOCompProperties* pText = ReadDefaultProperty())
+            pText->ResetFont();
 }
 
 void CFODrawShape::PrepareDC(CDC* pDC)
 {
+    ::SaveDC(pDC->m_hDC);
+    SelectDrawTools(pDC);
+}
+
+void CFODrawShape::SelectDrawTools(CDC* pDC)
+{
     // Straight to the handle: this runs for every shape of every repaint.
     HDC hdc = pDC->m_hDC;
-    ::SaveDC(hdc);
     const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord)
         return;

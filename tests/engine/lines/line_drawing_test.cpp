@@ -84,3 +84,51 @@ TEST(FreeLineDrawing, ZeroWidthSolidPenMeansNoPen)
     held.shape->UpdateCursor();
     EXPECT_FALSE(held.shape->GetDefaultProperty()->IsNoPen());
 }
+
+TEST(FreeLineDrawing, AStrokeLeavesTheDeviceContextAsItFoundIt)
+{
+    // The page draws thousands of strokes one after another into one device
+    // context: whatever a stroke selects must be gone before the next shape.
+    const struct Case
+    {
+        const char* what;
+        BOOL bShadow;
+        int nEndArrow;
+        BOOL bFlat;
+    } cases[] = {
+        {"plain", FALSE, 0, FALSE},
+        {"shadowed", TRUE, 0, FALSE},
+        {"with an end", FALSE, 5, FALSE},
+        {"flat", FALSE, 0, TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Held held(NewStroke(RGB(0, 0, 200), 7));
+        CFOCompProperties* record = held.shape->GetDefaultProperty();
+        record->SetShadow(c.bShadow);
+        record->SetEndArrow(c.nEndArrow);
+        record->SetFlat(c.bFlat);
+        held.shape->UpdateCursor();
+        Canvas canvas(130, 60);
+        HDC hdc = canvas.dc()->GetSafeHdc();
+        CPen pen(PS_SOLID, 1, RGB(255, 0, 0));
+        CBrush brush(HS_CROSS, RGB(0, 255, 0));
+        const HGDIOBJ font = ::GetStockObject(ANSI_VAR_FONT);
+        ::SelectObject(hdc, pen.GetSafeHandle());
+        ::SelectObject(hdc, brush.GetSafeHandle());
+        ::SelectObject(hdc, font);
+        ::SetBkMode(hdc, OPAQUE);
+        ::SetBkColor(hdc, RGB(1, 2, 3));
+        ::SetTextColor(hdc, RGB(4, 5, 6));
+
+        held.shape->OnDraw(canvas.dc());
+        EXPECT_EQ(RGB(0, 0, 200), canvas.at(60, 25)); // it did draw
+        EXPECT_EQ(pen.GetSafeHandle(), ::GetCurrentObject(hdc, OBJ_PEN));
+        EXPECT_EQ(brush.GetSafeHandle(), ::GetCurrentObject(hdc, OBJ_BRUSH));
+        EXPECT_EQ(font, ::GetCurrentObject(hdc, OBJ_FONT));
+        EXPECT_EQ(OPAQUE, ::GetBkMode(hdc));
+        EXPECT_EQ(RGB(1, 2, 3), ::GetBkColor(hdc));
+        EXPECT_EQ(RGB(4, 5, 6), ::GetTextColor(hdc));
+    }
+}
