@@ -104,11 +104,15 @@ TEST_F(DockedBar, NewOptionsRegisterItAndTheFirstDeactivationHidesItAtTheTop)
     EXPECT_FALSE(bar.m_bShown);
     EXPECT_EQ(AppBarTop, bar.GetState());
 
-    // Touching the strip brings it out.
+    // Touching the strip brings it out. The pointer stays there, as a hand's
+    // would: the hide timer judges where the pointer is and would send the
+    // bar back in if it were elsewhere.
+    ::SetCursorPos(out.CenterPoint().x, 1);
     bar.SendMessage(WM_NCMOUSEMOVE, HTBORDER, MAKELPARAM(out.CenterPoint().x, 1));
     ASSERT_TRUE(PumpUntil([&] { return !bar.IsSliding(); }));
     EXPECT_EQ(out, WindowRect(bar));
     EXPECT_TRUE(bar.m_bShown);
+    ::SetCursorPos(out.CenterPoint().x, out.bottom + 400);
 
     // Closed while hidden: what is stored is where it is when out.
     bar.SlideAutohideBar(FALSE, FALSE);
