@@ -126,6 +126,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND_RANGE(ID_MONITOR_FIRST, ID_MONITOR_LAST, &CMainFrame::OnWorkOnMonitor)
     ON_UPDATE_COMMAND_UI_RANGE(ID_MONITOR_FIRST, ID_MONITOR_LAST, &CMainFrame::OnUpdateWorkOnMonitor)
     ON_COMMAND(ID_APP_HELP, &CMainFrame::OnHelp)
+    ON_COMMAND(ID_APP_ABOUT, &CMainFrame::OnAppAbout)
     ON_COMMAND(ID_EXPORT_PAGE, &CMainFrame::OnExport)
     ON_UPDATE_COMMAND_UI(ID_EXPORT_PAGE, &CMainFrame::OnUpdateExport)
     ON_COMMAND(ID_SAVE_TO_BOARD, &CMainFrame::OnSaveToBoard)
@@ -935,6 +936,11 @@ void CMainFrame::OnPageBackground()
 }
 
 // --- help ---
+
+void CMainFrame::OnAppAbout()
+{
+    CCoreVantor::GetInstance().ShowAboutBox();
+}
 
 void CMainFrame::OnHelp()
 {

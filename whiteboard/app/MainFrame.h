@@ -117,6 +117,7 @@ protected:
     afx_msg void OnWorkOnMonitor(UINT nID);
     afx_msg void OnUpdateWorkOnMonitor(CCmdUI* pCmdUI);
     afx_msg void OnHelp();
+    afx_msg void OnAppAbout();
     afx_msg void OnExport();
     afx_msg void OnUpdateExport(CCmdUI* pCmdUI);
     afx_msg void OnSaveToBoard();

@@ -17,6 +17,8 @@
 namespace {
 
 const UINT kExit = 57665;
+const UINT kAbout = 57664;
+const int kAboutLinkId = 20096;
 const UINT kNextPage = 34136;
 const UINT kAddPage = 41067;
 const UINT kRemovePage = 41068;
@@ -113,6 +115,23 @@ TEST_F(QuorvinStart, FirstStartMakesThreePagesAndWritesThemOnlyAtExit)
     EXPECT_EQ(0u, quorvin.Exit(frame));
     EXPECT_EQ((std::vector<int>{1000, 1001, 1002}), ReadProfile(Profile()).pageIds);
     EXPECT_TRUE(Exists(Options()));
+}
+
+TEST_F(QuorvinStart, TheAboutCommandOpensTheAboutBox)
+{
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ::PostMessageW(frame, WM_COMMAND, kAbout, 0);
+    HWND about = quorvin.WaitForDialog();
+    ASSERT_NE(nullptr, about) << "no About box";
+    EXPECT_NE(nullptr, ::GetDlgItem(about, kAboutLinkId)) << "not the About box";
+    ::PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
+    for (int i = 0; i < 100 && ::IsWindow(about); ++i)
+        ::Sleep(50);
+    EXPECT_FALSE(::IsWindow(about));
+    EXPECT_EQ(0u, quorvin.Exit(frame));
 }
 
 TEST_F(QuorvinStart, ADrawingStaysAcrossRestarts)
