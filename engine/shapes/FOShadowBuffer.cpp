@@ -1,6 +1,7 @@
 #include "engine/shapes/FOShadowBuffer.h"
 
 #include "engine/base/DiagramGlobals.h"
+#include "engine/base/FODibSection.h"
 #include "engine/shapes/FOShadowMemDC.h"
 
 #include <cmath>
@@ -110,15 +111,8 @@ BOOL CFOShadowBuffer::DrawGraded(CDC* pDC)
     CDC mem;
     if (!mem.CreateCompatibleDC(pDC))
         return FALSE;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = cx;
-    bmi.bmiHeader.biHeight = cy;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
     void* pBits = nullptr;
-    HBITMAP hbm = ::CreateDIBSection(mem.m_hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HBITMAP hbm = FOCreateDibSection32(mem.m_hDC, cx, cy, FALSE, &pBits);
     if (!hbm)
         return FALSE;
     HGDIOBJ hOld = ::SelectObject(mem.m_hDC, hbm);

@@ -1,5 +1,7 @@
 #include "engine/shapes/FOShadowMemDC.h"
 
+#include "engine/base/FODibSection.h"
+
 IMPLEMENT_DYNAMIC(CFOShadowMemDC, CDC)
 
 CFOShadowMemDC::CFOShadowMemDC()
@@ -52,15 +54,8 @@ BOOL CFOShadowMemDC::Prepare(CDC* pTarget, const RECT* pRect, int nFlags)
         }
         else if (nFlags & Pixels32)
         {
-            BITMAPINFO bmi = {};
-            bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-            bmi.bmiHeader.biWidth = cx;
-            bmi.bmiHeader.biHeight = cy; // bottom-up
-            bmi.bmiHeader.biPlanes = 1;
-            bmi.bmiHeader.biBitCount = 32;
-            bmi.bmiHeader.biCompression = BI_RGB;
             void* pBits = nullptr;
-            HBITMAP hbm = ::CreateDIBSection(m_hDC, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+            HBITMAP hbm = FOCreateDibSection32(m_hDC, cx, cy, FALSE, &pBits);
             // Without the bitmap the context stays as it is; callers check
             // GetPixels before they touch pixels.
             if (!hbm)

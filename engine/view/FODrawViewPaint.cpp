@@ -5,6 +5,7 @@
 #include "engine/view/FODrawView.h"
 
 #include "engine/base/DiagramGlobals.h"
+#include "engine/base/FODibSection.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/model/FOShapeBounds.h"
@@ -423,16 +424,10 @@ BOOL CFODrawView::RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC)
     // A 32-bit DIB section, not a bitmap of the screen's kind: whoever takes
     // the picture (a file writer, the clipboard) reads its pixels as they
     // are, without a conversion.
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = std::max(1, static_cast<int>(rcForm.Width()));
-    info.bmiHeader.biHeight = -std::max(1, static_cast<int>(rcForm.Height()));
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* pBits = nullptr;
     if (mem.CreateCompatibleDC(pReferenceDC) &&
-        bitmap.Attach(::CreateDIBSection(pReferenceDC->GetSafeHdc(), &info, DIB_RGB_COLORS, &pBits, nullptr, 0)))
+        bitmap.Attach(FOCreateDibSection32(pReferenceDC->GetSafeHdc(), std::max(1, static_cast<int>(rcForm.Width())),
+                                           std::max(1, static_cast<int>(rcForm.Height())), TRUE, &pBits)))
     {
         CBitmap* pOld = mem.SelectObject(&bitmap);
         DrawPageBackground(&mem, rcForm);
