@@ -254,6 +254,10 @@ TEST_F(MultiPageRepaints, AHiddenViewDrawsNothingUntilPaintedAndThenShowsThePage
         {
             m_frame.SetWindowPos(nullptr, 0, 0, 0, 0,
                                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+            // The shown window paints at its next update, not at once.
+            m_frame.UpdateWindow();
+            View().UpdateWindow();
+            Pump();
             EXPECT_EQ(kGreen, Pixel(130, 30));
             EXPECT_EQ(kRed, Pixel(30, 110));
             EXPECT_EQ(kBlue, Pixel(30, 30));
