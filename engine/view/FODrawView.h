@@ -283,8 +283,10 @@ public:
     // The whole form with a black frame round it (not when printing).
     virtual void DrawPage(CDC* pDC);
     // The whole form in a new bitmap compatible with the DC (the screen's
-    // when null); FALSE when the bitmap cannot be made.
-    virtual BOOL RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC);
+    // when null): a 32-bit DIB section. ppPixels, when given, receives its
+    // pixels, read in place (BGRA, rows top first, no padding) while the
+    // bitmap lives. FALSE when the bitmap cannot be made.
+    virtual BOOL RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC, const BYTE** ppPixels = nullptr);
     virtual void DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom);
     // Repaints the union of two device rectangles (an all-zero one counts
     // as absent) with room for the marks.

@@ -406,7 +406,7 @@ void CFODrawView::DrawPage(CDC* pDC)
     pDC->SelectObject(pOld);
 }
 
-BOOL CFODrawView::RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC)
+BOOL CFODrawView::RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC, const BYTE** ppPixels)
 {
     if (!m_pModel)
         return FALSE;
@@ -433,6 +433,10 @@ BOOL CFODrawView::RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC)
         DrawPageBackground(&mem, rcForm);
         m_pModel->DrawAllShapes(&mem);
         mem.SelectObject(pOld);
+        // Whoever reads the pixels in place must see every drawing done.
+        ::GdiFlush();
+        if (ppPixels)
+            *ppPixels = static_cast<const BYTE*>(pBits);
         bDone = TRUE;
     }
     if (hdcScreen)

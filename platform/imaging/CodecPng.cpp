@@ -174,12 +174,12 @@ bool ReadPng(png_structp png, png_infop info, const MemoryInput& in, Picture& ou
     return true;
 }
 
-bool WritePng(png_structp png, png_infop info, const Picture& in, bool alpha, std::vector<BYTE>& row,
-              std::vector<BYTE>& out)
+bool WritePng(png_structp png, png_infop info, const PixelRows& in, std::vector<BYTE>& row, std::vector<BYTE>& out)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_write_fn(png, &out, WriteToMemory, FlushNothing);
+    const bool alpha = in.alpha;
     png_set_IHDR(png, info, in.width, in.height, 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -231,7 +231,7 @@ bool DecodePng(const BYTE* data, size_t size, Picture& out, std::wstring& why)
     return ok;
 }
 
-bool EncodePng(const Picture& in, int, std::vector<BYTE>& out, std::wstring& why)
+bool EncodePngRows(const PixelRows& in, std::vector<BYTE>& out, std::wstring& why)
 {
     ErrorState state;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
@@ -241,12 +241,22 @@ bool EncodePng(const Picture& in, int, std::vector<BYTE>& out, std::wstring& why
     }
     png_infop info = png_create_info_struct(png);
     std::vector<BYTE> row;
-    bool alpha = in.alpha || in.transIndex >= 0 || in.alphaPalette;
-    bool ok = info != nullptr && WritePng(png, info, in, alpha, row, out);
+    bool ok = info != nullptr && WritePng(png, info, in, row, out);
     png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
     if (!ok)
         why = state.message[0] ? L"the PNG writer failed: " + Widen(state.message) : L"the PNG writer failed";
     return ok;
+}
+
+bool EncodePng(const Picture& in, int, std::vector<BYTE>& out, std::wstring& why)
+{
+    PixelRows rows;
+    rows.width = in.width;
+    rows.height = in.height;
+    rows.top = in.pixels.data();
+    rows.stride = size_t(in.width) * 4;
+    rows.alpha = in.alpha || in.transIndex >= 0 || in.alphaPalette;
+    return EncodePngRows(rows, out, why);
 }
 
 } // namespace qvimg

@@ -41,6 +41,23 @@ bool EncodePnm(const Picture& in, int quality, std::vector<BYTE>& out, std::wstr
 bool EncodeRas(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
 bool EncodeMng(const Picture& in, int quality, std::vector<BYTE>& out, std::wstring& why);
 
+// Rows of 32-bit BGRA pixels in memory a writer reads in place (a picture's
+// own, or a DIB section's bits), so a large picture need not be copied to be
+// written.
+struct PixelRows
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+    const BYTE* top = nullptr;  // the first byte of the top row
+    size_t stride = 0;          // bytes from one row to the next one down
+    bool alpha = false;         // the fourth byte is alpha; else it is ignored
+    const BYTE* Row(uint32_t y) const { return top + size_t(y) * stride; }
+};
+
+// The PNG writer over rows read in place: the same file EncodePng writes for
+// a picture of these pixels.
+bool EncodePngRows(const PixelRows& in, std::vector<BYTE>& out, std::wstring& why);
+
 // The reader and writer of a kind; null where the layer has none.
 DecodeFn DecoderFor(DWORD format);
 EncodeFn EncoderFor(DWORD format);

@@ -221,6 +221,39 @@ bool CxImage::Save(LPCWSTR fileName, DWORD imageType) const
     return true;
 }
 
+bool CxImage::SaveBGRA(const BYTE* pixels, DWORD width, DWORD height, bool hasAlpha, LPCWSTR fileName,
+                       DWORD imageType)
+{
+    CxImage writer(imageType);
+    if (imageType != CXIMAGE_FORMAT_PNG)
+        return writer.CreateFromBGRA(pixels, width, height, hasAlpha) && writer.Save(fileName, imageType);
+    if (fileName == nullptr || *fileName == 0)
+        return writer.Fail(L"Save", L"", L"no file name");
+    std::wstring why;
+    if (pixels == nullptr)
+        return writer.Fail(L"Save", fileName, L"no pixels");
+    if (!qvimg::Picture::SizeAllowed(width, height, why))
+        return writer.Fail(L"Save", fileName, why);
+    qvimg::PixelRows rows;
+    rows.width = width;
+    rows.height = height;
+    rows.top = pixels;
+    rows.stride = size_t(width) * 4;
+    rows.alpha = hasAlpha;
+    std::vector<BYTE> bytes;
+    bool ok = false;
+    try {
+        ok = qvimg::EncodePngRows(rows, bytes, why);
+    } catch (const std::bad_alloc&) {
+        why = L"out of memory";
+    } catch (...) {
+        why = L"the writer failed";
+    }
+    if (!ok || !WriteFileSafely(fileName, bytes, why))
+        return writer.Fail(L"Save", fileName, why);
+    return true;
+}
+
 RGBQUAD CxImage::GetPixelColor(long x, long y) const
 {
     RGBQUAD q = {0, 0, 0, 0};

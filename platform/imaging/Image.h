@@ -100,6 +100,13 @@ public:
     // Takes width x height BGRA pixels (rows top first, no padding); with
     // hasAlpha FALSE the fourth byte is ignored and the picture is opaque.
     bool CreateFromBGRA(const BYTE* pixels, DWORD width, DWORD height, bool hasAlpha);
+    // Writes width x height BGRA pixels (rows top first, no padding) to the
+    // file in the kind given: the same file CreateFromBGRA and Save would
+    // write. A PNG is written from the pixels where they are, without a copy
+    // (a page-sized picture is megabytes). false, with a line in the imaging
+    // log, for missing or too large pixels or a file that cannot be written.
+    static bool SaveBGRA(const BYTE* pixels, DWORD width, DWORD height, bool hasAlpha, LPCWSTR fileName,
+                         DWORD imageType);
     // Takes a packed device-independent bitmap (information header of any of
     // the known sizes, bit-field masks, colour table, bits), checked against
     // blockSize (see DibLayout.h).

@@ -2,7 +2,7 @@
 
 namespace qvimg {
 
-bool Picture::Allocate(uint64_t w, uint64_t h, std::wstring& why)
+bool Picture::SizeAllowed(uint64_t w, uint64_t h, std::wstring& why)
 {
     if (w == 0 || h == 0) {
         why = L"the picture has no pixels";
@@ -12,6 +12,13 @@ bool Picture::Allocate(uint64_t w, uint64_t h, std::wstring& why)
         why = L"the picture is too large";
         return false;
     }
+    return true;
+}
+
+bool Picture::Allocate(uint64_t w, uint64_t h, std::wstring& why)
+{
+    if (!SizeAllowed(w, h, why))
+        return false;
     width = static_cast<uint32_t>(w);
     height = static_cast<uint32_t>(h);
     pixels.assign(size_t(w * h * 4), 0);

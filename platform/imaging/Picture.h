@@ -45,6 +45,8 @@ struct Picture
     // false, with a reason in why, when a side is 0 or the picture is larger
     // than the limits above.
     bool Allocate(uint64_t w, uint64_t h, std::wstring& why);
+    // Whether a picture of w x h may be held: the check Allocate makes.
+    static bool SizeAllowed(uint64_t w, uint64_t h, std::wstring& why);
     BYTE* Row(uint32_t y) { return pixels.data() + size_t(y) * width * 4; }
     const BYTE* Row(uint32_t y) const { return pixels.data() + size_t(y) * width * 4; }
     void Clear() { *this = Picture(); }

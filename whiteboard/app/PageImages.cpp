@@ -124,10 +124,21 @@ BOOL ExportPage(CFODrawView* pView, const CString& chosen)
 {
     if (pView == nullptr || pView->GetModel() == nullptr)
         return FALSE;
-    CBitmap bitmap;
-    if (!pView->RenderToBitmap(bitmap, nullptr))
-        return FALSE;
-    return bSaveModeltoImage(nullptr, &bitmap, ExportPathFor(chosen));
+    return Guarded(L"", L"ExportPage", FALSE, [&] {
+        CBitmap bitmap;
+        const BYTE* pPixels = nullptr;
+        if (!pView->RenderToBitmap(bitmap, nullptr, &pPixels) || pPixels == nullptr)
+            return FALSE;
+        // The page's pixels go to the writer where they were drawn: no copy
+        // of a picture of several megabytes on its way to the file.
+        BITMAP bm = {};
+        ::GetObjectW(bitmap.GetSafeHandle(), sizeof bm, &bm);
+        const CString path = ExportPathFor(chosen);
+        return CxImage::SaveBGRA(pPixels, (DWORD)bm.bmWidth, (DWORD)bm.bmHeight, false, path,
+                                 CxImage::GetTypeIdFromName(GetFileExt(path)))
+                   ? TRUE
+                   : FALSE;
+    });
 }
 
 CExtDataModel* SaveScreenToBoard(CSkelvinDoc* pDoc, HDC hFrozenScreen)

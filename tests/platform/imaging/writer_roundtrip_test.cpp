@@ -226,3 +226,65 @@ TEST(ImageWriters, EveryWritableKindReadsBackWhatItWrote)
     }
     EXPECT_EQ(12, writable);
 }
+
+TEST(ImageWriters, PixelsWrittenInPlaceMakeTheSameFileAsAPictureOfThem)
+{
+    // The writer that reads the caller's pixels where they are gives the
+    // file a picture made of them gives, whatever the alpha bytes hold
+    // (ignored without alpha), in every kind and with or without alpha.
+    ScratchFolder folder;
+    std::mt19937 rng(7);
+    std::vector<BYTE> px(size_t(53) * 31 * 4);
+    for (BYTE& b : px)
+        b = BYTE(rng());
+    const struct
+    {
+        const wchar_t* name;
+        DWORD type;
+        bool alpha;
+    } cases[] = {{L"a.png", CXIMAGE_FORMAT_PNG, false}, {L"b.png", CXIMAGE_FORMAT_PNG, true},
+                 {L"c.jpg", CXIMAGE_FORMAT_JPG, false}, {L"d.bmp", CXIMAGE_FORMAT_BMP, false},
+                 {L"e.bmp", CXIMAGE_FORMAT_BMP, true},  {L"f.tga", CXIMAGE_FORMAT_TGA, true}};
+    for (const auto& c : cases) {
+        const CString direct = folder.Path(c.name);
+        const CString viaPicture = folder.Path(CString(L"picture-") + c.name);
+        ASSERT_TRUE(CxImage::SaveBGRA(px.data(), 53, 31, c.alpha, direct, c.type)) << c.name;
+        CxImage picture;
+        ASSERT_TRUE(picture.CreateFromBGRA(px.data(), 53, 31, c.alpha));
+        ASSERT_TRUE(picture.Save(viaPicture, c.type)) << c.name;
+        const std::vector<BYTE> bytes = ReadWholeFile(direct);
+        EXPECT_GT(bytes.size(), 50u) << c.name;
+        EXPECT_TRUE(bytes == ReadWholeFile(viaPicture)) << c.name;
+    }
+}
+
+TEST(ImageWriters, PixelsWrittenInPlaceRefuseBadInputAndKeepTheFile)
+{
+    ScratchFolder folder;
+    const CString path = folder.Path(L"keep.png");
+    const std::vector<BYTE> old = {1, 2, 3};
+    WriteWholeFile(path, old);
+    const std::vector<BYTE> px(size_t(16) * 8 * 4, 200);
+    const struct
+    {
+        const BYTE* pixels;
+        DWORD width;
+        DWORD height;
+        const wchar_t* file;
+    } cases[] = {
+        {nullptr, 16, 8, L"keep.png"},                // no pixels
+        {px.data(), 0, 8, L"keep.png"},               // no width
+        {px.data(), 16, 0, L"keep.png"},              // no height
+        {px.data(), 70000, 1, L"keep.png"},           // wider than any picture
+        {px.data(), 16, 8, L"no such folder\\x.png"}, // nowhere to write
+        {px.data(), 16, 8, L""},                      // no name
+    };
+    CapturedImagingLog log;
+    for (const auto& c : cases) {
+        const CString file = *c.file ? folder.Path(c.file) : CString();
+        EXPECT_FALSE(CxImage::SaveBGRA(c.pixels, c.width, c.height, false, file, CXIMAGE_FORMAT_PNG)) << c.file;
+    }
+    EXPECT_EQ(old, ReadWholeFile(path));
+    EXPECT_EQ((std::vector<CString>{L"keep.png"}), folder.Files());
+    EXPECT_EQ(6u, log.Lines().size());
+}
