@@ -82,12 +82,13 @@ int main()
             ok = image.Save(plain, png) && ok;
             return bench::NowMs() - t0;
         });
-    // What the export spends before the imaging layer: drawing the page.
+    // What the export spends before the imaging layer: drawing the page into
+    // the picture it keeps.
     std::vector<double> renders;
     for (int i = 0; i < 5; ++i) {
-        CBitmap again;
+        CSize size;
         const double t0 = bench::NowMs();
-        host.View().RenderToBitmap(again, nullptr);
+        host.View().RenderPagePixels(size);
         renders.push_back(bench::NowMs() - t0);
     }
     render = bench::Quantile(renders, 0.5);

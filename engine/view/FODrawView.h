@@ -287,6 +287,13 @@ public:
     // pixels, read in place (BGRA, rows top first, no padding) while the
     // bitmap lives. FALSE when the bitmap cannot be made.
     virtual BOOL RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC, const BYTE** ppPixels = nullptr);
+    // The whole form drawn as RenderToBitmap draws it, into a page picture
+    // the view keeps for its next call while the form's size holds: a fresh
+    // picture of a full page costs more to bring into memory than to draw.
+    // Its pixels (BGRA, rows top first, no padding) stay valid until the
+    // next call or the view's end; size receives its size. Null when the
+    // picture cannot be made.
+    const BYTE* RenderPagePixels(CSize& size);
     virtual void DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom);
     // Repaints the union of two device rectangles (an all-zero one counts
     // as absent) with room for the marks.
@@ -816,6 +823,13 @@ protected:
     CFOSaveUnder m_saveUnder;
     CFODrawShape* m_pTopChange = nullptr;
     CFODrawShape* m_pHeldTopChange = nullptr;
+    // The form's background and shapes drawn into a bitmap of its size
+    // through a memory DC compatible with pReferenceDC.
+    BOOL DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm);
+    // The page picture RenderPagePixels draws into and keeps.
+    CBitmap m_pagePicture;
+    BYTE* m_pPagePixels = nullptr;
+    CSize m_sizePagePicture = CSize(0, 0);
     BOOL m_bMarksShown;
     BOOL m_bHideMarksTracking;
     CPen m_penDotted;

@@ -419,32 +419,67 @@ BOOL CFODrawView::RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC, const BYTE*
         screen.Attach(hdcScreen);
         pReferenceDC = &screen;
     }
-    BOOL bDone = FALSE;
-    CDC mem;
     // A 32-bit DIB section, not a bitmap of the screen's kind: whoever takes
     // the picture (a file writer, the clipboard) reads its pixels as they
     // are, without a conversion.
     void* pBits = nullptr;
-    if (mem.CreateCompatibleDC(pReferenceDC) &&
-        bitmap.Attach(FOCreateDibSection32(pReferenceDC->GetSafeHdc(), std::max(1, static_cast<int>(rcForm.Width())),
-                                           std::max(1, static_cast<int>(rcForm.Height())), TRUE, &pBits)))
-    {
-        CBitmap* pOld = mem.SelectObject(&bitmap);
-        DrawPageBackground(&mem, rcForm);
-        m_pModel->DrawAllShapes(&mem);
-        mem.SelectObject(pOld);
-        // Whoever reads the pixels in place must see every drawing done.
-        ::GdiFlush();
-        if (ppPixels)
-            *ppPixels = static_cast<const BYTE*>(pBits);
-        bDone = TRUE;
-    }
+    BOOL bDone = bitmap.Attach(FOCreateDibSection32(pReferenceDC->GetSafeHdc(),
+                                                    std::max(1, static_cast<int>(rcForm.Width())),
+                                                    std::max(1, static_cast<int>(rcForm.Height())), TRUE, &pBits)) &&
+                 DrawFormInto(bitmap, pReferenceDC, rcForm);
+    if (bDone && ppPixels)
+        *ppPixels = static_cast<const BYTE*>(pBits);
     if (hdcScreen)
     {
         screen.Detach();
         ::ReleaseDC(nullptr, hdcScreen);
     }
     return bDone;
+}
+
+const BYTE* CFODrawView::RenderPagePixels(CSize& size)
+{
+    size = CSize(0, 0);
+    if (!m_pModel)
+        return nullptr;
+    const CRect rcForm = GetFormRect();
+    const CSize sizeForm(std::max(1, static_cast<int>(rcForm.Width())), std::max(1, static_cast<int>(rcForm.Height())));
+    if (!m_pagePicture.GetSafeHandle() || m_sizePagePicture != sizeForm)
+    {
+        m_pagePicture.DeleteObject();
+        m_pPagePixels = nullptr;
+        m_sizePagePicture = CSize(0, 0);
+        void* pBits = nullptr;
+        if (!m_pagePicture.Attach(FOCreateDibSection32(nullptr, sizeForm.cx, sizeForm.cy, TRUE, &pBits)))
+            return nullptr;
+        m_pPagePixels = static_cast<BYTE*>(pBits);
+        m_sizePagePicture = sizeForm;
+    }
+    else
+    {
+        // As black as a fresh picture: what the form does not cover must not
+        // keep the last drawing.
+        std::fill(m_pPagePixels, m_pPagePixels + size_t(sizeForm.cx) * sizeForm.cy * 4, BYTE(0));
+    }
+    CClientDC screen(nullptr);
+    if (!DrawFormInto(m_pagePicture, &screen, rcForm))
+        return nullptr;
+    size = sizeForm;
+    return m_pPagePixels;
+}
+
+BOOL CFODrawView::DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm)
+{
+    CDC mem;
+    if (!mem.CreateCompatibleDC(pReferenceDC))
+        return FALSE;
+    CBitmap* pOld = mem.SelectObject(&bitmap);
+    DrawPageBackground(&mem, rcForm);
+    m_pModel->DrawAllShapes(&mem);
+    mem.SelectObject(pOld);
+    // Whoever reads the pixels in place must see every drawing done.
+    ::GdiFlush();
+    return TRUE;
 }
 
 // A frame 6 units wide around the rectangle: light blue lines, white sides

@@ -125,16 +125,14 @@ BOOL ExportPage(CFODrawView* pView, const CString& chosen)
     if (pView == nullptr || pView->GetModel() == nullptr)
         return FALSE;
     return Guarded(L"", L"ExportPage", FALSE, [&] {
-        CBitmap bitmap;
-        const BYTE* pPixels = nullptr;
-        if (!pView->RenderToBitmap(bitmap, nullptr, &pPixels) || pPixels == nullptr)
-            return FALSE;
         // The page's pixels go to the writer where they were drawn: no copy
         // of a picture of several megabytes on its way to the file.
-        BITMAP bm = {};
-        ::GetObjectW(bitmap.GetSafeHandle(), sizeof bm, &bm);
+        CSize size;
+        const BYTE* pPixels = pView->RenderPagePixels(size);
+        if (pPixels == nullptr)
+            return FALSE;
         const CString path = ExportPathFor(chosen);
-        return CxImage::SaveBGRA(pPixels, (DWORD)bm.bmWidth, (DWORD)bm.bmHeight, false, path,
+        return CxImage::SaveBGRA(pPixels, (DWORD)size.cx, (DWORD)size.cy, false, path,
                                  CxImage::GetTypeIdFromName(GetFileExt(path)))
                    ? TRUE
                    : FALSE;

@@ -8,7 +8,9 @@
 #include "whiteboard/app/PageImages.h"
 #include "whiteboard/res/SkelvinViewRes.h"
 
+#include <functional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -56,6 +58,31 @@ protected:
         viewtest::Pump();
     }
 
+    // How many pixels of the PNG file differ from the page's picture as the
+    // view renders it now (every one when the sizes differ).
+    size_t PixelsDifferingFromTheRender(const CString& png)
+    {
+        CBitmap render;
+        const BYTE* pixels = nullptr;
+        BITMAP bm = {};
+        CxImage back;
+        if (!View().RenderToBitmap(render, nullptr, &pixels) || !::GetObjectW(render.GetSafeHandle(), sizeof bm, &bm) ||
+            !back.Load(png, CXIMAGE_FORMAT_PNG))
+            return SIZE_MAX;
+        const DWORD width = (DWORD)bm.bmWidth, height = (DWORD)bm.bmHeight;
+        if (back.GetWidth() != width || back.GetHeight() != height)
+            return size_t(width) * height;
+        size_t differing = 0;
+        for (DWORD y = 0; y < height; ++y)
+            for (DWORD x = 0; x < width; ++x) {
+                const BYTE* p = pixels + (size_t(y) * width + x) * 4;
+                const RGBQUAD q = back.GetPixelColor((long)x, (long)y);
+                if (q.rgbBlue != p[0] || q.rgbGreen != p[1] || q.rgbRed != p[2] || q.rgbReserved != 255)
+                    ++differing;
+            }
+        return differing;
+    }
+
     ScratchFolder m_folder;
 };
 
@@ -83,19 +110,7 @@ TEST_F(PageExport, TheFileHoldsThePagePictureExactlyInEveryKind)
     // Without an extension the export writes a PNG, which holds the page's
     // picture pixel for pixel.
     ASSERT_TRUE(ExportPage(&View(), m_folder.Path(L"page")));
-    CxImage back;
-    ASSERT_TRUE(back.Load(m_folder.Path(L"page.png"), CXIMAGE_FORMAT_PNG));
-    ASSERT_EQ(width, back.GetWidth());
-    ASSERT_EQ(height, back.GetHeight());
-    size_t differing = 0;
-    for (DWORD y = 0; y < height; ++y)
-        for (DWORD x = 0; x < width; ++x) {
-            const BYTE* p = pixels + (size_t(y) * width + x) * 4;
-            const RGBQUAD q = back.GetPixelColor((long)x, (long)y);
-            if (q.rgbBlue != p[0] || q.rgbGreen != p[1] || q.rgbRed != p[2] || q.rgbReserved != 255)
-                ++differing;
-        }
-    EXPECT_EQ(0u, differing);
+    EXPECT_EQ(0u, PixelsDifferingFromTheRender(m_folder.Path(L"page.png")));
 
     // Each kind's file is the one the bitmap writer makes of the picture.
     for (const wchar_t* name : {L"page.png", L"page.jpg", L"page.bmp"}) {
@@ -106,6 +121,33 @@ TEST_F(PageExport, TheFileHoldsThePagePictureExactlyInEveryKind)
         const std::vector<BYTE> bytes = ReadWholeFile(exported);
         EXPECT_GT(bytes.size(), 100u) << name;
         EXPECT_TRUE(bytes == ReadWholeFile(written)) << name;
+    }
+}
+
+TEST_F(PageExport, EachExportShowsThePageAsItIsThen)
+{
+    // Exports one after another, each after a change: none keeps anything
+    // of the one before, whether the page's size stays or changes.
+    DrawVariedPage();
+    const CRect canvas = Page()->GetCanvasRect();
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } steps[] = {
+        {"varied page", [] {}},
+        {"a stroke more", [&] { Stroke({{500, 30}, {100, 420}}); }},
+        {"smaller page", [&] { Page()->SetCanvasRect(CRect(0, 0, 300, 200)); }},
+        {"larger page", [&] { Page()->SetCanvasRect(CRect(0, 0, canvas.Width() + 40, canvas.Height() + 30)); }},
+        {"nothing on it", [&] { Command(ID_TOOL_CLEAR_ALL); }},
+    };
+    int n = 0;
+    for (const auto& step : steps) {
+        step.make();
+        viewtest::Pump();
+        const CString name = m_folder.Path(CString(L"step") + CString(std::to_wstring(++n).c_str()) + L".png");
+        ASSERT_TRUE(ExportPage(&View(), name)) << step.change;
+        EXPECT_EQ(0u, PixelsDifferingFromTheRender(name)) << step.change;
     }
 }
 
