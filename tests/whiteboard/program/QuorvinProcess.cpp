@@ -193,6 +193,25 @@ HWND QuorvinProcess::WaitForDrawToolBar(DWORD timeoutMs) const
     return nullptr;
 }
 
+HWND QuorvinProcess::WaitForTipBalloon(DWORD timeoutMs) const
+{
+    const DWORD start = ::GetTickCount();
+    do {
+        for (const wchar_t* cls : {L"BalloonHelpClassDS", L"BalloonHelpClass"})
+            for (HWND hwnd = ::FindWindowExW(nullptr, nullptr, cls, nullptr); hwnd;
+                 hwnd = ::FindWindowExW(nullptr, hwnd, cls, nullptr)) {
+                DWORD pid = 0;
+                ::GetWindowThreadProcessId(hwnd, &pid);
+                if (pid == m_pi.dwProcessId && ::IsWindowVisible(hwnd))
+                    return hwnd;
+            }
+        if (!timeoutMs)
+            break;
+        ::Sleep(50);
+    } while (::GetTickCount() - start < timeoutMs && IsRunning());
+    return nullptr;
+}
+
 DWORD QuorvinProcess::Exit(HWND frame)
 {
     ::PostMessageW(frame, WM_COMMAND, 57665, 0);

@@ -36,6 +36,9 @@ public:
     // null when none shows within timeoutMs.
     HWND WaitForDrawToolBar(DWORD timeoutMs = 10000) const;
     static const int kColourBarId = 1218;
+    // The program's tip balloon once it shows, null when none shows within
+    // timeoutMs.
+    HWND WaitForTipBalloon(DWORD timeoutMs) const;
     // Every top-level window of the process that is visible.
     std::vector<HWND> VisibleWindows() const;
     // The desk bar: the one captionless, sizable top-level dialog.
