@@ -5,10 +5,9 @@
 // the tip closes it and draws nothing.
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
+#include "SavedStrokes.h"
 
 #include "ScratchFolder.h"
-#include "engine/lines/FOFreeLineShape.h"
-#include "whiteboard/app/SkelvinDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +22,6 @@ const UINT kFileSave = 57603;
 std::wstring Num(int n)
 {
     return std::to_wstring(n);
-}
-
-int StrokesOnTheBoard(const CString& path)
-{
-    CSkelvinDoc doc;
-    if (!doc.OnOpenDocument(path))
-        return -1;
-    CFOMultiPageModel* board = doc.GetManager()->FindPageById(1001);
-    int strokes = 0;
-    for (POSITION pos = board ? board->GetShapes().GetHeadPosition() : nullptr; pos;)
-        if (dynamic_cast<CFOFreeLineShape*>(board->GetShapes().GetNext(pos)))
-            ++strokes;
-    return strokes;
 }
 
 bool TipGone(const QuorvinProcess& quorvin)
@@ -114,6 +100,6 @@ TEST(QuorvinFirstInput, TheDeskBarTipTakesNoInputMeantForTheBoard)
         for (int i = 0; i < 100 && ::GetFileAttributesW(profile) == INVALID_FILE_ATTRIBUTES; ++i)
             ::Sleep(50);
         EXPECT_EQ(0u, quorvin.Exit(frame));
-        EXPECT_EQ(c.strokes, StrokesOnTheBoard(profile));
+        EXPECT_EQ(c.strokes, StrokesOnPage(profile));
     }
 }
