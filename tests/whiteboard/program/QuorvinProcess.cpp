@@ -87,6 +87,18 @@ CString WindowsPath(const char* unixPath)
     return path;
 }
 
+void PostStroke(HWND view, int x0, int x1, int y)
+{
+    ::PostMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(x0, y));
+    ::PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y));
+    for (int x = x0; x <= x1; x += 10) {
+        ::PostMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+        ::Sleep(10);
+    }
+    ::PostMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y));
+    ::Sleep(300);
+}
+
 CString QuorvinProcess::InstallIn(const CString& folder)
 {
     CString exe = folder + L"\\Quorvin.exe";

@@ -63,3 +63,17 @@ bool HaveXdotool();
 bool Xdotool(const std::wstring& arguments);
 // Windows path of a path the build gives in Unix form.
 CString WindowsPath(const char* unixPath);
+// A straight stroke from (x0, y) to (x1, y) in the view's client
+// coordinates, dragged with the messages the mouse posts the view.
+void PostStroke(HWND view, int x0, int x1, int y);
+
+// True once test() holds, false when it still fails after timeoutMs.
+template <class Test> bool WaitUntil(Test test, DWORD timeoutMs = 10000)
+{
+    for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
+        if (test())
+            return true;
+        ::Sleep(50);
+    }
+    return test();
+}

@@ -15,16 +15,6 @@ const UINT kWhiteboard = 34069;
 const UINT kFileSave = 57603;
 const int kBoardBar = 530;
 
-template <class Test> bool WaitFor(Test test)
-{
-    for (int i = 0; i < 200; ++i) {
-        if (test())
-            return true;
-        ::Sleep(50);
-    }
-    return false;
-}
-
 HWND ShownView(HWND frame)
 {
     HWND view = ::GetDlgItem(frame, 0xE900);
@@ -61,18 +51,6 @@ CString BoxText(HWND box)
     return text;
 }
 
-void DragStroke(HWND view, int x0, int x1, int y)
-{
-    ::PostMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(x0, y));
-    ::PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y));
-    for (int x = x0; x <= x1; x += 10) {
-        ::PostMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
-        ::Sleep(10);
-    }
-    ::PostMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y));
-    ::Sleep(300);
-}
-
 } // namespace
 
 TEST(QuorvinBoardBar, SaveToBoardMakesABoardPageOfTheScreensDrawing)
@@ -87,25 +65,25 @@ TEST(QuorvinBoardBar, SaveToBoardMakesABoardPageOfTheScreensDrawing)
     ASSERT_NE(nullptr, bar);
 
     ::PostMessageW(frame, WM_COMMAND, kScreenDraw, 0);
-    ASSERT_TRUE(WaitFor([&] { return ShownView(frame) != nullptr; })) << "no screen drawing";
+    ASSERT_TRUE(WaitUntil([&] { return ShownView(frame) != nullptr; })) << "no screen drawing";
     // A first screen drawing explains how to leave it, in a box that waits.
     if (HWND tip = quorvin.WaitForDialog(5000)) {
         ::PostMessageW(tip, WM_COMMAND, IDCANCEL, 0);
-        ASSERT_TRUE(WaitFor([&] { return !::IsWindow(tip) || !::IsWindowVisible(tip); }));
+        ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(tip) || !::IsWindowVisible(tip); }));
     }
     ::Sleep(500);
-    DragStroke(ShownView(frame), 300, 500, 300);
+    PostStroke(ShownView(frame), 300, 500, 300);
 
     ClickBoardButton(bar, 0);
     HWND box = quorvin.WaitForDialog(5000);
     ASSERT_NE(nullptr, box) << "the button did nothing";
     EXPECT_NE(-1, BoxText(box).Find(L"saved to a new board")) << (LPCWSTR)BoxText(box);
     ::PostMessageW(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitFor([&] { return !::IsWindow(box); }));
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box); }));
 
     const CString profile = folder.Path(L"Default.qvx");
     ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
-    ASSERT_TRUE(WaitFor([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; }));
+    ASSERT_TRUE(WaitUntil([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; }));
     ::Sleep(300);
     EXPECT_EQ(0u, quorvin.Exit(frame));
     // The new board page follows the three of a first start.
@@ -123,7 +101,7 @@ TEST(QuorvinBoardBar, ExportAsksWhereToWriteThePage)
     HWND bar = quorvin.WaitForDrawToolBar();
     ASSERT_NE(nullptr, bar);
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-    ASSERT_TRUE(WaitFor([&] { return ShownView(frame) != nullptr; })) << "no board shown";
+    ASSERT_TRUE(WaitUntil([&] { return ShownView(frame) != nullptr; })) << "no board shown";
     ::Sleep(500);
 
     ClickBoardButton(bar, 1);
@@ -131,6 +109,6 @@ TEST(QuorvinBoardBar, ExportAsksWhereToWriteThePage)
     ASSERT_NE(nullptr, dialog) << "the button did nothing";
     EXPECT_EQ(CString(L"Export"), TextOf(dialog));
     ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(WaitFor([&] { return !::IsWindow(dialog); }));
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(dialog); }));
     EXPECT_EQ(0u, quorvin.Exit(frame));
 }

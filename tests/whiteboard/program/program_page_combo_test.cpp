@@ -23,13 +23,6 @@ std::wstring Num(int n)
     return std::to_wstring(n);
 }
 
-template <typename Check> bool WaitFor(Check check)
-{
-    for (int i = 0; i < 100 && !check(); ++i)
-        ::Sleep(50);
-    return check();
-}
-
 } // namespace
 
 TEST(QuorvinPageCombo, AfterAPageIsChosenTheKeysGoToTheBoard)
@@ -44,14 +37,14 @@ TEST(QuorvinPageCombo, AfterAPageIsChosenTheKeysGoToTheBoard)
     ASSERT_NE(nullptr, frame);
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
     HWND view = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (view = ::GetDlgItem(frame, 0xE900)) && ::IsWindowVisible(view); }))
+    ASSERT_TRUE(WaitUntil([&] { return (view = ::GetDlgItem(frame, 0xE900)) && ::IsWindowVisible(view); }))
         << "no board shown";
     HWND combo = ::GetDlgItem(frame, kPageCombo);
     ASSERT_NE(nullptr, combo);
     // A third board page, which becomes the current one.
     ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
-    ASSERT_TRUE(WaitFor([&] { return ::SendMessageW(combo, CB_GETCOUNT, 0, 0) == 3; }));
-    ASSERT_TRUE(WaitFor([&] { return ::SendMessageW(combo, CB_GETCURSEL, 0, 0) == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return ::SendMessageW(combo, CB_GETCOUNT, 0, 0) == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return ::SendMessageW(combo, CB_GETCURSEL, 0, 0) == 2; }));
     ::Sleep(500);
 
     // Open the combo and click its first entry, page 1.
@@ -61,7 +54,7 @@ TEST(QuorvinPageCombo, AfterAPageIsChosenTheKeysGoToTheBoard)
     const int x = (rc.left + rc.right) / 2;
     ASSERT_TRUE(Xdotool(L"mousemove " + Num(x) + L" " + Num((rc.top + rc.bottom) / 2) + L" sleep 0.1 click 1 sleep 0.5 " +
                         L"mousemove " + Num(x) + L" " + Num(rc.bottom + 2 + itemHeight / 2) + L" sleep 0.1 click 1"));
-    ASSERT_TRUE(WaitFor([&] { return ::SendMessageW(combo, CB_GETCURSEL, 0, 0) == 0; })) << "page 1 not chosen";
+    ASSERT_TRUE(WaitUntil([&] { return ::SendMessageW(combo, CB_GETCURSEL, 0, 0) == 0; })) << "page 1 not chosen";
     ::Sleep(300);
 
     // P, then a stroke across the board.
