@@ -230,8 +230,10 @@ BOOL CBalloonHelp::Create(const CString& strTitle, const CString& strContent, co
         BalloonHooks::Add(BalloonHooks::Mouse(), WH_MOUSE, &BalloonHooks::MouseProc, this);
         m_bMouseHook = TRUE;
     }
-    if ((m_unOptions & (unCLOSE_ON_LBUTTON_UP | unCLOSE_ON_MBUTTON_UP | unCLOSE_ON_RBUTTON_UP)) && !::GetCapture())
-        SetCapture();
+    // A balloon closed by a button going up sees the release through the
+    // mouse hook; it never takes the capture, which would send the press
+    // meant for the window under the pointer (the board's first stroke) to
+    // the balloon instead.
     if (m_unOptions & unCLOSE_ON_KEYPRESS) {
         BalloonHooks::Add(BalloonHooks::Keyboard(), WH_KEYBOARD, &BalloonHooks::KeyboardProc, this);
         m_bKeyboardHook = TRUE;

@@ -121,6 +121,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_PAGE_BACKGROUND, &CMainFrame::OnPageBackground)
     ON_CONTROL(CBN_SELCHANGE, ID_PAGE_COMBO, &CMainFrame::OnPageComboChoice)
     ON_CONTROL(CBN_SELENDOK, ID_PAGE_COMBO, &CMainFrame::OnPageComboChoice)
+    ON_CONTROL(CBN_CLOSEUP, ID_PAGE_COMBO, &CMainFrame::OnPageComboClosed)
     ON_COMMAND(ID_FULL_SCREEN, &CMainFrame::OnFullScreen)
     ON_UPDATE_COMMAND_UI(ID_FULL_SCREEN, &CMainFrame::OnUpdateFullScreen)
     ON_COMMAND_RANGE(ID_MONITOR_FIRST, ID_MONITOR_LAST, &CMainFrame::OnWorkOnMonitor)
@@ -910,6 +911,15 @@ void CMainFrame::OnPageComboChoice()
         }
     }
     RefreshViewLayout();
+}
+
+// Once its list closes the combo hands the keys back to the board, so the
+// presenter's next key (P for the pen and the like) reaches the page chosen.
+void CMainFrame::OnPageComboClosed()
+{
+    if (CFOMultiPageView* pView = GetPageView())
+        if (IsWindowVisible() && pView->IsWindowVisible())
+            pView->SetFocus();
 }
 
 void CMainFrame::OnPageBackground()

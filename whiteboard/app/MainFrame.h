@@ -112,6 +112,7 @@ protected:
     afx_msg void OnUpdateRemovePage(CCmdUI* pCmdUI);
     afx_msg void OnPageBackground();
     afx_msg void OnPageComboChoice();
+    afx_msg void OnPageComboClosed();
     afx_msg void OnFullScreen();
     afx_msg void OnUpdateFullScreen(CCmdUI* pCmdUI);
     afx_msg void OnWorkOnMonitor(UINT nID);

@@ -17,6 +17,8 @@
 #include "whiteboard/res/FrameRes.h"
 #include "whiteboard/res/TimerRes.h"
 
+#include <algorithm>
+
 CDlgControl* g_pDeskBar = nullptr;
 
 namespace {
@@ -248,14 +250,18 @@ void CDlgControl::InitControls()
     const CSize main = WindowSize(m_btnMain);
     const int mainY = client.Height() - main.cy - 3;
     m_btnMain.SetWindowPos(nullptr, 3, mainY, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // The monitor combo sits on the bar's bottom edge with its label above
+    // it; the pane ends above whichever of them and the menu button is higher.
     const CRect label = ChildRect(this, IDC_MONITOR_LABEL);
+    const CRect combo = ChildRect(this, IDC_MONITOR_COMBO);
+    const int comboTop = client.Height() - 3 - combo.Height();
+    const int labelTop = comboTop - 2 - label.Height();
+    const int bottomRowTop = std::min(mainY, labelTop);
     if (CWnd* pLabel = GetDlgItem(IDC_MONITOR_LABEL))
-        pLabel->SetWindowPos(nullptr, 3 + main.cx + 4, mainY, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        pLabel->SetWindowPos(nullptr, 3 + main.cx + 4, labelTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     if (CWnd* pCombo = GetDlgItem(IDC_MONITOR_COMBO)) {
         const int left = 3 + main.cx + 4;
-        const int top = mainY + label.Height() + 2;
-        const CRect combo = ChildRect(this, IDC_MONITOR_COMBO);
-        pCombo->SetWindowPos(nullptr, left, top, client.Width() - 10 - left, combo.Height(), SWP_NOZORDER);
+        pCombo->SetWindowPos(nullptr, left, comboTop, client.Width() - 10 - left, combo.Height(), SWP_NOZORDER);
         pCombo->SendMessage(CB_SETDROPPEDWIDTH, 100);
     }
 
@@ -269,7 +275,7 @@ void CDlgControl::InitControls()
         }
     }
     if (CWnd* pArea = GetDlgItem(IDC_PANE_AREA))
-        pArea->SetWindowPos(nullptr, 30, 26, client.Width() - 33, mainY - 29, SWP_NOZORDER);
+        pArea->SetWindowPos(nullptr, 30, 26, client.Width() - 33, bottomRowTop - 29, SWP_NOZORDER);
 
     if (m_toolTip.Create(this, TTS_ALWAYSTIP)) {
         m_toolTip.SetMaxTipWidth(200);

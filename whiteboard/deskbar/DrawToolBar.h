@@ -102,6 +102,7 @@ protected:
     afx_msg void OnRecognitionTool();
     afx_msg void OnBrushKind(UINT nID);
     afx_msg void OnViewCommand(UINT nID);
+    afx_msg void OnFrameCommand(UINT nID);
     afx_msg void OnUndoRedo(UINT nID);
     afx_msg void OnMagnifier();
     afx_msg void OnBlankScreen();

@@ -113,6 +113,15 @@ void CDlgDrawtoolsBar::OnViewCommand(UINT nID)
     FocusView();
 }
 
+// Save to board and Export are answered by the main frame, which offers the
+// view the command first: sent to the view alone they would reach no one.
+void CDlgDrawtoolsBar::OnFrameCommand(UINT nID)
+{
+    if (HWND hFrame = g_pMainFrameLink ? g_pMainFrameLink->GetFrameWnd() : nullptr)
+        ::SendMessageW(hFrame, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
+    FocusView();
+}
+
 void CDlgDrawtoolsBar::OnUndoRedo(UINT nID)
 {
     // Undoing what cannot be seen would surprise the presenter.

@@ -212,3 +212,43 @@ TEST_F(DeskBarTest, MainButtonOpensTheMenuAboveIt)
     EXPECT_EQ(button.top, menu.bottom);
     EXPECT_EQ(button.left, menu.left);
 }
+
+TEST_F(DeskBarTest, TheBottomRowLiesWithinTheBarBelowThePaneAtEverySize)
+{
+    CDlgControl* bar = MakeBar();
+    ASSERT_NE(nullptr, bar);
+    const HWND h = bar->GetSafeHwnd();
+    const CSize made = WindowRect(h).Size();
+    for (CSize size : {made, CSize(275, 475), CSize(made.cx + 120, made.cy + 200)}) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        SetWindowPos(h, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PumpTranslated(30);
+        CRect client;
+        GetClientRect(h, &client);
+        MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        const CRect area = WindowRect(GetDlgItem(h, IDC_PANE_AREA));
+        struct Item
+        {
+            const char* name;
+            int id;
+        };
+        const Item items[] = {
+            {"menu button", IDC_DESKBAR_MAIN},
+            {"monitor label", IDC_MONITOR_LABEL},
+            {"monitor combo", IDC_MONITOR_COMBO},
+        };
+        for (const Item& item : items) {
+            SCOPED_TRACE(item.name);
+            const CRect rc = WindowRect(GetDlgItem(h, item.id));
+            ASSERT_FALSE(rc.IsRectEmpty());
+            CRect inside;
+            inside.IntersectRect(rc, client);
+            EXPECT_TRUE(rc == inside) << "cut off by the bar's edge: " << rc.left << "," << rc.top << " - " << rc.right
+                                      << "," << rc.bottom << " in " << client.right << "," << client.bottom;
+            EXPECT_GE(rc.top, area.bottom) << "over the pane";
+        }
+        CRect both;
+        EXPECT_FALSE(both.IntersectRect(WindowRect(GetDlgItem(h, IDC_MONITOR_LABEL)),
+                                        WindowRect(GetDlgItem(h, IDC_MONITOR_COMBO))));
+    }
+}

@@ -87,6 +87,18 @@ CString WindowsPath(const char* unixPath)
     return path;
 }
 
+void PostStroke(HWND view, int x0, int x1, int y)
+{
+    ::PostMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(x0, y));
+    ::PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y));
+    for (int x = x0; x <= x1; x += 10) {
+        ::PostMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
+        ::Sleep(10);
+    }
+    ::PostMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y));
+    ::Sleep(300);
+}
+
 CString QuorvinProcess::InstallIn(const CString& folder)
 {
     CString exe = folder + L"\\Quorvin.exe";
@@ -188,6 +200,25 @@ HWND QuorvinProcess::WaitForDrawToolBar(DWORD timeoutMs) const
         for (HWND hwnd : WindowsOf(m_pi.dwProcessId, false, true))
             if (::GetDlgItem(hwnd, kColourBarId) != nullptr)
                 return hwnd;
+        ::Sleep(50);
+    } while (::GetTickCount() - start < timeoutMs && IsRunning());
+    return nullptr;
+}
+
+HWND QuorvinProcess::WaitForTipBalloon(DWORD timeoutMs) const
+{
+    const DWORD start = ::GetTickCount();
+    do {
+        for (const wchar_t* cls : {L"BalloonHelpClassDS", L"BalloonHelpClass"})
+            for (HWND hwnd = ::FindWindowExW(nullptr, nullptr, cls, nullptr); hwnd;
+                 hwnd = ::FindWindowExW(nullptr, hwnd, cls, nullptr)) {
+                DWORD pid = 0;
+                ::GetWindowThreadProcessId(hwnd, &pid);
+                if (pid == m_pi.dwProcessId && ::IsWindowVisible(hwnd))
+                    return hwnd;
+            }
+        if (!timeoutMs)
+            break;
         ::Sleep(50);
     } while (::GetTickCount() - start < timeoutMs && IsRunning());
     return nullptr;

@@ -36,6 +36,9 @@ public:
     // null when none shows within timeoutMs.
     HWND WaitForDrawToolBar(DWORD timeoutMs = 10000) const;
     static const int kColourBarId = 1218;
+    // The program's tip balloon once it shows, null when none shows within
+    // timeoutMs.
+    HWND WaitForTipBalloon(DWORD timeoutMs) const;
     // Every top-level window of the process that is visible.
     std::vector<HWND> VisibleWindows() const;
     // The desk bar: the one captionless, sizable top-level dialog.
@@ -60,3 +63,17 @@ bool HaveXdotool();
 bool Xdotool(const std::wstring& arguments);
 // Windows path of a path the build gives in Unix form.
 CString WindowsPath(const char* unixPath);
+// A straight stroke from (x0, y) to (x1, y) in the view's client
+// coordinates, dragged with the messages the mouse posts the view.
+void PostStroke(HWND view, int x0, int x1, int y);
+
+// True once test() holds, false when it still fails after timeoutMs.
+template <class Test> bool WaitUntil(Test test, DWORD timeoutMs = 10000)
+{
+    for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
+        if (test())
+            return true;
+        ::Sleep(50);
+    }
+    return test();
+}

@@ -34,18 +34,6 @@ bool Layered(HWND hwnd)
     return (::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
 }
 
-void DragStroke(HWND view, int x0, int x1, int y)
-{
-    ::PostMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(x0, y));
-    ::PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y));
-    for (int x = x0; x <= x1; x += 10) {
-        ::PostMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
-        ::Sleep(10);
-    }
-    ::PostMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y));
-    ::Sleep(300);
-}
-
 } // namespace
 
 TEST(QuorvinBoardAfterOverlay, TheWholeBoardShowsAfterDrawingsFloatedOverTheDesktop)
@@ -69,7 +57,7 @@ TEST(QuorvinBoardAfterOverlay, TheWholeBoardShowsAfterDrawingsFloatedOverTheDesk
     }
     ::Sleep(500);
     HWND view = ViewOf(frame);
-    DragStroke(view, 300, 500, 300);
+    PostStroke(view, 300, 500, 300);
     ::PostMessageW(view, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 300));
     ::PostMessageW(view, WM_RBUTTONUP, 0, MAKELPARAM(400, 300));
     ASSERT_TRUE(WaitFor([&] { return Layered(frame); })) << "the drawings never floated over the desktop";

@@ -3,10 +3,9 @@
 // may stay on the board the presenter sees. The pen then still draws.
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
+#include "SavedStrokes.h"
 
 #include "ScratchFolder.h"
-#include "engine/lines/FOFreeLineShape.h"
-#include "whiteboard/app/SkelvinDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +28,6 @@ int InkedAround(const Screenshot& shot, int x, int y, int r)
     for (int row = y - r; row <= y + r; ++row)
         inked += shot.InkedOnRow(x - r, x + r, row);
     return inked;
-}
-
-int StrokesOnTheBoard(const CString& path)
-{
-    CSkelvinDoc doc;
-    if (!doc.OnOpenDocument(path))
-        return -1;
-    CFOMultiPageModel* board = doc.GetManager()->FindPageById(1001);
-    int strokes = 0;
-    for (POSITION pos = board ? board->GetShapes().GetHeadPosition() : nullptr; pos;)
-        if (dynamic_cast<CFOFreeLineShape*>(board->GetShapes().GetNext(pos)))
-            ++strokes;
-    return strokes;
 }
 
 } // namespace
@@ -112,5 +98,5 @@ TEST(QuorvinPenClick, AClickOfThePenLeavesTheBoardClean)
     for (int i = 0; i < 100 && ::GetFileAttributesW(profile) == INVALID_FILE_ATTRIBUTES; ++i)
         ::Sleep(50);
     EXPECT_EQ(0u, quorvin.Exit(frame));
-    EXPECT_EQ(1, StrokesOnTheBoard(profile)) << "the clicks made strokes";
+    EXPECT_EQ(1, StrokesOnPage(profile)) << "the clicks made strokes";
 }

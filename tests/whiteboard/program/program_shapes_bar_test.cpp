@@ -121,41 +121,6 @@ template <typename Check> Board SavedBoardOnceItPasses(HWND frame, const CString
     return board;
 }
 
-// The program's tip balloon that is showing, or null.
-HWND ShownTipBalloon(const QuorvinProcess& quorvin)
-{
-    for (const wchar_t* cls : {L"BalloonHelpClassDS", L"BalloonHelpClass"})
-        for (HWND hwnd = ::FindWindowExW(nullptr, nullptr, cls, nullptr); hwnd;
-             hwnd = ::FindWindowExW(nullptr, hwnd, cls, nullptr)) {
-            DWORD pid = 0;
-            ::GetWindowThreadProcessId(hwnd, &pid);
-            if (pid == quorvin.Pid() && ::IsWindowVisible(hwnd))
-                return hwnd;
-        }
-    return nullptr;
-}
-
-// The tip the desk bar shows when it first hides at the screen's edge holds
-// the mouse until a click closes it, so the presenter's first press goes to
-// the tip: the test clicks it away as a presenter does. False when a tip
-// stays up.
-bool ClickAwayTipBalloon(const QuorvinProcess& quorvin, DWORD waitMs)
-{
-    HWND tip = nullptr;
-    for (DWORD waited = 0; !(tip = ShownTipBalloon(quorvin)) && waited < waitMs; waited += 50)
-        ::Sleep(50);
-    if (!tip)
-        return true;
-    RECT rc = {};
-    ::GetWindowRect(tip, &rc);
-    if (!Xdotool(L"mousemove " + Num((rc.left + rc.right) / 2) + L" " + Num((rc.top + rc.bottom) / 2) +
-                 L" sleep 0.1 click 1"))
-        return false;
-    for (int i = 0; i < 100 && ShownTipBalloon(quorvin); ++i)
-        ::Sleep(50);
-    return ShownTipBalloon(quorvin) == nullptr;
-}
-
 HWND Failed(const char* why)
 {
     ADD_FAILURE() << why;
@@ -184,8 +149,6 @@ HWND StartAndDragTheFirstItem(QuorvinProcess& quorvin, const CString& exe)
     if (!::IsWindowVisible(frame))
         return Failed("no board shown");
     ::Sleep(500);
-    if (!ClickAwayTipBalloon(quorvin, 4000))
-        return Failed("the tip balloon stays");
     HWND view = ::GetDlgItem(frame, 0xE900);
     if (!view)
         return Failed("the board has no view");

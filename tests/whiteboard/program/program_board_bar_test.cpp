@@ -1,0 +1,114 @@
+// The real Quorvin, driven by the messages the mouse sends its windows: the
+// drawing tool bar's "Save to board" and "Export" buttons do what the tray
+// menu's and the board's menu commands of the same ids do.
+#include "QuorvinProcess.h"
+#include "SavedStrokes.h"
+
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const UINT kScreenDraw = 34055;
+const UINT kWhiteboard = 34069;
+const UINT kFileSave = 57603;
+const int kBoardBar = 530;
+
+HWND ShownView(HWND frame)
+{
+    HWND view = ::GetDlgItem(frame, 0xE900);
+    return ::IsWindowVisible(frame) && view && ::IsWindowVisible(view) ? view : nullptr;
+}
+
+// Button n of the bar's board group (23 pixels each after a 1-pixel edge),
+// clicked with the messages the mouse sends it.
+void ClickBoardButton(HWND bar, int n)
+{
+    HWND group = ::GetDlgItem(bar, kBoardBar);
+    const LPARAM at = MAKELPARAM(1 + 23 * n + 11, 12);
+    ::PostMessageW(group, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageW(group, WM_LBUTTONUP, 0, at);
+}
+
+CString TextOf(HWND hwnd)
+{
+    wchar_t text[256] = {};
+    ::GetWindowTextW(hwnd, text, 256);
+    return text;
+}
+
+// The static texts of a message box, joined.
+CString BoxText(HWND box)
+{
+    CString text;
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t cls[16] = {};
+        ::GetClassNameW(child, cls, 16);
+        if (_wcsicmp(cls, L"Static") == 0)
+            text += TextOf(child);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(QuorvinBoardBar, SaveToBoardMakesABoardPageOfTheScreensDrawing)
+{
+    ScratchFolder folder;
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+    HWND bar = quorvin.WaitForDrawToolBar();
+    ASSERT_NE(nullptr, bar);
+
+    ::PostMessageW(frame, WM_COMMAND, kScreenDraw, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ShownView(frame) != nullptr; })) << "no screen drawing";
+    // A first screen drawing explains how to leave it, in a box that waits.
+    if (HWND tip = quorvin.WaitForDialog(5000)) {
+        ::PostMessageW(tip, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(tip) || !::IsWindowVisible(tip); }));
+    }
+    ::Sleep(500);
+    PostStroke(ShownView(frame), 300, 500, 300);
+
+    ClickBoardButton(bar, 0);
+    HWND box = quorvin.WaitForDialog(5000);
+    ASSERT_NE(nullptr, box) << "the button did nothing";
+    EXPECT_NE(-1, BoxText(box).Find(L"saved to a new board")) << (LPCWSTR)BoxText(box);
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box); }));
+
+    const CString profile = folder.Path(L"Default.qvx");
+    ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; }));
+    ::Sleep(300);
+    EXPECT_EQ(0u, quorvin.Exit(frame));
+    // The new board page follows the three of a first start.
+    EXPECT_EQ(1, StrokesOnPage(profile, 1003)) << "the new board page lacks the screen's stroke";
+}
+
+TEST(QuorvinBoardBar, ExportAsksWhereToWriteThePage)
+{
+    ScratchFolder folder;
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+    HWND bar = quorvin.WaitForDrawToolBar();
+    ASSERT_NE(nullptr, bar);
+    ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ShownView(frame) != nullptr; })) << "no board shown";
+    ::Sleep(500);
+
+    ClickBoardButton(bar, 1);
+    HWND dialog = quorvin.WaitForDialog(5000);
+    ASSERT_NE(nullptr, dialog) << "the button did nothing";
+    EXPECT_EQ(CString(L"Export"), TextOf(dialog));
+    ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(dialog); }));
+    EXPECT_EQ(0u, quorvin.Exit(frame));
+}
