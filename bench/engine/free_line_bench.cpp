@@ -4,11 +4,13 @@
 // same Polyline calls issued directly with the same pen. The two are timed in
 // interleaved rounds (engine, direct, engine, direct...) and the median of
 // the per-round ratios is reported. Then one point is hit-tested against all
-// 10,000 strokes the way the page does it: the cheap rectangle test first,
-// the exact test only for strokes near the point. The working set right
-// after the strokes were made is compared with the one after every stroke
-// was drawn and hit-tested: neither may leave anything behind per stroke.
+// 10,000 strokes of a page the way the page does it: the page's walk to the
+// strokes near the point, the exact test only for those. The working set
+// right after the strokes were made is compared with the one after every
+// stroke was drawn and hit-tested: neither may leave anything behind per
+// stroke.
 #include "engine/lines/FOFreeLineShape.h"
+#include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/DC.h"
 
@@ -95,6 +97,11 @@ int main()
     }
 
     const SIZE_T afterStrokes = WorkingSet();
+    // On a page, as the whiteboard holds them; what the page keeps per
+    // stroke for its hit test is counted with the use below.
+    CFODataModel page;
+    for (CFOFreeLineShape* line : shapes)
+        page.InsertShape(line);
 
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -152,6 +159,7 @@ int main()
     for (CFOFreeLineShape* line : shapes)
         onStroke += line->PtInShape(line->GetPointData()[kPointsPerStroke / 2].x,
                                     line->GetPointData()[kPointsPerStroke / 2].y, kTolerance) != FALSE;
+    page.HitTestShape(CPoint(kPageWidth / 2, kPageHeight / 2));
     const SIZE_T afterUse = WorkingSet();
     const double strokesBytes = static_cast<double>(afterStrokes - beforeStrokes);
     const double grown = afterUse > beforeUse ? static_cast<double>(afterUse - beforeUse) : 0.0;
@@ -160,24 +168,23 @@ int main()
     std::vector<POINT> probes;
     for (int i = 0; i < kHitPoints; ++i)
         probes.push_back(POINT{px(rng), py(rng)});
+    // Every stroke under the point, not just the topmost: the test answers
+    // no, so the page's whole list is walked each time.
     long long hits = 0;
     std::vector<double> hitRounds;
     for (int round = 0; round < kRounds; ++round)
     {
         const double t0 = NowMs();
         for (const POINT& p : probes)
-        {
-            // Every stroke under the point, not just the topmost: the whole
-            // list is walked each time.
-            for (CFOFreeLineShape* line : shapes)
-                if (!line->IsFarFrom(p, kTolerance) && line->PtInShape(p.x, p.y, kTolerance))
-                    ++hits;
-        }
+            page.FindNearShape(CPoint(p), [&](CFODrawShape* pNear) {
+                hits += pNear->PtInShape(p.x, p.y, kTolerance) != FALSE;
+                return false;
+            });
         hitRounds.push_back((NowMs() - t0) / kHitPoints);
     }
 
-    // The same walk with the rectangle test alone, to show how much of the
-    // hit test is spent reaching the shapes at all.
+    // The page's walk alone, to show how much of the hit test is spent
+    // reaching the strokes at all.
     std::vector<double> walkRounds;
     long long nNear = 0;
     for (int round = 0; round < kRounds; ++round)
@@ -185,9 +192,24 @@ int main()
         nNear = 0;
         const double t0 = NowMs();
         for (const POINT& p : probes)
-            for (CFOFreeLineShape* line : shapes)
-                nNear += !line->IsFarFrom(p, kTolerance);
+            page.FindNearShape(CPoint(p), [&](CFODrawShape*) {
+                ++nNear;
+                return false;
+            });
         walkRounds.push_back((NowMs() - t0) / kHitPoints);
+    }
+
+    // Beside it, each stroke asked in turn, its rectangle first: what the
+    // page's walk saves.
+    std::vector<double> eachRounds;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        const double t0 = NowMs();
+        long long nEach = 0;
+        for (const POINT& p : probes)
+            for (CFOFreeLineShape* line : shapes)
+                nEach += !line->IsFarFrom(p, kTolerance) && line->PtInShape(p.x, p.y, kTolerance);
+        eachRounds.push_back((NowMs() - t0) / kHitPoints);
     }
     const double ratio = Median(ratios);
     const double hitMs = Median(hitRounds);
@@ -199,8 +221,9 @@ int main()
                 Median(directMs) * 1000 / kStrokes);
     std::printf("hit-test %d points, each against all %d strokes: median %.5f ms per point (%lld strokes hit)\n",
                 kHitPoints, kStrokes, hitMs, hits / kRounds);
-    std::printf("  of which the walk with the rectangle test alone: %.5f ms per point (%.1f strokes near)\n",
+    std::printf("  of which the page's walk to the strokes near it: %.5f ms per point (%.1f strokes near)\n",
                 Median(walkRounds), double(nNear) / kHitPoints);
+    std::printf("  each stroke asked in turn instead: %.5f ms per point\n", Median(eachRounds));
     std::printf("memory: %.0f bytes per stroke made, %.0f more per stroke once drawn and hit-tested (%lld of %d "
                 "hit on their own points)\n",
                 strokesBytes / kStrokes, grown / kStrokes, onStroke, kStrokes);

@@ -20,6 +20,7 @@
 
 #include "engine/base/FOCompList.h"
 #include "engine/model/FODataModelBase.h"
+#include "engine/model/FOHitBounds.h"
 #include "engine/base/FOValue.h"
 #include "engine/model/FOVersion.h"
 #include "framework/Array.h"
@@ -29,6 +30,8 @@
 #include "framework/String.h"
 
 #include <commdlg.h>
+
+#include <climits>
 
 class CArchive;
 class CDC;
@@ -446,6 +449,12 @@ public:
     // Ties go to the port met later.
     virtual CFOPortShape* FindNearestPort(const CPoint& pt, int nTolerance);
     virtual CFOPortShape* FindPortAtPoint(const CPoint& pt);
+    // Calls test(shape) for every shape near pt, front-most first, until one
+    // returns true, and returns that shape (null when none did). Near: the
+    // shape's rectangle, grown by how far outside it the shape can still be
+    // hit, meets the small square that stands for the mouse point. test must
+    // leave the page's list as it is.
+    template<class Test> CFODrawShape* FindNearShape(const CPoint& pt, Test&& test);
     virtual void CollectDeletableShapes(CFOCompList& shapes);
     virtual void CollectPrintableShapes(CFOCompList& shapes);
     virtual CFODrawShape* SetPrimarySelection(const CFOCompList& shapes, CFODrawShape* pShape);
@@ -556,4 +565,26 @@ protected:
     BOOL m_bHFUnderline;
     BOOL m_bHFStrikeOut;
     CFont* m_pHFFont;
+    // The shapes' grown rectangles packed for the hit tests, rebuilt when a
+    // rectangle, pen or list changed since.
+    CFOHitBounds m_hitBounds;
+
+private:
+    // The next shapes near pt (see FindNearShape) before list position nEnd,
+    // the later first, at most nMax; nEnd moves on as in CFOHitBounds.
+    int CollectNearShapes(const CPoint& pt, int& nEnd, CFODrawShape** pFound, int nMax);
 };
+
+template<class Test> CFODrawShape* CFODataModel::FindNearShape(const CPoint& pt, Test&& test)
+{
+    const int kBatch = 32;
+    CFODrawShape* found[kBatch];
+    for (int nEnd = INT_MAX; nEnd > 0;)
+    {
+        const int n = CollectNearShapes(pt, nEnd, found, kBatch);
+        for (int i = 0; i < n; ++i)
+            if (test(found[i]))
+                return found[i];
+    }
+    return nullptr;
+}

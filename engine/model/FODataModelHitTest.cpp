@@ -72,26 +72,33 @@ bool AreaContains(const CFODrawShape* pShape, const CPoint& pt, BOOL bSaved)
 
 CFODrawShape* CFODataModel::HitTestShape(const CPoint& pt, BOOL bSavedAreas)
 {
-    for (POSITION pos = m_shapes.GetTailPosition(); pos;)
+    CFODrawShape* pShape = FindNearShape(
+        pt, [&](CFODrawShape* pNear) { return IsSelectable(pNear) && AreaContains(pNear, pt, bSavedAreas); });
+    if (!pShape)
+        return nullptr;
+    // A label inside a composite can be picked on its own, unless the
+    // composite is all labels or the label is locked.
+    if (CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(pShape))
     {
-        CFODrawShape* pShape = m_shapes.GetPrev(pos);
-        if (!pShape || !IsCandidate(pShape, pt, CandidateGrow(pShape)) || !IsSelectable(pShape))
-            continue;
-        if (!AreaContains(pShape, pt, bSavedAreas))
-            continue;
-        // A label inside a composite can be picked on its own, unless the
-        // composite is all labels or the label is locked.
-        if (CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(pShape))
-        {
-            CFODrawShape* pChild = pComposite->HitTextChild(pt);
-            const CFOCompProperties* pChildRecord = pChild ? pChild->GetDefaultProperty() : nullptr;
-            if (pChild && pComposite->GetChildCount() != 1 && !pComposite->IsAllLabels() &&
-                !(pChildRecord && pChildRecord->IsLocked()))
-                return pChild;
-        }
-        return pShape;
+        CFODrawShape* pChild = pComposite->HitTextChild(pt);
+        const CFOCompProperties* pChildRecord = pChild ? pChild->GetDefaultProperty() : nullptr;
+        if (pChild && pComposite->GetChildCount() != 1 && !pComposite->IsAllLabels() &&
+            !(pChildRecord && pChildRecord->IsLocked()))
+            return pChild;
     }
-    return nullptr;
+    return pShape;
+}
+
+int CFODataModel::CollectNearShapes(const CPoint& pt, int& nEnd, CFODrawShape** pFound, int nMax)
+{
+    if (!m_hitBounds.IsCurrent())
+        m_hitBounds.Rebuild(m_shapes, CandidateGrow);
+    const int n = m_hitBounds.Collect(pt, kPointHalfSide, nEnd, pFound, nMax);
+    // The shapes' objects are fetched side by side rather than one after
+    // the other as each is asked.
+    for (int i = 0; i < n; ++i)
+        __builtin_prefetch(pFound[i]);
+    return n;
 }
 
 CFODrawShape* CFODataModel::HitTestShapeNear(const CPoint& pt)
@@ -110,14 +117,7 @@ CFODrawShape* CFODataModel::HitTestShapeNear(const CPoint& pt)
 
 CFODrawShape* CFODataModel::HitTestVisibleShape(const CPoint& pt)
 {
-    for (POSITION pos = m_shapes.GetTailPosition(); pos;)
-    {
-        CFODrawShape* pShape = m_shapes.GetPrev(pos);
-        if (pShape && IsCandidate(pShape, pt, CandidateGrow(pShape)) && IsVisible(pShape) &&
-            AreaContains(pShape, pt, FALSE))
-            return pShape;
-    }
-    return nullptr;
+    return FindNearShape(pt, [&](CFODrawShape* pNear) { return IsVisible(pNear) && AreaContains(pNear, pt, FALSE); });
 }
 
 CFOPortShape* CFODataModel::HitTestPort(const CPoint& pt)

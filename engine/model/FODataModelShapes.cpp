@@ -1,6 +1,7 @@
 #include "engine/model/FODataModel.h"
 
 #include "engine/model/FOBaseAction.h"
+#include "engine/base/FOHitEpoch.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawPortsShape.h"
 #include "engine/shapes/FODrawShape.h"
@@ -35,6 +36,7 @@ POSITION CFODataModel::AppendShape(CFODrawShape* pShape)
         ++m_nLinkCount;
     const bool bKnown = IsMaxTabOrderKnown();
     POSITION pos = m_shapes.AddTail(pShape);
+    FOTouchHitBounds();
     if (bKnown)
     {
         m_nMaxTabOrder = std::max(m_nMaxTabOrder, GetTabOrderOf(pShape));
@@ -49,6 +51,7 @@ void CFODataModel::RemoveShapeAt(POSITION pos)
         --m_nLinkCount;
     const bool bKnown = IsMaxTabOrderKnown();
     m_shapes.RemoveAt(pos);
+    FOTouchHitBounds();
     // The highest number is brought up to date when the gap is closed.
     if (bKnown)
         m_nMaxTabOrderCount = m_shapes.GetCount();
@@ -66,6 +69,7 @@ void CFODataModel::RemoveAllShapes()
     m_nLinkCount = 0;
     m_nMaxTabOrder = -1;
     m_shapes.RemoveAll();
+    FOTouchHitBounds();
 }
 
 POSITION CFODataModel::FindShape(const CFODrawShape* pShape) const
@@ -369,6 +373,7 @@ void CFODataModel::MoveShapeToIndex(CFODrawShape* pShape, int nIndex)
         m_shapes.AddTail(pShape);
     else
         m_shapes.InsertBefore(m_shapes.FindIndex(nIndex), pShape);
+    FOTouchHitBounds();
 }
 
 // --- links ---

@@ -34,7 +34,8 @@ CRect CFOBaseShape::GetRect() const
 
 CSize CFOBaseShape::GetSize() const
 {
-    return CSize(m_rcPosition.right - m_rcPosition.left, m_rcPosition.bottom - m_rcPosition.top);
+    const CRect& rc = m_rcPosition;
+    return CSize(rc.right - rc.left, rc.bottom - rc.top);
 }
 
 double CFOBaseShape::GetWidthInMM() const

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/shapes/FOArea.h"
+#include "engine/shapes/FOPositionRect.h"
 #include "engine/base/FOIUnknown.h"
 #include "framework/Geometry.h"
 #include "framework/String.h"
@@ -70,8 +71,9 @@ public:
     // the processor could predict.
     bool IsFarFrom(POINT pt, int tolerance) const
     {
-        return (pt.x < m_rcPosition.left - tolerance) | (pt.x >= m_rcPosition.right + tolerance) |
-               (pt.y < m_rcPosition.top - tolerance) | (pt.y >= m_rcPosition.bottom + tolerance);
+        const CRect& rc = m_rcPosition;
+        return (pt.x < rc.left - tolerance) | (pt.x >= rc.right + tolerance) | (pt.y < rc.top - tolerance) |
+               (pt.y >= rc.bottom + tolerance);
     }
     const CRect& GetLastDrawRect() const { return m_rcLastDraw; }
 
@@ -107,7 +109,7 @@ protected:
     // The pieces the hit area holds, without making it.
     int AreaPieceCount() const { return m_pArea ? m_pArea->GetCount() : 0; }
 
-    CRect m_rcPosition;
+    CFOPositionRect m_rcPosition;
     CRect m_rcLastDraw;
 
 private:

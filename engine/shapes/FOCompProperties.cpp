@@ -2,6 +2,7 @@
 
 #include "engine/base/DiagramGlobals.h"
 #include "engine/base/FOBrushCache.h"
+#include "engine/base/FOHitEpoch.h"
 #include "engine/base/FOPenCache.h"
 #include "engine/base/FOStoredFields.h"
 #include "engine/shapes/FOCoordRange.h"
@@ -32,10 +33,15 @@ CFOCompProperties::CFOCompProperties()
       m_nStartArrow(0), m_nEndArrow(0), m_nStartArrowWidth(5), m_nEndArrowWidth(5), m_nStartArrowLength(6),
       m_nEndArrowLength(6), m_bNoPen(FALSE), m_nPortWidth(8), m_nPortHeight(8), m_nPortOption(0)
 {
+    // A record made now may be given to a shape already on a page, its pen
+    // never read by that page's hit bounds.
+    FOTouchHitBounds();
 }
 
 CFOCompProperties::~CFOCompProperties()
 {
+    // Taken from its shape, which is hit without it from now on.
+    FOTouchHitBounds();
 }
 
 template<class A, class B, class F>
@@ -99,6 +105,7 @@ void CFOCompProperties::ForStoredFields(A& a, B& b, F&& f)
 void CFOCompProperties::Serialize(CArchive& ar)
 {
     FOStoredFields::Serialize(*this, ar);
+    FOTouchHitBounds();
     // Sizes GDI draws at cost growing with them: a damaged pen width, shadow
     // offset, arrow or port size must not make a small shape take minutes.
     if (ar.IsLoading())
@@ -265,6 +272,7 @@ BOOL CFOCompProperties::GetPropValue(FO_VALUE& value, const int& nPropId) const
 void CFOCompProperties::SetPenWidth(int nWidth)
 {
     m_nPenWidth = nWidth;
+    FOTouchHitBounds();
     ResetPen();
     ResetShadowPen();
 }

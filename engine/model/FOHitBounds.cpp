@@ -1,0 +1,62 @@
+#include "engine/model/FOHitBounds.h"
+
+#include "engine/base/FOGeometry.h"
+#include "engine/base/FOHitEpoch.h"
+#include "engine/shapes/FODrawShape.h"
+
+#include <emmintrin.h>
+
+#include <climits>
+
+bool CFOHitBounds::IsCurrent() const
+{
+    return m_nEpoch == FOHitEpoch();
+}
+
+void CFOHitBounds::Rebuild(const CFOTypedShapeObList<CFODrawShape*>& shapes, int (*pGrow)(const CFODrawShape*))
+{
+    // Read first: a change made while packing leaves the copy out of date.
+    m_nEpoch = FOHitEpoch();
+    const size_t n = static_cast<size_t>(shapes.GetCount());
+    m_entries.resize(n);
+    m_shapes.resize(n);
+    size_t i = 0;
+    for (POSITION pos = shapes.GetHeadPosition(); pos; ++i)
+    {
+        CFODrawShape* pShape = shapes.GetNext(pos);
+        m_shapes[i] = pShape;
+        if (!pShape)
+        {
+            // Left of nothing: no square meets it.
+            m_entries[i] = Entry{INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+            continue;
+        }
+        const CRect rc = pShape->GetRect();
+        const int nGrow = pGrow(pShape);
+        m_entries[i] = Entry{rc.left - nGrow, rc.top - nGrow, -(rc.right + nGrow), -(rc.bottom + nGrow)};
+    }
+}
+
+int CFOHitBounds::Collect(const CPoint& pt, int nHalfSide, int& nEnd, CFODrawShape** pFound, int nMax) const
+{
+    const int pl = pt.x - nHalfSide, pt_ = pt.y - nHalfSide, pr = pt.x + nHalfSide, pb = pt.y + nHalfSide;
+    // Apart when left > pr, top > pb, right < pl or bottom < pt_.
+    const __m128i square = _mm_setr_epi32(pr, pb, -pl, -pt_);
+    const Entry* entries = m_entries.data();
+    int n = 0;
+    int i = nEnd < GetCount() ? nEnd : GetCount();
+    while (i > 0 && n < nMax)
+    {
+        --i;
+        const __m128i e = _mm_loadu_si128(reinterpret_cast<const __m128i*>(entries + i));
+        if (_mm_movemask_epi8(_mm_cmpgt_epi32(e, square)) != 0)
+            continue;
+        // Within the same bounds on both axes; a square that only touches
+        // the rectangle is still apart.
+        const Entry& r = entries[i];
+        if (FORectsOverlap(r.left, r.top, -r.negRight, -r.negBottom, pl, pt_, pr, pb))
+            pFound[n++] = m_shapes[i];
+    }
+    nEnd = i;
+    return n;
+}
