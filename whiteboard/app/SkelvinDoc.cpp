@@ -5,14 +5,19 @@
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
 #include "framework/Archive.h"
+#include "framework/MemFile.h"
 #include "framework/MessageBox.h"
 #include "framework/MirrorFile.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/DocFileVersion.h"
+#include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/PictureFiles.h"
 
+#include "ink/InkInterfaces.h"
+
 #include <commdlg.h>
+#include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CSkelvinDoc, CDocument)
 
@@ -74,10 +79,7 @@ void CSkelvinDoc::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << (int)kDocFileVersion;
         m_pManager->Serialize(ar);
-        m_meeting.Serialize(ar);
-        StoreItems(ar, m_tasks);
-        m_music.Serialize(ar);
-        ar << m_nLastDrawTool;
+        StoreSmallParts(ar);
         return;
     }
     m_bReadFailed = FALSE;
@@ -101,6 +103,53 @@ void CSkelvinDoc::Serialize(CArchive& ar)
     }
 }
 
+void CSkelvinDoc::StoreSmallParts(CArchive& ar)
+{
+    m_meeting.Serialize(ar);
+    StoreItems(ar, m_tasks);
+    m_music.Serialize(ar);
+    ar << m_nLastDrawTool;
+}
+
+std::vector<BYTE> CSkelvinDoc::SmallPartsBytes()
+{
+    CDocFileVersionScope version;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        StoreSmallParts(ar);
+        ar.Close();
+    }
+    const size_t size = static_cast<size_t>(file.GetLength());
+    BYTE* block = file.Detach();
+    std::vector<BYTE> bytes(block, block + (block ? size : 0));
+    std::free(block);
+    return bytes;
+}
+
+BOOL CSkelvinDoc::HasChangedInk() const
+{
+    for (POSITION pos = m_pManager->GetPages().GetHeadPosition(); pos;) {
+        CExtDataModel* pPage = dynamic_cast<CExtDataModel*>(m_pManager->GetPages().GetNext(pos));
+        VARIANT_BOOL dirty = VARIANT_FALSE;
+        if (pPage && pPage->GetInk() && SUCCEEDED(pPage->GetInk()->get_Dirty(&dirty)) && dirty != VARIANT_FALSE)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CSkelvinDoc::IsUnchangedOnDisk()
+{
+    // Anything that cannot be compared counts as changed: a needless write
+    // costs time, a skipped one would lose drawings.
+    try {
+        return !IsModified() && !HasChangedInk() && m_fileState.IsUnchanged(m_strPathName, SmallPartsBytes());
+    } catch (...) {
+        LogCurrentException(L"", L"IsUnchangedOnDisk");
+        return FALSE;
+    }
+}
+
 void CSkelvinDoc::DeleteContents()
 {
     for (POSITION pos = m_pManager->GetPages().GetHeadPosition(); pos;)
@@ -117,6 +166,7 @@ BOOL CSkelvinDoc::OnNewDocument()
         DeleteContents();
         m_strPathName.Empty();
         m_strTitle.Empty();
+        m_fileState.Forget();
 
         CFOMultiPageModel* pScreen = m_pManager->AddDefaultPage();
         pScreen->SetCaption(CString());
@@ -152,6 +202,7 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
         if (!lpszPathName || !file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite))
             return FALSE;
         DeleteContents();
+        m_fileState.Forget();
         BOOL complete = FALSE;
         try {
             CArchive ar(&file, CArchive::load, kReadBufferSize);
@@ -184,6 +235,7 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
         if (g_pToolsLink && g_pToolsLink->IsBoardDrawing())
             StepPage(TRUE);
         SetModifiedFlag(FALSE);
+        m_fileState.Remember(lpszPathName, SmallPartsBytes());
         return TRUE;
     });
 }
@@ -216,6 +268,7 @@ BOOL CSkelvinDoc::OnSaveDocument(LPCTSTR lpszPathName)
             ar.Close();
             file.Close();
         } catch (...) {
+            m_fileState.Forget();
             LogCurrentException(L"", L"OnSaveDocument");
             file.Abort();
             CString text;
@@ -224,6 +277,7 @@ BOOL CSkelvinDoc::OnSaveDocument(LPCTSTR lpszPathName)
             return FALSE;
         }
         SetModifiedFlag(FALSE);
+        m_fileState.Remember(lpszPathName, SmallPartsBytes());
         return TRUE;
     });
 }
@@ -243,7 +297,10 @@ BOOL CSkelvinDoc::SaveProfile(int question)
 {
     Guarded(L"", L"SaveProfile", [&] {
         if (!m_strPathName.IsEmpty()) {
-            DoSave(m_strPathName);
+            // Megabytes of unchanged drawings are not written again at
+            // every exit.
+            if (!IsUnchangedOnDisk())
+                DoSave(m_strPathName);
             return;
         }
         const CString defaultPath = DefaultProfilePath();
