@@ -18,6 +18,7 @@
 
 #include <commdlg.h>
 #include <cstdlib>
+#include <ctime>
 
 IMPLEMENT_DYNCREATE(CSkelvinDoc, CDocument)
 
@@ -113,6 +114,23 @@ void CSkelvinDoc::StoreSmallParts(CArchive& ar)
 
 std::vector<BYTE> CSkelvinDoc::SmallPartsBytes()
 {
+    // The timer's start counts by its time of day alone: the timer pane
+    // shows the stored hour and minute on today's date and stores today's
+    // date back. A start that differs only in its day or seconds is the
+    // same setting, and a presenter's first exit of a day changes nothing.
+    struct StartByTimeOfDay
+    {
+        explicit StartByTimeOfDay(__time64_t& start) : m_start(start), m_stored(start)
+        {
+            struct tm local = {};
+            if (_localtime64_s(&local, &start) == 0)
+                m_start = local.tm_hour * 60 + local.tm_min;
+        }
+        ~StartByTimeOfDay() { m_start = m_stored; }
+        __time64_t& m_start;
+        const __time64_t m_stored;
+    } startByTimeOfDay(m_meeting.m_tStart);
+
     CDocFileVersionScope version;
     CMemFile file;
     {

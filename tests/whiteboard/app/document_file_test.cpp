@@ -444,6 +444,13 @@ TEST_F(DocumentFile, SavingAProfileWritesItOnlyWhenSomethingChanged)
         {"the modified flag", [](TestDoc& doc) { doc.SetModifiedFlag(TRUE); }, true},
         // The panes write these back without marking the document changed.
         {"a timer setting", [](TestDoc& doc) { doc.m_meeting.m_nMinutes = 26; }, true},
+        {"the timer's start at another time of day", [](TestDoc& doc) { doc.m_meeting.m_tStart += 60; }, true},
+        // The timer pane keeps the start's time of day and stores it on
+        // today's date: another day or other seconds is no change.
+        {"the timer's start on another day", [](TestDoc& doc) { doc.m_meeting.m_tStart += 3 * 86400; }, false},
+        {"the timer's start within its minute",
+         [](TestDoc& doc) { doc.m_meeting.m_tStart = doc.m_meeting.m_tStart - doc.m_meeting.m_tStart % 60 + 59; },
+         false},
         {"a quick-launch item's place", [](TestDoc& doc) { static_cast<CTaskData*>(doc.m_tasks[0])->m_nPosition = 5; },
          true},
         {"the play list",

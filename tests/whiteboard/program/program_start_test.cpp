@@ -70,8 +70,6 @@ void WriteProfile(const CString& path, int strokes, int extraPages = 0)
     }
     for (int i = 0; i < extraPages; ++i)
         doc.GetManager()->AddNewPage(CString());
-    // The timer pane keeps the start time to the minute.
-    doc.m_meeting.m_tStart -= doc.m_meeting.m_tStart % 60;
     ASSERT_TRUE(doc.OnSaveDocument(path));
 }
 
