@@ -5,14 +5,20 @@
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
 #include "framework/Archive.h"
+#include "framework/MemFile.h"
 #include "framework/MessageBox.h"
 #include "framework/MirrorFile.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/DocFileVersion.h"
+#include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/PictureFiles.h"
 
+#include "ink/InkInterfaces.h"
+
 #include <commdlg.h>
+#include <cstdlib>
+#include <ctime>
 
 IMPLEMENT_DYNCREATE(CSkelvinDoc, CDocument)
 
@@ -74,10 +80,7 @@ void CSkelvinDoc::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << (int)kDocFileVersion;
         m_pManager->Serialize(ar);
-        m_meeting.Serialize(ar);
-        StoreItems(ar, m_tasks);
-        m_music.Serialize(ar);
-        ar << m_nLastDrawTool;
+        StoreSmallParts(ar);
         return;
     }
     m_bReadFailed = FALSE;
@@ -101,6 +104,70 @@ void CSkelvinDoc::Serialize(CArchive& ar)
     }
 }
 
+void CSkelvinDoc::StoreSmallParts(CArchive& ar)
+{
+    m_meeting.Serialize(ar);
+    StoreItems(ar, m_tasks);
+    m_music.Serialize(ar);
+    ar << m_nLastDrawTool;
+}
+
+std::vector<BYTE> CSkelvinDoc::SmallPartsBytes()
+{
+    // The timer's start counts by its time of day alone: the timer pane
+    // shows the stored hour and minute on today's date and stores today's
+    // date back. A start that differs only in its day or seconds is the
+    // same setting, and a presenter's first exit of a day changes nothing.
+    struct StartByTimeOfDay
+    {
+        explicit StartByTimeOfDay(__time64_t& start) : m_start(start), m_stored(start)
+        {
+            struct tm local = {};
+            if (_localtime64_s(&local, &start) == 0)
+                m_start = local.tm_hour * 60 + local.tm_min;
+        }
+        ~StartByTimeOfDay() { m_start = m_stored; }
+        __time64_t& m_start;
+        const __time64_t m_stored;
+    } startByTimeOfDay(m_meeting.m_tStart);
+
+    CDocFileVersionScope version;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        StoreSmallParts(ar);
+        ar.Close();
+    }
+    const size_t size = static_cast<size_t>(file.GetLength());
+    BYTE* block = file.Detach();
+    std::vector<BYTE> bytes(block, block + (block ? size : 0));
+    std::free(block);
+    return bytes;
+}
+
+BOOL CSkelvinDoc::HasChangedInk() const
+{
+    for (POSITION pos = m_pManager->GetPages().GetHeadPosition(); pos;) {
+        CExtDataModel* pPage = dynamic_cast<CExtDataModel*>(m_pManager->GetPages().GetNext(pos));
+        VARIANT_BOOL dirty = VARIANT_FALSE;
+        if (pPage && pPage->GetInk() && SUCCEEDED(pPage->GetInk()->get_Dirty(&dirty)) && dirty != VARIANT_FALSE)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CSkelvinDoc::IsUnchangedOnDisk()
+{
+    // Anything that cannot be compared counts as changed: a needless write
+    // costs time, a skipped one would lose drawings.
+    try {
+        return !IsModified() && !HasChangedInk() && m_fileState.IsUnchanged(m_strPathName, SmallPartsBytes());
+    } catch (...) {
+        LogCurrentException(L"", L"IsUnchangedOnDisk");
+        return FALSE;
+    }
+}
+
 void CSkelvinDoc::DeleteContents()
 {
     for (POSITION pos = m_pManager->GetPages().GetHeadPosition(); pos;)
@@ -117,6 +184,7 @@ BOOL CSkelvinDoc::OnNewDocument()
         DeleteContents();
         m_strPathName.Empty();
         m_strTitle.Empty();
+        m_fileState.Forget();
 
         CFOMultiPageModel* pScreen = m_pManager->AddDefaultPage();
         pScreen->SetCaption(CString());
@@ -152,6 +220,7 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
         if (!lpszPathName || !file.Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite))
             return FALSE;
         DeleteContents();
+        m_fileState.Forget();
         BOOL complete = FALSE;
         try {
             CArchive ar(&file, CArchive::load, kReadBufferSize);
@@ -184,6 +253,7 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
         if (g_pToolsLink && g_pToolsLink->IsBoardDrawing())
             StepPage(TRUE);
         SetModifiedFlag(FALSE);
+        m_fileState.Remember(lpszPathName, SmallPartsBytes());
         return TRUE;
     });
 }
@@ -216,6 +286,7 @@ BOOL CSkelvinDoc::OnSaveDocument(LPCTSTR lpszPathName)
             ar.Close();
             file.Close();
         } catch (...) {
+            m_fileState.Forget();
             LogCurrentException(L"", L"OnSaveDocument");
             file.Abort();
             CString text;
@@ -224,6 +295,7 @@ BOOL CSkelvinDoc::OnSaveDocument(LPCTSTR lpszPathName)
             return FALSE;
         }
         SetModifiedFlag(FALSE);
+        m_fileState.Remember(lpszPathName, SmallPartsBytes());
         return TRUE;
     });
 }
@@ -243,7 +315,10 @@ BOOL CSkelvinDoc::SaveProfile(int question)
 {
     Guarded(L"", L"SaveProfile", [&] {
         if (!m_strPathName.IsEmpty()) {
-            DoSave(m_strPathName);
+            // Megabytes of unchanged drawings are not written again at
+            // every exit.
+            if (!IsUnchangedOnDisk())
+                DoSave(m_strPathName);
             return;
         }
         const CString defaultPath = DefaultProfilePath();

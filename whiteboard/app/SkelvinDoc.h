@@ -9,6 +9,9 @@
 #include "framework/ObjectCollections.h"
 #include "whiteboard/app/ExtDataManager.h"
 #include "whiteboard/app/MeetingData.h"
+#include "whiteboard/app/ProfileFileState.h"
+
+#include <vector>
 
 class CArchive;
 
@@ -53,7 +56,9 @@ public:
     virtual BOOL SaveModified() { return TRUE; }
 
     // Saves to the path, or to "Default.qvx" when there is none and that
-    // file does not exist yet; else as the question allows. TRUE.
+    // file does not exist yet; else as the question allows. TRUE. A
+    // document unchanged since it read or wrote its file, while that file
+    // is still the one it read or wrote, is not written again.
     BOOL SaveProfile(int question);
 
     BOOL IsModified() override;
@@ -89,8 +94,15 @@ protected:
 
 private:
     CFOMultiPageModel* PageAt(int index) const;
+    // The timer settings, the lists and the last tool, as stored.
+    void StoreSmallParts(CArchive& ar);
+    std::vector<BYTE> SmallPartsBytes();
+    BOOL HasChangedInk() const;
+    // Whether the file at the document's path holds the document as it is.
+    BOOL IsUnchangedOnDisk();
 
     CExtDataManager* m_pManager;
     BOOL m_bReadFailed;
     BOOL m_bOpenDamaged;
+    CProfileFileState m_fileState;
 };

@@ -386,6 +386,125 @@ TEST_F(DocumentFile, SavingWithoutAPath)
     EXPECT_EQ(before, ReadWholeFile(defaultPath));
 }
 
+namespace {
+
+// The file's last write time, and one set far in the past so that a rewrite
+// shows even within the clock's tick.
+FILETIME WriteTime(const CString& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    ::GetFileAttributesExW(path, GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+}
+
+void SetOldWriteTime(const CString& path)
+{
+    HANDLE h = ::CreateFileW(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h);
+    SYSTEMTIME st = {2001, 2, 0, 3, 4, 5, 6, 0};
+    FILETIME ft = {};
+    ::SystemTimeToFileTime(&st, &ft);
+    EXPECT_TRUE(::SetFileTime(h, nullptr, nullptr, &ft));
+    ::CloseHandle(h);
+}
+
+bool SameTime(const FILETIME& a, const FILETIME& b)
+{
+    return ::CompareFileTime(&a, &b) == 0;
+}
+
+} // namespace
+
+TEST_F(DocumentFile, SavingAProfileWritesItOnlyWhenSomethingChanged)
+{
+    const CString path = folder.Path(L"profile.qvx");
+    struct Case
+    {
+        const char* name;
+        std::function<void(TestDoc&)> change;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing", [](TestDoc&) {}, false},
+        {"a stroke", [](TestDoc& doc) { AddStroke(Page(doc, 1001), 90); }, true},
+        {"a page added", [](TestDoc& doc) { doc.GetManager()->AddNewPage(CString()); }, true},
+        {"a page removed",
+         [](TestDoc& doc) {
+             CFOMultiPageModel* page = doc.GetManager()->FindPageById(1002);
+             ASSERT_NE(nullptr, doc.GetManager()->RemovePage(page));
+             delete page;
+         },
+         true},
+        {"a shape removed",
+         [](TestDoc& doc) {
+             CExtDataModel* page = Page(doc, 1001);
+             page->RemoveShape(static_cast<CFODrawShape*>(page->GetShapes().GetHead()));
+         },
+         true},
+        {"the modified flag", [](TestDoc& doc) { doc.SetModifiedFlag(TRUE); }, true},
+        // The panes write these back without marking the document changed.
+        {"a timer setting", [](TestDoc& doc) { doc.m_meeting.m_nMinutes = 26; }, true},
+        {"the timer's start at another time of day", [](TestDoc& doc) { doc.m_meeting.m_tStart += 60; }, true},
+        // The timer pane keeps the start's time of day and stores it on
+        // today's date: another day or other seconds is no change.
+        {"the timer's start on another day", [](TestDoc& doc) { doc.m_meeting.m_tStart += 3 * 86400; }, false},
+        {"the timer's start within its minute",
+         [](TestDoc& doc) { doc.m_meeting.m_tStart = doc.m_meeting.m_tStart - doc.m_meeting.m_tStart % 60 + 59; },
+         false},
+        {"a quick-launch item's place", [](TestDoc& doc) { static_cast<CTaskData*>(doc.m_tasks[0])->m_nPosition = 5; },
+         true},
+        {"the play list",
+         [](TestDoc& doc) {
+             CVqItemData* item = new CVqItemData;
+             item->m_strPath = L"E:\\c.mp3";
+             doc.m_music.m_items.Add(item);
+         },
+         true},
+        {"the last tool", [](TestDoc& doc) { doc.m_nLastDrawTool = 3; }, true},
+        // Another program's file in its place is written over, as before.
+        {"the file replaced",
+         [&](TestDoc&) {
+             std::vector<BYTE> bytes = ReadWholeFile(path);
+             bytes.push_back(0);
+             WriteWholeFile(path, bytes);
+         },
+         true},
+        {"the file deleted", [&](TestDoc&) { ASSERT_TRUE(::DeleteFileW(path)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            CSkelvinDoc doc;
+            Fill(doc);
+            ASSERT_TRUE(doc.OnSaveDocument(path));
+        }
+        SetOldWriteTime(path);
+        TestDoc doc;
+        ASSERT_TRUE(doc.OpenDocumentFile(path));
+        c.change(doc);
+        const std::vector<BYTE> before = IsExistingFile(path) ? ReadWholeFile(path) : std::vector<BYTE>();
+        const FILETIME beforeTime = WriteTime(path);
+
+        EXPECT_TRUE(doc.SaveProfile(CSkelvinDoc::SaveWithoutQuestion));
+        const bool rewritten = before != ReadWholeFile(path) || !SameTime(beforeTime, WriteTime(path));
+        EXPECT_EQ(c.written, rewritten);
+        EXPECT_TRUE(doc.problems.empty());
+
+        // What is written is what the document holds, and a save with
+        // nothing changed since leaves it alone.
+        CSkelvinDoc back;
+        ASSERT_TRUE(back.OnOpenDocument(path));
+        EXPECT_EQ(doc.GetManager()->GetPageCount(), back.GetManager()->GetPageCount());
+        EXPECT_EQ(Page(doc, 1001)->GetShapeCount(), Page(back, 1001)->GetShapeCount());
+        EXPECT_EQ(doc.m_meeting.m_nMinutes, back.m_meeting.m_nMinutes);
+        EXPECT_EQ(doc.m_music.m_items.GetSize(), back.m_music.m_items.GetSize());
+        EXPECT_EQ(doc.m_nLastDrawTool, back.m_nLastDrawTool);
+        const FILETIME savedTime = WriteTime(path);
+        EXPECT_TRUE(doc.SaveProfile(CSkelvinDoc::SaveWithoutQuestion));
+        EXPECT_TRUE(SameTime(savedTime, WriteTime(path))) << "written again with nothing changed";
+    }
+}
+
 TEST_F(DocumentFile, CopyingAPageToANewBoard)
 {
     TestDoc doc;

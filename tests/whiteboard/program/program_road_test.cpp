@@ -98,6 +98,16 @@ StoredStroke ReadStroke(const CString& path)
     return stored;
 }
 
+// The left button dragged from x0 to x1 along y, wavering by one pixel.
+bool DragStroke(int x0, int x1, int y)
+{
+    std::wstring stroke = L"mousedown 1";
+    for (int x = x0; x <= x1; x += 10)
+        stroke += L" mousemove " + Num(x) + L" " + Num(y + ((x - x0) / 10 % 2)) + L" sleep 0.02";
+    stroke += L" mouseup 1";
+    return Xdotool(L"mousemove " + Num(x0) + L" " + Num(y) + L" " + stroke);
+}
+
 class QuorvinRoad : public ::testing::Test
 {
 protected:
@@ -140,11 +150,7 @@ TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
         ASSERT_TRUE(Xdotool(L"key p"));
 
         ::Sleep(300);
-        std::wstring stroke = L"mousedown 1";
-        for (int x = x0; x <= x1; x += 10)
-            stroke += L" mousemove " + Num(x) + L" " + Num(y + ((x - x0) / 10 % 2)) + L" sleep 0.02";
-        stroke += L" mouseup 1";
-        ASSERT_TRUE(Xdotool(L"mousemove " + Num(x0) + L" " + Num(y) + L" " + stroke));
+        ASSERT_TRUE(DragStroke(x0, x1, y));
         ::Sleep(500);
         ExpectStrokeShown(drawn, "as drawn");
 
@@ -180,6 +186,14 @@ TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
     ASSERT_TRUE(WaitShown(frame));
     ::Sleep(500);
     ExpectStrokeShown(drawn, "after the restart");
+    // A second stroke, and Exit alone keeps it with the first.
+    const int y2 = drawn.top + 60;
+    ASSERT_TRUE(Xdotool(L"mousemove " + Num(drawn.left) + L" " + Num(y2)));
+    ASSERT_TRUE(Xdotool(L"key p"));
+    ::Sleep(300);
+    ASSERT_TRUE(DragStroke(drawn.left, drawn.right, y2));
+    ::Sleep(500);
+    ExpectStrokeShown(RECT{drawn.left, y2, drawn.right, y2}, "as drawn after the restart");
     EXPECT_EQ(0u, quorvin.Exit(frame));
-    EXPECT_EQ(1, ReadStroke(Profile()).strokes);
+    EXPECT_EQ(2, ReadStroke(Profile()).strokes);
 }

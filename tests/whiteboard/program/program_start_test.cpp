@@ -23,6 +23,7 @@ const UINT kNextPage = 34136;
 const UINT kAddPage = 41067;
 const UINT kRemovePage = 41068;
 const int kPageCombo = 34142;
+const UINT kPageBackground = 33791;
 
 bool Exists(const CString& path)
 {
@@ -268,6 +269,66 @@ TEST_F(QuorvinStart, ASecondStartWithAFileHandsItToTheFirst)
     ASSERT_EQ(5u, stored.pageIds.size());
     EXPECT_EQ(3, stored.shapeCounts[1]);
     EXPECT_EQ(3u, ReadProfile(Profile()).pageIds.size());
+}
+
+// An exit writes the profile when the presenter changed something, and
+// leaves the file alone (its bytes and its time) when nothing changed.
+TEST_F(QuorvinStart, ExitWritesTheProfileOnlyWhenSomethingChanged)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<UINT> commands; // to the frame, in order
+        bool colourDialog;          // answered with its OK
+        size_t pages;               // stored after the exit
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing", {}, false, 3, false},
+        {"a page added", {kAddPage}, false, 4, true},
+        {"a page removed", {kNextPage, kNextPage, kRemovePage}, false, 2, true},
+        {"a board's background", {kNextPage, kPageBackground}, true, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteProfile(Profile(), 2);
+        {
+            // A time far in the past: a rewrite shows even within one tick.
+            HANDLE h = ::CreateFileW(Profile(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(INVALID_HANDLE_VALUE, h);
+            FILETIME old = {0x12345678, 0x01c00000};
+            ::SetFileTime(h, nullptr, nullptr, &old);
+            ::CloseHandle(h);
+        }
+        WIN32_FILE_ATTRIBUTE_DATA before = {};
+        ASSERT_TRUE(::GetFileAttributesExW(Profile(), GetFileExInfoStandard, &before));
+        const std::vector<BYTE> bytes = ReadWholeFile(Profile());
+
+        QuorvinProcess quorvin;
+        ASSERT_TRUE(quorvin.Start(exe));
+        HWND frame = quorvin.WaitForFrame();
+        ASSERT_NE(nullptr, frame);
+        for (UINT command : c.commands)
+            if (c.colourDialog && command == kPageBackground) {
+                ::PostMessageW(frame, WM_COMMAND, command, 0);
+                Answer(quorvin, IDOK);
+            } else {
+                ::SendMessageW(frame, WM_COMMAND, command, 0);
+            }
+        EXPECT_EQ(0u, quorvin.Exit(frame));
+
+        WIN32_FILE_ATTRIBUTE_DATA after = {};
+        ASSERT_TRUE(::GetFileAttributesExW(Profile(), GetFileExInfoStandard, &after));
+        const bool rewritten = bytes != ReadWholeFile(Profile()) ||
+                               ::CompareFileTime(&before.ftLastWriteTime, &after.ftLastWriteTime) != 0;
+        EXPECT_EQ(c.written, rewritten);
+        StoredProfile stored = ReadProfile(Profile());
+        EXPECT_EQ(c.pages, stored.pageIds.size());
+        ASSERT_GE(stored.shapeCounts.size(), 2u);
+        EXPECT_EQ(2, stored.shapeCounts[1]) << "the drawings read are kept";
+        EXPECT_TRUE(Exists(Options())) << "the options are written at every exit";
+        ::DeleteFileW(Options());
+    }
 }
 
 TEST_F(QuorvinStart, TheShutDownQuerySavesWithoutAsking)
