@@ -71,7 +71,7 @@ CString DisplayTextOf(const tHotkey& record)
 } // namespace
 
 CDlgPointer::CDlgPointer()
-    : CDialog(IDD_POINTER_PANE), m_bLiveZoomOffered(LiveZoomOfferedHere()), m_pPointer(nullptr), m_bShownOnce(FALSE), m_pSink(nullptr),
+    : CDialog(IDD_POINTER_PANE), m_bLiveZoomOffered(LiveZoomOfferedHere()), m_pPointer(nullptr), m_pSink(nullptr),
       m_bPointerOn(FALSE), m_bClicksOn(FALSE), m_bKeystrokesOn(FALSE), m_bLiveDrawOn(FALSE), m_nLiveZoomMode(-1),
       m_nPointerType(3), m_bClicksStandalone(TRUE), m_bKeystrokesStandalone(TRUE), m_bLiveDrawStandalone(TRUE)
 {
@@ -207,6 +207,10 @@ BOOL CDlgPointer::OnInitDialog()
     Guarded(L"CDlgPointer", L"OnInitDialog", [&] {
         LangLocalizeDialog(m_hWnd, IDD_POINTER_PANE);
         g_pPointerPaneLink = this;
+        if (FAILED(ConnectServer())) {
+            RegisterServer();
+            ConnectServer();
+        }
         LOGFONTW font = {};
         HFONT dialogFont = (HFONT)::SendMessageW(m_hWnd, WM_GETFONT, 0, 0);
         if (dialogFont && ::GetObjectW(dialogFont, sizeof font, &font)) {
@@ -222,21 +226,6 @@ BOOL CDlgPointer::OnInitDialog()
         vUpdateButtons();
     });
     return TRUE;
-}
-
-// Asking COM for the pointer program may start it (or have it register
-// itself first), so a desk bar whose pointer tab is never chosen never asks;
-// a command from the frame's menu connects on its own.
-void CDlgPointer::OnFirstShown()
-{
-    m_bShownOnce = TRUE;
-    Guarded(L"CDlgPointer", L"OnFirstShown", [&] {
-        if (FAILED(ConnectServer())) {
-            RegisterServer();
-            ConnectServer();
-        }
-        vUpdateButtons();
-    });
 }
 
 BOOL CDlgPointer::PreTranslateMessage(MSG* pMsg)
@@ -289,10 +278,6 @@ BOOL CDlgPointer::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
         if (pResult)
             *pResult = 0;
         return TRUE;
-    case WM_SHOWWINDOW:
-        if (wParam && !m_bShownOnce)
-            OnFirstShown();
-        break;
     case WM_SIZE:
         m_resizer.Resize(m_hWnd);
         ::InvalidateRect(m_hWnd, nullptr, TRUE);

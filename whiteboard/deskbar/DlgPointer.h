@@ -92,11 +92,8 @@ private:
     void ShowSplitMenu(UINT buttonId);
     void Paint();
     void OnClosePane();
-    void OnFirstShown();
 
     IMvPointer* m_pPointer;
-    // Whether the pane was shown once: the program is asked for then.
-    BOOL m_bShownOnce;
     OPointerEventSink* m_pSink;
     BOOL m_bPointerOn;
     BOOL m_bClicksOn;
