@@ -4,6 +4,7 @@
 #include "engine/base/FOPenCache.h"
 #include "engine/res/EngineRes.h"
 #include "foundation/UiLanguage.h"
+#include "framework/ResourceHandle.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -70,7 +71,8 @@ DiagramGlobals::DiagramGlobals()
       cxScreen(0), cyScreen(0), cxVScroll(0), cxFrame(0), cyFrame(0), osVersion(),
       bWin32s(FALSE), bWin9x(FALSE), bWin98(FALSE), bWin98OrLater(FALSE), bWinNT(FALSE), bWinNT4(FALSE),
       bWin2000(FALSE), bWinXP(FALSE), bInitialized(FALSE), bCreatingPopup(FALSE), bFlatLook(TRUE),
-      nDimExtension(6), bCentrePort(FALSE), hArrowCursor(nullptr), m_pPatterns()
+      nDimExtension(6), bCentrePort(FALSE), hArrowCursor(nullptr), m_pPatterns(),
+      m_hTextureModule(nullptr)
 {
     ReadVersion();
     CreateFonts();
@@ -271,12 +273,8 @@ void DiagramGlobals::Initialize()
     brushBlack.DeleteObject();
     bInitialized = TRUE;
 
-    for (int t = 0; t < FO_TEXTURE_COUNT; ++t)
-    {
-        const UINT id = t < 24 ? IDB_FO_TEXTURE_FIRST + t : IDB_FO_TEXTURE_SECOND_RUN + (t - 24);
-        bmpTextures[t].DeleteObject();
-        bmpTextures[t].LoadBitmap(id);
-    }
+    // The textures come from the resources of now, when first drawn.
+    m_hTextureModule = AfxGetResourceHandle();
 
     strDefaultTitle = LangLoadString(IDS_FO_DEFAULT_TITLE);
     strToolBoxItemText = LangLoadString(IDS_FO_TOOLBOX_ITEM_TEXT);
@@ -329,5 +327,11 @@ CBitmap* DiagramGlobals::GetTextureBitmap(int nIndex)
 {
     if (nIndex < 0 || nIndex >= FO_TEXTURE_COUNT)
         return nullptr;
-    return &bmpTextures[nIndex];
+    CBitmap& texture = m_bmpTextures[nIndex];
+    if (texture.GetSafeHandle() == nullptr && bInitialized)
+    {
+        const UINT id = nIndex < 24 ? IDB_FO_TEXTURE_FIRST + nIndex : IDB_FO_TEXTURE_SECOND_RUN + (nIndex - 24);
+        texture.Attach(::LoadBitmapW(m_hTextureModule, MAKEINTRESOURCEW(id)));
+    }
+    return &texture;
 }

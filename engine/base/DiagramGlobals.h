@@ -42,7 +42,8 @@ public:
 
     // Pattern 0-40, made on first use and kept; null for any other index.
     CBitmap* GetPatternBitmap(int nIndex);
-    // Texture 0-29 (loaded by Initialize); null for any other index.
+    // Texture 0-29, loaded from the resources Initialize found on first use;
+    // null for any other index.
     CBitmap* GetTextureBitmap(int nIndex);
 
     // Each channel (3 window + info background) / 4.
@@ -76,7 +77,6 @@ public:
     BOOL bWin32s, bWin9x, bWin98, bWin98OrLater, bWinNT, bWinNT4, bWin2000, bWinXP;
     CString strOSText;
 
-    CBitmap bmpTextures[FO_TEXTURE_COUNT];
     CBitmap bmpExtra;        // bitmap 28037
     CImageList ilLineEnds;   // bitmap 28072: one 20-pixel picture per line end
     CBrush brushHorzStripe, brushVertStripe, brushBlack;
@@ -101,6 +101,9 @@ private:
     void CreatePalette();
 
     CBitmap* m_pPatterns[FO_PATTERN_COUNT];
+    // Thirty bitmaps are a good part of the start, and most runs draw none.
+    CBitmap m_bmpTextures[FO_TEXTURE_COUNT];
+    HINSTANCE m_hTextureModule;
 };
 
 // The program's shared drawing data.

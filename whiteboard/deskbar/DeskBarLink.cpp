@@ -76,38 +76,39 @@ public:
     // The timer pane's Start caption, Start and Break.
     void SetStartCaption(BOOL bStart) override
     {
-        if (Bar() && g_pDeskBar->GetTimerPane().GetSafeHwnd())
+        if (Bar() && g_pDeskBar->HasPane(PaneTimer))
             g_pDeskBar->GetTimerPane().SetStartCaption(bStart);
     }
     void OnStart() override
     {
-        if (Bar() && g_pDeskBar->GetTimerPane().GetSafeHwnd())
+        if (Bar() && g_pDeskBar->HasPane(PaneTimer))
             g_pDeskBar->GetTimerPane().OnStart();
     }
     void OnBreak() override
     {
-        if (Bar() && g_pDeskBar->GetTimerPane().GetSafeHwnd())
+        if (Bar() && g_pDeskBar->HasPane(PaneTimer))
             g_pDeskBar->GetTimerPane().OnBreak();
     }
     void PausePlayback() override
     {
-        if (Bar() && g_pDeskBar->GetMusicPane().GetSafeHwnd())
+        if (Bar() && g_pDeskBar->HasPane(PaneMusic))
             g_pDeskBar->GetMusicPane().PausePlayback();
     }
     void ResumePlayback() override
     {
-        if (Bar() && g_pDeskBar->GetMusicPane().GetSafeHwnd())
+        if (Bar() && g_pDeskBar->HasPane(PaneMusic))
             g_pDeskBar->GetMusicPane().ResumePlayback();
     }
     void OnPlayPause() override
     {
-        if (Bar() && g_pDeskBar->GetMusicPane().GetSafeHwnd())
+        // Play starts the list even when its tab was never chosen.
+        if (Bar() && g_pDeskBar->GetPane(PaneMusic))
             g_pDeskBar->GetMusicPane().GetControls().OnPlayPause();
     }
     void RefreshNavigator(int pageId) override
     {
-        if (Bar() && g_pDeskBar->GetNavigatorPane().GetSafeHwnd())
-            g_pDeskBar->GetNavigatorPane().Refresh(pageId);
+        if (Bar())
+            g_pDeskBar->RefreshNavigator(pageId);
     }
     // The pointer pane holds the pointer program's interface.
     void SwitchToMonitor(HMONITOR hMonitor) override

@@ -125,7 +125,7 @@ UINT CDlgControl::AppBarNotifyMessage()
 
 CDlgControl::CDlgControl(CWnd* pParent)
     : CDeskBarDlg(IDD_DESKBAR, pParent), m_bInitialized(FALSE), m_hIcon(nullptr), m_toolsWnd(this),
-      m_pgeMonitorSwitch(this), m_hPanes{}
+      m_pgeMonitorSwitch(this), m_hPanes{}, m_pPanesDoc(nullptr), m_bPanesLoaded(FALSE), m_nNavigatorPage(-1)
 {
 }
 
@@ -304,22 +304,92 @@ BOOL CDlgControl::CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, co
 
 BOOL CDlgControl::CreatePanes()
 {
+    // Only the pane shown first is made now, and the pointer pane, whose
+    // link serves the frame's pointer menu. The others cost the start a
+    // good part of the bar's time, so each is made when its tab is first
+    // chosen or something asks for its window.
     const CRect rc = PaneRect();
-    if (!CreateDialogPane(m_toolsWnd, IDD_HOTKEY_PANE, PaneHotKeys, rc))
+    if (!MakePane(PaneTimer, rc))
         return FALSE;
-    CreateDialogPane(m_pgeMonitorSwitch, IDD_MONITOR_SWITCH, PaneMonitorSwitch, rc);
-    CreateDialogPane(m_beginMeeting, IDD_BEGIN_MEETING, PaneTimer, rc);
-    if (m_musicWnd.CreatePane(this, rc))
+    MakePane(PanePointer, rc);
+    // The monitor-switch keys work from the start, page made or not.
+    CPgeMonitorSwitch::RegisterStoredHotKeys();
+    return TRUE;
+}
+
+BOOL CDlgControl::MakePane(int nIndex, const CRect& rc)
+{
+    switch (nIndex) {
+    case PaneHotKeys: return CreateDialogPane(m_toolsWnd, IDD_HOTKEY_PANE, PaneHotKeys, rc);
+    case PaneMonitorSwitch: return CreateDialogPane(m_pgeMonitorSwitch, IDD_MONITOR_SWITCH, PaneMonitorSwitch, rc);
+    case PaneTimer: return CreateDialogPane(m_beginMeeting, IDD_BEGIN_MEETING, PaneTimer, rc);
+    case PaneMusic:
+        if (!m_musicWnd.CreatePane(this, rc))
+            return FALSE;
         m_hPanes[PaneMusic] = m_musicWnd.GetSafeHwnd();
-    if (m_tasksWnd.CreatePane(this, rc))
+        return TRUE;
+    case PaneQuickLaunch:
+        if (!m_tasksWnd.CreatePane(this, rc))
+            return FALSE;
         m_hPanes[PaneQuickLaunch] = m_tasksWnd.GetSafeHwnd();
-    if (m_dlgPointer.CreatePane(this)) {
+        return TRUE;
+    case PanePointer:
+        if (!m_dlgPointer.CreatePane(this))
+            return FALSE;
         m_dlgPointer.SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         m_hPanes[PanePointer] = m_dlgPointer.GetSafeHwnd();
-    }
-    if (m_navPane.CreatePane(this, rc))
+        return TRUE;
+    case PaneNavigator:
+        if (!m_navPane.CreatePane(this, rc))
+            return FALSE;
         m_hPanes[PaneNavigator] = m_navPane.GetSafeHwnd();
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+BOOL CDlgControl::EnsurePane(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= PaneCount)
+        return FALSE;
+    // Made once: a pane closed with the bar is not made again.
+    if (m_hPanes[nIndex] != nullptr)
+        return TRUE;
+    if (m_hWnd == nullptr || GetDlgItem(IDC_PANE_AREA) == nullptr)
+        return FALSE;
+    // Loading a list puts the keyboard focus into it; a pane made late
+    // leaves the focus where the user had it.
+    const HWND hFocus = ::GetFocus();
+    if (!MakePane(nIndex, PaneRect()))
+        return FALSE;
+    if (m_bPanesLoaded) {
+        switch (nIndex) {
+        case PaneTimer: m_beginMeeting.vUpdateData(m_pPanesDoc); break;
+        case PaneNavigator:
+            m_navPane.LoadFromDocument(m_pPanesDoc);
+            if (m_nNavigatorPage >= 0)
+                m_navPane.Refresh(m_nNavigatorPage);
+            break;
+        case PaneQuickLaunch: m_tasksWnd.LoadFromDocument(m_pPanesDoc); break;
+        case PaneMusic: m_musicWnd.LoadFromDocument(m_pPanesDoc); break;
+        default: break;
+        }
+    }
+    if (::GetFocus() != hFocus && hFocus != nullptr && ::IsWindow(hFocus))
+        ::SetFocus(hFocus);
     return TRUE;
+}
+
+BOOL CDlgControl::HasPane(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < PaneCount && m_hPanes[nIndex] != nullptr && ::IsWindow(m_hPanes[nIndex]);
+}
+
+void CDlgControl::RefreshNavigator(int nPageId)
+{
+    m_nNavigatorPage = nPageId;
+    if (HasPane(PaneNavigator))
+        m_navPane.Refresh(nPageId);
 }
 
 int CDlgControl::GetVisiblePane() const
@@ -355,7 +425,7 @@ LRESULT CDlgControl::OnSelectPane(WPARAM, LPARAM lParam)
         if (hPane)
             ::ShowWindow(hPane, SW_HIDE);
     }
-    if (lParam >= 0 && lParam < PaneCount && m_hPanes[lParam])
+    if (lParam >= 0 && lParam < PaneCount && EnsurePane(static_cast<int>(lParam)))
         ::ShowWindow(m_hPanes[lParam], SW_SHOW);
     if (lParam == PaneMusic && m_hPanes[PaneMusic])
         m_musicWnd.GetControls().ConnectMixer();
@@ -619,6 +689,10 @@ void CDlgControl::OnPointerEffect(UINT nID)
 
 void CDlgControl::vLoadPanes(CSkelvinDoc* pDoc)
 {
+    // A pane not made yet loads when it is made; the entries stay in the
+    // document meanwhile and are saved from there unchanged.
+    m_pPanesDoc = pDoc;
+    m_bPanesLoaded = TRUE;
     // The monitor-switch page has nothing to load.
     if (m_beginMeeting.GetSafeHwnd())
         m_beginMeeting.vUpdateData(pDoc);
@@ -637,7 +711,8 @@ void CDlgControl::vSavePanes(CSkelvinDoc* pDoc)
         m_pgeMonitorSwitch.ApplyHotKeys();
     if (m_beginMeeting.GetSafeHwnd())
         m_beginMeeting.SaveData(pDoc);
-    // The order the user gave the lists is what the document keeps.
+    // The order the user gave the lists is what the document keeps; a list
+    // never made was never reordered.
     if (m_tasksWnd.GetSafeHwnd())
         m_tasksWnd.RenumberRecords();
     if (m_musicWnd.GetSafeHwnd())

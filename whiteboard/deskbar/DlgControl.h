@@ -56,16 +56,22 @@ public:
     void FillMonitorCombo();
     void SelectWorkMonitor();
 
-    HWND GetPane(int nIndex) const { return nIndex >= 0 && nIndex < PaneCount ? m_hPanes[nIndex] : nullptr; }
+    // A pane's window, made now if it was not yet.
+    HWND GetPane(int nIndex) { return EnsurePane(nIndex) ? m_hPanes[nIndex] : nullptr; }
+    // Whether the pane's window exists, without making it.
+    BOOL HasPane(int nIndex) const;
     // The pane shown now, -1 when none.
     int GetVisiblePane() const;
     CSkinTab& GetTabStrip() { return m_tabs; }
-    CToolsWnd& GetHotKeyPane() { return m_toolsWnd; }
-    CPgeMonitorSwitch& GetMonitorSwitchPage() { return m_pgeMonitorSwitch; }
-    CBeginMeeting& GetTimerPane() { return m_beginMeeting; }
-    CNavPaneTab& GetNavigatorPane() { return m_navPane; }
-    CTasksWnd& GetQuickLaunchPane() { return m_tasksWnd; }
-    CMusicWnd& GetMusicPane() { return m_musicWnd; }
+    // The panes, each made when first asked for.
+    CToolsWnd& GetHotKeyPane() { EnsurePane(PaneHotKeys); return m_toolsWnd; }
+    CPgeMonitorSwitch& GetMonitorSwitchPage() { EnsurePane(PaneMonitorSwitch); return m_pgeMonitorSwitch; }
+    CBeginMeeting& GetTimerPane() { EnsurePane(PaneTimer); return m_beginMeeting; }
+    CNavPaneTab& GetNavigatorPane() { EnsurePane(PaneNavigator); return m_navPane; }
+    CTasksWnd& GetQuickLaunchPane() { EnsurePane(PaneQuickLaunch); return m_tasksWnd; }
+    CMusicWnd& GetMusicPane() { EnsurePane(PaneMusic); return m_musicWnd; }
+    // The page the navigator is to show; kept until the pane is made.
+    void RefreshNavigator(int nPageId);
     BOOL IsInitialized() const { return m_bInitialized; }
 
     // The registered app-bar callback message "MorvaneAppBarNotify".
@@ -79,6 +85,8 @@ protected:
     void InitControls();
     BOOL CreatePanes();
     BOOL CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, const CRect& rc);
+    BOOL MakePane(int nIndex, const CRect& rc);
+    BOOL EnsurePane(int nIndex);
     CRect PaneRect() const;
     void vAdjustLayout();
     void PlaceWindow();
@@ -143,6 +151,10 @@ private:
     CTasksWnd m_tasksWnd;
     CMusicWnd m_musicWnd;
     HWND m_hPanes[PaneCount];
+    // The document the panes show, for a pane made after it was loaded.
+    CSkelvinDoc* m_pPanesDoc;
+    BOOL m_bPanesLoaded;
+    int m_nNavigatorPage;
 };
 
 // The one desk bar while its window exists, else null.

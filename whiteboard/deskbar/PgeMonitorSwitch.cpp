@@ -63,10 +63,6 @@ BOOL CPgeMonitorSwitch::OnInitDialog()
     UpdateData(FALSE);
     EnableControls();
     UpdateStatus();
-    if (option.m_hkNextMonitor.m_nEnabled)
-        option.m_hkNextMonitor.Register(kHotKeyNextMonitor);
-    if (option.m_hkPrevMonitor.m_nEnabled)
-        option.m_hkPrevMonitor.Register(kHotKeyPreviousMonitor);
     if (CWnd* pStatus = GetDlgItem(IDC_MS_STATUS)) {
         LOGFONTW lf = {};
         HFONT hFont = reinterpret_cast<HFONT>(pStatus->SendMessage(WM_GETFONT));
@@ -81,6 +77,15 @@ BOOL CPgeMonitorSwitch::OnInitDialog()
     m_resizer.Add(GetDlgItem(IDC_PANE_HEADER), AnchorLeft | AnchorRight | AnchorTop);
     SetTimer(kMonitorStatusTimer, 10000, nullptr);
     return TRUE;
+}
+
+void CPgeMonitorSwitch::RegisterStoredHotKeys()
+{
+    CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
+    if (option.m_hkNextMonitor.m_nEnabled)
+        option.m_hkNextMonitor.Register(kHotKeyNextMonitor);
+    if (option.m_hkPrevMonitor.m_nEnabled)
+        option.m_hkPrevMonitor.Register(kHotKeyPreviousMonitor);
 }
 
 void CPgeMonitorSwitch::StartCompanion(LPCWSTR parameter)

@@ -29,6 +29,9 @@ public:
     void EnableControls();
     BOOL IsSwitchingEnabled() const { return m_bSwitchingEnabled; }
 
+    // Registers the stored monitor keys that are switched on; the desk bar
+    // does it at start, before this page is made.
+    static void RegisterStoredHotKeys();
     // The pause between telling the hooks to go and clearing them.
     static void SetRemovalPause(DWORD ms);
 

@@ -66,10 +66,10 @@ TEST(FOInit, LoadsTheResourcesOnce)
     FOInit();
     DiagramGlobals& g = FOGetGlobals();
     ASSERT_TRUE(g.bInitialized);
-    const HGDIOBJ first = g.bmpTextures[0].GetSafeHandle();
+    const HGDIOBJ first = g.GetTextureBitmap(0)->GetSafeHandle();
     ASSERT_NE(nullptr, first);
     FOInit();
-    EXPECT_EQ(first, g.bmpTextures[0].GetSafeHandle());
+    EXPECT_EQ(first, g.GetTextureBitmap(0)->GetSafeHandle());
 
     const struct { int texture; LONG size; } sizes[] = { { 0, 128 }, { 23, 128 }, { 24, 128 }, { 28, 128 }, { 29, 42 } };
     for (const auto& s : sizes)
