@@ -17,8 +17,14 @@ class Screenshot
 public:
     bool Take()
     {
-        wchar_t name[64];
-        swprintf(name, 64, L"/tmp/quorvin-road-%lu.ppm", ::GetCurrentProcessId());
+        // Wine numbers processes per prefix, so test runs beside each other
+        // in prefixes of their own can share a process id: the counter's
+        // reading keeps their screenshots apart.
+        LARGE_INTEGER now = {};
+        ::QueryPerformanceCounter(&now);
+        wchar_t name[96];
+        swprintf(name, 96, L"/tmp/quorvin-road-%lu-%llx.ppm", ::GetCurrentProcessId(),
+                 static_cast<unsigned long long>(now.QuadPart));
         const std::wstring unixPath = name;
         std::wstring windowsPath = L"Z:" + unixPath;
         for (wchar_t& c : windowsPath)
