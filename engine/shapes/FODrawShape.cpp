@@ -38,12 +38,12 @@ class RecentRecords
 {
 public:
     // The kept record equal to record (class, id and stored fields), or null.
+    // Kept records and the record looked for hold the number 0: the
+    // shapes keep their numbers beside them.
     std::shared_ptr<const CFOCompProperties> Find(const CFOCompProperties& record) const
     {
-        // A page numbers its strokes one by one, so most kept records
-        // differ from a loaded one in that number: it is looked at first.
         for (const auto& pKept : m_kept)
-            if (pKept && pKept->GetTabOrder() == record.GetTabOrder() && pKept->IsEqual(record))
+            if (pKept && pKept->IsEqual(record))
                 return pKept;
         return nullptr;
     }
@@ -64,11 +64,35 @@ RecentRecords& Recent()
     static RecentRecords s_recent;
     return s_recent;
 }
+
+// Stores a shared record as one shape's own: with that shape's number in
+// it. The number is put into the shared record for the write and put back
+// after, rather than into a copy, so that saving a page of strokes copies
+// no record. (A document and its shapes are used by one thread.)
+void StoreSharedRecord(CArchive& ar, const CFOCompProperties& shared, int nTabOrder)
+{
+    CFOCompProperties& record = const_cast<CFOCompProperties&>(shared);
+    const int nShared = record.GetTabOrder();
+    record.SetTabOrder(nTabOrder);
+    try
+    {
+        ar.WriteObjectAnew(&record);
+    }
+    catch (...)
+    {
+        record.SetTabOrder(nShared);
+        throw;
+    }
+    record.SetTabOrder(nShared);
+}
 }
 
+CFODrawShape::Rare::Rare() = default;
+CFODrawShape::Rare::~Rare() = default;
+
 CFODrawShape::CFODrawShape()
-    : m_properties(kRecordBlock), m_pAttached(nullptr), m_pTrackPen(nullptr), m_bRotatable(FALSE),
-      m_bShowPorts(FALSE), m_bPointEditing(FALSE), m_nTailValue(0), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
+    : m_properties(kRecordBlock), m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(FALSE),
+      m_bPointEditing(FALSE), m_nTailValue(0), m_nTabOrder(0), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
       m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
 {
     m_properties.AddTail(new CFOCompProperties);
@@ -80,8 +104,8 @@ CFODrawShape::CFODrawShape()
 }
 
 CFODrawShape::CFODrawShape(const CFODrawShape& source)
-    : m_properties(kRecordBlock), m_pAttached(nullptr), m_pTrackPen(nullptr), m_bRotatable(FALSE),
-      m_bShowPorts(source.m_bShowPorts), m_bPointEditing(source.m_bPointEditing), m_nTailValue(0),
+    : m_properties(kRecordBlock), m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(source.m_bShowPorts),
+      m_bPointEditing(source.m_bPointEditing), m_nTailValue(0), m_nTabOrder(0),
       m_pOwnerWnd(source.m_pOwnerWnd), m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE),
       m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
 {
@@ -97,8 +121,6 @@ CFODrawShape::~CFODrawShape()
     m_pAttached = nullptr;
     delete m_pMatrix;
     m_pMatrix = nullptr;
-    delete m_pTrackPen;
-    m_pTrackPen = nullptr;
     RemoveAllProperties();
 }
 
@@ -126,6 +148,7 @@ void CFODrawShape::CopyFrom(const CFODrawShape& source)
     // A shared record stays shared: the copy reads the same values.
     RemoveAllProperties();
     m_pSharedRecord = source.m_pSharedRecord;
+    m_nTabOrder = source.m_nTabOrder;
     for (POSITION pos = source.m_properties.GetHeadPosition(); pos;)
         m_properties.AddHead(source.m_properties.GetNext(pos)->Copy());
 
@@ -169,7 +192,7 @@ void CFODrawShape::Serialize(CArchive& ar)
         ar << GetPropertyCount();
         // A shared record is stored as this shape's own, as it was loaded.
         if (m_pSharedRecord)
-            ar.WriteObjectAnew(m_pSharedRecord.get());
+            StoreSharedRecord(ar, *m_pSharedRecord, m_nTabOrder);
         for (POSITION pos = m_properties.GetHeadPosition(); pos;)
             ar << static_cast<const CObject*>(m_properties.GetNext(pos));
         ar << static_cast<const CObject*>(m_pAttached);
@@ -325,6 +348,7 @@ int CFODrawShape::GetExtraMargin() const
 void CFODrawShape::RemoveAllProperties()
 {
     m_pSharedRecord.reset();
+    m_nTabOrder = 0;
     while (!m_properties.IsEmpty())
         delete m_properties.RemoveHead();
 }
@@ -333,8 +357,11 @@ void CFODrawShape::OwnRecords()
 {
     if (!m_pSharedRecord)
         return;
-    m_properties.AddTail(m_pSharedRecord->Copy());
+    CFOBaseProperties* pOwn = m_pSharedRecord->Copy();
+    static_cast<CFOCompProperties*>(pOwn)->SetTabOrder(m_nTabOrder);
+    m_properties.AddTail(pOwn);
     m_pSharedRecord.reset();
+    m_nTabOrder = 0;
 }
 
 void CFODrawShape::ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord)
@@ -346,17 +373,24 @@ void CFODrawShape::ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord)
         m_properties.AddTail(pRecord);
         return;
     }
-    const CFOCompProperties* pLoaded = static_cast<const CFOCompProperties*>(pRecord);
+    CFOCompProperties* pLoaded = static_cast<CFOCompProperties*>(pRecord);
     RemoveAllProperties();
+    // The number stays with the shape: records of one pen are then equal
+    // whatever their shapes' numbers.
+    const int nTabOrder = pLoaded->GetTabOrder();
+    pLoaded->SetTabOrder(0);
     if (std::shared_ptr<const CFOCompProperties> pKept = Recent().Find(*pLoaded))
     {
         ar.ForgetLoadedObject(pRecord);
         delete pRecord;
         m_pSharedRecord = std::move(pKept);
-        return;
     }
-    m_pSharedRecord.reset(pLoaded);
-    Recent().Keep(m_pSharedRecord);
+    else
+    {
+        m_pSharedRecord.reset(pLoaded);
+        Recent().Keep(m_pSharedRecord);
+    }
+    m_nTabOrder = nTabOrder;
 }
 
 BOOL CFODrawShape::AddProperty(const CFOBaseProperties* pRecord)
@@ -462,6 +496,11 @@ BOOL CFODrawShape::SetPropValue(const int& nPropId, const FO_VALUE& value)
 
 BOOL CFODrawShape::GetPropValue(FO_VALUE& value, const int& nPropId) const
 {
+    if (m_pSharedRecord && nPropId == P_ID_TAB_ORDER)
+    {
+        FOSetIntValue(value, m_nTabOrder);
+        return TRUE;
+    }
     if (m_pSharedRecord && m_pSharedRecord->GetPropValue(value, nPropId))
         return TRUE;
     for (POSITION pos = m_properties.GetHeadPosition(); pos;)
@@ -485,6 +524,22 @@ const CFOCompProperties* CFODrawShape::GetDefaultProperty() const
     if (!pRecord || !pRecord->IsKindOf(RUNTIME_CLASS(CFOCompProperties)))
         return nullptr;
     return static_cast<const CFOCompProperties*>(pRecord);
+}
+
+int CFODrawShape::GetTabOrder() const
+{
+    if (m_pSharedRecord)
+        return m_nTabOrder;
+    const CFOCompProperties* pRecord = GetDefaultProperty();
+    return pRecord ? pRecord->GetTabOrder() : 0;
+}
+
+void CFODrawShape::SetTabOrder(int nTabOrder)
+{
+    if (m_pSharedRecord)
+        m_nTabOrder = nTabOrder;
+    else if (CFOCompProperties* pRecord = GetDefaultProperty())
+        pRecord->SetTabOrder(nTabOrder);
 }
 
 void CFODrawShape::ApplyDefaultStyle()
