@@ -1,6 +1,7 @@
 #include "engine/shapes/FODrawShape.h"
 
 #include "engine/base/DefaultShapeStyle.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "framework/Archive.h"
@@ -65,6 +66,52 @@ RecentRecords& Recent()
     return s_recent;
 }
 
+// Copies the program's default shape style into an attribute record.
+void ApplyStyle(CFOCompProperties& record)
+{
+    DefaultShapeStyle style;
+    FOGetDefaultStyle(style);
+    if (!style.m_strFaceName.IsEmpty())
+        record.SetFontFaceName(style.m_strFaceName);
+    record.SetFontSize(style.m_nFontSize);
+    record.SetTextColor(style.m_crTextColor);
+    record.SetPenColor(style.m_crPenColor);
+    record.SetPenWidth(style.m_nPenWidth);
+    record.SetPenStyle(style.m_nPenStyle);
+    record.SetStartArrow(style.m_nStartArrow);
+    record.SetEndArrow(style.m_nEndArrow);
+    record.SetFillType(style.m_nFillType);
+    record.SetFillColor(style.m_crFillColor);
+    record.SetPatternColor(style.m_crPatternColor);
+    record.SetShadow(style.m_bShadow);
+    record.SetStartArrowWidth(5);
+    record.SetEndArrowWidth(5);
+    record.SetStartArrowLength(6);
+    record.SetEndArrowLength(6);
+    record.SetMultiLine(TRUE);
+    record.SetTextHorzAlign(1);
+}
+
+// The attribute record a new shape starts with: a plain record in the
+// program's default style. Shapes made while the style and the system's
+// colours stay the same start with equal records, so they read one between
+// them until each one's first change; a shape made to be loaded drops it
+// unread, instead of building a record only to throw it away.
+std::shared_ptr<const CFOCompProperties> NewShapeRecord()
+{
+    static std::shared_ptr<const CFOCompProperties> s_record;
+    static unsigned s_generation = 0;
+    const unsigned generation = FOGetDefaultStyleGeneration();
+    if (!s_record || s_generation != generation || s_record->GetShadowColor() != FOGetGlobals().clrStartBtnShadow)
+    {
+        std::shared_ptr<CFOCompProperties> pRecord = std::make_shared<CFOCompProperties>();
+        ApplyStyle(*pRecord);
+        s_record = std::move(pRecord);
+        s_generation = generation;
+    }
+    return s_record;
+}
+
 // Stores a shared record as one shape's own: with that shape's number in
 // it. The number is put into the shared record for the write and put back
 // after, rather than into a copy, so that saving a page of strokes copies
@@ -95,12 +142,10 @@ CFODrawShape::CFODrawShape()
       m_bPointEditing(FALSE), m_nTailValue(0), m_nTabOrder(0), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
       m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
 {
-    m_properties.AddTail(new CFOCompProperties);
-    ApplyDefaultStyle();
+    m_pSharedRecord = NewShapeRecord();
     // The handle only: the first cursor refresh of a new shape then finds
     // its cursor unchanged and leaves the system cursor alone.
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        LoadCursorOfType(pRecord->GetCursorKind());
+    LoadCursorOfType(m_pSharedRecord->GetCursorKind());
 }
 
 CFODrawShape::CFODrawShape(const CFODrawShape& source)
@@ -544,30 +589,8 @@ void CFODrawShape::SetTabOrder(int nTabOrder)
 
 void CFODrawShape::ApplyDefaultStyle()
 {
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    if (!pRecord)
-        return;
-    DefaultShapeStyle style;
-    FOGetDefaultStyle(style);
-    if (!style.m_strFaceName.IsEmpty())
-        pRecord->SetFontFaceName(style.m_strFaceName);
-    pRecord->SetFontSize(style.m_nFontSize);
-    pRecord->SetTextColor(style.m_crTextColor);
-    pRecord->SetPenColor(style.m_crPenColor);
-    pRecord->SetPenWidth(style.m_nPenWidth);
-    pRecord->SetPenStyle(style.m_nPenStyle);
-    pRecord->SetStartArrow(style.m_nStartArrow);
-    pRecord->SetEndArrow(style.m_nEndArrow);
-    pRecord->SetFillType(style.m_nFillType);
-    pRecord->SetFillColor(style.m_crFillColor);
-    pRecord->SetPatternColor(style.m_crPatternColor);
-    pRecord->SetShadow(style.m_bShadow);
-    pRecord->SetStartArrowWidth(5);
-    pRecord->SetEndArrowWidth(5);
-    pRecord->SetStartArrowLength(6);
-    pRecord->SetEndArrowLength(6);
-    pRecord->SetMultiLine(TRUE);
-    pRecord->SetTextHorzAlign(1);
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        ApplyStyle(*pRecord);
 }
 
 void CFODrawShape::SetStartLineEnd(int nKind)
