@@ -36,8 +36,9 @@ inline void PrintChildSeconds(double seconds)
 
 // Starts this program again with args (the command line after the program's
 // name) and answers the seconds the child printed, or -1 when it could not
-// be started, failed, or printed no time within the limit.
-inline double RunSelfForSeconds(const std::wstring& args, DWORD limitMs = 120000)
+// be started, failed, or printed no time within the limit. What the child
+// printed goes to output when one is given.
+inline double RunSelfForSeconds(const std::wstring& args, std::string* output = nullptr, DWORD limitMs = 120000)
 {
     wchar_t self[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, self, MAX_PATH);
@@ -72,6 +73,8 @@ inline double RunSelfForSeconds(const std::wstring& args, DWORD limitMs = 120000
         ::TerminateProcess(pi.hProcess, 1);
     ::CloseHandle(pi.hThread);
     ::CloseHandle(pi.hProcess);
+    if (output)
+        *output = out;
     const size_t at = out.rfind("seconds ");
     if (code != 0 || at == std::string::npos) {
         std::printf("child %ls failed (exit %lu): %s\n", args.c_str(), static_cast<unsigned long>(code), out.c_str());

@@ -24,6 +24,8 @@
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SkelvinDoc.h"
 
+#include <psapi.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -130,12 +132,18 @@ int RunChild(bool open, const CString& path, int nStrokes)
     ::GetTempPathW(MAX_PATH, temp);
     CCoreVantor::GetInstance().m_strDataFolder = temp;
     QuietDoc* doc = new QuietDoc;
+    PROCESS_MEMORY_COUNTERS before = {sizeof before}, after = {sizeof after};
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &before, sizeof before);
     const double start = NowS();
     const BOOL read = doc->OnOpenDocument(path);
     const double seconds = NowS() - start;
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &after, sizeof after);
     if (!read || doc->GetManager()->GetPageCount() != kPages ||
         doc->GetManager()->GetPages().GetTail()->GetShapeCount() != nStrokes / kPages)
         return 1;
+    // Touched memory only, as a user's open document takes it.
+    std::printf("bytes_per_stroke %.0f\n",
+                (static_cast<double>(after.WorkingSetSize) - static_cast<double>(before.WorkingSetSize)) / nStrokes);
     bench::PrintChildSeconds(seconds);
     return 0; // the document is left to the process's end, as a closing program leaves it
 }
@@ -189,9 +197,14 @@ int main(int argc, char** argv)
     const std::wstring file = L"\"" + std::wstring(static_cast<LPCWSTR>(path)) + L"\" " +
                               std::to_wstring(kPages * kStrokesPerPage);
     bool childrenOk = true;
+    std::vector<double> openBytes;
     const auto child = [&](const wchar_t* side) {
-        const double seconds = bench::RunSelfForSeconds(std::wstring(side) + L" " + file);
+        std::string output;
+        const double seconds = bench::RunSelfForSeconds(std::wstring(side) + L" " + file, &output);
         childrenOk = childrenOk && seconds > 0;
+        const size_t at = output.find("bytes_per_stroke ");
+        if (at != std::string::npos)
+            openBytes.push_back(std::atof(output.c_str() + at + 17));
         return seconds * 1000;
     };
     const bench::Ratios fresh = bench::Interleave(
@@ -210,6 +223,8 @@ int main(int argc, char** argv)
                     fresh);
     std::printf("metric qvx_document_open_vs_read_and_copy %.2f ratio target <= 2\n", fresh.Median());
     std::printf("metric qvx_document_open_fresh_process %.3f s target >= 0\n", bench::Quantile(fresh.a, 0.5) / 1000);
+    // The working set an open in a fresh process adds, over the strokes.
+    std::printf("metric qvx_document_open_memory_per_stroke %.0f bytes target >= 0\n", bench::Quantile(openBytes, 0.5));
     std::printf("  the floor in this process, in memory freed just before: %.3f s\n", Median(floors));
     std::printf("metric qvx_document_open_vs_warm_read_and_copy %.2f ratio target >= 0\n", open / Median(floors));
     std::printf("metric qvx_document_file_size %.2f MB target >= 0\n", bytes / 1e6);
