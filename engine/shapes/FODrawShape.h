@@ -17,7 +17,10 @@
 // its own. A page numbers its shapes one by one and the number is a field
 // of the attribute record: a shape that shares its record keeps its number
 // beside it (the shared record's own is 0), and stores the record as its
-// own with that number in it, so the stored bytes are what they were.
+// own with that number in it, so the stored bytes are what they were. A new
+// shape of any kind starts by reading the one record in the program's
+// default style that the shapes made since the style last changed read;
+// its first change gives it its own, and a shape made to be loaded drops it.
 //
 // FODrawShape.cpp holds the data, records and stored form,
 // FODrawShapeGeometry.cpp the points, transforms, anchors and tracking, and
