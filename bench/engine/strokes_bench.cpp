@@ -7,8 +7,17 @@
 // stored and loaded once, the built page kept, so that the load takes memory
 // nobody used before: the working set the loaded page adds, over the shape
 // count, is its memory per shape (touched pages only, as a user's page takes
-// them). Beside it, the floor: the same file read in large pieces and every
-// stroke's points copied into an array of its own.
+// them).
+//
+// The load is compared with its floor: the same page, stored in a file, read
+// in large pieces and every stroke's points copied into an array of its
+// own. Both sides run in fresh processes of their own (the benchmark starts
+// itself again with "--open <file> <strokes>" or "--floor <file> <strokes>"),
+// alternating, and the median of the per-round ratios counts: each side then
+// pays a fresh process's first writes to its memory, which on a virtual
+// machine cost many times a write to memory used before. The floor as it
+// runs in this process (in the memory the first load gave back) is shown
+// beside it.
 //
 // Then the three sizes run in interleaved rounds, so that every size meets a
 // heap the others have used and freed; each round loads 100,000 strokes in
@@ -19,9 +28,12 @@
 //
 // An optional argument caps the largest page (a slow heap needs minutes for
 // 100,000 shapes).
+#include "bench/support/BenchReport.h"
+#include "bench/support/FreshProcess.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/base/FOCompList.h"
 #include "framework/Archive.h"
+#include "framework/File.h"
 #include "framework/MemFile.h"
 
 #include <psapi.h>
@@ -30,6 +42,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -37,6 +50,10 @@
 namespace {
 const int kPoints = 50;
 const int kRounds = 5;
+// Rounds of the fresh-process comparison (one load and one floor each).
+const int kFreshRounds = 7;
+// What the document's reader asks of the file at a time.
+const int kReadBufferSize = 1 << 20;
 const int kPageWidth = 1920;
 const int kPageHeight = 1080;
 
@@ -110,7 +127,7 @@ double Load(CFOCompList& page, CMemFile& file)
 // The floor a load is compared with: the same file read in large pieces,
 // and as many points as every stroke has copied out of it into an array of
 // the stroke's own.
-double ReadAndCopy(CMemFile& file, int nStrokes, std::vector<std::vector<POINT>>& out)
+double ReadAndCopy(CFile& file, int nStrokes, std::vector<std::vector<POINT>>& out)
 {
     file.SeekToBegin();
     const double start = NowSeconds();
@@ -137,6 +154,52 @@ double ReadAndCopy(CMemFile& file, int nStrokes, std::vector<std::vector<POINT>>
         pieceStart += n;
     }
     return NowSeconds() - start;
+}
+
+// The child's side of the comparison: the page file loaded into a shape
+// list as the document's reader loads it, or read and copied, timed from
+// just before the file is opened to just after the read.
+int RunChild(bool load, const std::wstring& path, int nStrokes)
+{
+    CFile file;
+    const double start = NowSeconds();
+    if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite))
+        return 1;
+    if (!load)
+    {
+        std::vector<std::vector<POINT>> copies;
+        ReadAndCopy(file, nStrokes, copies);
+        const double seconds = NowSeconds() - start;
+        if (static_cast<int>(copies.size()) != nStrokes)
+            return 1;
+        bench::PrintChildSeconds(seconds);
+        return 0;
+    }
+    CFOCompList* page = new CFOCompList; // left to the process's end, as a closing program leaves it
+    {
+        CArchive ar(&file, CArchive::load, kReadBufferSize);
+        page->Serialize(ar);
+        ar.Close();
+    }
+    const double seconds = NowSeconds() - start;
+    if (page->GetCount() != nStrokes)
+        return 1;
+    bench::PrintChildSeconds(seconds);
+    return 0;
+}
+
+// Writes what a memory file holds into a new file at path.
+bool WriteOut(CMemFile& from, const std::wstring& path)
+{
+    CFile to;
+    if (!to.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite))
+        return false;
+    from.SeekToBegin();
+    std::vector<BYTE> piece(1 << 20);
+    for (UINT n; (n = from.Read(piece.data(), static_cast<UINT>(piece.size()))) > 0;)
+        to.Write(piece.data(), n);
+    to.Close();
+    return true;
 }
 
 struct Times
@@ -188,12 +251,19 @@ void Round(int n, unsigned seed, Times& t)
 
 int main(int argc, char** argv)
 {
+    if (argc > 3 && (std::strcmp(argv[1], "--open") == 0 || std::strcmp(argv[1], "--floor") == 0))
+        return RunChild(std::strcmp(argv[1], "--open") == 0, bench::Widen(argv[2]), std::atoi(argv[3]));
+
     const int nLargest = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
     const int sizes[] = {1000, std::min(10000, nLargest), nLargest};
 
     // Memory of a built and a loaded page, before anything was freed.
     double bytesPerShape = 0, builtPerShape = 0, storedPerShape = 0, firstStore = 0, firstLoad = 0;
     double fileMB = 0, floorLoad = 0;
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring pagePath = std::wstring(temp) + L"qv_strokes_bench.page";
+    bool written = false;
     {
         CMemFile file(1 << 16);
         file.SetLength(static_cast<ULONGLONG>(nLargest) * 1024 + 4096);
@@ -216,7 +286,26 @@ int main(int argc, char** argv)
         // leans against the load, and the peak stays the load's.
         std::vector<std::vector<POINT>> copies;
         floorLoad = ReadAndCopy(file, nLargest, copies);
+        written = WriteOut(file, pagePath);
     }
+    if (!written)
+    {
+        std::printf("the page could not be written to %ls\n", pagePath.c_str());
+        return 1;
+    }
+    // The load against its floor, each in a fresh process of its own.
+    const std::wstring args = L"\"" + pagePath + L"\" " + std::to_wstring(nLargest);
+    bool childrenOk = true;
+    const auto child = [&](const wchar_t* side) {
+        const double seconds = bench::RunSelfForSeconds(std::wstring(side) + L" " + args);
+        childrenOk = childrenOk && seconds > 0;
+        return seconds * 1000;
+    };
+    const bench::Ratios fresh = bench::Interleave(
+        kFreshRounds, [&] { return child(L"--open"); }, [&] { return child(L"--floor"); });
+    ::DeleteFileW(pagePath.c_str());
+    if (!childrenOk)
+        return 1;
     std::printf("first page of %d strokes in a fresh process: store %.3f s, load %.3f s, %.0f bytes stored and "
                 "%.0f bytes of working set per stroke loaded (%.0f built)\n",
                 nLargest, firstStore, firstLoad, storedPerShape, bytesPerShape, builtPerShape);
@@ -239,12 +328,16 @@ int main(int argc, char** argv)
     std::printf("peak working set %.0f MB\n", peakMB);
 
     const double coordinates = kPoints * 8.0;
-    std::printf("first load against reading the file in large pieces and copying every stroke's points: %.3f s "
-                "and %.3f s\n",
+    bench::Describe("load of the page file against reading it in large pieces and copying every stroke's points, "
+                    "each in a fresh process",
+                    fresh);
+    std::printf("first load against the floor in this process, in memory the load gave back: %.3f s and %.3f s\n",
                 firstLoad, floorLoad);
     std::printf("metric strokes_store_largest %.3f s target <= 0.5\n", Median(times[2].store) * nLargest);
     std::printf("metric strokes_load_largest %.3f s target <= 0.5\n", Median(times[2].load) * nLargest);
-    std::printf("metric strokes_load_vs_read_and_copy %.2f ratio target <= 2\n", firstLoad / floorLoad);
+    std::printf("metric strokes_load_vs_read_and_copy %.2f ratio target <= 2\n", fresh.Median());
+    std::printf("metric strokes_load_fresh_process %.3f s target >= 0\n", bench::Quantile(fresh.a, 0.5) / 1000);
+    std::printf("metric strokes_load_vs_warm_read_and_copy %.2f ratio target >= 0\n", firstLoad / floorLoad);
     std::printf("metric strokes_memory_per_stroke %.0f bytes target <= 800\n", bytesPerShape);
     std::printf("metric strokes_load_flatness %.2f ratio target <= 1.2\n", Median(ratios));
     std::printf("metric strokes_memory_beyond_coordinates %.0f bytes target <= 1000\n", bytesPerShape - coordinates);

@@ -2,21 +2,36 @@
 // pen strokes (free lines) of 50 points each, with the program's page records
 // (background, ink bytes) and the document's lists, written as a .qvx file
 // through the document's safe save and opened into a new document. Each is
-// timed over several rounds and the median reported. Beside each open, in
-// the same round, the floor: the same file read in large pieces and every
-// stroke's points copied into an array of its own.
+// timed over several rounds and the median reported.
 //
-// Memory: every open builds all its pages and strokes in fresh memory (the
-// document of the previous round is deleted first, so the heap may reuse its
-// blocks); every save reads objects that are warm from the build or open.
+// The open is compared with its floor: the same file read in large pieces
+// and every stroke's points copied into an array of its own. Both sides run
+// in fresh processes of their own (the benchmark starts itself again with
+// "--open <file> <strokes>" or "--floor <file> <strokes>"), alternating,
+// and the median of the per-round ratios counts: each side then pays a fresh
+// process's first writes to its memory, which on a virtual machine cost many
+// times a write to memory used before. The floor as it runs in this process
+// (in the memory the previous round's vectors gave back) is shown beside it.
+//
+// Memory: every open in this process builds all its pages and strokes in
+// fresh memory (the document of the previous round is deleted first, so the
+// heap may reuse its blocks); every save reads objects that are warm from
+// the build or open.
+#include "bench/support/BenchReport.h"
+#include "bench/support/FreshProcess.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "framework/File.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SkelvinDoc.h"
 
+#include <psapi.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -24,6 +39,8 @@ const int kPoints = 50;
 const int kPages = 200;
 const int kStrokesPerPage = 500;
 const int kRounds = 3;
+// Rounds of the fresh-process comparison (one open and one floor each).
+const int kFreshRounds = 7;
 
 double NowS()
 {
@@ -99,6 +116,38 @@ double ReadAndCopy(const CString& path, int nStrokes, std::vector<std::vector<PO
     return NowS() - start;
 }
 
+// The child's side of the comparison: one open of the file, or one read and
+// copy, timed from just before the read to just after it.
+int RunChild(bool open, const CString& path, int nStrokes)
+{
+    if (!open) {
+        std::vector<std::vector<POINT>> copies;
+        const double seconds = ReadAndCopy(path, nStrokes, copies);
+        if (static_cast<int>(copies.size()) != nStrokes)
+            return 1;
+        bench::PrintChildSeconds(seconds);
+        return 0;
+    }
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    CCoreVantor::GetInstance().m_strDataFolder = temp;
+    QuietDoc* doc = new QuietDoc;
+    PROCESS_MEMORY_COUNTERS before = {sizeof before}, after = {sizeof after};
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &before, sizeof before);
+    const double start = NowS();
+    const BOOL read = doc->OnOpenDocument(path);
+    const double seconds = NowS() - start;
+    ::GetProcessMemoryInfo(::GetCurrentProcess(), &after, sizeof after);
+    if (!read || doc->GetManager()->GetPageCount() != kPages ||
+        doc->GetManager()->GetPages().GetTail()->GetShapeCount() != nStrokes / kPages)
+        return 1;
+    // Touched memory only, as a user's open document takes it.
+    std::printf("bytes_per_stroke %.0f\n",
+                (static_cast<double>(after.WorkingSetSize) - static_cast<double>(before.WorkingSetSize)) / nStrokes);
+    bench::PrintChildSeconds(seconds);
+    return 0; // the document is left to the process's end, as a closing program leaves it
+}
+
 long long FileSize(const CString& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -108,8 +157,12 @@ long long FileSize(const CString& path)
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 3 && (std::strcmp(argv[1], "--open") == 0 || std::strcmp(argv[1], "--floor") == 0))
+        return RunChild(std::strcmp(argv[1], "--open") == 0, CString(bench::Widen(argv[2]).c_str()),
+                        std::atoi(argv[3]));
+
     wchar_t temp[MAX_PATH];
     ::GetTempPathW(MAX_PATH, temp);
     const CString path = CString(temp) + L"qv_qvx_bench.qvx";
@@ -139,6 +192,24 @@ int main()
     const long long bytes = FileSize(path);
     delete opened;
     delete source;
+
+    // The open against its floor, each in a fresh process of its own.
+    const std::wstring file = L"\"" + std::wstring(static_cast<LPCWSTR>(path)) + L"\" " +
+                              std::to_wstring(kPages * kStrokesPerPage);
+    bool childrenOk = true;
+    std::vector<double> openBytes;
+    const auto child = [&](const wchar_t* side) {
+        std::string output;
+        const double seconds = bench::RunSelfForSeconds(std::wstring(side) + L" " + file, &output);
+        childrenOk = childrenOk && seconds > 0;
+        const size_t at = output.find("bytes_per_stroke ");
+        if (at != std::string::npos)
+            openBytes.push_back(std::atof(output.c_str() + at + 17));
+        return seconds * 1000;
+    };
+    const bench::Ratios fresh = bench::Interleave(
+        kFreshRounds, [&] { return child(L"--open"); }, [&] { return child(L"--floor"); });
+    ok = ok && childrenOk;
     ::DeleteFileW(path);
 
     const double save = Median(saves), open = Median(opens);
@@ -147,8 +218,15 @@ int main()
     std::printf("  save %.3f s, open %.3f s (median of %d rounds)\n", save, open, kRounds);
     std::printf("metric qvx_document_save %.3f s target <= 0.5\n", save);
     std::printf("metric qvx_document_open %.3f s target <= 0.5\n", open);
-    std::printf("  reading the file in large pieces and copying every stroke's points: %.3f s\n", Median(floors));
-    std::printf("metric qvx_document_open_vs_read_and_copy %.2f ratio target <= 2\n", open / Median(floors));
+    bench::Describe("open against reading the file in large pieces and copying every stroke's points, each in a "
+                    "fresh process",
+                    fresh);
+    std::printf("metric qvx_document_open_vs_read_and_copy %.2f ratio target <= 2\n", fresh.Median());
+    std::printf("metric qvx_document_open_fresh_process %.3f s target >= 0\n", bench::Quantile(fresh.a, 0.5) / 1000);
+    // The working set an open in a fresh process adds, over the strokes.
+    std::printf("metric qvx_document_open_memory_per_stroke %.0f bytes target >= 0\n", bench::Quantile(openBytes, 0.5));
+    std::printf("  the floor in this process, in memory freed just before: %.3f s\n", Median(floors));
+    std::printf("metric qvx_document_open_vs_warm_read_and_copy %.2f ratio target >= 0\n", open / Median(floors));
     std::printf("metric qvx_document_file_size %.2f MB target >= 0\n", bytes / 1e6);
     return ok ? 0 : 1;
 }

@@ -8,6 +8,8 @@ DefaultShapeStyle& ProgramStyle()
     static DefaultShapeStyle style;
     return style;
 }
+
+unsigned s_generation = 0;
 }
 
 DefaultShapeStyle::DefaultShapeStyle()
@@ -26,4 +28,10 @@ DefaultShapeStyle& FOGetDefaultStyle(DefaultShapeStyle& style)
 void FOSetDefaultStyle(DefaultShapeStyle style)
 {
     ProgramStyle() = style;
+    ++s_generation;
+}
+
+unsigned FOGetDefaultStyleGeneration()
+{
+    return s_generation;
 }

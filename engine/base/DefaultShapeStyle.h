@@ -30,3 +30,6 @@ public:
 // Copies the program's style into style and returns it.
 DefaultShapeStyle& FOGetDefaultStyle(DefaultShapeStyle& style);
 void FOSetDefaultStyle(DefaultShapeStyle style);
+// Counts the replacements of the program's style: a record made from the
+// style stays what the style makes while the count is the same.
+unsigned FOGetDefaultStyleGeneration();

@@ -87,8 +87,7 @@ POSITION CFODataModel::FindShape(const CFODrawShape* pShape) const
 
 int CFODataModel::GetTabOrderOf(const CFODrawShape* pShape)
 {
-    const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
-    return pRecord ? pRecord->GetTabOrder() : 0;
+    return pShape ? pShape->GetTabOrder() : 0;
 }
 
 void CFODataModel::SetTabOrderOf(CFODrawShape* pShape, int nTabOrder)
@@ -96,12 +95,9 @@ void CFODataModel::SetTabOrderOf(CFODrawShape* pShape, int nTabOrder)
     if (!pShape)
         return;
     // A loaded page mostly holds its numbers already: a record read from
-    // the file that has it stays as it is (a shared one is not copied).
-    const CFOCompProperties* pHeld = pShape->ReadDefaultProperty();
-    if (pHeld && pHeld->GetTabOrder() == nTabOrder)
-        return;
-    if (CFOCompProperties* pRecord = pShape->GetDefaultProperty())
-        pRecord->SetTabOrder(nTabOrder);
+    // the file that has it stays as it is.
+    if (pShape->GetTabOrder() != nTabOrder)
+        pShape->SetTabOrder(nTabOrder);
 }
 
 // --- shapes on the page ---

@@ -1,6 +1,7 @@
 #include "engine/shapes/FODrawShape.h"
 
 #include "engine/base/DefaultShapeStyle.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "framework/Archive.h"
@@ -38,12 +39,12 @@ class RecentRecords
 {
 public:
     // The kept record equal to record (class, id and stored fields), or null.
+    // Kept records and the record looked for hold the number 0: the
+    // shapes keep their numbers beside them.
     std::shared_ptr<const CFOCompProperties> Find(const CFOCompProperties& record) const
     {
-        // A page numbers its strokes one by one, so most kept records
-        // differ from a loaded one in that number: it is looked at first.
         for (const auto& pKept : m_kept)
-            if (pKept && pKept->GetTabOrder() == record.GetTabOrder() && pKept->IsEqual(record))
+            if (pKept && pKept->IsEqual(record))
                 return pKept;
         return nullptr;
     }
@@ -64,24 +65,92 @@ RecentRecords& Recent()
     static RecentRecords s_recent;
     return s_recent;
 }
+
+// Copies the program's default shape style into an attribute record.
+void ApplyStyle(CFOCompProperties& record)
+{
+    DefaultShapeStyle style;
+    FOGetDefaultStyle(style);
+    if (!style.m_strFaceName.IsEmpty())
+        record.SetFontFaceName(style.m_strFaceName);
+    record.SetFontSize(style.m_nFontSize);
+    record.SetTextColor(style.m_crTextColor);
+    record.SetPenColor(style.m_crPenColor);
+    record.SetPenWidth(style.m_nPenWidth);
+    record.SetPenStyle(style.m_nPenStyle);
+    record.SetStartArrow(style.m_nStartArrow);
+    record.SetEndArrow(style.m_nEndArrow);
+    record.SetFillType(style.m_nFillType);
+    record.SetFillColor(style.m_crFillColor);
+    record.SetPatternColor(style.m_crPatternColor);
+    record.SetShadow(style.m_bShadow);
+    record.SetStartArrowWidth(5);
+    record.SetEndArrowWidth(5);
+    record.SetStartArrowLength(6);
+    record.SetEndArrowLength(6);
+    record.SetMultiLine(TRUE);
+    record.SetTextHorzAlign(1);
 }
 
+// The attribute record a new shape starts with: a plain record in the
+// program's default style. Shapes made while the style and the system's
+// colours stay the same start with equal records, so they read one between
+// them until each one's first change; a shape made to be loaded drops it
+// unread, instead of building a record only to throw it away.
+std::shared_ptr<const CFOCompProperties> NewShapeRecord()
+{
+    static std::shared_ptr<const CFOCompProperties> s_record;
+    static unsigned s_generation = 0;
+    const unsigned generation = FOGetDefaultStyleGeneration();
+    if (!s_record || s_generation != generation || s_record->GetShadowColor() != FOGetGlobals().clrStartBtnShadow)
+    {
+        std::shared_ptr<CFOCompProperties> pRecord = std::make_shared<CFOCompProperties>();
+        ApplyStyle(*pRecord);
+        s_record = std::move(pRecord);
+        s_generation = generation;
+    }
+    return s_record;
+}
+
+// Stores a shared record as one shape's own: with that shape's number in
+// it. The number is put into the shared record for the write and put back
+// after, rather than into a copy, so that saving a page of strokes copies
+// no record. (A document and its shapes are used by one thread.)
+void StoreSharedRecord(CArchive& ar, const CFOCompProperties& shared, int nTabOrder)
+{
+    CFOCompProperties& record = const_cast<CFOCompProperties&>(shared);
+    const int nShared = record.GetTabOrder();
+    record.SetTabOrder(nTabOrder);
+    try
+    {
+        ar.WriteObjectAnew(&record);
+    }
+    catch (...)
+    {
+        record.SetTabOrder(nShared);
+        throw;
+    }
+    record.SetTabOrder(nShared);
+}
+}
+
+CFODrawShape::Rare::Rare() = default;
+CFODrawShape::Rare::~Rare() = default;
+
 CFODrawShape::CFODrawShape()
-    : m_properties(kRecordBlock), m_pAttached(nullptr), m_pTrackPen(nullptr), m_bRotatable(FALSE),
-      m_bShowPorts(FALSE), m_bPointEditing(FALSE), m_nTailValue(0), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
+    : m_properties(kRecordBlock), m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(FALSE),
+      m_bPointEditing(FALSE), m_nTailValue(0), m_nTabOrder(0), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
       m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
 {
-    m_properties.AddTail(new CFOCompProperties);
-    ApplyDefaultStyle();
+    m_pSharedRecord = NewShapeRecord();
     // The handle only: the first cursor refresh of a new shape then finds
     // its cursor unchanged and leaves the system cursor alone.
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-        LoadCursorOfType(pRecord->GetCursorKind());
+    LoadCursorOfType(m_pSharedRecord->GetCursorKind());
 }
 
 CFODrawShape::CFODrawShape(const CFODrawShape& source)
-    : m_properties(kRecordBlock), m_pAttached(nullptr), m_pTrackPen(nullptr), m_bRotatable(FALSE),
-      m_bShowPorts(source.m_bShowPorts), m_bPointEditing(source.m_bPointEditing), m_nTailValue(0),
+    : m_properties(kRecordBlock), m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(source.m_bShowPorts),
+      m_bPointEditing(source.m_bPointEditing), m_nTailValue(0), m_nTabOrder(0),
       m_pOwnerWnd(source.m_pOwnerWnd), m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE),
       m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
 {
@@ -97,8 +166,6 @@ CFODrawShape::~CFODrawShape()
     m_pAttached = nullptr;
     delete m_pMatrix;
     m_pMatrix = nullptr;
-    delete m_pTrackPen;
-    m_pTrackPen = nullptr;
     RemoveAllProperties();
 }
 
@@ -126,6 +193,7 @@ void CFODrawShape::CopyFrom(const CFODrawShape& source)
     // A shared record stays shared: the copy reads the same values.
     RemoveAllProperties();
     m_pSharedRecord = source.m_pSharedRecord;
+    m_nTabOrder = source.m_nTabOrder;
     for (POSITION pos = source.m_properties.GetHeadPosition(); pos;)
         m_properties.AddHead(source.m_properties.GetNext(pos)->Copy());
 
@@ -169,7 +237,7 @@ void CFODrawShape::Serialize(CArchive& ar)
         ar << GetPropertyCount();
         // A shared record is stored as this shape's own, as it was loaded.
         if (m_pSharedRecord)
-            ar.WriteObjectAnew(m_pSharedRecord.get());
+            StoreSharedRecord(ar, *m_pSharedRecord, m_nTabOrder);
         for (POSITION pos = m_properties.GetHeadPosition(); pos;)
             ar << static_cast<const CObject*>(m_properties.GetNext(pos));
         ar << static_cast<const CObject*>(m_pAttached);
@@ -325,6 +393,7 @@ int CFODrawShape::GetExtraMargin() const
 void CFODrawShape::RemoveAllProperties()
 {
     m_pSharedRecord.reset();
+    m_nTabOrder = 0;
     while (!m_properties.IsEmpty())
         delete m_properties.RemoveHead();
 }
@@ -333,8 +402,11 @@ void CFODrawShape::OwnRecords()
 {
     if (!m_pSharedRecord)
         return;
-    m_properties.AddTail(m_pSharedRecord->Copy());
+    CFOBaseProperties* pOwn = m_pSharedRecord->Copy();
+    static_cast<CFOCompProperties*>(pOwn)->SetTabOrder(m_nTabOrder);
+    m_properties.AddTail(pOwn);
     m_pSharedRecord.reset();
+    m_nTabOrder = 0;
 }
 
 void CFODrawShape::ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord)
@@ -346,17 +418,24 @@ void CFODrawShape::ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord)
         m_properties.AddTail(pRecord);
         return;
     }
-    const CFOCompProperties* pLoaded = static_cast<const CFOCompProperties*>(pRecord);
+    CFOCompProperties* pLoaded = static_cast<CFOCompProperties*>(pRecord);
     RemoveAllProperties();
+    // The number stays with the shape: records of one pen are then equal
+    // whatever their shapes' numbers.
+    const int nTabOrder = pLoaded->GetTabOrder();
+    pLoaded->SetTabOrder(0);
     if (std::shared_ptr<const CFOCompProperties> pKept = Recent().Find(*pLoaded))
     {
         ar.ForgetLoadedObject(pRecord);
         delete pRecord;
         m_pSharedRecord = std::move(pKept);
-        return;
     }
-    m_pSharedRecord.reset(pLoaded);
-    Recent().Keep(m_pSharedRecord);
+    else
+    {
+        m_pSharedRecord.reset(pLoaded);
+        Recent().Keep(m_pSharedRecord);
+    }
+    m_nTabOrder = nTabOrder;
 }
 
 BOOL CFODrawShape::AddProperty(const CFOBaseProperties* pRecord)
@@ -462,6 +541,11 @@ BOOL CFODrawShape::SetPropValue(const int& nPropId, const FO_VALUE& value)
 
 BOOL CFODrawShape::GetPropValue(FO_VALUE& value, const int& nPropId) const
 {
+    if (m_pSharedRecord && nPropId == P_ID_TAB_ORDER)
+    {
+        FOSetIntValue(value, m_nTabOrder);
+        return TRUE;
+    }
     if (m_pSharedRecord && m_pSharedRecord->GetPropValue(value, nPropId))
         return TRUE;
     for (POSITION pos = m_properties.GetHeadPosition(); pos;)
@@ -487,32 +571,26 @@ const CFOCompProperties* CFODrawShape::GetDefaultProperty() const
     return static_cast<const CFOCompProperties*>(pRecord);
 }
 
+int CFODrawShape::GetTabOrder() const
+{
+    if (m_pSharedRecord)
+        return m_nTabOrder;
+    const CFOCompProperties* pRecord = GetDefaultProperty();
+    return pRecord ? pRecord->GetTabOrder() : 0;
+}
+
+void CFODrawShape::SetTabOrder(int nTabOrder)
+{
+    if (m_pSharedRecord)
+        m_nTabOrder = nTabOrder;
+    else if (CFOCompProperties* pRecord = GetDefaultProperty())
+        pRecord->SetTabOrder(nTabOrder);
+}
+
 void CFODrawShape::ApplyDefaultStyle()
 {
-    CFOCompProperties* pRecord = GetDefaultProperty();
-    if (!pRecord)
-        return;
-    DefaultShapeStyle style;
-    FOGetDefaultStyle(style);
-    if (!style.m_strFaceName.IsEmpty())
-        pRecord->SetFontFaceName(style.m_strFaceName);
-    pRecord->SetFontSize(style.m_nFontSize);
-    pRecord->SetTextColor(style.m_crTextColor);
-    pRecord->SetPenColor(style.m_crPenColor);
-    pRecord->SetPenWidth(style.m_nPenWidth);
-    pRecord->SetPenStyle(style.m_nPenStyle);
-    pRecord->SetStartArrow(style.m_nStartArrow);
-    pRecord->SetEndArrow(style.m_nEndArrow);
-    pRecord->SetFillType(style.m_nFillType);
-    pRecord->SetFillColor(style.m_crFillColor);
-    pRecord->SetPatternColor(style.m_crPatternColor);
-    pRecord->SetShadow(style.m_bShadow);
-    pRecord->SetStartArrowWidth(5);
-    pRecord->SetEndArrowWidth(5);
-    pRecord->SetStartArrowLength(6);
-    pRecord->SetEndArrowLength(6);
-    pRecord->SetMultiLine(TRUE);
-    pRecord->SetTextHorzAlign(1);
+    if (CFOCompProperties* pRecord = GetDefaultProperty())
+        ApplyStyle(*pRecord);
 }
 
 void CFODrawShape::SetStartLineEnd(int nKind)

@@ -14,8 +14,13 @@
 // pen holds one record, not thousands. Reading through the const side
 // leaves it shared; whatever may change it (the non-const record accessors,
 // adding, replacing or removing a record) first gives the shape a copy of
-// its own. The shape still stores the record as its own, so the stored
-// bytes are what they were.
+// its own. A page numbers its shapes one by one and the number is a field
+// of the attribute record: a shape that shares its record keeps its number
+// beside it (the shared record's own is 0), and stores the record as its
+// own with that number in it, so the stored bytes are what they were. A new
+// shape of any kind starts by reading the one record in the program's
+// default style that the shapes made since the style last changed read;
+// its first change gives it its own, and a shape made to be loaded drops it.
 //
 // FODrawShape.cpp holds the data, records and stored form,
 // FODrawShapeGeometry.cpp the points, transforms, anchors and tracking, and
@@ -199,6 +204,10 @@ public:
     bool SharesRecord() const { return m_pSharedRecord != nullptr; }
     // Copies the program's default shape style into record 5001.
     void ApplyDefaultStyle();
+    // The shape's number on its page (field 1009 of record 5001, 0 without
+    // that record). Setting it leaves a shared record shared.
+    int GetTabOrder() const;
+    void SetTabOrder(int nTabOrder);
 
     // --- editing hooks ---
     virtual void UpdateCursor();
@@ -421,6 +430,9 @@ protected:
         // The anchors' base points; the matrix maps them to the current ones.
         POINT anchors[AnchorCount] = {};
         std::unique_ptr<Tracking> tracking; // null until the first tracking step
+        std::unique_ptr<CPen> trackPen;     // null until the track outline is drawn
+        Rare(); // out of line, where the pen's class is known
+        ~Rare();
     };
     // The own base points, empty while they are the current points: reading
     // makes no side record.
@@ -445,11 +457,11 @@ protected:
     std::shared_ptr<const CFOCompProperties> m_pSharedRecord;
     CList<CFOBaseProperties*, CFOBaseProperties*> m_properties; // empty while a record is shared
     CObject* m_pAttached;
-    CPen* m_pTrackPen;
     BOOL m_bRotatable;
     BOOL m_bShowPorts;
     BOOL m_bPointEditing;
     int m_nTailValue;
+    int m_nTabOrder; // the shape's number while it shares its record
     CWnd* m_pOwnerWnd;
     HCURSOR m_hCursor;
     BOOL m_bFill;

@@ -417,8 +417,8 @@ void CFODrawShape::DrawText(CDC* pDC, const CString& strText, RECT* pRect, UINT 
 void CFODrawShape::DrawSequenceBadge(CDC* pDC)
 {
     CString strText;
-    if (const CFOCompProperties* pRecord = ReadDefaultProperty())
-        strText.Format(L"%u", static_cast<unsigned>(pRecord->GetTabOrder()));
+    if (ReadDefaultProperty())
+        strText.Format(L"%u", static_cast<unsigned>(GetTabOrder()));
     CRect rcPos(m_rcPosition);
     rcPos.NormalizeRect();
     const CSize size = pDC->GetTextExtent(strText);
@@ -480,15 +480,18 @@ void CFODrawShape::DrawHandleFrame(CDC* pDC, int left, int top, int right, int b
 
 CPen* CFODrawShape::GetTrackPen()
 {
-    if (!m_pTrackPen)
-        m_pTrackPen = new CPen(PS_DOT, 0, RGB(0, 0, 0));
-    return m_pTrackPen;
+    Rare& rare = GetRare();
+    if (!rare.trackPen)
+        rare.trackPen.reset(new CPen(PS_DOT, 0, RGB(0, 0, 0)));
+    return rare.trackPen.get();
 }
 
 void CFODrawShape::ResetTrackPen()
 {
-    delete m_pTrackPen;
-    m_pTrackPen = nullptr;
+    if (!m_pRare || !m_pRare->trackPen)
+        return;
+    m_pRare->trackPen.reset();
+    FreeRareIfEmpty();
 }
 
 void CFODrawShape::PrepareTrackDC(CDC* pDC)

@@ -127,7 +127,7 @@ void CFODrawShape::DropTrackPoints()
 void CFODrawShape::FreeRareIfEmpty()
 {
     const Rare& rare = *m_pRare;
-    if (rare.basePoints.empty() && rare.trackPoints.empty() && !rare.tracking &&
+    if (rare.basePoints.empty() && rare.trackPoints.empty() && !rare.tracking && !rare.trackPen &&
         std::all_of(std::begin(rare.anchors), std::end(rare.anchors),
                     [](const POINT& pt) { return pt.x == 0 && pt.y == 0; }))
         m_pRare.reset();

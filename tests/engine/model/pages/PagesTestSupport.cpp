@@ -256,5 +256,5 @@ std::vector<CFODrawShape*> ShapesOf(const CFODataModel& page)
 
 int TabOrderOf(const CFODrawShape* p)
 {
-    return p->GetDefaultProperty()->GetTabOrder();
+    return p->GetTabOrder();
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // A shape that cannot be written, as when the disk fills up mid-save.
 class CUnwritableShape : public CFORectShape
 {
@@ -96,12 +98,134 @@ TEST_F(ModelFiles, LoadedStrokesTakeTheirNumbersAndKeepTheirPens)
         for (int i = nBefore; i < nBefore + 3; ++i)
         {
             EXPECT_EQ(5, shapes[i]->ReadDefaultProperty()->GetPenWidth());
-            // Numbers kept as stored leave the loaded record as it was read.
-            EXPECT_EQ(nBefore == 0, shapes[i]->SharesRecord()) << i;
+            // The numbers live beside the record: renumbered strokes of one
+            // pen still read one record.
+            EXPECT_TRUE(shapes[i]->SharesRecord()) << i;
+            EXPECT_EQ(shapes[nBefore]->ReadDefaultProperty(), shapes[i]->ReadDefaultProperty()) << i;
         }
         shapes[nBefore]->GetDefaultProperty()->SetPenWidth(9);
         EXPECT_EQ(5, shapes[nBefore + 1]->ReadDefaultProperty()->GetPenWidth());
         EXPECT_EQ(nBefore + 1, TabOrderOf(shapes[nBefore]));
+    }
+}
+
+namespace {
+const COLORREF kRedPen = RGB(200, 0, 0), kBluePen = RGB(0, 0, 200), kGreenPen = RGB(0, 160, 0);
+
+// Eight strokes drawn with three pens (red 4, blue 4, red 9), numbered 1 to
+// 8 as the page numbers what it gets.
+void AddPenStrokes(CFODataModel& page)
+{
+    for (int i = 0; i < 8; ++i)
+    {
+        CFOFreeLineShape* p = new CFOFreeLineShape;
+        p->AddRef();
+        const POINT pts[] = {{10 + i, 10 + 20 * i}, {60, 12 + 20 * i}, {90 - i, 30 + 20 * i}};
+        p->SetPointArray(pts, 3);
+        p->GetDefaultProperty()->SetPenColor(i % 4 == 1 ? kBluePen : kRedPen);
+        p->GetDefaultProperty()->SetPenWidth(i == 6 ? 9 : 4);
+        page.InsertShape(p);
+        p->Release();
+    }
+}
+
+// What a user sees of a page's strokes: pen colour, pen width and number.
+std::vector<std::string> PensOf(const CFODataModel& page)
+{
+    std::vector<std::string> pens;
+    for (const CFODrawShape* p : ShapesOf(page))
+    {
+        const CFOCompProperties* pRecord = p->ReadDefaultProperty();
+        pens.push_back(std::to_string(pRecord->GetPenColor()) + "/" + std::to_string(pRecord->GetPenWidth()) + " #" +
+                       std::to_string(p->GetTabOrder()));
+    }
+    return pens;
+}
+}
+
+TEST_F(ModelFiles, StrokesOfOnePenReadOneRecordAndStoreTheSameBytes)
+{
+    CFODataModel source;
+    AddPenStrokes(source);
+    const CString path = m_folder.Path(L"pens.page");
+    ASSERT_TRUE(source.SaveToFile(path));
+
+    CFODataModel page;
+    ASSERT_TRUE(page.LoadFromFile(path));
+    const std::vector<CFODrawShape*> shapes = ShapesOf(page);
+    ASSERT_EQ(8u, shapes.size());
+    std::set<const CFOCompProperties*> records;
+    for (int i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ(i + 1, shapes[i]->GetTabOrder());
+        FO_VALUE number;
+        ASSERT_TRUE(shapes[i]->GetPropValue(number, P_ID_TAB_ORDER));
+        EXPECT_EQ(i + 1, number.m_nValue);
+        records.insert(shapes[i]->ReadDefaultProperty());
+    }
+    EXPECT_EQ(3u, records.size()); // one per pen
+    EXPECT_EQ(PensOf(source), PensOf(page));
+
+    const CString again = m_folder.Path(L"pens-again.page");
+    ASSERT_TRUE(page.SaveToFile(again));
+    EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(again));
+}
+
+TEST_F(ModelFiles, AChangeToOneStrokeOfASharedPenReachesThatStrokeOnly)
+{
+    // Each change is made to the page as drawn (every stroke with a record
+    // of its own) and to the same page loaded (strokes of one pen reading
+    // one record): both must show and store the same.
+    using Change = std::function<void(CFODataModel&, const std::vector<CFODrawShape*>&)>;
+    const struct
+    {
+        const char* name;
+        Change change;
+    } cases[] = {
+        {"pen width through the record",
+         [](CFODataModel&, const std::vector<CFODrawShape*>& s) { s[3]->GetDefaultProperty()->SetPenWidth(7); }},
+        {"pen colour through the page",
+         [](CFODataModel& page, const std::vector<CFODrawShape*>& s) {
+             FO_VALUE v;
+             FOSetColorValue(v, kGreenPen);
+             page.SetShapePropValue(s[2], P_ID_PEN_COLOR, v);
+         }},
+        {"number through the page",
+         [](CFODataModel& page, const std::vector<CFODrawShape*>& s) {
+             FO_VALUE v;
+             FOSetIntValue(v, 20);
+             page.SetShapePropValue(s[4], P_ID_TAB_ORDER, v);
+         }},
+        {"numbers swapped", [](CFODataModel& page, const std::vector<CFODrawShape*>& s) { page.SetTabOrder(6, s[0]); }},
+        {"a stroke removed, the later ones renumbered",
+         [](CFODataModel& page, const std::vector<CFODrawShape*>& s) { page.RemoveShape(s[1]); }},
+        {"a stroke copied", [](CFODataModel& page, const std::vector<CFODrawShape*>& s) {
+             CFODrawShape* pCopy = s[5]->Copy();
+             pCopy->AddRef();
+             page.InsertShape(pCopy);
+             pCopy->Release();
+         }},
+    };
+    CFODataModel source;
+    AddPenStrokes(source);
+    const CString path = m_folder.Path(L"pens.page");
+    ASSERT_TRUE(source.SaveToFile(path));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CFODataModel drawn;
+        AddPenStrokes(drawn);
+        c.change(drawn, ShapesOf(drawn));
+        const CString drawnPath = m_folder.Path(L"drawn.page");
+        ASSERT_TRUE(drawn.SaveToFile(drawnPath));
+
+        CFODataModel loaded;
+        ASSERT_TRUE(loaded.LoadFromFile(path));
+        c.change(loaded, ShapesOf(loaded));
+        EXPECT_EQ(PensOf(drawn), PensOf(loaded));
+        const CString loadedPath = m_folder.Path(L"loaded.page");
+        ASSERT_TRUE(loaded.SaveToFile(loadedPath));
+        EXPECT_EQ(ReadWholeFile(drawnPath), ReadWholeFile(loadedPath));
     }
 }
 

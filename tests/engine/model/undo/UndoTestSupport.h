@@ -102,7 +102,7 @@ inline std::vector<CFODrawShape*> InsertRow(CFODataModel& page, int n)
 
 inline int TabOrderOf(const CFODrawShape* p)
 {
-    return p->GetDefaultProperty()->GetTabOrder();
+    return p->GetTabOrder();
 }
 
 inline std::vector<CFODrawShape*> ShapesOf(const CFODataModel& page)

@@ -2,6 +2,7 @@
 #include "ScratchFolder.h"
 
 #include "engine/base/DefaultShapeStyle.h"
+#include "engine/base/DiagramGlobals.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOMatrix.h"
 #include "tests/engine/ArchiveBytes.h"
@@ -251,6 +252,42 @@ TEST(CFODrawShapeRecords, AddRemoveFindAndCopyOrder)
     EXPECT_TRUE(shape.GetPropValue(out, P_ID_TAB_ORDER));
     EXPECT_EQ(77, out.m_nValue);
     EXPECT_FALSE(shape.GetPropValue(out, 1049));
+}
+
+TEST(CFODrawShapeRecords, NewShapesReadOneRecordUntilTheirFirstChange)
+{
+    DefaultShapeStyle saved;
+    FOGetDefaultStyle(saved);
+    DefaultShapeStyle red(saved), blue(saved);
+    red.m_crPenColor = RGB(200, 0, 0);
+    blue.m_crPenColor = RGB(0, 0, 200);
+    FOSetDefaultStyle(red);
+    CFODrawShape a, b;
+    EXPECT_EQ(a.ReadDefaultProperty(), b.ReadDefaultProperty());
+    a.GetDefaultProperty()->SetPenWidth(9);
+    EXPECT_EQ(9, a.ReadDefaultProperty()->GetPenWidth());
+    EXPECT_EQ(red.m_nPenWidth, b.ReadDefaultProperty()->GetPenWidth());
+
+    // A changed style, or changed system colours, reach the shapes made after.
+    FOSetDefaultStyle(blue);
+    CFODrawShape c;
+    EXPECT_EQ(RGB(0, 0, 200), c.ReadDefaultProperty()->GetPenColor());
+    EXPECT_EQ(RGB(200, 0, 0), b.ReadDefaultProperty()->GetPenColor());
+    DiagramGlobals& globals = FOGetGlobals();
+    const COLORREF shadow = globals.clrStartBtnShadow;
+    globals.clrStartBtnShadow = RGB(1, 2, 3);
+    CFODrawShape d;
+    globals.clrStartBtnShadow = shadow;
+    FOSetDefaultStyle(saved);
+    EXPECT_EQ(RGB(1, 2, 3), d.ReadDefaultProperty()->GetShadowColor());
+    EXPECT_EQ(RGB(0, 0, 200), d.ReadDefaultProperty()->GetPenColor());
+    EXPECT_EQ(shadow, c.ReadDefaultProperty()->GetShadowColor());
+
+    // A shape's number is its own from the start.
+    b.SetTabOrder(4);
+    EXPECT_EQ(4, b.GetTabOrder());
+    EXPECT_EQ(0, c.GetTabOrder());
+    EXPECT_EQ(4, b.GetDefaultProperty()->GetTabOrder());
 }
 
 TEST(CFODrawShapeRecords, NewShapesTakeTheDefaultStyle)

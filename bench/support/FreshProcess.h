@@ -1,0 +1,86 @@
+// Measurements in a fresh process. A program whose memory was never used
+// pays for every first write to a page (on a virtual machine many times a
+// write to memory used before), and a heap that has just freed a large
+// structure hands its warm pages to the next one. Two ways of doing the same
+// work therefore compare fairly only when each runs in a process of its own:
+// the benchmark starts itself again with arguments that name one side, the
+// child times just that work and prints "seconds <value>", and the parent
+// reads the line back.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace bench {
+
+// A command-line argument (the system's code page) as a wide string.
+inline std::wstring Widen(const char* text)
+{
+    const int n = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    std::wstring wide(n > 0 ? n : 1, L'\0');
+    if (n > 0)
+        ::MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], n);
+    wide.resize(wide.size() - 1);
+    return wide;
+}
+
+// The line a child prints for its parent, flushed at once.
+inline void PrintChildSeconds(double seconds)
+{
+    std::printf("seconds %.6f\n", seconds);
+    std::fflush(stdout);
+}
+
+// Starts this program again with args (the command line after the program's
+// name) and answers the seconds the child printed, or -1 when it could not
+// be started, failed, or printed no time within the limit. What the child
+// printed goes to output when one is given.
+inline double RunSelfForSeconds(const std::wstring& args, std::string* output = nullptr, DWORD limitMs = 120000)
+{
+    wchar_t self[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    SECURITY_ATTRIBUTES sa = {sizeof sa, nullptr, TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    if (!::CreatePipe(&readEnd, &writeEnd, &sa, 0))
+        return -1;
+    ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    std::wstring line = L"\"" + std::wstring(self) + L"\" " + args;
+    STARTUPINFOW si = {sizeof si};
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdOutput = writeEnd;
+    si.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+    si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+    PROCESS_INFORMATION pi = {};
+    const BOOL started = ::CreateProcessW(self, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    ::CloseHandle(writeEnd); // the child holds the only write end: the read below ends with it
+    if (!started) {
+        ::CloseHandle(readEnd);
+        return -1;
+    }
+    std::string out;
+    char buffer[4096];
+    DWORD n = 0;
+    while (::ReadFile(readEnd, buffer, sizeof buffer, &n, nullptr) && n > 0)
+        out.append(buffer, n);
+    ::CloseHandle(readEnd);
+    DWORD code = 1;
+    if (::WaitForSingleObject(pi.hProcess, limitMs) == WAIT_OBJECT_0)
+        ::GetExitCodeProcess(pi.hProcess, &code);
+    else
+        ::TerminateProcess(pi.hProcess, 1);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    if (output)
+        *output = out;
+    const size_t at = out.rfind("seconds ");
+    if (code != 0 || at == std::string::npos) {
+        std::printf("child %ls failed (exit %lu): %s\n", args.c_str(), static_cast<unsigned long>(code), out.c_str());
+        return -1;
+    }
+    return std::atof(out.c_str() + at + 8);
+}
+
+} // namespace bench
