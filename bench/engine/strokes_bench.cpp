@@ -19,6 +19,12 @@
 // runs in this process (in the memory the first load gave back) is shown
 // beside it.
 //
+// The largest page's store is compared with its floor in this process: the
+// page stored through an archive into a file, against the same number of
+// bytes, every stroke's points copied into one buffer and written in large
+// pieces (bench/support/FileFloors.h), both through the temporary file a save
+// takes, alternating over interleaved rounds.
+//
 // Then the three sizes run in interleaved rounds, so that every size meets a
 // heap the others have used and freed; each round loads 100,000 strokes in
 // pages of its size (see Round). The load time per stroke of the largest
@@ -328,7 +334,7 @@ int main(int argc, char** argv)
     }
     if (!written || !storedOk)
     {
-        std::printf("the page could not be written to %ls\n", pagePath.c_str());
+        std::printf("the page could not be written to %ls, or stored beside it\n", pagePath.c_str());
         return 1;
     }
     // The load against its floor, each in a fresh process of its own.
