@@ -327,9 +327,14 @@ int main(int argc, char** argv)
         // The floor runs in the memory the loaded page gave back, which is
         // quicker to use than the fresh memory the load had: the comparison
         // leans against the load, and the peak stays the load's.
-        std::vector<std::vector<POINT>> copies;
-        floorLoad = ReadAndCopy(file, nLargest, copies);
+        {
+            std::vector<std::vector<POINT>> copies;
+            floorLoad = ReadAndCopy(file, nLargest, copies);
+        }
         written = WriteOut(file, pagePath);
+        // The store's comparison keeps only the built page beside its own
+        // buffer: the peak stays the load's.
+        file.Close();
         storeVsFloor = CompareStore(page, nLargest, temp, storedOk);
     }
     if (!written || !storedOk)
