@@ -9,7 +9,15 @@
 // right after the strokes were made is compared with the one after every
 // stroke was drawn and hit-tested: neither may leave anything behind per
 // stroke.
+//
+// The hit test is also compared with the same geometry done directly, in
+// interleaved rounds: a flat array of the strokes' bounds (grown by how far
+// from its points a stroke can be hit) and one of their points, every
+// rectangle asked in turn and the same distance test per segment run for
+// those that hold the point, no objects. Both must find the same strokes.
+#include "bench/support/BenchReport.h"
 #include "engine/lines/FOFreeLineShape.h"
+#include "engine/lines/FOStrokeHit.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/DC.h"
@@ -18,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -31,6 +40,8 @@ const int kPenWidth = 3;
 const int kRounds = 7;
 const int kHitPoints = 2000;
 const int kTolerance = 8;
+// Rounds of the hit test's comparison with the direct geometry.
+const int kHitCompareRounds = 15;
 
 double NowMs()
 {
@@ -211,6 +222,51 @@ int main()
                 nEach += !line->IsFarFrom(p, kTolerance) && line->PtInShape(p.x, p.y, kTolerance);
         eachRounds.push_back((NowMs() - t0) / kHitPoints);
     }
+    // The same geometry without objects: how far a stroke reaches, as its
+    // hit test takes it (half the pen, and the tolerance), its points'
+    // rectangle grown by that.
+    const double reach = kPenWidth / 2.0 + kTolerance;
+    const LONG grow = static_cast<LONG>(reach) + 1;
+    std::vector<RECT> flatBounds;
+    std::vector<POINT> flatPoints;
+    for (const auto& s : strokes)
+    {
+        RECT r = {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+        for (const POINT& q : s)
+        {
+            r.left = std::min(r.left, q.x);
+            r.top = std::min(r.top, q.y);
+            r.right = std::max(r.right, q.x);
+            r.bottom = std::max(r.bottom, q.y);
+        }
+        flatBounds.push_back(RECT{r.left - grow, r.top - grow, r.right + grow, r.bottom + grow});
+        flatPoints.insert(flatPoints.end(), s.begin(), s.end());
+    }
+    long long engineHits = 0, directHits = 0;
+    const bench::Ratios hitVsDirect = bench::Interleave(
+        kHitCompareRounds,
+        [&] {
+            const double t0 = NowMs();
+            for (const POINT& p : probes)
+                page.FindNearShape(CPoint(p), [&](CFODrawShape* pNear) {
+                    engineHits += pNear->PtInShape(p.x, p.y, kTolerance) != FALSE;
+                    return false;
+                });
+            return (NowMs() - t0) / kHitPoints;
+        },
+        [&] {
+            const double t0 = NowMs();
+            for (const POINT& p : probes)
+                for (size_t i = 0; i < flatBounds.size(); ++i)
+                {
+                    const RECT& r = flatBounds[i];
+                    if (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom)
+                        directHits += FOPolylineWithin(&flatPoints[i * kPointsPerStroke], kPointsPerStroke, p.x,
+                                                       p.y, reach);
+                }
+            return (NowMs() - t0) / kHitPoints;
+        });
+
     const double ratio = Median(ratios);
     const double hitMs = Median(hitRounds);
     std::printf("draw %d free lines of %d points, %d px pen, %dx%d 32-bit memory DC, %d interleaved rounds\n",
@@ -224,17 +280,26 @@ int main()
     std::printf("  of which the page's walk to the strokes near it: %.5f ms per point (%.1f strokes near)\n",
                 Median(walkRounds), double(nNear) / kHitPoints);
     std::printf("  each stroke asked in turn instead: %.5f ms per point\n", Median(eachRounds));
+    bench::Describe("hit test through the page against the same geometry on flat arrays (ms per point)", hitVsDirect);
+    std::printf("  strokes hit: %lld through the page, %lld directly\n", engineHits, directHits);
     std::printf("memory: %.0f bytes per stroke made, %.0f more per stroke once drawn and hit-tested (%lld of %d "
                 "hit on their own points)\n",
                 strokesBytes / kStrokes, grown / kStrokes, onStroke, kStrokes);
     std::printf("metric free_line_draw_ratio %.3f ratio target <= 1.2\n", ratio);
     std::printf("metric free_line_memory_after_use %.3f ratio target <= 1.1\n", (strokesBytes + grown) / strokesBytes);
     std::printf("metric free_line_hit_test %.5f ms target < 0.1\n", hitMs);
+    bench::Metric("free_line_hit_test_vs_direct", hitVsDirect.Median(), "ratio", "<=", 2);
 
     ::DeleteObject(pen);
     ::SelectObject(hdc, hOldBitmap);
     ::DeleteObject(hBitmap);
     for (CFOFreeLineShape* line : shapes)
         line->Release();
+    if (engineHits != directHits)
+    {
+        std::printf("the page's hit test and the direct geometry disagree: %lld and %lld strokes hit\n", engineHits,
+                    directHits);
+        return 1;
+    }
     return 0;
 }
