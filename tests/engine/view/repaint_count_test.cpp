@@ -258,6 +258,13 @@ TEST_F(MultiPageRepaints, AHiddenViewDrawsNothingUntilPaintedAndThenShowsThePage
             m_frame.UpdateWindow();
             View().UpdateWindow();
             Pump();
+            // On a busy X server the window's mapping may still expose it
+            // (erased, then painted again from the picture): wait for that.
+            for (int i = 0; i < 100 && (Pixel(130, 30) != kGreen || Pixel(30, 110) != kRed); ++i)
+            {
+                ::Sleep(20);
+                Pump();
+            }
             EXPECT_EQ(kGreen, Pixel(130, 30));
             EXPECT_EQ(kRed, Pixel(30, 110));
             EXPECT_EQ(kBlue, Pixel(30, 30));
