@@ -205,6 +205,17 @@ HWND QuorvinProcess::WaitForDrawToolBar(DWORD timeoutMs) const
     return nullptr;
 }
 
+HWND QuorvinProcess::ShowBoard(HWND frame, DWORD timeoutMs)
+{
+    const UINT kWhiteboardCommand = 34069;
+    const int kViewId = 0xE900;
+    ::PostMessageW(frame, WM_COMMAND, kWhiteboardCommand, 0);
+    HWND view = nullptr;
+    return WaitUntil([&] { return (view = ::GetDlgItem(frame, kViewId)) && ::IsWindowVisible(view); }, timeoutMs)
+               ? view
+               : nullptr;
+}
+
 HWND QuorvinProcess::WaitForTipBalloon(DWORD timeoutMs) const
 {
     const DWORD start = ::GetTickCount();

@@ -35,6 +35,9 @@ public:
     // The floating drawing tool bar (the window holding the colour bar),
     // null when none shows within timeoutMs.
     HWND WaitForDrawToolBar(DWORD timeoutMs = 10000) const;
+    // Asks the frame for the whiteboard and answers its page view once it
+    // shows, or null.
+    static HWND ShowBoard(HWND frame, DWORD timeoutMs = 10000);
     static const int kColourBarId = 1218;
     // The program's tip balloon once it shows, null when none shows within
     // timeoutMs.

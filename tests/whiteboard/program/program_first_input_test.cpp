@@ -15,7 +15,6 @@
 
 namespace {
 
-const UINT kWhiteboard = 34069;
 const UINT kPenTool = 32778;
 const UINT kFileSave = 57603;
 
@@ -55,13 +54,8 @@ TEST(QuorvinFirstInput, TheDeskBarTipTakesNoInputMeantForTheBoard)
         ASSERT_TRUE(quorvin.Start(exe));
         HWND frame = quorvin.WaitForFrame();
         ASSERT_NE(nullptr, frame);
-        ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-        HWND view = ::GetDlgItem(frame, 0xE900);
-        for (int i = 0; i < 200 && !(view && ::IsWindowVisible(view)); ++i) {
-            ::Sleep(50);
-            view = ::GetDlgItem(frame, 0xE900);
-        }
-        ASSERT_TRUE(view && ::IsWindowVisible(view)) << "no board shown";
+        HWND view = QuorvinProcess::ShowBoard(frame);
+        ASSERT_NE(nullptr, view) << "no board shown";
         ::PostMessageW(frame, WM_COMMAND, kPenTool, 0);
         HWND tip = quorvin.WaitForTipBalloon(10000);
         ASSERT_NE(nullptr, tip) << "the desk bar showed no tip when the board came up";

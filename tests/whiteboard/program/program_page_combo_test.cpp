@@ -13,7 +13,6 @@
 
 namespace {
 
-const UINT kWhiteboard = 34069;
 const UINT kAddPage = 41067;
 const UINT kFileSave = 57603;
 const int kPageCombo = 34142;
@@ -35,10 +34,8 @@ TEST(QuorvinPageCombo, AfterAPageIsChosenTheKeysGoToTheBoard)
     ASSERT_TRUE(quorvin.Start(exe));
     HWND frame = quorvin.WaitForFrame();
     ASSERT_NE(nullptr, frame);
-    ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-    HWND view = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (view = ::GetDlgItem(frame, 0xE900)) && ::IsWindowVisible(view); }))
-        << "no board shown";
+    HWND view = QuorvinProcess::ShowBoard(frame);
+    ASSERT_NE(nullptr, view) << "no board shown";
     HWND combo = ::GetDlgItem(frame, kPageCombo);
     ASSERT_NE(nullptr, combo);
     // A third board page, which becomes the current one.

@@ -13,7 +13,6 @@
 
 namespace {
 
-const UINT kWhiteboard = 34069;
 const UINT kFileSave = 57603;
 
 std::wstring Num(int n)
@@ -42,13 +41,8 @@ TEST(QuorvinPenClick, AClickOfThePenLeavesTheBoardClean)
     ASSERT_TRUE(quorvin.Start(exe));
     HWND frame = quorvin.WaitForFrame();
     ASSERT_NE(nullptr, frame);
-    ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-    HWND view = ::GetDlgItem(frame, 0xE900);
-    for (int i = 0; i < 200 && !(view && ::IsWindowVisible(view)); ++i) {
-        ::Sleep(50);
-        view = ::GetDlgItem(frame, 0xE900);
-    }
-    ASSERT_TRUE(view && ::IsWindowVisible(view)) << "no board shown";
+    HWND view = QuorvinProcess::ShowBoard(frame);
+    ASSERT_NE(nullptr, view) << "no board shown";
     ::Sleep(300);
     RECT rc = {};
     ::GetWindowRect(view, &rc);
