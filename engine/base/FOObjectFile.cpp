@@ -5,7 +5,21 @@
 #include "framework/MirrorFile.h"
 
 namespace {
-const int kArchiveBuffer = 4096;
+// The archive's buffer: a document of many pages runs to megabytes, and each
+// refill or flush of a small buffer is a call into the system. A read takes
+// no more than its file needs.
+const ULONGLONG kArchiveBuffer = 1 << 20;
+const ULONGLONG kSmallestBuffer = 4096;
+
+int BufferFor(CFile* pFile, BOOL bStoring)
+{
+    if (bStoring)
+        return static_cast<int>(kArchiveBuffer);
+    const ULONGLONG length = pFile->GetLength();
+    if (length < kSmallestBuffer)
+        return static_cast<int>(kSmallestBuffer);
+    return static_cast<int>(length > kArchiveBuffer ? kArchiveBuffer : length);
+}
 
 BOOL Transfer(CObject& object, LPCTSTR lpszPathName, BOOL bStoring)
 {
@@ -61,7 +75,8 @@ void FOSerializeFile(CObject& object, CFile* pFile, BOOL bStoring)
 {
     if (!bStoring && pFile->GetLength() == 0)
         return;
-    CArchive ar(pFile, (bStoring ? CArchive::store : CArchive::load) | CArchive::bNoFlushOnDelete, kArchiveBuffer);
+    CArchive ar(pFile, (bStoring ? CArchive::store : CArchive::load) | CArchive::bNoFlushOnDelete,
+                BufferFor(pFile, bStoring));
     object.Serialize(ar);
     // A file read to its end is the whole record: bytes after it belong to
     // something this version does not read, and a save would drop them.

@@ -27,9 +27,10 @@ int DocFileVersion = kDocFileVersion;
 namespace {
 
 const int kBoardDrawingFirstPage = 1001;
-// The archive's buffer when a profile is read: a long presentation runs to
-// many megabytes, and each refill is a call into the system.
-const int kReadBufferSize = 1 << 20;
+// The archive's buffer when a profile is read or written: a long
+// presentation runs to many megabytes, and each refill or flush is a call
+// into the system.
+const int kFileBufferSize = 1 << 20;
 
 void LogLine(LPCWSTR text, LPCWSTR method)
 {
@@ -223,7 +224,7 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
         m_fileState.Forget();
         BOOL complete = FALSE;
         try {
-            CArchive ar(&file, CArchive::load, kReadBufferSize);
+            CArchive ar(&file, CArchive::load, kFileBufferSize);
             ar.m_pDocument = this;
             Serialize(ar);
             // Bytes after the document are more than this version reads.
@@ -280,7 +281,7 @@ BOOL CSkelvinDoc::OnSaveDocument(LPCTSTR lpszPathName)
             return FALSE;
         }
         try {
-            CArchive ar(&file, CArchive::store, 4096);
+            CArchive ar(&file, CArchive::store, kFileBufferSize);
             ar.m_pDocument = this;
             Serialize(ar);
             ar.Close();
