@@ -8,6 +8,16 @@
 
 #include <climits>
 
+namespace {
+// Coordinates grown past the int range stop at its ends. Every value is kept
+// above INT_MIN so that it can be negated: a shape or point at the ends of
+// the range (a damaged file can put one there) is still found.
+int Clamped(long long v)
+{
+    return v < INT_MIN + 1LL ? INT_MIN + 1 : v > INT_MAX ? INT_MAX : static_cast<int>(v);
+}
+}
+
 bool CFOHitBounds::IsCurrent() const
 {
     return m_nEpoch == FOHitEpoch();
@@ -33,13 +43,16 @@ void CFOHitBounds::Rebuild(const CFOTypedShapeObList<CFODrawShape*>& shapes, int
         }
         const CRect rc = pShape->GetRect();
         const int nGrow = pGrow(pShape);
-        m_entries[i] = Entry{rc.left - nGrow, rc.top - nGrow, -(rc.right + nGrow), -(rc.bottom + nGrow)};
+        const long long grow = nGrow;
+        m_entries[i] = Entry{Clamped(rc.left - grow), Clamped(rc.top - grow), -Clamped(rc.right + grow),
+                             -Clamped(rc.bottom + grow)};
     }
 }
 
 int CFOHitBounds::Collect(const CPoint& pt, int nHalfSide, int& nEnd, CFODrawShape** pFound, int nMax) const
 {
-    const int pl = pt.x - nHalfSide, pt_ = pt.y - nHalfSide, pr = pt.x + nHalfSide, pb = pt.y + nHalfSide;
+    const long long half = nHalfSide;
+    const int pl = Clamped(pt.x - half), pt_ = Clamped(pt.y - half), pr = Clamped(pt.x + half), pb = Clamped(pt.y + half);
     // Apart when left > pr, top > pb, right < pl or bottom < pt_.
     const __m128i square = _mm_setr_epi32(pr, pb, -pl, -pt_);
     const Entry* entries = m_entries.data();

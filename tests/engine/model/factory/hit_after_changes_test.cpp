@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -163,4 +164,36 @@ TEST(PageHitAfterChanges, EveryShapeNearThePointIsOfferedFrontMostFirst)
     EXPECT_TRUE(offered.empty());
     for (CFOFreeLineShape* p : strokes)
         p->Release();
+}
+
+TEST(PageHitAfterChanges, StrokesAtTheEndsOfTheCoordinateRangeAreStillFound)
+{
+    // A damaged or hostile file can place strokes anywhere an int reaches; a
+    // wide pen there grows the hit bounds past the range.
+    struct Case
+    {
+        const char* name;
+        std::vector<POINT> pts;
+        CPoint at;
+    };
+    const Case cases[] = {
+        {"far left", std::vector<POINT>{{INT_MIN + 2, 100}, {INT_MIN + 10, 100}}, CPoint(INT_MIN + 5, 100)},
+        {"far up", std::vector<POINT>{{100, INT_MIN + 2}, {100, INT_MIN + 10}}, CPoint(100, INT_MIN + 5)},
+        {"far right", std::vector<POINT>{{INT_MAX - 10, 100}, {INT_MAX - 3, 100}}, CPoint(INT_MAX - 5, 100)},
+        {"far down", std::vector<POINT>{{100, INT_MAX - 10}, {100, INT_MAX - 3}}, CPoint(100, INT_MAX - 5)},
+        {"at the corner", std::vector<POINT>{{INT_MIN + 2, INT_MIN + 2}, {INT_MIN + 10, INT_MIN + 2}}, CPoint(INT_MIN, INT_MIN)},
+    };
+    for (const Case& c : cases)
+    {
+        CFODataModel page;
+        CFOFreeLineShape* p = NewStroke(c.pts, 12);
+        page.InsertShape(p);
+        std::vector<CFODrawShape*> offered;
+        page.FindNearShape(c.at, [&](CFODrawShape* s) {
+            offered.push_back(s);
+            return false;
+        });
+        EXPECT_EQ(std::vector<CFODrawShape*>{p}, offered) << c.name;
+        p->Release();
+    }
 }
