@@ -78,7 +78,9 @@ void FOSerializeFile(CObject& object, CFile* pFile, BOOL bStoring)
         return;
     // A large read's memory is made resident while it is parsed; the
     // touching ends with this function, also when the read throws.
-    CLoadArena arena(bStoring ? 0 : pFile->GetLength() - pFile->GetPosition());
+    const ULONGLONG nAt = bStoring ? 0 : pFile->GetPosition();
+    const ULONGLONG nLength = bStoring ? 0 : pFile->GetLength();
+    CLoadArena arena(nLength > nAt ? nLength - nAt : 0);
     CArchive ar(pFile, (bStoring ? CArchive::store : CArchive::load) | CArchive::bNoFlushOnDelete,
                 BufferFor(pFile, bStoring));
     object.Serialize(ar);

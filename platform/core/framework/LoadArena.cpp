@@ -37,8 +37,7 @@ size_t CLoadArena::ArenaBytesFor(ULONGLONG nReadBytes)
 {
     if (nReadBytes < kSmallestRead)
         return 0;
-    const ULONGLONG most = static_cast<ULONGLONG>(SIZE_MAX / 2);
-    return static_cast<size_t>(std::min(nReadBytes, most)) / kPage * kPage;
+    return static_cast<size_t>(std::min(nReadBytes, kLargestArena)) / kPage * kPage;
 }
 
 CLoadArena::CLoadArena(ULONGLONG nReadBytes)
@@ -64,6 +63,7 @@ CLoadArena::CLoadArena(ULONGLONG nReadBytes)
     if (!m_pStart)
         return;
     m_nArenaBytes = std::min(bytes, size);
+    HoldHeapRoom();
     const unsigned threads = std::min(kMostThreads, cores - 1);
     try {
         for (unsigned i = 0; i < threads; ++i)
@@ -84,6 +84,40 @@ void CLoadArena::Stop()
     for (std::thread& thread : m_threads)
         thread.join();
     m_threads.clear();
+    ReleaseHeapRoom();
+}
+
+void CLoadArena::HoldHeapRoom()
+{
+    // The allocator fills the room left in this thread's own blocks before
+    // it takes a new one from the arena, and that room is as fresh as the
+    // arena but out of the helpers' reach. Blocks of a megabyte take it up
+    // until one lands in the arena; the allocator writes only their first
+    // word. Room beyond a few dozen megabytes is memory an earlier read gave
+    // back, warm already: it is left to the read.
+    while (m_nHeld < kMostHeld) {
+        void* p = mi_malloc(kHeldBlock);
+        if (!p)
+            break;
+        if (InArena(p)) {
+            mi_free(p);
+            return;
+        }
+        m_held[m_nHeld++] = p;
+    }
+    ReleaseHeapRoom();
+}
+
+void CLoadArena::ReleaseHeapRoom()
+{
+    while (m_nHeld > 0)
+        mi_free(m_held[--m_nHeld]);
+}
+
+bool CLoadArena::InArena(const void* p) const
+{
+    const BYTE* at = static_cast<const BYTE*>(p);
+    return m_pStart && at >= m_pStart && at < m_pStart + m_nArenaBytes;
 }
 
 size_t CLoadArena::GetTouchedBytes() const

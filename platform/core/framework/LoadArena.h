@@ -8,6 +8,8 @@
 // memory sized from the read's length, and a few short-lived threads touch
 // its pages in the order the allocator hands them out, a short lead ahead of
 // what the allocator has taken of it; the parse then finds them resident.
+// While the read runs, the room left in the reading thread's heap is held,
+// so that what the read allocates comes from the arena.
 //
 // A touch is a locked "or 0" into one byte of a page: it makes the page
 // resident and cannot change a byte the allocator may already have handed
@@ -32,10 +34,13 @@ class CLoadArena
 public:
     // Reads shorter than this get no arena: their pages are few.
     static constexpr ULONGLONG kSmallestRead = 16ull << 20;
-    // Arenas stay with the allocator for the program's life and it takes
-    // only a few dozen: a program that reads many large files warms the
-    // first few reads; later reads reuse the memory earlier ones gave back.
-    static constexpr int kMostArenas = 8;
+    // Arenas stay with the allocator for the program's life: a program
+    // warms its first large reads (the profile it starts with, say); later
+    // reads reuse the memory earlier ones gave back.
+    static constexpr int kMostArenas = 2;
+    // The largest arena: the allocator keeps an arena's memory committed for
+    // the program's life, so a larger read warms only its first part.
+    static constexpr ULONGLONG kLargestArena = 256ull << 20;
 
     // Starts warming memory for a read of nReadBytes (the file's length
     // from the read position on). Does nothing for a small read, when the
@@ -47,17 +52,18 @@ public:
     CLoadArena& operator=(const CLoadArena&) = delete;
 
     // The memory handed to the allocator for a read of nReadBytes: 0 below
-    // the smallest read, else the read's length in whole pages. It is only
-    // reserved for the allocator: a page of it is made resident when the
-    // allocator is about to fill it, or when the parse fills it.
+    // the smallest read, else the read's length in whole pages, at most the
+    // largest arena. It is only reserved for the allocator: a page of it is
+    // made resident when the allocator is about to fill it, or when the
+    // parse fills it.
     static size_t ArenaBytesFor(ULONGLONG nReadBytes);
 
     // How far ahead of what the allocator has taken of the arena the pages
     // are touched: the most a read can leave touched and never filled.
     static constexpr size_t kLead = 1u << 20;
 
-    // Ends the touching and joins the threads; the memory stays with the
-    // allocator. Called by the destructor.
+    // Ends the touching, joins the threads and gives the heap its room
+    // back; the memory stays with the allocator. Called by the destructor.
     void Stop();
 
     // The block handed to the allocator (null when none was), its bytes, the
@@ -68,9 +74,19 @@ public:
     size_t GetTouchedBytes() const;
     size_t GetTakenBytes() const;
 
+    // Whether p lies in the arena.
+    bool InArena(const void* p) const;
+
 private:
+    // Blocks that hold the room of the reading thread's heap while the read
+    // runs, so that what the read allocates comes from the arena.
+    static constexpr size_t kHeldBlock = 1u << 20;
+    static constexpr int kMostHeld = 48;
+
     void TouchPages();
     void FindTaken();
+    void HoldHeapRoom();
+    void ReleaseHeapRoom();
 
     BYTE* m_pStart = nullptr;
     size_t m_nArenaBytes = 0;
@@ -78,4 +94,6 @@ private:
     std::atomic<size_t> m_nTaken{0};
     std::atomic<bool> m_bStop{false};
     std::vector<std::thread> m_threads;
+    void* m_held[kMostHeld] = {};
+    int m_nHeld = 0;
 };

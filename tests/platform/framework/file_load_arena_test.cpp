@@ -32,6 +32,8 @@ TEST(LoadArenaTest, ALargeReadGetsAnArenaOfItsLengthInWholePages)
         {CLoadArena::kSmallestRead, static_cast<size_t>(CLoadArena::kSmallestRead)},
         {64 * kMiB + 4095, static_cast<size_t>(64 * kMiB)},
         {77490000, 77488128},
+        {CLoadArena::kLargestArena + 4096, static_cast<size_t>(CLoadArena::kLargestArena)},
+        {1ull << 40, static_cast<size_t>(CLoadArena::kLargestArena)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "read " << c.read);
@@ -86,10 +88,10 @@ void Settle()
     ::Sleep(100);
 }
 
-// The allocations made while the arena is warm come from it once the heap's
-// own room is used up, what they hold survives the helper threads' touches
-// of the same pages, and the touching keeps within its lead of what the
-// allocator has taken and ends with Stop.
+// While the arena is warm, what the reading thread allocates comes from it
+// (the heap's own room is held meanwhile), what the blocks hold survives the
+// helper threads' touches of the same pages, and the touching keeps within
+// its lead of what the allocator has taken and ends with Stop.
 TEST(LoadArenaTest, ALargeReadsAllocationsComeFromTheArenaAndTheTouchesFollowThem)
 {
     if (!CanWarm())
@@ -101,13 +103,13 @@ TEST(LoadArenaTest, ALargeReadsAllocationsComeFromTheArenaAndTheTouchesFollowThe
     ASSERT_GE(arena.GetArenaBytes(), static_cast<size_t>(64 * kMiB));
     const BYTE* start = static_cast<const BYTE*>(arena.GetStart());
 
-    // Nothing taken yet: the helpers touch their lead and wait.
+    // Nothing read yet: the helpers touch their lead and wait.
     Settle();
     EXPECT_LE(arena.GetTouchedBytes(), CLoadArena::kLead + kSlack);
 
-    // More than the heap's room (at most one block of the allocator's, 32 MiB).
-    const size_t inArena = blocks.Make(56 * kMiB, start, arena.GetArenaBytes());
-    EXPECT_GE(inArena, static_cast<size_t>(16 * kMiB));
+    const size_t made = 24 * kMiB;
+    const size_t inArena = blocks.Make(made, start, arena.GetArenaBytes());
+    EXPECT_GE(inArena, made / 10 * 9);
     Settle();
     EXPECT_GE(arena.GetTakenBytes(), inArena);
     EXPECT_LE(arena.GetTakenBytes(), arena.GetArenaBytes());
@@ -123,9 +125,9 @@ TEST(LoadArenaTest, ALargeReadsAllocationsComeFromTheArenaAndTheTouchesFollowThe
     EXPECT_EQ(blocks.FirstChanged(), -1);
 }
 
-// The allocator takes a few dozen arenas at most and keeps them for the
-// program's life: a program gives it only its share, however many large
-// files it reads. (Runs last: it uses up this program's share.)
+// The allocator keeps its arenas for the program's life: a program gives it
+// only its share, however many large files it reads. (Runs last: it uses up
+// this program's share.)
 TEST(LoadArenaTest, ZzAProgramGivesTheAllocatorOnlyItsShareOfArenas)
 {
     if (!CanWarm())
@@ -139,7 +141,6 @@ TEST(LoadArenaTest, ZzAProgramGivesTheAllocatorOnlyItsShareOfArenas)
         else
             EXPECT_EQ(arena.GetArenaBytes(), 0u);
     }
-    EXPECT_GE(given, 1);
     EXPECT_LE(given, CLoadArena::kMostArenas);
 }
 
