@@ -11,7 +11,7 @@ const size_t kPage = 4096;
 // on the shared cursor, small enough that they stay in step with the parse.
 const size_t kChunk = 32 * kPage;
 // The allocator takes the pages of a new block in steps of this size; the
-// first bytes of each step show whether it has been taken.
+// first page of each step shows whether it has been taken.
 const size_t kStep = 64 * 1024;
 // Helper threads beside the one that parses.
 const unsigned kMostThreads = 3;
@@ -132,8 +132,12 @@ size_t CLoadArena::GetTakenBytes() const
 
 void CLoadArena::FindTaken()
 {
-    // Only pages already touched are read: reading one costs no fault.
-    const size_t touched = GetTouchedBytes() / kStep * kStep;
+    // Only pages already touched are read: reading one costs no fault, where
+    // a read of a fresh page maps a page of zeros that the next write must
+    // replace. The pieces the helpers took last may still be in progress.
+    const size_t claimed = GetTouchedBytes();
+    const size_t inProgress = kMostThreads * kChunk;
+    const size_t touched = claimed > inProgress ? (claimed - inProgress) / kStep * kStep : 0;
     size_t taken = m_nTaken.load();
     for (size_t at = taken; at < touched; at += kStep)
         if (StepTaken(m_pStart + at))
