@@ -39,6 +39,7 @@
 #include "bench/support/FreshProcess.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/base/FOCompList.h"
+#include "engine/base/FOObjectFile.h"
 #include "framework/Archive.h"
 #include "framework/File.h"
 #include "framework/MemFile.h"
@@ -217,11 +218,7 @@ int RunChild(bool load, const std::wstring& path, int nStrokes)
         return 0;
     }
     CFOCompList* page = new CFOCompList; // left to the process's end, as a closing program leaves it
-    {
-        CArchive ar(&file, CArchive::load, kReadBufferSize);
-        page->Serialize(ar);
-        ar.Close();
-    }
+    FOSerializeFile(*page, &file, FALSE); // the engine's reader of object files
     const double seconds = NowSeconds() - start;
     if (page->GetCount() != nStrokes)
         return 1;

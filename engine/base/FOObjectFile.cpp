@@ -2,6 +2,7 @@
 
 #include "foundation/Guarded.h"
 #include "framework/Archive.h"
+#include "framework/LoadArena.h"
 #include "framework/MirrorFile.h"
 
 namespace {
@@ -75,6 +76,11 @@ void FOSerializeFile(CObject& object, CFile* pFile, BOOL bStoring)
 {
     if (!bStoring && pFile->GetLength() == 0)
         return;
+    // A large read's memory is made resident while it is parsed; the
+    // touching ends with this function, also when the read throws.
+    const ULONGLONG nAt = bStoring ? 0 : pFile->GetPosition();
+    const ULONGLONG nLength = bStoring ? 0 : pFile->GetLength();
+    CLoadArena arena(nLength > nAt ? nLength - nAt : 0);
     CArchive ar(pFile, (bStoring ? CArchive::store : CArchive::load) | CArchive::bNoFlushOnDelete,
                 BufferFor(pFile, bStoring));
     object.Serialize(ar);

@@ -5,6 +5,7 @@
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
 #include "framework/Archive.h"
+#include "framework/LoadArena.h"
 #include "framework/MemFile.h"
 #include "framework/MessageBox.h"
 #include "framework/MirrorFile.h"
@@ -224,6 +225,8 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
         m_fileState.Forget();
         BOOL complete = FALSE;
         try {
+            // A large profile's memory is made resident while it is parsed.
+            CLoadArena arena(file.GetLength());
             CArchive ar(&file, CArchive::load, kFileBufferSize);
             ar.m_pDocument = this;
             Serialize(ar);

@@ -7,6 +7,7 @@
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/GdiObjects.h"
+#include "framework/LoadArena.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/DocFileVersion.h"
 #include "whiteboard/app/PictureFiles.h"
@@ -172,6 +173,39 @@ TEST_F(DocumentFile, WrittenBytesAreTheFieldsInOrderAndReadBackTheSame)
     const CString again = folder.Path(L"again.qvx");
     ASSERT_TRUE(read.DoSave(again));
     EXPECT_EQ(written, ReadWholeFile(again));
+}
+
+// A profile large enough that its open warms memory ahead of the parse
+// (framework/LoadArena.h) opens whole and is written again byte for byte.
+TEST_F(DocumentFile, ALargeProfileOpensWholeAndIsWrittenAgainTheSame)
+{
+    const int kStrokes = 24000;
+    TestDoc doc;
+    Fill(doc);
+    POINT pts[50];
+    for (int n = 0; n < kStrokes; ++n) {
+        for (int i = 0; i < 50; ++i)
+            pts[i] = {10 + (n * 13 + i * 3) % 1900, 10 + (n * 7 + (i % 9) * 4) % 1060};
+        CFOFreeLineShape* stroke = new CFOFreeLineShape;
+        stroke->AddRef();
+        stroke->SetPointArray(pts, 50);
+        Page(doc, 1001)->InsertShape(stroke);
+        stroke->Release();
+    }
+    const CString path = folder.Path(L"large.qvx");
+    ASSERT_TRUE(doc.DoSave(path));
+    const std::vector<BYTE> written = ReadWholeFile(path);
+    ASSERT_GE(written.size(), CLoadArena::kSmallestRead) << "the profile must be large enough to be warmed";
+
+    TestDoc read;
+    ASSERT_TRUE(read.OpenDocumentFile(path));
+    EXPECT_EQ(3, read.GetManager()->GetPageCount());
+    EXPECT_EQ(4 + kStrokes, Page(read, 1001)->GetShapeCount());
+    EXPECT_EQ(2, Page(read, 1002)->GetShapeCount());
+    EXPECT_EQ(7, read.m_nLastDrawTool);
+    const CString again = folder.Path(L"again.qvx");
+    ASSERT_TRUE(read.DoSave(again));
+    EXPECT_TRUE(written == ReadWholeFile(again));
 }
 
 TEST_F(DocumentFile, OlderVersionsLoadAndSaveAsVersionFive)
