@@ -608,6 +608,7 @@ void CFODrawShape::ChangeRecord(const FORecordChange& change, void (*edit)(CFOCo
             edit(*pRecord, change);
         return;
     }
+    const int nPenWidth = m_pSharedRecord->GetPenWidth();
     std::shared_ptr<const CFOCompProperties> pMade = CFORecordVariants::Find(m_pSharedRecord.get(), change);
     if (!pMade)
     {
@@ -617,8 +618,9 @@ void CFODrawShape::ChangeRecord(const FORecordChange& change, void (*edit)(CFOCo
         pMade = std::move(pNew);
     }
     m_pSharedRecord = std::move(pMade);
-    // Another record may hold another pen width.
-    FOTouchHitBounds();
+    // The page's hit bounds read the pen width.
+    if (m_pSharedRecord->GetPenWidth() != nPenWidth)
+        FOTouchHitBounds();
 }
 
 void CFODrawShape::SetStartLineEnd(int nKind)
