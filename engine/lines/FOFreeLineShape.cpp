@@ -2,8 +2,6 @@
 
 #include "engine/shapes/FOCompProperties.h"
 
-#include <algorithm>
-
 IMPLEMENT_SERIAL(CFOFreeLineShape, CFOLineFamilyShape, VERSIONABLE_SCHEMA | 3)
 
 namespace {
@@ -50,10 +48,7 @@ BOOL CFOFreeLineShape::SetPointArray(const CArray<CPoint>& points)
 
 BOOL CFOFreeLineShape::SetPointArray(const POINT* pts, int n)
 {
-    SetPointCount(n);
-    if (pts)
-        std::copy(pts, pts + GetPointCount(), m_points.begin());
-    BakeMatrix();
+    CFODrawShape::SetPoints(pts, n);
     if (m_bRightAngle)
         RouteRightAngle();
     else if (IsAllAxisAligned())

@@ -1,9 +1,11 @@
 #include "engine/lines/FOLineFamilyShape.h"
 
+#include "engine/base/DefaultShapeStyle.h"
 #include "engine/lines/FOBaseEndObject.h"
 #include "engine/lines/FOElbowRouter.h"
 #include "engine/lines/FOStrokeHit.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "engine/shapes/FORecordVariants.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
 
@@ -13,19 +15,28 @@ CFOLineFamilyShape::CFOLineFamilyShape() : m_bRightAngle(0)
 {
 }
 
+namespace {
+void SetLineDefaults(CFOCompProperties& record, const FORecordChange& change)
+{
+    record.SetType(change.nValue);
+    record.SetFillType(1);
+    record.SetFillColor(0);
+    CFODrawShape::ApplyDefaultStyleTo(record);
+}
+}
+
 void CFOLineFamilyShape::InitLineDefaults(int nTypeCode)
 {
     m_bRotatable = TRUE;
-    if (CFOCompProperties* pRecord = GetDefaultProperty())
-    {
-        pRecord->SetType(nTypeCode);
-        pRecord->SetFillType(1);
-        pRecord->SetFillColor(0);
-    }
+    // Every new line of a kind gets the same record: shared, not copied.
+    FORecordChange change;
+    change.nKind = FORecordChange::LineDefaults;
+    change.nValue = nTypeCode;
+    change.nGeneration = FOGetDefaultStyleGeneration();
+    ChangeRecord(change, SetLineDefaults);
     m_bRightAngle = 0;
     m_bShadow = TRUE;
     m_bFill = FALSE;
-    ApplyDefaultStyle();
 }
 
 CFOLineFamilyShape::CFOLineFamilyShape(const CFOLineFamilyShape& source)

@@ -17,6 +17,7 @@
 #include "engine/model/FOShapeByName.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
+#include "engine/shapes/FORecordVariants.h"
 #include "engine/shapes/FOPortShape.h"
 #include "foundation/Guarded.h"
 
@@ -46,6 +47,8 @@ struct Finish
 
 void SetLineEnds(CFODrawShape* pShape, int nEnds)
 {
+    if (nEnds == NoEnds)
+        return; // a shared record stays shared
     CFOCompProperties* pRecord = pShape->GetDefaultProperty();
     if (nEnds == EndArrow || nEnds == BothArrows)
     {
@@ -59,6 +62,13 @@ void SetLineEnds(CFODrawShape* pShape, int nEnds)
             pRecord->SetStartArrow(kSolidArrow);
         pShape->SetStartArrowType(kSolidArrow);
     }
+}
+
+void SetTexts(CFOCompProperties& record, const FORecordChange& change)
+{
+    record.SetCaption(change.caption);
+    if (change.name)
+        record.SetName(change.name);
 }
 
 // A new shape holding the creator's reference.
@@ -80,19 +90,28 @@ const int kLastLinkType = 94;
 static void FinishCreated(CFODataModel* pModel, CFODrawShape* pShape, int nType, const Finish& finish)
 {
     pShape->UpdateRectFromPoints();
-    if (CFOCompProperties* pRecord = pShape->GetDefaultProperty())
+    if (pShape->ReadDefaultProperty())
     {
-        pRecord->SetCaption(pModel->GetUniqueCaption(nType));
-        if (finish.bName)
-            pRecord->SetName(pModel->GetUniqueName(nType));
+        // Unless the page numbers them, every stroke of a pen carries the
+        // same caption and name: the strokes share one record with them.
+        const CString strCaption = pModel->GetUniqueCaption(nType);
+        const CString strName = finish.bName ? pModel->GetUniqueName(nType) : CString();
+        FORecordChange change;
+        change.nKind = FORecordChange::Texts;
+        change.caption = strCaption;
+        change.name = finish.bName ? static_cast<LPCWSTR>(strName) : nullptr;
+        pShape->ChangeRecord(change, SetTexts);
     }
     if (finish.afterNaming)
         finish.afterNaming();
     SetLineEnds(pShape, finish.nEnds);
-    pModel->AttachShape(pShape);
-    pModel->AddShape(pShape);
+    // The refresh makes the line ends anew at their record's size: before
+    // the page places them, so that a new arrow is drawn, hit and stored
+    // where it will be after an undo and redo or a reload.
     if (finish.bUpdateCursor)
         pShape->UpdateCursor();
+    pModel->AttachShape(pShape);
+    pModel->AddShape(pShape);
 }
 
 // Runs the creator's body on the new shape (which holds the creator's

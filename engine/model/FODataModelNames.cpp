@@ -115,8 +115,12 @@ CString CFODataModel::MakeUnique(const CString& strBase, int nPropId) const
 
 CString CFODataModel::GetUniqueName(int nType)
 {
-    const CString strBase = GetTypeBaseName(nType);
-    return m_bNumberedNames ? MakeUnique(strBase, P_ID_NAME) : strBase;
+    // Returned as it is, the base name is moved out, not copied: every
+    // pen stroke asks for its name.
+    CString strBase = GetTypeBaseName(nType);
+    if (m_bNumberedNames)
+        return MakeUnique(strBase, P_ID_NAME);
+    return strBase;
 }
 
 CString CFODataModel::GetUniqueCaption(int nType)

@@ -2,8 +2,10 @@
 
 #include "engine/base/DefaultShapeStyle.h"
 #include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOHitEpoch.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
+#include "engine/shapes/FORecordVariants.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
 #include "framework/GdiObjects.h"
@@ -591,6 +593,34 @@ void CFODrawShape::ApplyDefaultStyle()
 {
     if (CFOCompProperties* pRecord = GetDefaultProperty())
         ApplyStyle(*pRecord);
+}
+
+void CFODrawShape::ApplyDefaultStyleTo(CFOCompProperties& record)
+{
+    ApplyStyle(record);
+}
+
+void CFODrawShape::ChangeRecord(const FORecordChange& change, void (*edit)(CFOCompProperties&, const FORecordChange&))
+{
+    if (!m_pSharedRecord)
+    {
+        if (CFOCompProperties* pRecord = GetDefaultProperty())
+            edit(*pRecord, change);
+        return;
+    }
+    const int nPenWidth = m_pSharedRecord->GetPenWidth();
+    std::shared_ptr<const CFOCompProperties> pMade = CFORecordVariants::Find(m_pSharedRecord.get(), change);
+    if (!pMade)
+    {
+        std::shared_ptr<CFOCompProperties> pNew(static_cast<CFOCompProperties*>(m_pSharedRecord->Copy()));
+        edit(*pNew, change);
+        CFORecordVariants::Keep(m_pSharedRecord, change, pNew);
+        pMade = std::move(pNew);
+    }
+    m_pSharedRecord = std::move(pMade);
+    // The page's hit bounds read the pen width.
+    if (m_pSharedRecord->GetPenWidth() != nPenWidth)
+        FOTouchHitBounds();
 }
 
 void CFODrawShape::SetStartLineEnd(int nKind)

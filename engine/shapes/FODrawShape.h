@@ -42,6 +42,7 @@ class CDC;
 class CFOBaseProperties;
 class CFOCompProperties;
 class CFODataModel;
+struct FORecordChange;
 class CPen;
 class CWnd;
 
@@ -204,6 +205,14 @@ public:
     bool SharesRecord() const { return m_pSharedRecord != nullptr; }
     // Copies the program's default shape style into record 5001.
     void ApplyDefaultStyle();
+    // Makes a creator's change to record 5001: edit makes it, and change
+    // names it with everything it depends on. A shape reading a shared
+    // record reads instead the shared record that change makes of it, made
+    // once for all the shapes given the same change; a shape with its own
+    // record has edit make the change there.
+    void ChangeRecord(const FORecordChange& change, void (*edit)(CFOCompProperties&, const FORecordChange&));
+    // Copies the program's default shape style into record.
+    static void ApplyDefaultStyleTo(CFOCompProperties& record);
     // The shape's number on its page (field 1009 of record 5001, 0 without
     // that record). Setting it leaves a shared record shared.
     int GetTabOrder() const;

@@ -189,6 +189,18 @@ void CFODrawShape::SetPoints(const CArray<CPoint>& points)
 
 void CFODrawShape::SetPoints(const POINT* pts, int n)
 {
+    if (pts && n >= 0)
+    {
+        // What setting the count, copying and baking the matrix leave: the
+        // points alone, with no own base or track points and no transform.
+        // A pen stroke's points are written once, not cleared first.
+        DropTrackPoints();
+        DropBasePoints();
+        m_points.assign(pts, pts + n);
+        if (m_pMatrix)
+            m_pMatrix->Reset();
+        return;
+    }
     SetPointCount(n);
     if (pts)
         for (int i = 0; i < GetPointCount(); ++i)

@@ -274,3 +274,57 @@ TEST(CFOBaseShapeArea, SavedCopyIsEmptyUntilAnAreaIsSaved)
     shape.UpdateComp();
     EXPECT_EQ(0, constShape.GetArea(TRUE)->GetCount());
 }
+
+// New points replace whatever earlier edits, transforms and tracking steps
+// left: the shape holds exactly the new points, untransformed, and stores
+// what a shape given only those points stores. (A tracking step's offset is
+// the tracking's own, kept until the tracking is reset.)
+TEST(CFODrawShapePoints, NewPointsReplaceEverythingEarlierEditsLeft)
+{
+    const struct Case
+    {
+        const char* before;
+        std::function<void(CFODrawShape&)> apply;
+    } cases[] = {
+        {"nothing", [](CFODrawShape&) {}},
+        {"a quarter turn", [](CFODrawShape& s) { s.Rotate(900, 0, 0); }},
+        {"an offset and a point moved under it",
+         [](CFODrawShape& s) {
+             s.Offset(100, 0);
+             s.MovePoint(1, 3, 4);
+         }},
+        {"a tracking step", [](CFODrawShape& s) { s.TrackOffset(CPoint(5, 6)); }},
+        {"a turn and a dragged track point",
+         [](CFODrawShape& s) {
+             s.Rotate(450, 10, 10);
+             s.TrackMovePoint(0, 7, 7);
+         }},
+    };
+    const std::vector<POINT> fresh = {{3, 4}, {40, -2}, {61, 30}, {8, 90}};
+    const std::vector<CPoint> expected(fresh.begin(), fresh.end());
+    CFODrawShape plain;
+    MakeShape(plain, fresh);
+    const std::vector<BYTE> want = StoreBytes([&](CArchive& ar) { plain.Serialize(ar); });
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.before);
+        CFODrawShape shape;
+        MakeShape(shape, {{0, 0}, {10, 0}, {20, 10}});
+        c.apply(shape);
+        MakeShape(shape, fresh);
+        EXPECT_EQ(expected, Current(shape));
+        EXPECT_EQ(expected, Base(shape));
+        EXPECT_TRUE(!shape.GetMatrix() || shape.GetMatrix()->IsIdentity());
+        EXPECT_EQ(plain.GetRect(), shape.GetRect());
+        const std::vector<BYTE> got = StoreBytes([&](CArchive& ar) { shape.Serialize(ar); });
+        EXPECT_EQ(want, got);
+    }
+
+    // No points, or a count without points: zeros of that count, as before.
+    CFODrawShape shape;
+    MakeShape(shape, fresh);
+    shape.SetPoints(nullptr, 2);
+    EXPECT_EQ((std::vector<CPoint>{{0, 0}, {0, 0}}), Current(shape));
+    shape.SetPoints(fresh.data(), 0);
+    EXPECT_EQ(0, shape.GetPointCount());
+}
