@@ -331,10 +331,31 @@ TEST_F(PointerPane, MadeToConnectAfterPaintingItStartsTheProgramOnceRightAfter)
             EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"Activate Mouse Clicks (F9)"));
         PumpFor(300);
         EXPECT_EQ(server, ServerProcessId()) << "the deferred connection started no second program";
+        // Calls go on reaching the program after the launching thread ended.
+        Click(IDC_POINTER_KEYSTROKES);
+        EXPECT_TRUE(WaitCaption(IDC_POINTER_KEYSTROKES,
+                                pressFirst ? L"Activate Keystrokes (F10)" : L"DeActivate Keystrokes (F10)"));
+        EXPECT_EQ(server, ServerProcessId());
         ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
         delete m_pane;
         m_pane = nullptr;
     }
+}
+
+TEST_F(PointerPane, ClosedWhileTheProgramIsStartingItWaitsForTheStartAndLetsTheProgramGo)
+{
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    ExitServer();
+    m_pane = new CDlgPointer;
+    ASSERT_TRUE(m_pane->CreatePane(CWnd::FromHandle(m_host), CDlgPointer::ConnectAfterPaint));
+    ::ShowWindow(Pane(), SW_SHOW);
+    // The paints done, the launch is under way (it takes far longer).
+    PumpFor(100);
+    ASSERT_FALSE(m_pane->IsConnected());
+    ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
+    delete m_pane;
+    m_pane = nullptr;
+    EXPECT_TRUE(WaitNoInstance(10000)) << "the program started for the closed pane ends with its last client";
 }
 
 TEST_F(PointerPane, WithNoServerOneRegistrationIsTriedAndLaterPressesRetrySilently)
