@@ -334,7 +334,7 @@ BOOL CDlgControl::MakePane(int nIndex, const CRect& rc)
         m_hPanes[PaneQuickLaunch] = m_tasksWnd.GetSafeHwnd();
         return TRUE;
     case PanePointer:
-        if (!m_dlgPointer.CreatePane(this))
+        if (!m_dlgPointer.CreatePane(this, CDlgPointer::ConnectAfterPaint))
             return FALSE;
         m_dlgPointer.SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         m_hPanes[PanePointer] = m_dlgPointer.GetSafeHwnd();

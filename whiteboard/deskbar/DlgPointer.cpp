@@ -14,6 +14,8 @@
 
 #include <shellapi.h>
 
+#include <mutex>
+
 IMPLEMENT_DYNAMIC(CDlgPointer, CDialog)
 
 DWORD CDlgPointer::s_nRegisterWaitMs = 1000;
@@ -29,6 +31,21 @@ const IID kIidMvPointer = {0x19351C41, 0xABA0, 0x47A6, {0x89, 0x1F, 0x9A, 0xC0, 
 #endif
 
 CString s_programFolder;
+
+// The pane's first connection when it is made during the start: the timer
+// that waits for the paints, and the launcher's report.
+const UINT_PTR kConnectTimer = 1;
+const UINT kLaunchedMessage = WM_APP + 1;
+
+// Marks a connection under way for as long as it runs.
+struct Connecting
+{
+    explicit Connecting(BOOL& flag) : m_flag(flag) { m_flag = TRUE; }
+    ~Connecting() { m_flag = FALSE; }
+    Connecting(const Connecting&) = delete;
+    Connecting& operator=(const Connecting&) = delete;
+    BOOL& m_flag;
+};
 
 // Live zoom needs a system of the Vista family or later.
 BOOL LiveZoomOfferedHere()
@@ -71,7 +88,9 @@ CString DisplayTextOf(const tHotkey& record)
 } // namespace
 
 CDlgPointer::CDlgPointer()
-    : CDialog(IDD_POINTER_PANE), m_bLiveZoomOffered(LiveZoomOfferedHere()), m_pPointer(nullptr), m_pSink(nullptr),
+    : CDialog(IDD_POINTER_PANE), m_bLiveZoomOffered(LiveZoomOfferedHere()), m_pPointer(nullptr),
+      m_connectTime(ConnectNow), m_bConnecting(FALSE), m_hLaunchTaken(nullptr), m_pLaunchStream(nullptr),
+      m_pSink(nullptr),
       m_bPointerOn(FALSE), m_bClicksOn(FALSE), m_bKeystrokesOn(FALSE), m_bLiveDrawOn(FALSE), m_nLiveZoomMode(-1),
       m_nPointerType(3), m_bClicksStandalone(TRUE), m_bKeystrokesStandalone(TRUE), m_bLiveDrawStandalone(TRUE)
 {
@@ -82,12 +101,15 @@ CDlgPointer::~CDlgPointer()
     if (m_hWnd)
         DestroyWindow();
     OnClosePane();
+    if (m_hLaunchTaken)
+        ::CloseHandle(m_hLaunchTaken);
     if (g_pPointerPaneLink == this)
         g_pPointerPaneLink = nullptr;
 }
 
-BOOL CDlgPointer::CreatePane(CWnd* pParent)
+BOOL CDlgPointer::CreatePane(CWnd* pParent, ConnectTime when)
 {
+    m_connectTime = when;
     return Create(IDD_POINTER_PANE, pParent);
 }
 
@@ -115,15 +137,30 @@ HRESULT CDlgPointer::ConnectServer()
 {
     if (m_pPointer)
         return S_OK;
+    // A press or the deferred first connection arriving while COM waits
+    // for the program must not start a second one beside it.
+    if (m_bConnecting)
+        return E_PENDING;
+    const Connecting connecting(m_bConnecting);
+    return StartConnection();
+}
+
+HRESULT CDlgPointer::StartConnection()
+{
     IMvPointer* pointer = nullptr;
-    HRESULT hr = ::CoCreateInstance(kClsidMvPointer, nullptr, CLSCTX_LOCAL_SERVER, kIidMvPointer,
-                                    reinterpret_cast<void**>(&pointer));
+    const HRESULT hr = ::CoCreateInstance(kClsidMvPointer, nullptr, CLSCTX_LOCAL_SERVER, kIidMvPointer,
+                                          reinterpret_cast<void**>(&pointer));
     if (FAILED(hr) || !pointer)
         return FAILED(hr) ? hr : E_NOINTERFACE;
+    return Attach(pointer);
+}
+
+HRESULT CDlgPointer::Attach(IMvPointer* pointer)
+{
     if (!m_pSink)
         m_pSink = new OPointerEventSink;
     m_pSink->SetPane(this);
-    hr = m_pSink->Connect(pointer);
+    const HRESULT hr = m_pSink->Connect(pointer);
     if (FAILED(hr)) {
         m_pSink->SetPane(nullptr);
         m_pSink->Release();
@@ -134,6 +171,98 @@ HRESULT CDlgPointer::ConnectServer()
     m_pPointer = pointer;
     m_pPointer->GetAllInfo();
     return S_OK;
+}
+
+void CDlgPointer::ConnectOrRegister()
+{
+    const HRESULT hr = ConnectServer();
+    if (SUCCEEDED(hr) || hr == E_PENDING)
+        return;
+    RegisterServer();
+    ConnectServer();
+}
+
+// Starting the program through COM waits for it to run and register (a
+// second or more under Wine), so the deferred first connection has a thread
+// of its own do that. It hands the object over through a stream and keeps
+// its own reference (and so the program) until the pane has taken one.
+void CDlgPointer::StartLauncher()
+{
+    if (m_launcher.joinable())
+        return;
+    if (!m_hLaunchTaken)
+        m_hLaunchTaken = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!m_hLaunchTaken) {
+        ConnectOrRegister();
+        return;
+    }
+    ::ResetEvent(m_hLaunchTaken);
+    const HWND pane = m_hWnd;
+    const HANDLE taken = m_hLaunchTaken;
+    try {
+        m_launcher = std::thread([this, pane, taken] {
+            if (FAILED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {
+                ::PostMessageW(pane, kLaunchedMessage, 0, 0);
+                return;
+            }
+            IMvPointer* pointer = nullptr;
+            IStream* stream = nullptr;
+            if (SUCCEEDED(::CoCreateInstance(kClsidMvPointer, nullptr, CLSCTX_LOCAL_SERVER, kIidMvPointer,
+                                             reinterpret_cast<void**>(&pointer))) &&
+                pointer && FAILED(::CoMarshalInterThreadInterfaceInStream(kIidMvPointer, pointer, &stream)))
+                stream = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(LauncherLock());
+                m_pLaunchStream = stream;
+            }
+            ::PostMessageW(pane, kLaunchedMessage, 0, 0);
+            ::WaitForSingleObject(taken, INFINITE);
+            if (pointer)
+                pointer->Release();
+            ::CoUninitialize();
+        });
+    } catch (const std::system_error&) {
+        ConnectOrRegister();
+    }
+}
+
+std::mutex& CDlgPointer::LauncherLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// Ends the launcher (waiting for its start of the program when that still
+// runs) and gives back the object it handed over; connects with it when
+// asked and the pane is not connected yet.
+void CDlgPointer::FinishLauncher(BOOL bConnect)
+{
+    if (!m_launcher.joinable())
+        return;
+    IStream* stream = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(LauncherLock());
+        std::swap(stream, m_pLaunchStream);
+    }
+    IMvPointer* pointer = nullptr;
+    if (stream && FAILED(::CoGetInterfaceAndReleaseStream(stream, kIidMvPointer, reinterpret_cast<void**>(&pointer))))
+        pointer = nullptr;
+    if (pointer && bConnect && !m_pPointer && !m_bConnecting) {
+        const Connecting connecting(m_bConnecting);
+        Attach(pointer);
+    } else if (pointer) {
+        pointer->Release();
+    }
+    ::SetEvent(m_hLaunchTaken);
+    m_launcher.join();
+    // The launcher may have made the object after the stream was looked at.
+    {
+        std::lock_guard<std::mutex> lock(LauncherLock());
+        std::swap(stream, m_pLaunchStream);
+    }
+    if (stream && SUCCEEDED(::CoGetInterfaceAndReleaseStream(stream, kIidMvPointer,
+                                                             reinterpret_cast<void**>(&pointer))) && pointer)
+        pointer->Release();
 }
 
 void CDlgPointer::Disconnect()
@@ -207,10 +336,12 @@ BOOL CDlgPointer::OnInitDialog()
     Guarded(L"CDlgPointer", L"OnInitDialog", [&] {
         LangLocalizeDialog(m_hWnd, IDD_POINTER_PANE);
         g_pPointerPaneLink = this;
-        if (FAILED(ConnectServer())) {
-            RegisterServer();
-            ConnectServer();
-        }
+        // A timer message comes only once no paint is waiting; the
+        // program is then started beside the message loop.
+        if (m_connectTime == ConnectAfterPaint)
+            ::SetTimer(m_hWnd, kConnectTimer, 0, nullptr);
+        else
+            ConnectOrRegister();
         LOGFONTW font = {};
         HFONT dialogFont = (HFONT)::SendMessageW(m_hWnd, WM_GETFONT, 0, 0);
         if (dialogFont && ::GetObjectW(dialogFont, sizeof font, &font)) {
@@ -278,6 +409,29 @@ BOOL CDlgPointer::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
         if (pResult)
             *pResult = 0;
         return TRUE;
+    case WM_TIMER:
+        if (wParam != kConnectTimer)
+            break;
+        ::KillTimer(m_hWnd, kConnectTimer);
+        Guarded(L"CDlgPointer", L"OnTimer", [&] {
+            if (!m_pPointer)
+                StartLauncher();
+        });
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    case kLaunchedMessage:
+        Guarded(L"CDlgPointer", L"OnLaunched", [&] {
+            FinishLauncher(TRUE);
+            // Not started (not registered, say): as a pane made to connect
+            // at once does.
+            if (!m_pPointer)
+                ConnectOrRegister();
+            vUpdateButtons();
+        });
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
     case WM_SIZE:
         m_resizer.Resize(m_hWnd);
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
@@ -300,6 +454,7 @@ BOOL CDlgPointer::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
 
 void CDlgPointer::OnClosePane()
 {
+    FinishLauncher(FALSE);
     if (g_pPointerPaneLink == this)
         g_pPointerPaneLink = nullptr;
     if (m_pSink)

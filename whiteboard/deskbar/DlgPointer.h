@@ -13,6 +13,9 @@
 
 #include <objbase.h>
 
+#include <mutex>
+#include <thread>
+
 struct IMvPointer;
 class OPointerEventSink;
 
@@ -23,11 +26,20 @@ public:
     CDlgPointer();
     ~CDlgPointer() override;
 
-    // The pane as a child of the desk bar (or any parent).
-    BOOL CreatePane(CWnd* pParent);
+    // When the pane asks COM for the pointer program. Starting the program
+    // that way takes a second or more, which a desk bar made during the
+    // application's start would otherwise keep its windows unpainted for:
+    // there the pane asks once everything waiting to be painted has been.
+    // A command given before then connects at once, as after a failure.
+    enum ConnectTime { ConnectNow, ConnectAfterPaint };
 
-    // 0 when connected (or already so); else the failure of creating the
-    // object or of connecting the sink.
+    // The pane as a child of the desk bar (or any parent).
+    BOOL CreatePane(CWnd* pParent, ConnectTime when = ConnectNow);
+
+    // 0 when connected (or already so); E_PENDING when asked again while a
+    // connection is still waiting for the program (COM's wait lets
+    // messages through); else the failure of creating the object or of
+    // connecting the sink.
     HRESULT ConnectServer();
     BOOL IsConnected() const { return m_pPointer != nullptr; }
 
@@ -87,6 +99,15 @@ private:
     // Runs a call on the server, connecting first; when the server went away
     // the pane connects to a new one and calls once more.
     template<class F> void CallServer(F call);
+    HRESULT StartConnection();
+    // Connects the sink to the object and keeps it (taking the reference).
+    HRESULT Attach(IMvPointer* pointer);
+    void StartLauncher();
+    void FinishLauncher(BOOL bConnect);
+    static std::mutex& LauncherLock();
+    // The first connection: when the program is not registered, it is asked
+    // to register itself and the pane tries once more.
+    void ConnectOrRegister();
     void Disconnect();
     void RegisterServer();
     void ShowSplitMenu(UINT buttonId);
@@ -94,6 +115,11 @@ private:
     void OnClosePane();
 
     IMvPointer* m_pPointer;
+    ConnectTime m_connectTime;
+    BOOL m_bConnecting;
+    std::thread m_launcher;
+    HANDLE m_hLaunchTaken;
+    IStream* m_pLaunchStream;
     OPointerEventSink* m_pSink;
     BOOL m_bPointerOn;
     BOOL m_bClicksOn;

@@ -6,6 +6,7 @@
 
 BEGIN_MESSAGE_MAP(CGlassButton, CButton)
     ON_WM_SETCURSOR()
+    ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 CGlassButton::CGlassButton() : m_hPicture(nullptr), m_hTip(nullptr) {}
@@ -31,19 +32,38 @@ BOOL CGlassButton::CreatePictureButton(CWnd* pParent, UINT nID, int x, int y, UI
     const RECT rc = {x, y, x + cx, y + cy};
     if (!Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rc, pParent, nID))
         return FALSE;
-    if (tip && *tip) {
-        m_hTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
-                                   GetSafeHwnd(), nullptr, AfxGetInstanceHandle(), nullptr);
-        if (m_hTip) {
-            TOOLINFOW ti = {};
-            ti.cbSize = sizeof(ti);
-            ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            ti.hwnd = GetSafeHwnd();
-            ti.uId = reinterpret_cast<UINT_PTR>(GetSafeHwnd());
-            ti.lpszText = const_cast<LPWSTR>(tip);
-            ::SendMessageW(m_hTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-        }
+    m_strTip = tip ? tip : L"";
+    return TRUE;
+}
+
+// The tip's window is made when the pointer first comes over the button: a
+// bar of such buttons (the desk bar has six) then starts without a window per
+// tip. The move that made it is handed on, so the tip's delay starts with it.
+void CGlassButton::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_hTip == nullptr && !m_strTip.IsEmpty() && MakeTip()) {
+        MSG msg = {GetSafeHwnd(), WM_MOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y)};
+        msg.time = ::GetMessageTime();
+        msg.pt = {point.x, point.y};
+        ::ClientToScreen(GetSafeHwnd(), &msg.pt);
+        ::SendMessageW(m_hTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
     }
+    CButton::OnMouseMove(nFlags, point);
+}
+
+BOOL CGlassButton::MakeTip()
+{
+    m_hTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                               GetSafeHwnd(), nullptr, AfxGetInstanceHandle(), nullptr);
+    if (m_hTip == nullptr)
+        return FALSE;
+    TOOLINFOW ti = {};
+    ti.cbSize = sizeof(ti);
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = GetSafeHwnd();
+    ti.uId = reinterpret_cast<UINT_PTR>(GetSafeHwnd());
+    ti.lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(m_strTip));
+    ::SendMessageW(m_hTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
     return TRUE;
 }
 

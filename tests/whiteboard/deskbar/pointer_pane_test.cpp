@@ -303,6 +303,61 @@ TEST_F(PointerPane, ClosingThePaneSwitchesEveryEffectOffAndLetsGo)
     EXPECT_FALSE(m_anyOn) << "every effect is off on the server";
 }
 
+// The desk bar makes its pane during the application's start and lets it
+// connect once its paints are done: the program is not started then, but
+// right after, and only once, also when a press came first.
+TEST_F(PointerPane, MadeToConnectAfterPaintingItStartsTheProgramOnceRightAfter)
+{
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    for (const bool pressFirst : {false, true}) {
+        SCOPED_TRACE(pressFirst ? "a press before the paints were done" : "no press");
+        ExitServer();
+        m_pane = new CDlgPointer;
+        ASSERT_TRUE(m_pane->CreatePane(CWnd::FromHandle(m_host), CDlgPointer::ConnectAfterPaint));
+        ::ShowWindow(Pane(), SW_SHOW);
+        EXPECT_FALSE(m_pane->IsConnected());
+        EXPECT_EQ(0u, ServerProcessId()) << "nothing started while the pane was made";
+        EXPECT_EQ(m_pane, g_pPointerPaneLink);
+        if (pressFirst) {
+            Click(IDC_POINTER_KEYSTROKES);
+            EXPECT_TRUE(m_pane->IsConnected()) << "the press connected at once";
+        }
+        ASSERT_TRUE(PumpUntil(15000, [&] { return m_pane->IsConnected(); }));
+        const DWORD server = ServerProcessId();
+        EXPECT_NE(0u, server);
+        if (pressFirst)
+            EXPECT_TRUE(WaitCaption(IDC_POINTER_KEYSTROKES, L"DeActivate Keystrokes (F10)"));
+        else
+            EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"Activate Mouse Clicks (F9)"));
+        PumpFor(300);
+        EXPECT_EQ(server, ServerProcessId()) << "the deferred connection started no second program";
+        // Calls go on reaching the program after the launching thread ended.
+        Click(IDC_POINTER_KEYSTROKES);
+        EXPECT_TRUE(WaitCaption(IDC_POINTER_KEYSTROKES,
+                                pressFirst ? L"Activate Keystrokes (F10)" : L"DeActivate Keystrokes (F10)"));
+        EXPECT_EQ(server, ServerProcessId());
+        ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
+        delete m_pane;
+        m_pane = nullptr;
+    }
+}
+
+TEST_F(PointerPane, ClosedWhileTheProgramIsStartingItWaitsForTheStartAndLetsTheProgramGo)
+{
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    ExitServer();
+    m_pane = new CDlgPointer;
+    ASSERT_TRUE(m_pane->CreatePane(CWnd::FromHandle(m_host), CDlgPointer::ConnectAfterPaint));
+    ::ShowWindow(Pane(), SW_SHOW);
+    // The paints done, the launch is under way (it takes far longer).
+    PumpFor(100);
+    ASSERT_FALSE(m_pane->IsConnected());
+    ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
+    delete m_pane;
+    m_pane = nullptr;
+    EXPECT_TRUE(WaitNoInstance(10000)) << "the program started for the closed pane ends with its last client";
+}
+
 TEST_F(PointerPane, WithNoServerOneRegistrationIsTriedAndLaterPressesRetrySilently)
 {
     ASSERT_EQ(0, RunTessalex(L"/UnregServer"));

@@ -11,6 +11,8 @@
 #include "whiteboard/tools/ToolsRes.h"
 #include "whiteboard/tools/ZoomWnd.h"
 
+#include <commctrl.h>
+
 using namespace toolstest;
 
 TEST(ArrowShape, SevenPointsFromTipAndDirection)
@@ -307,6 +309,51 @@ TEST_F(ToolsTest, GlassButtonShowsItsPictureFlushWithoutAFrame)
         EXPECT_EQ(GetPixel(mem, p.x, p.y), ScreenPixel(rc.left + p.x, rc.top + p.y)) << p.x << "," << p.y;
     SelectObject(mem, old);
     DeleteDC(mem);
+}
+
+TEST_F(ToolsTest, GlassButtonMakesItsTipWindowWhenThePointerFirstComesOverAndShowsItThere)
+{
+    ColourWindow parent;
+    ASSERT_TRUE(parent.Make(RGB(255, 255, 0), 100, 100, 200, 150, TRUE));
+    struct Case
+    {
+        LPCWSTR tip;
+        bool hasTip;
+    };
+    const Case cases[] = {{L"Close the window", true}, {L"", false}, {nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip ? c.tip : L"(null)");
+        CGlassButton button;
+        ASSERT_TRUE(button.CreatePictureButton(&parent, IDC_TOOL_CLOSE, 20, 30, IDB_TOOL_CLOSE, c.tip));
+        EXPECT_EQ(nullptr, button.GetTipWnd()) << "no tip window before the pointer came";
+        CRect rc;
+        button.GetWindowRect(&rc);
+        ::SetCursorPos(rc.CenterPoint().x, rc.CenterPoint().y);
+        button.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rc.Width() / 2, rc.Height() / 2));
+        const HWND tip = button.GetTipWnd();
+        if (!c.hasTip) {
+            EXPECT_EQ(nullptr, tip);
+            continue;
+        }
+        ASSERT_NE(nullptr, tip);
+        wchar_t cls[64] = {};
+        ::GetClassNameW(tip, cls, 64);
+        EXPECT_STREQ(TOOLTIPS_CLASSW, cls);
+        wchar_t text[128] = {};
+        TOOLINFOW ti = {};
+        ti.cbSize = sizeof(ti);
+        ti.hwnd = button.GetSafeHwnd();
+        ti.uId = reinterpret_cast<UINT_PTR>(button.GetSafeHwnd());
+        ti.lpszText = text;
+        ::SendMessageW(tip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&ti));
+        EXPECT_STREQ(L"Close the window", text);
+        // Further moves keep the one window and its one tool, and the tip
+        // shows while the pointer rests there.
+        button.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(rc.Width() / 2 + 1, rc.Height() / 2));
+        EXPECT_EQ(tip, button.GetTipWnd());
+        EXPECT_EQ(1, (int)::SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0));
+        EXPECT_TRUE(PumpUntil([&] { return ::IsWindowVisible(tip) != FALSE; }, 3000));
+    }
 }
 
 TEST_F(ToolsTest, OnScreenKeyboardStartsFromTheSystemFolderOrSaysItCouldNot)
