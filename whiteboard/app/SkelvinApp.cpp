@@ -258,15 +258,15 @@ CView* CSkelvinApp::GetActiveView() const
     return pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
 }
 
-void CSkelvinApp::SaveProfile(int nAsk)
+BOOL CSkelvinApp::SaveProfile(int nAsk)
 {
-    Guarded(L"CSkelvinApp", L"SaveProfile", [&] {
+    return Guarded(L"CSkelvinApp", L"SaveProfile", FALSE, [&] {
         CSkelvinDoc* pDoc = GetActiveDocument();
         if (m_pMainWnd == nullptr || pDoc == nullptr)
-            return;
+            return TRUE;
         if (g_pDeskBarLink && g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd())
             g_pDeskBarLink->SavePanes(pDoc);
-        pDoc->SaveProfile(nAsk);
+        return pDoc->SaveProfile(nAsk);
     });
 }
 
@@ -276,18 +276,22 @@ void CSkelvinApp::EndScreenDrawing()
         g_pViewLink->EndScreenDrawing();
 }
 
+// New, Open, a recent file and a handed-over file replace the drawings:
+// only once they are saved, or the user chose not to save them. A save
+// asked for and not made (its name dialog cancelled, its write failed)
+// keeps them where they are.
 void CSkelvinApp::OnFileNew()
 {
     EndScreenDrawing();
-    SaveProfile(1);
-    CWinApp::OnFileNew();
+    if (SaveProfile(1))
+        CWinApp::OnFileNew();
 }
 
 void CSkelvinApp::OnFileOpen()
 {
     EndScreenDrawing();
-    SaveProfile(1);
-    CWinApp::OnFileOpen();
+    if (SaveProfile(1))
+        CWinApp::OnFileOpen();
 }
 
 void CSkelvinApp::OnFileSave()
@@ -299,7 +303,8 @@ BOOL CSkelvinApp::OnOpenRecentFile(UINT nID)
 {
     EndScreenDrawing();
     // Unsaved drawings are offered for saving first, as New and Open do.
-    SaveProfile(1);
+    if (!SaveProfile(1))
+        return TRUE;
     return CWinApp::OnOpenRecentFile(nID);
 }
 
@@ -308,12 +313,13 @@ void CSkelvinApp::OpenHandedOverFile(const CString& path)
     if (!IsExistingFile(path))
         return;
     EndScreenDrawing();
-    SaveProfile(1);
-    OpenDocumentFile(path);
+    if (SaveProfile(1))
+        OpenDocumentFile(path);
 }
 
 void CSkelvinApp::OnAppExit()
 {
+    BOOL saved = TRUE;
     Guarded(L"CSkelvinApp", L"OnAppExit", [&] {
         CCoreVantor& services = CCoreVantor::GetInstance();
         services.m_option.UnregisterHotKeys();
@@ -322,13 +328,18 @@ void CSkelvinApp::OnAppExit()
             g_pToolsLink->HideDrawingView();
         }
         EndScreenDrawing();
-        SaveProfile(1);
+        if (!SaveProfile(1)) {
+            // The drawings could not be saved: the program stays.
+            services.m_option.RegisterHotKeys();
+            saved = FALSE;
+            return;
+        }
         if (g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd()) {
             services.m_option.m_bDeskBarVisible = ::IsWindowVisible(g_pDeskBarLink->GetDeskBarWnd()) ? 1 : 0;
             g_pDeskBarLink->Close();
         }
     });
-    if (m_pMainWnd != nullptr)
+    if (saved && m_pMainWnd != nullptr)
         m_pMainWnd->SendMessage(WM_CLOSE);
 }
 

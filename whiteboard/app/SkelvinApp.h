@@ -31,8 +31,9 @@ public:
     BOOL OnIdle(LONG lCount) override;
 
     // Stores the desk bar's panes and saves the document; ask 1 may ask the
-    // user (New, Open, Exit), 0 never does (Save, the system's shut-down).
-    void SaveProfile(int nAsk);
+    // user (New, Open, Exit), 0 never does (Save). FALSE when a save was to
+    // be made and was not: the caller keeps the drawings.
+    BOOL SaveProfile(int nAsk);
     // Saves the profile, then opens the file a second start handed over.
     void OpenHandedOverFile(const CString& path);
 

@@ -314,29 +314,30 @@ BOOL CSkelvinDoc::DoSave(LPCTSTR lpszPathName)
 
 BOOL CSkelvinDoc::SaveProfile(int question)
 {
-    Guarded(L"", L"SaveProfile", [&] {
+    // FALSE only for a save that was meant to happen and did not: the
+    // caller must then keep the drawings (not replace or close them).
+    return Guarded(L"", L"SaveProfile", FALSE, [&] {
         if (!m_strPathName.IsEmpty()) {
             // Megabytes of unchanged drawings are not written again at
             // every exit.
-            if (!IsUnchangedOnDisk())
-                DoSave(m_strPathName);
-            return;
+            return IsUnchangedOnDisk() || DoSave(m_strPathName) ? TRUE : FALSE;
         }
         const CString defaultPath = DefaultProfilePath();
         if (!IsExistingFile(defaultPath)) {
-            if (OnSaveDocument(defaultPath))
-                SetPathName(defaultPath);
-            return;
+            if (!OnSaveDocument(defaultPath))
+                return FALSE;
+            SetPathName(defaultPath);
+            return TRUE;
         }
         // "Default.qvx" belongs to another profile: never write over it.
         if (question == SaveAskName || (question == SaveAskFirst && AskSaveNewProfile()))
-            DoSave(L"");
-        else if (question == SaveWithoutQuestion)
+            return DoSave(L"");
+        if (question == SaveWithoutQuestion)
             LogLine(L"The new presentation profile was not saved: it has no file name and Default.qvx "
                     L"holds another profile.",
                     L"SaveProfile");
+        return TRUE;
     });
-    return TRUE;
 }
 
 BOOL CSkelvinDoc::AskSaveNewProfile()

@@ -1,0 +1,126 @@
+// The real Quorvin with a new, unsaved profile while "Default.qvx" holds
+// another one: New and Exit ask whether to save, and a save the user begins
+// and then cancels keeps the drawings where they are.
+#include "QuorvinProcess.h"
+#include "SavedStrokes.h"
+
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const UINT kFileNew = 57600;
+const UINT kAddPage = 41067;
+const UINT kAppExit = 57665;
+const int kPageCombo = 34142;
+// The file name box of the system's Save As dialog.
+const int kFileNameBox = 0x47C;
+
+CString TextOf(HWND hwnd)
+{
+    wchar_t text[256] = {};
+    ::GetWindowTextW(hwnd, text, 256);
+    return text;
+}
+
+// The next box of the program once the one before has gone.
+HWND NextBox(const QuorvinProcess& quorvin, HWND before)
+{
+    if (before && !WaitUntil([&] { return !::IsWindow(before); }))
+        return nullptr;
+    return quorvin.WaitForDialog(10000);
+}
+
+void Answer(HWND box, UINT id)
+{
+    ::PostMessageW(box, WM_COMMAND, id, 0);
+}
+
+// The question about the new profile, answered.
+HWND AnswerSaveQuestion(const QuorvinProcess& quorvin, UINT id)
+{
+    HWND box = NextBox(quorvin, nullptr);
+    if (box == nullptr || TextOf(box) != L"Quorvin Pro")
+        return nullptr;
+    Answer(box, id);
+    return box;
+}
+
+// The Save As dialog that follows a Yes: a name and Save, or Cancel when
+// the name is empty.
+bool AnswerSaveAs(const QuorvinProcess& quorvin, HWND question, const CString& path)
+{
+    HWND dialog = NextBox(quorvin, question);
+    if (dialog == nullptr || TextOf(dialog) != L"Save As")
+        return false;
+    if (path.IsEmpty()) {
+        Answer(dialog, IDCANCEL);
+    } else {
+        DWORD_PTR result = 0;
+        ::SendMessageTimeoutW(::GetDlgItem(dialog, kFileNameBox), WM_SETTEXT, 0, (LPARAM)(LPCWSTR)path,
+                              SMTO_ABORTIFHUNG, 5000, &result);
+        Answer(dialog, IDOK);
+    }
+    return WaitUntil([&] { return !::IsWindow(dialog); });
+}
+
+LRESULT ComboCount(HWND frame)
+{
+    return ::SendMessageW(::GetDlgItem(frame, kPageCombo), CB_GETCOUNT, 0, 0);
+}
+
+// The pen armed with its key, and one stroke across the board.
+void DrawStroke(HWND view)
+{
+    ::PostMessageW(view, WM_KEYDOWN, 'P', 1);
+    ::PostMessageW(view, WM_KEYUP, 'P', 0xC0000001);
+    ::Sleep(200);
+    PostStroke(view, 300, 500, 300);
+}
+
+} // namespace
+
+TEST(QuorvinSaveQuestion, NewAndExitKeepTheDrawingsWhenTheSaveIsCancelled)
+{
+    ScratchFolder folder;
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+    HWND view = QuorvinProcess::ShowBoard(frame);
+    ASSERT_NE(nullptr, view) << "no board shown";
+    ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ComboCount(frame) == 3; }));
+
+    // The first New writes the first profile to "Default.qvx" unasked.
+    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ::GetFileAttributesW(folder.Path(L"Default.qvx")) != INVALID_FILE_ATTRIBUTES; }));
+    ::Sleep(500);
+    DrawStroke(view);
+
+    // New, Yes, then Cancel in the Save As dialog: nothing replaced.
+    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
+    HWND question = AnswerSaveQuestion(quorvin, IDYES);
+    ASSERT_NE(nullptr, question) << "New did not ask";
+    ASSERT_TRUE(AnswerSaveAs(quorvin, question, CString()));
+
+    // Exit, Yes, Cancel: the program stays.
+    ::PostMessageW(frame, WM_COMMAND, kAppExit, 0);
+    question = AnswerSaveQuestion(quorvin, IDYES);
+    ASSERT_NE(nullptr, question) << "Exit did not ask";
+    ASSERT_TRUE(AnswerSaveAs(quorvin, question, CString()));
+    EXPECT_EQ(STILL_ACTIVE, quorvin.WaitForExit(1500)) << "the program ended with its drawings unsaved";
+    ASSERT_TRUE(quorvin.IsRunning());
+
+    // Exit, Yes and a name: the stroke drawn before the cancelled New is
+    // what is saved.
+    const CString kept = folder.Path(L"kept.qvx");
+    ::PostMessageW(frame, WM_COMMAND, kAppExit, 0);
+    question = AnswerSaveQuestion(quorvin, IDYES);
+    ASSERT_NE(nullptr, question);
+    ASSERT_TRUE(AnswerSaveAs(quorvin, question, kept));
+    EXPECT_EQ(0u, quorvin.WaitForExit());
+    EXPECT_EQ(1, StrokesOnPage(kept, 1001)) << "the drawing was lost";
+}
