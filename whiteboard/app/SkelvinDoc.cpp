@@ -206,6 +206,7 @@ BOOL CSkelvinDoc::OnNewDocument()
         SelectPage(boardDrawing ? kBoardDrawingFirstPage : ScreenPageId);
         if (g_pDeskBarLink)
             g_pDeskBarLink->LoadPanes(this);
+        RefreshPageCombo();
         m_nLastBoardPage = 0;
         // A new profile is written only when it is saved.
         SetModifiedFlag(FALSE);
@@ -253,6 +254,7 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
         m_nLastBoardPage = 0;
         if (g_pToolsLink && g_pToolsLink->IsBoardDrawing())
             StepPage(TRUE);
+        RefreshPageCombo();
         SetModifiedFlag(FALSE);
         m_fileState.Remember(lpszPathName, SmallPartsBytes());
         return TRUE;
@@ -402,6 +404,15 @@ void CSkelvinDoc::SelectPage(int pageId)
         if (g_pToolsLink)
             g_pToolsLink->SetCurrentPage(pageId);
     }
+}
+
+// The frame's page combo lists the pages of the document it was filled
+// from: a new or opened profile brings other pages, while the board may be
+// on show.
+void CSkelvinDoc::RefreshPageCombo()
+{
+    if (g_pMainFrameLink)
+        g_pMainFrameLink->UpdatePageCombo(TRUE);
 }
 
 void CSkelvinDoc::StepPage(BOOL bNext)

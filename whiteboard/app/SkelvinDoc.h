@@ -96,6 +96,7 @@ protected:
     virtual void ReportFileProblem(const CString& text);
 
 private:
+    void RefreshPageCombo();
     CFOMultiPageModel* PageAt(int index) const;
     // The timer settings, the lists and the last tool, as stored.
     void StoreSmallParts(CArchive& ar);

@@ -94,9 +94,11 @@ TEST(QuorvinSaveQuestion, NewAndExitKeepTheDrawingsWhenTheSaveIsCancelled)
     ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
     ASSERT_TRUE(WaitUntil([&] { return ComboCount(frame) == 3; }));
 
-    // The first New writes the first profile to "Default.qvx" unasked.
+    // New while the board shows: the combo lists the new profile's two
+    // boards, not the three of the one before.
     ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
     ASSERT_TRUE(WaitUntil([&] { return ::GetFileAttributesW(folder.Path(L"Default.qvx")) != INVALID_FILE_ATTRIBUTES; }));
+    EXPECT_TRUE(WaitUntil([&] { return ComboCount(frame) == 2; }, 3000)) << ComboCount(frame) << " pages listed";
     ::Sleep(500);
     DrawStroke(view);
 
@@ -123,4 +125,34 @@ TEST(QuorvinSaveQuestion, NewAndExitKeepTheDrawingsWhenTheSaveIsCancelled)
     ASSERT_TRUE(AnswerSaveAs(quorvin, question, kept));
     EXPECT_EQ(0u, quorvin.WaitForExit());
     EXPECT_EQ(1, StrokesOnPage(kept, 1001)) << "the drawing was lost";
+}
+
+TEST(QuorvinSaveQuestion, AProfileHandedOverByASecondStartListsItsOwnPages)
+{
+    ScratchFolder folder;
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+    ASSERT_NE(nullptr, QuorvinProcess::ShowBoard(frame)) << "no board shown";
+    ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ComboCount(frame) == 3; }));
+    // "Default.qvx" gets the three boards; the new profile has two.
+    const CString profile = folder.Path(L"Default.qvx");
+    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; }));
+    EXPECT_TRUE(WaitUntil([&] { return ComboCount(frame) == 2; }, 3000));
+    // Two more boards here, so that the count tells the profiles apart.
+    ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
+    ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ComboCount(frame) == 4; }));
+
+    QuorvinProcess second;
+    ASSERT_TRUE(second.Start(exe, L"\"" + profile + L"\""));
+    EXPECT_EQ(0u, second.WaitForExit());
+    // The new profile may be kept first; not this time.
+    ASSERT_NE(nullptr, AnswerSaveQuestion(quorvin, IDNO)) << "the handed-over open did not ask";
+    EXPECT_TRUE(WaitUntil([&] { return ComboCount(frame) == 3; }, 5000)) << ComboCount(frame) << " pages listed";
+    EXPECT_EQ(0u, quorvin.Exit(frame));
 }
