@@ -1,12 +1,14 @@
 // The real Quorvin with a new, unsaved profile while "Default.qvx" holds
-// another one: New and Exit ask whether to save, and a save the user begins
-// and then cancels keeps the drawings where they are.
+// another one: New, Exit and the system's log-off ask whether to save, and a
+// save the user begins and then cancels keeps the drawings where they are.
 #include "QuorvinProcess.h"
 #include "SavedStrokes.h"
 
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace {
 
@@ -77,6 +79,23 @@ void DrawStroke(HWND view)
     ::PostMessageW(view, WM_KEYUP, 'P', 0xC0000001);
     ::Sleep(200);
     PostStroke(view, 300, 500, 300);
+}
+
+// A started program showing the board of a new, untitled profile with one
+// stroke, while "Default.qvx" holds the first profile.
+HWND StartWithUnsavedProfile(QuorvinProcess& quorvin, const CString& exe, HWND& view)
+{
+    if (!quorvin.Start(exe))
+        return nullptr;
+    HWND frame = quorvin.WaitForFrame();
+    view = frame ? QuorvinProcess::ShowBoard(frame) : nullptr;
+    if (view == nullptr)
+        return nullptr;
+    // The first New writes the first profile to "Default.qvx" unasked.
+    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
+    ::Sleep(1000);
+    DrawStroke(view);
+    return frame;
 }
 
 } // namespace
@@ -154,5 +173,41 @@ TEST(QuorvinSaveQuestion, AProfileHandedOverByASecondStartListsItsOwnPages)
     // The new profile may be kept first; not this time.
     ASSERT_NE(nullptr, AnswerSaveQuestion(quorvin, IDNO)) << "the handed-over open did not ask";
     EXPECT_TRUE(WaitUntil([&] { return ComboCount(frame) == 3; }, 5000)) << ComboCount(frame) << " pages listed";
+    EXPECT_EQ(0u, quorvin.Exit(frame));
+}
+
+TEST(QuorvinSaveQuestion, LogOffOffersTheUnsavedDrawingsForSaving)
+{
+    ScratchFolder folder;
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    QuorvinProcess quorvin;
+    HWND view = nullptr;
+    HWND frame = StartWithUnsavedProfile(quorvin, exe, view);
+    ASSERT_NE(nullptr, frame);
+
+    const struct
+    {
+        const wchar_t* name; // empty: the Save As dialog is cancelled
+        LRESULT answer;      // whether the session may end
+    } cases[] = {
+        {L"", FALSE},
+        {L"logoff.qvx", TRUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto query = std::async(std::launch::async, [frame] {
+            DWORD_PTR result = 0;
+            if (!::SendMessageTimeoutW(frame, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 60000, &result))
+                return (LRESULT)-1;
+            return (LRESULT)result;
+        });
+        HWND question = AnswerSaveQuestion(quorvin, IDYES);
+        EXPECT_NE(nullptr, question) << "the log-off did not ask";
+        if (question) {
+            EXPECT_TRUE(AnswerSaveAs(quorvin, question, *c.name ? folder.Path(c.name) : CString()));
+        }
+        EXPECT_EQ(c.answer, query.get());
+    }
+    EXPECT_EQ(1, StrokesOnPage(folder.Path(L"logoff.qvx"), 1001)) << "the drawing was not saved at log-off";
     EXPECT_EQ(0u, quorvin.Exit(frame));
 }
