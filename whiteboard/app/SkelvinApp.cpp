@@ -15,6 +15,7 @@
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/MainFrame.h"
 #include "whiteboard/app/PictureFiles.h"
+#include "whiteboard/app/RecentFileMenu.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/app/SkelvinView.h"
 #include "whiteboard/app/VqSingleDocTemplate.h"
@@ -86,6 +87,7 @@ BEGIN_MESSAGE_MAP(CSkelvinApp, CWinApp)
     ON_COMMAND(57603, &CSkelvinApp::OnFileSave)
     ON_COMMAND(57665, &CSkelvinApp::OnAppExit)
     ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CSkelvinApp::OnOpenRecentFile)
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CSkelvinApp::OnUpdateRecentFileMenu)
     ON_THREAD_MESSAGE(0x401, &CSkelvinApp::OnRefreshPage)
     ON_THREAD_MESSAGE(0x402, &CSkelvinApp::OnRedrawPageRect)
     ON_THREAD_MESSAGE(0x403, &CSkelvinApp::OnRedrawPageRect)
@@ -306,6 +308,13 @@ BOOL CSkelvinApp::OnOpenRecentFile(UINT nID)
     if (!SaveProfile(1))
         return TRUE;
     return CWinApp::OnOpenRecentFile(nID);
+}
+
+// The desk bar's "Recent File" item becomes the list of recent files, so
+// the presenter sees which file each one opens.
+void CSkelvinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    UpdateRecentFileMenu(pCmdUI, GetRecentFiles(), m_strRecentFilePlaceholder);
 }
 
 void CSkelvinApp::OpenHandedOverFile(const CString& path)

@@ -45,6 +45,7 @@ public:
     afx_msg void OnFileSave();
     afx_msg void OnAppExit();
     afx_msg BOOL OnOpenRecentFile(UINT nID);
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
     afx_msg void OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnRedrawPageRect(WPARAM wParam, LPARAM lParam);
 
@@ -61,6 +62,9 @@ protected:
     void EndScreenDrawing();
 
     HANDLE m_hMutex;
+    // The text the recent-file item was made with, shown while the list is
+    // empty.
+    CString m_strRecentFilePlaceholder;
 
     DECLARE_MESSAGE_MAP()
 };
