@@ -15,6 +15,7 @@ namespace {
 const UINT kFileNew = 57600;
 const UINT kAddPage = 41067;
 const UINT kAppExit = 57665;
+const UINT kRecentFile = 57616;
 const int kPageCombo = 34142;
 // The file name box of the system's Save As dialog.
 const int kFileNameBox = 0x47C;
@@ -210,4 +211,42 @@ TEST(QuorvinSaveQuestion, LogOffOffersTheUnsavedDrawingsForSaving)
     }
     EXPECT_EQ(1, StrokesOnPage(folder.Path(L"logoff.qvx"), 1001)) << "the drawing was not saved at log-off";
     EXPECT_EQ(0u, quorvin.Exit(frame));
+}
+
+TEST(QuorvinSaveQuestion, ARecentFileAsksFirstAndACancelledSaveKeepsTheDrawings)
+{
+    ScratchFolder folder;
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+    HWND view = QuorvinProcess::ShowBoard(frame);
+    ASSERT_NE(nullptr, view) << "no board shown";
+    const CString profile = folder.Path(L"Default.qvx");
+    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; }));
+    // A second start hands "Default.qvx" over: the first recent file.
+    QuorvinProcess second;
+    ASSERT_TRUE(second.Start(exe, L"\"" + profile + L"\""));
+    EXPECT_EQ(0u, second.WaitForExit());
+    ASSERT_NE(nullptr, AnswerSaveQuestion(quorvin, IDNO));
+    // A new profile again, drawn on.
+    ::Sleep(500);
+    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
+    ::Sleep(1000);
+    DrawStroke(view);
+
+    ::PostMessageW(frame, WM_COMMAND, kRecentFile, 0);
+    HWND question = AnswerSaveQuestion(quorvin, IDYES);
+    ASSERT_NE(nullptr, question) << "the recent file did not ask";
+    ASSERT_TRUE(AnswerSaveAs(quorvin, question, CString()));
+
+    const CString kept = folder.Path(L"kept.qvx");
+    ::PostMessageW(frame, WM_COMMAND, kAppExit, 0);
+    question = AnswerSaveQuestion(quorvin, IDYES);
+    ASSERT_NE(nullptr, question) << "the recent file replaced the new profile";
+    ASSERT_TRUE(AnswerSaveAs(quorvin, question, kept));
+    EXPECT_EQ(0u, quorvin.WaitForExit());
+    EXPECT_EQ(1, StrokesOnPage(kept, 1001)) << "the drawing was lost";
 }
