@@ -82,19 +82,30 @@ void DrawStroke(HWND view)
     PostStroke(view, 300, 500, 300);
 }
 
+// A started program showing its board; null when it does not come up.
+HWND StartOnBoard(QuorvinProcess& quorvin, const CString& exe, HWND& view)
+{
+    HWND frame = quorvin.Start(exe) ? quorvin.WaitForFrame() : nullptr;
+    view = frame ? QuorvinProcess::ShowBoard(frame) : nullptr;
+    return view ? frame : nullptr;
+}
+
+// New on a profile that "Default.qvx" does not hold yet: written there
+// unasked, then replaced by a new profile.
+bool NewAfterFirstProfile(HWND frame, const CString& profile)
+{
+    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
+    return WaitUntil([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; });
+}
+
 // A started program showing the board of a new, untitled profile with one
 // stroke, while "Default.qvx" holds the first profile.
-HWND StartWithUnsavedProfile(QuorvinProcess& quorvin, const CString& exe, HWND& view)
+HWND StartWithUnsavedProfile(QuorvinProcess& quorvin, const CString& exe, const CString& profile, HWND& view)
 {
-    if (!quorvin.Start(exe))
+    HWND frame = StartOnBoard(quorvin, exe, view);
+    if (frame == nullptr || !NewAfterFirstProfile(frame, profile))
         return nullptr;
-    HWND frame = quorvin.WaitForFrame();
-    view = frame ? QuorvinProcess::ShowBoard(frame) : nullptr;
-    if (view == nullptr)
-        return nullptr;
-    // The first New writes the first profile to "Default.qvx" unasked.
-    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
-    ::Sleep(1000);
+    ::Sleep(500);
     DrawStroke(view);
     return frame;
 }
@@ -106,18 +117,15 @@ TEST(QuorvinSaveQuestion, NewAndExitKeepTheDrawingsWhenTheSaveIsCancelled)
     ScratchFolder folder;
     const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
-    HWND view = QuorvinProcess::ShowBoard(frame);
-    ASSERT_NE(nullptr, view) << "no board shown";
+    HWND view = nullptr;
+    HWND frame = StartOnBoard(quorvin, exe, view);
+    ASSERT_NE(nullptr, frame) << "no board shown";
     ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
     ASSERT_TRUE(WaitUntil([&] { return ComboCount(frame) == 3; }));
 
     // New while the board shows: the combo lists the new profile's two
     // boards, not the three of the one before.
-    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
-    ASSERT_TRUE(WaitUntil([&] { return ::GetFileAttributesW(folder.Path(L"Default.qvx")) != INVALID_FILE_ATTRIBUTES; }));
+    ASSERT_TRUE(NewAfterFirstProfile(frame, folder.Path(L"Default.qvx")));
     EXPECT_TRUE(WaitUntil([&] { return ComboCount(frame) == 2; }, 3000)) << ComboCount(frame) << " pages listed";
     ::Sleep(500);
     DrawStroke(view);
@@ -152,16 +160,14 @@ TEST(QuorvinSaveQuestion, AProfileHandedOverByASecondStartListsItsOwnPages)
     ScratchFolder folder;
     const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
-    ASSERT_NE(nullptr, QuorvinProcess::ShowBoard(frame)) << "no board shown";
+    HWND view = nullptr;
+    HWND frame = StartOnBoard(quorvin, exe, view);
+    ASSERT_NE(nullptr, frame) << "no board shown";
     ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
     ASSERT_TRUE(WaitUntil([&] { return ComboCount(frame) == 3; }));
     // "Default.qvx" gets the three boards; the new profile has two.
     const CString profile = folder.Path(L"Default.qvx");
-    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
-    ASSERT_TRUE(WaitUntil([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; }));
+    ASSERT_TRUE(NewAfterFirstProfile(frame, profile));
     EXPECT_TRUE(WaitUntil([&] { return ComboCount(frame) == 2; }, 3000));
     // Two more boards here, so that the count tells the profiles apart.
     ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
@@ -183,7 +189,7 @@ TEST(QuorvinSaveQuestion, LogOffOffersTheUnsavedDrawingsForSaving)
     const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
     QuorvinProcess quorvin;
     HWND view = nullptr;
-    HWND frame = StartWithUnsavedProfile(quorvin, exe, view);
+    HWND frame = StartWithUnsavedProfile(quorvin, exe, folder.Path(L"Default.qvx"), view);
     ASSERT_NE(nullptr, frame);
 
     const struct
@@ -218,14 +224,11 @@ TEST(QuorvinSaveQuestion, ARecentFileAsksFirstAndACancelledSaveKeepsTheDrawings)
     ScratchFolder folder;
     const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
-    HWND view = QuorvinProcess::ShowBoard(frame);
-    ASSERT_NE(nullptr, view) << "no board shown";
+    HWND view = nullptr;
+    HWND frame = StartOnBoard(quorvin, exe, view);
+    ASSERT_NE(nullptr, frame) << "no board shown";
     const CString profile = folder.Path(L"Default.qvx");
-    ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
-    ASSERT_TRUE(WaitUntil([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; }));
+    ASSERT_TRUE(NewAfterFirstProfile(frame, profile));
     // A second start hands "Default.qvx" over: the first recent file.
     QuorvinProcess second;
     ASSERT_TRUE(second.Start(exe, L"\"" + profile + L"\""));
