@@ -110,23 +110,42 @@ HWND StartWithUnsavedProfile(QuorvinProcess& quorvin, const CString& exe, const 
     return frame;
 }
 
+class QuorvinSaveQuestion : public ::testing::Test
+{
+protected:
+    void SetUp() override { exe = QuorvinProcess::InstallIn(folder.Path(L"")); }
+    CString Profile() const { return folder.Path(L"Default.qvx"); }
+
+    // The board on show and a third board added, then New: "Default.qvx"
+    // holds the three boards, and the combo lists the new profile's two.
+    // Null when the program does not get there.
+    HWND RenewedBoard(HWND& view)
+    {
+        HWND frame = StartOnBoard(quorvin, exe, view);
+        if (frame == nullptr)
+            return nullptr;
+        ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
+        if (!WaitUntil([&] { return ComboCount(frame) == 3; }) || !NewAfterFirstProfile(frame, Profile()))
+            return nullptr;
+        EXPECT_TRUE(WaitUntil([&] { return ComboCount(frame) == 2; }, 3000))
+            << ComboCount(frame) << " pages listed after New";
+        return frame;
+    }
+
+    ScratchFolder folder;
+    CString exe;
+    QuorvinProcess quorvin;
+};
+
 } // namespace
 
-TEST(QuorvinSaveQuestion, NewAndExitKeepTheDrawingsWhenTheSaveIsCancelled)
+TEST_F(QuorvinSaveQuestion, NewAndExitKeepTheDrawingsWhenTheSaveIsCancelled)
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
-    HWND view = nullptr;
-    HWND frame = StartOnBoard(quorvin, exe, view);
-    ASSERT_NE(nullptr, frame) << "no board shown";
-    ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
-    ASSERT_TRUE(WaitUntil([&] { return ComboCount(frame) == 3; }));
-
     // New while the board shows: the combo lists the new profile's two
     // boards, not the three of the one before.
-    ASSERT_TRUE(NewAfterFirstProfile(frame, folder.Path(L"Default.qvx")));
-    EXPECT_TRUE(WaitUntil([&] { return ComboCount(frame) == 2; }, 3000)) << ComboCount(frame) << " pages listed";
+    HWND view = nullptr;
+    HWND frame = RenewedBoard(view);
+    ASSERT_NE(nullptr, frame);
     ::Sleep(500);
     DrawStroke(view);
 
@@ -155,20 +174,12 @@ TEST(QuorvinSaveQuestion, NewAndExitKeepTheDrawingsWhenTheSaveIsCancelled)
     EXPECT_EQ(1, StrokesOnPage(kept, 1001)) << "the drawing was lost";
 }
 
-TEST(QuorvinSaveQuestion, AProfileHandedOverByASecondStartListsItsOwnPages)
+TEST_F(QuorvinSaveQuestion, AProfileHandedOverByASecondStartListsItsOwnPages)
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
     HWND view = nullptr;
-    HWND frame = StartOnBoard(quorvin, exe, view);
-    ASSERT_NE(nullptr, frame) << "no board shown";
-    ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
-    ASSERT_TRUE(WaitUntil([&] { return ComboCount(frame) == 3; }));
-    // "Default.qvx" gets the three boards; the new profile has two.
-    const CString profile = folder.Path(L"Default.qvx");
-    ASSERT_TRUE(NewAfterFirstProfile(frame, profile));
-    EXPECT_TRUE(WaitUntil([&] { return ComboCount(frame) == 2; }, 3000));
+    HWND frame = RenewedBoard(view);
+    ASSERT_NE(nullptr, frame);
+    const CString profile = Profile();
     // Two more boards here, so that the count tells the profiles apart.
     ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
     ::PostMessageW(frame, WM_COMMAND, kAddPage, 0);
@@ -183,13 +194,10 @@ TEST(QuorvinSaveQuestion, AProfileHandedOverByASecondStartListsItsOwnPages)
     EXPECT_EQ(0u, quorvin.Exit(frame));
 }
 
-TEST(QuorvinSaveQuestion, LogOffOffersTheUnsavedDrawingsForSaving)
+TEST_F(QuorvinSaveQuestion, LogOffOffersTheUnsavedDrawingsForSaving)
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
     HWND view = nullptr;
-    HWND frame = StartWithUnsavedProfile(quorvin, exe, folder.Path(L"Default.qvx"), view);
+    HWND frame = StartWithUnsavedProfile(quorvin, exe, Profile(), view);
     ASSERT_NE(nullptr, frame);
 
     const struct
@@ -219,15 +227,12 @@ TEST(QuorvinSaveQuestion, LogOffOffersTheUnsavedDrawingsForSaving)
     EXPECT_EQ(0u, quorvin.Exit(frame));
 }
 
-TEST(QuorvinSaveQuestion, ARecentFileAsksFirstAndACancelledSaveKeepsTheDrawings)
+TEST_F(QuorvinSaveQuestion, ARecentFileAsksFirstAndACancelledSaveKeepsTheDrawings)
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
     HWND view = nullptr;
     HWND frame = StartOnBoard(quorvin, exe, view);
     ASSERT_NE(nullptr, frame) << "no board shown";
-    const CString profile = folder.Path(L"Default.qvx");
+    const CString profile = Profile();
     ASSERT_TRUE(NewAfterFirstProfile(frame, profile));
     // A second start hands "Default.qvx" over: the first recent file.
     QuorvinProcess second;
