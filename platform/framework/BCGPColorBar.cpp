@@ -60,7 +60,8 @@ BOOL CBCGPColorBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID, CPalette* 
     LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
     if (!CWnd::CreateEx(0, lpszClass, L"", dwStyle | WS_CHILD | WS_VISIBLE, rect, pParentWnd, nID))
         return FALSE;
-    if (m_toolTip.Create(this))
+    // A colour bar's tips show whichever window is active, as a tool bar's.
+    if (m_toolTip.Create(this, TTS_ALWAYSTIP))
         m_toolTip.Activate(TRUE);
     AdjustLayout();
     return TRUE;

@@ -256,8 +256,10 @@ BOOL CBCGPToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, 
     if (!CWnd::CreateEx(0, lpszClass, L"", (dwStyle & (WS_CHILD | WS_VISIBLE)) | WS_CHILD | WS_CLIPCHILDREN,
                         CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
+    // Tool bars float beside windows of other programs and seldom hold the
+    // activation: their tips show whichever window is active.
     if (m_dwBarStyle & CBRS_TOOLTIPS) {
-        if (m_toolTip.Create(this))
+        if (m_toolTip.Create(this, TTS_ALWAYSTIP))
             m_toolTip.Activate(TRUE);
     }
     return TRUE;

@@ -375,15 +375,21 @@ void CMainFrame::OnClose()
 
 BOOL CMainFrame::OnQueryEndSession()
 {
-    Guarded(L"CMainFrame", L"OnQueryEndSession", [&] {
+    return Guarded(L"CMainFrame", L"OnQueryEndSession", TRUE, [&] {
         CCoreVantor& services = CCoreVantor::GetInstance();
         services.m_option.Save(services.m_strDataFolder);
         if (g_pViewLink)
             g_pViewLink->EndScreenDrawing();
-        if (CSkelvinApp* pApp = App())
-            pApp->SaveProfile(0);
+        CSkelvinApp* pApp = App();
+        if (pApp == nullptr)
+            return TRUE;
+        // Drawings that a save without a question cannot keep (a new
+        // profile while Default.qvx holds another) are offered for saving
+        // as Exit offers them; a save not made keeps the session.
+        CSkelvinDoc* pDoc = GetDocument();
+        const int ask = pDoc && pDoc->IsModified() ? CSkelvinDoc::SaveAskFirst : CSkelvinDoc::SaveWithoutQuestion;
+        return pApp->SaveProfile(ask);
     });
-    return TRUE;
 }
 
 void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam)

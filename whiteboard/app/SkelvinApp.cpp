@@ -15,6 +15,7 @@
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/MainFrame.h"
 #include "whiteboard/app/PictureFiles.h"
+#include "whiteboard/app/RecentFileMenu.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/app/SkelvinView.h"
 #include "whiteboard/app/VqSingleDocTemplate.h"
@@ -86,6 +87,7 @@ BEGIN_MESSAGE_MAP(CSkelvinApp, CWinApp)
     ON_COMMAND(57603, &CSkelvinApp::OnFileSave)
     ON_COMMAND(57665, &CSkelvinApp::OnAppExit)
     ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CSkelvinApp::OnOpenRecentFile)
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, &CSkelvinApp::OnUpdateRecentFileMenu)
     ON_THREAD_MESSAGE(0x401, &CSkelvinApp::OnRefreshPage)
     ON_THREAD_MESSAGE(0x402, &CSkelvinApp::OnRedrawPageRect)
     ON_THREAD_MESSAGE(0x403, &CSkelvinApp::OnRedrawPageRect)
@@ -258,15 +260,15 @@ CView* CSkelvinApp::GetActiveView() const
     return pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
 }
 
-void CSkelvinApp::SaveProfile(int nAsk)
+BOOL CSkelvinApp::SaveProfile(int nAsk)
 {
-    Guarded(L"CSkelvinApp", L"SaveProfile", [&] {
+    return Guarded(L"CSkelvinApp", L"SaveProfile", FALSE, [&] {
         CSkelvinDoc* pDoc = GetActiveDocument();
         if (m_pMainWnd == nullptr || pDoc == nullptr)
-            return;
+            return TRUE;
         if (g_pDeskBarLink && g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd())
             g_pDeskBarLink->SavePanes(pDoc);
-        pDoc->SaveProfile(nAsk);
+        return pDoc->SaveProfile(nAsk);
     });
 }
 
@@ -276,18 +278,22 @@ void CSkelvinApp::EndScreenDrawing()
         g_pViewLink->EndScreenDrawing();
 }
 
+// New, Open, a recent file and a handed-over file replace the drawings:
+// only once they are saved, or the user chose not to save them. A save
+// asked for and not made (its name dialog cancelled, its write failed)
+// keeps them where they are.
 void CSkelvinApp::OnFileNew()
 {
     EndScreenDrawing();
-    SaveProfile(1);
-    CWinApp::OnFileNew();
+    if (SaveProfile(1))
+        CWinApp::OnFileNew();
 }
 
 void CSkelvinApp::OnFileOpen()
 {
     EndScreenDrawing();
-    SaveProfile(1);
-    CWinApp::OnFileOpen();
+    if (SaveProfile(1))
+        CWinApp::OnFileOpen();
 }
 
 void CSkelvinApp::OnFileSave()
@@ -299,8 +305,16 @@ BOOL CSkelvinApp::OnOpenRecentFile(UINT nID)
 {
     EndScreenDrawing();
     // Unsaved drawings are offered for saving first, as New and Open do.
-    SaveProfile(1);
+    if (!SaveProfile(1))
+        return TRUE;
     return CWinApp::OnOpenRecentFile(nID);
+}
+
+// The desk bar's "Recent File" item becomes the list of recent files, so
+// the presenter sees which file each one opens.
+void CSkelvinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    UpdateRecentFileMenu(pCmdUI, GetRecentFiles(), m_strRecentFilePlaceholder);
 }
 
 void CSkelvinApp::OpenHandedOverFile(const CString& path)
@@ -308,12 +322,13 @@ void CSkelvinApp::OpenHandedOverFile(const CString& path)
     if (!IsExistingFile(path))
         return;
     EndScreenDrawing();
-    SaveProfile(1);
-    OpenDocumentFile(path);
+    if (SaveProfile(1))
+        OpenDocumentFile(path);
 }
 
 void CSkelvinApp::OnAppExit()
 {
+    BOOL saved = TRUE;
     Guarded(L"CSkelvinApp", L"OnAppExit", [&] {
         CCoreVantor& services = CCoreVantor::GetInstance();
         services.m_option.UnregisterHotKeys();
@@ -322,13 +337,18 @@ void CSkelvinApp::OnAppExit()
             g_pToolsLink->HideDrawingView();
         }
         EndScreenDrawing();
-        SaveProfile(1);
+        if (!SaveProfile(1)) {
+            // The drawings could not be saved: the program stays.
+            services.m_option.RegisterHotKeys();
+            saved = FALSE;
+            return;
+        }
         if (g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd()) {
             services.m_option.m_bDeskBarVisible = ::IsWindowVisible(g_pDeskBarLink->GetDeskBarWnd()) ? 1 : 0;
             g_pDeskBarLink->Close();
         }
     });
-    if (m_pMainWnd != nullptr)
+    if (saved && m_pMainWnd != nullptr)
         m_pMainWnd->SendMessage(WM_CLOSE);
 }
 

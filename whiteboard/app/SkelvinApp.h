@@ -31,8 +31,9 @@ public:
     BOOL OnIdle(LONG lCount) override;
 
     // Stores the desk bar's panes and saves the document; ask 1 may ask the
-    // user (New, Open, Exit), 0 never does (Save, the system's shut-down).
-    void SaveProfile(int nAsk);
+    // user (New, Open, Exit), 0 never does (Save). FALSE when a save was to
+    // be made and was not: the caller keeps the drawings.
+    BOOL SaveProfile(int nAsk);
     // Saves the profile, then opens the file a second start handed over.
     void OpenHandedOverFile(const CString& path);
 
@@ -44,6 +45,7 @@ public:
     afx_msg void OnFileSave();
     afx_msg void OnAppExit();
     afx_msg BOOL OnOpenRecentFile(UINT nID);
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
     afx_msg void OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnRedrawPageRect(WPARAM wParam, LPARAM lParam);
 
@@ -60,6 +62,9 @@ protected:
     void EndScreenDrawing();
 
     HANDLE m_hMutex;
+    // The text the recent-file item was made with, shown while the list is
+    // empty.
+    CString m_strRecentFilePlaceholder;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -207,6 +207,7 @@ BOOL CSkelvinDoc::OnNewDocument()
         SelectPage(boardDrawing ? kBoardDrawingFirstPage : ScreenPageId);
         if (g_pDeskBarLink)
             g_pDeskBarLink->LoadPanes(this);
+        RefreshPageCombo();
         m_nLastBoardPage = 0;
         // A new profile is written only when it is saved.
         SetModifiedFlag(FALSE);
@@ -256,6 +257,7 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
         m_nLastBoardPage = 0;
         if (g_pToolsLink && g_pToolsLink->IsBoardDrawing())
             StepPage(TRUE);
+        RefreshPageCombo();
         SetModifiedFlag(FALSE);
         m_fileState.Remember(lpszPathName, SmallPartsBytes());
         return TRUE;
@@ -317,29 +319,30 @@ BOOL CSkelvinDoc::DoSave(LPCTSTR lpszPathName)
 
 BOOL CSkelvinDoc::SaveProfile(int question)
 {
-    Guarded(L"", L"SaveProfile", [&] {
+    // FALSE only for a save that was meant to happen and did not: the
+    // caller must then keep the drawings (not replace or close them).
+    return Guarded(L"", L"SaveProfile", FALSE, [&] {
         if (!m_strPathName.IsEmpty()) {
             // Megabytes of unchanged drawings are not written again at
             // every exit.
-            if (!IsUnchangedOnDisk())
-                DoSave(m_strPathName);
-            return;
+            return IsUnchangedOnDisk() || DoSave(m_strPathName) ? TRUE : FALSE;
         }
         const CString defaultPath = DefaultProfilePath();
         if (!IsExistingFile(defaultPath)) {
-            if (OnSaveDocument(defaultPath))
-                SetPathName(defaultPath);
-            return;
+            if (!OnSaveDocument(defaultPath))
+                return FALSE;
+            SetPathName(defaultPath);
+            return TRUE;
         }
         // "Default.qvx" belongs to another profile: never write over it.
         if (question == SaveAskName || (question == SaveAskFirst && AskSaveNewProfile()))
-            DoSave(L"");
-        else if (question == SaveWithoutQuestion)
+            return DoSave(L"");
+        if (question == SaveWithoutQuestion)
             LogLine(L"The new presentation profile was not saved: it has no file name and Default.qvx "
                     L"holds another profile.",
                     L"SaveProfile");
+        return TRUE;
     });
-    return TRUE;
 }
 
 BOOL CSkelvinDoc::AskSaveNewProfile()
@@ -404,6 +407,15 @@ void CSkelvinDoc::SelectPage(int pageId)
         if (g_pToolsLink)
             g_pToolsLink->SetCurrentPage(pageId);
     }
+}
+
+// The frame's page combo lists the pages of the document it was filled
+// from: a new or opened profile brings other pages, while the board may be
+// on show.
+void CSkelvinDoc::RefreshPageCombo()
+{
+    if (g_pMainFrameLink)
+        g_pMainFrameLink->UpdatePageCombo(TRUE);
 }
 
 void CSkelvinDoc::StepPage(BOOL bNext)

@@ -56,9 +56,12 @@ public:
     virtual BOOL SaveModified() { return TRUE; }
 
     // Saves to the path, or to "Default.qvx" when there is none and that
-    // file does not exist yet; else as the question allows. TRUE. A
-    // document unchanged since it read or wrote its file, while that file
-    // is still the one it read or wrote, is not written again.
+    // file does not exist yet; else as the question allows. A document
+    // unchanged since it read or wrote its file, while that file is still
+    // the one it read or wrote, is not written again. FALSE when a save was
+    // to be made and was not (the name dialog cancelled, the write failed):
+    // the drawings exist only in memory then. TRUE otherwise, also when the
+    // user chose not to save.
     BOOL SaveProfile(int question);
 
     BOOL IsModified() override;
@@ -93,6 +96,7 @@ protected:
     virtual void ReportFileProblem(const CString& text);
 
 private:
+    void RefreshPageCombo();
     CFOMultiPageModel* PageAt(int index) const;
     // The timer settings, the lists and the last tool, as stored.
     void StoreSmallParts(CArchive& ar);

@@ -311,7 +311,8 @@ BOOL CDlgDrawtoolsBar::CreateColorBar()
         return FALSE;
     m_wndColorBar.SetColor(Options().m_clrPen);
 
-    if (m_toolTip.Create(this)) {
+    // The bar never takes the activation from the presenter's window.
+    if (m_toolTip.Create(this, TTS_ALWAYSTIP)) {
         m_toolTip.Activate(TRUE);
         m_toolTip.SetMaxTipWidth(200);
         const int nSlider = m_wndFormat.CommandToIndex(ID_TRANSPARENCY_SLIDER);

@@ -1,7 +1,8 @@
 // The tool-bar kit in real windows: buttons clicked with mouse messages send
 // their command to the owner and follow its update handlers; the colour bar
 // picks the clicked cell; slider buttons on two bars share one value and
-// tell the frame once per change.
+// tell the frame once per change; a button's tip shows while another window
+// is active.
 #include "WindowTestSupport.h"
 
 #include "MemoryArchive.h"
@@ -9,6 +10,9 @@
 #include "framework/BCGPSliderButton.h"
 #include "framework/BCGPToolBar.h"
 #include "framework/FrameWnd.h"
+#include "tests/support/MessagePump.h"
+
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,79 @@ TEST_F(ToolBarKit, ButtonsSendTheirCommandAndFollowTheUpdateHandlers)
     EXPECT_FALSE(bar.GetButton(0)->m_bChecked);
     Click(bar, Centre(bar, 2));
     EXPECT_EQ(kSecond, m_pFrame->commands.back());
+}
+
+namespace {
+
+// A bar whose buttons each have a tip naming their command.
+class TipBar : public CBCGPToolBar
+{
+protected:
+    BOOL OnUserToolTip(CBCGPToolbarButton* pButton, CString& strTTText) const override
+    {
+        strTTText.Format(L"Tip %u", pButton->m_nID);
+        return TRUE;
+    }
+};
+
+BOOL CALLBACK FindShownTip(HWND hwnd, LPARAM lParam)
+{
+    wchar_t cls[32] = {};
+    ::GetClassNameW(hwnd, cls, 32);
+    if (_wcsicmp(cls, TOOLTIPS_CLASSW) == 0 && ::IsWindowVisible(hwnd)) {
+        *reinterpret_cast<HWND*>(lParam) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+// Floating tool bars seldom hold the activation: the presenter works in
+// another window while pointing at them.
+TEST_F(ToolBarKit, ATipShowsWhileAnotherWindowIsActive)
+{
+    // Away from the corner where a tray window may sit above it.
+    m_pFrame->SetWindowPos(nullptr, 400, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    TipBar bar;
+    ASSERT_TRUE(bar.CreateEx(m_pFrame, 0, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS, CRect(1, 1, 1, 1),
+                             130));
+    const UINT ids[] = {kFirst, kSecond, kThird};
+    ASSERT_TRUE(bar.LoadButtons(ids, 3, kStrip, 0, TRUE));
+    const CSize size = bar.CalcFixedLayout(FALSE, TRUE);
+    bar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER);
+
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700, 550, 200,
+                               100, nullptr, nullptr));
+    ::SetForegroundWindow(other.m_hWnd);
+    other.SetActiveWindow();
+    PumpRounds(5, 20);
+    ASSERT_EQ(other.m_hWnd, ::GetActiveWindow());
+
+    // The pointer rests on the second button.
+    CRect rc;
+    bar.GetItemRect(1, &rc);
+    CPoint at = rc.CenterPoint();
+    CPoint screen = at;
+    bar.ClientToScreen(&screen);
+    ::SetCursorPos(screen.x, screen.y);
+    // One move, as the pointer then rests: each move starts the tip's wait
+    // again.
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    HWND tip = nullptr;
+    for (int i = 0; i < 60 && tip == nullptr; ++i) {
+        PumpRounds(1, 50);
+        ::EnumThreadWindows(::GetCurrentThreadId(), FindShownTip, reinterpret_cast<LPARAM>(&tip));
+    }
+    ASSERT_NE(nullptr, tip) << "no tip while another window is active";
+    wchar_t text[64] = {};
+    TTTOOLINFOW info = {};
+    info.cbSize = sizeof info;
+    info.lpszText = text;
+    ASSERT_TRUE(::SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&info)));
+    EXPECT_STREQ(L"Tip 3202", text);
+    other.DestroyWindow();
 }
 
 TEST_F(ToolBarKit, AMissingStripFailsTheLoad)

@@ -420,6 +420,58 @@ TEST_F(DocumentFile, SavingWithoutAPath)
     EXPECT_EQ(before, ReadWholeFile(defaultPath));
 }
 
+// The answer tells the caller whether it may replace the drawings: FALSE
+// only for a save that was meant to happen and did not.
+TEST_F(DocumentFile, SavingAnswersWhetherTheDrawingsAreSafe)
+{
+    const CString defaultPath = CSkelvinDoc::DefaultProfilePath();
+    {
+        TestDoc first;
+        ASSERT_TRUE(first.OnNewDocument());
+        ASSERT_TRUE(first.SaveProfile(CSkelvinDoc::SaveWithoutQuestion));
+    }
+    const struct
+    {
+        const char* what;
+        const wchar_t* path;  // the document's own path, or none
+        int question;
+        BOOL yes;             // the answer to the question
+        const wchar_t* name;  // the Save As answer; empty: cancelled
+        BOOL answer;
+        const wchar_t* written;
+        size_t problems;
+    } cases[] = {
+        {"asked, Yes, name cancelled", nullptr, CSkelvinDoc::SaveAskFirst, TRUE, L"", FALSE, nullptr, 0},
+        {"asked, Yes, named", nullptr, CSkelvinDoc::SaveAskFirst, TRUE, L"named.qvx", TRUE, L"named.qvx", 0},
+        {"asked, No", nullptr, CSkelvinDoc::SaveAskFirst, FALSE, L"", TRUE, nullptr, 0},
+        {"explicit save cancelled", nullptr, CSkelvinDoc::SaveAskName, FALSE, L"", FALSE, nullptr, 0},
+        {"not to be asked", nullptr, CSkelvinDoc::SaveWithoutQuestion, FALSE, L"", TRUE, nullptr, 0},
+        {"own path written", L"own.qvx", CSkelvinDoc::SaveWithoutQuestion, FALSE, L"", TRUE, L"own.qvx", 0},
+        {"own path not writable", L"gone\\own.qvx", CSkelvinDoc::SaveAskFirst, FALSE, L"", FALSE, nullptr, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<BYTE> before = ReadWholeFile(defaultPath);
+        TestDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        AddStroke(Page(doc, 1001), 9);
+        if (c.path)
+            doc.SetPathName(folder.Path(c.path));
+        doc.askAnswer = c.yes;
+        doc.saveAsAnswer = *c.name ? folder.Path(c.name) : CString();
+        EXPECT_EQ(c.answer, doc.SaveProfile(c.question));
+        if (c.written) {
+            EXPECT_EQ(1, doc.GetManager()->FindPageById(1001)->GetShapeCount());
+            CSkelvinDoc back;
+            ASSERT_TRUE(back.OnOpenDocument(folder.Path(c.written)));
+            EXPECT_EQ(1, Page(back, 1001)->GetShapeCount());
+            ::DeleteFileW(folder.Path(c.written));
+        }
+        EXPECT_EQ(c.problems, doc.problems.size());
+        EXPECT_EQ(before, ReadWholeFile(defaultPath)) << "the other profile was written over";
+    }
+}
+
 namespace {
 
 // The file's last write time, and one set far in the past so that a rewrite

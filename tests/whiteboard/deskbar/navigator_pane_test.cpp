@@ -76,6 +76,8 @@ TEST_F(NavigatorPane, AddRenameAndRemoveKeepTheFramesPageListInStep)
 {
     CNavPaneTab* pane = Pane();
     ASSERT_NE(nullptr, pane);
+    // Counted from here: the new profile refreshed the list once already.
+    frame.pageListRefreshes = 0;
     pane->SendMessage(WM_COMMAND, ID_NAV_ADD_PAGE);
     ASSERT_EQ(4, doc->GetManager()->GetPageCount());
     CFOMultiPageModel* added = pane->GetCurrentPage();
