@@ -92,6 +92,16 @@ int main()
         renders.push_back(bench::NowMs() - t0);
     }
     render = bench::Quantile(renders, 0.5);
+    // The export with its writer waiting for the whole page, as on a
+    // machine of one core: what writing while drawing saves.
+    std::vector<double> inTurn;
+    host.View().GetPagePicture().SetOverlap(CFOPagePicture::OverlapNever);
+    for (int i = 0; i < 5; ++i) {
+        const double t0 = bench::NowMs();
+        ok = ExportPage(&host.View(), exported) && ok;
+        inTurn.push_back(bench::NowMs() - t0);
+    }
+    host.View().GetPagePicture().SetOverlap(CFOPagePicture::OverlapAuto);
     // The same, with the device context saved and restored around each
     // stroke, as the shapes' drawing does.
     std::vector<double> gdi, gdiSaving;
@@ -103,6 +113,8 @@ int main()
     ::DeleteFileW(plain);
 
     bench::Describe("PNG export of a 10,000-stroke 1920x1080 page against the imaging layer's PNG write", r);
+    std::printf("the export with the writer waiting for the whole page: %.1f ms (median of 5)\n",
+                bench::Quantile(inTurn, 0.5));
     std::printf("drawing the page alone: %.1f ms; the same strokes with GDI alone: %.1f ms, with a saved and restored "
                 "device context per stroke %.1f ms (medians of 5)%s\n",
                 render, bench::Quantile(gdi, 0.5), bench::Quantile(gdiSaving, 0.5), ok ? "" : "; a write FAILED");

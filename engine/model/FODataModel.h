@@ -32,6 +32,7 @@
 #include <commdlg.h>
 
 #include <climits>
+#include <functional>
 
 class CArchive;
 class CDC;
@@ -488,6 +489,8 @@ public:
     // --- more drawing (FODataModelDraw.cpp) ---
     virtual void RenderShapes(CDC* pDC, const CRect& rcClip);
     virtual void DrawAllShapes(CDC* pDC);
+    // DrawAllShapes telling onDrawn after each shape how many are drawn.
+    void DrawAllShapesReporting(CDC* pDC, const std::function<void(int nDrawn)>& onDrawn);
     virtual void DrawTabOrder(CDC* pDC, const CRect& rcClip);
     virtual BOOL DrawToBitmap(CBitmap& bitmap);
     virtual void DrawBackgroundBitmap(CDC* pDC, const CRect& rc, CBitmap* pBitmap, COLORREF crBack);

@@ -48,14 +48,22 @@ void CFODataModel::RenderShapes(CDC* pDC, const CRect& rcClip)
 
 void CFODataModel::DrawAllShapes(CDC* pDC)
 {
+    DrawAllShapesReporting(pDC, nullptr);
+}
+
+void CFODataModel::DrawAllShapesReporting(CDC* pDC, const std::function<void(int nDrawn)>& onDrawn)
+{
     if (!pDC)
         return;
+    int nDrawn = 0;
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = m_shapes.GetNext(pos);
         pShape->SetLastDrawRect(pShape->GetRect());
         PrepareShapeForDraw(pShape);
         pShape->OnDraw(pDC);
+        if (onDrawn)
+            onDrawn(++nDrawn);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "engine/base/FOValue.h"
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
+#include "engine/view/FOPagePicture.h"
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOStrokeGatherer.h"
 #include "engine/view/FOViewCommandTable.h"
@@ -294,6 +295,13 @@ public:
     // next call or the view's end; size receives its size. Null when the
     // picture cannot be made.
     const BYTE* RenderPagePixels(CSize& size);
+    // The same drawing handed to read, which on several cores reads on a
+    // thread of its own while the page is drawn, each row as soon as it is
+    // final (see CFOPagePicture). Returns what read returns; FALSE when the
+    // picture cannot be made.
+    BOOL RenderPagePixels(const CFOPagePicture::Reader& read);
+    // The picture both draw into, kept by the view.
+    CFOPagePicture& GetPagePicture() { return m_pagePicture; }
     virtual void DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom);
     // Repaints the union of two device rectangles (an all-zero one counts
     // as absent) with room for the marks.
@@ -827,9 +835,7 @@ protected:
     // through a memory DC compatible with pReferenceDC.
     BOOL DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm);
     // The page picture RenderPagePixels draws into and keeps.
-    CBitmap m_pagePicture;
-    BYTE* m_pPagePixels = nullptr;
-    CSize m_sizePagePicture = CSize(0, 0);
+    CFOPagePicture m_pagePicture;
     BOOL m_bMarksShown;
     BOOL m_bHideMarksTracking;
     CPen m_penDotted;

@@ -440,32 +440,28 @@ BOOL CFODrawView::RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC, const BYTE*
 const BYTE* CFODrawView::RenderPagePixels(CSize& size)
 {
     size = CSize(0, 0);
-    if (!m_pModel)
+    const BYTE* pPixels = nullptr;
+    CSize drawn;
+    const BOOL bDrawn = RenderPagePixels([&](const BYTE* p, CSize s, const CFOPagePicture::RowsReady& rowsReady) {
+        if (rowsReady && !rowsReady(static_cast<int>(s.cy)))
+            return FALSE;
+        pPixels = p;
+        drawn = s;
+        return TRUE;
+    });
+    if (!bDrawn)
         return nullptr;
+    size = drawn;
+    return pPixels;
+}
+
+BOOL CFODrawView::RenderPagePixels(const CFOPagePicture::Reader& read)
+{
+    if (!m_pModel || !read)
+        return FALSE;
     const CRect rcForm = GetFormRect();
     const CSize sizeForm(std::max(1, static_cast<int>(rcForm.Width())), std::max(1, static_cast<int>(rcForm.Height())));
-    if (!m_pagePicture.GetSafeHandle() || m_sizePagePicture != sizeForm)
-    {
-        m_pagePicture.DeleteObject();
-        m_pPagePixels = nullptr;
-        m_sizePagePicture = CSize(0, 0);
-        void* pBits = nullptr;
-        if (!m_pagePicture.Attach(FOCreateDibSection32(nullptr, sizeForm.cx, sizeForm.cy, TRUE, &pBits)))
-            return nullptr;
-        m_pPagePixels = static_cast<BYTE*>(pBits);
-        m_sizePagePicture = sizeForm;
-    }
-    else
-    {
-        // As black as a fresh picture: what the form does not cover must not
-        // keep the last drawing.
-        std::fill(m_pPagePixels, m_pPagePixels + size_t(sizeForm.cx) * sizeForm.cy * 4, BYTE(0));
-    }
-    CClientDC screen(nullptr);
-    if (!DrawFormInto(m_pagePicture, &screen, rcForm))
-        return nullptr;
-    size = sizeForm;
-    return m_pPagePixels;
+    return m_pagePicture.Draw(m_pModel, sizeForm, [&](CDC* pDC) { DrawPageBackground(pDC, rcForm); }, read);
 }
 
 BOOL CFODrawView::DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm)

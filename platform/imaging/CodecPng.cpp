@@ -174,7 +174,8 @@ bool ReadPng(png_structp png, png_infop info, const MemoryInput& in, Picture& ou
     return true;
 }
 
-bool WritePng(png_structp png, png_infop info, const PixelRows& in, std::vector<BYTE>& row, std::vector<BYTE>& out)
+bool WritePng(png_structp png, png_infop info, const PixelRows& in, std::vector<BYTE>& row, std::vector<BYTE>& out,
+              bool& stopped)
 {
     if (setjmp(png_jmpbuf(png)))
         return false;
@@ -186,6 +187,10 @@ bool WritePng(png_structp png, png_infop info, const PixelRows& in, std::vector<
     const size_t channels = alpha ? 4 : 3;
     row.resize(size_t(in.width) * channels);
     for (uint32_t y = 0; y < in.height; ++y) {
+        if (in.rowsReady && !in.rowsReady(y + 1)) {
+            stopped = true;
+            return false;
+        }
         const BYTE* src = in.Row(y);
         BYTE* dst = row.data();
         for (uint32_t x = 0; x < in.width; ++x, src += 4, dst += channels) {
@@ -241,9 +246,12 @@ bool EncodePngRows(const PixelRows& in, std::vector<BYTE>& out, std::wstring& wh
     }
     png_infop info = png_create_info_struct(png);
     std::vector<BYTE> row;
-    bool ok = info != nullptr && WritePng(png, info, in, row, out);
+    bool stopped = false;
+    bool ok = info != nullptr && WritePng(png, info, in, row, out, stopped);
     png_destroy_write_struct(&png, info != nullptr ? &info : nullptr);
-    if (!ok)
+    if (!ok && stopped)
+        why = L"the picture's rows never came";
+    else if (!ok)
         why = state.message[0] ? L"the PNG writer failed: " + Widen(state.message) : L"the PNG writer failed";
     return ok;
 }

@@ -6,6 +6,8 @@
 
 #include "imaging/Picture.h"
 
+#include <functional>
+
 namespace qvimg {
 
 using DecodeFn = bool (*)(const BYTE* data, size_t size, Picture& out, std::wstring& why);
@@ -51,6 +53,10 @@ struct PixelRows
     const BYTE* top = nullptr;  // the first byte of the top row
     size_t stride = 0;          // bytes from one row to the next one down
     bool alpha = false;         // the fourth byte is alpha; else it is ignored
+    // When set, asked before a row is read whether the rows above it and
+    // the row itself are there yet (rows being drawn while the file is
+    // written); it waits until they are, and false stops the write.
+    std::function<bool(uint32_t rows)> rowsReady;
     const BYTE* Row(uint32_t y) const { return top + size_t(y) * stride; }
 };
 

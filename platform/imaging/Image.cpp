@@ -222,11 +222,14 @@ bool CxImage::Save(LPCWSTR fileName, DWORD imageType) const
 }
 
 bool CxImage::SaveBGRA(const BYTE* pixels, DWORD width, DWORD height, bool hasAlpha, LPCWSTR fileName,
-                       DWORD imageType)
+                       DWORD imageType, const std::function<bool(DWORD rows)>& rowsReady)
 {
     CxImage writer(imageType);
-    if (imageType != CXIMAGE_FORMAT_PNG)
+    if (imageType != CXIMAGE_FORMAT_PNG) {
+        if (rowsReady && pixels != nullptr && !rowsReady(height))
+            return writer.Fail(L"Save", fileName != nullptr ? fileName : L"", L"the picture's rows never came");
         return writer.CreateFromBGRA(pixels, width, height, hasAlpha) && writer.Save(fileName, imageType);
+    }
     if (fileName == nullptr || *fileName == 0)
         return writer.Fail(L"Save", L"", L"no file name");
     std::wstring why;
@@ -240,6 +243,8 @@ bool CxImage::SaveBGRA(const BYTE* pixels, DWORD width, DWORD height, bool hasAl
     rows.top = pixels;
     rows.stride = size_t(width) * 4;
     rows.alpha = hasAlpha;
+    if (rowsReady)
+        rows.rowsReady = [&rowsReady](uint32_t n) { return rowsReady(DWORD(n)); };
     std::vector<BYTE> bytes;
     bool ok = false;
     try {

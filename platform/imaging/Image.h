@@ -14,6 +14,7 @@
 #include "imaging/Picture.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,8 +106,11 @@ public:
     // write. A PNG is written from the pixels where they are, without a copy
     // (a page-sized picture is megabytes). false, with a line in the imaging
     // log, for missing or too large pixels or a file that cannot be written.
+    // rowsReady, when given, is asked before rows are read whether they are
+    // there yet (see qvimg::PixelRows): the PNG writer takes rows as they
+    // come, any other kind waits for all of them.
     static bool SaveBGRA(const BYTE* pixels, DWORD width, DWORD height, bool hasAlpha, LPCWSTR fileName,
-                         DWORD imageType);
+                         DWORD imageType, const std::function<bool(DWORD rows)>& rowsReady = {});
     // Takes a packed device-independent bitmap (information header of any of
     // the known sizes, bit-field masks, colour table, bits), checked against
     // blockSize (see DibLayout.h).

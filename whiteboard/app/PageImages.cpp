@@ -18,6 +18,7 @@
 
 #include <commdlg.h>
 
+#include <functional>
 #include <vector>
 
 CString GetFileExt(const CString& path)
@@ -125,17 +126,19 @@ BOOL ExportPage(CFODrawView* pView, const CString& chosen)
     if (pView == nullptr || pView->GetModel() == nullptr)
         return FALSE;
     return Guarded(L"", L"ExportPage", FALSE, [&] {
-        // The page's pixels go to the writer where they were drawn: no copy
-        // of a picture of several megabytes on its way to the file.
-        CSize size;
-        const BYTE* pPixels = pView->RenderPagePixels(size);
-        if (pPixels == nullptr)
-            return FALSE;
+        // The page's pixels go to the writer where they are drawn: no copy
+        // of a picture of several megabytes on its way to the file, and the
+        // PNG writer takes the rows as they are done while the rest of the
+        // page is still being drawn.
         const CString path = ExportPathFor(chosen);
-        return CxImage::SaveBGRA(pPixels, (DWORD)size.cx, (DWORD)size.cy, false, path,
-                                 CxImage::GetTypeIdFromName(GetFileExt(path)))
-                   ? TRUE
-                   : FALSE;
+        const DWORD type = CxImage::GetTypeIdFromName(GetFileExt(path));
+        auto write = [&](const BYTE* pPixels, CSize size, const CFOPagePicture::RowsReady& rowsReady) {
+            std::function<bool(DWORD)> ready;
+            if (rowsReady)
+                ready = [&rowsReady](DWORD rows) { return rowsReady(static_cast<int>(rows)); };
+            return CxImage::SaveBGRA(pPixels, (DWORD)size.cx, (DWORD)size.cy, false, path, type, ready) ? TRUE : FALSE;
+        };
+        return pView->RenderPagePixels(write);
     });
 }
 

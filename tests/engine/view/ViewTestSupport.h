@@ -117,6 +117,24 @@ TShape* NewFilledRect(const CRect& rc, COLORREF cr)
     return p;
 }
 
+// A line of TLine's kind through the points, in the pen's width, style
+// (0 solid, 1 dashed ...) and colour, its fill (a brush stroke's paint) in
+// the same colour, without a shadow; the caller holds one reference.
+template <class TLine>
+TLine* NewLineThrough(const std::vector<POINT>& points, int width, int style, COLORREF cr)
+{
+    TLine* p = new TLine;
+    p->AddRef();
+    p->SetPoints(points.data(), static_cast<int>(points.size()));
+    CFOCompProperties* pRecord = p->GetDefaultProperty();
+    pRecord->SetPenWidth(width);
+    pRecord->SetPenStyle(style);
+    pRecord->SetPenColor(cr);
+    pRecord->SetFillColor(cr);
+    pRecord->SetShadow(FALSE);
+    return p;
+}
+
 // A page of 1000 x 800 (larger than the window, so it is not centred and a
 // client pixel is a page unit at zoom 1) in a view of 400 x 300 client
 // pixels inside a frame.

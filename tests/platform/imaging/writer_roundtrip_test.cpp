@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -287,4 +288,52 @@ TEST(ImageWriters, PixelsWrittenInPlaceRefuseBadInputAndKeepTheFile)
     EXPECT_EQ(old, ReadWholeFile(path));
     EXPECT_EQ((std::vector<CString>{L"keep.png"}), folder.Files());
     EXPECT_EQ(6u, log.Lines().size());
+}
+
+TEST(ImageWriters, PixelsWrittenAsTheirRowsComeMakeTheSameFile)
+{
+    // Rows handed over while the rest are still being made: the writer asks
+    // for each row before reading it, in order, and writes the same bytes;
+    // rows that never come stop the write and keep the file there.
+    ScratchFolder folder;
+    std::mt19937 rng(11);
+    std::vector<BYTE> px(size_t(41) * 29 * 4);
+    for (BYTE& b : px)
+        b = BYTE(rng());
+    const struct
+    {
+        const wchar_t* name;
+        DWORD type;
+        DWORD rowsThatCome; // all of them: 29
+        bool written;
+    } cases[] = {
+        {L"all.png", CXIMAGE_FORMAT_PNG, 29, true},  {L"all.jpg", CXIMAGE_FORMAT_JPG, 29, true},
+        {L"all.bmp", CXIMAGE_FORMAT_BMP, 29, true},  {L"part.png", CXIMAGE_FORMAT_PNG, 12, false},
+        {L"none.png", CXIMAGE_FORMAT_PNG, 0, false}, {L"part.bmp", CXIMAGE_FORMAT_BMP, 28, false},
+    };
+    for (const auto& c : cases) {
+        const CString file = folder.Path(c.name);
+        const std::vector<BYTE> old = {9, 8, 7};
+        WriteWholeFile(file, old);
+        std::vector<DWORD> asked;
+        CapturedImagingLog log;
+        const bool ok = CxImage::SaveBGRA(px.data(), 41, 29, false, file, c.type, [&](DWORD rows) {
+            asked.push_back(rows);
+            return rows <= c.rowsThatCome;
+        });
+        ASSERT_EQ(c.written, ok) << c.name;
+        ASSERT_FALSE(asked.empty()) << c.name;
+        EXPECT_TRUE(std::is_sorted(asked.begin(), asked.end())) << c.name;
+        if (!c.written) {
+            EXPECT_EQ(old, ReadWholeFile(file)) << c.name;
+            EXPECT_EQ(1u, log.Lines().size()) << c.name;
+            continue;
+        }
+        // A PNG is taken row by row; another kind asks once for all.
+        EXPECT_EQ(c.type == CXIMAGE_FORMAT_PNG ? 29u : 1u, asked.size()) << c.name;
+        EXPECT_EQ(29u, asked.back()) << c.name;
+        const CString plain = folder.Path(CString(L"plain-") + c.name);
+        ASSERT_TRUE(CxImage::SaveBGRA(px.data(), 41, 29, false, plain, c.type)) << c.name;
+        EXPECT_TRUE(ReadWholeFile(file) == ReadWholeFile(plain)) << c.name;
+    }
 }

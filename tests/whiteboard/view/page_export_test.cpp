@@ -3,11 +3,15 @@
 // gives for that picture.
 #include "PageViewFixture.h"
 #include "engine/geometric/FOEllipseShape.h"
+#include "engine/lines/FOFreeLineShape.h"
+#include "engine/lines/FOLineShape.h"
+#include "engine/lines/FOPaintLineShape.h"
 #include "imaging/Image.h"
 #include "tests/support/ScratchFolder.h"
 #include "whiteboard/app/PageImages.h"
 #include "whiteboard/res/SkelvinViewRes.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -55,6 +59,46 @@ protected:
         pEllipse->GetDefaultProperty()->SetFillColor(RGB(0, 160, 200));
         Page()->AddShape(pEllipse);
         pEllipse->Release();
+        viewtest::Pump();
+    }
+
+    template<class TLine> void AddLine(const std::vector<POINT>& points, int width, int style, COLORREF cr)
+    {
+        TLine* pLine = viewtest::NewLineThrough<TLine>(points, width, style, cr);
+        Page()->AddShape(pLine);
+        pLine->Release();
+    }
+
+    // The varied page, then hundreds of shapes in an order that makes the
+    // rows final late and unevenly: strokes down the page of every width,
+    // solid and dashed (whose mitred joins reach far beyond their points),
+    // then strokes and translucent brush strokes climbing back up across
+    // everything drawn before, a filled figure, and last a straight line
+    // near the top, of a kind whose reach is not known before it is drawn.
+    void DrawDenseCrossingPage()
+    {
+        DrawVariedPage();
+        const CRect canvas = Page()->GetCanvasRect();
+        const int w = std::max(200, static_cast<int>(canvas.Width()));
+        const int h = std::max(200, static_cast<int>(canvas.Height()));
+        for (int i = 0; i < 240; ++i) {
+            const int y = 10 + (h - 20) * i / 240, x = (i * 53) % (w - 60);
+            AddLine<CFOFreeLineShape>({{x, y}, {x + 7, y - 30}, {x + 14, y}, {x + 40, y + 12}}, 1 + i % 12,
+                                      i % 5 == 0 ? 1 : 0, RGB((i * 37) % 256, (i * 91) % 256, (i * 17) % 256));
+        }
+        for (int i = 0; i < 30; ++i) {
+            const int y = h - 10 - (h - 20) * i / 30, x = (i * 71) % (w - 100);
+            if (i % 3 == 0)
+                AddLine<CFOPaintLineShape>({{x, y}, {x + 60, y - h / 4}, {x + 90, y - h / 3}}, 1, 0,
+                                           RGB(255, (i * 40) % 256, 0));
+            else
+                AddLine<CFOFreeLineShape>({{x, y}, {x + 50, y - h / 2}}, 2 + i % 9, i % 4 == 0 ? 1 : 0,
+                                          RGB(0, (i * 60) % 256, 120));
+        }
+        CFORectShape* pRect = viewtest::NewFilledRect(CRect(w / 3, h / 3, w / 2, h / 2), RGB(60, 0, 90));
+        Page()->AddShape(pRect);
+        pRect->Release();
+        AddLine<CFOLineShape>({{5, 6}, {w - 5, 9}}, 4, 0, RGB(0, 0, 0));
         viewtest::Pump();
     }
 
@@ -161,4 +205,75 @@ TEST_F(PageExport, AWriteThatFailsSaysSoAndLeavesTheFileThere)
     EXPECT_FALSE(ExportPage(&View(), m_folder.Path(L"kept.png")));
     EXPECT_TRUE(before == ReadWholeFile(m_folder.Path(L"kept.png")));
     EXPECT_FALSE(ExportPage(&View(), m_folder.Path(L"no-such-folder\\page.png")));
+}
+
+TEST_F(PageExport, WrittenWhileDrawnTheFileIsStillThePagePicture)
+{
+    DrawDenseCrossingPage();
+    ASSERT_GE(Page()->GetShapeCount(), 270);
+    CBitmap render;
+    const BYTE* pixels = nullptr;
+    ASSERT_TRUE(View().RenderToBitmap(render, nullptr, &pixels));
+    const struct
+    {
+        const char* mode;
+        CFOPagePicture::Overlap overlap;
+        BOOL overlapped;
+    } modes[] = {
+        {"written after drawing", CFOPagePicture::OverlapNever, FALSE},
+        {"written while drawn", CFOPagePicture::OverlapAlways, TRUE},
+    };
+    for (const auto& m : modes) {
+        View().GetPagePicture().SetOverlap(m.overlap);
+        const CString png = m_folder.Path(CString(L"dense-") + (m.overlapped ? L"while" : L"after") + L".png");
+        ASSERT_TRUE(ExportPage(&View(), png)) << m.mode;
+        EXPECT_EQ(m.overlapped, View().GetPagePicture().GetLastOverlapped()) << m.mode;
+        EXPECT_EQ(0u, PixelsDifferingFromTheRender(png)) << m.mode;
+        // A kind the writer cannot take row by row waits for the whole page.
+        const CString jpg = m_folder.Path(CString(L"dense-") + (m.overlapped ? L"while" : L"after") + L".jpg");
+        const CString written = m_folder.Path(L"bitmap-dense.jpg");
+        ASSERT_TRUE(ExportPage(&View(), jpg)) << m.mode;
+        ASSERT_TRUE(bSaveModeltoImage(nullptr, &render, written)) << m.mode;
+        EXPECT_TRUE(ReadWholeFile(jpg) == ReadWholeFile(written)) << m.mode;
+    }
+    View().GetPagePicture().SetOverlap(CFOPagePicture::OverlapAuto);
+}
+
+TEST_F(PageExport, RowsHandedOverWhileDrawingAreAlreadyFinal)
+{
+    // A reader that copies each row the moment it is handed over: a row
+    // handed over too early would be drawn on afterwards and differ from
+    // the finished picture.
+    DrawDenseCrossingPage();
+    View().GetPagePicture().SetOverlap(CFOPagePicture::OverlapAlways);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<BYTE> copied;
+        const BYTE* finished = nullptr;
+        CSize size;
+        int asked = 0;
+        ASSERT_TRUE(View().RenderPagePixels([&](const BYTE* p, CSize s, const CFOPagePicture::RowsReady& rowsReady) {
+            if (!rowsReady)
+                return FALSE;
+            const size_t stride = size_t(s.cx) * 4;
+            copied.resize(stride * s.cy);
+            for (int y = 0; y < s.cy; ++y) {
+                ++asked;
+                if (!rowsReady(y + 1))
+                    return FALSE;
+                std::copy(p + stride * y, p + stride * (y + 1), copied.begin() + stride * y);
+            }
+            finished = p;
+            size = s;
+            return TRUE;
+        })) << round;
+        ASSERT_NE(nullptr, finished);
+        EXPECT_EQ(size.cy, asked);
+        const size_t stride = size_t(size.cx) * 4;
+        int rowsDiffering = 0;
+        for (int y = 0; y < size.cy; ++y)
+            if (!std::equal(finished + stride * y, finished + stride * (y + 1), copied.begin() + stride * y))
+                ++rowsDiffering;
+        EXPECT_EQ(0, rowsDiffering) << round;
+    }
+    View().GetPagePicture().SetOverlap(CFOPagePicture::OverlapAuto);
 }
