@@ -29,13 +29,12 @@ const int kGridTitleInset = 21;
 const int kDesignBand = 6;
 }
 
-CFOBackShape::CFOBackShape(CFODataModel* pModel) : m_pModel(pModel), m_hPageIcon(nullptr), m_nSavedDC(0)
+CFOBackShape::CFOBackShape(CFODataModel* pModel)
+    : m_pModel(pModel), m_hPageIcon(nullptr), m_bPageIconLoaded(FALSE), m_nSavedDC(0)
 {
     m_penMargin.CreatePen(PS_DOT, 0, kMarginColor);
     m_penCaptionLine.CreatePen(PS_SOLID, 0, FOGetGlobals().clrBtnFace);
     m_penBorder.CreatePen(PS_SOLID, 0, FOGetGlobals().clrAppWorkspace);
-    m_hPageIcon = static_cast<HICON>(
-        ::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(kPageIconId), IMAGE_ICON, 16, 16, 0));
 }
 
 CFOBackShape::~CFOBackShape()
@@ -47,6 +46,20 @@ CFOBackShape::~CFOBackShape()
 void CFOBackShape::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
+}
+
+HICON CFOBackShape::GetPageIcon()
+{
+    // Only a page laid out as a form with an icon in its title bar shows
+    // it: loaded when first drawn, not for every page a document reads
+    // (an icon costs the system a user object and its bitmaps).
+    if (!m_bPageIconLoaded)
+    {
+        m_bPageIconLoaded = TRUE;
+        m_hPageIcon = static_cast<HICON>(
+            ::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(kPageIconId), IMAGE_ICON, 16, 16, 0));
+    }
+    return m_hPageIcon;
 }
 
 CFOFormProperties* CFOBackShape::GetForm() const
@@ -146,8 +159,8 @@ void CFOBackShape::DrawForm(CDC* pDC, const CRect& rcUpdate)
             CRect rcText(bar);
             if (pForm->IsIcon())
             {
-                if (m_hPageIcon)
-                    ::DrawIconEx(pDC->m_hDC, bar.left + 2, bar.top + (bar.Height() - 16) / 2, m_hPageIcon, 16, 16,
+                if (HICON hIcon = GetPageIcon())
+                    ::DrawIconEx(pDC->m_hDC, bar.left + 2, bar.top + (bar.Height() - 16) / 2, hIcon, 16, 16,
                                  0, nullptr, DI_NORMAL);
                 rcText.left += 20;
             }

@@ -47,11 +47,14 @@ protected:
     // Where the grid and the margin lines may draw: the update rectangle
     // clipped to the canvas, normalised.
     CRect GetDrawArea(const CRect& rcUpdate) const;
+    // The title bar's icon, loaded on its first use.
+    HICON GetPageIcon();
 
     CFODataModel* m_pModel; // not owned
     CPen m_penMargin;
     CPen m_penCaptionLine;
     CPen m_penBorder;
     HICON m_hPageIcon;
+    BOOL m_bPageIconLoaded;
     int m_nSavedDC;
 };

@@ -186,3 +186,33 @@ TEST_F(SmallPage, AFormShowsItsFrameAndTitleBar)
     EXPECT_EQ(FOGetGlobals().clrInactiveCaption, canvas.at(100, 5));
     EXPECT_EQ(kUntouched, canvas.at(203, 100)); // forms cast no page shadow
 }
+
+TEST_F(SmallPage, AFormTitleBarShowsThePageIconOnlyWhenAskedAndAtEveryDrawing)
+{
+    // The icon sits at the bar's left end, 16 x 16 (no caption text here to
+    // share its place). Drawn twice: a page keeps showing its icon after
+    // the first time.
+    m_page.SetFormMode(TRUE);
+    m_form->SetGridVisible(FALSE);
+    m_form->SetTitleBar(TRUE);
+    m_form->SetCaption(CString());
+    const struct
+    {
+        BOOL bIcon;
+        bool bShown;
+    } cases[] = {{FALSE, false}, {TRUE, true}};
+    for (const auto& c : cases)
+    {
+        m_form->SetIcon(c.bIcon);
+        for (int nDrawing = 1; nDrawing <= 2; ++nDrawing)
+        {
+            Canvas canvas(260, 200, kUntouched);
+            Draw(canvas);
+            int nIconPixels = 0;
+            for (int y = 2; y < 18; ++y)
+                for (int x = 3; x < 19; ++x)
+                    nIconPixels += canvas.at(x, y) != FOGetGlobals().clrInactiveCaption;
+            EXPECT_EQ(c.bShown, nIconPixels > 0) << "icon " << c.bIcon << ", drawing " << nDrawing;
+        }
+    }
+}
