@@ -1,5 +1,7 @@
 #include "engine/view/FOStrokeSpans.h"
 
+#include "engine/base/FODibSection.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -29,15 +31,8 @@ CFOStrokeSpans::Dot CFOStrokeSpans::MeasureDot(int nPenWidth)
     // are also its round joins.
     Dot dot;
     const int side = nPenWidth + 8, centre = side / 2;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = side;
-    info.bmiHeader.biHeight = -side;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* pBits = nullptr;
-    HBITMAP hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HBITMAP hBitmap = FOCreateDibSection32(nullptr, side, side, TRUE, &pBits);
     HDC hdc = ::CreateCompatibleDC(nullptr);
     HPEN hPen = ::CreatePen(PS_SOLID, nPenWidth, RGB(255, 255, 255));
     bool bDrawn = false;
