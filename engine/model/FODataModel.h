@@ -490,7 +490,11 @@ public:
     virtual void RenderShapes(CDC* pDC, const CRect& rcClip);
     virtual void DrawAllShapes(CDC* pDC);
     // DrawAllShapes telling onDrawn after each shape how many are drawn.
-    void DrawAllShapesReporting(CDC* pDC, const std::function<void(int nDrawn)>& onDrawn);
+    // drawnElsewise, when given, is offered each shape first and answers
+    // true when it drew the shape itself (the shape's own drawing is then
+    // skipped).
+    void DrawAllShapesReporting(CDC* pDC, const std::function<void(int nDrawn)>& onDrawn,
+                                const std::function<bool(CFODrawShape* pShape)>& drawnElsewise = nullptr);
     virtual void DrawTabOrder(CDC* pDC, const CRect& rcClip);
     virtual BOOL DrawToBitmap(CBitmap& bitmap);
     virtual void DrawBackgroundBitmap(CDC* pDC, const CRect& rc, CBitmap* pBitmap, COLORREF crBack);

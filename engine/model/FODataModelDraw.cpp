@@ -51,7 +51,8 @@ void CFODataModel::DrawAllShapes(CDC* pDC)
     DrawAllShapesReporting(pDC, nullptr);
 }
 
-void CFODataModel::DrawAllShapesReporting(CDC* pDC, const std::function<void(int nDrawn)>& onDrawn)
+void CFODataModel::DrawAllShapesReporting(CDC* pDC, const std::function<void(int nDrawn)>& onDrawn,
+                                          const std::function<bool(CFODrawShape* pShape)>& drawnElsewise)
 {
     if (!pDC)
         return;
@@ -61,7 +62,8 @@ void CFODataModel::DrawAllShapesReporting(CDC* pDC, const std::function<void(int
         CFODrawShape* pShape = m_shapes.GetNext(pos);
         pShape->SetLastDrawRect(pShape->GetRect());
         PrepareShapeForDraw(pShape);
-        pShape->OnDraw(pDC);
+        if (!drawnElsewise || !drawnElsewise(pShape))
+            pShape->OnDraw(pDC);
         if (onDrawn)
             onDrawn(++nDrawn);
     }

@@ -8,6 +8,7 @@
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FORectShape.h"
+#include "engine/view/FOStrokeSpans.h"
 #include "framework/DC.h"
 
 #include <algorithm>
@@ -72,6 +73,74 @@ private:
     bool m_bFailed = false;
     std::mutex m_lock;
     std::condition_variable m_changed;
+};
+
+// Whether the device context draws at 1:1 into its bitmap with nothing in
+// the way: no mapping, moved origin or world transform, no clipping region,
+// and the pen's colour put down as it is.
+bool DrawsPlainly(HDC hdc)
+{
+    POINT viewport = {}, window = {};
+    if (::GetMapMode(hdc) != MM_TEXT || ::GetROP2(hdc) != R2_COPYPEN || !::GetViewportOrgEx(hdc, &viewport) ||
+        !::GetWindowOrgEx(hdc, &window) || viewport.x || viewport.y || window.x || window.y)
+        return false;
+    if (::GetGraphicsMode(hdc) == GM_ADVANCED) {
+        XFORM xf = {};
+        if (!::GetWorldTransform(hdc, &xf) || xf.eM11 != 1 || xf.eM12 != 0 || xf.eM21 != 0 || xf.eM22 != 1 ||
+            xf.eDx != 0 || xf.eDy != 0)
+            return false;
+    }
+    HRGN hClip = ::CreateRectRgn(0, 0, 0, 0);
+    const int nClip = hClip ? ::GetClipRgn(hdc, hClip) : -1;
+    if (hClip)
+        ::DeleteObject(hClip);
+    return nClip == 0;
+}
+
+// The page's plain pen strokes drawn as runs of pixels straight into the
+// picture, every other shape left to its own drawing, in the page's order.
+// GDI may hold back drawing until flushed, so it is flushed before pixels
+// are written here after it drew.
+class PlainStrokes
+{
+public:
+    PlainStrokes(HDC hdc, BYTE* pPixels, const CSize& size)
+        : m_hdc(hdc), m_spans(reinterpret_cast<DWORD*>(pPixels), size.cx, size.cy)
+    {
+    }
+
+    // True when the shape was drawn here.
+    bool operator()(CFODrawShape* pShape)
+    {
+        if (CFOPagePicture::IsPlainPenStroke(pShape) && PlainDC()) {
+            if (m_bGdiDrew)
+                ::GdiFlush();
+            m_bGdiDrew = false;
+            const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
+            if (m_spans.Draw(pShape->GetPointData(), pShape->GetPointCount(), pRecord->GetPenWidth(),
+                             pRecord->GetPenColor()))
+                return true;
+        }
+        // Its own drawing may leave the device context otherwise.
+        m_bGdiDrew = true;
+        m_bKnown = false;
+        return false;
+    }
+
+private:
+    bool PlainDC()
+    {
+        if (!m_bKnown)
+            m_bPlain = DrawsPlainly(m_hdc);
+        m_bKnown = true;
+        return m_bPlain;
+    }
+
+    HDC m_hdc;
+    CFOStrokeSpans m_spans;
+    bool m_bGdiDrew = true; // the background
+    bool m_bKnown = false;
+    bool m_bPlain = false;
 };
 } // namespace
 
@@ -144,6 +213,19 @@ LONG CFOPagePicture::TopRowReached(CFODrawShape* pShape)
     return rc.top - std::min(reach, LONG(1) << 24);
 }
 
+BOOL CFOPagePicture::IsPlainPenStroke(CFODrawShape* pShape)
+{
+    if (!pShape || pShape->GetRuntimeClass() != RUNTIME_CLASS(CFOFreeLineShape) || !pShape->GetLineFlag() ||
+        pShape->GetTextFlag())
+        return FALSE;
+    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
+    if (!pRecord || !pRecord->IsVisible() || pRecord->IsShadow() || pRecord->IsNoPen() ||
+        pRecord->GetPenStyle() != PS_SOLID || pRecord->GetPenWidth() < CFOStrokeSpans::kLeastWidth)
+        return FALSE;
+    const CFOLineEndsShape* pLine = static_cast<const CFOLineEndsShape*>(pShape);
+    return !pLine->GetStartArrow() && !pLine->GetEndArrow();
+}
+
 std::vector<int> CFOPagePicture::FinalRows(const std::vector<LONG>& tops, int nHeight)
 {
     // Once k shapes are drawn, the rows above the highest row any of the
@@ -171,7 +253,7 @@ BOOL CFOPagePicture::Draw(CFODataModel* pModel, const CSize& size, const Backgro
     if (!Overlaps(size)) {
         if (background)
             background(&mem);
-        pModel->DrawAllShapes(&mem);
+        pModel->DrawAllShapesReporting(&mem, nullptr, PlainStrokes(mem.m_hDC, m_pPixels, m_size));
         ::SelectObject(mem.m_hDC, hOld);
         // Whoever reads the pixels in place must see every drawing done.
         ::GdiFlush();
@@ -213,10 +295,13 @@ BOOL CFOPagePicture::Draw(CFODataModel* pModel, const CSize& size, const Backgro
         if (background)
             background(&mem);
         tell(finalRows[0]);
-        pModel->DrawAllShapesReporting(&mem, [&](int nDrawn) {
-            if (size_t(nDrawn) < finalRows.size())
-                tell(finalRows[size_t(nDrawn)]);
-        });
+        pModel->DrawAllShapesReporting(
+            &mem,
+            [&](int nDrawn) {
+                if (size_t(nDrawn) < finalRows.size())
+                    tell(finalRows[size_t(nDrawn)]);
+            },
+            PlainStrokes(mem.m_hDC, m_pPixels, m_size));
     } catch (...) {
         ::SelectObject(mem.m_hDC, hOld);
         done.Fail();

@@ -2,7 +2,10 @@
 // the page's size holds: a fresh picture of a full page costs more to bring
 // into memory than to fill. Whoever reads it (a file writer) may read on a
 // second core while the page is drawn on this thread, taking each row as
-// soon as no shape still to be drawn can reach it.
+// soon as no shape still to be drawn can reach it. Plain pen strokes, most
+// of a board page, are filled straight into the picture's rows, many times
+// faster than GDI draws wide pens here and to the same pixels; every other
+// shape is drawn as the page draws it on screen.
 #pragma once
 
 #include "framework/Geometry.h"
@@ -44,7 +47,8 @@ public:
     CFOPagePicture& operator=(const CFOPagePicture&) = delete;
 
     // Draws the form (the background, then every shape of the model back to
-    // front, as the model's DrawAllShapes does) into the picture on this
+    // front, as the model's DrawAllShapes does, plain pen strokes as runs of
+    // pixels) into the picture on this
     // thread and hands the picture to read. Returns what read returns;
     // FALSE when the picture cannot be made. The pixels stay valid until
     // the next call.
@@ -59,6 +63,11 @@ public:
     // and margins, reaches no higher than that; any other kind may reach
     // the top.
     static LONG TopRowReached(CFODrawShape* pShape);
+    // Whether the shape is a plain pen stroke, which the picture draws as
+    // runs of pixels instead of with GDI: a visible solid pen at least two
+    // pixels wide, without shadow, text or line ends. (How it is drawn
+    // alike, see CFOStrokeSpans.)
+    static BOOL IsPlainPenStroke(CFODrawShape* pShape);
     // For tops of the shapes in drawing order: how many rows from the top
     // are final once 0, 1, ... n shapes are drawn (n + 1 values, the last
     // the picture's height).
