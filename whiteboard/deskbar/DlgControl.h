@@ -9,6 +9,7 @@
 #include "framework/CommonControls.h"
 #include "framework/GdiObjects.h"
 #include "whiteboard/deskbar/BeginMeeting.h"
+#include "whiteboard/deskbar/CustomToolTipCtrl.h"
 #include "whiteboard/deskbar/DeskBarDlg.h"
 #include "whiteboard/deskbar/DlgPointer.h"
 #include "whiteboard/deskbar/MusicWnd.h"
@@ -73,6 +74,8 @@ public:
     // The page the navigator is to show; kept until the pane is made.
     void RefreshNavigator(int nPageId);
     BOOL IsInitialized() const { return m_bInitialized; }
+    // The tip of the Main button and the tabs; no window until first needed.
+    CCustomToolTipCtrl& GetToolTip() { return m_toolTip; }
 
     // The registered app-bar callback message "MorvaneAppBarNotify".
     static UINT AppBarNotifyMessage();
@@ -83,6 +86,7 @@ protected:
     void GetAllowedSideEdges(BOOL* pRight, BOOL* pLeft) override;
 
     void InitControls();
+    BOOL MakeTips();
     BOOL CreatePanes();
     BOOL CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, const CRect& rc);
     BOOL MakePane(int nIndex, const CRect& rc);
@@ -140,7 +144,8 @@ private:
     CGlassButton m_btnDockRight;
     CGlassButton m_btnMain;
     CFont m_fontTitle;
-    CToolTipCtrl m_toolTip;
+    // Made when the pointer first comes over one of its tools (MakeTips).
+    CCustomToolTipCtrl m_toolTip;
     CDlgItemResizer m_resizer;
     HICON m_hIcon;
     CToolsWnd m_toolsWnd;
