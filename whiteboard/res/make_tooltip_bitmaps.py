@@ -5,24 +5,16 @@
 # whiteboard/res/tooltip. Run from the clone's top.
 import math
 import os
-import struct
+import sys
+
+# The bitmap writer of the desk bar's other pictures.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_deskbar_bitmaps import bmp  # noqa: E402  (after the path is set)
 
 OUT = "whiteboard/res/tooltip"
 SIZE = 24
 BACK = (211, 237, 254)
 INK = (30, 60, 140)
-
-
-def bmp(width, height, pixel):
-    row_size = (width * 3 + 3) // 4 * 4
-    rows = []
-    for y in range(height - 1, -1, -1):
-        row = b"".join(bytes(pixel(x, y)[::-1]) for x in range(width))
-        rows.append(row + bytes(row_size - len(row)))
-    data = b"".join(rows)
-    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    return header + info + data
 
 
 def save(name, layers):
