@@ -74,8 +74,10 @@ public:
     // The page the navigator is to show; kept until the pane is made.
     void RefreshNavigator(int nPageId);
     BOOL IsInitialized() const { return m_bInitialized; }
-    // The tip of the Main button and the tabs; no window until first needed.
+    // The tips of the Main button and the tabs, and of the title row's
+    // buttons; no windows until first needed.
     CCustomToolTipCtrl& GetToolTip() { return m_toolTip; }
+    CBCGPToolTipCtrl& GetKitToolTip() { return m_kitToolTip; }
 
     // The registered app-bar callback message "MorvaneAppBarNotify".
     static UINT AppBarNotifyMessage();
@@ -87,6 +89,8 @@ protected:
 
     void InitControls();
     BOOL MakeTips();
+    // Whether the pointer over hWnd may want a tip: one of the tips' tools.
+    BOOL IsTipTool(HWND hWnd) const;
     BOOL CreatePanes();
     BOOL CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, const CRect& rc);
     BOOL MakePane(int nIndex, const CRect& rc);
@@ -144,8 +148,9 @@ private:
     CGlassButton m_btnDockRight;
     CGlassButton m_btnMain;
     CFont m_fontTitle;
-    // Made when the pointer first comes over one of its tools (MakeTips).
+    // Made when the pointer first comes over one of their tools (MakeTips).
     CCustomToolTipCtrl m_toolTip;
+    CBCGPToolTipCtrl m_kitToolTip;
     CDlgItemResizer m_resizer;
     HICON m_hIcon;
     CToolsWnd m_toolsWnd;

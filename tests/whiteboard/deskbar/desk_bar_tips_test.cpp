@@ -235,6 +235,7 @@ TEST_F(DeskBarTest, TipsShowTheToolsTitleDescriptionAndPicture)
     ASSERT_NE(nullptr, bar);
     CCustomToolTipCtrl& tip = bar->GetToolTip();
     EXPECT_EQ(nullptr, tip.GetSafeHwnd()) << "the tip was made before the pointer came";
+    EXPECT_EQ(nullptr, bar->GetKitToolTip().GetSafeHwnd()) << "the title row's tip was made before the pointer came";
     // Away from every tool first: the tip waits for its own tools.
     PointerTo(WindowRect(bar->GetSafeHwnd()).CenterPoint() + CPoint(40, 0));
     PumpTranslated(200);
@@ -275,6 +276,24 @@ TEST_F(DeskBarTest, TipsShowTheToolsTitleDescriptionAndPicture)
             << "no tip shown";
         PumpTranslated(300);
         ExpectTipShows(tip.GetSafeHwnd(), c.shown);
+    }
+
+    // The title row's buttons have the kit's plain tip: their title alone.
+    CBCGPToolTipCtrl& kitTip = bar->GetKitToolTip();
+    const struct
+    {
+        UINT button;
+        LPCWSTR title;
+    } plain[] = {{IDC_DESKBAR_EXIT, L"Quit the application"}, {IDC_DESKBAR_TO_TRAY, L"Minimize to Tray"}};
+    for (const auto& c : plain) {
+        SCOPED_TRACE(c.button);
+        PointerTo(WindowRect(bar->GetSafeHwnd()).CenterPoint() + CPoint(40, 0));
+        PumpTranslatedUntil([&] { return !kitTip.IsWindowVisible() && !tip.IsWindowVisible(); }, 3000);
+        PointerTo(WindowRect(bar->GetDlgItem(c.button)->GetSafeHwnd()).CenterPoint());
+        ASSERT_TRUE(PumpTranslatedUntil([&] { return kitTip.IsWindowVisible() != FALSE; }, 5000)) << "no tip shown";
+        PumpTranslated(300);
+        EXPECT_FALSE(tip.IsWindowVisible());
+        ExpectTipShows(kitTip.GetSafeHwnd(), {c.title, L"", 0, false});
     }
 }
 
