@@ -7,6 +7,7 @@
 
 #include "framework/ResourceHandle.h"
 #include "tests/engine/controls/ScratchLanguage.h"
+#include "whiteboard/app/CustomToolTip.h"
 #include "whiteboard/deskbar/CustomToolTipCtrl.h"
 #include "whiteboard/res/DeskBarRes.h"
 
@@ -369,4 +370,30 @@ TEST_F(DeskBarTest, TipsOfControlsFollowTheirIdentifier)
     }
     PointerTo(WindowRect(m_other.GetSafeHwnd()).CenterPoint());
     tip.DestroyWindow();
+}
+
+// The introduction's text is a format for the product's name; a language
+// file's text with other conversions is not used as one.
+TEST(DeskBarTipTexts, TheIntroductionTakesOnlyTheProductsName)
+{
+    struct Case
+    {
+        const char* translated;
+        LPCWSTR shown;
+    };
+    const Case cases[] = {
+        {"Zeigt allen Zuschauern, was %s ist", L"Zeigt allen Zuschauern, was Quorvin Pro ist"},
+        {"Zeigt 100%% von %s", L"Zeigt 100% von Quorvin Pro"},
+        {"Zeigt eine Einfuehrung", L"Zeigt eine Einfuehrung"},
+        {"Zeigt %s und %s", L"Display introduction information of Quorvin Pro to all audiences"},
+        {"Zeigt %d Seiten von %s", L"Display introduction information of Quorvin Pro to all audiences"},
+        {"Zeigt %n", L"Display introduction information of Quorvin Pro to all audiences"},
+        {"Zeigt %", L"Display introduction information of Quorvin Pro to all audiences"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.translated);
+        ScratchLanguage language("", std::string("62=") + c.translated + "\r\n");
+        ASSERT_NE(0u, language.Language());
+        EXPECT_STREQ(c.shown, (LPCWSTR)CustomToolTipDescription(1212));
+    }
 }
