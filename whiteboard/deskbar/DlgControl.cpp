@@ -223,27 +223,22 @@ void CDlgControl::InitControls()
         pTitle->SetWindowPos(nullptr, WindowSize(m_btnLogo).cx + 6, 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         (void)title;
     }
-    const CString exitTip = LangLoadString(IDS_APP_EXIT);
-    m_btnExit.CreatePictureButton(this, IDC_DESKBAR_EXIT, 0, 3, IDB_EXIT, exitTip.IsEmpty() ? L"Quit the application" : exitTip);
+    // Their tips are the bar's (MakeTips), not each button's own.
+    m_btnExit.CreatePictureButton(this, IDC_DESKBAR_EXIT, 0, 3, IDB_EXIT, nullptr);
     int x = client.Width() - WindowSize(m_btnExit).cx - 5;
     m_btnExit.SetWindowPos(nullptr, x, 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    const CString trayTip = LangGetText(L"46", L"Minimize to Tray");
-    m_btnToTray.CreatePictureButton(this, IDC_DESKBAR_TO_TRAY, 0, 5, IDB_TO_TRAY, trayTip);
+    m_btnToTray.CreatePictureButton(this, IDC_DESKBAR_TO_TRAY, 0, 5, IDB_TO_TRAY, nullptr);
     x -= WindowSize(m_btnToTray).cx + 5;
     m_btnToTray.SetWindowPos(nullptr, x, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    const CString rightTip = LangGetText(L"14", L"Hide it on the right of the screen");
-    m_btnDockRight.CreatePictureButton(this, IDC_DOCK_RIGHT, 0, 5, IDB_DOCK_RIGHT, rightTip);
+    m_btnDockRight.CreatePictureButton(this, IDC_DOCK_RIGHT, 0, 5, IDB_DOCK_RIGHT, nullptr);
     x -= WindowSize(m_btnDockRight).cx + 5;
     m_btnDockRight.SetWindowPos(nullptr, x, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    const CString topTip = LangGetText(L"11", L"Hide it on the top of the screen");
-    m_btnDockTop.CreatePictureButton(this, IDC_DOCK_TOP, 0, 3, IDB_DOCK_TOP, topTip);
+    m_btnDockTop.CreatePictureButton(this, IDC_DOCK_TOP, 0, 3, IDB_DOCK_TOP, nullptr);
     x -= WindowSize(m_btnDockTop).cx + 2;
     m_btnDockTop.SetWindowPos(nullptr, x, 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    const CString bottomTip = LangGetText(L"12", L"Hide it on the bottom of the screen");
     m_btnDockBottom.CreatePictureButton(this, IDC_DOCK_BOTTOM, x, WindowSize(m_btnDockTop).cy + 5, IDB_DOCK_BOTTOM,
-                                        bottomTip);
-    const CString leftTip = LangGetText(L"13", L"Hide it on the left of the screen");
-    m_btnDockLeft.CreatePictureButton(this, IDC_DOCK_LEFT, 0, 5, IDB_DOCK_LEFT, leftTip);
+                                        nullptr);
+    m_btnDockLeft.CreatePictureButton(this, IDC_DOCK_LEFT, 0, 5, IDB_DOCK_LEFT, nullptr);
     m_btnDockLeft.SetWindowPos(nullptr, x - WindowSize(m_btnDockLeft).cx - 2, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 
     m_btnMain.CreatePictureButton(this, IDC_DESKBAR_MAIN, 3, 0, IDB_DESKBAR_MAIN, nullptr);
@@ -277,15 +272,51 @@ void CDlgControl::InitControls()
     if (CWnd* pArea = GetDlgItem(IDC_PANE_AREA))
         pArea->SetWindowPos(nullptr, 30, 26, client.Width() - 33, bottomRowTop - 29, SWP_NOZORDER);
 
-    if (m_toolTip.Create(this, TTS_ALWAYSTIP)) {
-        m_toolTip.SetMaxTipWidth(200);
-        m_toolTip.AddTool(&m_btnMain, LangGetText(L"31", L"Menu"));
-        for (int i = 0; i < PaneCount; ++i) {
-            const CRect tab = m_tabs.GetTabRect(i);
-            m_toolTip.AddTool(&m_tabs, LangGetText(kTabs[i].key, kTabs[i].tip), &tab, kTabs[i].nToolId);
-        }
-        m_toolTip.Activate(TRUE);
+}
+
+// The tips' windows are made when the pointer first comes over one of their
+// tools, so the bar starts without them: the program's tip (with the tool's
+// description and picture) over the Main button and the tabs, the kit's
+// plain one over the title row's buttons.
+BOOL CDlgControl::MakeTips()
+{
+    if (m_toolTip.GetSafeHwnd())
+        return TRUE;
+    CBCGPToolTipParams params;
+    params.m_nMaxDescrWidth = 200;
+    for (CBCGPToolTipCtrl* pTip : {static_cast<CBCGPToolTipCtrl*>(&m_toolTip), &m_kitToolTip}) {
+        if (!pTip->Create(this, TTS_ALWAYSTIP))
+            return FALSE;
+        pTip->SetParams(&params);
+        pTip->SetMaxTipWidth(200);
+        pTip->Activate(TRUE);
     }
+    m_toolTip.AddTool(&m_btnMain, LangGetText(L"31", L"Menu"));
+    for (int i = 0; i < PaneCount; ++i) {
+        const CRect tab = m_tabs.GetTabRect(i);
+        m_toolTip.AddTool(&m_tabs, LangGetText(kTabs[i].key, kTabs[i].tip), &tab, kTabs[i].nToolId);
+    }
+    const CString exitTip = LangLoadString(IDS_APP_EXIT);
+    m_kitToolTip.AddTool(&m_btnToTray, LangGetText(L"46", L"Minimize to Tray"));
+    m_kitToolTip.AddTool(&m_btnExit, exitTip.IsEmpty() ? CString(L"Quit the application") : exitTip);
+    m_kitToolTip.AddTool(&m_btnDockTop, LangGetText(L"11", L"Hide it on the top of the screen"));
+    m_kitToolTip.AddTool(&m_btnDockBottom, LangGetText(L"12", L"Hide it on the bottom of the screen"));
+    m_kitToolTip.AddTool(&m_btnDockLeft, LangGetText(L"13", L"Hide it on the left of the screen"));
+    m_kitToolTip.AddTool(&m_btnDockRight, LangGetText(L"14", L"Hide it on the right of the screen"));
+    return TRUE;
+}
+
+BOOL CDlgControl::IsTipTool(HWND hWnd) const
+{
+    if (hWnd == nullptr)
+        return FALSE;
+    for (const CWnd* pTool : {static_cast<const CWnd*>(&m_btnMain), static_cast<const CWnd*>(&m_tabs),
+                              static_cast<const CWnd*>(&m_btnToTray), static_cast<const CWnd*>(&m_btnExit),
+                              static_cast<const CWnd*>(&m_btnDockTop), static_cast<const CWnd*>(&m_btnDockBottom),
+                              static_cast<const CWnd*>(&m_btnDockLeft), static_cast<const CWnd*>(&m_btnDockRight)})
+        if (pTool->GetSafeHwnd() == hWnd)
+            return TRUE;
+    return FALSE;
 }
 
 CRect CDlgControl::PaneRect() const
@@ -496,8 +527,12 @@ BOOL CDlgControl::PreTranslateMessage(MSG* pMsg)
     switch (pMsg->message) {
     case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP:
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_MBUTTONDOWN: case WM_MBUTTONUP:
-        if (m_toolTip.GetSafeHwnd())
-            m_toolTip.SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
+        if (m_toolTip.GetSafeHwnd() == nullptr && m_bInitialized && pMsg->message == WM_MOUSEMOVE &&
+            IsTipTool(pMsg->hwnd))
+            MakeTips();
+        for (CWnd* pTip : {static_cast<CWnd*>(&m_toolTip), static_cast<CWnd*>(&m_kitToolTip)})
+            if (pTip->GetSafeHwnd())
+                pTip->SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
         break;
     default:
         break;
@@ -531,8 +566,9 @@ void CDlgControl::OnClose()
         if (m_hPanes[pane])
             ::SendMessageW(m_hPanes[pane], WM_CLOSE, 0, 0);
     }
-    if (m_toolTip.GetSafeHwnd())
-        m_toolTip.DestroyWindow();
+    for (CWnd* pTip : {static_cast<CWnd*>(&m_toolTip), static_cast<CWnd*>(&m_kitToolTip)})
+        if (pTip->GetSafeHwnd())
+            pTip->DestroyWindow();
     CDeskBarDlg::OnClose();
 }
 

@@ -9,6 +9,7 @@
 #include "framework/CommonControls.h"
 #include "framework/GdiObjects.h"
 #include "whiteboard/deskbar/BeginMeeting.h"
+#include "whiteboard/deskbar/CustomToolTipCtrl.h"
 #include "whiteboard/deskbar/DeskBarDlg.h"
 #include "whiteboard/deskbar/DlgPointer.h"
 #include "whiteboard/deskbar/MusicWnd.h"
@@ -73,6 +74,10 @@ public:
     // The page the navigator is to show; kept until the pane is made.
     void RefreshNavigator(int nPageId);
     BOOL IsInitialized() const { return m_bInitialized; }
+    // The tips of the Main button and the tabs, and of the title row's
+    // buttons; no windows until first needed.
+    CCustomToolTipCtrl& GetToolTip() { return m_toolTip; }
+    CBCGPToolTipCtrl& GetKitToolTip() { return m_kitToolTip; }
 
     // The registered app-bar callback message "MorvaneAppBarNotify".
     static UINT AppBarNotifyMessage();
@@ -83,6 +88,9 @@ protected:
     void GetAllowedSideEdges(BOOL* pRight, BOOL* pLeft) override;
 
     void InitControls();
+    BOOL MakeTips();
+    // Whether the pointer over hWnd may want a tip: one of the tips' tools.
+    BOOL IsTipTool(HWND hWnd) const;
     BOOL CreatePanes();
     BOOL CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, const CRect& rc);
     BOOL MakePane(int nIndex, const CRect& rc);
@@ -140,7 +148,9 @@ private:
     CGlassButton m_btnDockRight;
     CGlassButton m_btnMain;
     CFont m_fontTitle;
-    CToolTipCtrl m_toolTip;
+    // Made when the pointer first comes over one of their tools (MakeTips).
+    CCustomToolTipCtrl m_toolTip;
+    CBCGPToolTipCtrl m_kitToolTip;
     CDlgItemResizer m_resizer;
     HICON m_hIcon;
     CToolsWnd m_toolsWnd;

@@ -15,8 +15,9 @@
 class ScratchLanguage
 {
 public:
-    // strings: the [String] section's lines, "id=text" each ending in CRLF.
-    explicit ScratchLanguage(const std::string& strings)
+    // strings: the [String] section's lines, "id=text" each ending in CRLF;
+    // texts likewise the [Text] section's "key=text" lines (none when empty).
+    explicit ScratchLanguage(const std::string& strings, const std::string& texts = std::string())
     {
         wchar_t exe[MAX_PATH] = {};
         ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
@@ -26,7 +27,8 @@ public:
         m_path = folder + m_name;
         ::CreateDirectoryW(m_path.c_str(), nullptr);
         Write(L"Config.ini", "[Main]\r\nLanguage=1031\r\n");
-        Write(L"Test.lng", "[Language]\r\nLanguage=1031\r\n[String]\r\n" + strings);
+        Write(L"Test.lng", "[Language]\r\nLanguage=1031\r\n[String]\r\n" + strings +
+                               (texts.empty() ? std::string() : "[Text]\r\n" + texts));
         m_nLanguage = LangInitialize(50000, 50000, m_name.c_str(), L".lng", nullptr);
     }
     ~ScratchLanguage()
