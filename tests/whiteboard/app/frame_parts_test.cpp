@@ -74,6 +74,20 @@ std::vector<std::pair<UINT, CString>> Items(CMenu* menu)
     return items;
 }
 
+// The frame's pop-up menu as the monitor list sees it: the "Work on Monitor"
+// pop-up third, holding its placeholder.
+bool MakeFrameMenu(CMenu& menu)
+{
+    CMenu sub;
+    if (!menu.CreatePopupMenu() || !sub.CreatePopupMenu())
+        return false;
+    sub.AppendMenu(MF_STRING, 34107, L"placeholder");
+    menu.AppendMenu(MF_STRING, 1, L"first");
+    menu.AppendMenu(MF_STRING, 2, L"second");
+    menu.AppendMenu(MF_POPUP, (UINT_PTR)sub.Detach(), L"Work on Monitor");
+    return true;
+}
+
 // A bitmap of w x h in one colour.
 void FillBitmap(CBitmap& bitmap, int w, int h, COLORREF colour)
 {
@@ -92,13 +106,7 @@ TEST(FrameParts, TheMonitorMenuListsThePrimaryFirstAndNumbersTheOthers)
 {
     CMainFrame frame; // no window needed for the menu
     CMenu menu;
-    ASSERT_TRUE(menu.CreatePopupMenu());
-    CMenu sub;
-    ASSERT_TRUE(sub.CreatePopupMenu());
-    sub.AppendMenu(MF_STRING, 34107, L"placeholder");
-    menu.AppendMenu(MF_STRING, 1, L"first");
-    menu.AppendMenu(MF_STRING, 2, L"second");
-    menu.AppendMenu(MF_POPUP, (UINT_PTR)sub.Detach(), L"Work on Monitor");
+    ASSERT_TRUE(MakeFrameMenu(menu));
 
     {
         ThreeMonitors monitors;
@@ -143,12 +151,7 @@ TEST(FrameParts, TheMonitorMenuKeepsTheBuiltInNamesForTranslationsThatDoNotFit)
         ASSERT_NE(0u, language.Language());
         CMainFrame frame;
         CMenu menu;
-        ASSERT_TRUE(menu.CreatePopupMenu());
-        CMenu sub;
-        ASSERT_TRUE(sub.CreatePopupMenu());
-        menu.AppendMenu(MF_STRING, 1, L"first");
-        menu.AppendMenu(MF_STRING, 2, L"second");
-        menu.AppendMenu(MF_POPUP, (UINT_PTR)sub.Detach(), L"Work on Monitor");
+        ASSERT_TRUE(MakeFrameMenu(menu));
         ThreeMonitors monitors;
         frame.FillMonitorMenu(&menu, 2);
         EXPECT_EQ(c.items, Items(menu.GetSubMenu(2)));
