@@ -1,6 +1,10 @@
 #include "foundation/UiLanguage.h"
 
 #include <cwchar>
+#include <cwctype>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,8 @@ struct LanguageState
     // Kept for a language menu that nothing builds yet.
     UINT firstMenuId = 0;
     UINT lastMenuId = 0;
+    // Keys whose text did not fit its format, each logged once.
+    std::set<std::wstring> unfitKeys;
 };
 
 LanguageState& State()
@@ -224,6 +230,86 @@ CString LangGetTextEx(LPCWSTR key, LPCWSTR defaultText)
     text.Replace(L"\\n", L"\n");
     text.Replace(L"\\t", L"\t");
     return text;
+}
+
+namespace {
+
+// The conversions of a printf-style format in order, each as its length
+// modifier and letter ("d", "ls", "I64u"). False for a conversion that is
+// never taken from outside: "%n" writes through its argument, "*" reads an
+// extra one, a position ("%1$s") reorders them, and an unknown letter or a
+// lone "%" leaves the reading to the runtime's whim.
+bool FormatConversions(LPCWSTR format, std::vector<std::wstring>& conversions)
+{
+    static const LPCWSTR kLengths[] = {L"I64", L"I32", L"hh", L"ll", L"h", L"l", L"L", L"I", L"j", L"z", L"t", L"w"};
+    for (const wchar_t* p = format; *p; ++p) {
+        if (*p != L'%')
+            continue;
+        ++p;
+        if (*p == L'%')
+            continue;
+        while (*p && wcschr(L"-+ #0", *p))
+            ++p;
+        while (iswdigit(*p))
+            ++p;
+        if (*p == L'.') {
+            ++p;
+            while (iswdigit(*p))
+                ++p;
+        }
+        const wchar_t* start = p;
+        for (LPCWSTR length : kLengths) {
+            const size_t n = wcslen(length);
+            if (wcsncmp(p, length, n) == 0) {
+                p += n;
+                break;
+            }
+        }
+        if (!*p || !wcschr(L"diouxXeEfFgGaAcCsSp", *p))
+            return false;
+        conversions.emplace_back(start, p + 1);
+    }
+    return true;
+}
+
+CString FittingFormat(const CString& text, LPCWSTR builtIn, const CString& key)
+{
+    if (text.IsEmpty() || text == builtIn)
+        return CString(builtIn);
+    if (LangFormatFits(text, builtIn))
+        return text;
+    if (State().unfitKeys.insert(std::wstring(key.GetString())).second) {
+        CString message;
+        message.Format(L"Language file: %s does not fit its built-in format; the built-in text is used.\n",
+                       key.GetString());
+        OutputDebugStringW(message);
+    }
+    return CString(builtIn);
+}
+
+} // namespace
+
+bool LangFormatFits(LPCWSTR text, LPCWSTR builtIn)
+{
+    if (!text || !builtIn)
+        return false;
+    std::vector<std::wstring> wanted, given;
+    return FormatConversions(builtIn, wanted) && FormatConversions(text, given) && given == wanted;
+}
+
+CString LangGetFormat(LPCWSTR key, LPCWSTR builtIn)
+{
+    return FittingFormat(LangGetText(key, builtIn), builtIn, CString(L"[Text] ") + key);
+}
+
+CString LangGetFormatEx(LPCWSTR key, LPCWSTR builtIn)
+{
+    return FittingFormat(LangGetTextEx(key, builtIn), builtIn, CString(L"[Text] ") + key);
+}
+
+CString LangLoadFormat(UINT id, LPCWSTR builtIn)
+{
+    return FittingFormat(LangLoadString(id), builtIn, L"[String] " + Decimal(id));
 }
 
 CString LangReadValue(UINT section, UINT key)

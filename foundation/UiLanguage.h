@@ -30,6 +30,22 @@ CString LangLoadString(UINT id);
 CString LangGetText(LPCWSTR key, LPCWSTR defaultText);
 CString LangGetTextEx(LPCWSTR key, LPCWSTR defaultText);
 
+// Whether text can stand in for builtIn as a printf-style format: both hold
+// the same conversions in the same order (length modifier and letter alike;
+// flags, width and precision digits may differ; "%%" is a percent sign and
+// counts for nothing). A "%n", a "*" width or precision, an argument
+// position, an unknown conversion or a lone "%" at the end never fits. A
+// language file is outside input: a text that fits nowhere would make the
+// formatting read arguments the caller never passed.
+bool LangFormatFits(LPCWSTR text, LPCWSTR builtIn);
+
+// LangGetText, LangGetTextEx and LangLoadString for a text that is used as a
+// format: the language file's text only when it fits builtIn, else builtIn
+// (logged once per key).
+CString LangGetFormat(LPCWSTR key, LPCWSTR builtIn);
+CString LangGetFormatEx(LPCWSTR key, LPCWSTR builtIn);
+CString LangLoadFormat(UINT id, LPCWSTR builtIn);
+
 // The raw value of key in section (both numbers), empty when there is none.
 CString LangReadValue(UINT section, UINT key);
 

@@ -106,7 +106,7 @@ void CDlgScreenDraw::UpdateTips()
 {
     const CTessalyOption& option = Option();
     CString tips;
-    tips.Format(LangGetText(L"917", L"Tips: Hold down the <%s> key and then move the mouse to draw freehand on the "
+    tips.Format(LangGetFormat(L"917", L"Tips: Hold down the <%s> key and then move the mouse to draw freehand on the "
                                     L"screen. Hold down the <%s> key to draw horizontal, vertical lines. Hold down "
                                     L"the <%s> key to draw arrow lines. Double click on your drawing to clear all."),
                 (LPCWSTR)ModifierComboName(option.m_nDrawFreehandKeys), (LPCWSTR)ModifierComboName(option.m_nDrawLineKeys),

@@ -95,7 +95,7 @@ void CDlgLiveZoom::UpdateTips()
     default: break;
     }
     CString tips;
-    tips.Format(LangGetText(L"1025", L"Tips: After the Full-Screen mode is activated, you can use the mouse scroll "
+    tips.Format(LangGetFormat(L"1025", L"Tips: After the Full-Screen mode is activated, you can use the mouse scroll "
                                      L"wheel to zoom in/out the screen while holding the %s down. "),
                 (LPCWSTR)key);
     ::SetDlgItemTextW(m_hWnd, IDC_PAGE_TIPS, tips);

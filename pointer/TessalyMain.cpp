@@ -587,7 +587,7 @@ void CTessalyMain::UpdateMonitorList()
             ::SendMessageW(list, CB_SETITEMDATA, item, (LPARAM)handle);
     };
     CString text;
-    text.Format(LangGetText(L"912", L"%d. Primary Monitor"), 1);
+    text.Format(LangGetFormat(L"912", L"%d. Primary Monitor"), 1);
     add(text, primary.GetHandle());
     CMonitors monitors;
     int number = 2;
@@ -601,7 +601,7 @@ void CTessalyMain::UpdateMonitorList()
         }
         if (monitor == primary)
             continue;
-        text.Format(LangGetText(L"919", L"%d. External Monitor %d"), number, number - 1);
+        text.Format(LangGetFormat(L"919", L"%d. External Monitor %d"), number, number - 1);
         add(text, monitor.GetHandle());
         ++number;
     }

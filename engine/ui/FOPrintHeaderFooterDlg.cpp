@@ -64,9 +64,7 @@ void CFOPrintHeaderFooterDlg::GetFontInfo(FO_FONT& font) const
 
 CString CFOPrintHeaderFooterDlg::PageSizeText(const CSize& sizeTenthsMM)
 {
-    CString strFormat = LangLoadString(IDS_FO_PAGE_SIZE_FORMAT);
-    if (strFormat.IsEmpty())
-        strFormat = L"%u x %u mm";
+    const CString strFormat = LangLoadFormat(IDS_FO_PAGE_SIZE_FORMAT, L"%u x %u mm");
     CString str;
     str.Format(strFormat, static_cast<unsigned>(sizeTenthsMM.cx / 10), static_cast<unsigned>(sizeTenthsMM.cy / 10));
     return str;

@@ -196,8 +196,8 @@ void CCoreVantor::GetBalloonContent(int kind, UINT& icon, CString& title, CStrin
     text.Empty();
     if (kind == BalloonDeskBarHidden) {
         icon = 2;
-        title.Format(LangGetTextEx(L"68", L"%s has hidden"), L"Quorvin Pro");
-        text.Format(LangGetTextEx(L"19", L"%s hides on the edge \n of the screen. Move the mouse cursor over that "
+        title.Format(LangGetFormatEx(L"68", L"%s has hidden"), L"Quorvin Pro");
+        text.Format(LangGetFormatEx(L"19", L"%s hides on the edge \n of the screen. Move the mouse cursor over that "
                                          L"\n location again to reshow it."),
                     L"Quorvin Pro");
         return;
@@ -208,7 +208,7 @@ void CCoreVantor::GetBalloonContent(int kind, UINT& icon, CString& title, CStrin
     CString keyText;
     if (CHotKey* key = m_option.GetHotKey(HotKeyScreenDrawing))
         keyText = key->GetDisplayText();
-    text.Format(LangGetTextEx(L"93", L"%s\t\tScreen Drawing Toggle\n"), (LPCWSTR)keyText);
+    text.Format(LangGetFormatEx(L"93", L"%s\t\tScreen Drawing Toggle\n"), (LPCWSTR)keyText);
     const struct { LPCWSTR key, text; } lines[] = {
         {L"91", L"Escape\t\tSwitch to select mode\nEscape\t\tReturn to Windows while in select mode\n"},
         {L"92", L"Right Click\t\tExit drawing mode but drawings remained\n"},

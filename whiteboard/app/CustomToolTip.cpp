@@ -40,26 +40,6 @@ const struct
     {1196, 210}, {1212, 274},
 };
 
-// Whether a text can be formatted with the product's name alone: at most one
-// "%s" and no other conversion ("%%" is a percent sign). A language file's
-// text with any other would make the formatting read arguments that are not
-// there.
-bool TakesOneName(const CString& format)
-{
-    int names = 0;
-    for (int i = 0; i < format.GetLength(); ++i) {
-        if (format[i] != L'%')
-            continue;
-        if (++i >= format.GetLength())
-            return false;
-        if (format[i] == L's')
-            ++names;
-        else if (format[i] != L'%')
-            return false;
-    }
-    return names <= 1;
-}
-
 } // namespace
 
 UINT CustomToolTipId(UINT toolId, HWND hTool)
@@ -81,12 +61,9 @@ CString CustomToolTipDescription(UINT id)
         if (control.id == id)
             return LangGetTextEx(control.key, control.text);
     if (id == kIntroductionButton) {
-        const LPCWSTR builtIn = L"Display introduction information of %s to all audiences";
-        CString format = LangGetTextEx(L"62", builtIn);
-        if (!TakesOneName(format))
-            format = builtIn;
         CString text;
-        text.Format(format, L"Quorvin Pro");
+        text.Format(LangGetFormatEx(L"62", L"Display introduction information of %s to all audiences"),
+                    L"Quorvin Pro");
         return text;
     }
     CString description, title, hotKey;

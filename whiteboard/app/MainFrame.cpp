@@ -548,7 +548,7 @@ void CMainFrame::FillMonitorMenu(CMenu* pMenu, int nPos)
 
     UINT nID = ID_MONITOR_FIRST + 1;
     CString text;
-    text.Format(LangGetTextEx(L"154", L"%d. Primary Monitor"), 1);
+    text.Format(LangGetFormatEx(L"154", L"%d. Primary Monitor"), 1);
     pSub->AppendMenu(MF_STRING, nID, text);
     const CMonitor primary = CMonitors::GetPrimaryMonitor();
     m_monitorCommands.SetAt(nID, primary.GetHandle());
@@ -559,7 +559,7 @@ void CMainFrame::FillMonitorMenu(CMenu* pMenu, int nPos)
         if (monitor == primary)
             continue;
         ++nID;
-        text.Format(LangGetTextEx(L"155", L"%d. External Monitor %d"), (int)(nID - ID_MONITOR_FIRST),
+        text.Format(LangGetFormatEx(L"155", L"%d. External Monitor %d"), (int)(nID - ID_MONITOR_FIRST),
                     (int)(nID - ID_MONITOR_FIRST - 1));
         pSub->AppendMenu(MF_STRING, nID, text);
         m_monitorCommands.SetAt(nID, monitor.GetHandle());

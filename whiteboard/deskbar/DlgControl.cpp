@@ -821,7 +821,7 @@ void CDlgControl::FillMonitorCombo()
     ::SendMessageW(hCombo, CB_RESETCONTENT, 0, 0);
     const HMONITOR primary = CMonitors::GetPrimaryMonitor().GetHandle();
     CString text;
-    text.Format(LangGetText(L"154", L"%d. Primary Monitor"), 1);
+    text.Format(LangGetFormat(L"154", L"%d. Primary Monitor"), 1);
     int item = static_cast<int>(::SendMessageW(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>((LPCWSTR)text)));
     ::SendMessageW(hCombo, CB_SETITEMDATA, item, reinterpret_cast<LPARAM>(primary));
     CMonitors monitors;
@@ -830,7 +830,7 @@ void CDlgControl::FillMonitorCombo()
         const HMONITOR monitor = monitors.GetMonitor(i).GetHandle();
         if (monitor == primary)
             continue;
-        text.Format(LangGetText(L"155", L"%d. External Monitor %d"), n, n - 1);
+        text.Format(LangGetFormat(L"155", L"%d. External Monitor %d"), n, n - 1);
         item = static_cast<int>(::SendMessageW(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>((LPCWSTR)text)));
         ::SendMessageW(hCombo, CB_SETITEMDATA, item, reinterpret_cast<LPARAM>(monitor));
         ++n;

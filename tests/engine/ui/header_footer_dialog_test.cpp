@@ -4,6 +4,7 @@
 #include "engine/model/FODataModel.h"
 #include "engine/res/PropDialogsRes.h"
 #include "engine/ui/FOPrintHeaderFooterDlg.h"
+#include "tests/engine/controls/ScratchLanguage.h"
 
 using namespace dlgtest;
 
@@ -72,4 +73,29 @@ TEST_F(HeaderFooterDialog, ThePageSizeShowsInMillimetres)
     });
     EXPECT_EQ(CString(L"210 x 297 mm"), strSize);
     EXPECT_EQ(CString(L"10,Tahoma"), strFont);
+}
+
+// The size's format may come from a language file; one with other
+// conversions than the two numbers is not used as a format.
+TEST_F(HeaderFooterDialog, ThePageSizeKeepsTheBuiltInFormatForATranslationThatDoesNotFit)
+{
+    struct Case
+    {
+        const char* translated;
+        LPCWSTR shown;
+    };
+    const Case cases[] = {
+        {"%u x %u Millimeter", L"210 x 297 Millimeter"},
+        {"%u x %u x %u mm", L"210 x 297 mm"},
+        {"%s x %s mm", L"210 x 297 mm"},
+        {"%u mm", L"210 x 297 mm"},
+        {"%u x %u mm %n", L"210 x 297 mm"},
+        {"%u x %u 100% mm", L"210 x 297 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.translated);
+        ScratchLanguage language(std::to_string(IDS_FO_PAGE_SIZE_FORMAT) + "=" + c.translated + "\r\n");
+        ASSERT_NE(0u, language.Language());
+        EXPECT_EQ(CString(c.shown), CFOPrintHeaderFooterDlg::PageSizeText(CSize(2100, 2970)));
+    }
 }

@@ -11,6 +11,7 @@
 #include "pointer/TessalyMain.h"
 #include "pointer/res/SettingsRes.h"
 #include "pointer/res/TessalyRes.h"
+#include "tests/engine/controls/ScratchLanguage.h"
 
 #include "PointerTestSupport.h"
 
@@ -410,6 +411,19 @@ TEST_F(SettingsPages, TheLiveDrawKeysDialogAndTheTips)
     TypeInto(page, IDC_DRAW_PEN_EDIT, L"0");
     EXPECT_EQ(1, Option().m_nLiveDrawPenSize);
     EXPECT_EQ(L"1", Text(page, IDC_DRAW_PEN_EDIT));
+}
+
+// The tips' text of a language file is a format for the three key names; one
+// that asks for a number and writes through "%n" is not used as one.
+TEST_F(SettingsPages, TheLiveDrawTipsKeepTheBuiltInTextForATranslationThatDoesNotFit)
+{
+    ScratchLanguage language("", "917=Tipp: %d Tasten %n und <%s>\r\n");
+    ASSERT_NE(0u, language.Language());
+    HWND page = ShowPage(PageLiveDraw);
+    ASSERT_NE(nullptr, page);
+    const std::wstring tips = Text(page, IDC_PAGE_TIPS);
+    EXPECT_EQ(0u, tips.find(L"Tips: Hold down the <Ctrl> key and then move")) << std::string(tips.begin(), tips.end());
+    EXPECT_NE(std::wstring::npos, tips.find(L"<Ctrl + Shift> key to draw arrow"));
 }
 
 TEST_F(SettingsPages, TheLiveZoomPage)

@@ -14,6 +14,7 @@
 #include "whiteboard/app/ToolTipTexts.h"
 
 #include "ScratchFolder.h"
+#include "tests/engine/controls/ScratchLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,20 @@ std::vector<std::pair<UINT, CString>> Items(CMenu* menu)
     return items;
 }
 
+// The frame's pop-up menu as the monitor list sees it: the "Work on Monitor"
+// pop-up third, holding its placeholder.
+bool MakeFrameMenu(CMenu& menu)
+{
+    CMenu sub;
+    if (!menu.CreatePopupMenu() || !sub.CreatePopupMenu())
+        return false;
+    sub.AppendMenu(MF_STRING, 34107, L"placeholder");
+    menu.AppendMenu(MF_STRING, 1, L"first");
+    menu.AppendMenu(MF_STRING, 2, L"second");
+    menu.AppendMenu(MF_POPUP, (UINT_PTR)sub.Detach(), L"Work on Monitor");
+    return true;
+}
+
 // A bitmap of w x h in one colour.
 void FillBitmap(CBitmap& bitmap, int w, int h, COLORREF colour)
 {
@@ -91,13 +106,7 @@ TEST(FrameParts, TheMonitorMenuListsThePrimaryFirstAndNumbersTheOthers)
 {
     CMainFrame frame; // no window needed for the menu
     CMenu menu;
-    ASSERT_TRUE(menu.CreatePopupMenu());
-    CMenu sub;
-    ASSERT_TRUE(sub.CreatePopupMenu());
-    sub.AppendMenu(MF_STRING, 34107, L"placeholder");
-    menu.AppendMenu(MF_STRING, 1, L"first");
-    menu.AppendMenu(MF_STRING, 2, L"second");
-    menu.AppendMenu(MF_POPUP, (UINT_PTR)sub.Detach(), L"Work on Monitor");
+    ASSERT_TRUE(MakeFrameMenu(menu));
 
     {
         ThreeMonitors monitors;
@@ -114,6 +123,39 @@ TEST(FrameParts, TheMonitorMenuListsThePrimaryFirstAndNumbersTheOthers)
     frame.FillMonitorMenu(&menu, 2);
     EXPECT_EQ((std::vector<std::pair<UINT, CString>>{{34108, L"1. Primary Monitor"}}), Items(menu.GetSubMenu(2)));
     EXPECT_EQ(nullptr, frame.MonitorOfCommand(34109));
+}
+
+// The monitor names come from the language file as formats for the monitor
+// numbers; a translation with other conversions is not used as one (a "%s"
+// would read the number as a text's address).
+TEST(FrameParts, TheMonitorMenuKeepsTheBuiltInNamesForTranslationsThatDoNotFit)
+{
+    struct Case
+    {
+        const char* texts;
+        std::vector<std::pair<UINT, CString>> items;
+    };
+    const Case cases[] = {
+        {"154=%d. Hauptmonitor\r\n155=%d. Externer Monitor %d\r\n",
+         {{34108, L"1. Hauptmonitor"}, {34109, L"2. Externer Monitor 1"}, {34110, L"3. Externer Monitor 2"}}},
+        {"154=%s. Hauptmonitor\r\n155=%d. Externer Monitor %d von %d %n\r\n",
+         {{34108, L"1. Primary Monitor"}, {34109, L"2. External Monitor 1"}, {34110, L"3. External Monitor 2"}}},
+        {"154=%d. Hauptmonitor\r\n155=%d. Externer Monitor %\r\n",
+         {{34108, L"1. Hauptmonitor"}, {34109, L"2. External Monitor 1"}, {34110, L"3. External Monitor 2"}}},
+        {"154=%ls. Hauptmonitor\r\n155=%*d. Externer Monitor %d\r\n",
+         {{34108, L"1. Primary Monitor"}, {34109, L"2. External Monitor 1"}, {34110, L"3. External Monitor 2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts);
+        ScratchLanguage language("", c.texts);
+        ASSERT_NE(0u, language.Language());
+        CMainFrame frame;
+        CMenu menu;
+        ASSERT_TRUE(MakeFrameMenu(menu));
+        ThreeMonitors monitors;
+        frame.FillMonitorMenu(&menu, 2);
+        EXPECT_EQ(c.items, Items(menu.GetSubMenu(2)));
+    }
 }
 
 TEST(FrameParts, ExportNamesAndFormatsFollowTheExtension)

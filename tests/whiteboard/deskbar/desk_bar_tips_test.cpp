@@ -384,7 +384,7 @@ TEST(DeskBarTipTexts, TheIntroductionTakesOnlyTheProductsName)
     const Case cases[] = {
         {"Zeigt allen Zuschauern, was %s ist", L"Zeigt allen Zuschauern, was Quorvin Pro ist"},
         {"Zeigt 100%% von %s", L"Zeigt 100% von Quorvin Pro"},
-        {"Zeigt eine Einfuehrung", L"Zeigt eine Einfuehrung"},
+        {"Zeigt eine Einfuehrung", L"Display introduction information of Quorvin Pro to all audiences"},
         {"Zeigt %s und %s", L"Display introduction information of Quorvin Pro to all audiences"},
         {"Zeigt %d Seiten von %s", L"Display introduction information of Quorvin Pro to all audiences"},
         {"Zeigt %n", L"Display introduction information of Quorvin Pro to all audiences"},
