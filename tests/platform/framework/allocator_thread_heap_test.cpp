@@ -2,6 +2,7 @@
 // finds its own heap on every allocation, ended threads hand their memory on
 // to new ones, allocations while a thread ends still work, and the caller's
 // last error survives every call.
+#include "ThreadHeapSupport.h"
 #include "framework/ThreadLocalObject.h"
 
 #include <gtest/gtest.h>
@@ -115,35 +116,19 @@ TEST(ThreadHeapTest, EachThreadAllocatesFromAHeapOfItsOwn)
     const int nThreads = 12;
     std::vector<mi_heap_t*> heaps(nThreads);
     std::vector<int> owned(nThreads), stable(nThreads);
-    std::atomic<int> started{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < nThreads; ++t) {
-        threads.emplace_back([&, t] {
-            std::unique_ptr<int> first(new int(t));
-            // All threads alive at once: no heap can be one that ended.
-            ++started;
-            while (started.load() < nThreads)
-                std::this_thread::yield();
-            heaps[t] = mi_heap_get_default();
-            int ownedHere = 0, stableHere = 0;
-            for (int i = 0; i < 1000; ++i) {
-                std::unique_ptr<long long[]> p(new long long[1 + i % 40]);
-                ownedHere += mi_heap_check_owned(heaps[t], p.get()) ? 1 : 0;
-                stableHere += mi_heap_get_default() == heaps[t] ? 1 : 0;
-            }
-            owned[t] = ownedHere + (mi_heap_check_owned(heaps[t], first.get()) ? 1 : 0);
-            stable[t] = stableHere;
-        });
-    }
-    for (std::thread& t : threads)
-        t.join();
+    RunThreadsTogether(nThreads, [&](int t) {
+        heaps[t] = mi_heap_get_default();
+        for (int i = 0; i < 1000; ++i) {
+            std::unique_ptr<long long[]> p(new long long[1 + i % 40]);
+            owned[t] += mi_heap_check_owned(heaps[t], p.get()) ? 1 : 0;
+            stable[t] += mi_heap_get_default() == heaps[t] ? 1 : 0;
+        }
+    });
+    ExpectHeapsOfTheirOwn(heaps);
     for (int t = 0; t < nThreads; ++t) {
         SCOPED_TRACE(testing::Message() << "thread " << t);
-        EXPECT_EQ(owned[t], 1001);
+        EXPECT_EQ(owned[t], 1000);
         EXPECT_EQ(stable[t], 1000);
-        EXPECT_NE(heaps[t], mi_heap_get_default());
-        for (int u = 0; u < t; ++u)
-            EXPECT_NE(heaps[t], heaps[u]) << "thread " << u;
     }
 }
 

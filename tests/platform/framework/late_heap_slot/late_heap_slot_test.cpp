@@ -2,13 +2,14 @@
 // starts: its default-heap slot is then one of the expansion slots, read
 // through TlsGetValue. The process's very first allocation also comes before
 // the allocator's own start-up (from the loader's process-attach callback).
+#include "../ThreadHeapSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <mimalloc.h>
 #include <windows.h>
 
-#include <atomic>
-#include <thread>
+#include <memory>
 #include <vector>
 
 // The slot the allocator keeps each thread's default heap in.
@@ -81,33 +82,18 @@ TEST(LateHeapSlotTest, ThreadsKeepHeapsOfTheirOwnAndTheLastError)
     const int nThreads = 8;
     std::vector<mi_heap_t*> heaps(nThreads);
     std::vector<int> good(nThreads);
-    std::atomic<int> started{0};
-    std::vector<std::thread> threads;
-    for (int t = 0; t < nThreads; ++t) {
-        threads.emplace_back([&, t] {
-            ++started;
-            while (started.load() < nThreads)
-                std::this_thread::yield();
-            heaps[t] = mi_heap_get_default();
-            int goodHere = 0;
-            for (int i = 0; i < 2000; ++i) {
-                SetLastError(kCode + static_cast<DWORD>(i));
-                std::unique_ptr<int[]> p(new int[1 + i % 50]);
-                const bool kept = GetLastError() == kCode + static_cast<DWORD>(i);
-                goodHere += (kept && mi_heap_check_owned(heaps[t], p.get())) ? 1 : 0;
-            }
-            good[t] = goodHere;
-        });
-    }
-    for (std::thread& t : threads)
-        t.join();
-    for (int t = 0; t < nThreads; ++t) {
-        SCOPED_TRACE(testing::Message() << "thread " << t);
-        EXPECT_EQ(good[t], 2000);
-        EXPECT_NE(heaps[t], mi_heap_get_default());
-        for (int u = 0; u < t; ++u)
-            EXPECT_NE(heaps[t], heaps[u]) << "thread " << u;
-    }
+    RunThreadsTogether(nThreads, [&](int t) {
+        heaps[t] = mi_heap_get_default();
+        for (int i = 0; i < 2000; ++i) {
+            SetLastError(kCode + static_cast<DWORD>(i));
+            std::unique_ptr<int[]> p(new int[1 + i % 50]);
+            const bool kept = GetLastError() == kCode + static_cast<DWORD>(i);
+            good[t] += (kept && mi_heap_check_owned(heaps[t], p.get())) ? 1 : 0;
+        }
+    });
+    ExpectHeapsOfTheirOwn(heaps);
+    for (int t = 0; t < nThreads; ++t)
+        EXPECT_EQ(good[t], 2000) << "thread " << t;
 }
 
 } // namespace
