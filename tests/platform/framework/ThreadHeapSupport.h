@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-// Runs body(t) for t = 0..n-1, each on a thread of its own, every body
-// starting only once all threads have started: no thread can end (and hand
-// its heap on) before the others got theirs.
+// Runs body(t) for t = 0..n-1, each on a thread of its own, and ends no
+// thread before every body is done: no thread hands its heap on to another
+// while they run.
 template<class Body> void RunThreadsTogether(int n, Body body)
 {
-    std::atomic<int> started{0};
+    std::atomic<int> started{0}, done{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < n; ++t) {
         threads.emplace_back([&, t] {
@@ -23,6 +23,9 @@ template<class Body> void RunThreadsTogether(int n, Body body)
             while (started.load() < n)
                 std::this_thread::yield();
             body(t);
+            ++done;
+            while (done.load() < n)
+                std::this_thread::yield();
         });
     }
     for (std::thread& thread : threads)
