@@ -100,7 +100,7 @@ fi
 # The key covers how the libraries are built (the recipe below), not how set-up
 # finds or locks them.
 key=$( (echo "$versions"; sed -n '/^# >>> recipe/,$p' "$0"; cat "$QV_ROOT/deps/libmng/CMakeLists.txt" \
-  "$QV_ROOT/cmake/toolchain-mingw64.cmake") | sha1sum | cut -c1-12)
+  "$QV_ROOT/cmake/toolchain-mingw64.cmake" "$QV_ROOT"/deps/mimalloc/*.patch) | sha1sum | cut -c1-12)
 PREFIX="$QV_CACHE/deps-$key"
 if [[ -n "${QV_DEPS_FILE:-}" ]]; then echo "$PREFIX" >"$QV_DEPS_FILE"; else echo "$PREFIX"; fi
 [[ -f "$PREFIX/.done" ]] && exit 0
@@ -131,6 +131,12 @@ cd "$WORK"
 apt-get source --download-only "${SOURCES[@]}" >/dev/null 2>&1
 for dsc in *.dsc; do dpkg-source -x "$dsc" >/dev/null 2>&1; done
 src() { find "$WORK" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+# Our own changes to a source, after Debian's: mimalloc keeps each thread's
+# default heap in a Windows TLS slot (mingw's emulated __thread costs a locked
+# lookup on every allocation).
+for p in "$QV_ROOT"/deps/mimalloc/*.patch; do
+  patch -d "$(src mimalloc)" -p1 -s --no-backup-if-mismatch <"$p" || { echo "setup: $p does not apply"; exit 1; }
+done
 
 CM=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$TC" -DMINGW_DEPS_PREFIX="$PREFIX" -DCMAKE_BUILD_TYPE=Release
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF

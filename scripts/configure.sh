@@ -13,7 +13,7 @@ export QV_DEPS_FILE="$QV_BUILD/.qv-deps-prefix"
 setup_state=$( { stat -c '%Y %s %n' /var/lib/dpkg/status /var/lib/apt/lists /etc/apt/sources.list \
     /etc/apt/sources.list.d/* 2>/dev/null || true
   cat "$QV_ROOT"/scripts/{setup,build-deps,prefix,env}.sh "$QV_ROOT/deps/libmng/CMakeLists.txt" \
-    "$QV_ROOT/cmake/toolchain-mingw64.cmake"; } | sha1sum | cut -c1-12)
+    "$QV_ROOT/cmake/toolchain-mingw64.cmake" "$QV_ROOT"/deps/mimalloc/*.patch; } | sha1sum | cut -c1-12)
 setup_stamp="$QV_BUILD/.qv-setup-done-$setup_state"
 if [[ -f "$setup_stamp" && -s "$QV_DEPS_FILE" && -f "$(cat "$QV_DEPS_FILE")/.done" ]]; then
   :
