@@ -276,16 +276,20 @@ void CDlgControl::InitControls()
     }
     if (CWnd* pArea = GetDlgItem(IDC_PANE_AREA))
         pArea->SetWindowPos(nullptr, 30, 26, client.Width() - 33, bottomRowTop - 29, SWP_NOZORDER);
+}
 
-    if (m_toolTip.Create(this, TTS_ALWAYSTIP)) {
-        m_toolTip.SetMaxTipWidth(200);
-        m_toolTip.AddTool(&m_btnMain, LangGetText(L"31", L"Menu"));
-        for (int i = 0; i < PaneCount; ++i) {
-            const CRect tab = m_tabs.GetTabRect(i);
-            m_toolTip.AddTool(&m_tabs, LangGetText(kTabs[i].key, kTabs[i].tip), &tab, kTabs[i].nToolId);
-        }
-        m_toolTip.Activate(TRUE);
+void CDlgControl::MakeToolTip()
+{
+    m_bToolTipTried = TRUE;
+    if (!m_toolTip.Create(this, TTS_ALWAYSTIP))
+        return;
+    m_toolTip.SetMaxTipWidth(200);
+    m_toolTip.AddTool(&m_btnMain, LangGetText(L"31", L"Menu"));
+    for (int i = 0; i < PaneCount; ++i) {
+        const CRect tab = m_tabs.GetTabRect(i);
+        m_toolTip.AddTool(&m_tabs, LangGetText(kTabs[i].key, kTabs[i].tip), &tab, kTabs[i].nToolId);
     }
+    m_toolTip.Activate(TRUE);
 }
 
 CRect CDlgControl::PaneRect() const
@@ -496,6 +500,8 @@ BOOL CDlgControl::PreTranslateMessage(MSG* pMsg)
     switch (pMsg->message) {
     case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP:
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_MBUTTONDOWN: case WM_MBUTTONUP:
+        if (!m_bToolTipTried && pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
+            MakeToolTip();
         if (m_toolTip.GetSafeHwnd())
             m_toolTip.SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
         break;

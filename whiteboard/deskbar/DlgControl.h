@@ -83,6 +83,9 @@ protected:
     void GetAllowedSideEdges(BOOL* pRight, BOOL* pLeft) override;
 
     void InitControls();
+    // The tips of the menu button and the tabs, made when the pointer first
+    // comes over the bar.
+    void MakeToolTip();
     BOOL CreatePanes();
     BOOL CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, const CRect& rc);
     BOOL MakePane(int nIndex, const CRect& rc);
@@ -141,6 +144,7 @@ private:
     CGlassButton m_btnMain;
     CFont m_fontTitle;
     CToolTipCtrl m_toolTip;
+    BOOL m_bToolTipTried = FALSE;
     CDlgItemResizer m_resizer;
     HICON m_hIcon;
     CToolsWnd m_toolsWnd;
