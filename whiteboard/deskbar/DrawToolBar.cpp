@@ -240,9 +240,6 @@ BOOL CDlgDrawtoolsBar::CreateToolBars()
                 return FALSE;
         pArrows->bInit(64, 22, CString(), TRUE);
     }
-    if (m_wndArrowPicker.GetSafeHwnd() == nullptr &&
-        !m_wndArrowPicker.Create(0, ARROW_STYLE_PICKER_ID, pArrows->GetControlRect(), this, Options().m_nArrowStyle))
-        return FALSE;
 
     const BOOL bHot = [] {
         HDC hdc = ::GetDC(nullptr);

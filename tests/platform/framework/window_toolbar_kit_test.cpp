@@ -278,8 +278,9 @@ TEST_F(ToolBarKit, ABarMakesItsTipWindowWhenTheMouseFirstComes)
         pBar->SendMessage(c.firstMessage, 0, MAKELPARAM(1, 1));
         EXPECT_EQ(c.tools, ToolCountsOfTips(pBar->GetSafeHwnd()));
         pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
-        if (!c.tools.empty())
+        if (!c.tools.empty()) {
             EXPECT_EQ(c.tools, ToolCountsOfTips(pBar->GetSafeHwnd())) << "still one tip window";
+        }
         pBar->DestroyWindow();
     }
 }
