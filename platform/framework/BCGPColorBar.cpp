@@ -60,11 +60,21 @@ BOOL CBCGPColorBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID, CPalette* 
     LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
     if (!CWnd::CreateEx(0, lpszClass, L"", dwStyle | WS_CHILD | WS_VISIBLE, rect, pParentWnd, nID))
         return FALSE;
-    // A colour bar's tips show whichever window is active, as a tool bar's.
-    if (m_toolTip.Create(this, TTS_ALWAYSTIP))
-        m_toolTip.Activate(TRUE);
     AdjustLayout();
     return TRUE;
+}
+
+void CBCGPColorBar::MakeToolTipOnFirstMouse(UINT message)
+{
+    if (m_bToolTipFailed || m_toolTip.m_hWnd != nullptr || message < WM_MOUSEFIRST || message > WM_MOUSELAST)
+        return;
+    // A colour bar's tips show whichever window is active, as a tool bar's.
+    if (!m_toolTip.Create(this, TTS_ALWAYSTIP)) {
+        m_bToolTipFailed = TRUE;
+        return;
+    }
+    m_toolTip.Activate(TRUE);
+    UpdateToolTips();
 }
 
 void CBCGPColorBar::SetColumnsNumber(int nColumns)
@@ -167,6 +177,7 @@ void CBCGPColorBar::OnPaint()
 
 LRESULT CBCGPColorBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    MakeToolTipOnFirstMouse(message);
     m_toolTip.RelayMouseMessage(m_hWnd, message, wParam, lParam);
     switch (message) {
     case WM_PAINT:

@@ -46,6 +46,8 @@ protected:
     void OnPaint();
     void Select(int nIndex);
     void UpdateToolTips();
+    // The tip window, made when a mouse message first comes to the bar.
+    void MakeToolTipOnFirstMouse(UINT message);
 
     std::vector<COLORREF> m_colors;
     std::vector<CRect> m_cells;
@@ -54,4 +56,5 @@ protected:
     int m_nHorzMargin;
     int m_nVertMargin;
     CToolTipCtrl m_toolTip;
+    BOOL m_bToolTipFailed = FALSE;
 };

@@ -256,13 +256,22 @@ BOOL CBCGPToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, 
     if (!CWnd::CreateEx(0, lpszClass, L"", (dwStyle & (WS_CHILD | WS_VISIBLE)) | WS_CHILD | WS_CLIPCHILDREN,
                         CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
+    m_bWantsToolTips = (m_dwBarStyle & CBRS_TOOLTIPS) != 0;
+    return TRUE;
+}
+
+void CBCGPToolBar::MakeToolTipOnFirstMouse(UINT message)
+{
+    if (!m_bWantsToolTips || m_toolTip.m_hWnd != nullptr || message < WM_MOUSEFIRST || message > WM_MOUSELAST)
+        return;
     // Tool bars float beside windows of other programs and seldom hold the
     // activation: their tips show whichever window is active.
-    if (m_dwBarStyle & CBRS_TOOLTIPS) {
-        if (m_toolTip.Create(this, TTS_ALWAYSTIP))
-            m_toolTip.Activate(TRUE);
+    if (!m_toolTip.Create(this, TTS_ALWAYSTIP)) {
+        m_bWantsToolTips = FALSE;
+        return;
     }
-    return TRUE;
+    m_toolTip.Activate(TRUE);
+    UpdateToolTips();
 }
 
 BOOL CBCGPToolBar::LoadButtons(const UINT* pIDs, int nCount, UINT uiBitmapResID, UINT uiHotResID, BOOL bLocked)
@@ -611,6 +620,7 @@ void CBCGPToolBar::OnPaint()
 
 LRESULT CBCGPToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    MakeToolTipOnFirstMouse(message);
     m_toolTip.RelayMouseMessage(m_hWnd, message, wParam, lParam);
     const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
     switch (message) {

@@ -176,6 +176,10 @@ protected:
     // string. TRUE when there is a tip to show.
     virtual BOOL OnUserToolTip(CBCGPToolbarButton* pButton, CString& strTTText) const;
     void UpdateToolTips();
+    // The tip window of a bar with tips, made when a mouse message first
+    // comes to the bar: a program with many bars then starts without a
+    // top-level window per bar that nobody has pointed at yet.
+    void MakeToolTipOnFirstMouse(UINT message);
     void SendCommand(UINT nID);
 
     std::vector<CBCGPToolbarButton*> m_buttons; // owned
@@ -189,4 +193,5 @@ protected:
     int m_nHot;
     int m_nPressed;
     CToolTipCtrl m_toolTip;
+    BOOL m_bWantsToolTips = FALSE;
 };

@@ -14,6 +14,8 @@
 namespace {
 
 const wchar_t kClass[] = L"CDeskBarDlg";
+const UINT g_nShellNoticesMessage = ::RegisterWindowMessageW(L"QuorvinAppBarShellNotices");
+const UINT kNoticeActivate = 1, kNoticePosChanged = 2;
 
 int Width(const RECT& r)
 {
@@ -71,6 +73,7 @@ BEGIN_MESSAGE_MAP(CDeskBarDlg, CDialog)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_SETCURSOR()
+    ON_REGISTERED_MESSAGE(g_nShellNoticesMessage, &CDeskBarDlg::OnShellNotices)
 END_MESSAGE_MAP()
 
 CDeskBarDlg::CDeskBarDlg(UINT nIDTemplate, CWnd* pParent)
@@ -190,12 +193,13 @@ void CDeskBarDlg::SetState(int nNewState)
             if (holder != nullptr && holder != m_hWnd)
                 return;
         }
-        for (int edge = AppBarLeft; edge <= AppBarBottom; ++edge) {
+        for (int edge = AppBarLeft; m_bMayHoldAutoHideEdge && edge <= AppBarBottom; ++edge) {
             if (reinterpret_cast<HWND>(AppBarMessage(ABM_GETAUTOHIDEBAR, edge, 0)) == m_hWnd) {
                 AppBarMessage(ABM_SETAUTOHIDEBAR, edge, FALSE);
                 break;
             }
         }
+        m_bMayHoldAutoHideEdge = FALSE;
         if (nNewState == AppBarFloat) {
             m_nState = AppBarFloat;
             RECT empty = {};
@@ -216,6 +220,7 @@ void CDeskBarDlg::SetState(int nNewState)
                 ShowAutohideConflict();
                 return;
             }
+            m_bMayHoldAutoHideEdge = m_bAutoHide;
             m_nLastDockedEdge = m_nState;
             RECT rc;
             ::GetWindowRect(m_hWnd, &rc);
@@ -229,7 +234,7 @@ void CDeskBarDlg::SetState(int nNewState)
             AdjustLocationForAutohide(m_bShown, &rc);
             SlideWindow(rc);
         }
-        AppBarMessage(ABM_ACTIVATE, 0, 0);
+        NoteShellNotice(ABM_ACTIVATE);
         OnAppBarStateChange(FALSE, nNewState);
     });
 }
@@ -548,7 +553,31 @@ void CDeskBarDlg::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     CDialog::OnWindowPosChanged(lpwndpos);
     if (m_bRegistered)
+        NoteShellNotice(ABM_WINDOWPOSCHANGED);
+}
+
+void CDeskBarDlg::NoteShellNotice(DWORD dwMessage)
+{
+    const UINT notice = dwMessage == ABM_ACTIVATE ? kNoticeActivate : kNoticePosChanged;
+    if (m_uPendingShellNotices == 0 && !::PostMessageW(m_hWnd, g_nShellNoticesMessage, 0, 0)) {
+        AppBarMessage(dwMessage, 0, 0);
+        return;
+    }
+    m_uPendingShellNotices |= notice;
+}
+
+LRESULT CDeskBarDlg::OnShellNotices(WPARAM, LPARAM)
+{
+    const UINT pending = m_uPendingShellNotices;
+    m_uPendingShellNotices = 0;
+    // A bar that left the shell meanwhile has nothing more to tell it.
+    if (!m_bRegistered)
+        return 0;
+    if (pending & kNoticeActivate)
+        AppBarMessage(ABM_ACTIVATE, 0, 0);
+    if (pending & kNoticePosChanged)
         AppBarMessage(ABM_WINDOWPOSCHANGED, 0, 0);
+    return 0;
 }
 
 LRESULT CDeskBarDlg::OnNcMouseMove(WPARAM, LPARAM)
@@ -608,7 +637,7 @@ void CDeskBarDlg::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
             HWND hActivated = pWndOther ? pWndOther->GetSafeHwnd() : ::GetActiveWindow();
             DeactivateToEdge(hActivated);
         }
-        AppBarMessage(ABM_ACTIVATE, 0, 0);
+        NoteShellNotice(ABM_ACTIVATE);
     });
 }
 

@@ -125,10 +125,15 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg LRESULT OnShellNotices(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     void DeactivateToEdge(HWND hActivated);
+    // ABM_ACTIVATE and ABM_WINDOWPOSCHANGED only tell the shell to look at
+    // the bar again; each is a call into the shell's process. Those of one
+    // burst of moves and activations go once, after it.
+    void NoteShellNotice(DWORD dwMessage);
     void StepSlide();
     void StopSlide();
 
@@ -138,4 +143,8 @@ private:
     std::function<void()> m_pfnSlideThen;
 
     CDlgDropTarget m_dropTarget;
+    UINT m_uPendingShellNotices = 0;
+    // Set once the shell gave the bar an edge's auto-hide, cleared once it
+    // gave it back: a bar that never held one has none to look for.
+    BOOL m_bMayHoldAutoHideEdge = FALSE;
 };

@@ -184,8 +184,6 @@ BOOL CDlgDrawtoolsBar::OnInitDialog()
     LangLocalizeDialog(m_hWnd, IDD);
     if (!CreateToolBars() || !CreateColorBar())
         return FALSE;
-    LayoutHorizontal();
-    ApplyAttentionTools();
 
     // The application bar's callback, its strips and where it was last.
     m_uCallbackMsg = g_nDrawBarAppBarMessage;
@@ -193,6 +191,13 @@ BOOL CDlgDrawtoolsBar::OnInitDialog()
     m_nStripHeight = ::GetSystemMetrics(SM_CYDLGFRAME);
     m_rcSaved = Options().m_rcToolBox;
     const CRect saved = Options().m_rcToolBox;
+    // Laid out once, in the form it was left in: each layout moves and sizes
+    // every tool bar of the window.
+    if (saved.left != saved.right && saved.Width() <= saved.Height())
+        LayoutVertical();
+    else
+        LayoutHorizontal();
+    ApplyAttentionTools();
     const CRect monitor = GetWorkMonitorRect();
     const int screenWidth = monitor.Width();
     const int screenHeight = GetScreenHeight();
@@ -216,11 +221,6 @@ BOOL CDlgDrawtoolsBar::OnInitDialog()
         if (top > screenHeight)
             top = screenHeight - size.cy;
     }
-    if (saved.left != saved.right && saved.Width() <= saved.Height())
-        LayoutVertical();
-    else
-        LayoutHorizontal();
-    ApplyAttentionTools();
     SetWindowPos(nullptr, monitor.left + left, monitor.top + top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // Not while it registers: the shows and hides of that would count as
     // the first deactivation.
@@ -240,9 +240,6 @@ BOOL CDlgDrawtoolsBar::CreateToolBars()
                 return FALSE;
         pArrows->bInit(64, 22, CString(), TRUE);
     }
-    if (m_wndArrowPicker.GetSafeHwnd() == nullptr &&
-        !m_wndArrowPicker.Create(0, ARROW_STYLE_PICKER_ID, pArrows->GetControlRect(), this, Options().m_nArrowStyle))
-        return FALSE;
 
     const BOOL bHot = [] {
         HDC hdc = ::GetDC(nullptr);
@@ -310,22 +307,26 @@ BOOL CDlgDrawtoolsBar::CreateColorBar()
     if (!m_wndColorBar.Create(this, WS_CHILD | WS_VISIBLE, IDC_COLOR_BAR, &m_palette, 9, rc))
         return FALSE;
     m_wndColorBar.SetColor(Options().m_clrPen);
-
-    // The bar never takes the activation from the presenter's window.
-    if (m_toolTip.Create(this, TTS_ALWAYSTIP)) {
-        m_toolTip.Activate(TRUE);
-        m_toolTip.SetMaxTipWidth(200);
-        const int nSlider = m_wndFormat.CommandToIndex(ID_TRANSPARENCY_SLIDER);
-        CBCGPToolbarButton* pButton = m_wndFormat.GetButton(nSlider);
-        if (HWND hSlider = pButton ? pButton->GetHwnd() : nullptr) {
-            CString text = LangLoadString(ID_TRANSPARENCY_SLIDER);
-            const int nBreak = text.Find(L'\n');
-            if (nBreak >= 0)
-                text = text.Left(nBreak);
-            m_toolTip.AddTool(CWnd::FromHandle(hSlider), text);
-        }
-    }
     return TRUE;
+}
+
+void CDlgDrawtoolsBar::MakeSliderToolTip()
+{
+    m_bToolTipTried = TRUE;
+    // The bar never takes the activation from the presenter's window.
+    if (!m_toolTip.Create(this, TTS_ALWAYSTIP))
+        return;
+    m_toolTip.Activate(TRUE);
+    m_toolTip.SetMaxTipWidth(200);
+    const int nSlider = m_wndFormat.CommandToIndex(ID_TRANSPARENCY_SLIDER);
+    CBCGPToolbarButton* pButton = m_wndFormat.GetButton(nSlider);
+    if (HWND hSlider = pButton ? pButton->GetHwnd() : nullptr) {
+        CString text = LangLoadString(ID_TRANSPARENCY_SLIDER);
+        const int nBreak = text.Find(L'\n');
+        if (nBreak >= 0)
+            text = text.Left(nBreak);
+        m_toolTip.AddTool(CWnd::FromHandle(hSlider), text);
+    }
 }
 
 // --- layout ---
@@ -500,6 +501,8 @@ BOOL CDlgDrawtoolsBar::PreTranslateMessage(MSG* pMsg)
     case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
+        if (!m_bToolTipTried && bMine && pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)
+            MakeSliderToolTip();
         if (m_toolTip.GetSafeHwnd())
             m_toolTip.RelayEvent(pMsg);
         break;

@@ -38,6 +38,9 @@ public:
 
     BOOL CreateToolBars();
     BOOL CreateColorBar();
+    // The transparency slider's tip, made when the pointer first comes over
+    // the bar.
+    void MakeSliderToolTip();
     void LayoutHorizontal();
     void LayoutVertical();
     void ApplyAttentionTools();
@@ -155,6 +158,7 @@ protected:
     CTBIndicator2 m_wndAttention2;
     CBCGPColorBar2 m_wndColorBar;
     CToolTipCtrl m_toolTip;
+    BOOL m_bToolTipTried = FALSE;
     CFont m_font;
     CPalette m_palette;
     CPopupImageTypeWnd m_wndArrowPicker;

@@ -302,7 +302,11 @@ LRESULT CDlgDrawtoolsBar::OnCustomLineWidth(WPARAM wParam, LPARAM)
 
 void CDlgDrawtoolsBar::ShowArrowPicker()
 {
-    if (m_wndArrowPicker.GetSafeHwnd() == nullptr)
+    // The picker's pop-up window is made the first time it is asked for:
+    // until then the bar starts without it.
+    if (m_wndArrowPicker.GetSafeHwnd() == nullptr &&
+        !m_wndArrowPicker.Create(0, ARROW_STYLE_PICKER_ID, m_wndArrowPicker.GetImageControl()->GetControlRect(), this,
+                                 Options().m_nArrowStyle))
         return;
     CRect picker;
     m_wndArrowPicker.GetWindowRect(&picker);

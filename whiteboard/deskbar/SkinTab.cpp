@@ -42,6 +42,10 @@ CSkinTab::~CSkinTab()
 {
     for (Tab& tab : m_tabs)
         FreeImages(tab);
+    for (auto& entry : m_pictures) {
+        if (entry.second)
+            ::DeleteObject(entry.second);
+    }
     if (m_hBackgroundDC) {
         ::SelectObject(m_hBackgroundDC, m_hOldBackground);
         ::DeleteDC(m_hBackgroundDC);
@@ -52,11 +56,19 @@ CSkinTab::~CSkinTab()
 
 void CSkinTab::FreeImages(Tab& tab)
 {
-    for (HBITMAP& h : tab.images) {
-        if (h)
-            ::DeleteObject(h);
+    for (HBITMAP& h : tab.images)
         h = nullptr;
-    }
+}
+
+HBITMAP CSkinTab::Picture(UINT id)
+{
+    const auto found = m_pictures.find(id);
+    if (found != m_pictures.end())
+        return found->second;
+    const HBITMAP hBitmap = LoadBitmapResource(id);
+    if (hBitmap)
+        m_pictures[id] = hBitmap;
+    return hBitmap;
 }
 
 void CSkinTab::PreSubclassWindow()
@@ -89,21 +101,15 @@ void CSkinTab::SetTabImages(int nIndex, UINT nNormal, UINT nHover, UINT nSelecte
         return;
     Tab& tab = m_tabs[nIndex];
     const UINT ids[3] = {nNormal, nHover, nSelected};
-    for (int i = Normal; i <= Selected; ++i) {
-        if (tab.images[i])
-            ::DeleteObject(tab.images[i]);
-        tab.images[i] = LoadBitmapResource(ids[i]);
-    }
+    for (int i = Normal; i <= Selected; ++i)
+        tab.images[i] = Picture(ids[i]);
 }
 
 void CSkinTab::SetTabIcon(int nIndex, UINT nIcon)
 {
     if (nIndex < 0 || nIndex >= GetTabCount())
         return;
-    Tab& tab = m_tabs[nIndex];
-    if (tab.images[Icon])
-        ::DeleteObject(tab.images[Icon]);
-    tab.images[Icon] = LoadBitmapResource(nIcon);
+    m_tabs[nIndex].images[Icon] = Picture(nIcon);
 }
 
 void CSkinTab::SelectTab(int nIndex)

@@ -6,6 +6,7 @@
 #include "framework/Geometry.h"
 #include "framework/StdControls.h"
 
+#include <map>
 #include <vector>
 
 const UINT kSkinTabSelectMessage = 1124;
@@ -46,10 +47,13 @@ private:
         HBITMAP images[ImageCount] = {};
     };
     void FreeImages(Tab& tab);
+    // The bitmap of a resource, loaded once for all the tabs that show it.
+    HBITMAP Picture(UINT id);
     int TabFromPoint(CPoint point) const;
     void DrawTab(HDC hdc, HDC hImageDC, const Tab& tab, int nBackground) const;
 
     std::vector<Tab> m_tabs;
+    std::map<UINT, HBITMAP> m_pictures; // owned; the tabs' images point into it
     int m_nSelected;
     int m_nHot;
     HDC m_hBackgroundDC;

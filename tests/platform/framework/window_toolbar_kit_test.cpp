@@ -197,6 +197,94 @@ TEST_F(ToolBarKit, ATipShowsWhileAnotherWindowIsActive)
     other.DestroyWindow();
 }
 
+// The tool-tip windows of this thread, with the number of tools each holds
+// for wnd.
+static std::vector<int> ToolCountsOfTips(HWND wnd)
+{
+    std::vector<HWND> tips;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            wchar_t cls[32] = {};
+            ::GetClassNameW(hwnd, cls, 32);
+            if (_wcsicmp(cls, TOOLTIPS_CLASSW) == 0)
+                reinterpret_cast<std::vector<HWND>*>(lp)->push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tips));
+    std::vector<int> counts;
+    for (HWND tip : tips) {
+        int n = 0;
+        const int count = static_cast<int>(::SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            TTTOOLINFOW info = {};
+            info.cbSize = sizeof info;
+            if (::SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&info)) && info.hwnd == wnd)
+                ++n;
+        }
+        if (n > 0)
+            counts.push_back(n);
+    }
+    return counts;
+}
+
+// A program of many bars starts without a tip window per bar: a bar makes
+// its tip window, with a tool per tipped button or named colour, when a
+// mouse message first comes to it, and only once.
+TEST_F(ToolBarKit, ABarMakesItsTipWindowWhenTheMouseFirstComes)
+{
+    const COLORREF colours[] = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 0, 255)};
+    std::vector<BYTE> buffer(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * 3);
+    LOGPALETTE* pLog = reinterpret_cast<LOGPALETTE*>(buffer.data());
+    pLog->palVersion = 0x300;
+    pLog->palNumEntries = 3;
+    for (int i = 0; i < 3; ++i)
+        pLog->palPalEntry[i] = {GetRValue(colours[i]), GetGValue(colours[i]), GetBValue(colours[i]), 0};
+    CPalette palette;
+    ASSERT_TRUE(palette.CreatePalette(pLog));
+    CBCGPColorBar::SetColorName(RGB(255, 0, 0), L"Red");
+    CBCGPColorBar::SetColorName(RGB(0, 0, 255), L"Blue");
+
+    struct Case
+    {
+        const char* name;
+        DWORD barStyle; // 0: the colour bar
+        UINT firstMessage;
+        std::vector<int> tools; // tools per tip window after the message
+    };
+    const Case cases[] = {
+        {"tool bar, pointer moves over it", CBRS_TOOLTIPS, WM_MOUSEMOVE, {3}},
+        {"tool bar, pressed at once", CBRS_TOOLTIPS, WM_LBUTTONDOWN, {3}},
+        {"tool bar without tips", CBRS_ALIGN_TOP, WM_MOUSEMOVE, {}},
+        {"colour bar, pointer moves over it", 0, WM_MOUSEMOVE, {2}},
+        {"tool bar, a message that is no mouse message", CBRS_TOOLTIPS, WM_TIMER, {}},
+    };
+    const UINT ids[] = {kFirst, 0, kSecond, kThird};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TipBar toolBar;
+        CBCGPColorBar colourBar;
+        CWnd* pBar = nullptr;
+        if (c.barStyle != 0) {
+            ASSERT_TRUE(toolBar.CreateEx(m_pFrame, 0, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | c.barStyle,
+                                         CRect(1, 1, 1, 1), 131));
+            ASSERT_TRUE(toolBar.LoadButtons(ids, 4, kStrip, 0, TRUE));
+            pBar = &toolBar;
+        } else {
+            ASSERT_TRUE(colourBar.Create(m_pFrame, WS_CHILD | WS_VISIBLE, kThird, &palette, 3, CRect(0, 0, 90, 20)));
+            pBar = &colourBar;
+        }
+        EXPECT_TRUE(ToolCountsOfTips(pBar->GetSafeHwnd()).empty()) << "no tip before the mouse came";
+        pBar->SendMessage(c.firstMessage, 0, MAKELPARAM(1, 1));
+        EXPECT_EQ(c.tools, ToolCountsOfTips(pBar->GetSafeHwnd()));
+        pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+        if (!c.tools.empty()) {
+            EXPECT_EQ(c.tools, ToolCountsOfTips(pBar->GetSafeHwnd())) << "still one tip window";
+        }
+        pBar->DestroyWindow();
+    }
+}
+
 TEST_F(ToolBarKit, AMissingStripFailsTheLoad)
 {
     CBCGPToolBar bar;

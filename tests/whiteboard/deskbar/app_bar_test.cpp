@@ -302,3 +302,57 @@ TEST_F(DeskBarTest, ADockRequestToAnotherBarsEdgeKeepsTheBarsOwnEdge)
     EXPECT_NE(std::wstring::npos, boxes[0].find(L"Only one auto hidden window is allowed on each edge"));
     EXPECT_FALSE(bar->m_bAutoHide);
 }
+
+// Each app-bar message is a call into the shell's process. A bar asks the
+// shell for the edge it holds only when it was given one, and the notices
+// that only ask the shell to look again go once after a burst of moves and
+// activations, and never after the bar left the shell.
+TEST_F(DeskBarTest, TheShellIsCalledOnlyForWhatItMustHear)
+{
+    CDlgControl* bar = MakeBar();
+    ASSERT_NE(nullptr, bar);
+    const HWND h = bar->GetSafeHwnd();
+    ASSERT_EQ(1, m_shell.Count(ABM_NEW));
+    EXPECT_EQ(0, m_shell.Count(ABM_GETAUTOHIDEBAR)) << "floated at the start: it never held an edge";
+
+    // An edge held is given back when the bar floats again.
+    bar->SetState(AppBarLeft);
+    ASSERT_EQ(h, m_shell.autoHide[AppBarLeft]);
+    bar->SetState(AppBarFloat);
+    EXPECT_EQ(0u, m_shell.autoHide.count(AppBarLeft));
+    const int asked = m_shell.Count(ABM_GETAUTOHIDEBAR);
+    bar->SetState(AppBarFloat);
+    EXPECT_EQ(asked, m_shell.Count(ABM_GETAUTOHIDEBAR)) << "none held any more";
+    PumpTranslated(30);
+
+    struct Case
+    {
+        const char* name;
+        int moves;
+        bool activate;
+        bool leaveShell; // the bar leaves the shell before the burst's end
+        int posChanged, activated; // the notices the shell hears after it
+    } cases[] = {
+        {"one move", 1, false, false, 1, 0},
+        {"five moves", 5, false, false, 1, 0},
+        {"moves and an activation", 3, true, false, 1, 1},
+        {"moves, then the bar leaves the shell", 3, true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!bar->m_bRegistered)
+            bar->AppBarDocking(TRUE);
+        PumpTranslated(30);
+        m_shell.messages.clear();
+        for (int i = 0; i < c.moves; ++i)
+            ::SetWindowPos(h, nullptr, 10 + i, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (c.activate)
+            ::SendMessageW(h, WM_ACTIVATE, WA_ACTIVE, 0);
+        EXPECT_EQ(0, m_shell.Count(ABM_WINDOWPOSCHANGED)) << "not during the burst";
+        if (c.leaveShell)
+            bar->AppBarDocking(FALSE);
+        PumpTranslated(30);
+        EXPECT_EQ(c.posChanged, m_shell.Count(ABM_WINDOWPOSCHANGED));
+        EXPECT_EQ(c.activated, m_shell.Count(ABM_ACTIVATE));
+    }
+}

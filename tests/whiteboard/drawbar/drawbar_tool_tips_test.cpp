@@ -57,8 +57,11 @@ std::map<UINT, std::wstring> TipsOfNewBar(CWnd& parent)
     CExtToolBar bar;
     std::map<UINT, std::wstring> tips;
     if (bar.CreateEx(&parent, 0, WS_CHILD | CBRS_ALIGN_TOP | CBRS_TOOLTIPS, CRect(1, 1, 1, 1), 601) &&
-        bar.LoadButtons(ids, 5, IDR_DRAWTOOLS_BAR, 0, TRUE))
+        bar.LoadButtons(ids, 5, IDR_DRAWTOOLS_BAR, 0, TRUE)) {
+        // The tips are made when the pointer first comes over the bar.
+        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
         tips = Tips(bar.GetSafeHwnd());
+    }
     bar.DestroyWindow();
     return tips;
 }
