@@ -36,6 +36,18 @@ public:
         this->UpdateWindow();
         m_areas.clear();
     }
+    // A zoom step keeps the page point under the pointer in place. The real
+    // pointer is wherever the last test on the shared display left it, and
+    // from outside the window a step in and a step out scroll the page away;
+    // here it rests on the window's top left corner, so the page comes back
+    // to where it was.
+    CPoint GetPointerScreenPos() const override
+    {
+        CPoint pt(0, 0);
+        if (this->m_hWnd)
+            ::ClientToScreen(this->m_hWnd, &pt);
+        return pt;
+    }
     std::vector<CRect> m_areas;
 };
 
