@@ -228,10 +228,8 @@ static std::vector<int> ToolCountsOfTips(HWND wnd)
     return counts;
 }
 
-// A program of many bars starts without a tip window per bar: a bar makes
-// its tip window, with a tool per tipped button or named colour, when a
-// mouse message first comes to it, and only once.
-TEST_F(ToolBarKit, ABarMakesItsTipWindowWhenTheMouseFirstComes)
+// The colour bars' palette in these tests: black, red, blue.
+bool MakeBlackRedBluePalette(CPalette& palette)
 {
     const COLORREF colours[] = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 0, 255)};
     std::vector<BYTE> buffer(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * 3);
@@ -240,8 +238,16 @@ TEST_F(ToolBarKit, ABarMakesItsTipWindowWhenTheMouseFirstComes)
     pLog->palNumEntries = 3;
     for (int i = 0; i < 3; ++i)
         pLog->palPalEntry[i] = {GetRValue(colours[i]), GetGValue(colours[i]), GetBValue(colours[i]), 0};
+    return palette.CreatePalette(pLog) != FALSE;
+}
+
+// A program of many bars starts without a tip window per bar: a bar makes
+// its tip window, with a tool per tipped button or named colour, when a
+// mouse message first comes to it, and only once.
+TEST_F(ToolBarKit, ABarMakesItsTipWindowWhenTheMouseFirstComes)
+{
     CPalette palette;
-    ASSERT_TRUE(palette.CreatePalette(pLog));
+    ASSERT_TRUE(MakeBlackRedBluePalette(palette));
     CBCGPColorBar::SetColorName(RGB(255, 0, 0), L"Red");
     CBCGPColorBar::SetColorName(RGB(0, 0, 255), L"Blue");
 
@@ -296,15 +302,8 @@ TEST_F(ToolBarKit, AMissingStripFailsTheLoad)
 
 TEST_F(ToolBarKit, ColourBarPicksTheClickedCellAndTellsItsOwner)
 {
-    const COLORREF colours[] = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 0, 255)};
-    std::vector<BYTE> buffer(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * 3);
-    LOGPALETTE* pLog = reinterpret_cast<LOGPALETTE*>(buffer.data());
-    pLog->palVersion = 0x300;
-    pLog->palNumEntries = 3;
-    for (int i = 0; i < 3; ++i)
-        pLog->palPalEntry[i] = {GetRValue(colours[i]), GetGValue(colours[i]), GetBValue(colours[i]), 0};
     CPalette palette;
-    ASSERT_TRUE(palette.CreatePalette(pLog));
+    ASSERT_TRUE(MakeBlackRedBluePalette(palette));
     CBCGPColorBar bar;
     bar.SetHorzMargin(0);
     bar.SetVertMargin(0);
