@@ -7,10 +7,12 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 source "$QV_ROOT/scripts/prefix.sh"
 
+# imagemagick: the program tests read what the display shows with its import.
 PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
   wine64 libwine-dev xvfb xauth nasm ccache libz-mingw-w64-dev dpkg-dev cmake
   ninja-build googletest fonts-wine fonts-liberation libxrandr2 libxinerama1
-  libxrender1 libxcomposite1 libxcursor1 libxi6 libxfixes3 python3 xdotool)
+  libxrender1 libxcomposite1 libxcursor1 libxi6 libxfixes3 python3 xdotool
+  imagemagick)
 
 # One dpkg query for all packages: those not listed as installed are missing.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null \
