@@ -1,18 +1,22 @@
 // How long the real Quorvin takes to start, against the least a Windows
 // program can do: a program that registers a class, opens one window, paints
-// it and enters its message loop (this benchmark started again with
-// "--window"). Each start counts from CreateProcess until the program's
-// window answers the instance-search message: Quorvin answers it only once
-// its start-up has run (the profile read, the frame created, the tray icon
-// added) and its message loop turns; the minimal program once its window
-// has painted and its loop turns.
+// it and enters its message loop, built on its own so that it loads only the
+// DLLs a window needs. Each start counts from CreateProcess until the
+// program's window answers the instance-search message: Quorvin answers it
+// only once its start-up has run (the profile read, the frame created, the
+// tray icon added) and its message loop turns; the minimal program once its
+// window has painted and its loop turns.
 //
-// Three kinds of start alternate in every round, in a rotating order: the
-// minimal program, Quorvin with no profile, and Quorvin with a
-// "Default.qvx" of 200 pages and 100,000 strokes. Each Quorvin start is
-// ended with its Exit command before the next starts (one instance at a
-// time), outside the timing.
+// Four kinds of start alternate in every round, in a rotating order: the
+// minimal program, the same window shown by this benchmark started again
+// with "--window" (a program that loads every library Quorvin links, as it
+// did before it bound its rarely used DLLs on first call: what loading them
+// costs a start), Quorvin with no profile, and Quorvin with a "Default.qvx"
+// of 200 pages and 100,000 strokes. Each Quorvin start is ended with its Exit
+// command before the next starts (one instance at a time), outside the
+// timing.
 #include "BenchReport.h"
+#include "MinimalWindow.h"
 
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/model/FOMultiPageModel.h"
@@ -30,60 +34,6 @@ namespace {
 
 const int kRounds = 20;
 const UINT kExit = 57665;
-const wchar_t kSearchName[] = L"SKELVINFIND-46E5F037-5C31-4fbf-8265-2F0AA7A4A547";
-
-UINT SearchMessage()
-{
-    static const UINT message = ::RegisterWindowMessageW(kSearchName);
-    return message;
-}
-
-// --- the minimal program ---
-
-LRESULT CALLBACK MinimalProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    if (msg == SearchMessage())
-        return SearchMessage();
-    switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = ::BeginPaint(hwnd, &ps);
-        ::FillRect(dc, &ps.rcPaint, (HBRUSH)::GetStockObject(WHITE_BRUSH));
-        ::EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_CLOSE:
-        ::DestroyWindow(hwnd);
-        return 0;
-    case WM_DESTROY:
-        ::PostQuitMessage(0);
-        return 0;
-    default:
-        return ::DefWindowProcW(hwnd, msg, wp, lp);
-    }
-}
-
-int RunMinimalWindow()
-{
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = MinimalProc;
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = L"QvMinimalWindow";
-    ::RegisterClassW(&wc);
-    HWND hwnd = ::CreateWindowExW(0, wc.lpszClassName, L"minimal", WS_OVERLAPPEDWINDOW, 100, 100, 640, 480, nullptr,
-                                  nullptr, wc.hInstance, nullptr);
-    if (!hwnd)
-        return 1;
-    ::ShowWindow(hwnd, SW_SHOW);
-    ::UpdateWindow(hwnd);
-    MSG msg;
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-    return 0;
-}
 
 // --- starting and timing ---
 
@@ -101,8 +51,8 @@ BOOL CALLBACK FindAnswering(HWND hwnd, LPARAM lp)
     if (pid != s->pid)
         return TRUE;
     DWORD_PTR answer = 0;
-    if (::SendMessageTimeoutW(hwnd, SearchMessage(), 0, 0, SMTO_ABORTIFHUNG, 2000, &answer) &&
-        answer == SearchMessage()) {
+    if (::SendMessageTimeoutW(hwnd, InstanceSearchMessage(), 0, 0, SMTO_ABORTIFHUNG, 2000, &answer) &&
+        answer == InstanceSearchMessage()) {
         s->found = hwnd;
         return FALSE;
     }
@@ -269,38 +219,43 @@ int main(int argc, char** argv)
     const CString savedBig = bigFolder + L"\\Default.qvx.keep";
     ::CopyFileW(bigProfile, savedBig, FALSE);
 
+    const CString minimalExe = WindowsPath(MINIMAL_WINDOW_EXE);
     // One start of each before anything counts: the system's files are then
     // as warm for the first round as for the last.
+    TimedStart(minimalExe, L"", emptyFolder, 0);
     TimedStart(self, L"--window", emptyFolder, 0);
     TimedStart(emptyExe, L"", emptyFolder, kExit);
     TimedStart(bigExe, L"", bigFolder, kExit);
 
-    std::vector<double> minimal, empty, big, ratios, extras;
+    std::vector<double> minimal, linked, empty, big, ratios, extras;
     bool ok = true;
     for (int round = 0; round < kRounds; ++round) {
-        double t[3] = {};
-        for (int k = 0; k < 3; ++k) {
-            const int which = (round + k) % 3;
+        double t[4] = {};
+        for (int k = 0; k < 4; ++k) {
+            const int which = (round + k) % 4;
             if (which == 0) {
-                t[0] = TimedStart(self, L"--window", emptyFolder, 0);
+                t[0] = TimedStart(minimalExe, L"", emptyFolder, 0);
             } else if (which == 1) {
+                t[1] = TimedStart(self, L"--window", emptyFolder, 0);
+            } else if (which == 2) {
                 ::DeleteFileW(emptyProfile); // an exit writes the profile
-                t[1] = TimedStart(emptyExe, L"", emptyFolder, kExit);
+                t[2] = TimedStart(emptyExe, L"", emptyFolder, kExit);
             } else {
                 ::CopyFileW(savedBig, bigProfile, FALSE);
-                t[2] = TimedStart(bigExe, L"", bigFolder, kExit);
+                t[3] = TimedStart(bigExe, L"", bigFolder, kExit);
             }
         }
-        if (t[0] <= 0 || t[1] <= 0 || t[2] <= 0) {
-            std::printf("round %d: a start failed (%.1f, %.1f, %.1f ms)\n", round, t[0], t[1], t[2]);
+        if (t[0] <= 0 || t[1] <= 0 || t[2] <= 0 || t[3] <= 0) {
+            std::printf("round %d: a start failed (%.1f, %.1f, %.1f, %.1f ms)\n", round, t[0], t[1], t[2], t[3]);
             ok = false;
             continue;
         }
         minimal.push_back(t[0]);
-        empty.push_back(t[1]);
-        big.push_back(t[2]);
-        ratios.push_back(t[1] / t[0]);
-        extras.push_back((t[2] - t[1]) / 1000.0);
+        linked.push_back(t[1]);
+        empty.push_back(t[2]);
+        big.push_back(t[3]);
+        ratios.push_back(t[2] / t[0]);
+        extras.push_back((t[3] - t[2]) / 1000.0);
     }
     ::DeleteFileW(emptyProfile);
     ::DeleteFileW(bigProfile);
@@ -311,14 +266,17 @@ int main(int argc, char** argv)
     r.a = empty;
     r.b = minimal;
     bench::Describe("Quorvin's start (no profile) against a minimal one-window program", r);
-    std::printf("median starts: minimal window %.1f ms, Quorvin %.1f ms, Quorvin with 200 pages and 100,000 strokes "
-                "%.1f ms; per-round extra of the big profile: median %.3f s (quartiles %.3f..%.3f)\n",
-                bench::Quantile(minimal, 0.5), bench::Quantile(empty, 0.5), bench::Quantile(big, 0.5),
-                bench::Quantile(extras, 0.5), bench::Quantile(extras, 0.25), bench::Quantile(extras, 0.75));
+    std::printf("median starts: minimal window %.1f ms, the same window with every library Quorvin links %.1f ms, "
+                "Quorvin %.1f ms, Quorvin with 200 pages and 100,000 strokes %.1f ms; per-round extra of the big "
+                "profile: median %.3f s (quartiles %.3f..%.3f)\n",
+                bench::Quantile(minimal, 0.5), bench::Quantile(linked, 0.5), bench::Quantile(empty, 0.5),
+                bench::Quantile(big, 0.5), bench::Quantile(extras, 0.5), bench::Quantile(extras, 0.25),
+                bench::Quantile(extras, 0.75));
     bench::RatioMetrics("quorvin_start_vs_minimal_window", r, "<=", 1.5);
     bench::Metric("quorvin_start_big_profile_extra", bench::Quantile(extras, 0.5), "s", "<=", 0.5);
     std::printf("reading the big profile alone in a fresh process: %.1f ms (median of 5)\n", readMs);
     bench::Metric("quorvin_start_big_profile_read_alone", readMs / 1000.0, "s", ">=", 0);
     bench::Metric("quorvin_start_minimal_window_floor", bench::Quantile(minimal, 0.5), "ms", ">=", 0);
+    bench::Metric("quorvin_start_window_with_all_libraries", bench::Quantile(linked, 0.5), "ms", ">=", 0);
     return ok ? 0 : 1;
 }
