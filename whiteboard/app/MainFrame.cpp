@@ -137,8 +137,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_hPageCombo(nullptr), m_hStatusBar(nullptr), m_trayIcon(), m_bTrayIcon(FALSE), m_bFullScreen(0),
-      m_bManualUpdate(0), m_placement()
+    : m_hPageCombo(nullptr), m_hStatusBar(nullptr), m_hMenuBar(nullptr), m_trayIcon(), m_bTrayIcon(FALSE),
+      m_bFullScreen(0), m_bManualUpdate(0), m_placement()
 {
     m_placement.length = sizeof m_placement;
 }
@@ -147,6 +147,9 @@ CMainFrame::~CMainFrame()
 {
     if (m_trayAdder.joinable())
         m_trayAdder.join();
+    // A menu bar on the window went with it.
+    if (m_hMenuBar)
+        ::DestroyMenu(m_hMenuBar);
     if (g_pMainFrameLink == this)
         g_pMainFrameLink = nullptr;
 }
@@ -169,6 +172,18 @@ HMENU CMainFrame::GetPopupMenu(int nPos)
 }
 
 // --- creation ---
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    // The frame starts hidden, and only the windowed board shows the menu
+    // bar (ShowMenuBar): made with the bar, the window would be measured and
+    // laid out for a bar that is taken off before anyone sees it.
+    if (cs.hMenu) {
+        ::DestroyMenu(cs.hMenu);
+        cs.hMenu = nullptr;
+    }
+    return CFrameWnd::PreCreateWindow(cs);
+}
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -711,6 +726,27 @@ void CMainFrame::ShowPageBar(BOOL bShow)
         ::ShowWindow(m_hPageCombo, bShow ? SW_SHOW : SW_HIDE);
 }
 
+// The bar is made when it first shows and kept while the frame shows
+// without it, so each return to the windowed board puts the same bar back.
+void CMainFrame::ShowMenuBar(BOOL bShow)
+{
+    HMENU hShown = ::GetMenu(m_hWnd);
+    if (!bShow) {
+        if (hShown && ::SetMenu(m_hWnd, nullptr)) {
+            if (m_hMenuBar)
+                ::DestroyMenu(m_hMenuBar);
+            m_hMenuBar = hShown;
+        }
+        return;
+    }
+    if (hShown)
+        return;
+    if (m_hMenuBar == nullptr)
+        m_hMenuBar = ::LoadMenuW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+    if (m_hMenuBar && ::SetMenu(m_hWnd, m_hMenuBar))
+        m_hMenuBar = nullptr;
+}
+
 void CMainFrame::LayoutForPage(int nPageId)
 {
     if (nPageId == CSkelvinDoc::ScreenPageId) {
@@ -735,7 +771,7 @@ void CMainFrame::ApplyLayout(BOOL bBoard)
                     pPage->SetFormRect(CRect(0, 0, monitor.Width(), monitor.Height()));
             ModifyStyle(captionStyles, popupStyle);
             ModifyStyleEx(WS_EX_APPWINDOW, WS_EX_TOOLWINDOW);
-            ::SetMenu(m_hWnd, nullptr);
+            ShowMenuBar(FALSE);
             ShowPageBar(FALSE);
             ::ShowWindow(m_hStatusBar, SW_HIDE);
             ::SetWindowPos(m_hWnd, bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, monitor.left, monitor.top,
@@ -750,7 +786,7 @@ void CMainFrame::ApplyLayout(BOOL bBoard)
             StorePlacement();
             ModifyStyle(captionStyles, popupStyle);
             ModifyStyleEx(WS_EX_APPWINDOW, WS_EX_TOOLWINDOW);
-            ::SetMenu(m_hWnd, nullptr);
+            ShowMenuBar(FALSE);
             ShowPageBar(TRUE);
             ::ShowWindow(m_hStatusBar, SW_HIDE);
             ::SetWindowPos(m_hWnd, HWND_TOPMOST, monitor.left, monitor.top, monitor.Width(), monitor.Height(),
@@ -758,8 +794,7 @@ void CMainFrame::ApplyLayout(BOOL bBoard)
         } else {
             ModifyStyle(popupStyle & ~WS_CLIPCHILDREN, captionStyles);
             ModifyStyleEx(WS_EX_TOOLWINDOW, WS_EX_APPWINDOW);
-            if (::GetMenu(m_hWnd) == nullptr)
-                ::SetMenu(m_hWnd, ::LoadMenuW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME)));
+            ShowMenuBar(TRUE);
             ShowPageBar(TRUE);
             ::ShowWindow(m_hStatusBar, SW_SHOW);
             CRect& normal = *reinterpret_cast<CRect*>(&m_placement.rcNormalPosition);

@@ -76,6 +76,7 @@ public:
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
     void PostNcDestroy() override;
 
@@ -143,6 +144,8 @@ protected:
     // Keeps whether the bar shows for the next start and closes it.
     void CloseShapesBar();
     void ShowPageBar(BOOL bShow);
+    // Puts the windowed board's menu bar on the frame or takes it off.
+    void ShowMenuBar(BOOL bShow);
     void AddTrayIcon();
     void RemoveTrayIcon();
     // The tray's right-button menu at the cursor.
@@ -152,6 +155,7 @@ protected:
     CMap<UINT, UINT, HMONITOR, HMONITOR> m_monitorCommands;
     HWND m_hPageCombo;
     HWND m_hStatusBar;
+    HMENU m_hMenuBar; // the windowed board's menu bar while the frame shows without it
     NOTIFYICONDATAW m_trayIcon;
     BOOL m_bTrayIcon; // read only once m_trayAdder has ended
     std::thread m_trayAdder;
