@@ -39,11 +39,15 @@ function(qv_test name)
   endif()
 endfunction()
 
-# A Windows GUI program with a wWinMain entry point.
+# A Windows GUI program with a wWinMain entry point. Its sections start on
+# pages in the file as they do in memory: with the linker's default 512-byte
+# layout Wine's CreateProcess took about 4.5 ms longer per MB of image on this
+# machine (27 ms for Quorvin), before the program's first line. The file grows
+# by under 4 KB a section.
 function(qv_program name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} WIN32 ${A_SOURCES})
-  target_link_options(${name} PRIVATE -municode)
+  target_link_options(${name} PRIVATE -municode -Wl,--file-alignment=4096)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
 endfunction()
 
