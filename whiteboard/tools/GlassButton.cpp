@@ -21,9 +21,12 @@ CGlassButton::~CGlassButton()
 
 BOOL CGlassButton::CreatePictureButton(CWnd* pParent, UINT nID, int x, int y, UINT nBitmapId, LPCWSTR tip)
 {
+    // A section of the resource's own bits: under Wine a picture converted
+    // to the screen's format cost three times as much to load, and blits the
+    // same pixels.
     if (!m_hPicture)
-        m_hPicture = static_cast<HBITMAP>(
-            ::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(nBitmapId), IMAGE_BITMAP, 0, 0, 0));
+        m_hPicture = static_cast<HBITMAP>(::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(nBitmapId), IMAGE_BITMAP,
+                                                       0, 0, LR_CREATEDIBSECTION));
     int cx = 48, cy = 48;
     BITMAP bm;
     if (m_hPicture && ::GetObjectW(m_hPicture, sizeof(bm), &bm)) {
