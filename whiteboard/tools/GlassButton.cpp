@@ -25,8 +25,8 @@ BOOL CGlassButton::CreatePictureButton(CWnd* pParent, UINT nID, int x, int y, UI
     // to the screen's format cost three times as much to load, and blits the
     // same pixels.
     if (!m_hPicture)
-        m_hPicture = static_cast<HBITMAP>(::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(nBitmapId), IMAGE_BITMAP,
-                                                       0, 0, LR_CREATEDIBSECTION));
+        m_hPicture = static_cast<HBITMAP>(::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(nBitmapId),
+                                                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     int cx = 48, cy = 48;
     BITMAP bm;
     if (m_hPicture && ::GetObjectW(m_hPicture, sizeof(bm), &bm)) {
