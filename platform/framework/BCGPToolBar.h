@@ -180,11 +180,17 @@ protected:
     // comes to the bar: a program with many bars then starts without a
     // top-level window per bar that nobody has pointed at yet.
     void MakeToolTipOnFirstMouse(UINT message);
+    // The pictures of a button under the pointer, loaded when a button is
+    // first drawn hot: a bar nobody points at starts without them. Null when
+    // the bar has none.
+    HIMAGELIST HotImages();
     void SendCommand(UINT nID);
 
     std::vector<CBCGPToolbarButton*> m_buttons; // owned
     HIMAGELIST m_hImages;
     HIMAGELIST m_hHotImages;
+    HINSTANCE m_hHotInst = nullptr; // where the hot strip not loaded yet is
+    UINT m_uiHotResID = 0;
     DWORD m_dwBarStyle;
     CRect m_rcBorders;
     BOOL m_bRouteViaFrame;

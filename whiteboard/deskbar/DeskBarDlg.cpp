@@ -146,8 +146,10 @@ void CDeskBarDlg::AppBarDocking(BOOL bRegister)
             // would slide it "in" and so cancel the hide at its edge that the
             // first deactivation is waiting for.
             m_bShown = TRUE;
-            ShowInTaskBar(FALSE);
-            ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            // Made topmost while still hidden: restacking the bar once it is
+            // on the screen cost the start some 5 ms, and its first
+            // activation (OnActivate) asks for the topmost band as well.
+            ShowInTaskBar(FALSE, HWND_TOPMOST);
         } else {
             if (!m_bRegistered)
                 return;
@@ -162,7 +164,7 @@ void CDeskBarDlg::AppBarDocking(BOOL bRegister)
     });
 }
 
-void CDeskBarDlg::ShowInTaskBar(BOOL bShow)
+void CDeskBarDlg::ShowInTaskBar(BOOL bShow, HWND hWndInsertAfter)
 {
     Guarded(kClass, L"ShowInTaskBar", [&] {
         m_bInTaskBar = bShow;
@@ -173,8 +175,10 @@ void CDeskBarDlg::ShowInTaskBar(BOOL bShow)
         else
             ex = (ex & ~static_cast<LONG_PTR>(WS_EX_APPWINDOW)) | WS_EX_TOOLWINDOW;
         ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, ex);
-        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+        if (hWndInsertAfter == nullptr)
+            flags |= SWP_NOZORDER;
+        ::SetWindowPos(m_hWnd, hWndInsertAfter, 0, 0, 0, 0, flags);
         ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
     });
 }

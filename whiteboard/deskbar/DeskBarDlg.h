@@ -56,7 +56,9 @@ public:
     int GetState() const { return m_nProposedState != AppBarNone ? m_nProposedState : m_nState; }
     void SlideAutohideBar(BOOL bShow, BOOL bSlide);
     void RestoreBar();
-    void ShowInTaskBar(BOOL bShow);
+    // Shows the bar with (or without) its task bar button. hWndInsertAfter,
+    // when given, is the z-order band the bar joins while still hidden.
+    void ShowInTaskBar(BOOL bShow, HWND hWndInsertAfter = nullptr);
     LRESULT OnAppBarCallbackMsg(WPARAM wParam, LPARAM lParam);
     void ShowOnDragEnter();
 

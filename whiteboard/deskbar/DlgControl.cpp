@@ -203,7 +203,10 @@ void CDlgControl::PlaceWindow()
         if (rc.top > H)
             rc.OffsetRect(0, H - rc.Height() - rc.top);
     }
-    SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER);
+    // Placing it does not activate it: the bar is still hidden here and its
+    // first show activates it. Activated hidden, it went through activation,
+    // focus and input-method set-up once more for nothing.
+    SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CDlgControl::InitControls()

@@ -7,6 +7,7 @@
 BEGIN_MESSAGE_MAP(CGlassButton, CButton)
     ON_WM_SETCURSOR()
     ON_WM_MOUSEMOVE()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 CGlassButton::CGlassButton() : m_hPicture(nullptr), m_hTip(nullptr) {}
@@ -20,9 +21,12 @@ CGlassButton::~CGlassButton()
 
 BOOL CGlassButton::CreatePictureButton(CWnd* pParent, UINT nID, int x, int y, UINT nBitmapId, LPCWSTR tip)
 {
+    // A section of the resource's own bits: under Wine a picture converted
+    // to the screen's format cost three times as much to load, and blits the
+    // same pixels.
     if (!m_hPicture)
-        m_hPicture = static_cast<HBITMAP>(
-            ::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(nBitmapId), IMAGE_BITMAP, 0, 0, 0));
+        m_hPicture = static_cast<HBITMAP>(::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(nBitmapId),
+                                                       IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     int cx = 48, cy = 48;
     BITMAP bm;
     if (m_hPicture && ::GetObjectW(m_hPicture, sizeof(bm), &bm)) {
@@ -95,6 +99,21 @@ void CGlassButton::DrawItem(LPDRAWITEMSTRUCT dis)
         ::SetBkMode(dis->hDC, TRANSPARENT);
         ::DrawTextW(dis->hDC, text, -1, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
+}
+
+// The picture is the button's size (CreatePictureButton made it so) and its
+// paint covers every pixel: filling the button first only costs its first show
+// time, once per button of a bar. A button without a picture, or one sized
+// larger since, is filled as any button.
+BOOL CGlassButton::OnEraseBkgnd(CDC* pDC)
+{
+    BITMAP bm;
+    CRect client;
+    GetClientRect(&client);
+    if (m_hPicture && ::GetObjectW(m_hPicture, sizeof(bm), &bm) && bm.bmWidth >= client.Width() &&
+        bm.bmHeight >= client.Height())
+        return TRUE;
+    return CButton::OnEraseBkgnd(pDC);
 }
 
 BOOL CGlassButton::OnSetCursor(CWnd* /*pWnd*/, UINT /*nHitTest*/, UINT /*message*/)

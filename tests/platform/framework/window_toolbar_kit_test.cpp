@@ -21,7 +21,7 @@
 
 namespace {
 
-const UINT kStrip = 3101;
+const UINT kStrip = 3101, kHotStrip = 3102;
 const UINT kFirst = 3201, kSecond = 3202, kThird = 3203, kSlider = 3204;
 
 // A frame that records the commands it gets and disables kSecond.
@@ -149,6 +149,47 @@ BOOL CALLBACK FindShownTip(HWND hwnd, LPARAM lParam)
 }
 
 } // namespace
+
+// The button under the pointer shows its picture from the hot strip, the
+// others theirs from the plain one; the pointer gone, it shows its plain one
+// again.
+TEST_F(ToolBarKit, TheButtonUnderThePointerShowsItsHotPicture)
+{
+    // Away from the corner where a tray window may sit above it.
+    m_pFrame->SetWindowPos(nullptr, 400, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CBCGPToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(m_pFrame, 0, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(1, 1, 1, 1), 140));
+    const UINT ids[] = {kFirst, kSecond, kThird};
+    ASSERT_TRUE(bar.LoadButtons(ids, 3, kStrip, kHotStrip, TRUE));
+    const CSize size = bar.CalcFixedLayout(FALSE, TRUE);
+    bar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER);
+    const COLORREF kHotGreen = RGB(0, 160, 0), kHotBlue = RGB(0, 0, 255);
+    auto centre = [&bar](int nIndex) {
+        CRect rc;
+        bar.GetItemRect(nIndex, &rc);
+        return rc.CenterPoint();
+    };
+    auto pixel = [&bar](CPoint pt) {
+        bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC hdc = ::GetDC(bar.m_hWnd);
+        const COLORREF colour = ::GetPixel(hdc, pt.x, pt.y);
+        ::ReleaseDC(bar.m_hWnd, hdc);
+        return colour;
+    };
+    const COLORREF plainSecond = pixel(centre(1)), plainThird = pixel(centre(2));
+    ASSERT_NE(kHotGreen, plainSecond);
+
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre(1).x, centre(1).y));
+    EXPECT_EQ(kHotGreen, pixel(centre(1)));
+    EXPECT_EQ(plainThird, pixel(centre(2)));
+
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre(2).x, centre(2).y));
+    EXPECT_EQ(kHotBlue, pixel(centre(2)));
+    EXPECT_EQ(plainSecond, pixel(centre(1)));
+
+    bar.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(plainThird, pixel(centre(2)));
+}
 
 // Floating tool bars seldom hold the activation: the presenter works in
 // another window while pointing at them.
