@@ -7,30 +7,14 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
-const UINT kWhiteboard = 34069;
 const UINT kFullScreen = 34140;
-
-HWND ViewOf(HWND frame)
-{
-    return ::GetDlgItem(frame, 0xE900);
-}
 
 bool BoardShown(HWND frame)
 {
-    return ::IsWindowVisible(frame) && ViewOf(frame) && ::IsWindowVisible(ViewOf(frame));
-}
-
-template<class Test> bool WaitFor(Test test)
-{
-    for (int i = 0; i < 200; ++i) {
-        if (test())
-            return true;
-        ::Sleep(50);
-    }
-    return false;
+    HWND view = ::GetDlgItem(frame, 0xE900);
+    return ::IsWindowVisible(frame) && view && ::IsWindowVisible(view);
 }
 
 // The height of the frame above its client area: the caption, and the menu
@@ -55,9 +39,8 @@ TEST(QuorvinBoardMenu, TheWindowedBoardHasTheMenuBarAndGetsTheSameOneBack)
     HWND frame = quorvin.WaitForFrame();
     ASSERT_NE(nullptr, frame);
 
-    ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-    ASSERT_TRUE(WaitFor([&] { return BoardShown(frame); })) << "no board shown";
-    ASSERT_TRUE(WaitFor([&] { return (::GetWindowLongPtrW(frame, GWL_STYLE) & WS_CAPTION) == WS_CAPTION; }))
+    ASSERT_NE(nullptr, QuorvinProcess::ShowBoard(frame)) << "no board shown";
+    ASSERT_TRUE(WaitUntil([&] { return (::GetWindowLongPtrW(frame, GWL_STYLE) & WS_CAPTION) == WS_CAPTION; }))
         << "the board is not in a window";
     HMENU first = ::GetMenu(frame);
     ASSERT_NE(nullptr, first) << "the windowed board has no menu bar";
@@ -66,12 +49,12 @@ TEST(QuorvinBoardMenu, TheWindowedBoardHasTheMenuBarAndGetsTheSameOneBack)
 
     // The board over the whole monitor: no caption, no bar.
     ::PostMessageW(frame, WM_COMMAND, kFullScreen, 0);
-    ASSERT_TRUE(WaitFor([&] { return BoardShown(frame) && ::GetMenu(frame) == nullptr; }))
+    ASSERT_TRUE(WaitUntil([&] { return BoardShown(frame) && ::GetMenu(frame) == nullptr; }))
         << "the board over the whole monitor kept the menu bar";
     EXPECT_EQ(0, TopEdge(frame));
 
     ::PostMessageW(frame, WM_COMMAND, kFullScreen, 0);
-    ASSERT_TRUE(WaitFor([&] { return BoardShown(frame) && ::GetMenu(frame) != nullptr; }))
+    ASSERT_TRUE(WaitUntil([&] { return BoardShown(frame) && ::GetMenu(frame) != nullptr; }))
         << "the board came back without its menu bar";
     EXPECT_EQ(first, ::GetMenu(frame)) << "a new menu bar was made for each return to the board";
     EXPECT_GE(TopEdge(frame), withBar) << "the menu bar takes no room above the board";
