@@ -6,14 +6,17 @@
 # qv_delay_load(<program> <lib>=<DLL> ...) links the program's calls into
 # <lib> (-l<lib>, from any library it links) through a delay-load import
 # library of the same name, made from the toolchain's import library: the
-# linker finds it first in the program's own library folder.
+# linker finds it first in the program's own library folder. The DLLs' names
+# are kept in the program's QV_DELAY_LOADED property for its checks.
 function(qv_delay_load target)
   set(dir ${CMAKE_BINARY_DIR}/delayload/${target})
   set(outputs)
+  set(dlls)
   foreach(pair ${ARGN})
     string(REPLACE "=" ";" parts ${pair})
     list(GET parts 0 lib)
     list(GET parts 1 dll)
+    list(APPEND dlls ${dll})
     find_library(QV_IMPORT_LIB_${lib} NAMES lib${lib}.a NO_CMAKE_ENVIRONMENT_PATH NO_SYSTEM_ENVIRONMENT_PATH)
     if(NOT QV_IMPORT_LIB_${lib})
       message(FATAL_ERROR "no import library for ${lib}")
@@ -32,4 +35,5 @@ function(qv_delay_load target)
   target_link_directories(${target} BEFORE PRIVATE ${dir})
   target_link_libraries(${target} PRIVATE delayimp)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${outputs})
+  set_property(TARGET ${target} PROPERTY QV_DELAY_LOADED ${dlls})
 endfunction()

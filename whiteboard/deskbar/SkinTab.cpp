@@ -44,8 +44,6 @@ CSkinTab::CSkinTab()
 
 CSkinTab::~CSkinTab()
 {
-    for (Tab& tab : m_tabs)
-        FreeImages(tab);
     for (auto& entry : m_pictures) {
         if (entry.second)
             ::DeleteObject(entry.second);
@@ -56,12 +54,6 @@ CSkinTab::~CSkinTab()
     }
     if (m_hBackground)
         ::DeleteObject(m_hBackground);
-}
-
-void CSkinTab::FreeImages(Tab& tab)
-{
-    for (HBITMAP& h : tab.images)
-        h = nullptr;
 }
 
 HBITMAP CSkinTab::Picture(UINT id)
@@ -83,8 +75,6 @@ void CSkinTab::PreSubclassWindow()
 
 void CSkinTab::SetTabCount(int nCount)
 {
-    for (Tab& tab : m_tabs)
-        FreeImages(tab);
     m_tabs.assign(nCount > 0 ? static_cast<size_t>(nCount) : 0, Tab());
 }
 

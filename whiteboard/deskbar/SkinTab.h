@@ -46,7 +46,6 @@ private:
         CRect rect;
         HBITMAP images[ImageCount] = {};
     };
-    void FreeImages(Tab& tab);
     // The bitmap of a resource, loaded once for all the tabs that show it.
     HBITMAP Picture(UINT id);
     int TabFromPoint(CPoint point) const;
