@@ -7,16 +7,19 @@
 // tray icon added) and its message loop turns; the minimal program once its
 // window has painted and its loop turns.
 //
-// Four kinds of start alternate in every round, in a rotating order: the
+// Five kinds of start alternate in every round, in a rotating order: the
 // minimal program, the same window shown by this benchmark started again
 // with "--window" (a program that loads every library Quorvin links, as it
 // did before it bound its rarely used DLLs on first call: what loading them
-// costs a start), Quorvin with no profile, and Quorvin with a "Default.qvx"
-// of 200 pages and 100,000 strokes. Each Quorvin start is ended with its Exit
-// command before the next starts (one instance at a time), outside the
-// timing.
+// costs a start), the windows Quorvin shows at start made by a program that
+// does nothing else (the least a program showing them can take here; the
+// benchmark counts the real program's windows beside that program's),
+// Quorvin with no profile, and Quorvin with a "Default.qvx" of 200 pages and
+// 100,000 strokes. Each Quorvin start is ended with its Exit command before
+// the next starts (one instance at a time), outside the timing.
 #include "BenchReport.h"
 #include "MinimalWindow.h"
+#include "ShownWindows.h"
 
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/model/FOMultiPageModel.h"
@@ -69,8 +72,11 @@ CString WindowsPath(const char* unixPath)
 
 // Starts exe in folder and returns the milliseconds until its window
 // answered (a negative number when it never did), then ends it with
-// closeCommand posted to that window (WM_CLOSE when 0).
-double TimedStart(const CString& exe, const CString& args, const CString& folder, UINT closeCommand)
+// closeCommand posted to that window (WM_CLOSE when 0). When census is
+// given, the program's windows are counted once it answered, before it is
+// ended.
+double TimedStart(const CString& exe, const CString& args, const CString& folder, UINT closeCommand,
+                  WindowCensus* census = nullptr)
 {
     CString line = L"\"" + exe + L"\"";
     if (!args.IsEmpty())
@@ -93,6 +99,8 @@ double TimedStart(const CString& exe, const CString& args, const CString& folder
             break;
     }
     if (s.found) {
+        if (census)
+            *census = CountWindows(pi.dwProcessId);
         if (closeCommand)
             ::PostMessageW(s.found, WM_COMMAND, closeCommand, 0);
         else
@@ -220,23 +228,29 @@ int main(int argc, char** argv)
     ::CopyFileW(bigProfile, savedBig, FALSE);
 
     const CString minimalExe = WindowsPath(MINIMAL_WINDOW_EXE);
+    const CString shownExe = WindowsPath(SHOWN_WINDOWS_EXE);
     // One start of each before anything counts: the system's files are then
-    // as warm for the first round as for the last.
+    // as warm for the first round as for the last. Quorvin's windows and
+    // those of the program that only shows them are counted here.
+    WindowCensus quorvinWindows, shownWindows;
     TimedStart(minimalExe, L"", emptyFolder, 0);
     TimedStart(self, L"--window", emptyFolder, 0);
-    TimedStart(emptyExe, L"", emptyFolder, kExit);
+    TimedStart(shownExe, L"", emptyFolder, 0, &shownWindows);
+    TimedStart(emptyExe, L"", emptyFolder, kExit, &quorvinWindows);
     TimedStart(bigExe, L"", bigFolder, kExit);
 
-    std::vector<double> minimal, linked, empty, big, ratios, extras;
+    std::vector<double> minimal, linked, shown, empty, big, ratios, shownRatios, extras;
     bool ok = true;
     for (int round = 0; round < kRounds; ++round) {
-        double t[4] = {};
-        for (int k = 0; k < 4; ++k) {
-            const int which = (round + k) % 4;
+        double t[5] = {};
+        for (int k = 0; k < 5; ++k) {
+            const int which = (round + k) % 5;
             if (which == 0) {
                 t[0] = TimedStart(minimalExe, L"", emptyFolder, 0);
             } else if (which == 1) {
                 t[1] = TimedStart(self, L"--window", emptyFolder, 0);
+            } else if (which == 4) {
+                t[4] = TimedStart(shownExe, L"", emptyFolder, 0);
             } else if (which == 2) {
                 ::DeleteFileW(emptyProfile); // an exit writes the profile
                 t[2] = TimedStart(emptyExe, L"", emptyFolder, kExit);
@@ -245,8 +259,9 @@ int main(int argc, char** argv)
                 t[3] = TimedStart(bigExe, L"", bigFolder, kExit);
             }
         }
-        if (t[0] <= 0 || t[1] <= 0 || t[2] <= 0 || t[3] <= 0) {
-            std::printf("round %d: a start failed (%.1f, %.1f, %.1f, %.1f ms)\n", round, t[0], t[1], t[2], t[3]);
+        if (t[0] <= 0 || t[1] <= 0 || t[2] <= 0 || t[3] <= 0 || t[4] <= 0) {
+            std::printf("round %d: a start failed (%.1f, %.1f, %.1f, %.1f, %.1f ms)\n", round, t[0], t[1], t[2], t[3],
+                        t[4]);
             ok = false;
             continue;
         }
@@ -254,7 +269,9 @@ int main(int argc, char** argv)
         linked.push_back(t[1]);
         empty.push_back(t[2]);
         big.push_back(t[3]);
+        shown.push_back(t[4]);
         ratios.push_back(t[2] / t[0]);
+        shownRatios.push_back(t[4] / t[0]);
         extras.push_back((t[3] - t[2]) / 1000.0);
     }
     ::DeleteFileW(emptyProfile);
@@ -278,5 +295,21 @@ int main(int argc, char** argv)
     bench::Metric("quorvin_start_big_profile_read_alone", readMs / 1000.0, "s", ">=", 0);
     bench::Metric("quorvin_start_minimal_window_floor", bench::Quantile(minimal, 0.5), "ms", ">=", 0);
     bench::Metric("quorvin_start_window_with_all_libraries", bench::Quantile(linked, 0.5), "ms", ">=", 0);
+
+    // The floor: Quorvin's shown windows alone, against the same minimal
+    // window in the same rounds.
+    std::printf("windows once started: Quorvin %d shown top-level and %d shown children (%d and %d hidden); the "
+                "program that only shows them %d and %d (%d and %d hidden)\n",
+                quorvinWindows.shownTopLevel, quorvinWindows.shownChildren, quorvinWindows.hiddenTopLevel,
+                quorvinWindows.hiddenChildren, shownWindows.shownTopLevel, shownWindows.shownChildren,
+                shownWindows.hiddenTopLevel, shownWindows.hiddenChildren);
+    bench::Ratios floor;
+    floor.perRound = shownRatios;
+    floor.a = shown;
+    floor.b = minimal;
+    bench::Describe("Quorvin's shown windows alone against the minimal one-window program", floor);
+    bench::Metric("quorvin_start_shown_windows_alone_ms", bench::Quantile(shown, 0.5), "ms", ">=", 0);
+    bench::Metric("quorvin_start_shown_windows_alone_vs_minimal_window", floor.Median(), "x", ">=",
+                  0);
     return ok ? 0 : 1;
 }

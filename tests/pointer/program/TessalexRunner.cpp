@@ -4,6 +4,7 @@
 
 #include <shlobj.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace tessalex {
@@ -35,8 +36,11 @@ HANDLE Start(const std::wstring& arguments)
     buffer.push_back(0);
     STARTUPINFOW si = {sizeof si};
     PROCESS_INFORMATION pi = {};
-    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        // The system's reason, for a start that fails now and then.
+        std::fprintf(stderr, "Tessalex %ls could not be started: error %lu\n", arguments.c_str(), ::GetLastError());
         return nullptr;
+    }
     ::CloseHandle(pi.hThread);
     return pi.hProcess;
 }
