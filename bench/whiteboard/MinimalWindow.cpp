@@ -37,7 +37,7 @@ unsigned InstanceSearchMessage()
     return message;
 }
 
-int RunMinimalWindow()
+const wchar_t* RegisterMinimalWindowClass()
 {
     WNDCLASSW wc = {};
     wc.lpfnWndProc = MinimalProc;
@@ -45,16 +45,26 @@ int RunMinimalWindow()
     wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = L"QvMinimalWindow";
     ::RegisterClassW(&wc);
-    HWND hwnd = ::CreateWindowExW(0, wc.lpszClassName, L"minimal", WS_OVERLAPPEDWINDOW, 100, 100, 640, 480, nullptr,
-                                  nullptr, wc.hInstance, nullptr);
-    if (!hwnd)
-        return 1;
-    ::ShowWindow(hwnd, SW_SHOW);
-    ::UpdateWindow(hwnd);
+    return wc.lpszClassName;
+}
+
+int RunMessageLoop()
+{
     MSG msg;
     while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
     return 0;
+}
+
+int RunMinimalWindow()
+{
+    HWND hwnd = ::CreateWindowExW(0, RegisterMinimalWindowClass(), L"minimal", WS_OVERLAPPEDWINDOW, 100, 100, 640,
+                                  480, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    if (!hwnd)
+        return 1;
+    ::ShowWindow(hwnd, SW_SHOW);
+    ::UpdateWindow(hwnd);
+    return RunMessageLoop();
 }

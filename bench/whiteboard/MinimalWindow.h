@@ -6,5 +6,12 @@
 
 int RunMinimalWindow();
 
+// The minimal window's class, registered: white, answers the search message,
+// ends the message loop when one of its windows is closed.
+const wchar_t* RegisterMinimalWindowClass();
+
+// Turns the message loop until it ends.
+int RunMessageLoop();
+
 // The registered message a running Quorvin answers with its own number.
 unsigned InstanceSearchMessage();

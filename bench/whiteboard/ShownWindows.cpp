@@ -10,31 +10,9 @@
 
 namespace {
 
-const wchar_t kClass[] = L"QvShownWindow";
-
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
-{
-    if (msg == InstanceSearchMessage())
-        return InstanceSearchMessage();
-    switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = ::BeginPaint(hwnd, &ps);
-        ::FillRect(dc, &ps.rcPaint, (HBRUSH)::GetStockObject(WHITE_BRUSH));
-        ::EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_CLOSE:
-        ::PostQuitMessage(0);
-        return 0;
-    default:
-        return ::DefWindowProcW(hwnd, msg, wp, lp);
-    }
-}
-
 struct Children
 {
-    LPCWSTR cls;
+    LPCWSTR cls; // nullptr: a plain window
     int count;
     DWORD style;
 };
@@ -51,25 +29,25 @@ const Children kDeskBar[] = {
     {UPDOWN_CLASSW, 2, 0},
     {DATETIMEPICK_CLASSW, 1, 0},
     {L"COMBOBOX", 1, CBS_DROPDOWNLIST},
-    {kClass, 1, 0},
+    {nullptr, 1, 0},
 };
-const Children kDrawToolBar[] = {{kClass, 6, 0}, {TRACKBAR_CLASSW, 1, 0}};
-const Children kShapesBar[] = {{kClass, 2, 0}};
+const Children kDrawToolBar[] = {{nullptr, 6, 0}, {TRACKBAR_CLASSW, 1, 0}};
+const Children kShapesBar[] = {{nullptr, 2, 0}};
 
-template<size_t N> void AddChildren(HWND parent, const Children (&kinds)[N])
+template<size_t N> void AddChildren(HWND parent, const Children (&kinds)[N], LPCWSTR plainClass)
 {
     int y = 0;
     for (const Children& kind : kinds) {
         for (int i = 0; i < kind.count; ++i)
-            ::CreateWindowExW(0, kind.cls, L"", WS_CHILD | WS_VISIBLE | kind.style, (i % 6) * 50, y, 46, 22, parent,
-                              nullptr, ::GetModuleHandleW(nullptr), nullptr);
+            ::CreateWindowExW(0, kind.cls ? kind.cls : plainClass, L"", WS_CHILD | WS_VISIBLE | kind.style,
+                              (i % 6) * 50, y, 46, 22, parent, nullptr, ::GetModuleHandleW(nullptr), nullptr);
         y += 26;
     }
 }
 
-HWND TopLevel(DWORD exStyle, DWORD style, int x, int y, int cx, int cy)
+HWND TopLevel(LPCWSTR cls, DWORD exStyle, DWORD style, int x, int y, int cx, int cy)
 {
-    return ::CreateWindowExW(exStyle, kClass, L"", style, x, y, cx, cy, nullptr, nullptr, ::GetModuleHandleW(nullptr),
+    return ::CreateWindowExW(exStyle, cls, L"", style, x, y, cx, cy, nullptr, nullptr, ::GetModuleHandleW(nullptr),
                              nullptr);
 }
 
@@ -108,30 +86,21 @@ int RunShownWindows()
         return 1;
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_DATE_CLASSES};
     ::InitCommonControlsEx(&icc);
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = PlainProc;
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClass;
-    ::RegisterClassW(&wc);
+    const wchar_t* const kPlain = RegisterMinimalWindowClass();
 
-    HWND deskBar = TopLevel(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP | WS_BORDER, 0, 0, 360, 500);
-    HWND drawToolBar = TopLevel(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP | WS_BORDER, 400, 0, 300, 80);
-    HWND shapesBar = TopLevel(WS_EX_TOOLWINDOW, WS_OVERLAPPEDWINDOW, 400, 200, 300, 300);
+    HWND deskBar = TopLevel(kPlain, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP | WS_BORDER, 0, 0, 360, 500);
+    HWND drawToolBar = TopLevel(kPlain, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP | WS_BORDER, 400, 0, 300, 80);
+    HWND shapesBar = TopLevel(kPlain, WS_EX_TOOLWINDOW, WS_OVERLAPPEDWINDOW, 400, 200, 300, 300);
     if (!deskBar || !drawToolBar || !shapesBar)
         return 1;
-    AddChildren(deskBar, kDeskBar);
-    AddChildren(drawToolBar, kDrawToolBar);
-    AddChildren(shapesBar, kShapesBar);
+    AddChildren(deskBar, kDeskBar, kPlain);
+    AddChildren(drawToolBar, kDrawToolBar, kPlain);
+    AddChildren(shapesBar, kShapesBar, kPlain);
     for (HWND hwnd : {deskBar, drawToolBar, shapesBar}) {
         ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
         ::UpdateWindow(hwnd);
     }
-    MSG msg;
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
+    RunMessageLoop();
     ::OleUninitialize();
     return 0;
 }
