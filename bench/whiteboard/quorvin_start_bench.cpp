@@ -309,7 +309,6 @@ int main(int argc, char** argv)
     floor.b = minimal;
     bench::Describe("Quorvin's shown windows alone against the minimal one-window program", floor);
     bench::Metric("quorvin_start_shown_windows_alone_ms", bench::Quantile(shown, 0.5), "ms", ">=", 0);
-    bench::Metric("quorvin_start_shown_windows_alone_vs_minimal_window", floor.Median(), "x", ">=",
-                  0);
+    bench::Metric("quorvin_start_shown_windows_alone_vs_minimal_window", floor.Median(), "x", ">=", 0);
     return ok ? 0 : 1;
 }
