@@ -1,0 +1,519 @@
+#!/usr/bin/env python3
+"""Renders the programs' tool-bar, tab, button and tip pictures from the
+Fluent UI System Icons (MIT licence, see LICENSE-fluent-system-icons.txt
+beside this script), and draws the pictures of our own that ship beside the
+programs: the gallery's starter pictures and the pointer program's pointer
+pictures.
+
+The rendered files are kept in the tree, so a build needs none of this. To
+change a picture, edit the tables below and run, from the clone's top:
+
+    apt-get install -y --no-install-recommends librsvg2-bin python3-pil
+    npm install --prefix /tmp/fluent --no-audit --no-fund @fluentui/svg-icons@1.1.343
+    /usr/bin/python3 tools/pictures/make_pictures.py /tmp/fluent/node_modules/@fluentui/svg-icons
+
+Every picture is opaque (the programs blit them, or key out one colour):
+glyphs are drawn anti-aliased over the colour their window shows around them,
+and the pixels the glyph does not touch get the picture's key or background
+colour exactly.
+"""
+import math
+import os
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image, ImageDraw
+
+TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+# One palette for every picture: a dark ink for the neutral commands and a
+# few accents that group the commands by what they do.
+INK = (45, 50, 60)
+BLUE = (0, 95, 184)
+RED = (196, 43, 28)
+GREEN = (16, 124, 16)
+ORANGE = (202, 80, 16)
+PURPLE = (120, 80, 180)
+TEAL = (0, 120, 128)
+PINK = (190, 50, 150)
+GOLD = (200, 140, 0)
+WHITE = (255, 255, 255)
+
+KEY_GREY = (192, 192, 192)  # the tool bars' transparent colour
+BUTTON_FACE = (240, 240, 240)  # what the tool bars show around a picture
+DESK_TITLE = (78, 192, 255)  # the desk bar's title row
+DESK_PANE = (211, 237, 254)  # the desk bar's tab and tip ground
+
+
+class Glyphs:
+    """Fluent glyphs by name, rendered at a size as an alpha mask."""
+
+    def __init__(self, root):
+        self.root = os.path.join(root, "icons")
+        if not os.path.isdir(self.root):
+            sys.exit("no icons folder in %s" % root)
+        self.tmp = tempfile.mkdtemp(prefix="qv-glyphs-")
+
+    def path(self, name, size, style):
+        # The design closest in size to the picture, from below first: small
+        # designs keep their strokes on whole pixels.
+        sizes = sorted([10, 12, 16, 20, 24, 28, 32, 48], key=lambda s: (s < size and size - s > 4, abs(s - size)))
+        for s in sizes:
+            p = os.path.join(self.root, "%s_%d_%s.svg" % (name, s, style))
+            if os.path.exists(p):
+                return p
+        sys.exit("no glyph %s (%s)" % (name, style))
+
+    def mask(self, name, size, style="regular"):
+        src = self.path(name, size, style)
+        out = os.path.join(self.tmp, "%s_%d_%s.png" % (name, size, style))
+        # A design made for this size is drawn as it is: its strokes lie on
+        # whole pixels. Another is drawn four times larger and averaged down.
+        native = src.endswith("_%d_%s.svg" % (size, style))
+        scale = 1 if native else 4
+        subprocess.run(["rsvg-convert", "-w", str(size * scale), "-h", str(size * scale), "-o", out, src],
+                       check=True)
+        im = Image.open(out).convert("RGBA")
+        if scale != 1:
+            im = im.resize((size, size), Image.BOX)
+        # Thin diagonal strokes come out as half-covered pixels, too faint on
+        # a tool bar: the coverage is raised on a curve that keeps full and
+        # empty pixels as they are.
+        return im.getchannel("A").point(lambda a: int(255 * (a / 255) ** 0.55 + 0.5))
+
+    def has(self, name, style):
+        return any(os.path.exists(os.path.join(self.root, "%s_%d_%s.svg" % (name, s, style)))
+                   for s in (16, 20, 24))
+
+
+def ink(mask, colour):
+    """The glyph in one colour, with the mask as its alpha."""
+    im = Image.new("RGBA", mask.size, colour + (255,))
+    im.putalpha(mask)
+    return im
+
+
+def flatten(im, ground, key=None):
+    """An opaque picture: the image over the ground colour; where a key
+    colour is given, pixels the glyph barely touches become exactly the key,
+    and no other pixel is left equal to it."""
+    out = Image.new("RGB", im.size, ground)
+    out.paste(im, (0, 0), im)
+    if key is None:
+        return out
+    alpha = im.getchannel("A")
+    px, pa = out.load(), alpha.load()
+    for y in range(im.size[1]):
+        for x in range(im.size[0]):
+            if pa[x, y] < 48:
+                px[x, y] = key
+            elif px[x, y] == key:
+                r, g, b = key
+                px[x, y] = (r, g, max(0, b - 1))
+    return out
+
+
+def save_bmp(im, rel):
+    path = os.path.join(TOP, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    im.convert("RGB").save(path, "BMP")
+
+
+def save_png(im, rel):
+    path = os.path.join(TOP, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    im.save(path, "PNG", optimize=True)
+
+
+def glyph_cell(g, spec, width, height, hot=False, glyph_size=None):
+    """One tool-bar cell: the glyph centred on a transparent cell."""
+    name, colour = spec[0], spec[1]
+    style = spec[2] if len(spec) > 2 else "regular"
+    size = glyph_size or min(width, height)
+    # A button under the pointer shows the filled form of its glyph, but for
+    # outline shapes, whose filled form is another command's picture.
+    if hot and style == "regular" and not (len(spec) > 3 and spec[3] == "outline") and g.has(name, "filled"):
+        style = "filled"
+    cell = Image.new("RGBA", (width, height), (0, 0, 0, 0))
+    glyph = ink(g.mask(name, size, style), colour)
+    cell.paste(glyph, ((width - size) // 2, (height - size) // 2), glyph)
+    return cell
+
+
+def strip(g, specs, width=16, height=16, hot=False, glyph_size=None):
+    """A tool-bar strip, one cell per command, light grey as the key."""
+    im = Image.new("RGBA", (width * len(specs), height), (0, 0, 0, 0))
+    for i, spec in enumerate(specs):
+        cell = glyph_cell(g, spec, width, height, hot, glyph_size)
+        im.paste(cell, (i * width, 0), cell)
+    # The glyphs' soft edges are laid over the face the bar shows, then the
+    # untouched pixels become the key.
+    over = Image.new("RGBA", im.size, BUTTON_FACE + (255,))
+    over.alpha_composite(im)
+    over.putalpha(im.getchannel("A"))
+    return flatten(over, BUTTON_FACE, KEY_GREY)
+
+
+def on_ground(g, spec, width, height, ground, hot=False, glyph_size=None):
+    cell = glyph_cell(g, spec, width, height, hot, glyph_size)
+    return flatten(cell, ground)
+
+
+# The floating drawing tool bar, in the order of its buttons' commands.
+DRAW_TOOLS = [
+    ("whiteboard", BLUE),  # open the electronic whiteboard
+    ("desktop_edit", BLUE),  # switch between the windows and drawing
+    ("cursor", INK),  # select
+    ("pen", BLUE),  # pencil
+    ("shapes", PURPLE),  # shape recognition
+    ("paint_brush", ORANGE),  # brush and highlighter
+    ("line", INK),  # line
+    ("arrow_trending", INK),  # polyline
+    ("rectangle_landscape", TEAL, "regular", "outline"),  # rectangle
+    ("oval", TEAL, "regular", "outline"),  # ellipse
+    ("rectangle_landscape", TEAL, "filled"),  # solid rectangle
+    ("oval", TEAL, "filled"),  # solid ellipse
+    ("text_t", INK),  # text
+    ("image", GREEN),  # picture
+    ("eraser", PINK),  # eraser
+    ("delete", RED),  # clear all
+    ("keyboard", INK),  # shortcut keys
+]
+BOARD = [
+    ("save", BLUE),  # save the screen drawing to the board
+    ("arrow_export", GREEN),  # export the page as a picture
+    ("arrow_undo", INK),
+    ("arrow_redo", INK),
+]
+LINE_FORMAT = [
+    ("line_thickness", INK),  # line width
+    ("line_horizontal_1_dashes", INK),  # line type
+    ("transparency_square", INK),  # transparency of the screen drawing
+]
+ATTENTION1 = [
+    ("flashlight", GOLD),  # spotlight
+    ("panel_left_contract", RED),  # curtain
+    ("keyboard", BLUE),  # on-screen keyboard
+    ("clock", BLUE),  # desktop clock
+    ("arrow_up_left", RED, "filled"),  # arrow pointer
+]
+ATTENTION2 = [
+    ("desktop_off", INK),  # blank screen
+    ("search", BLUE),  # magnifier
+    ("full_screen_maximize", BLUE),  # full-screen zoom
+    ("screenshot", GREEN),  # screen capture
+]
+FONT_BAR = [
+    ("text_font", INK),
+    ("text_font_size", INK),
+    ("text_bold", INK),
+    ("text_italic", INK),
+    ("text_underline", INK),
+    ("text_align_left", INK),
+    ("text_align_center", INK),
+    ("text_align_right", INK),
+]
+
+# The desk bar's panes, by tab.
+DESK_TABS = {
+    "icon_timer": ("timer", ORANGE),
+    "icon_hotkeys": ("keyboard", RED),
+    "icon_navigator": ("whiteboard", GREEN),
+    "icon_quick_launch": ("rocket", PURPLE),
+    "icon_music": ("music_note_2", BLUE),
+    "icon_monitor": ("desktop_arrow_right", INK),
+    "icon_pointer": ("cursor_click", GOLD),
+}
+# The pictures of the desk bar's tips that no tab already has.
+TIPS = {
+    "keys": ("keyboard", INK),
+    "draw": ("pen", RED),
+    "spotlight": ("flashlight", GOLD),
+    "curtain": ("panel_left_contract", RED),
+    "magnifier": ("search", BLUE),
+    "zoom": ("full_screen_maximize", BLUE),
+    "monitors": ("desktop_arrow_right", INK),
+    "introduction": ("info", BLUE),
+}
+NAV_BARS = {
+    "navigator": [("slide_add", GREEN), ("delete", RED), ("rename", INK), ("paint_bucket", ORANGE),
+                  ("arrow_export", BLUE)],
+    "tasks": [("document_add", GREEN), ("globe_add", BLUE), ("delete", RED), ("arrow_up", INK), ("arrow_down", INK)],
+    "music": [("music_note_2", GREEN), ("delete", RED), ("arrow_up", INK), ("arrow_down", INK)],
+}
+
+
+def desk_tab_icon(g, spec):
+    """A 23 x 23 tab picture: the glyph on a white tile with a coloured rim,
+    drawn over the tab's own ground so it sits on every tab state."""
+    scale = 4
+    big = Image.new("RGBA", (23 * scale, 23 * scale), DESK_PANE + (255,))
+    d = ImageDraw.Draw(big)
+    d.rounded_rectangle((1 * scale, 1 * scale, 22 * scale - 1, 22 * scale - 1), radius=5 * scale,
+                        fill=WHITE, outline=spec[1], width=scale)
+    tile = big.resize((23, 23), Image.LANCZOS)
+    glyph = ink(g.mask(spec[0], 16, "regular"), spec[1])
+    tile.paste(glyph, (4, 4), glyph)
+    return tile.convert("RGB")
+
+
+def glass_close(g):
+    """The 48 x 48 close button of the spotlight and the curtain: a red disc
+    with a white cross, on the black around it."""
+    scale = 4
+    big = Image.new("RGBA", (48 * scale, 48 * scale), (0, 0, 0, 255))
+    d = ImageDraw.Draw(big)
+    d.ellipse((3 * scale, 3 * scale, 45 * scale, 45 * scale), fill=RED, outline=(235, 235, 235), width=2 * scale)
+    im = big.resize((48, 48), Image.LANCZOS)
+    cross = ink(g.mask("dismiss", 24, "filled"), WHITE)
+    im.paste(cross, (12, 12), cross)
+    return im.convert("RGB")
+
+
+def tips_header():
+    """The tips dialog's header band: a soft blue gradient with a light bulb
+    at its left."""
+    im = Image.new("RGB", (180, 24))
+    for x in range(180):
+        t = x / 179
+        c = tuple(int(a + (b - a) * t) for a, b in zip((150, 200, 255), (245, 250, 255)))
+        for y in range(24):
+            im.putpixel((x, y), c)
+    return im
+
+
+def arrow_style(start, end):
+    """A 64 x 22 arrow-style picture: a line across the middle with its ends,
+    black on white."""
+    scale = 4
+    im = Image.new("RGB", (64 * scale, 22 * scale), WHITE)
+    d = ImageDraw.Draw(im)
+    cy = 11 * scale
+
+    def head(kind, tip, direction):
+        # direction +1: the head points right at x = tip; -1 points left.
+        def pt(dx, dy):
+            return (tip - direction * dx * scale, cy + dy * scale)
+        if kind == "triangle":
+            d.polygon([pt(0, 0), pt(9, -4.5), pt(9, 4.5)], fill=(0, 0, 0))
+        elif kind == "large":
+            d.polygon([pt(0, 0), pt(12, -7), pt(12, 7)], fill=(0, 0, 0))
+        elif kind == "open":
+            d.line([pt(9, -6), pt(0, 0), pt(9, 6)], fill=(0, 0, 0), width=2 * scale, joint="curve")
+        elif kind == "diamond":
+            d.polygon([pt(0, 0), pt(6, -5), pt(12, 0), pt(6, 5)], fill=(0, 0, 0))
+        elif kind == "circle":
+            c = pt(5, 0)
+            d.ellipse((c[0] - 4.5 * scale, cy - 4.5 * scale, c[0] + 4.5 * scale, cy + 4.5 * scale), fill=(0, 0, 0))
+
+    d.rectangle((4 * scale, cy - 1.5 * scale, 60 * scale, cy + 1.5 * scale), fill=(0, 0, 0))
+    if start:
+        head(start, 2 * scale, -1)
+    if end:
+        head(end, 62 * scale, 1)
+    return im.resize((64, 22), Image.LANCZOS)
+
+
+def supersampled(size, draw, scale=4):
+    big = Image.new("RGBA", (size[0] * scale, size[1] * scale), (0, 0, 0, 0))
+    draw(ImageDraw.Draw(big), scale)
+    return big.resize(size, Image.LANCZOS)
+
+
+def pointer_arrow(fill, rim, n):
+    """A 48 x 48 pointer picture of a large arrow whose tip is at (n, n)."""
+    def draw(d, s):
+        pts = [(0, 0), (0, 30), (8, 23), (14, 36), (20, 33), (14, 21), (25, 21)]
+        d.polygon([((x + n) * s, (y + n) * s) for x, y in pts], fill=fill + (255,), outline=rim + (255,), width=2 * s)
+    return supersampled((48, 48), draw)
+
+
+def pointer_pen(n):
+    """A pen pointer: a pencil lying from its tip at (n, n) down to the right."""
+    def draw(d, s):
+        def p(x, y):
+            return ((x + n) * s, (y + n) * s)
+        d.polygon([p(0, 0), p(4, 12), p(12, 4)], fill=(245, 210, 150, 255), outline=(60, 40, 20, 255), width=s)
+        d.polygon([p(0, 0), p(1.6, 4.8), p(4.8, 1.6)], fill=(40, 40, 40, 255))
+        d.polygon([p(4, 12), p(12, 4), p(36, 28), p(28, 36)], fill=(230, 80, 40, 255), outline=(90, 30, 10, 255),
+                  width=s)
+        d.polygon([p(28, 36), p(36, 28), p(41, 33), p(33, 41)], fill=(240, 150, 170, 255),
+                  outline=(90, 30, 10, 255), width=s)
+    return supersampled((48, 48), draw)
+
+
+def pointer_ring(colour):
+    """A ring with a dot, centred on the pointer."""
+    def draw(d, s):
+        d.ellipse((4 * s, 4 * s, 44 * s, 44 * s), outline=colour + (255,), width=5 * s)
+        d.ellipse((20 * s, 20 * s, 28 * s, 28 * s), fill=colour + (255,))
+    return supersampled((48, 48), draw)
+
+
+def pointer_cross(colour):
+    """Cross hairs centred on the pointer."""
+    def draw(d, s):
+        d.ellipse((8 * s, 8 * s, 40 * s, 40 * s), outline=colour + (255,), width=3 * s)
+        for a, b in (((24, 2), (24, 18)), ((24, 30), (24, 46)), ((2, 24), (18, 24)), ((30, 24), (46, 24))):
+            d.line([(a[0] * s, a[1] * s), (b[0] * s, b[1] * s)], fill=colour + (255,), width=3 * s)
+    return supersampled((48, 48), draw)
+
+
+def star_points(cx, cy, outer, inner, count=5, turn=-90):
+    pts = []
+    for i in range(count * 2):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(turn + i * 180 / count)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def gallery_pictures():
+    """The starter gallery: 96 x 96 pictures of our own, in three folders."""
+    size = (96, 96)
+    out = {}
+
+    def arrow(colour, turn):
+        def draw(d, s):
+            pts = [(8, 38), (52, 38), (52, 18), (88, 48), (52, 78), (52, 58), (8, 58)]
+            c = 48
+            a = math.radians(turn)
+            rot = [((c + (x - c) * math.cos(a) - (y - c) * math.sin(a)) * s,
+                    (c + (x - c) * math.sin(a) + (y - c) * math.cos(a)) * s) for x, y in pts]
+            d.polygon(rot, fill=colour + (255,), outline=tuple(int(v * 0.6) for v in colour) + (255,), width=2 * s)
+        return supersampled(size, draw)
+
+    out["Arrows/arrow_right_red.png"] = arrow(RED, 0)
+    out["Arrows/arrow_left_blue.png"] = arrow(BLUE, 180)
+    out["Arrows/arrow_up_green.png"] = arrow(GREEN, -90)
+    out["Arrows/arrow_down_orange.png"] = arrow(ORANGE, 90)
+
+    def tick(d, s):
+        d.line([(14 * s, 52 * s), (38 * s, 76 * s), (84 * s, 22 * s)], fill=GREEN + (255,), width=14 * s,
+               joint="curve")
+
+    def cross(d, s):
+        d.line([(18 * s, 18 * s), (78 * s, 78 * s)], fill=RED + (255,), width=14 * s)
+        d.line([(78 * s, 18 * s), (18 * s, 78 * s)], fill=RED + (255,), width=14 * s)
+
+    def question(d, s):
+        d.ellipse((6 * s, 6 * s, 90 * s, 90 * s), fill=BLUE + (255,))
+        d.arc((30 * s, 18 * s, 66 * s, 52 * s), 180, 80, fill=WHITE + (255,), width=9 * s)
+        d.line([(56 * s, 48 * s), (48 * s, 56 * s), (48 * s, 62 * s)], fill=WHITE + (255,), width=9 * s)
+        d.ellipse((42 * s, 68 * s, 54 * s, 80 * s), fill=WHITE + (255,))
+
+    def exclamation(d, s):
+        d.polygon([(48 * s, 6 * s), (92 * s, 86 * s), (4 * s, 86 * s)], fill=GOLD + (255,),
+                  outline=(120, 80, 0, 255), width=3 * s)
+        d.rectangle((43 * s, 30 * s, 53 * s, 62 * s), fill=(30, 30, 30, 255))
+        d.ellipse((42 * s, 68 * s, 54 * s, 80 * s), fill=(30, 30, 30, 255))
+
+    out["Marks/tick.png"] = supersampled(size, tick)
+    out["Marks/cross.png"] = supersampled(size, cross)
+    out["Marks/question.png"] = supersampled(size, question)
+    out["Marks/attention.png"] = supersampled(size, exclamation)
+
+    def star(colour, inner):
+        def draw(d, s):
+            d.polygon([(x * s, y * s) for x, y in star_points(48, 52, 44, inner)], fill=colour + (255,),
+                      outline=tuple(int(v * 0.6) for v in colour) + (255,), width=2 * s)
+        return supersampled(size, draw)
+
+    def bubble(colour, tail_left):
+        def draw(d, s):
+            d.rounded_rectangle((4 * s, 10 * s, 92 * s, 66 * s), radius=16 * s, fill=WHITE + (255,),
+                                outline=colour + (255,), width=4 * s)
+            tail = [(22, 62), (16, 88), (42, 64)] if tail_left else [(74, 62), (80, 88), (54, 64)]
+            d.polygon([(x * s, y * s) for x, y in tail], fill=WHITE + (255,), outline=colour + (255,))
+            d.line([(x * s, y * s) for x, y in tail], fill=colour + (255,), width=4 * s)
+            # Cover the rim between the tail and the bubble.
+            a, b = (24, 63), (40, 63)
+            if not tail_left:
+                a, b = (56, 63), (72, 63)
+            d.line([(a[0] * s, a[1] * s), (b[0] * s, b[1] * s)], fill=WHITE + (255,), width=4 * s)
+            for i in range(3):
+                x = 30 + i * 18
+                d.ellipse(((x - 4) * s, 34 * s, (x + 4) * s, 42 * s), fill=colour + (255,))
+        return supersampled(size, draw)
+
+    out["Stars and Bubbles/star_gold.png"] = star(GOLD, 18)
+    out["Stars and Bubbles/star_red.png"] = star(RED, 18)
+    out["Stars and Bubbles/burst.png"] = supersampled(size, lambda d, s: d.polygon(
+        [(x * s, y * s) for x, y in star_points(48, 48, 46, 30, 12)], fill=ORANGE + (255,)))
+    out["Stars and Bubbles/speech_left.png"] = bubble(BLUE, True)
+    out["Stars and Bubbles/speech_right.png"] = bubble(INK, False)
+    return out
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    g = Glyphs(sys.argv[1])
+
+    dt = "whiteboard/res/drawtoolbar/"
+    for name, specs, hot in (("tools", DRAW_TOOLS, True), ("board", BOARD, True), ("format", LINE_FORMAT, True),
+                             ("attention1", ATTENTION1, True), ("attention2", ATTENTION2, False)):
+        save_bmp(strip(g, specs), dt + name + ".bmp")
+        if hot:
+            save_bmp(strip(g, specs, hot=True), dt + name + "_hot.bmp")
+    save_bmp(strip(g, FONT_BAR, 16, 15, glyph_size=16), dt + "fontbar.bmp")
+    for name, start, end in (("plain", None, None), ("diamond", None, "diamond"), ("open", None, "open"),
+                             ("large", None, "large"), ("triangle", None, "triangle"),
+                             ("triangles", "triangle", "triangle"), ("diamonds", "diamond", "diamond"),
+                             ("opens", "open", "open"), ("circle", "circle", "large")):
+        save_bmp(arrow_style(start, end), dt + "arrow_%s.bmp" % name)
+
+    db = "whiteboard/res/deskbar/"
+    for name, spec in DESK_TABS.items():
+        save_bmp(desk_tab_icon(g, spec), db + name + ".bmp")
+    title_ink = (10, 50, 110)
+    for name, glyph, w, h, size in (("exit", "dismiss", 16, 16, 16), ("to_tray", "arrow_minimize", 16, 16, 16),
+                                    ("dock_top", "arrow_up", 12, 10, 10), ("dock_bottom", "arrow_down", 12, 10, 10),
+                                    ("dock_left", "arrow_left", 12, 10, 10),
+                                    ("dock_right", "arrow_right", 12, 10, 10)):
+        save_bmp(on_ground(g, (glyph, title_ink, "filled"), w, h, DESK_TITLE, glyph_size=size), db + name + ".bmp")
+        save_bmp(on_ground(g, (glyph, WHITE, "filled"), w, h, DESK_TITLE, glyph_size=size), db + name + "_hot.bmp")
+    save_bmp(on_ground(g, ("whiteboard", WHITE, "filled"), 18, 18, DESK_TITLE, glyph_size=16), db + "logo.bmp")
+
+    tt = "whiteboard/res/tooltip/"
+    for name, spec in TIPS.items():
+        save_bmp(on_ground(g, spec, 24, 24, DESK_PANE), tt + name + ".bmp")
+
+    nv = "whiteboard/res/navpanes/"
+    for name, specs in NAV_BARS.items():
+        save_bmp(strip(g, specs), nv + name + ".bmp")
+        save_bmp(strip(g, specs, hot=True), nv + name + "_hot.bmp")
+    # The play list's row picture keys out pure blue.
+    save_bmp(on_ground(g, ("music_note_2", (30, 90, 200)), 16, 16, (0, 0, 255)), nv + "music_row.bmp")
+    save_bmp(on_ground(g, ("play", GREEN, "filled"), 16, 16, (236, 233, 216)), nv + "play.bmp")
+    save_bmp(on_ground(g, ("pause", BLUE, "filled"), 16, 16, (236, 233, 216)), nv + "pause.bmp")
+
+    # The meeting timer's buttons load their pictures mapping light grey to
+    # the button face.
+    save_bmp(on_ground(g, ("play", GREEN, "filled"), 16, 16, KEY_GREY), "whiteboard/res/timer/start.bmp")
+    save_bmp(on_ground(g, ("pause", RED, "filled"), 16, 16, KEY_GREY), "whiteboard/res/timer/break.bmp")
+    save_bmp(glass_close(g), "whiteboard/res/ToolClose.bmp")
+    header = tips_header()
+    bulb = ink(g.mask("lightbulb_filament", 20, "regular"), GOLD)
+    header.paste(bulb, (4, 2), bulb)
+    save_bmp(header, "whiteboard/res/TipsHeader.bmp")
+
+    for rel, im in gallery_pictures().items():
+        save_png(im, "whiteboard/content/Gallery/" + rel)
+    # The pointer program reads the hot spot from the name: "-n" puts the
+    # point (n, n) of the picture on the pointer; no number centres it.
+    pointers = {
+        "arrow_red-2": pointer_arrow(RED, (255, 255, 255), 2),
+        "arrow_yellow-2": pointer_arrow((255, 220, 0), (40, 40, 40), 2),
+        "arrow_blue-2": pointer_arrow(BLUE, (255, 255, 255), 2),
+        "pen-2": pointer_pen(2),
+        "ring": pointer_ring(RED),
+        "crosshair": pointer_cross(GREEN),
+    }
+    for name, im in pointers.items():
+        save_png(im, "pointer/content/model/pointer/%s.png" % name)
+
+
+if __name__ == "__main__":
+    main()
