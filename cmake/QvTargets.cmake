@@ -61,3 +61,22 @@ function(qv_targets_below dir out)
   endforeach()
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
+
+# Copies the files below DIR beside a program, keeping their folders: what
+# the program reads from its own folder at run time (pictures, tool-box
+# pages). The copy runs again whenever one of the files changes.
+function(qv_ship_content target dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*)
+  set(sources)
+  foreach(f ${files})
+    list(APPEND sources ${dir}/${f})
+  endforeach()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_content.stamp)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -E copy_directory ${dir} $<TARGET_FILE_DIR:${target}>
+                     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+                     DEPENDS ${sources}
+                     COMMENT "Content beside ${target}")
+  add_custom_target(${target}_content DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_content)
+endfunction()

@@ -19,6 +19,7 @@ colour exactly.
 """
 import math
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -168,7 +169,7 @@ DRAW_TOOLS = [
     ("pen", BLUE),  # pencil
     ("shapes", PURPLE),  # shape recognition
     ("paint_brush", ORANGE),  # brush and highlighter
-    ("line", INK),  # line
+    ("arrow_up_right", INK),  # straight lines and arrows
     ("arrow_trending", INK),  # polyline
     ("rectangle_landscape", TEAL, "regular", "outline"),  # rectangle
     ("oval", TEAL, "regular", "outline"),  # ellipse
@@ -242,6 +243,55 @@ NAV_BARS = {
     "tasks": [("document_add", GREEN), ("globe_add", BLUE), ("delete", RED), ("arrow_up", INK), ("arrow_down", INK)],
     "music": [("music_note_2", GREEN), ("delete", RED), ("arrow_up", INK), ("arrow_down", INK)],
 }
+
+
+def shape_cell(kind, style):
+    """One of the icon editor's shape tools, 16 x 15: an outline, a fill with
+    an outline, or a fill alone."""
+    def draw(d, s):
+        box = (2 * s, 3 * s, 14 * s - 1, 12 * s - 1)
+        fill = {"outline": None, "filled": (140, 185, 235, 255), "solid": BLUE + (255,)}[style]
+        line = INK + (255,) if style != "solid" else None
+        width = s if style != "solid" else 0
+        if kind == "rect":
+            d.rectangle(box, fill=fill, outline=line, width=width)
+        elif kind == "ellipse":
+            d.ellipse(box, fill=fill, outline=line, width=width)
+        else:
+            d.rounded_rectangle(box, radius=3 * s, fill=fill, outline=line, width=width)
+    return supersampled((16, 15), draw)
+
+
+def icon_editor_strip(g):
+    """The icon editor's tool bar, in the order of its commands: copy, paste,
+    clear, pencil, fill, colour picker, line, then the shapes as outlines,
+    filled with an outline and solid."""
+    cells = [glyph_cell(g, spec, 16, 15, glyph_size=16) for spec in (
+        ("copy", INK), ("clipboard_paste", INK), ("delete", RED), ("edit", BLUE), ("paint_bucket", ORANGE),
+        ("eyedropper", PURPLE), ("line", INK))]
+    for style in ("outline", "filled", "solid"):
+        for kind in ("rect", "ellipse", "round"):
+            cells.append(shape_cell(kind, style))
+    im = Image.new("RGBA", (16 * len(cells), 15), (0, 0, 0, 0))
+    for i, cell in enumerate(cells):
+        im.paste(cell, (i * 16, 0), cell)
+    over = Image.new("RGBA", im.size, BUTTON_FACE + (255,))
+    over.alpha_composite(im)
+    over.putalpha(im.getchannel("A"))
+    return flatten(over, BUTTON_FACE, KEY_GREY)
+
+
+def font_types(g):
+    """The font list's two marks, 15 x 15 each on white: a scalable
+    (TrueType) face, and any other face (a printer's or a raster font)."""
+    im = Image.new("RGBA", (30, 15), (0, 0, 0, 0))
+    back = ink(g.mask("text_t", 12, "filled"), (150, 150, 150))
+    front = ink(g.mask("text_t", 12, "filled"), BLUE)
+    im.paste(back, (0, 0), back)
+    im.paste(front, (3, 3), front)
+    printer = ink(g.mask("print", 16, "regular"), INK)
+    im.paste(printer.crop((0, 0, 15, 15)), (15, 0), printer.crop((0, 0, 15, 15)))
+    return flatten(im, WHITE, WHITE)
 
 
 def desk_tab_icon(g, spec):
@@ -343,6 +393,49 @@ def pointer_pen(n):
     return supersampled((48, 48), draw)
 
 
+def tool_cursor_pen():
+    """The 24 x 24 picture drawn into the corner of the page view's tool
+    cursors: a pen whose tip is the pixel (0, 0), the cursor's hot spot.
+    The cursor is cut out of a white ground, so the pen has no white and no
+    soft edge."""
+    def draw(d, s):
+        def p(x, y):
+            return (x * s, y * s)
+        d.polygon([p(0, 0), p(2, 6.5), p(6.5, 2)], fill=(245, 210, 150, 255), outline=(40, 30, 20, 255), width=s)
+        d.polygon([p(0, 0), p(1, 3), p(3, 1)], fill=(30, 30, 30, 255))
+        d.polygon([p(2, 6.5), p(6.5, 2), p(19, 14.5), p(14.5, 19)], fill=BLUE + (255,), outline=(10, 30, 70, 255),
+                  width=s)
+        d.polygon([p(14.5, 19), p(19, 14.5), p(22, 17.5), p(17.5, 22)], fill=(240, 150, 170, 255),
+                  outline=(90, 30, 10, 255), width=s)
+    im = supersampled((24, 24), draw, 8)
+    px = im.load()
+    for y in range(24):
+        for x in range(24):
+            r, g, b, a = px[x, y]
+            px[x, y] = (min(r, 250), min(g, 250), min(b, 250), 255) if a >= 128 else (0, 0, 0, 0)
+    px[0, 0] = (30, 30, 30, 255)
+    return im
+
+
+def write_ico(im, rel):
+    """A 32-bit icon of one image, rows bottom up, with an empty mask: the
+    alpha says what is drawn."""
+    w, h = im.size
+    px = im.load()
+    rows = bytearray()
+    for y in range(h - 1, -1, -1):
+        for x in range(w):
+            r, g, b, a = px[x, y]
+            rows += bytes((b, g, r, a))
+    mask = bytes(((w + 31) // 32) * 4 * h)
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    image = header + rows + mask
+    entry = struct.pack("<BBBBHHII", w, h, 0, 0, 1, 32, len(image), 22)
+    path = os.path.join(TOP, rel)
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, 1) + entry + image)
+
+
 def pointer_ring(colour):
     """A ring with a dot, centred on the pointer."""
     def draw(d, s):
@@ -357,6 +450,7 @@ def pointer_cross(colour):
         d.ellipse((8 * s, 8 * s, 40 * s, 40 * s), outline=colour + (255,), width=3 * s)
         for a, b in (((24, 2), (24, 18)), ((24, 30), (24, 46)), ((2, 24), (18, 24)), ((30, 24), (46, 24))):
             d.line([(a[0] * s, a[1] * s), (b[0] * s, b[1] * s)], fill=colour + (255,), width=3 * s)
+        d.ellipse((22 * s, 22 * s, 26 * s, 26 * s), fill=colour + (255,))
     return supersampled((48, 48), draw)
 
 
@@ -498,6 +592,10 @@ def main():
     bulb = ink(g.mask("lightbulb_filament", 20, "regular"), GOLD)
     header.paste(bulb, (4, 2), bulb)
     save_bmp(header, "whiteboard/res/TipsHeader.bmp")
+
+    write_ico(tool_cursor_pen(), "whiteboard/res/view/toolbase.ico")
+    save_bmp(icon_editor_strip(g), "engine/res/bitmaps/icontools.bmp")
+    save_bmp(font_types(g), "engine/res/bitmaps/fonttypes.bmp")
 
     for rel, im in gallery_pictures().items():
         save_png(im, "whiteboard/content/Gallery/" + rel)

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Draws the page view's pictures into view/: the eraser cursor (32 x 32
-monochrome), the arrow drawn into the corner of every tool cursor (a 24 x 24
-icon) and the magnifier of the zoom-pan state (48 x 48, white as the
+monochrome) and the magnifier of the zoom-pan state (48 x 48, white as the
 transparent colour). The files are kept in the tree; run this again only to
 change a picture."""
 import math
@@ -30,22 +29,6 @@ def write_cur(path, size, black, white, hot):
     entry = struct.pack("<BBBBHHII", size, size, 2, 0, hot[0], hot[1], len(image), 22)
     with open(path, "wb") as f:
         f.write(struct.pack("<HHH", 0, 2, 1) + entry + image)
-
-
-def write_ico(path, size, pixels):
-    """A 32-bit icon; pixels[y][x] is (r, g, b, a)."""
-    rows = bytearray()
-    for y in range(size - 1, -1, -1):
-        for x in range(size):
-            r, g, b, a = pixels[y][x]
-            rows += bytes((b, g, r, a))
-    stride = ((size + 31) // 32) * 4
-    and_ = bytes(stride * size)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-    image = header + rows + and_
-    entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), 22)
-    with open(path, "wb") as f:
-        f.write(struct.pack("<HHH", 0, 1, 1) + entry + image)
 
 
 def write_bmp(path, size, pixels):
@@ -89,38 +72,6 @@ def eraser():
     return size, black, white, (3, 28)
 
 
-def arrow_icon():
-    """The system arrow's shape: black outline, white body."""
-    size = 24
-    art = [
-        "X...........",
-        "XX..........",
-        "XoX.........",
-        "XooX........",
-        "XoooX.......",
-        "XooooX......",
-        "XoooooX.....",
-        "XooooooX....",
-        "XoooooooX...",
-        "XooooooooX..",
-        "XoooooXXXXX.",
-        "XooXooX.....",
-        "XoX.XooX....",
-        "XX..XooX....",
-        "X....XooX...",
-        ".....XooX...",
-        "......XX....",
-    ]
-    px = [[(0, 0, 0, 0)] * size for _ in range(size)]
-    for y, row in enumerate(art):
-        for x, c in enumerate(row):
-            if c == "X":
-                px[y][x] = (0, 0, 0, 255)
-            elif c == "o":
-                px[y][x] = (255, 255, 255, 255)
-    return size, px
-
-
 def magnifier():
     """A lens with a handle; black on white, a plus in the lens."""
     size = 48
@@ -148,8 +99,6 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     size, black, white, hot = eraser()
     write_cur(os.path.join(OUT, "eraser.cur"), size, black, white, hot)
-    size, px = arrow_icon()
-    write_ico(os.path.join(OUT, "toolbase.ico"), size, px)
     size, px = magnifier()
     write_bmp(os.path.join(OUT, "zoompan.bmp"), size, px)
 

@@ -1,0 +1,206 @@
+// The picture census: every bitmap of both programs, read from the built
+// programs' own resources. A picture of one colour shows nothing; a tool-bar
+// cell of two colours is a flat sign that tells its command from no other;
+// two commands of one tool bar, or two tabs of the desk bar, must not show
+// the same picture.
+#include "tests/whiteboard/content/ContentPaths.h"
+
+#include "whiteboard/res/DeskBarRes.h"
+#include "whiteboard/res/DeskBarTipsRes.h"
+#include "whiteboard/res/DrawToolBarRes.h"
+#include "whiteboard/res/NavPanesRes.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture
+{
+    int width = 0, height = 0;
+    std::vector<COLORREF> px; // top row first
+
+    COLORREF At(int x, int y) const { return px[static_cast<size_t>(y) * width + x]; }
+    std::vector<COLORREF> Cell(int x0, int y0, int w, int h) const
+    {
+        std::vector<COLORREF> cell;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                cell.push_back(At(x, y));
+        return cell;
+    }
+};
+
+size_t Colours(const std::vector<COLORREF>& px)
+{
+    return std::set<COLORREF>(px.begin(), px.end()).size();
+}
+
+// A bitmap resource in the packed DIB form windres stores: 1, 4, 8, 24 or 32
+// bits, bottom-up or top-down.
+bool Decode(HMODULE hModule, LPCWSTR name, Picture& out)
+{
+    HRSRC hInfo = ::FindResourceW(hModule, name, RT_BITMAP);
+    HGLOBAL hData = hInfo ? ::LoadResource(hModule, hInfo) : nullptr;
+    const BYTE* p = hData ? static_cast<const BYTE*>(::LockResource(hData)) : nullptr;
+    if (!p)
+        return false;
+    BITMAPINFOHEADER bih;
+    std::memcpy(&bih, p, sizeof bih);
+    const int bits = bih.biBitCount;
+    const int colours = bits <= 8 ? (bih.biClrUsed ? static_cast<int>(bih.biClrUsed) : 1 << bits) : 0;
+    const RGBQUAD* palette = reinterpret_cast<const RGBQUAD*>(p + bih.biSize);
+    const BYTE* rows = p + bih.biSize + colours * sizeof(RGBQUAD) + (bih.biCompression == BI_BITFIELDS ? 12 : 0);
+    out.width = bih.biWidth;
+    out.height = bih.biHeight < 0 ? -bih.biHeight : bih.biHeight;
+    const size_t stride = ((static_cast<size_t>(out.width) * bits + 31) / 32) * 4;
+    out.px.assign(static_cast<size_t>(out.width) * out.height, 0);
+    for (int y = 0; y < out.height; ++y) {
+        const BYTE* row = rows + stride * (bih.biHeight < 0 ? y : out.height - 1 - y);
+        for (int x = 0; x < out.width; ++x) {
+            COLORREF c = 0;
+            if (bits == 24 || bits == 32) {
+                const BYTE* q = row + x * (bits / 8);
+                c = RGB(q[2], q[1], q[0]);
+            } else {
+                const int perByte = 8 / bits;
+                const int index = (row[x / perByte] >> ((perByte - 1 - x % perByte) * bits)) & ((1 << bits) - 1);
+                const RGBQUAD& q = palette[index];
+                c = RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+            }
+            out.px[static_cast<size_t>(y) * out.width + x] = c;
+        }
+    }
+    return true;
+}
+
+class Program
+{
+public:
+    explicit Program(const char* unixPath)
+        : m_h(::LoadLibraryExW(UnixToWindows(unixPath), nullptr,
+                               LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE))
+    {
+    }
+    ~Program()
+    {
+        if (m_h)
+            ::FreeLibrary(m_h);
+    }
+    HMODULE Handle() const { return m_h; }
+    // The names of its bitmaps: numbers, or strings.
+    std::vector<std::wstring> Bitmaps() const
+    {
+        std::vector<std::wstring> names;
+        ::EnumResourceNamesW(m_h, RT_BITMAP, &Collect, reinterpret_cast<LONG_PTR>(&names));
+        return names;
+    }
+
+private:
+    static BOOL CALLBACK Collect(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param)
+    {
+        auto* names = reinterpret_cast<std::vector<std::wstring>*>(param);
+        names->push_back(IS_INTRESOURCE(name) ? L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name)) : name);
+        return TRUE;
+    }
+    HMODULE m_h;
+};
+
+LPCWSTR ResourceName(const std::wstring& name)
+{
+    return name[0] == L'#' ? MAKEINTRESOURCEW(std::stoi(name.substr(1))) : name.c_str();
+}
+
+std::string Label(const char* program, const std::wstring& name)
+{
+    return std::string(program) + " bitmap " + CStringA(name.c_str()).GetString();
+}
+
+struct Strip
+{
+    UINT id;
+    int cellWidth, cellHeight;
+    const char* what;
+};
+
+const Strip kStrips[] = {
+    {IDR_DRAWTOOLS_BAR, 16, 16, "drawing tools"},  {IDB_DRAWTOOLS_HOT, 16, 16, "drawing tools, hot"},
+    {IDR_BOARD_BAR, 16, 16, "board"},              {IDB_BOARD_HOT, 16, 16, "board, hot"},
+    {IDR_LINEFORMAT_BAR, 16, 16, "line format"},   {IDB_LINEFORMAT_HOT, 16, 16, "line format, hot"},
+    {IDR_ATTENTION1_BAR, 16, 16, "presenting"},    {IDB_ATTENTION1_HOT, 16, 16, "presenting, hot"},
+    {IDR_ATTENTION2_BAR, 16, 16, "zoom and capture"}, {IDR_FONT_BAR, 16, 15, "text format"},
+    {IDR_NAVPANE_BAR, 16, 16, "page navigator"},   {IDB_NAVPANE_BAR_HOT, 16, 16, "page navigator, hot"},
+    {IDR_TASKS_BAR, 16, 16, "quick launch"},       {IDB_TASKS_BAR_HOT, 16, 16, "quick launch, hot"},
+    {IDR_MUSIC_BAR, 16, 16, "music"},              {IDB_MUSIC_BAR_HOT, 16, 16, "music, hot"},
+};
+
+} // namespace
+
+TEST(PictureCensus, NoPictureOfEitherProgramIsOneColour)
+{
+    int counted = 0;
+    for (const char* path : {QUORVIN_EXE, TESSALEX_EXE}) {
+        Program program(path);
+        ASSERT_NE(nullptr, program.Handle()) << path;
+        for (const std::wstring& name : program.Bitmaps()) {
+            Picture picture;
+            ASSERT_TRUE(Decode(program.Handle(), ResourceName(name), picture)) << Label(path, name);
+            EXPECT_GE(Colours(picture.px), 2u) << Label(path, name) << " is one colour";
+            ++counted;
+        }
+    }
+    EXPECT_GT(counted, 60);
+}
+
+TEST(PictureCensus, EveryToolBarCommandHasAPictureOfItsOwn)
+{
+    Program quorvin(QUORVIN_EXE);
+    ASSERT_NE(nullptr, quorvin.Handle());
+    for (const Strip& strip : kStrips) {
+        Picture picture;
+        ASSERT_TRUE(Decode(quorvin.Handle(), MAKEINTRESOURCEW(strip.id), picture)) << strip.what;
+        ASSERT_EQ(strip.cellHeight, picture.height) << strip.what;
+        ASSERT_EQ(0, picture.width % strip.cellWidth) << strip.what;
+        const int cells = picture.width / strip.cellWidth;
+        std::vector<std::vector<COLORREF>> seen;
+        for (int i = 0; i < cells; ++i) {
+            const std::vector<COLORREF> cell = picture.Cell(i * strip.cellWidth, 0, strip.cellWidth, strip.cellHeight);
+            // The generic signs were one flat colour on the key; a drawn
+            // glyph has its edges softened into the ground.
+            EXPECT_GE(Colours(cell), 3u) << strip.what << " cell " << i << " is a flat sign";
+            for (size_t j = 0; j < seen.size(); ++j)
+                EXPECT_FALSE(seen[j] == cell) << strip.what << ": cells " << j << " and " << i << " are alike";
+            seen.push_back(cell);
+        }
+    }
+}
+
+TEST(PictureCensus, DeskBarTabsAndTipsShowDifferentPictures)
+{
+    Program quorvin(QUORVIN_EXE);
+    ASSERT_NE(nullptr, quorvin.Handle());
+    const std::vector<std::vector<UINT>> groups = {
+        {IDB_TAB_QUICK_LAUNCH, IDB_TAB_NAVIGATOR, IDB_TAB_TIMER, IDB_TAB_MUSIC, IDB_TAB_HOTKEYS, IDB_TAB_MONITOR,
+         IDB_TAB_POINTER},
+        {IDB_TIP_KEYS, IDB_TIP_DRAW, IDB_TIP_SPOTLIGHT, IDB_TIP_CURTAIN, IDB_TIP_MAGNIFIER, IDB_TIP_ZOOM,
+         IDB_TIP_MONITORS, IDB_TIP_INTRODUCTION},
+        {IDB_DOCK_TOP, IDB_DOCK_BOTTOM, IDB_DOCK_LEFT, IDB_DOCK_RIGHT},
+    };
+    for (const std::vector<UINT>& group : groups) {
+        std::vector<std::vector<COLORREF>> seen;
+        for (UINT id : group) {
+            Picture picture;
+            ASSERT_TRUE(Decode(quorvin.Handle(), MAKEINTRESOURCEW(id), picture)) << id;
+            EXPECT_GE(Colours(picture.px), 3u) << "bitmap " << id << " is a flat sign";
+            for (const std::vector<COLORREF>& other : seen)
+                EXPECT_FALSE(other == picture.px) << "bitmap " << id << " repeats another of its group";
+            seen.push_back(picture.px);
+        }
+    }
+}
