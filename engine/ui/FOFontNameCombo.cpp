@@ -1,5 +1,8 @@
 #include "engine/ui/FOFontNameCombo.h"
 
+#include "engine/res/PropDialogsRes.h"
+#include "framework/ResourceHandle.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CFOFontNameCombo, CComboBox)
@@ -24,13 +27,22 @@ int CALLBACK AddFace(const LOGFONTW* pFont, const TEXTMETRICW*, DWORD dwType, LP
 }
 } // namespace
 
-CFOFontNameCombo::CFOFontNameCombo() : m_nItemFontHeight(16)
+CFOFontNameCombo::CFOFontNameCombo() : m_nItemFontHeight(16), m_hMarks(nullptr)
 {
+}
+
+CFOFontNameCombo::~CFOFontNameCombo()
+{
+    if (m_hMarks)
+        ::ImageList_Destroy(m_hMarks);
 }
 
 void CFOFontNameCombo::FillFonts()
 {
     ResetContent();
+    if (!m_hMarks)
+        m_hMarks = ::ImageList_LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_FO_FONT_TYPES), 15, 0,
+                                          RGB(255, 255, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION);
     HDC hdc = ::GetDC(m_hWnd);
     LOGFONTW lf = {};
     lf.lfCharSet = DEFAULT_CHARSET;
@@ -64,9 +76,11 @@ void CFOFontNameCombo::DrawItem(LPDRAWITEMSTRUCT pDraw)
     const BOOL bSelected = (pDraw->itemState & ODS_SELECTED) != 0;
     ::FillRect(hdc, &rc, ::GetSysColorBrush(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     const DWORD dwType = static_cast<DWORD>(pDraw->itemData);
-    // TrueType faces get a filled mark, the others an outlined one.
+    // TrueType faces get the first mark, the others the second.
     RECT rcMark = {rc.left + 5, rc.top + 4, rc.left + 5 + 11, rc.top + 4 + 11};
-    if (dwType & TRUETYPE_FONTTYPE)
+    if (m_hMarks)
+        ::ImageList_Draw(m_hMarks, (dwType & TRUETYPE_FONTTYPE) ? 0 : 1, hdc, rc.left + 5, rc.top + 4, ILD_TRANSPARENT);
+    else if (dwType & TRUETYPE_FONTTYPE)
         ::FillRect(hdc, &rcMark, ::GetSysColorBrush(COLOR_BTNSHADOW));
     else
         ::FrameRect(hdc, &rcMark, ::GetSysColorBrush(COLOR_BTNSHADOW));

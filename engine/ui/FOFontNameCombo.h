@@ -6,11 +6,14 @@
 
 #include "framework/StdControls.h"
 
+#include <commctrl.h>
+
 class CFOFontNameCombo : public CComboBox
 {
     DECLARE_DYNAMIC(CFOFontNameCombo)
 public:
     CFOFontNameCombo();
+    ~CFOFontNameCombo() override;
 
     // Every face of the screen's fonts; the first is selected.
     void FillFonts();
@@ -20,6 +23,10 @@ public:
     int m_nItemFontHeight; // 16
 
 protected:
+    // The two marks, loaded with the faces; null when the program has no
+    // such picture, and then the marks are drawn plain.
+    HIMAGELIST m_hMarks;
+
     afx_msg void OnDropDown();
     DECLARE_MESSAGE_MAP()
 };

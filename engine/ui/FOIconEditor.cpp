@@ -5,10 +5,12 @@
 #include "engine/ui/FOPickerDrawing.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
+#include "framework/ResourceHandle.h"
 
 #include <algorithm>
 #include <commctrl.h>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 struct StandardColor
@@ -481,13 +483,25 @@ BOOL CFOImageEditDlg::OnInitDialog()
     if (m_hToolBar == nullptr)
         return FALSE;
     ::SendMessageW(m_hToolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    ::SendMessageW(m_hToolBar, TB_SETBITMAPSIZE, 0, MAKELPARAM(0, 0));
+    // The buttons show their pictures, one per button in the order of the
+    // buttons; their names become the tips. Without the picture they show
+    // their names.
+    ::SendMessageW(m_hToolBar, TB_SETBITMAPSIZE, 0, MAKELPARAM(16, 15));
+    TBADDBITMAP pictures = {AfxGetResourceHandle(), IDC_FO_ICON_TOOLBAR};
+    const BOOL bPictures = ::FindResourceW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDC_FO_ICON_TOOLBAR), RT_BITMAP) &&
+                           ::SendMessageW(m_hToolBar, TB_ADDBITMAP, std::size(kButtons),
+                                          reinterpret_cast<LPARAM>(&pictures)) >= 0;
+    if (bPictures)
+        ::SendMessageW(m_hToolBar, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_MIXEDBUTTONS);
+    else
+        ::SendMessageW(m_hToolBar, TB_SETBITMAPSIZE, 0, MAKELPARAM(0, 0));
+    int nPicture = 0;
     for (const ToolButton& b : kButtons) {
         TBBUTTON button = {};
-        button.iBitmap = I_IMAGENONE;
+        button.iBitmap = bPictures ? nPicture++ : I_IMAGENONE;
         button.idCommand = static_cast<int>(b.nId);
         button.fsState = TBSTATE_ENABLED;
-        button.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE | BTNS_SHOWTEXT;
+        button.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE | (bPictures ? 0 : BTNS_SHOWTEXT);
         button.iString = reinterpret_cast<INT_PTR>(b.pszText);
         ::SendMessageW(m_hToolBar, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&button));
     }

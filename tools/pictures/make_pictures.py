@@ -253,7 +253,9 @@ def shape_cell(kind, style):
         fill = {"outline": None, "filled": (140, 185, 235, 255), "solid": BLUE + (255,)}[style]
         line = INK + (255,) if style != "solid" else None
         width = s if style != "solid" else 0
-        if kind == "rect":
+        if kind == "line":
+            d.line([(2 * s, 12 * s), (13 * s, 3 * s)], fill=INK + (255,), width=int(1.5 * s))
+        elif kind == "rect":
             d.rectangle(box, fill=fill, outline=line, width=width)
         elif kind == "ellipse":
             d.ellipse(box, fill=fill, outline=line, width=width)
@@ -268,7 +270,8 @@ def icon_editor_strip(g):
     filled with an outline and solid."""
     cells = [glyph_cell(g, spec, 16, 15, glyph_size=16) for spec in (
         ("copy", INK), ("clipboard_paste", INK), ("delete", RED), ("edit", BLUE), ("paint_bucket", ORANGE),
-        ("eyedropper", PURPLE), ("line", INK))]
+        ("eyedropper", PURPLE))]
+    cells.append(shape_cell("line", "outline"))
     for style in ("outline", "filled", "solid"):
         for kind in ("rect", "ellipse", "round"):
             cells.append(shape_cell(kind, style))

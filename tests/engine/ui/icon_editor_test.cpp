@@ -5,6 +5,12 @@
 #include "engine/ui/FOIconEditor.h"
 #include "framework/DC.h"
 
+#include <commctrl.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
 using namespace dlgtest;
 
 namespace {
@@ -161,4 +167,46 @@ TEST_F(IconEditor, CopyPutsABitmapOnTheClipboardAndCancelKeepsTheCallersPicture)
     EXPECT_EQ(kWhite, PixelOf(hOriginal, 3, 1));
     ::DeleteObject(hEdited);
     ::DeleteObject(hOriginal);
+}
+
+// The tool bar shows one picture per button, in the order of its buttons,
+// and keeps each button's name for its tip.
+TEST_F(IconEditor, EachToolButtonShowsItsOwnPicture)
+{
+    HBITMAP hOriginal = WhiteBitmap(16, 16);
+    const UINT kOrder[] = {ID_FO_ICON_COPY,        ID_FO_ICON_PASTE,       ID_FO_ICON_CLEAR,
+                           ID_FO_ICON_PENCIL,      ID_FO_ICON_FILL,        ID_FO_ICON_PICKER,
+                           ID_FO_ICON_LINE,        ID_FO_ICON_RECT,        ID_FO_ICON_ELLIPSE,
+                           ID_FO_ICON_ROUND_RECT,  ID_FO_ICON_FILLED_RECT, ID_FO_ICON_FILLED_ELLIPSE,
+                           ID_FO_ICON_FILLED_ROUND_RECT, ID_FO_ICON_SOLID_RECT, ID_FO_ICON_SOLID_ELLIPSE,
+                           ID_FO_ICON_SOLID_ROUND_RECT};
+    std::vector<int> pictures;
+    std::vector<std::wstring> names;
+    SIZE bitmap = {};
+    CDialog::SetModalTestHook([&](CDialog* pDlg) {
+        HWND bar = ::GetDlgItem(pDlg->GetSafeHwnd(), IDC_FO_ICON_TOOLBAR);
+        ASSERT_NE(nullptr, bar);
+        HIMAGELIST images = reinterpret_cast<HIMAGELIST>(::SendMessageW(bar, TB_GETIMAGELIST, 0, 0));
+        int cx = 0, cy = 0;
+        if (images)
+            ::ImageList_GetIconSize(images, &cx, &cy);
+        bitmap = {cx, cy};
+        for (UINT id : kOrder) {
+            pictures.push_back(static_cast<int>(::SendMessageW(bar, TB_GETBITMAP, id, 0)));
+            wchar_t text[32] = {};
+            ::SendMessageW(bar, TB_GETBUTTONTEXTW, id, reinterpret_cast<LPARAM>(text));
+            names.push_back(text);
+        }
+        pDlg->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_EQ(nullptr, FOEditIconBitmap(nullptr, hOriginal));
+    CDialog::SetModalTestHook(nullptr);
+    ::DeleteObject(hOriginal);
+    EXPECT_EQ(16, bitmap.cx);
+    EXPECT_EQ(15, bitmap.cy);
+    ASSERT_EQ(std::size(kOrder), pictures.size());
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(i), pictures[i]) << "button " << i;
+        EXPECT_FALSE(names[i].empty()) << "button " << i << " has no name for its tip";
+    }
 }

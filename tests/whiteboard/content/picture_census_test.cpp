@@ -5,6 +5,7 @@
 // the same picture.
 #include "tests/whiteboard/content/ContentPaths.h"
 
+#include "engine/res/PropDialogsRes.h"
 #include "whiteboard/res/DeskBarRes.h"
 #include "whiteboard/res/DeskBarTipsRes.h"
 #include "whiteboard/res/DrawToolBarRes.h"
@@ -138,6 +139,7 @@ const Strip kStrips[] = {
     {IDR_NAVPANE_BAR, 16, 16, "page navigator"},   {IDB_NAVPANE_BAR_HOT, 16, 16, "page navigator, hot"},
     {IDR_TASKS_BAR, 16, 16, "quick launch"},       {IDB_TASKS_BAR_HOT, 16, 16, "quick launch, hot"},
     {IDR_MUSIC_BAR, 16, 16, "music"},              {IDB_MUSIC_BAR_HOT, 16, 16, "music, hot"},
+    {IDC_FO_ICON_TOOLBAR, 16, 15, "icon editor"},  {IDB_FO_FONT_TYPES, 15, 15, "font marks"},
 };
 
 } // namespace
