@@ -300,3 +300,175 @@ TEST(QuorvinShapesBar, AShapeTemplateDragsOntoTheBoard)
     EXPECT_STREQ(L"CFORectShape", board.members[0].GetString());
     EXPECT_STREQ(L"CFORectShape", board.members[1].GetString());
 }
+
+namespace {
+
+// Copies a folder and the folders in it.
+void CopyTree(const CString& from, const CString& to)
+{
+    ::CreateDirectoryW(to, nullptr);
+    WIN32_FIND_DATAW fd;
+    HANDLE h = ::FindFirstFileW(from + L"\\*", &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const CString name = fd.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            CopyTree(from + L"\\" + name, to + L"\\" + name);
+        else
+            ::CopyFileW(from + L"\\" + name, to + L"\\" + name, FALSE);
+    } while (::FindNextFileW(h, &fd));
+    ::FindClose(h);
+}
+
+// Presses and releases the left button at a screen point, waiting first
+// until the point lies on the window.
+bool ClickAt(HWND hwnd, POINT pt)
+{
+    for (int i = 0; i < 100 && ::GetAncestor(::WindowFromPoint(pt), GA_ROOT) != ::GetAncestor(hwnd, GA_ROOT); ++i)
+        ::Sleep(50);
+    return Xdotool(L"mousemove " + Num(pt.x) + L" " + Num(pt.y) + L" sleep 0.2 click 1");
+}
+
+// Drags from a screen point to another with the real pointer, as a hand
+// does: a press, small moves, steps to the target and a release.
+bool DragFromTo(POINT from, POINT to)
+{
+    std::wstring drag = L"mousemove " + Num(from.x) + L" " + Num(from.y) + L" sleep 0.2 mousedown 1 sleep 0.1";
+    for (int d = 3; d <= 9; d += 3)
+        drag += L" mousemove " + Num(from.x - d) + L" " + Num(from.y + d) + L" sleep 0.05";
+    for (int step = 1; step <= 10; ++step)
+        drag += L" mousemove " + Num(from.x + (to.x - from.x) * step / 10) + L" " +
+                Num(from.y + (to.y - from.y) * step / 10) + L" sleep 0.05";
+    drag += L" sleep 0.3 mouseup 1";
+    return Xdotool(drag);
+}
+
+// The page window's place in the tool box: the open page's header and those
+// before it lie above it, the others below it, all of one height.
+struct PageLayout
+{
+    RECT page = {};  // the page window, in the tool box's client coordinates
+    RECT box = {};   // the tool box's client area
+    int header = 0;  // the height of a page header
+    int above = 0, below = 0;
+};
+
+PageLayout LayoutOf(HWND toolBox, HWND pageWnd, int openPage)
+{
+    PageLayout l;
+    ::GetClientRect(toolBox, &l.box);
+    ::GetWindowRect(pageWnd, &l.page);
+    ::MapWindowPoints(nullptr, toolBox, reinterpret_cast<POINT*>(&l.page), 2);
+    l.header = l.page.top / (openPage + 1);
+    if (l.header > 0) {
+        l.above = l.page.top / l.header;
+        l.below = (l.box.bottom - l.page.bottom + l.header / 2) / l.header;
+    }
+    return l;
+}
+
+// The point of the first item of the open page, on the screen. A page
+// shows its last items when it opens, as after adding each of them: the page
+// is scrolled to its top first, as with the scroll bar.
+POINT FirstItem(HWND pageWnd)
+{
+    ::SendMessageW(pageWnd, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+    RECT rc = {};
+    ::GetClientRect(pageWnd, &rc);
+    const int columns = std::max(1, static_cast<int>(rc.right) / 73);
+    POINT pt = {(rc.right - 73 * columns) / 2 + 34, 30};
+    ::ClientToScreen(pageWnd, &pt);
+    return pt;
+}
+
+// Opens page k by a click on its header, which lies below the open page's
+// window; waits until the page window has moved under it.
+bool OpenPageBelow(HWND toolBox, HWND pageWnd, const PageLayout& now, int openPage, int k)
+{
+    const int pages = now.above + now.below;
+    POINT pt = {now.box.right / 2, now.box.bottom - (pages - k) * now.header + now.header / 2};
+    ::ClientToScreen(toolBox, &pt);
+    if (!ClickAt(toolBox, pt))
+        return false;
+    for (int i = 0; i < 100; ++i) {
+        if (LayoutOf(toolBox, pageWnd, openPage).page.top >= (k + 1) * now.header - 1)
+            return true;
+        ::Sleep(50);
+    }
+    return false;
+}
+
+} // namespace
+
+// A fresh build's program lists the pages it ships (four tool-box pages in
+// its "shapes" folder and three gallery folders); an outline shape and a
+// control dragged from them land on the board; the Image command arms a
+// shipped gallery picture, which a click places.
+TEST(QuorvinShapesBar, TheShippedPagesAndGalleryServeTheBoard)
+{
+    if (!HaveXdotool())
+        GTEST_SKIP() << "xdotool is needed for a real drag on the X display";
+    ScratchFolder folder;
+    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+    const CString built = WindowsPath(QUORVIN_EXE).Left(WindowsPath(QUORVIN_EXE).ReverseFind(L'\\'));
+    CopyTree(built + L"\\shapes", folder.Path(L"shapes"));
+    CopyTree(built + L"\\Gallery", folder.Path(L"Gallery"));
+
+    QuorvinProcess quorvin;
+    ASSERT_TRUE(quorvin.Start(exe));
+    HWND frame = quorvin.WaitForFrame();
+    ASSERT_NE(nullptr, frame);
+    HWND bar = FindShapesBar(quorvin);
+    ASSERT_TRUE(bar && WaitVisible(bar, true));
+    HWND toolBox = ::GetDlgItem(bar, kToolBoxId);
+    HWND pageWnd = ::GetDlgItem(toolBox, kPageWndId);
+    ASSERT_NE(nullptr, pageWnd);
+
+    // The first page is open: its header above its window, the six others
+    // below.
+    PageLayout layout = LayoutOf(toolBox, pageWnd, 0);
+    ASSERT_GT(layout.header, 8);
+    EXPECT_EQ(1, layout.above);
+    EXPECT_EQ(6, layout.below) << "the bar does not list the shipped pages";
+
+    ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
+    for (int i = 0; i < 200 && !::IsWindowVisible(frame); ++i)
+        ::Sleep(50);
+    ASSERT_TRUE(::IsWindowVisible(frame));
+    HWND view = ::GetDlgItem(frame, 0xE900);
+    ASSERT_NE(nullptr, view);
+    ::SetWindowPos(bar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RECT rcView = {};
+    ::GetWindowRect(view, &rcView);
+    const int w = rcView.right - rcView.left, h = rcView.bottom - rcView.top;
+
+    // "Arrows and Stars" is open: its first item is the right arrow.
+    ASSERT_TRUE(DragFromTo(FirstItem(pageWnd), {rcView.left + w / 4, rcView.top + h / 3}));
+    Board board = SavedBoardOnceItPasses(frame, folder.Path(L"Default.qvx"),
+                                         [](const Board& b) { return b.kinds.size() >= 1; });
+    ASSERT_EQ(1u, board.kinds.size());
+    EXPECT_STREQ(L"CFORightArrowShape", board.kinds[0].GetString());
+
+    // "Controls" is the fourth page: its first item is a push button.
+    ASSERT_TRUE(OpenPageBelow(toolBox, pageWnd, layout, 3, 3));
+    ASSERT_TRUE(DragFromTo(FirstItem(pageWnd), {rcView.left + w / 2, rcView.top + h / 3}));
+    board = SavedBoardOnceItPasses(frame, folder.Path(L"Default.qvx"),
+                                   [](const Board& b) { return b.kinds.size() >= 2; });
+    ASSERT_EQ(2u, board.kinds.size());
+    EXPECT_STREQ(L"CFOButtonShape", board.kinds[1].GetString());
+
+    // The Image command takes a shipped gallery picture; a click places it.
+    const UINT kImageTool = 32780;
+    ::PostMessageW(frame, WM_COMMAND, kImageTool, 0);
+    POINT at = {rcView.left + w / 2, rcView.top + 2 * h / 3};
+    ASSERT_TRUE(ClickAt(view, at));
+    board = SavedBoardOnceItPasses(frame, folder.Path(L"Default.qvx"),
+                                   [](const Board& b) { return b.pictures.size() >= 1; });
+    ASSERT_EQ(1u, board.pictures.size()) << "the Image command placed no gallery picture";
+    EXPECT_NE(-1, board.pictures[0].Find(L".png")) << board.pictures[0].GetString();
+    EXPECT_TRUE(quorvin.IsRunning());
+    EXPECT_EQ(0u, quorvin.Exit(frame));
+}
