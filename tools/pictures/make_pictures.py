@@ -550,7 +550,7 @@ def main():
 
     dt = "whiteboard/res/drawtoolbar/"
     for name, specs, hot in (("tools", DRAW_TOOLS, True), ("board", BOARD, True), ("format", LINE_FORMAT, True),
-                             ("attention1", ATTENTION1, True), ("attention2", ATTENTION2, False)):
+                             ("attention1", ATTENTION1, True), ("attention2", ATTENTION2, True)):
         save_bmp(strip(g, specs), dt + name + ".bmp")
         if hot:
             save_bmp(strip(g, specs, hot=True), dt + name + "_hot.bmp")

@@ -15,7 +15,9 @@
 #define IDR_ATTENTION1_BAR 190
 #define IDB_ATTENTION1_HOT 196
 #define IDR_ATTENTION2_BAR 318
-#define IDB_ATTENTION2_HOT 321
+// A strip of its own: the board bar's strip (321) under the pointer showed
+// the board's commands on the zoom and capture buttons.
+#define IDB_ATTENTION2_HOT 320
 // The text-format bar's strip (16 x 15 per button).
 #define IDR_FONT_BAR 151
 

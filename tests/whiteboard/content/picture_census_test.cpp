@@ -135,7 +135,8 @@ const Strip kStrips[] = {
     {IDR_BOARD_BAR, 16, 16, "board"},              {IDB_BOARD_HOT, 16, 16, "board, hot"},
     {IDR_LINEFORMAT_BAR, 16, 16, "line format"},   {IDB_LINEFORMAT_HOT, 16, 16, "line format, hot"},
     {IDR_ATTENTION1_BAR, 16, 16, "presenting"},    {IDB_ATTENTION1_HOT, 16, 16, "presenting, hot"},
-    {IDR_ATTENTION2_BAR, 16, 16, "zoom and capture"}, {IDR_FONT_BAR, 16, 15, "text format"},
+    {IDR_ATTENTION2_BAR, 16, 16, "zoom and capture"}, {IDB_ATTENTION2_HOT, 16, 16, "zoom and capture, hot"},
+    {IDR_FONT_BAR, 16, 15, "text format"},
     {IDR_NAVPANE_BAR, 16, 16, "page navigator"},   {IDB_NAVPANE_BAR_HOT, 16, 16, "page navigator, hot"},
     {IDR_TASKS_BAR, 16, 16, "quick launch"},       {IDB_TASKS_BAR_HOT, 16, 16, "quick launch, hot"},
     {IDR_MUSIC_BAR, 16, 16, "music"},              {IDB_MUSIC_BAR_HOT, 16, 16, "music, hot"},
@@ -180,6 +181,27 @@ TEST(PictureCensus, EveryToolBarCommandHasAPictureOfItsOwn)
                 EXPECT_FALSE(seen[j] == cell) << strip.what << ": cells " << j << " and " << i << " are alike";
             seen.push_back(cell);
         }
+    }
+}
+
+// Under the pointer a button shows the hot form of its own picture: a bar's
+// hot strip has a cell per button and is no other bar's strip.
+TEST(PictureCensus, EveryHotStripBelongsToItsOwnBar)
+{
+    Program quorvin(QUORVIN_EXE);
+    ASSERT_NE(nullptr, quorvin.Handle());
+    const UINT pairs[][2] = {{IDR_DRAWTOOLS_BAR, IDB_DRAWTOOLS_HOT}, {IDR_BOARD_BAR, IDB_BOARD_HOT},
+                             {IDR_LINEFORMAT_BAR, IDB_LINEFORMAT_HOT}, {IDR_ATTENTION1_BAR, IDB_ATTENTION1_HOT},
+                             {IDR_ATTENTION2_BAR, IDB_ATTENTION2_HOT}, {IDR_NAVPANE_BAR, IDB_NAVPANE_BAR_HOT},
+                             {IDR_TASKS_BAR, IDB_TASKS_BAR_HOT},   {IDR_MUSIC_BAR, IDB_MUSIC_BAR_HOT}};
+    for (const auto& pair : pairs) {
+        Picture normal, hot;
+        ASSERT_TRUE(Decode(quorvin.Handle(), MAKEINTRESOURCEW(pair[0]), normal)) << pair[0];
+        ASSERT_TRUE(Decode(quorvin.Handle(), MAKEINTRESOURCEW(pair[1]), hot)) << pair[1];
+        EXPECT_EQ(normal.width, hot.width) << "bar " << pair[0];
+        for (const auto& other : pairs)
+            EXPECT_TRUE(other[0] == pair[0] || other[0] != pair[1]) << "bar " << pair[0] << " takes bar " << other[0]
+                                                                    << "'s strip as its hot strip";
     }
 }
 

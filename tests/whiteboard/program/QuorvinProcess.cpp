@@ -106,6 +106,37 @@ CString QuorvinProcess::InstallIn(const CString& folder)
     return exe;
 }
 
+namespace {
+
+void CopyFolder(const CString& from, const CString& to)
+{
+    ::CreateDirectoryW(to, nullptr);
+    WIN32_FIND_DATAW fd;
+    HANDLE h = ::FindFirstFileW(from + L"\\*", &fd);
+    if (h == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const CString name = fd.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            CopyFolder(from + L"\\" + name, to + L"\\" + name);
+        else
+            ::CopyFileW(from + L"\\" + name, to + L"\\" + name, FALSE);
+    } while (::FindNextFileW(h, &fd));
+    ::FindClose(h);
+}
+
+} // namespace
+
+void QuorvinProcess::InstallContentIn(const CString& folder)
+{
+    const CString exe = WindowsPath(QUORVIN_EXE);
+    const CString built = exe.Left(exe.ReverseFind(L'\\'));
+    for (const wchar_t* name : {L"shapes", L"Gallery"})
+        CopyFolder(built + L"\\" + name, folder + L"\\" + name);
+}
+
 QuorvinProcess::~QuorvinProcess()
 {
     if (m_pi.hProcess) {

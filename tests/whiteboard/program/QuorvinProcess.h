@@ -15,6 +15,9 @@ class QuorvinProcess
 public:
     // Copies the built program into folder (once per folder).
     static CString InstallIn(const CString& folder);
+    // Copies what the build puts beside the program into folder: the
+    // gallery and the tool-box pages of its data folder.
+    static void InstallContentIn(const CString& folder);
 
     QuorvinProcess() = default;
     ~QuorvinProcess(); // ends a program still running

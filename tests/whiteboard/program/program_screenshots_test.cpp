@@ -29,25 +29,6 @@ std::wstring Num(int n)
     return std::to_wstring(n);
 }
 
-void CopyFolder(const CString& from, const CString& to)
-{
-    ::CreateDirectoryW(to, nullptr);
-    WIN32_FIND_DATAW fd;
-    HANDLE h = ::FindFirstFileW(from + L"\\*", &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const CString name = fd.cFileName;
-        if (name == L"." || name == L"..")
-            continue;
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            CopyFolder(from + L"\\" + name, to + L"\\" + name);
-        else
-            ::CopyFileW(from + L"\\" + name, to + L"\\" + name, FALSE);
-    } while (::FindNextFileW(h, &fd));
-    ::FindClose(h);
-}
-
 // The window's rectangle on the screen, cut out of the root window into a
 // PNG of the folder; a margin of the desktop around it.
 bool Photograph(HWND hwnd, const std::string& folder, const wchar_t* name, int margin = 0)
@@ -88,9 +69,7 @@ TEST(QuorvinScreenshots, TheProgramsWindowsAsAPresenterSeesThem)
     const std::string folder = out;
     ScratchFolder scratch;
     const CString exe = QuorvinProcess::InstallIn(scratch.Path(L""));
-    const CString built = WindowsPath(QUORVIN_EXE).Left(WindowsPath(QUORVIN_EXE).ReverseFind(L'\\'));
-    CopyFolder(built + L"\\shapes", scratch.Path(L"shapes"));
-    CopyFolder(built + L"\\Gallery", scratch.Path(L"Gallery"));
+    QuorvinProcess::InstallContentIn(scratch.Path(L""));
 
     QuorvinProcess quorvin;
     ASSERT_TRUE(quorvin.Start(exe));

@@ -303,26 +303,6 @@ TEST(QuorvinShapesBar, AShapeTemplateDragsOntoTheBoard)
 
 namespace {
 
-// Copies a folder and the folders in it.
-void CopyTree(const CString& from, const CString& to)
-{
-    ::CreateDirectoryW(to, nullptr);
-    WIN32_FIND_DATAW fd;
-    HANDLE h = ::FindFirstFileW(from + L"\\*", &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const CString name = fd.cFileName;
-        if (name == L"." || name == L"..")
-            continue;
-        if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            CopyTree(from + L"\\" + name, to + L"\\" + name);
-        else
-            ::CopyFileW(from + L"\\" + name, to + L"\\" + name, FALSE);
-    } while (::FindNextFileW(h, &fd));
-    ::FindClose(h);
-}
-
 // Presses and releases the left button at a screen point, waiting first
 // until the point lies on the window.
 bool ClickAt(HWND hwnd, POINT pt)
@@ -413,9 +393,7 @@ TEST(QuorvinShapesBar, TheShippedPagesAndGalleryServeTheBoard)
         GTEST_SKIP() << "xdotool is needed for a real drag on the X display";
     ScratchFolder folder;
     const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    const CString built = WindowsPath(QUORVIN_EXE).Left(WindowsPath(QUORVIN_EXE).ReverseFind(L'\\'));
-    CopyTree(built + L"\\shapes", folder.Path(L"shapes"));
-    CopyTree(built + L"\\Gallery", folder.Path(L"Gallery"));
+    QuorvinProcess::InstallContentIn(folder.Path(L""));
 
     QuorvinProcess quorvin;
     ASSERT_TRUE(quorvin.Start(exe));
