@@ -1,7 +1,7 @@
 #!/bin/bash
 # Fails when an include points up the layers. Dependencies run one way:
 # platform core <- platform windows <- foundation <- engine <- whiteboard,
-# pointer; inside the engine the view sits above the model and the shapes.
+# pointer; inside the engine every folder has its place in one order.
 # Usage: check-layers.sh SOURCE_ROOT
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
@@ -30,21 +30,56 @@ report() {
 report "platform reaches up" < <(includes_of platform foundation/ engine/ whiteboard/ pointer/)
 report "foundation reaches up" < <(includes_of foundation engine/ whiteboard/ pointer/)
 report "engine reaches up" < <(includes_of engine whiteboard/ pointer/)
-report "model reaches the view" < <(includes_of engine/model engine/view/)
-# The engine's base (shared drawing data, caches, stored fields, geometry)
-# sits under everything else in the engine; the shapes and the lines stand
-# on it and never on the page model.
-report "base reaches up" < <(includes_of engine/base engine/model/ engine/shapes/ engine/lines/ engine/view/ engine/ui/ engine/toolbox/ engine/geometric/ engine/controls/)
-report "shapes reach the model or the dialogs" < <(includes_of engine/shapes engine/model/ engine/ui/)
-report "lines reach the model" < <(includes_of engine/lines engine/model/)
-report "shapes reach the view" < <(includes_of engine/shapes engine/view/)
-# Every engine folder: the lines sit on the shapes, the dialogs (ui) below
-# the view; neither the model, the shapes nor the lines know the view.
-report "model reaches the view or the dialogs" < <(includes_of engine/model engine/view/ engine/ui/)
-report "shapes reach the lines" < <(includes_of engine/shapes engine/lines/)
-report "lines reach the view or the dialogs" < <(includes_of engine/lines engine/view/ engine/ui/)
-report "dialogs reach the view" < <(includes_of engine/ui engine/view/)
-report "resources reach code" < <(includes_of engine/res engine/model/ engine/shapes/ engine/lines/ engine/view/ engine/ui/)
+# Inside the engine the folders stand in one order, lowest first; each
+# includes only the folders before it. The resources are numbers only; the
+# base holds shared drawing data, caches, stored fields and geometry; the
+# shapes stand on it, the lines and the solid shapes on them; the control
+# shapes are shapes too, which the page model creates and stores; the dialogs
+# edit the model; the tool box offers shapes to the view, which sits on top.
+engine_order=(res base shapes lines geometric controls model ui toolbox view)
+
+# Includes that still point up, each with its reason: the table and tab
+# shapes record their own property dialogs' changes as undo steps of the page
+# model. Nothing else may join this list.
+allowed_up=(
+  "engine/controls/FOGridFlagsAction.h engine/model/FOShapeAction.h"
+  "engine/controls/FOGridFlagsAction.cpp engine/model/FOActionChange.h"
+  "engine/controls/FOGridFlagsAction.cpp engine/model/FOActionText.h"
+  "engine/controls/FOGridShape.cpp engine/model/FODataModel.h"
+  "engine/controls/FOTabPagesAction.h engine/model/FOShapeAction.h"
+  "engine/controls/FOTabPagesAction.cpp engine/model/FOActionChange.h"
+  "engine/controls/FOTabPagesAction.cpp engine/model/FOActionText.h"
+  "engine/controls/FOTabPagesAction.cpp engine/model/FODataModel.h"
+  "engine/controls/FOTabShape.cpp engine/model/FODataModel.h"
+)
+
+# Drops the allowed lines from "file:line: include" input.
+without_allowed() {
+  local line file header pair ok
+  while IFS= read -r line; do
+    file=${line%%:*}
+    header=$(sed -E 's/.*include[[:space:]]*["<]([^">]+).*/\1/' <<<"${line#*:*:}")
+    ok=0
+    for pair in "${allowed_up[@]}"; do
+      [[ "$file $header" == "$pair" ]] && { ok=1; break; }
+    done
+    [[ $ok == 1 ]] || echo "$line"
+  done
+}
+
+for dir in engine/*/; do
+  dir=${dir%/}
+  [[ " ${engine_order[*]} " == *" ${dir#engine/} "* ]] ||
+    { echo "$dir   <- engine folder missing from the layer order"; status=1; }
+done
+for ((i = 0; i < ${#engine_order[@]}; i++)); do
+  above=()
+  for ((j = i + 1; j < ${#engine_order[@]}; j++)); do
+    above+=("engine/${engine_order[j]}/")
+  done
+  ((${#above[@]})) || continue
+  report "${engine_order[i]} reaches up" < <(includes_of "engine/${engine_order[i]}" "${above[@]}" | without_allowed)
+done
 
 # The window-free core names only its own headers.
 while IFS= read -r line; do

@@ -1,8 +1,8 @@
 #include "engine/controls/FOPropTabDlg.h"
 
+#include "engine/controls/FORenameDlg.h"
 #include "engine/res/EngineRes.h"
 #include "engine/res/TabCalendarRes.h"
-#include "engine/ui/FORenameDlg.h"
 #include "foundation/UiLanguage.h"
 
 #include <algorithm>

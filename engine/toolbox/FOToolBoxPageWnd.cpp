@@ -10,13 +10,13 @@
 #include "engine/toolbox/FOToolBoxTransfer.h"
 #include "engine/toolbox/FOToolBoxWndHelpers.h"
 #include "engine/toolbox/FOTypeValueDlg.h"
-#include "engine/view/FODrawView.h"
 #include "foundation/UiLanguage.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
 #include "framework/Exceptions.h"
 #include "framework/MessageBox.h"
 #include "framework/StdControls.h"
+#include "framework/View.h"
 
 #include <algorithm>
 #include <memory>
@@ -776,7 +776,10 @@ void CFOToolBoxPageWnd::OnMouseMove(UINT nFlags, CPoint point)
     {
         if (IsOleReady())
         {
-            if (CFODrawView* pView = dynamic_cast<CFODrawView*>(FOGetActiveView()))
+            // The page view drops its selection and tool on this message
+            // before the item is dragged onto it; every view of the programs
+            // is a page view, so the tool box need not know the view's class.
+            if (CView* pView = FOGetActiveView())
                 pView->SendMessage(FO_TOOLBOX_DRAG_START_MSG, static_cast<WPARAM>(pSelected->m_nType), 0);
             if (CFOMultiToolBoxWnd* pMulti = GetMultiParent())
                 pMulti->OnItemDragStart(pSelected);

@@ -1,10 +1,10 @@
 #include "engine/view/FONavPaneWnd.h"
 
 #include "engine/base/DiagramGlobals.h"
+#include "engine/controls/FORenameDlg.h"
 #include "engine/res/EngineRes.h"
 #include "engine/shapes/FOBoxMemDC.h"
 #include "engine/shapes/FOPageProperties.h"
-#include "engine/ui/FORenameDlg.h"
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"

@@ -1,10 +1,10 @@
 #include "whiteboard/deskbar/NavPaneTab.h"
 
+#include "engine/controls/FORenameDlg.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/shapes/FOPageProperties.h"
 #include "engine/ui/FOColorDialog.h"
 #include "engine/ui/FOColorPaletteWnd.h"
-#include "engine/ui/FORenameDlg.h"
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
 #include "framework/CmdUI.h"

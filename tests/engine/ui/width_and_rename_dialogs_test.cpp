@@ -1,8 +1,8 @@
 // The custom line-width dialog keeps widths from 0 to 100; the rename
 // dialog enables OK only while the name is not empty.
+#include "engine/controls/FORenameDlg.h"
 #include "engine/res/EngineRes.h"
 #include "engine/ui/FOLineWidthDlg.h"
-#include "engine/ui/FORenameDlg.h"
 #include "framework/MessageBox.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/ui/FORenameDlg.h"
+#include "engine/controls/FORenameDlg.h"
 
 #include "engine/res/EngineRes.h"
 #include "foundation/UiLanguage.h"
