@@ -64,15 +64,15 @@ CMvPointer::CMvPointer()
 {
     if (CComServerModule* module = CComServerModule::Current())
         module->Lock();
-    // The newest object carries the events.
+    // Every object hears every event, whichever client holds it.
     if (g_pTessalyMain)
-        g_pTessalyMain->SetEventTarget(this);
+        g_pTessalyMain->AddEventClient(this);
 }
 
 CMvPointer::~CMvPointer()
 {
-    if (g_pTessalyMain && g_pTessalyMain->GetEventTarget() == this)
-        g_pTessalyMain->SetEventTarget(nullptr);
+    if (g_pTessalyMain)
+        g_pTessalyMain->RemoveEventClient(this);
     m_eventPoint.DisconnectAll();
     if (CComServerModule* module = CComServerModule::Current())
         module->Unlock();

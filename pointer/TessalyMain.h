@@ -11,6 +11,7 @@
 #include "pointer/SettingsPageLink.h"
 
 #include <memory>
+#include <vector>
 
 class CMvPointer;
 class CTessalyEffects;
@@ -67,14 +68,17 @@ public:
     void ApplyLiveZoomOptions();
     void RevertToDefaults();
 
-    // Events to the client; nothing while no client object exists.
+    // Events to every client object that exists, oldest first; nothing
+    // while there is none.
     void FireStateChanged();
     void FireActivationChanged();
     void FireHotkeyTexts();
     void FireLiveZoomOptionsChanged();
     void FireLiveDrawOptionsChanged();
-    void SetEventTarget(CMvPointer* target) { m_pEventTarget = target; }
-    CMvPointer* GetEventTarget() const { return m_pEventTarget; }
+    // Each automation object joins when it is made and leaves when it goes.
+    void AddEventClient(CMvPointer* client);
+    void RemoveEventClient(CMvPointer* client);
+    size_t GetEventClientCount() const { return m_eventClients.size(); }
 
     // Monitors
     void UpdateMonitorList();
@@ -162,6 +166,8 @@ private:
     void LayOut();
     // Stops the watcher, then destroys the effects; once.
     void EndEffects();
+    // Calls fire on every client object, each held for its call.
+    template<class F> void FireToClients(F fire);
 
     CFunImplementBase* m_pEffects[EffectCount];
     CLiveZoomImplementBase* m_pLiveZoom;
@@ -171,7 +177,7 @@ private:
     BOOL m_bEffectsCreated;
     BOOL m_bLiveZoomAvailable;
     CMonitor m_monitor;
-    CMvPointer* m_pEventTarget;
+    std::vector<CMvPointer*> m_eventClients;
     HMENU m_hMenu;
     HICON m_hIcon;
     std::unique_ptr<CTessalyEffects> m_pProgramEffects;
