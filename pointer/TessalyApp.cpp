@@ -4,6 +4,8 @@
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
 #include "pointer/CommandLine.h"
+#include "pointer/DlgToolbar.h"
+#include "pointer/MainPane.h"
 #include "pointer/CoreVantor.h"
 #include "pointer/RunAtLogon.h"
 #include "pointer/TessalyMain.h"
@@ -173,6 +175,20 @@ int CTessalyApp::ExitInstance()
     }
     const int code = CWinApp::ExitInstance();
     return m_nExitCode ? m_nExitCode : code;
+}
+
+BOOL CTessalyApp::OnIdle(LONG lCount)
+{
+    if (lCount <= 0 && g_pTessalyMain && g_pTessalyMain->GetSafeHwnd()) {
+        if (CMainPane* pane = GetMainPane()) {
+            CDlgToolbar& bar = pane->GetToolBar();
+            if (bar.GetSafeHwnd()) {
+                bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+                bar.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            }
+        }
+    }
+    return CWinApp::OnIdle(lCount);
 }
 
 void CTessalyApp::OnAppExit()

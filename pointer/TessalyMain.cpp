@@ -9,6 +9,7 @@
 #include "pointer/CoreVantor.h"
 #include "pointer/MainPane.h"
 #include "pointer/MvPointer.h"
+#include "pointer/PageLiveDraw.h"
 #include "pointer/RunAtLogon.h"
 #include "pointer/SettingsPage.h"
 #include "pointer/TessalyEffects.h"
@@ -213,7 +214,6 @@ BOOL CTessalyMain::OnInitDialog()
         UpdateMonitorList();
         LayOut();
         CreateSettingsPages(this, ::GetDlgItem(m_hWnd, IDC_PAGE_FRAME));
-        CreateMainPane();
 
         m_bWatcherStarted = m_watcher.Start(m_hWnd, CInputWatcher::WatchMouse | CInputWatcher::WatchKeyboard);
         if (!m_bWatcherStarted) {
@@ -238,6 +238,8 @@ BOOL CTessalyMain::OnInitDialog()
                 m_bLiveZoomAvailable = FALSE;
         }
         m_bEffectsCreated = TRUE;
+        // The pane offers the effects: without a watcher there are none.
+        CreateMainPane();
 
         m_bRunAtLogon = IsRunAtLogonSet();
         ::CheckDlgButton(m_hWnd, IDC_RUN_AT_LOGON, m_bRunAtLogon ? BST_CHECKED : BST_UNCHECKED);
@@ -506,6 +508,19 @@ void CTessalyMain::ApplyLiveZoomOptions()
     if (m_bLiveZoomAvailable)
         m_pLiveZoom->ApplyOptions();
     FireLiveZoomOptionsChanged();
+}
+
+void CTessalyMain::ApplyLiveZoomLevel()
+{
+    if (m_bLiveZoomAvailable && m_bLiveZoomOn)
+        m_pLiveZoom->ApplyZoomLevel();
+}
+
+void CTessalyMain::ShowLiveDrawAdvanced()
+{
+    CDlgAdvLiveDraw advanced;
+    advanced.DoModal();
+    ReloadPage(PageLiveDraw);
 }
 
 void CTessalyMain::RevertToDefaults()
@@ -784,6 +799,12 @@ LRESULT CTessalyMain::OnInstanceMessage(WPARAM, LPARAM)
 
 LRESULT CTessalyMain::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {
+    // The live-zoom tool bar's buttons follow the zoom's state.
+    if (CMainPane* pane = GetMainPane()) {
+        CDlgToolbar& bar = pane->GetToolBar();
+        if (bar.GetSafeHwnd())
+            bar.SendMessage(WM_IDLEUPDATECMDUI, 0, 0);
+    }
     return 0;
 }
 

@@ -66,6 +66,13 @@ public:
     void ApplyKeystrokeOptions();
     void ApplyLiveDrawOptions();
     void ApplyLiveZoomOptions();
+    // The stored zoom level to a running zoom.
+    void ApplyLiveZoomLevel();
+    // The modal "Advanced Live Draw Options", then the live-draw page shows
+    // what was chosen.
+    void ShowLiveDrawAdvanced();
+    // A page shows the option record again (after a client changed it).
+    void ReloadPage(int index);
     void RevertToDefaults();
 
     // Events to every client object that exists, oldest first; nothing
@@ -158,7 +165,6 @@ protected:
 private:
     CTessalyOption& Option();
     CFunImplementBase& Effect(int index);
-    void ReloadPage(int index);
     void UpdatePage(int index);
     // A follower of the pointer effect or of full-screen zoom takes a state.
     void SetFollower(int effect, BOOL on);
