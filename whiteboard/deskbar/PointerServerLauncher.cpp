@@ -16,6 +16,17 @@ namespace {
 const CLSID kClsidMvPointer = {0x647DBEDD, 0xCA0C, 0x4E3A, {0x94, 0xD4, 0xE4, 0x3D, 0xC7, 0xE3, 0x55, 0x00}};
 const IID kIidMvPointer = {0x19351C41, 0xABA0, 0x47A6, {0x89, 0x1F, 0x9A, 0xC0, 0xE0, 0x65, 0xDE, 0x97}};
 
+// Runs work on a thread that nobody waits for; FALSE when none could start.
+template<class F> bool RunDetached(F work)
+{
+    try {
+        std::thread(std::move(work)).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 // What a creating thread shares with the pane: the pane's window until it
@@ -71,49 +82,47 @@ BOOL CPointerServerLauncher::StartCreate(HWND pane, UINT message)
         return FALSE;
     launch->pane = pane;
     launch->message = message;
-    try {
-        std::thread([launch] {
-            IMvPointer* pointer = nullptr;
-            IStream* stream = nullptr;
-            const HRESULT init = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-            HRESULT hr = init;
-            if (SUCCEEDED(init)) {
-                hr = CreateServer(&pointer);
-                if (SUCCEEDED(hr))
-                    hr = ::CoMarshalInterThreadInterfaceInStream(kIidMvPointer, pointer, &stream);
-                if (FAILED(hr))
-                    stream = nullptr;
+    const bool started = RunDetached([launch] {
+        IMvPointer* pointer = nullptr;
+        IStream* stream = nullptr;
+        const HRESULT init = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        HRESULT hr = init;
+        if (SUCCEEDED(init)) {
+            hr = CreateServer(&pointer);
+            if (SUCCEEDED(hr))
+                hr = ::CoMarshalInterThreadInterfaceInStream(kIidMvPointer, pointer, &stream);
+            if (FAILED(hr))
+                stream = nullptr;
+        }
+        bool reported = false;
+        {
+            std::lock_guard<std::mutex> hold(launch->lock);
+            if (launch->pane) {
+                launch->stream = stream;
+                stream = nullptr;
+                launch->result = hr;
+                reported = ::PostMessageW(launch->pane, launch->message, 0, 0) != FALSE;
             }
-            bool reported = false;
-            {
-                std::lock_guard<std::mutex> hold(launch->lock);
-                if (launch->pane) {
-                    launch->stream = stream;
-                    stream = nullptr;
-                    launch->result = hr;
-                    reported = ::PostMessageW(launch->pane, launch->message, 0, 0) != FALSE;
-                }
-            }
-            if (reported)
-                ::WaitForSingleObject(launch->taken, INFINITE);
-            {
-                std::lock_guard<std::mutex> hold(launch->lock);
-                if (!stream)
-                    std::swap(stream, launch->stream);
-            }
-            // An object nobody took: its marshalled reference goes too.
-            if (stream) {
-                ::CoReleaseMarshalData(stream);
-                stream->Release();
-            }
-            if (pointer)
-                pointer->Release();
-            if (SUCCEEDED(init))
-                ::CoUninitialize();
-        }).detach();
-    } catch (const std::system_error&) {
+        }
+        if (reported)
+            ::WaitForSingleObject(launch->taken, INFINITE);
+        {
+            std::lock_guard<std::mutex> hold(launch->lock);
+            if (!stream)
+                std::swap(stream, launch->stream);
+        }
+        // An object nobody took: its marshalled reference goes too.
+        if (stream) {
+            ::CoReleaseMarshalData(stream);
+            stream->Release();
+        }
+        if (pointer)
+            pointer->Release();
+        if (SUCCEEDED(init))
+            ::CoUninitialize();
+    });
+    if (!started)
         return FALSE;
-    }
     m_create = launch;
     return TRUE;
 }
@@ -155,35 +164,33 @@ BOOL CPointerServerLauncher::StartRegister(HWND pane, UINT message, const wchar_
     registration->pane = pane;
     registration->message = message;
     const std::wstring program(exe ? exe : L""), directory(folder ? folder : L"");
-    try {
-        std::thread([registration, program, directory, waitMs] {
-            // The shell wants an apartment of its own on this thread.
-            const HRESULT init = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-            SHELLEXECUTEINFOW info = {sizeof info};
-            info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-            info.lpVerb = L"RunAs";
-            info.lpFile = program.c_str();
-            info.lpParameters = L"/RegServer";
-            info.lpDirectory = directory.c_str();
-            info.nShow = SW_HIDE;
-            const BOOL ran = ::ShellExecuteExW(&info);
-            // Registration is done when the process ends; never wait longer
-            // than the set time.
-            if (ran && info.hProcess) {
-                ::WaitForSingleObject(info.hProcess, waitMs);
-                ::CloseHandle(info.hProcess);
-            }
-            {
-                std::lock_guard<std::mutex> hold(registration->lock);
-                if (registration->pane)
-                    ::PostMessageW(registration->pane, registration->message, ran ? TRUE : FALSE, 0);
-            }
-            if (SUCCEEDED(init))
-                ::CoUninitialize();
-        }).detach();
-    } catch (const std::system_error&) {
+    const bool started = RunDetached([registration, program, directory, waitMs] {
+        // The shell wants an apartment of its own on this thread.
+        const HRESULT init = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        SHELLEXECUTEINFOW info = {sizeof info};
+        info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+        info.lpVerb = L"RunAs";
+        info.lpFile = program.c_str();
+        info.lpParameters = L"/RegServer";
+        info.lpDirectory = directory.c_str();
+        info.nShow = SW_HIDE;
+        const BOOL ran = ::ShellExecuteExW(&info);
+        // Registration is done when the process ends; never wait longer
+        // than the set time.
+        if (ran && info.hProcess) {
+            ::WaitForSingleObject(info.hProcess, waitMs);
+            ::CloseHandle(info.hProcess);
+        }
+        {
+            std::lock_guard<std::mutex> hold(registration->lock);
+            if (registration->pane)
+                ::PostMessageW(registration->pane, registration->message, ran ? TRUE : FALSE, 0);
+        }
+        if (SUCCEEDED(init))
+            ::CoUninitialize();
+    });
+    if (!started)
         return FALSE;
-    }
     m_register = registration;
     return TRUE;
 }
