@@ -64,15 +64,15 @@ CMvPointer::CMvPointer()
 {
     if (CComServerModule* module = CComServerModule::Current())
         module->Lock();
-    // The newest object carries the events.
+    // Every object hears every event, whichever client holds it.
     if (g_pTessalyMain)
-        g_pTessalyMain->SetEventTarget(this);
+        g_pTessalyMain->AddEventClient(this);
 }
 
 CMvPointer::~CMvPointer()
 {
-    if (g_pTessalyMain && g_pTessalyMain->GetEventTarget() == this)
-        g_pTessalyMain->SetEventTarget(nullptr);
+    if (g_pTessalyMain)
+        g_pTessalyMain->RemoveEventClient(this);
     m_eventPoint.DisconnectAll();
     if (CComServerModule* module = CComServerModule::Current())
         module->Unlock();
@@ -273,6 +273,8 @@ STDMETHODIMP CMvPointer::SetOptLiveZoom(INT lZoomLevel, CHAR bEnableDrawWhenZoom
     option.m_bDrawWithZoom = static_cast<BYTE>(bEnableDrawWhenZoom);
     ReplaceHotKey(p_psHotKey, option.m_hkLiveZoom, HotKeyLiveZoom);
     main->ApplyLiveZoomOptions();
+    // The settings window, when open, shows what the client set.
+    main->ReloadPage(PageLiveZoom);
     return S_OK;
 }
 
@@ -301,6 +303,7 @@ STDMETHODIMP CMvPointer::SetOptLiveDraw(LONG crScreenDraw, INT iScreenDrawPenSiz
     ReplaceHotKey(oScreenDrawClear, option.m_hkLiveDrawClear, HotKeyLiveDrawClear);
     ReplaceHotKey(p_psHotKey, option.m_hkLiveDraw, HotKeyLiveDraw);
     main->ApplyLiveDrawOptions();
+    main->ReloadPage(PageLiveDraw);
     return S_OK;
 }
 
@@ -323,6 +326,10 @@ STDMETHODIMP CMvPointer::GetOptLiveDraw(LONG* crScreenDraw, INT* iScreenDrawPenS
 
 STDMETHODIMP CMvPointer::LiveDrawAdvanced()
 {
-    // The advanced live-draw dialog comes with the live-draw page.
-    return E_NOTIMPL;
+    CTessalyMain* main = Main();
+    if (!main)
+        return S_FALSE;
+    // Modal: the call returns once the user closed the dialog.
+    main->ShowLiveDrawAdvanced();
+    return S_OK;
 }

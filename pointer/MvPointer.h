@@ -1,6 +1,6 @@
 // The automation class of the pointer program. It keeps no state of its
 // own: every method acts on the main window and the option record, and the
-// newest object is the one the main window fires its events through.
+// main window fires its events through every object that exists.
 #pragma once
 
 #include "TessalyIdl.h"

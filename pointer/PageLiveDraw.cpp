@@ -99,6 +99,7 @@ void CDlgScreenDraw::LoadOptions()
     if (!m_hWnd)
         return;
     LoadSharedControls();
+    UpdateTips();
     UpdateEnableStates();
 }
 

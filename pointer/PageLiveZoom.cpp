@@ -108,10 +108,13 @@ BOOL CDlgLiveZoom::OnPageCommand(UINT id, UINT code)
     if (id >= IDC_ZOOM_FULL && id <= IDC_ZOOM_WINDOW) {
         const int previous = Option().m_nZoomMode;
         Option().m_nZoomMode = (int)(id - IDC_ZOOM_FULL);
-        // A running magnifier changes to the chosen mode at once.
-        if (g_pTessalyMain->m_bLiveZoomOn && previous != Option().m_nZoomMode)
-            g_pTessalyMain->ToggleLiveZoomFor(Option().m_nZoomMode, -1);
-        g_pTessalyMain->FireStateChanged();
+        // A running magnifier changes to the chosen mode at once and keeps
+        // the level it was zoomed to (the mode change reports the state).
+        CLiveZoomImplementBase* zoom = g_pTessalyMain->GetLiveZoomEffect();
+        if (g_pTessalyMain->m_bLiveZoomOn && previous != Option().m_nZoomMode && zoom)
+            zoom->SetMode(Option().m_nZoomMode);
+        else
+            g_pTessalyMain->FireStateChanged();
         return TRUE;
     }
     if (id == IDC_ZOOM_INVERT) {
@@ -130,4 +133,7 @@ void CDlgLiveZoom::OnPageSlider(UINT id)
     Option().m_nZoomLevel = level;
     ShowLevel(level);
     ApplyEffectOptions();
+    // A running zoom goes to the new level at once.
+    if (g_pTessalyMain)
+        g_pTessalyMain->ApplyLiveZoomLevel();
 }

@@ -10,23 +10,20 @@
 
 namespace {
 
-bool IsPictureFile(const CString& name)
-{
-    const int dot = name.ReverseFind(L'.');
-    if (dot < 0)
-        return false;
-    CString extension = name.Mid(dot + 1);
-    extension.MakeLower();
-    for (LPCWSTR known : {L"png", L"bmp", L"gif", L"ico", L"jpg", L"jpeg"})
-        if (extension == known)
-            return true;
-    return false;
-}
+// The picker's id in its messages, and its cells.
+const int kPickerId = 2;
+const int kCellSize = 48;
 
 } // namespace
 
 CDlgPointer::CDlgPointer() : CSettingsPage(IDD_PAGE_POINTER, 4002)
 {
+}
+
+CDlgPointer::~CDlgPointer()
+{
+    if (m_picker.GetSafeHwnd())
+        m_picker.DestroyWindow();
 }
 
 void CDlgPointer::ApplyEffectOptions()
@@ -37,17 +34,11 @@ void CDlgPointer::ApplyEffectOptions()
 
 void CDlgPointer::LoadPictures()
 {
-    m_pictures.clear();
-    const CString folder = CCoreVantor::GetInstance().m_strProgramFolder + L"model\\pointer\\";
-    WIN32_FIND_DATAW data;
-    HANDLE find = ::FindFirstFileW(folder + L"*", &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsPictureFile(data.cFileName))
-            m_pictures.push_back(folder + data.cFileName);
-    } while (::FindNextFileW(find, &data));
-    ::FindClose(find);
+    CPointerPictureControl* pictures = m_picker.GetPictureControl();
+    CString folder = CCoreVantor::GetInstance().m_strProgramFolder + L"model\\pointer";
+    pictures->bInit(kCellSize, kCellSize, folder, TRUE);
+    // Hidden until the preview is clicked; the page owns it.
+    m_picker.Create(0, pictures->GetControlRect(), this, kPickerId, 0, TRUE);
 }
 
 void CDlgPointer::InitPage()
@@ -61,13 +52,10 @@ void CDlgPointer::InitPage()
 
     LoadPictures();
     CTessalyOption& option = Option();
-    if (!m_pictures.empty()) {
-        bool known = false;
-        for (const CString& picture : m_pictures)
-            known = known || picture.CompareNoCase(option.m_strPointerImage) == 0;
-        if (!known)
-            option.m_strPointerImage = m_pictures.front();
-    }
+    CPointerPictureControl* pictures = m_picker.GetPictureControl();
+    // A stored picture that is not offered gives way to the first one.
+    if (pictures->SelectPath(option.m_strPointerImage) == 1)
+        option.m_strPointerImage = pictures->GetSelectedPath();
     const struct
     {
         int value;
@@ -104,8 +92,8 @@ void CDlgPointer::LoadOptions()
             if (::SendDlgItemMessageW(m_hWnd, shape[0], CB_GETITEMDATA, (WPARAM)i, 0) == shape[1])
                 ::SendDlgItemMessageW(m_hWnd, shape[0], CB_SETCURSEL, (WPARAM)i, 0);
     }
-    if (option.m_strPointerImage.IsEmpty() && !m_pictures.empty())
-        option.m_strPointerImage = m_pictures.front();
+    if (option.m_strPointerImage.IsEmpty())
+        option.m_strPointerImage = m_picker.GetPictureControl()->GetSelectedPath();
     ::InvalidateRect(::GetDlgItem(m_hWnd, IDC_PTR_PREVIEW), nullptr, TRUE);
     m_bFilling = FALSE;
     EnableAutoOffControls();
@@ -143,20 +131,13 @@ void CDlgPointer::ChoosePicture(const CString& path)
 
 void CDlgPointer::OpenPicker()
 {
-    if (m_pictures.empty())
+    if (!m_picker.GetSafeHwnd() || m_picker.GetPictureControl()->GetCellCount() == 0)
         return;
-    HMENU menu = ::CreatePopupMenu();
-    for (size_t i = 0; i < m_pictures.size(); ++i) {
-        const CString& path = m_pictures[i];
-        ::AppendMenuW(menu, MF_STRING, i + 1, path.Mid(path.ReverseFind(L'\\') + 1));
-    }
+    // Below the preview, left edges aligned.
     RECT preview;
     ::GetWindowRect(::GetDlgItem(m_hWnd, IDC_PTR_PREVIEW), &preview);
-    const UINT choice = (UINT)::TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD, preview.left,
-                                               preview.bottom, 0, m_hWnd, nullptr);
-    ::DestroyMenu(menu);
-    if (choice >= 1 && choice <= m_pictures.size())
-        ChoosePicture(m_pictures[choice - 1]);
+    m_picker.SetWindowPos(nullptr, preview.left, preview.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    m_picker.SetFocus();
 }
 
 void CDlgPointer::DrawPreview(const DRAWITEMSTRUCT& item)
@@ -215,6 +196,14 @@ BOOL CDlgPointer::OnPageCommand(UINT id, UINT code)
 
 BOOL CDlgPointer::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (message == kPointerPictureChosen && lParam == kPickerId) {
+        ChoosePicture(m_picker.GetPictureControl()->GetSelectedPath());
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    }
+    if (message == WM_DESTROY && m_picker.GetSafeHwnd())
+        m_picker.DestroyWindow();
     if (message == WM_DRAWITEM && wParam == IDC_PTR_PREVIEW && lParam) {
         DrawPreview(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         if (pResult)

@@ -4,20 +4,21 @@
 // the size-change hot keys.
 #pragma once
 
+#include "pointer/PointerPicturePicker.h"
 #include "pointer/SettingsPage.h"
-
-#include <vector>
 
 class CDlgPointer : public CSettingsPage
 {
 public:
     CDlgPointer();
+    ~CDlgPointer() override;
     void LoadOptions() override;
     void UpdateActivateButtons() override;
     void EnableAutoOffControls() override;
 
-    // The pictures offered, from the program's "model\pointer" folder.
-    const std::vector<CString>& GetPictures() const { return m_pictures; }
+    // The picker of the pictures offered, from the program's
+    // "model\pointer" folder; its window exists once the page does.
+    CPopupPointerPictureWnd& GetPicker() { return m_picker; }
     // A picture chosen: stored and shown when the file exists.
     void ChoosePicture(const CString& path);
 
@@ -33,7 +34,7 @@ private:
     void OpenPicker();
     void DrawPreview(const DRAWITEMSTRUCT& item);
 
-    std::vector<CString> m_pictures;
+    CPopupPointerPictureWnd m_picker;
 };
 
 class CDlgPointerEffectAdv : public CSettingsPage

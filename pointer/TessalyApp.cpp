@@ -4,6 +4,8 @@
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
 #include "pointer/CommandLine.h"
+#include "pointer/DlgToolbar.h"
+#include "pointer/MainPane.h"
 #include "pointer/CoreVantor.h"
 #include "pointer/RunAtLogon.h"
 #include "pointer/TessalyMain.h"
@@ -74,9 +76,14 @@ BOOL CTessalyApp::InitInstance()
         m_nExitCode = FAILED(m_module.RegisterServer()) ? 1 : 0;
         return FALSE;
     }
-    // Every ordinary start repairs the registration, so a moved program
-    // registers its new path.
-    m_module.RegisterServer();
+    // An ordinary start repairs a registration that is missing or names
+    // another copy of the program (one that was moved), so that clients
+    // reach this one. Entries that are right are left alone: rewriting them
+    // at every start fails for a user who may not write them, and changes
+    // nothing.
+    HRESULT registration = S_OK;
+    if (!m_module.IsRegisteredHere())
+        registration = m_module.RegisterServer();
 
     // One instance per desktop. The check comes before the class objects
     // are handed to COM: a second process must not take the clients.
@@ -108,6 +115,12 @@ BOOL CTessalyApp::InitInstance()
     if (!services.bInitialize())
         return FALSE;
     LangInitialize(50000, 50000, L"Language", nullptr, services.m_strDataFolder);
+    if (FAILED(registration)) {
+        CString code;
+        code.Format(L"0x%08lX", (unsigned long)registration);
+        services.Log(LogCallFail, L"the automation server could not be registered", L"CTessalyApp", L"InitInstance",
+                     nullptr, -1, code);
+    }
 
     CTessalyMain* main = new CTessalyMain;
     main->UseProgramEffects();
@@ -162,6 +175,20 @@ int CTessalyApp::ExitInstance()
     }
     const int code = CWinApp::ExitInstance();
     return m_nExitCode ? m_nExitCode : code;
+}
+
+BOOL CTessalyApp::OnIdle(LONG lCount)
+{
+    if (lCount <= 0 && g_pTessalyMain && g_pTessalyMain->GetSafeHwnd()) {
+        if (CMainPane* pane = GetMainPane()) {
+            CDlgToolbar& bar = pane->GetToolBar();
+            if (bar.GetSafeHwnd()) {
+                bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+                bar.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            }
+        }
+    }
+    return CWinApp::OnIdle(lCount);
 }
 
 void CTessalyApp::OnAppExit()

@@ -15,6 +15,9 @@ public:
     CTessalyApp();
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // The live-zoom tool bar is not a child of the (hidden) main window, so
+    // the framework's idle update never reaches it: it is sent there too.
+    BOOL OnIdle(LONG lCount) override;
 
     // The Exit command: hot keys off, every effect off, the window closes.
     void OnAppExit();

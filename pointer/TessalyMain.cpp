@@ -9,10 +9,13 @@
 #include "pointer/CoreVantor.h"
 #include "pointer/MainPane.h"
 #include "pointer/MvPointer.h"
+#include "pointer/PageLiveDraw.h"
 #include "pointer/RunAtLogon.h"
 #include "pointer/SettingsPage.h"
 #include "pointer/TessalyEffects.h"
 #include "pointer/res/TessalyRes.h"
+
+#include <algorithm>
 
 CTessalyMain* g_pTessalyMain = nullptr;
 
@@ -110,7 +113,7 @@ CTessalyMain::CTessalyMain()
     : CSkinDialog(IDD_TESSALY_MAIN), m_nAutoOffUnitMs(1000), m_bPointerOn(FALSE), m_nPointerType(PointerNone),
       m_bClicksOn(FALSE), m_bKeystrokesOn(FALSE), m_bLiveDrawOn(FALSE), m_bLiveZoomOn(FALSE), m_nPageShown(0),
       m_bRunAtLogon(FALSE), m_pLiveZoom(&s_noEffect), m_bWatcherStarted(FALSE), m_bEffectsCreated(FALSE),
-      m_bLiveZoomAvailable(LiveZoomAvailableHere()), m_pEventTarget(nullptr), m_hMenu(nullptr), m_hIcon(nullptr)
+      m_bLiveZoomAvailable(LiveZoomAvailableHere()), m_hMenu(nullptr), m_hIcon(nullptr)
 {
     for (CFunImplementBase*& effect : m_pEffects)
         effect = &s_noEffect;
@@ -211,7 +214,6 @@ BOOL CTessalyMain::OnInitDialog()
         UpdateMonitorList();
         LayOut();
         CreateSettingsPages(this, ::GetDlgItem(m_hWnd, IDC_PAGE_FRAME));
-        CreateMainPane();
 
         m_bWatcherStarted = m_watcher.Start(m_hWnd, CInputWatcher::WatchMouse | CInputWatcher::WatchKeyboard);
         if (!m_bWatcherStarted) {
@@ -236,6 +238,8 @@ BOOL CTessalyMain::OnInitDialog()
                 m_bLiveZoomAvailable = FALSE;
         }
         m_bEffectsCreated = TRUE;
+        // The pane offers the effects: without a watcher there are none.
+        CreateMainPane();
 
         m_bRunAtLogon = IsRunAtLogonSet();
         ::CheckDlgButton(m_hWnd, IDC_RUN_AT_LOGON, m_bRunAtLogon ? BST_CHECKED : BST_UNCHECKED);
@@ -506,6 +510,19 @@ void CTessalyMain::ApplyLiveZoomOptions()
     FireLiveZoomOptionsChanged();
 }
 
+void CTessalyMain::ApplyLiveZoomLevel()
+{
+    if (m_bLiveZoomAvailable && m_bLiveZoomOn)
+        m_pLiveZoom->ApplyZoomLevel();
+}
+
+void CTessalyMain::ShowLiveDrawAdvanced()
+{
+    CDlgAdvLiveDraw advanced;
+    advanced.DoModal();
+    ReloadPage(PageLiveDraw);
+}
+
 void CTessalyMain::RevertToDefaults()
 {
     CTessalyOption& option = Option();
@@ -522,30 +539,61 @@ void CTessalyMain::RevertToDefaults()
 
 // --- events ---
 
+void CTessalyMain::AddEventClient(CMvPointer* client)
+{
+    if (client && std::find(m_eventClients.begin(), m_eventClients.end(), client) == m_eventClients.end())
+        m_eventClients.push_back(client);
+}
+
+void CTessalyMain::RemoveEventClient(CMvPointer* client)
+{
+    m_eventClients.erase(std::remove(m_eventClients.begin(), m_eventClients.end(), client), m_eventClients.end());
+}
+
+template<class F> void CTessalyMain::FireToClients(F fire)
+{
+    // A call into a client's sink lets other calls in: a client may release
+    // its object, or a new one may connect, before the call returns. Fire to
+    // the objects that existed when the event began, each kept alive until
+    // every one has had it.
+    std::vector<CMvPointer*> clients = m_eventClients;
+    for (CMvPointer* client : clients)
+        client->AddRef();
+    for (CMvPointer* client : clients)
+        fire(*client);
+    for (CMvPointer* client : clients)
+        client->Release();
+}
+
 void CTessalyMain::FireStateChanged()
 {
     // Every switch reports here: the main pane follows full-screen zoom.
     if (CMainPane* pane = GetMainPane())
         pane->Follow(m_bLiveZoomOn && m_pLiveZoom->GetMode() == LiveZoomFullScreen);
-    if (!m_pEventTarget)
+    if (m_eventClients.empty())
         return;
     const long zoomMode = m_bLiveZoomOn ? m_pLiveZoom->GetMode() : LiveZoomOff;
-    m_pEventTarget->Fire_StateChanged(m_bPointerOn, m_bClicksOn, m_bKeystrokesOn, m_bLiveDrawOn, zoomMode,
-                                      m_nPointerType);
+    const BOOL pointerOn = m_bPointerOn, clicksOn = m_bClicksOn, keystrokesOn = m_bKeystrokesOn;
+    const BOOL liveDrawOn = m_bLiveDrawOn;
+    const long pointerType = m_nPointerType;
+    FireToClients([&](CMvPointer& client) {
+        client.Fire_StateChanged(pointerOn, clicksOn, keystrokesOn, liveDrawOn, zoomMode, pointerType);
+    });
 }
 
 void CTessalyMain::FireActivationChanged()
 {
-    if (!m_pEventTarget)
+    if (m_eventClients.empty())
         return;
     CTessalyOption& option = Option();
-    m_pEventTarget->Fire_ActivationChanged(option.m_bClicksStandalone, option.m_bKeystrokesStandalone,
-                                           option.m_bLiveDrawStandalone);
+    const BOOL clicks = option.m_bClicksStandalone, keystrokes = option.m_bKeystrokesStandalone;
+    const BOOL liveDraw = option.m_bLiveDrawStandalone;
+    FireToClients([&](CMvPointer& client) { client.Fire_ActivationChanged(clicks, keystrokes, liveDraw); });
 }
 
 void CTessalyMain::FireHotkeyTexts()
 {
-    if (!m_pEventTarget)
+    if (m_eventClients.empty())
         return;
     CTessalyOption& option = Option();
     const int ids[7] = {HotKeyPointer, HotKeyHighlight, HotKeySpotlight, HotKeyMouseClicks,
@@ -556,19 +604,17 @@ void CTessalyMain::FireHotkeyTexts()
         texts[i] = option.GetHotKey(ids[i])->GetDisplayText();
         args[i] = texts[i];
     }
-    m_pEventTarget->Fire_HotkeyTextsChanged(args);
+    FireToClients([&](CMvPointer& client) { client.Fire_HotkeyTextsChanged(args); });
 }
 
 void CTessalyMain::FireLiveZoomOptionsChanged()
 {
-    if (m_pEventTarget)
-        m_pEventTarget->Fire_LiveZoomOptionsChanged();
+    FireToClients([](CMvPointer& client) { client.Fire_LiveZoomOptionsChanged(); });
 }
 
 void CTessalyMain::FireLiveDrawOptionsChanged()
 {
-    if (m_pEventTarget)
-        m_pEventTarget->Fire_LiveDrawOptionsChanged();
+    FireToClients([](CMvPointer& client) { client.Fire_LiveDrawOptionsChanged(); });
 }
 
 // --- monitors ---
@@ -753,6 +799,12 @@ LRESULT CTessalyMain::OnInstanceMessage(WPARAM, LPARAM)
 
 LRESULT CTessalyMain::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {
+    // The live-zoom tool bar's buttons follow the zoom's state.
+    if (CMainPane* pane = GetMainPane()) {
+        CDlgToolbar& bar = pane->GetToolBar();
+        if (bar.GetSafeHwnd())
+            bar.SendMessage(WM_IDLEUPDATECMDUI, 0, 0);
+    }
     return 0;
 }
 

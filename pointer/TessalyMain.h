@@ -11,6 +11,7 @@
 #include "pointer/SettingsPageLink.h"
 
 #include <memory>
+#include <vector>
 
 class CMvPointer;
 class CTessalyEffects;
@@ -65,16 +66,26 @@ public:
     void ApplyKeystrokeOptions();
     void ApplyLiveDrawOptions();
     void ApplyLiveZoomOptions();
+    // The stored zoom level to a running zoom.
+    void ApplyLiveZoomLevel();
+    // The modal "Advanced Live Draw Options", then the live-draw page shows
+    // what was chosen.
+    void ShowLiveDrawAdvanced();
+    // A page shows the option record again (after a client changed it).
+    void ReloadPage(int index);
     void RevertToDefaults();
 
-    // Events to the client; nothing while no client object exists.
+    // Events to every client object that exists, oldest first; nothing
+    // while there is none.
     void FireStateChanged();
     void FireActivationChanged();
     void FireHotkeyTexts();
     void FireLiveZoomOptionsChanged();
     void FireLiveDrawOptionsChanged();
-    void SetEventTarget(CMvPointer* target) { m_pEventTarget = target; }
-    CMvPointer* GetEventTarget() const { return m_pEventTarget; }
+    // Each automation object joins when it is made and leaves when it goes.
+    void AddEventClient(CMvPointer* client);
+    void RemoveEventClient(CMvPointer* client);
+    size_t GetEventClientCount() const { return m_eventClients.size(); }
 
     // Monitors
     void UpdateMonitorList();
@@ -154,7 +165,6 @@ protected:
 private:
     CTessalyOption& Option();
     CFunImplementBase& Effect(int index);
-    void ReloadPage(int index);
     void UpdatePage(int index);
     // A follower of the pointer effect or of full-screen zoom takes a state.
     void SetFollower(int effect, BOOL on);
@@ -162,6 +172,8 @@ private:
     void LayOut();
     // Stops the watcher, then destroys the effects; once.
     void EndEffects();
+    // Calls fire on every client object, each held for its call.
+    template<class F> void FireToClients(F fire);
 
     CFunImplementBase* m_pEffects[EffectCount];
     CLiveZoomImplementBase* m_pLiveZoom;
@@ -171,7 +183,7 @@ private:
     BOOL m_bEffectsCreated;
     BOOL m_bLiveZoomAvailable;
     CMonitor m_monitor;
-    CMvPointer* m_pEventTarget;
+    std::vector<CMvPointer*> m_eventClients;
     HMENU m_hMenu;
     HICON m_hIcon;
     std::unique_ptr<CTessalyEffects> m_pProgramEffects;

@@ -56,6 +56,11 @@ HRESULT CTessalyModule::RegisterServer()
     return RegisterModuleTypeLib();
 }
 
+bool CTessalyModule::IsRegisteredHere() const
+{
+    return ServerEntriesPresent(kRegistration) && ModuleTypeLibRegisteredHere();
+}
+
 HRESULT CTessalyModule::UnregisterServer()
 {
     const HRESULT entries = UnregisterServerEntries(kRegistration);

@@ -14,5 +14,8 @@ public:
     // The AppID, ProgIDs, class key and type library; the program's path
     // is the one running now.
     HRESULT RegisterServer();
+    // Whether the entries and the type library are there and name this
+    // program's file.
+    bool IsRegisteredHere() const;
     HRESULT UnregisterServer();
 };

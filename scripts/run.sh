@@ -14,8 +14,9 @@ source "$QV_ROOT/scripts/xvfb.sh"
 exec 7<>"$(mkdir -p "$QV_BUILD" && echo "$QV_BUILD/.qv-build.lock")"
 if flock -n 7; then
   echo "run.sh building (pid $$, from $QV_ROOT)" >"$QV_BUILD/.qv-build.lock"
-  # Only what it runs: the program, not the tests and benchmarks.
-  QV_TARGETS="${QV_TARGETS:-Quorvin}" bash "$QV_ROOT/scripts/configure.sh"
+  # Only what it runs: the two programs (Quorvin starts Tessalex from its own
+  # folder), not the tests and benchmarks.
+  QV_TARGETS="${QV_TARGETS:-Quorvin Tessalex}" bash "$QV_ROOT/scripts/configure.sh"
 else
   echo "run: $(head -1 "$QV_BUILD/.qv-build.lock") has the build folder; starting Quorvin from its build"
   flock -s 7

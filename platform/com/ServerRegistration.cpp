@@ -54,6 +54,29 @@ HRESULT RegisterServerEntries(const ServerRegistration& registration)
     return S_OK;
 }
 
+bool ServerEntriesPresent(const ServerRegistration& registration)
+{
+    for (size_t i = 0; i < registration.entryCount; ++i) {
+        const ServerRegistryEntry& entry = registration.entries[i];
+        HKEY key = nullptr;
+        if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, entry.key, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+            return false;
+        bool same = true;
+        if (entry.value) {
+            const std::wstring wanted = ExpandRegistryText(entry.value, registration.appId);
+            wchar_t stored[1024] = {};
+            DWORD size = sizeof stored - sizeof(wchar_t);
+            same = ::RegGetValueW(key, nullptr, entry.valueName, RRF_RT_REG_SZ, nullptr, stored, &size)
+                       == ERROR_SUCCESS
+                   && ::lstrcmpiW(stored, wanted.c_str()) == 0;
+        }
+        ::RegCloseKey(key);
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
 HRESULT UnregisterServerEntries(const ServerRegistration& registration)
 {
     HRESULT result = S_OK;
@@ -93,6 +116,25 @@ HRESULT RegisterModuleTypeLib()
     }
     lib->Release();
     return hr;
+}
+
+bool ModuleTypeLibRegisteredHere()
+{
+    ITypeLib* lib = nullptr;
+    if (FAILED(LoadModuleTypeLib(&lib)))
+        return false;
+    bool here = false;
+    TLIBATTR* attr = nullptr;
+    if (SUCCEEDED(lib->GetLibAttr(&attr))) {
+        BSTR path = nullptr;
+        if (SUCCEEDED(::QueryPathOfRegTypeLib(attr->guid, attr->wMajorVerNum, attr->wMinorVerNum, 0, &path))) {
+            here = path && ::lstrcmpiW(path, ModulePath().c_str()) == 0;
+            ::SysFreeString(path);
+        }
+        lib->ReleaseTLibAttr(attr);
+    }
+    lib->Release();
+    return here;
 }
 
 HRESULT UnregisterModuleTypeLib()

@@ -31,9 +31,15 @@ std::wstring ModulePath();
 std::wstring ExpandRegistryText(LPCWSTR text, LPCWSTR appId);
 
 HRESULT RegisterServerEntries(const ServerRegistration& registration);
+// Whether every key of the table exists with every value as this program
+// would write it (paths compared without regard to case).
+bool ServerEntriesPresent(const ServerRegistration& registration);
 HRESULT UnregisterServerEntries(const ServerRegistration& registration);
 
 // The type library of this program's file, resource 1: registers it with
 // its interfaces (marshalled by the type-library marshaller), or removes it.
 HRESULT RegisterModuleTypeLib();
+// Whether the type library is registered, as the marshaller looks it up,
+// with this program's file.
+bool ModuleTypeLibRegisteredHere();
 HRESULT UnregisterModuleTypeLib();

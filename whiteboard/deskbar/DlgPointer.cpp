@@ -7,24 +7,18 @@
 #include "foundation/SystemData.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
+#include "framework/MessageBox.h"
 #include "framework/ResourceHandle.h"
 #include "whiteboard/app/VqVisualManager.h"
 #include "whiteboard/deskbar/PointerEventSink.h"
 #include "whiteboard/res/PointerPaneRes.h"
 
-#include <shellapi.h>
-
-#include <mutex>
-
 IMPLEMENT_DYNAMIC(CDlgPointer, CDialog)
 
 DWORD CDlgPointer::s_nRegisterWaitMs = 1000;
+BOOL CDlgPointer::s_bRegistrationAsked = FALSE;
 
 namespace {
-
-// The pointer program's automation class and interface.
-const CLSID kClsidMvPointer = {0x647DBEDD, 0xCA0C, 0x4E3A, {0x94, 0xD4, 0xE4, 0x3D, 0xC7, 0xE3, 0x55, 0x00}};
-const IID kIidMvPointer = {0x19351C41, 0xABA0, 0x47A6, {0x89, 0x1F, 0x9A, 0xC0, 0xE0, 0x65, 0xDE, 0x97}};
 
 #ifndef BCN_DROPDOWN
 #define BCN_DROPDOWN (0U - 1250U + 0x0002)
@@ -36,6 +30,8 @@ CString s_programFolder;
 // that waits for the paints, and the launcher's report.
 const UINT_PTR kConnectTimer = 1;
 const UINT kLaunchedMessage = WM_APP + 1;
+// The registration a press asked for ended (wParam: the program ran).
+const UINT kRegisteredMessage = WM_APP + 2;
 
 // Marks a connection under way for as long as it runs.
 struct Connecting
@@ -89,8 +85,7 @@ CString DisplayTextOf(const tHotkey& record)
 
 CDlgPointer::CDlgPointer()
     : CDialog(IDD_POINTER_PANE), m_bLiveZoomOffered(LiveZoomOfferedHere()), m_pPointer(nullptr),
-      m_connectTime(ConnectNow), m_bConnecting(FALSE), m_hLaunchTaken(nullptr), m_pLaunchStream(nullptr),
-      m_pSink(nullptr),
+      m_connectTime(ConnectNow), m_bConnecting(FALSE), m_pSink(nullptr),
       m_bPointerOn(FALSE), m_bClicksOn(FALSE), m_bKeystrokesOn(FALSE), m_bLiveDrawOn(FALSE), m_nLiveZoomMode(-1),
       m_nPointerType(3), m_bClicksStandalone(TRUE), m_bKeystrokesStandalone(TRUE), m_bLiveDrawStandalone(TRUE)
 {
@@ -101,8 +96,6 @@ CDlgPointer::~CDlgPointer()
     if (m_hWnd)
         DestroyWindow();
     OnClosePane();
-    if (m_hLaunchTaken)
-        ::CloseHandle(m_hLaunchTaken);
     if (g_pPointerPaneLink == this)
         g_pPointerPaneLink = nullptr;
 }
@@ -148,10 +141,9 @@ HRESULT CDlgPointer::ConnectServer()
 HRESULT CDlgPointer::StartConnection()
 {
     IMvPointer* pointer = nullptr;
-    const HRESULT hr = ::CoCreateInstance(kClsidMvPointer, nullptr, CLSCTX_LOCAL_SERVER, kIidMvPointer,
-                                          reinterpret_cast<void**>(&pointer));
-    if (FAILED(hr) || !pointer)
-        return FAILED(hr) ? hr : E_NOINTERFACE;
+    const HRESULT hr = CPointerServerLauncher::CreateServer(&pointer);
+    if (FAILED(hr))
+        return hr;
     return Attach(pointer);
 }
 
@@ -173,96 +165,25 @@ HRESULT CDlgPointer::Attach(IMvPointer* pointer)
     return S_OK;
 }
 
-void CDlgPointer::ConnectOrRegister()
+// The deferred first connection ran on the launcher's thread; without a
+// program to reach the pane stays unconnected and says nothing (nobody
+// pressed anything): the next press tries again.
+void CDlgPointer::OnLaunched()
 {
-    const HRESULT hr = ConnectServer();
-    if (SUCCEEDED(hr) || hr == E_PENDING)
-        return;
-    RegisterServer();
-    ConnectServer();
-}
-
-// Starting the program through COM waits for it to run and register (a
-// second or more under Wine), so the deferred first connection has a thread
-// of its own do that. It hands the object over through a stream and keeps
-// its own reference (and so the program) until the pane has taken one.
-void CDlgPointer::StartLauncher()
-{
-    if (m_launcher.joinable())
-        return;
-    if (!m_hLaunchTaken)
-        m_hLaunchTaken = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (!m_hLaunchTaken) {
-        ConnectOrRegister();
-        return;
-    }
-    ::ResetEvent(m_hLaunchTaken);
-    const HWND pane = m_hWnd;
-    const HANDLE taken = m_hLaunchTaken;
-    try {
-        m_launcher = std::thread([this, pane, taken] {
-            if (FAILED(::CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {
-                ::PostMessageW(pane, kLaunchedMessage, 0, 0);
-                return;
-            }
-            IMvPointer* pointer = nullptr;
-            IStream* stream = nullptr;
-            if (SUCCEEDED(::CoCreateInstance(kClsidMvPointer, nullptr, CLSCTX_LOCAL_SERVER, kIidMvPointer,
-                                             reinterpret_cast<void**>(&pointer))) &&
-                pointer && FAILED(::CoMarshalInterThreadInterfaceInStream(kIidMvPointer, pointer, &stream)))
-                stream = nullptr;
-            {
-                std::lock_guard<std::mutex> lock(LauncherLock());
-                m_pLaunchStream = stream;
-            }
-            ::PostMessageW(pane, kLaunchedMessage, 0, 0);
-            ::WaitForSingleObject(taken, INFINITE);
-            if (pointer)
-                pointer->Release();
-            ::CoUninitialize();
-        });
-    } catch (const std::system_error&) {
-        ConnectOrRegister();
-    }
-}
-
-std::mutex& CDlgPointer::LauncherLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-// Ends the launcher (waiting for its start of the program when that still
-// runs) and gives back the object it handed over; connects with it when
-// asked and the pane is not connected yet.
-void CDlgPointer::FinishLauncher(BOOL bConnect)
-{
-    if (!m_launcher.joinable())
-        return;
-    IStream* stream = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(LauncherLock());
-        std::swap(stream, m_pLaunchStream);
-    }
-    IMvPointer* pointer = nullptr;
-    if (stream && FAILED(::CoGetInterfaceAndReleaseStream(stream, kIidMvPointer, reinterpret_cast<void**>(&pointer))))
-        pointer = nullptr;
-    if (pointer && bConnect && !m_pPointer && !m_bConnecting) {
+    HRESULT hr = S_OK;
+    IMvPointer* pointer = m_launcher.TakeCreated(&hr);
+    if (pointer && !m_pPointer && !m_bConnecting) {
         const Connecting connecting(m_bConnecting);
-        Attach(pointer);
+        hr = Attach(pointer);
     } else if (pointer) {
         pointer->Release();
     }
-    ::SetEvent(m_hLaunchTaken);
-    m_launcher.join();
-    // The launcher may have made the object after the stream was looked at.
-    {
-        std::lock_guard<std::mutex> lock(LauncherLock());
-        std::swap(stream, m_pLaunchStream);
+    if (FAILED(hr) && !m_pPointer && g_pAppVantor) {
+        CString code;
+        code.Format(L"0x%08lX", (unsigned long)hr);
+        g_pAppVantor->Log(LogCallFail, L"the pointer program could not be started", L"CDlgPointer", L"OnLaunched",
+                          nullptr, -1, code);
     }
-    if (stream && SUCCEEDED(::CoGetInterfaceAndReleaseStream(stream, kIidMvPointer,
-                                                             reinterpret_cast<void**>(&pointer))) && pointer)
-        pointer->Release();
 }
 
 void CDlgPointer::Disconnect()
@@ -283,49 +204,88 @@ void CDlgPointer::Disconnect()
 template<class F> void CDlgPointer::CallServer(F call)
 {
     Guarded(L"CDlgPointer", L"CallServer", [&] {
-        if (!m_pPointer)
-            ConnectServer();
-        if (!m_pPointer)
-            return;
+        if (!m_pPointer) {
+            const HRESULT hr = ConnectServer();
+            // E_PENDING: this press came while another one connects.
+            if (!m_pPointer) {
+                if (hr != E_PENDING)
+                    OnConnectFailed(hr, call);
+                return;
+            }
+        }
         const HRESULT hr = call(m_pPointer);
         if (!ServerWentAway(hr))
             return;
         // A program that ended leaves a dead interface: start a new one and
         // ask it once more.
         Disconnect();
-        if (SUCCEEDED(ConnectServer()))
+        const HRESULT again = ConnectServer();
+        if (m_pPointer)
             call(m_pPointer);
+        else if (again != E_PENDING)
+            OnConnectFailed(again, call);
     });
 }
 
-void CDlgPointer::RegisterServer()
+void CDlgPointer::OnConnectFailed(HRESULT hr, std::function<HRESULT(IMvPointer*)> call)
 {
+    if (m_launcher.IsRegistering())
+        return;
     const CString folder = GetProgramFolder();
     const CString exe = folder + L"Tessalex.exe";
-    if (folder.IsEmpty() || ::GetFileAttributesW(exe) == INVALID_FILE_ATTRIBUTES)
-        return;
-    SHELLEXECUTEINFOW info = {sizeof info};
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
-    info.hwnd = m_hWnd;
-    info.lpVerb = L"RunAs";
-    info.lpFile = exe;
-    info.lpParameters = L"/RegServer";
-    info.lpDirectory = folder;
-    info.nShow = SW_HIDE;
-    if (!::ShellExecuteExW(&info)) {
-        if (g_pAppVantor)
-            g_pAppVantor->Log(LogCallFail, L"the pointer program could not be asked to register", L"CDlgPointer",
-                              L"OnInitDialog");
-        return;
+    const BOOL present = !folder.IsEmpty() && ::GetFileAttributesW(exe) != INVALID_FILE_ATTRIBUTES;
+    // The program may be there but not registered (never started, or moved):
+    // it registers itself when asked. That may need the user's consent, so
+    // it is asked once, and only for a press.
+    if (present && !s_bRegistrationAsked) {
+        s_bRegistrationAsked = TRUE;
+        if (m_launcher.StartRegister(m_hWnd, kRegisteredMessage, exe, folder, s_nRegisterWaitMs)) {
+            m_pendingCall = std::move(call);
+            return;
+        }
     }
-    // Registration is done when the process ends; never wait longer than
-    // the set time.
-    if (info.hProcess) {
-        ::WaitForSingleObject(info.hProcess, s_nRegisterWaitMs);
-        ::CloseHandle(info.hProcess);
+    TellCannotStart(present ? hr : HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+}
+
+void CDlgPointer::OnRegistered(BOOL ran)
+{
+    m_launcher.RegistrationReported();
+    std::function<HRESULT(IMvPointer*)> call;
+    call.swap(m_pendingCall);
+    if (!ran && g_pAppVantor)
+        g_pAppVantor->Log(LogCallFail, L"the pointer program could not be asked to register", L"CDlgPointer",
+                          L"OnRegistered");
+    const HRESULT hr = ConnectServer();
+    if (m_pPointer) {
+        if (call)
+            call(m_pPointer);
+        vUpdateButtons();
+    } else if (hr != E_PENDING) {
+        TellCannotStart(hr);
+    }
+}
+
+void CDlgPointer::TellCannotStart(HRESULT hr)
+{
+    const CString folder = GetProgramFolder();
+    CString text;
+    if (hr == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)) {
+        text.Format(L"The pointer program Tessalex.exe was not found in the folder \"%s\".", (LPCWSTR)folder);
     } else {
-        ::Sleep(s_nRegisterWaitMs);
+        wchar_t* reason = nullptr;
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, (DWORD)hr, 0, reinterpret_cast<LPWSTR>(&reason), 0, nullptr);
+        CString why = reason ? CString(reason) : CString();
+        if (reason)
+            ::LocalFree(reason);
+        why.TrimRight();
+        if (why.IsEmpty())
+            why.Format(L"0x%08lX", (unsigned long)hr);
+        text.Format(L"The pointer program Tessalex could not be started: %s", (LPCWSTR)why);
     }
+    if (g_pAppVantor)
+        g_pAppVantor->Log(LogCallFail, text, L"CDlgPointer", L"TellCannotStart");
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
 }
 
 // --- the window ---
@@ -341,7 +301,7 @@ BOOL CDlgPointer::OnInitDialog()
         if (m_connectTime == ConnectAfterPaint)
             ::SetTimer(m_hWnd, kConnectTimer, 0, nullptr);
         else
-            ConnectOrRegister();
+            ConnectServer();
         LOGFONTW font = {};
         HFONT dialogFont = (HFONT)::SendMessageW(m_hWnd, WM_GETFONT, 0, 0);
         if (dialogFont && ::GetObjectW(dialogFont, sizeof font, &font)) {
@@ -414,21 +374,22 @@ BOOL CDlgPointer::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
             break;
         ::KillTimer(m_hWnd, kConnectTimer);
         Guarded(L"CDlgPointer", L"OnTimer", [&] {
-            if (!m_pPointer)
-                StartLauncher();
+            if (!m_pPointer && !m_launcher.StartCreate(m_hWnd, kLaunchedMessage))
+                ConnectServer();
         });
         if (pResult)
             *pResult = 0;
         return TRUE;
     case kLaunchedMessage:
         Guarded(L"CDlgPointer", L"OnLaunched", [&] {
-            FinishLauncher(TRUE);
-            // Not started (not registered, say): as a pane made to connect
-            // at once does.
-            if (!m_pPointer)
-                ConnectOrRegister();
+            OnLaunched();
             vUpdateButtons();
         });
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    case kRegisteredMessage:
+        Guarded(L"CDlgPointer", L"OnRegistered", [&] { OnRegistered((BOOL)wParam); });
         if (pResult)
             *pResult = 0;
         return TRUE;
@@ -454,7 +415,10 @@ BOOL CDlgPointer::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
 
 void CDlgPointer::OnClosePane()
 {
-    FinishLauncher(FALSE);
+    // A start or registration still under way is left to finish on its
+    // own thread: waiting for it here would hold up the whole whiteboard.
+    m_launcher.Abandon();
+    m_pendingCall = nullptr;
     if (g_pPointerPaneLink == this)
         g_pPointerPaneLink = nullptr;
     if (m_pSink)
@@ -530,7 +494,8 @@ void CDlgPointer::OnPointerChoice(UINT menuId)
 
 void CDlgPointer::TogglePointerEffect(int nType)
 {
-    CallServer([&](IMvPointer* p) { return p->TogglePointer(nType); });
+    // By value: a press that waits for the program's registration runs later.
+    CallServer([nType](IMvPointer* p) { return p->TogglePointer(nType); });
 }
 
 void CDlgPointer::OnMouseClicks()
@@ -567,7 +532,7 @@ void CDlgPointer::OnLiveZoomChoice(UINT menuId)
     case ID_LIVE_ZOOM_LENS: mode = 1; break;
     default: return;
     }
-    CallServer([&](IMvPointer* p) { return p->ToggleLiveZoom(mode, -1); });
+    CallServer([mode](IMvPointer* p) { return p->ToggleLiveZoom(mode, -1); });
 }
 
 void CDlgPointer::SwitchToMonitor(HMONITOR hMonitor)

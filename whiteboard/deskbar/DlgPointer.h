@@ -10,11 +10,11 @@
 #include "framework/GdiObjects.h"
 #include "foundation/DlgItemResizer.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/deskbar/PointerServerLauncher.h"
 
 #include <objbase.h>
 
-#include <mutex>
-#include <thread>
+#include <functional>
 
 struct IMvPointer;
 class OPointerEventSink;
@@ -41,6 +41,9 @@ public:
     // messages through); else the failure of creating the object or of
     // connecting the sink.
     HRESULT ConnectServer();
+    // A registration the pane asked for is running; the press that asked
+    // for it is carried out once it ended.
+    BOOL IsRegistering() const { return m_launcher.IsRegistering(); }
     BOOL IsConnected() const { return m_pPointer != nullptr; }
 
     void OnPointerEffect();
@@ -83,6 +86,9 @@ public:
     static CString GetProgramFolder();
     // How long the pane waits after asking the program to register.
     static DWORD s_nRegisterWaitMs;
+    // Whether this process already asked the program to register: the
+    // system may ask the user to allow that, so it is asked once at most.
+    static BOOL s_bRegistrationAsked;
 
     // Hot-key texts in the events' order.
     CString m_strHotkeyTexts[7];
@@ -102,14 +108,14 @@ private:
     HRESULT StartConnection();
     // Connects the sink to the object and keeps it (taking the reference).
     HRESULT Attach(IMvPointer* pointer);
-    void StartLauncher();
-    void FinishLauncher(BOOL bConnect);
-    static std::mutex& LauncherLock();
-    // The first connection: when the program is not registered, it is asked
-    // to register itself and the pane tries once more.
-    void ConnectOrRegister();
+    // The deferred first connection's report.
+    void OnLaunched();
+    // A press found no program: the first time, it is asked to register and
+    // the press waits for that; else the user is told.
+    void OnConnectFailed(HRESULT hr, std::function<HRESULT(IMvPointer*)> call);
+    void OnRegistered(BOOL ran);
+    void TellCannotStart(HRESULT hr);
     void Disconnect();
-    void RegisterServer();
     void ShowSplitMenu(UINT buttonId);
     void Paint();
     void OnClosePane();
@@ -117,9 +123,9 @@ private:
     IMvPointer* m_pPointer;
     ConnectTime m_connectTime;
     BOOL m_bConnecting;
-    std::thread m_launcher;
-    HANDLE m_hLaunchTaken;
-    IStream* m_pLaunchStream;
+    CPointerServerLauncher m_launcher;
+    // The press waiting for the registration it asked for.
+    std::function<HRESULT(IMvPointer*)> m_pendingCall;
     OPointerEventSink* m_pSink;
     BOOL m_bPointerOn;
     BOOL m_bClicksOn;

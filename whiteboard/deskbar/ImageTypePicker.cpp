@@ -1,18 +1,12 @@
 #include "whiteboard/deskbar/ImageTypePicker.h"
 
 #include "engine/res/EngineRes.h"
-#include "engine/ui/FOPickerDrawing.h"
 #include "framework/DC.h"
 #include "framework/ResourceHandle.h"
-#include "framework/WinApp.h"
 #include "whiteboard/res/DrawToolBarRes.h"
-
-#include <cmath>
 
 namespace {
 
-const int kMargin = 8;
-const int kBand = 10;
 const int kCellInset = 2;
 
 } // namespace
@@ -53,12 +47,10 @@ void CImageCellObj::Draw(CDC* pDC, const std::vector<HBITMAP>& pictures, BOOL bS
 
 // --- control ---
 
-IMPLEMENT_DYNAMIC(CImageTypeControl, CFOPickerControl)
+IMPLEMENT_DYNAMIC(CImageTypeControl, CFOPicturePickerControl)
 
-CImageTypeControl::CImageTypeControl()
-    : CFOPickerControl(WM_IMAGETYPE_CHOSEN, 3, 3, kMargin, FALSE, IDS_FO_CUSTOM), m_cxCell(0), m_cyCell(0)
+CImageTypeControl::CImageTypeControl() : CFOPicturePickerControl(WM_IMAGETYPE_CHOSEN, IDS_FO_CUSTOM)
 {
-    m_bMenuFont = FALSE;
 }
 
 CImageTypeControl::~CImageTypeControl()
@@ -69,12 +61,8 @@ CImageTypeControl::~CImageTypeControl()
 
 void CImageTypeControl::AddPicture(HBITMAP hBitmap, const CString& strPath)
 {
-    const int nIndex = static_cast<int>(m_pictures.size());
     m_pictures.push_back(hBitmap);
-    m_paths[nIndex] = strPath;
-    auto pCell = std::make_unique<CImageCellObj>();
-    pCell->m_nValue = nIndex;
-    m_cells.push_back(std::move(pCell));
+    AddCell(std::make_unique<CImageCellObj>(), strPath);
 }
 
 BOOL CImageTypeControl::vAddImage(const CString& strPath)
@@ -99,8 +87,6 @@ BOOL CImageTypeControl::vAddImage(UINT nBitmapId)
 
 BOOL CImageTypeControl::bInit(int cxCell, int cyCell, const CString& strFolder, BOOL bPopupBand)
 {
-    m_cxCell = cxCell;
-    m_cyCell = cyCell;
     if (!strFolder.IsEmpty()) {
         CString pattern;
         pattern.Format(L"%s\\*.bmp", static_cast<LPCWSTR>(strFolder));
@@ -114,117 +100,26 @@ BOOL CImageTypeControl::bInit(int cxCell, int cyCell, const CString& strFolder, 
             ::FindClose(hFind);
         }
     }
-    const int nCount = GetPictureCount();
-    if (nCount > 0) {
-        m_nColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(nCount))));
-        m_nRows = (nCount + m_nColumns - 1) / m_nColumns;
-        m_rcControl.SetRect(0, 0, 2 * kMargin + m_nColumns * cxCell,
-                            2 * kMargin + m_nRows * cyCell + (bPopupBand ? kBand : 0));
-    }
-    m_nCurrent = 0;
+    LayOutGrid(cxCell, cyCell, bPopupBand);
     return TRUE;
-}
-
-CString CImageTypeControl::GetSelectedPath() const
-{
-    const auto it = m_paths.find(m_nCurrent);
-    return it == m_paths.end() ? CString() : it->second;
-}
-
-void CImageTypeControl::UpdateLayout()
-{
-    InitCellValues();
-    m_rcCustom.SetRectEmpty();
-    CRect area = m_rcControl;
-    area.DeflateRect(kMargin, kMargin);
-    if (m_bPopup)
-        area.top += kBand;
-    LayoutCells(area.left, area.top, area.right, area.bottom);
-}
-
-void CImageTypeControl::LayoutCells(int left, int top, int right, int bottom)
-{
-    (void)right;
-    (void)bottom;
-    m_rcCellArea.SetRect(left, top, right, bottom);
-    for (int i = 0; i < GetCellCount(); ++i) {
-        const int x = left + (i % m_nColumns) * m_cxCell, y = top + (i / m_nColumns) * m_cyCell;
-        m_cells[static_cast<size_t>(i)]->m_rect.SetRect(x, y, x + m_cxCell, y + m_cyCell);
-    }
-}
-
-int CImageTypeControl::ArrowTarget(UINT nChar, int nIndex) const
-{
-    if (nChar == VK_LEFT && nIndex == 0)
-        return 0;
-    return CFOPickerControl::ArrowTarget(nChar, nIndex);
-}
-
-void CImageTypeControl::DrawBackground(CDC* pDC)
-{
-    CRect rc = m_rcControl;
-    pDC->FillSolidRect(&rc, ::GetSysColor(COLOR_BTNFACE));
-    if (m_bPopup) {
-        // The band a pop-up shows at its top.
-        CRect band(rc.left + kMargin, rc.top + 4, rc.right - kMargin, rc.top + 11);
-        pDC->FillSolidRect(&band, ::GetSysColor(COLOR_INACTIVECAPTION));
-    }
 }
 
 void CImageTypeControl::DrawCell(CDC* pDC, int nIndex, BOOL bSelected)
 {
-    m_cells[static_cast<size_t>(nIndex)]->Draw(pDC, m_pictures, bSelected);
+    static_cast<CImageCellObj&>(GetCellAt(nIndex)).Draw(pDC, m_pictures, bSelected);
 }
 
 // --- host ---
 
-IMPLEMENT_DYNAMIC(CImageTypeWnd, CFOPickerWnd)
+IMPLEMENT_DYNAMIC(CImageTypeWnd, CFOPicturePickerWnd)
 
-CImageTypeWnd::CImageTypeWnd() : CFOPickerWndT<CImageTypeControl>(WM_IMAGETYPE_CHOSEN, L"ImageType"), m_nPickerId(-1)
+CImageTypeWnd::CImageTypeWnd() : CFOPicturePickerWnd(WM_IMAGETYPE_CHOSEN, L"ImageType")
 {
 }
 
 CImageTypeControl* CImageTypeWnd::GetImageControl()
 {
-    if (m_pControl == nullptr)
-        m_pControl = MakeControl();
-    return GetControl();
-}
-
-BOOL CImageTypeWnd::Create(DWORD dwStyle, const RECT& rect, CWnd* pOwner, int nPickerId, int nSelected, BOOL bPopup)
-{
-    GetImageControl();
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW), nullptr, nullptr);
-    const DWORD dwWindow = bPopup ? (dwStyle | WS_POPUP) & ~WS_CHILD : dwStyle | WS_CHILD;
-    if (!CWnd::CreateEx(0, lpszClass, L"", dwWindow, rect.left, rect.top, rect.right - rect.left,
-                        rect.bottom - rect.top, pOwner ? pOwner->GetSafeHwnd() : nullptr, nullptr))
-        return FALSE;
-    m_pOwner = pOwner;
-    m_nPickerId = nPickerId;
-    m_bHideOnDeactivate = bPopup;
-    AttachControl(nSelected, bPopup);
-    return TRUE;
-}
-
-LRESULT CImageTypeWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message < WM_IMAGETYPE_CHOSEN || message > WM_IMAGETYPE_CUSTOM)
-        return CFOPickerWndT<CImageTypeControl>::WindowProc(message, wParam, lParam);
-    const BOOL bPopup = m_pControl && m_pControl->IsPopup();
-    HWND hOwner = m_pOwner ? m_pOwner->GetSafeHwnd() : nullptr;
-    if (message == WM_IMAGETYPE_CHOSEN) {
-        // The owner reads the choice from a picker that is already hidden.
-        if (bPopup)
-            ShowWindow(SW_HIDE);
-        if (hOwner)
-            ::SendMessageW(hOwner, message, wParam, static_cast<LPARAM>(m_nPickerId));
-        return 0;
-    }
-    if (hOwner)
-        ::PostMessageW(hOwner, message, wParam, static_cast<LPARAM>(m_nPickerId));
-    if (bPopup)
-        ShowWindow(SW_HIDE);
-    return 0;
+    return static_cast<CImageTypeControl*>(EnsureControl());
 }
 
 IMPLEMENT_DYNAMIC(CPopupImageTypeWnd, CImageTypeWnd)
@@ -233,8 +128,5 @@ CPopupImageTypeWnd::CPopupImageTypeWnd() = default;
 
 BOOL CPopupImageTypeWnd::Create(DWORD dwStyle, int nPickerId, const RECT& rect, CWnd* pOwner, int nSelected)
 {
-    if (!CImageTypeWnd::Create(dwStyle | WS_POPUP, rect, pOwner, nPickerId, nSelected, TRUE))
-        return FALSE;
-    SetFocus();
-    return TRUE;
+    return CreatePopupPicker(dwStyle, nPickerId, rect, pOwner, nSelected);
 }

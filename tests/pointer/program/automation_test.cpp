@@ -294,6 +294,95 @@ TEST_F(Client, OpenSettingsShowsTheWindowAndSwitchToMonitorIgnoresAStaleHandle)
     EXPECT_EQ(S_OK, m_pointer->GetAllInfo());
 }
 
+// A second client of the same program: its own object and its own sink,
+// counting the state events it hears and keeping the last one's pointer flag.
+struct OtherClient
+{
+    IMvPointer* pointer = nullptr;
+    CDispEventSink* sink = nullptr;
+    int stateEvents = 0;
+    bool pointerOn = false;
+
+    HRESULT Connect()
+    {
+        HRESULT hr = ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
+                                        reinterpret_cast<void**>(&pointer));
+        if (FAILED(hr))
+            return hr;
+        sink = new CDispEventSink(DIID__IMvPointerEvents, [this](DISPID id, const DISPPARAMS& params) {
+            if (id != 1 || params.cArgs != 6)
+                return;
+            ++stateEvents;
+            pointerOn = params.rgvarg[5].vt == VT_BOOL && params.rgvarg[5].boolVal == VARIANT_TRUE;
+        });
+        return sink->Connect(pointer);
+    }
+
+    void Leave()
+    {
+        if (sink) {
+            sink->Disconnect();
+            sink->Release();
+            sink = nullptr;
+        }
+        if (pointer) {
+            pointer->Release();
+            pointer = nullptr;
+        }
+    }
+};
+
+TEST_F(Client, EveryConnectedClientHearsEveryEventWhicheverLeaves)
+{
+    // The fixture's client is the older one; the other connects after it.
+    for (const bool olderLeaves : {false, true}) {
+        SCOPED_TRACE(olderLeaves ? "the older client leaves" : "the newer client leaves");
+        OtherClient newer;
+        ASSERT_EQ(S_OK, newer.Connect());
+        ClearEvents();
+
+        // A switch made through either object reaches both.
+        ASSERT_EQ(S_OK, newer.pointer->TogglePointer(2));
+        ASSERT_TRUE(PumpUntil(3000, [&] { return m_events.size() >= 1 && newer.stateEvents >= 1; }))
+            << "older heard " << m_events.size() << ", newer " << newer.stateEvents;
+        EXPECT_TRUE(Bool(m_events.back().args[0]));
+        EXPECT_TRUE(newer.pointerOn);
+        ASSERT_EQ(S_OK, m_pointer->TogglePointer(2));
+        ASSERT_TRUE(PumpUntil(3000, [&] { return m_events.size() >= 2 && newer.stateEvents >= 2; }));
+        EXPECT_FALSE(Bool(m_events.back().args[0]));
+        EXPECT_FALSE(newer.pointerOn);
+
+        // One leaves; the one that stays goes on hearing every switch.
+        if (olderLeaves) {
+            m_sink->Disconnect();
+            m_pointer->Release();
+            m_pointer = nullptr;
+            ASSERT_EQ(S_OK, newer.pointer->TogglePointer(1));
+            ASSERT_TRUE(PumpUntil(3000, [&] { return newer.stateEvents >= 3; }));
+            EXPECT_TRUE(newer.pointerOn);
+            newer.pointer->DeActivateAll();
+            ASSERT_TRUE(PumpUntil(3000, [&] { return newer.stateEvents >= 4; }));
+            EXPECT_FALSE(newer.pointerOn);
+            EXPECT_EQ(2u, m_events.size()) << "a client that left hears nothing";
+            // The fixture reconnects so that its tear-down finds a client;
+            // the newer object keeps the program running meanwhile.
+            ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
+                                               reinterpret_cast<void**>(&m_pointer)));
+            ASSERT_EQ(S_OK, m_sink->Connect(m_pointer));
+            newer.Leave();
+        } else {
+            newer.Leave();
+            ClearEvents();
+            ASSERT_EQ(S_OK, m_pointer->ToggleMouseClicks());
+            ASSERT_TRUE(WaitForEvents(1)) << "the older client hears nothing once the newer left";
+            EXPECT_TRUE(Bool(m_events.back().args[1]));
+            ASSERT_EQ(S_OK, m_pointer->ToggleMouseClicks());
+            ASSERT_TRUE(WaitForEvents(2));
+            EXPECT_FALSE(Bool(m_events.back().args[1]));
+        }
+    }
+}
+
 TEST(ClientEnd, ReleasingTheLastObjectEndsAServerThatCOMStarted)
 {
     CloseRunningInstance();

@@ -118,6 +118,58 @@ TEST_F(TessalexStart, APlainStartRewritesTheRegistrationAndCreatesTheDataFolder)
     EXPECT_TRUE(Exists(DataFolder() + L"\\pointeroption.data"));
 }
 
+// When the class's server key was last written.
+static ULONGLONG ServerKeyWritten()
+{
+    HKEY key = nullptr;
+    const std::wstring name = std::wstring(kClassKey) + L"\\LocalServer32";
+    if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, name.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return 0;
+    FILETIME written = {};
+    ::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, &written);
+    ::RegCloseKey(key);
+    return (static_cast<ULONGLONG>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+}
+
+TEST_F(TessalexStart, APlainStartRegistersOnlyWhatIsMissingOrNamesAnotherCopy)
+{
+    const std::wstring server = std::wstring(kClassKey) + L"\\LocalServer32";
+    const std::wstring here = L"\"" + ExePath() + L"\"";
+    const struct
+    {
+        const char* name;
+        const wchar_t* storedServer; // null: as /RegServer left it
+        bool rewritten;
+    } cases[] = {
+        {"right entries", nullptr, false},
+        {"a moved program", L"\"C:\\elsewhere\\Tessalex.exe\"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+        if (c.storedServer) {
+            ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeyValueW(HKEY_CLASSES_ROOT, server.c_str(), nullptr, REG_SZ,
+                                                       c.storedServer,
+                                                       static_cast<DWORD>((wcslen(c.storedServer) + 1) * 2)));
+        }
+        const ULONGLONG before = ServerKeyWritten();
+        ASSERT_NE(0u, before);
+
+        HANDLE process = Start(L"");
+        ASSERT_NE(nullptr, process);
+        ASSERT_NE(nullptr, FindInstance(15000));
+        EXPECT_EQ(here, ReadString(HKEY_CLASSES_ROOT, server, nullptr));
+        if (c.rewritten)
+            EXPECT_NE(before, ServerKeyWritten());
+        else
+            EXPECT_EQ(before, ServerKeyWritten()) << "entries that were right were written again";
+        EXPECT_EQ(0, RunTessalex(L"/u"));
+        EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process, 10000));
+        ::CloseHandle(process);
+    }
+}
+
 TEST_F(TessalexStart, RegistrationSwitchesLeaveARunningInstanceAlone)
 {
     HANDLE process = Start(L"/m");

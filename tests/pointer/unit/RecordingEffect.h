@@ -55,6 +55,12 @@ public:
         m_nMode = mode;
     }
     void SetZoomLevel(int level) override { Note("SetZoomLevel", level); }
+    void SetMode(int mode) override
+    {
+        Note("SetMode", mode);
+        m_nMode = mode;
+    }
+    void ApplyZoomLevel() override { Note("ApplyZoomLevel", 0); }
 
     int Count(const std::string& what) const
     {

@@ -246,11 +246,11 @@ TEST_F(MainWindow, EventsReportStateAndDeActivateAllReportsWhatItSwitchedOff)
     m_main->DeActivateAll();
     EXPECT_TRUE(m_events.empty()) << "nothing was on";
 
-    // The event target goes with its object.
+    // The object leaves the clients when it goes.
     m_sink->Disconnect();
     m_client->Release();
     m_client = nullptr;
-    EXPECT_EQ(nullptr, m_main->GetEventTarget());
+    EXPECT_EQ(0u, m_main->GetEventClientCount());
     m_main->TogglePointer(PointerSpotlight);
 }
 

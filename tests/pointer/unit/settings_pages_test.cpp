@@ -8,6 +8,7 @@
 #include "framework/MessageBox.h"
 #include "framework/WinApp.h"
 #include "pointer/CoreVantor.h"
+#include "pointer/PagePointer.h"
 #include "pointer/TessalyMain.h"
 #include "pointer/res/SettingsRes.h"
 #include "pointer/res/TessalyRes.h"
@@ -489,6 +490,91 @@ TEST_F(SettingsPages, ThePointerPageButtonsShapesAndPicture)
     EXPECT_EQ(3, Option().m_nSpotlightShape);
     EXPECT_EQ("ApplyOptions", m_log.back().what);
     EXPECT_EQ(EffectPointer, m_log.back().effect);
+}
+
+TEST_F(SettingsPages, ThePointerPictureIsChosenInAPickerOf48PixelCellsBelowThePreview)
+{
+    HWND page = ShowPage(PagePointer);
+    ASSERT_NE(nullptr, page);
+    CDlgPointer* pointerPage = dynamic_cast<CDlgPointer*>(CWnd::FromHandlePermanent(page));
+    ASSERT_NE(nullptr, pointerPage);
+    CPopupPointerPictureWnd& picker = pointerPage->GetPicker();
+    CPointerPictureControl* pictures = picker.GetPictureControl();
+    ASSERT_NE(nullptr, picker.GetSafeHwnd());
+    EXPECT_FALSE(picker.IsWindowVisible()) << "hidden until the preview is clicked";
+    // The two pictures of the folder, 48 pixels square, side by side.
+    ASSERT_EQ(2, pictures->GetCellCount());
+    const CRect first = pictures->GetCellAt(0).m_rect, second = pictures->GetCellAt(1).m_rect;
+    EXPECT_EQ(CSize(48, 48), first.Size());
+    EXPECT_EQ(CSize(48, 48), second.Size());
+    EXPECT_EQ(first.top, second.top);
+    EXPECT_EQ(first.right, second.left);
+    const std::wstring stored(Option().m_strPointerImage);
+    const int other = pictures->GetPath(0).CompareNoCase(Option().m_strPointerImage) == 0 ? 1 : 0;
+    const std::wstring otherPath(pictures->GetPath(other));
+    EXPECT_NE(stored, otherPath);
+
+    HWND preview = ::GetDlgItem(page, IDC_PTR_PREVIEW);
+    RECT below = {};
+    ::GetWindowRect(preview, &below);
+    auto open = [&] {
+        ::SendMessageW(page, WM_COMMAND, MAKEWPARAM(IDC_PTR_PREVIEW, STN_CLICKED), (LPARAM)preview);
+        return picker.IsWindowVisible() != FALSE;
+    };
+
+    // Esc closes it and changes nothing.
+    ASSERT_TRUE(open());
+    CRect shown;
+    picker.GetWindowRect(&shown);
+    EXPECT_EQ(CPoint(below.left, below.bottom), shown.TopLeft());
+    picker.SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_TRUE(PumpUntil(2000, [&] { return !picker.IsWindowVisible(); }));
+    EXPECT_EQ(stored, std::wstring(Option().m_strPointerImage));
+
+    // A click on the other cell chooses its picture for the pointer.
+    ASSERT_TRUE(open());
+    const CPoint centre = pictures->GetCellAt(other).m_rect.CenterPoint();
+    picker.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    picker.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+    EXPECT_TRUE(PumpUntil(2000, [&] { return std::wstring(Option().m_strPointerImage) == otherPath; }));
+    EXPECT_FALSE(picker.IsWindowVisible());
+    EXPECT_EQ("ApplyOptions", m_log.back().what);
+    EXPECT_EQ(EffectPointer, m_log.back().effect);
+
+    // The keys walk the grid; Enter chooses.
+    ASSERT_TRUE(open());
+    picker.SendMessage(WM_KEYDOWN, other == 1 ? VK_LEFT : VK_RIGHT, 1);
+    picker.SendMessage(WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_TRUE(PumpUntil(2000, [&] { return std::wstring(Option().m_strPointerImage) == stored; }));
+}
+
+TEST_F(SettingsPages, TheZoomLevelAndModeActOnARunningZoomWithoutResettingItsLevel)
+{
+    m_main->SetLiveZoomAvailable(TRUE);
+    HWND page = ShowPage(PageLiveZoom);
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(m_main->ToggleLiveZoom(LiveZoomFullScreen));
+    m_log.clear();
+
+    // The slider's level reaches the running zoom.
+    ReleaseSlider(page, IDC_ZOOM_LEVEL, 450);
+    bool applied = false;
+    for (const auto& entry : m_log)
+        applied = applied || (entry.effect == EffectLiveZoom && entry.what == "ApplyZoomLevel");
+    EXPECT_TRUE(applied);
+
+    // Another mode changes the running zoom's mode and leaves its level.
+    m_log.clear();
+    ::SendDlgItemMessageW(page, IDC_ZOOM_WINDOW, BM_CLICK, 0, 0);
+    EXPECT_EQ(LiveZoomWindow, Option().m_nZoomMode);
+    bool modeChanged = false, levelSet = false;
+    for (const auto& entry : m_log) {
+        modeChanged = modeChanged || (entry.effect == EffectLiveZoom && entry.what == "SetMode");
+        levelSet = levelSet || (entry.effect == EffectLiveZoom && entry.what == "SetZoomLevel");
+    }
+    EXPECT_TRUE(modeChanged);
+    EXPECT_FALSE(levelSet) << "choosing a mode reset the zoom's level";
+    m_main->DeActivateAll();
 }
 
 TEST_F(SettingsPages, TheAdvancedPointerDialogStoresOnOkOnly)

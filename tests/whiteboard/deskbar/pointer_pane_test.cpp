@@ -4,6 +4,7 @@
 #include "PaneServerRunner.h"
 #include "TessalyIdl.h"
 #include "com/DispEventSink.h"
+#include "framework/MessageBox.h"
 #include "framework/ResourceHandle.h"
 #include "tests/support/ShownMenu.h"
 #include "pointer/CoreVantor.h"
@@ -13,6 +14,8 @@
 #include "whiteboard/res/PointerPaneRes.h"
 
 #include <gtest/gtest.h>
+
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -86,6 +89,12 @@ protected:
         ExitServer();
         CDlgPointer::SetProgramFolder(ExeFolder());
         CDlgPointer::s_nRegisterWaitMs = 15000;
+        CDlgPointer::s_bRegistrationAsked = FALSE;
+        // What the pane tells the user, answered at once.
+        AfxSetMessageBoxHook([this](LPCTSTR text, LPCTSTR, UINT) {
+            m_told.push_back(text);
+            return IDOK;
+        });
         m_host = ::CreateWindowExW(0, L"STATIC", L"desk bar", WS_POPUP | WS_VISIBLE, 100, 100, 300, 420, nullptr,
                                    nullptr, nullptr, nullptr);
         ASSERT_NE(nullptr, m_host);
@@ -103,6 +112,7 @@ protected:
         if (m_host)
             ::DestroyWindow(m_host);
         PumpFor(200);
+        AfxSetMessageBoxHook(nullptr);
         ExitServer();
         WriteOptions(TRUE);
         ::OleUninitialize();
@@ -166,6 +176,7 @@ protected:
     CDispEventSink* m_sink = nullptr;
     bool m_anyOn = false;
     int m_stateReports = 0;
+    std::vector<std::wstring> m_told;
 };
 
 } // namespace
@@ -221,6 +232,40 @@ TEST_F(PointerPane, TheSplitButtonsDropTheFramesPointerToolsAndLiveZoomMenus)
     // Without the frame there is no menu to drop.
     g_pMainFrameLink = nullptr;
     EXPECT_EQ(0, DropDown(Pane(), IDC_POINTER_EFFECT).menusSeen);
+}
+
+// Dark pixels (text, the drop-down arrow) on the screen inside a control.
+int DarkPixelsOf(HWND control)
+{
+    ::RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    RECT rect = {};
+    ::GetWindowRect(control, &rect);
+    HDC screen = ::GetDC(nullptr);
+    int dark = 0;
+    for (int y = rect.top + 2; y < rect.bottom - 2; ++y)
+        for (int x = rect.left + 2; x < rect.right - 2; ++x) {
+            const COLORREF c = ::GetPixel(screen, x, y);
+            dark += GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90;
+        }
+    ::ReleaseDC(nullptr, screen);
+    return dark;
+}
+
+TEST_F(PointerPane, TheTwoSplitButtonsShowTheirCaptions)
+{
+    OpenPane();
+    ::SetWindowPos(m_host, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    for (const int id : {IDC_POINTER_EFFECT, IDC_POINTER_LIVE_ZOOM}) {
+        HWND button = ::GetDlgItem(Pane(), id);
+        ASSERT_NE(nullptr, button);
+        EXPECT_EQ(BS_SPLITBUTTON, ::GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) << id;
+        EXPECT_TRUE(::IsWindowVisible(button)) << id;
+        // A caption drawn in the button's text colour: a split button that
+        // the controls of this process do not know stays blank. (The display
+        // shows the window's drawing a little after it was made.)
+        EXPECT_TRUE(PumpUntil(5000, [&] { return DarkPixelsOf(button) > 30; }))
+            << "button " << id << " shows no caption";
+    }
 }
 
 TEST_F(PointerPane, OpeningStartsTheProgramAndTheCaptionsShowItsHotKeys)
@@ -282,7 +327,7 @@ TEST_F(PointerPane, ClosingThePaneSwitchesEveryEffectOffAndLetsGo)
 {
     ASSERT_EQ(0, RunTessalex(L"/RegServer"));
     // Another client of the same program keeps it running after the pane
-    // let go. The newest object carries the events, so it comes first.
+    // let go.
     ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
                                        reinterpret_cast<void**>(&m_keeper)));
     OpenPane();
@@ -342,7 +387,7 @@ TEST_F(PointerPane, MadeToConnectAfterPaintingItStartsTheProgramOnceRightAfter)
     }
 }
 
-TEST_F(PointerPane, ClosedWhileTheProgramIsStartingItWaitsForTheStartAndLetsTheProgramGo)
+TEST_F(PointerPane, ClosedWhileTheProgramIsStartingItLeavesTheStartToItsThreadAndLetsTheProgramGo)
 {
     ASSERT_EQ(0, RunTessalex(L"/RegServer"));
     ExitServer();
@@ -358,21 +403,28 @@ TEST_F(PointerPane, ClosedWhileTheProgramIsStartingItWaitsForTheStartAndLetsTheP
     EXPECT_TRUE(WaitNoInstance(10000)) << "the program started for the closed pane ends with its last client";
 }
 
-TEST_F(PointerPane, WithNoServerOneRegistrationIsTriedAndLaterPressesRetrySilently)
+TEST_F(PointerPane, WithNoProgramBesideItEveryPressSaysSoAndTheFirstPressAfterRegistrationConnects)
 {
     ASSERT_EQ(0, RunTessalex(L"/UnregServer"));
     ASSERT_FALSE(KeyExists(HKEY_CLASSES_ROOT, kClassKey));
 
-    // No program beside the pane: nothing to register, no connection, and
-    // the presses ask nobody anything.
+    // No program beside the pane: opening says nothing (nobody asked for
+    // anything), each press tells the user where the program was looked for.
     wchar_t temp[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, temp);
     CDlgPointer::SetProgramFolder(CString(temp));
     OpenPane();
     EXPECT_FALSE(m_pane->IsConnected());
+    EXPECT_TRUE(m_told.empty());
     Click(IDC_POINTER_MOUSE_CLICKS);
     Click(IDC_POINTER_EFFECT);
     EXPECT_FALSE(m_pane->IsConnected());
+    EXPECT_FALSE(m_pane->IsRegistering());
+    ASSERT_EQ(2u, m_told.size());
+    for (const std::wstring& text : m_told) {
+        EXPECT_NE(std::wstring::npos, text.find(L"Tessalex.exe was not found")) << text;
+        EXPECT_NE(std::wstring::npos, text.find(temp)) << text;
+    }
     EXPECT_EQ(L"Activate Mouse Clicks ", Caption(Pane(), IDC_POINTER_MOUSE_CLICKS));
 
     // Once the program is registered, the next press starts it.
@@ -380,16 +432,44 @@ TEST_F(PointerPane, WithNoServerOneRegistrationIsTriedAndLaterPressesRetrySilent
     Click(IDC_POINTER_MOUSE_CLICKS);
     EXPECT_TRUE(m_pane->IsConnected());
     EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"DeActivate Mouse Clicks (F9)"));
+    EXPECT_EQ(2u, m_told.size());
 }
 
-TEST_F(PointerPane, OpeningWithTheProgramUnregisteredRegistersItOnce)
+TEST_F(PointerPane, UnregisteredTheProgramIsAskedToRegisterOnlyByAPressAndOnlyOnce)
 {
     ASSERT_EQ(0, RunTessalex(L"/UnregServer"));
     ASSERT_FALSE(KeyExists(HKEY_CLASSES_ROOT, kClassKey));
     OpenPane();
+    EXPECT_FALSE(m_pane->IsConnected());
+    EXPECT_FALSE(m_pane->IsRegistering());
+    EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, kClassKey)) << "opening asks for no registration (and no consent)";
+
+    // The press asks the program beside the pane to register, goes on
+    // answering while that runs, and is carried out once it is done.
+    Click(IDC_POINTER_MOUSE_CLICKS);
+    EXPECT_TRUE(m_pane->IsRegistering());
+    ASSERT_TRUE(PumpUntil(20000, [&] { return m_pane->IsConnected(); }));
     EXPECT_TRUE(KeyExists(HKEY_CLASSES_ROOT, kClassKey)) << "the pane had the program register itself";
-    EXPECT_TRUE(m_pane->IsConnected());
-    EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"Activate Mouse Clicks (F9)"));
+    EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"DeActivate Mouse Clicks (F9)"));
+    EXPECT_TRUE(m_told.empty());
+
+    // Unregistered again, with a new pane: its press asks for no second
+    // registration in this process and says that the program could not be
+    // started.
+    ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
+    delete m_pane;
+    m_pane = nullptr;
+    ExitServer();
+    ASSERT_EQ(0, RunTessalex(L"/UnregServer"));
+    OpenPane();
+    EXPECT_FALSE(m_pane->IsConnected());
+    Click(IDC_POINTER_KEYSTROKES);
+    EXPECT_FALSE(m_pane->IsRegistering());
+    EXPECT_FALSE(m_pane->IsConnected());
+    EXPECT_FALSE(KeyExists(HKEY_CLASSES_ROOT, kClassKey));
+    ASSERT_EQ(1u, m_told.size());
+    EXPECT_NE(std::wstring::npos, m_told[0].find(L"Tessalex could not be started")) << m_told[0];
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
 }
 
 TEST_F(PointerPane, AfterTheProgramEndedTheNextPressStartsItAgain)
