@@ -1,7 +1,8 @@
 // The real Quorvin with real input on the X display: a right click on a
 // stroke of a board page opens the page view's menu, whose marks follow the
 // selection and the tool; its line, fill and shadow dialogs change the
-// stroke, and one undo takes each change back.
+// stroke, and one undo takes each change back. Tools and undo come from
+// the commands of the program's menus and tool bars.
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
 
@@ -22,6 +23,10 @@
 namespace {
 
 const UINT kFileSave = 57603;
+const UINT kUndo = 57643;
+const UINT kPenTool = 32778;
+const UINT kSelectTool = 34052;
+const UINT kAutoPan = 41094;
 const int kLineEndLength = 28307; // the line dialog's end-arrow length box
 const int kShadowX = 28315;       // the shadow dialog's horizontal offset box
 const int kPatternArea = 28312;   // the fill dialog's pattern picker
@@ -221,20 +226,18 @@ protected:
         strokeLeft = rcView.left + 40;
         strokeRight = rcView.left + 240;
         emptyX = rcView.left + 300;
-        // The board's window may take the keys only a moment after it shows:
-        // the pen and its stroke again until the saved board holds the stroke.
-        for (int attempt = 0; attempt < 5 && !original.found; ++attempt) {
-            ASSERT_TRUE(Xdotool(L"mousemove " + Num(strokeLeft) + L" " + Num(strokeY + 100) + L" key p"));
-            std::wstring stroke = L"mousemove " + Num(strokeLeft) + L" " + Num(strokeY) + L" mousedown 1";
-            for (int x = strokeLeft; x <= strokeRight; x += 10)
-                stroke += L" mousemove " + Num(x) + L" " + Num(strokeY) + L" sleep 0.02";
-            ASSERT_TRUE(Xdotool(stroke + L" mouseup 1"));
-            // Select mode: a right click then picks the shape under it.
-            ASSERT_TRUE(Xdotool(L"key Escape"));
-            // The save may come before the program has taken the input.
-            WaitUntil([&] { return (original = Saved()).found; }, 3000);
-        }
-        ASSERT_TRUE(original.found) << "the stroke was not drawn: " << original;
+        // The pen from the menu's command, a stroke with the mouse, then
+        // select mode: a right click then picks the shape under it.
+        ::PostMessageW(frame, WM_COMMAND, kPenTool, 0);
+        std::wstring stroke = L"mousemove " + Num(strokeLeft) + L" " + Num(strokeY + 100) + L" sleep 0.2 mousemove " +
+                              Num(strokeLeft) + L" " + Num(strokeY) + L" mousedown 1";
+        for (int x = strokeLeft; x <= strokeRight; x += 10)
+            stroke += L" mousemove " + Num(x) + L" " + Num(strokeY) + L" sleep 0.02";
+        ASSERT_TRUE(Xdotool(stroke + L" mouseup 1"));
+        // The save may come before the program has taken the input.
+        ASSERT_TRUE(WaitUntil([&] { return (original = Saved()).found; }))
+            << "the stroke was not drawn: " << original;
+        ::PostMessageW(frame, WM_COMMAND, kSelectTool, 0);
     }
     void TearDown() override
     {
@@ -360,10 +363,7 @@ protected:
         }
         return look;
     }
-    void Undo()
-    {
-        Xdotool(L"mousemove " + Num(emptyX) + L" " + Num(strokeY + 200) + L" key ctrl+z");
-    }
+    void Undo() { ::PostMessageW(frame, WM_COMMAND, kUndo, 0); }
 
     ScratchFolder folder;
     CString exe;
@@ -409,7 +409,7 @@ TEST_F(QuorvinViewMenu, ItsMarksFollowTheSelectionAndTheTool)
     CloseMenu(menu);
 
     // Auto pan armed with its key: its item is checked.
-    ASSERT_TRUE(Xdotool(L"mousemove " + Num(emptyX) + L" " + Num(strokeY) + L" key h"));
+    ::PostMessageW(frame, WM_COMMAND, kAutoPan, 0);
     menu = OpenMenu(emptyX, strokeY, rows);
     ASSERT_NE(nullptr, menu) << "no menu";
     ASSERT_EQ(std::size(kMenuRows), rows.size()) << Describe(rows);
