@@ -96,7 +96,9 @@ void CBCGPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, HIMAGELIST hImages,
         ::FillRect(hdc, &face, ::GetSysColorBrush(COLOR_3DLIGHT));
         ::DrawEdge(hdc, &face, BDR_SUNKENOUTER, BF_RECT);
     } else if (bHot && m_bEnabled) {
-        ::DrawEdge(hdc, &face, BDR_RAISEDINNER, BF_RECT);
+        // The program's look decides how the button under the pointer
+        // stands out.
+        CBCGPVisualManager::GetInstance()->OnFillHighlightedArea(pDC, face);
     }
     if (hImages && m_iImage >= 0) {
         const int x = face.left + (face.Width() - kImageSize) / 2 + (bPressed ? 1 : 0);

@@ -13,6 +13,7 @@
 // The tool index that means "no drawing or presentation tool is active".
 const int kNoCurrentTool = 18;
 
+class CFOMultiPageModelManager;
 class CMenu;
 class CSkelvinDoc;
 class CWnd;
@@ -222,6 +223,9 @@ public:
     virtual void RefreshMonitorChoice() {}
     // The page navigator lists the pages again and shows pageId.
     virtual void RefreshNavigator(int pageId) { (void)pageId; }
+    // The page navigator shows the pages of this manager (the active view's)
+    // from now on; nothing before the navigator's pane is made.
+    virtual void AttachNavigator(CFOMultiPageModelManager* pManager) { (void)pManager; }
     // Sends WM_CLOSE (which stores its place) and deletes the window object.
     virtual void Close() {}
 
@@ -257,6 +261,8 @@ public:
     virtual BOOL Create(CWnd* pOwner) { (void)pOwner; return FALSE; }
     // The tool bar window, hidden while the desktop is captured; may be null.
     virtual HWND GetHwnd() const { return nullptr; }
+    // Slides the bar in from its edge when it is hidden there.
+    virtual void SlideIn() {}
     // The colour bar's pick (message 1218).
     virtual void OnColorBar(WPARAM wParam, LPARAM lParam) { (void)wParam; (void)lParam; }
     // The tool bar shows the options again.
@@ -275,8 +281,6 @@ public:
     virtual HWND GetShapesBarHwnd() const { return nullptr; }
     virtual void LoadGalleryFolders() {}
     virtual void OnShapesBarFrameClose() {}
-    // The colour last chosen in the colour menu button of a command.
-    virtual COLORREF GetPickedColour(UINT commandId) const { (void)commandId; return CLR_INVALID; }
     // The text-format bar: shown near a text shape with its font, or hidden.
     virtual void ShowFormatBar(BOOL show, POINT at, const CString& face, int size)
     {

@@ -13,6 +13,7 @@
 #include "framework/WinApp.h"
 #include "framework/WndMessages.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/ColorMenuButton.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/FrameToolbarReset.h"
@@ -87,6 +88,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_TIMER()
     ON_WM_DISPLAYCHANGE()
     ON_WM_HOTKEY()
+    ON_WM_MEASUREITEM()
+    ON_WM_DRAWITEM()
+    ON_COMMAND_RANGE(CColorMenuButton::kFirstColourId, CColorMenuButton::kMoreColoursId, &CMainFrame::OnColourGrid)
     ON_MESSAGE(WM_TRAY_NOTIFY, &CMainFrame::OnTrayNotify)
     ON_MESSAGE(3024, &CMainFrame::OnUpdateVersion)
     ON_MESSAGE(3025, &CMainFrame::OnUpdateNotice)
@@ -337,11 +341,11 @@ void CMainFrame::MakeCurrent(int nPageId)
         pDoc->SelectPage(nPageId);
 }
 
-CString CMainFrame::GetMessageString(UINT nID) const
+void CMainFrame::GetMessageString(UINT nID, CString& rMessage) const
 {
-    CString text = LangLoadString(nID);
+    const CString text = LangLoadString(nID);
     const int nBreak = text.Find(L'\n');
-    return nBreak < 0 ? text : text.Left(nBreak);
+    rMessage = nBreak < 0 ? text : text.Left(nBreak);
 }
 
 // --- instance search and hand-over ---
@@ -616,8 +620,29 @@ void CMainFrame::OnShowDrawToolBar()
     if (hBar == nullptr)
         return;
     ::ShowWindow(hBar, SW_SHOW);
+    // A bar hidden at its edge would show only its strip.
+    g_pDrawToolBarLink->SlideIn();
     ::SetForegroundWindow(hBar);
     ::SetWindowPos(hBar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+// The colour grid of a pop-up menu this frame owns.
+void CMainFrame::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    if (!CColorMenuButton::MeasureItem(lpMeasureItemStruct))
+        CFrameWnd::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
+}
+
+void CMainFrame::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (!CColorMenuButton::DrawItem(lpDrawItemStruct))
+        CFrameWnd::OnDrawItem(nIDCtl, lpDrawItemStruct);
+}
+
+void CMainFrame::OnColourGrid(UINT nID)
+{
+    if (const UINT nCommand = CColorMenuButton::OnColourCommand(nID, m_hWnd))
+        SendMessage(WM_COMMAND, nCommand, 0);
 }
 
 // The drawing tool bar's transparency slider moved.

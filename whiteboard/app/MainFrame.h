@@ -50,8 +50,9 @@ public:
     // owner of its messages.
     void UpdateCheckStart();
 
-    // The prompt of a command: its language string up to the first line break.
-    CString GetMessageString(UINT nID) const;
+    // The prompt of a command in the status bar: its language string up to
+    // the first line break.
+    void GetMessageString(UINT nID, CString& rMessage) const override;
     // Start, New and Open never show the frame: the layouts do.
     void ActivateFrame(int nCmdShow = -1) override;
 
@@ -95,6 +96,9 @@ protected:
     afx_msg LRESULT OnColorBar(WPARAM wParam, LPARAM lParam);
 
     afx_msg void OnShowDrawToolBar();
+    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    afx_msg void OnColourGrid(UINT nID);
     afx_msg void OnShapesBar();
     afx_msg void OnUpdateShapesBar(CCmdUI* pCmdUI);
     afx_msg void OnTransparencySlider();

@@ -15,6 +15,7 @@
 #include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/OBackShape.h"
 #include "whiteboard/app/SkelvinDoc.h"
+#include "whiteboard/app/WindowSnapshot.h"
 #include "whiteboard/res/SkelvinViewRes.h"
 
 IMPLEMENT_DYNCREATE(CSkelvinView, CFOMultiPageView)
@@ -70,8 +71,8 @@ BOOL CSkelvinView::s_bStickyTool = FALSE;
 CSkelvinView::CSkelvinView()
     : m_nSavedShapeType(0), m_nSavedMouseState(0), m_bSavedConstrain(0), m_nSavedCursor(0x7F00),
       m_bScreenFrozen(0), m_nCurrentTool(DrawToolNone), m_nDisplayMode(DisplayHidden), m_bCustomCursor(0),
-      m_hCustomCursor(nullptr), m_hBaseIcon(nullptr), m_bInitialUpdateDone(0), m_hScreenDC(nullptr),
-      m_hScreenBitmap(nullptr), m_hScreenOld(nullptr), m_nToolPenWidth(1), m_bInRightClick(FALSE), m_bMenuShown(FALSE), m_pBandStart(nullptr),
+      m_hCustomCursor(nullptr), m_hBaseIcon(nullptr), m_bInitialUpdateDone(0), m_pScreen(nullptr),
+      m_nToolPenWidth(1), m_bInRightClick(FALSE), m_bMenuShown(FALSE), m_pBandStart(nullptr),
       m_pBandEnd(nullptr), m_pInkOverlay(nullptr), m_inkEvents(this)
 {
     m_hBaseIcon = static_cast<HICON>(
@@ -105,13 +106,12 @@ CSkelvinView::~CSkelvinView()
         ::DestroyCursor(m_hCustomCursor);
     if (m_hBaseIcon)
         ::DestroyIcon(m_hBaseIcon);
-    if (m_hScreenDC)
-    {
-        ::SelectObject(m_hScreenDC, m_hScreenOld);
-        ::DeleteDC(m_hScreenDC);
-    }
-    if (m_hScreenBitmap)
-        ::DeleteObject(m_hScreenBitmap);
+    delete m_pScreen;
+}
+
+HDC CSkelvinView::ScreenDC() const
+{
+    return m_pScreen ? m_pScreen->GetSafeHdc() : nullptr;
 }
 
 CExtDataModel* CSkelvinView::GetExtPage() const
@@ -176,6 +176,7 @@ void CSkelvinView::OnInitialUpdate()
     FOGetDefaultStyle(style);
     BuildToolCursor(DrawToolSelect, style);
     SetupInkOverlay();
+    m_wndCollect.Create(this);
 }
 
 void CSkelvinView::ResetEditingState()
@@ -195,8 +196,9 @@ void CSkelvinView::OnDraw(CDC* pDC)
 
 void CSkelvinView::AfterPageUpdate()
 {
-    // The desk bar's navigator follows the active view's pages; it is
-    // reached through the desk bar's own link when it exists.
+    // The desk bar's navigator follows the active view's pages.
+    if (g_pDeskBarLink)
+        g_pDeskBarLink->AttachNavigator(GetManager());
 }
 
 void CSkelvinView::OnZoomChanged()
@@ -229,9 +231,9 @@ void CSkelvinView::FillPageBackground(CDC* pDC, const CRect& rc)
 
 void CSkelvinView::DrawPageBackground(CDC* pDC, const CRect& rc)
 {
-    if (IsScreenPage() && m_bScreenFrozen && m_hScreenDC)
+    if (IsScreenPage() && m_bScreenFrozen && ScreenDC())
     {
-        ::BitBlt(pDC->GetSafeHdc(), rc.left, rc.top, rc.Width(), rc.Height(), m_hScreenDC, rc.left, rc.top,
+        ::BitBlt(pDC->GetSafeHdc(), rc.left, rc.top, rc.Width(), rc.Height(), ScreenDC(), rc.left, rc.top,
                  SRCCOPY);
         return;
     }
@@ -249,7 +251,7 @@ void CSkelvinView::RenderBackBuffer()
     if (!m_rcPending.IsRectEmpty())
         rcRedrawn.UnionRect(rcRedrawn, m_rcPending);
     CFOMultiPageView::RenderBackBuffer();
-    if (!(IsScreenPage() && m_bScreenFrozen && m_hScreenDC && m_bufDC.GetSafeHdc()))
+    if (!(IsScreenPage() && m_bScreenFrozen && ScreenDC() && m_bufDC.GetSafeHdc()))
         return;
     // The drawings look as translucent over the frozen desktop as they do
     // over the live one in overlay mode.
@@ -273,7 +275,7 @@ void CSkelvinView::RenderBackBuffer()
     {
         BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(std::min(nAlpha, 255)), 0};
         ::GdiAlphaBlend(m_bufDC.GetSafeHdc(), rcBlend.left, rcBlend.top, rcBlend.Width(), rcBlend.Height(),
-                        m_hScreenDC, rcBlend.left, rcBlend.top, rcBlend.Width(), rcBlend.Height(), blend);
+                        ScreenDC(), rcBlend.left, rcBlend.top, rcBlend.Width(), rcBlend.Height(), blend);
     }
     m_bufDC.RestoreDC(nSaved);
 }
@@ -336,6 +338,8 @@ void CSkelvinView::OnDestroy()
     if (g_pViewLink == this)
         g_pViewLink = nullptr;
     DropInkOverlay();
+    if (m_wndCollect.GetSafeHwnd())
+        m_wndCollect.DestroyWindow();
     CFOMultiPageView::OnDestroy();
 }
 

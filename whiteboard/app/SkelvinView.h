@@ -15,6 +15,7 @@
 #include "engine/base/FOValue.h"
 #include "engine/view/FOMultiPageView.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/CollTransWnd.h"
 #include "whiteboard/app/MvInkEvents.h"
 
 #include <functional>
@@ -23,6 +24,7 @@
 
 class CExtDataModel;
 class CFOBaseEndObject;
+class CSnapshotDC;
 
 // The tools a presenter chooses from.
 enum DrawToolIndex
@@ -115,7 +117,7 @@ public:
     HWND GetOverlayWnd() const override;
     HWND GetViewWnd() const override { return m_hWnd; }
     void InsertCapturedBitmap(HBITMAP hBitmap) override;
-    HDC GetFrozenScreenDC() override { return m_bScreenFrozen ? m_hScreenDC : nullptr; }
+    HDC GetFrozenScreenDC() override { return m_bScreenFrozen ? ScreenDC() : nullptr; }
 
     // --- keys and selection styles (SkelvinViewKeys.cpp) ---
     void ApplyColorToSelection() override;
@@ -196,6 +198,11 @@ protected:
     void EnterZoomPan();
     void EdgeScroll();
     RECT WorkingMonitor() const;
+    // The captured desktop's device context, or null before the first capture.
+    HDC ScreenDC() const;
+    // Hides a visible floating window of the program before a capture.
+    static void HideForCapture(HWND hWnd, BOOL bVisible);
+    void HideCollectionWindow();
     void SetFrameLayered(BOOL layered);
     void ShowFormatBarAt(CFODrawShape* pShape);
     void HideFormatBar();
@@ -267,10 +274,8 @@ protected:
     HCURSOR m_hCustomCursor;
     HICON m_hBaseIcon;
     int m_bInitialUpdateDone;
-    // The last picture of the working monitor's desktop.
-    HDC m_hScreenDC;
-    HBITMAP m_hScreenBitmap;
-    HGDIOBJ m_hScreenOld;
+    // The last picture of the working monitor's desktop, or null.
+    CSnapshotDC* m_pScreen;
     // The pen the live stroke of the armed tool is drawn with.
     CPen m_penTool;
     int m_nToolPenWidth;
@@ -278,6 +283,9 @@ protected:
     BOOL m_bMenuShown;
     CFOBaseEndObject* m_pBandStart; // owned
     CFOBaseEndObject* m_pBandEnd;   // owned
+    // Collects input over the whole working monitor for the view; made
+    // hidden at the first update and hidden again at every mode switch.
+    CCollTransWnd m_wndCollect;
     IInkOverlay* m_pInkOverlay;     // one reference, or null
     CMvInkEvents m_inkEvents;
 

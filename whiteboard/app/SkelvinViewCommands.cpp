@@ -7,6 +7,7 @@
 #include "engine/shapes/FODrawShape.h"
 #include "framework/CmdUI.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/ColorMenuButton.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/DlgResizeCanvas.h"
 #include "whiteboard/res/SkelvinViewRes.h"
@@ -216,8 +217,10 @@ void CSkelvinView::OnColorCommand(UINT nId)
 
 void CSkelvinView::OnPickColor()
 {
-    if (g_pDrawToolBarLink)
-        Options().m_clrPen = g_pDrawToolBarLink->GetPickedColour(ID_PICK_COLOR);
+    // Nothing chosen yet: the pen keeps its colour.
+    const COLORREF picked = CColorMenuButton::GetColor(ID_PICK_COLOR);
+    if (picked != CLR_INVALID)
+        Options().m_clrPen = picked;
     ApplyPenSettings();
     SyncToolbar();
     ApplyColorToSelection();

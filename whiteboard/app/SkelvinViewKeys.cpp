@@ -10,8 +10,10 @@
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "foundation/UiLanguage.h"
+#include "framework/FrameWnd.h"
 #include "framework/Menu.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/ColorMenuButton.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/res/SkelvinViewRes.h"
@@ -100,11 +102,16 @@ void CSkelvinView::OnContextMenu(CWnd* pWnd, CPoint point)
     CMenu* pPopup = menu.GetSubMenu(3);
     if (!pPopup)
         return;
+    CColorMenuButton::Replace(pPopup->GetSafeHmenu(), ID_PICK_COLOR);
     m_bMenuShown = TRUE;
     POINT cursor;
     ::GetCursorPos(&cursor);
     SetForegroundWindow();
-    pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    // The frame owns the menu: it asks the view's enable and check rules
+    // when the menu opens (a child window's menus are left as they are) and
+    // routes the chosen command back to the view.
+    CWnd* pOwner = GetParentFrame();
+    pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, pOwner ? pOwner : this);
 }
 
 // --- wheel ---

@@ -14,6 +14,7 @@
 #include "whiteboard/app/DlgTips.h"
 #include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/OBackShape.h"
+#include "whiteboard/app/WindowSnapshot.h"
 #include "whiteboard/res/SkelvinViewRes.h"
 
 namespace {
@@ -86,6 +87,7 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
         const int oldMode = m_nDisplayMode;
         m_nDisplayMode = mode;
         SetInkLayerState(InkLayerOff);
+        HideCollectionWindow();
         CWnd* pFrame = GetFrameWnd();
 
         if (mode == DisplayHidden)
@@ -178,6 +180,7 @@ void CSkelvinView::EnterZoomPan()
     if (m_nMouseState == ZoomPanState)
         return;
     SetInkLayerState(InkLayerOff);
+    HideCollectionWindow();
     DestroyCustomCursor();
     m_nMouseState = ZoomPanState;
     HBITMAP hBitmap = static_cast<HBITMAP>(
@@ -213,50 +216,46 @@ void CSkelvinView::EnterZoomPan()
     }
 }
 
+void CSkelvinView::HideCollectionWindow()
+{
+    if (m_wndCollect.GetSafeHwnd() && m_wndCollect.IsWindowVisible())
+        m_wndCollect.ShowWindow(SW_HIDE);
+}
+
 void CSkelvinView::XSaveScreen()
 {
     Guarded(L"", L"XSaveScreen", [&] {
+        // The program's own floating windows stay out of the picture: a desk
+        // bar or tool bar frozen into the screen page would sit under the
+        // drawing for good.
+        HWND hDeskBar = g_pDeskBarLink ? g_pDeskBarLink->GetDeskBarWnd() : nullptr;
         HWND hToolbar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr;
         HWND hKeyboard = g_pToolsLink ? g_pToolsLink->GetKeyboardWnd() : nullptr;
+        const BOOL bDeskBar = hDeskBar && ::IsWindowVisible(hDeskBar);
         const BOOL bToolbar = hToolbar && ::IsWindowVisible(hToolbar);
         const BOOL bKeyboard = hKeyboard && ::IsWindowVisible(hKeyboard);
         HWND hShapes = g_pMainFrameLink ? g_pMainFrameLink->GetShapesBarWnd() : nullptr;
         const BOOL bShapes = hShapes && ::IsWindowVisible(hShapes);
+        HideForCapture(hDeskBar, bDeskBar);
+        HideForCapture(hKeyboard, bKeyboard);
         if (bToolbar)
             ::ShowWindow(hToolbar, SW_HIDE);
-        if (bKeyboard)
-            ::ShowWindow(hKeyboard, SW_HIDE);
         if (bShapes)
             g_pMainFrameLink->ShowShapesBar(FALSE);
-        if (bToolbar || bKeyboard || bShapes)
+        if (bDeskBar || bToolbar || bKeyboard || bShapes)
             PumpMessages(60);
 
-        const RECT rc = WorkingMonitor();
-        const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-        HDC hScreen = ::GetDC(nullptr);
-        HDC hDC = ::CreateCompatibleDC(hScreen);
-        HBITMAP hBitmap = hDC ? ::CreateCompatibleBitmap(hScreen, w, h) : nullptr;
-        if (hBitmap)
+        // A failed snapshot keeps the previous picture.
+        if (CSnapshotDC* pSnapshot = CreateMemDCFromWnd(CWnd::GetDesktopWindow()))
         {
-            HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
-            ::BitBlt(hDC, 0, 0, w, h, hScreen, rc.left, rc.top, SRCCOPY | CAPTUREBLT);
-            if (m_hScreenDC)
-            {
-                ::SelectObject(m_hScreenDC, m_hScreenOld);
-                ::DeleteDC(m_hScreenDC);
-            }
-            if (m_hScreenBitmap)
-                ::DeleteObject(m_hScreenBitmap);
-            m_hScreenDC = hDC;
-            m_hScreenBitmap = hBitmap;
-            m_hScreenOld = hOld;
+            delete m_pScreen;
+            m_pScreen = pSnapshot;
         }
-        else if (hDC)
-            ::DeleteDC(hDC); // a failed snapshot keeps the previous picture
-        ::ReleaseDC(nullptr, hScreen);
 
         if (bToolbar)
             ::ShowWindow(hToolbar, SW_SHOWNOACTIVATE);
+        if (bDeskBar)
+            ::ShowWindow(hDeskBar, SW_SHOWNOACTIVATE);
         // The frame shows the shapes bar again a moment later (its timer
         // 1), once the drawing has come up over the desktop.
         if (bShapes)
@@ -268,6 +267,17 @@ void CSkelvinView::XSaveScreen()
             ::SetWindowPos(hKeyboard, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
         }
     });
+}
+
+void CSkelvinView::HideForCapture(HWND hWnd, BOOL bVisible)
+{
+    if (!bVisible)
+        return;
+    RECT rc = {};
+    ::GetWindowRect(hWnd, &rc);
+    ::ShowWindow(hWnd, SW_HIDE);
+    // What lay under it paints again before the snapshot.
+    ::RedrawWindow(nullptr, &rc, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 BOOL CSkelvinView::SetScreenBackground(int kind, COLORREF colour, const CString& path)

@@ -13,6 +13,7 @@
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/ExtDataModel.h"
+#include "whiteboard/app/PictureFiles.h"
 #include "whiteboard/app/SkelvinDoc.h"
 
 #include <cmath>
@@ -57,6 +58,20 @@ BOOL FileExists(const CString& path)
 {
     const DWORD attributes = ::GetFileAttributesW(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A picture's alpha has no place in a cursor, and a 32-bit pixel matches the
+// see-through colour only with its alpha byte clear.
+void ClearAlpha(HBITMAP hBitmap)
+{
+    DIBSECTION ds = {};
+    if (::GetObjectW(hBitmap, sizeof ds, &ds) != sizeof ds || ds.dsBm.bmBitsPixel != 32 || !ds.dsBm.bmBits)
+        return;
+    ::GdiFlush();
+    BYTE* bits = static_cast<BYTE*>(ds.dsBm.bmBits);
+    const size_t size = static_cast<size_t>(ds.dsBm.bmWidthBytes) * static_cast<size_t>(ds.dsBm.bmHeight);
+    for (size_t i = 3; i < size; i += 4)
+        bits[i] = 0;
 }
 
 // A cursor of the bitmap in which one colour shows through; null when the
@@ -552,11 +567,18 @@ void CSkelvinView::BuildImageCursor()
     HCURSOR hCursor = nullptr;
     if (found == cache.end())
     {
-        HBITMAP hBitmap = static_cast<HBITMAP>(
-            ::LoadImageW(nullptr, full, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+        // Any picture the gallery lists. A PNG's see-through pixels come out
+        // black; other pictures show through where they are white.
+        CxImage picture;
+        if (!LoadImageFile(full, picture))
+            return;
+        HBITMAP hBitmap = picture.MakeBitmap();
         if (!hBitmap)
             return;
-        hCursor = CursorFromBitmap(hBitmap, RGB(255, 255, 255), 0, 0);
+        ClearAlpha(hBitmap);
+        const COLORREF transparent =
+            picture.GetType() == CXIMAGE_FORMAT_PNG ? RGB(0, 0, 0) : RGB(255, 255, 255);
+        hCursor = CursorFromBitmap(hBitmap, transparent, 0, 0);
         ::DeleteObject(hBitmap);
         if (!hCursor)
             return;

@@ -110,6 +110,16 @@ public:
         if (Bar())
             g_pDeskBar->RefreshNavigator(pageId);
     }
+    void AttachNavigator(CFOMultiPageModelManager* pManager) override
+    {
+        if (!Bar() || pManager == nullptr || !g_pDeskBar->HasPane(PaneNavigator))
+            return;
+        // Attaching copies every page's thumbnail: done only when the
+        // navigator shows another manager's pages, not at every change.
+        VqNavPaneWnd& thumbs = g_pDeskBar->GetNavigatorPane().GetThumbnails();
+        if (thumbs.GetSafeHwnd() != nullptr && thumbs.GetModelManager() != pManager)
+            thumbs.SetModelManager(pManager);
+    }
     // The pointer pane holds the pointer program's interface.
     void SwitchToMonitor(HMONITOR hMonitor) override
     {

@@ -29,6 +29,11 @@ public:
         return m_pBar->Create(pOwner);
     }
     HWND GetHwnd() const override { return m_pBar ? m_pBar->GetSafeHwnd() : nullptr; }
+    void SlideIn() override
+    {
+        if (GetHwnd())
+            m_pBar->SlideAutohideBar(TRUE, TRUE);
+    }
     void OnColorBar(WPARAM, LPARAM) override
     {
         if (GetHwnd())

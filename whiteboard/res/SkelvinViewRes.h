@@ -57,6 +57,15 @@
 #define ID_ALIGN_CENTER 34783
 #define ID_ALIGN_RIGHT 34784
 
+// The engine's shape commands the context menu offers.
+#define ID_BRING_TO_FRONT 41024
+#define ID_SEND_TO_BACK 41025
+#define ID_BRING_FORWARD 41026
+#define ID_SEND_BACKWARD 41027
+#define ID_LINE_PROPERTIES 41111
+#define ID_FILL_PROPERTIES 41112
+#define ID_SHADOW_PROPERTIES 41114
+
 #define ID_AUTO_PAN 41094
 #define ID_ZOOM100 41127
 #define ID_ZOOM_OUT 41132

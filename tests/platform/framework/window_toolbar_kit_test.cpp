@@ -9,6 +9,7 @@
 #include "framework/BCGPColorBar.h"
 #include "framework/BCGPSliderButton.h"
 #include "framework/BCGPToolBar.h"
+#include "framework/BCGPVisualManager.h"
 #include "framework/FrameWnd.h"
 #include "tests/support/MessagePump.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 #include <vector>
 
 namespace {
@@ -189,6 +191,51 @@ TEST_F(ToolBarKit, TheButtonUnderThePointerShowsItsHotPicture)
 
     bar.SendMessage(WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(plainThird, pixel(centre(2)));
+}
+
+namespace {
+// A look that tells which button faces it was asked to highlight.
+class RecordingLook : public CBCGPWinXPVisualManager
+{
+public:
+    std::vector<CRect> highlighted;
+    void OnFillHighlightedArea(CDC* pDC, const CRect& rect) override
+    {
+        highlighted.push_back(rect);
+        CBCGPWinXPVisualManager::OnFillHighlightedArea(pDC, rect);
+    }
+};
+
+// The look in use for one test; the kit's own again afterwards.
+struct LookInUse
+{
+    explicit LookInUse(CBCGPVisualManager* pLook) { CBCGPVisualManager::SetDefaultManager(pLook); }
+    ~LookInUse() { CBCGPVisualManager::SetDefaultManager(nullptr); }
+};
+} // namespace
+
+// The button under the pointer is highlighted by the program's look; the
+// others are not.
+TEST_F(ToolBarKit, TheLookHighlightsTheButtonUnderThePointer)
+{
+    RecordingLook look;
+    const LookInUse inUse(&look);
+    CBCGPToolBar bar;
+    ASSERT_TRUE(bar.CreateEx(m_pFrame, 0, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(1, 1, 1, 1), 140));
+    const UINT ids[] = {kFirst, kSecond, kThird};
+    ASSERT_TRUE(bar.LoadButtons(ids, 3, kStrip, kHotStrip, TRUE));
+    const CSize size = bar.CalcFixedLayout(FALSE, TRUE);
+    bar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER);
+    bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(look.highlighted.empty()) << "a button is highlighted with the pointer away";
+
+    CRect second;
+    bar.GetItemRect(1, &second);
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(second.CenterPoint().x, second.CenterPoint().y));
+    look.highlighted.clear();
+    bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(1u, look.highlighted.size());
+    EXPECT_EQ(second, look.highlighted[0]);
 }
 
 // Floating tool bars seldom hold the activation: the presenter works in

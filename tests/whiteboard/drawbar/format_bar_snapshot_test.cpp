@@ -6,7 +6,7 @@
 #include "framework/BCGPToolbarComboBoxButton.h"
 #include "framework/BCGPToolbarFontCombo.h"
 #include "whiteboard/deskbar/FormatBar.h"
-#include "whiteboard/deskbar/WindowSnapshot.h"
+#include "whiteboard/app/WindowSnapshot.h"
 
 namespace drawbartest {
 namespace {

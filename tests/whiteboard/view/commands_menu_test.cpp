@@ -5,6 +5,7 @@
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/CmdUI.h"
 #include "tests/support/ShownMenu.h"
+#include "whiteboard/app/ColorMenuButton.h"
 #include "whiteboard/res/SkelvinViewRes.h"
 
 using namespace pageviewtest;
@@ -178,9 +179,7 @@ class RecordingToolbar : public IDrawToolBarLink
 {
 public:
     int syncs = 0;
-    COLORREF picked = RGB(10, 20, 30);
     void SyncWithOptions() override { ++syncs; }
-    COLORREF GetPickedColour(UINT) const override { return picked; }
 };
 }
 
@@ -194,9 +193,16 @@ TEST_F(PageViewCommands, ThePickedColourReachesThePenAndTheSelection)
     Stroke({{100, 100}, {150, 130}, {200, 110}});
     CFODrawShape* pLine = LastShape();
     View().SelectOnly(pLine);
+    // The colour grid in the place of the command's item: its "Teal".
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuW(hMenu, MF_STRING, ID_PICK_COLOR, L"&Color");
+    ASSERT_TRUE(CColorMenuButton::Replace(hMenu, ID_PICK_COLOR));
+    ::DestroyMenu(hMenu);
+    ASSERT_EQ(static_cast<UINT>(ID_PICK_COLOR),
+              CColorMenuButton::OnColourCommand(CColorMenuButton::kFirstColourId + 12, nullptr));
     Command(ID_PICK_COLOR);
-    EXPECT_EQ(Options().m_clrPen, RGB(10, 20, 30));
-    EXPECT_EQ(pLine->GetDefaultProperty()->GetPenColor(), RGB(10, 20, 30));
+    EXPECT_EQ(Options().m_clrPen, COLORREF(0x8E8E38));
+    EXPECT_EQ(pLine->GetDefaultProperty()->GetPenColor(), COLORREF(0x8E8E38));
     EXPECT_GE(toolbar.syncs, 1);
 
     // Widths of the selection: thick strokes stay thicker by 8.

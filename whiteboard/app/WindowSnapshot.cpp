@@ -1,4 +1,4 @@
-#include "whiteboard/deskbar/WindowSnapshot.h"
+#include "whiteboard/app/WindowSnapshot.h"
 
 #include "foundation/Guarded.h"
 #include "foundation/MonitorApi.h"
