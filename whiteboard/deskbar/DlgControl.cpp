@@ -18,6 +18,7 @@
 #include "whiteboard/res/TimerRes.h"
 
 #include <algorithm>
+#include <commctrl.h>
 
 CDlgControl* g_pDeskBar = nullptr;
 
@@ -525,8 +526,16 @@ LRESULT CDlgControl::OnAnswerNothing(WPARAM, LPARAM)
 
 BOOL CDlgControl::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
+        // Enter in a pane's list opens or plays its row: the list gets the
+        // key itself, past the dialog manager, which would make it the bar's
+        // OK. Anywhere else Enter and Escape never close the bar.
+        if (pMsg->wParam == VK_RETURN && IsPaneList(pMsg->hwnd)) {
+            ::TranslateMessage(pMsg);
+            ::DispatchMessageW(pMsg);
+        }
         return TRUE;
+    }
     switch (pMsg->message) {
     case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP:
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_MBUTTONDOWN: case WM_MBUTTONUP:
@@ -541,6 +550,16 @@ BOOL CDlgControl::PreTranslateMessage(MSG* pMsg)
         break;
     }
     return CDeskBarDlg::PreTranslateMessage(pMsg);
+}
+
+BOOL CDlgControl::IsPaneList(HWND hWnd) const
+{
+    // The key goes to the window with the focus: a list of a pane.
+    if (hWnd == nullptr || !::IsChild(m_hWnd, hWnd))
+        return FALSE;
+    wchar_t className[32] = {};
+    ::GetClassNameW(hWnd, className, 32);
+    return ::lstrcmpiW(className, WC_LISTVIEWW) == 0;
 }
 
 BOOL CDlgControl::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
