@@ -339,16 +339,22 @@ BOOL CDlgControl::CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, co
 
 BOOL CDlgControl::CreatePanes()
 {
-    // Only the pane shown first is made now, and the pointer pane, whose
-    // link serves the frame's pointer menu. The others cost the start a
-    // good part of the bar's time, so each is made when its tab is first
-    // chosen or something asks for its window.
+    // All seven are made at start, so a tab never waits for its pane and a
+    // pane that cannot be made ends the start here rather than at a click.
+    // The hot keys, the play list and the quick-launch list are the bar's
+    // own work: without one of them the bar does not start. The others
+    // only leave their tab empty.
     const CRect rc = PaneRect();
-    if (!MakePane(PaneTimer, rc))
+    if (!MakePane(PaneHotKeys, rc))
         return FALSE;
-    MakePane(PanePointer, rc);
+    MakePane(PaneMonitorSwitch, rc);
     // The monitor-switch keys work from the start, page made or not.
     CPgeMonitorSwitch::RegisterStoredHotKeys();
+    MakePane(PaneTimer, rc);
+    if (!MakePane(PaneMusic, rc) || !MakePane(PaneQuickLaunch, rc))
+        return FALSE;
+    MakePane(PanePointer, rc);
+    MakePane(PaneNavigator, rc);
     return TRUE;
 }
 
@@ -747,8 +753,8 @@ void CDlgControl::OnPointerEffect(UINT nID)
 
 void CDlgControl::vLoadPanes(CSkelvinDoc* pDoc)
 {
-    // A pane not made yet loads when it is made; the entries stay in the
-    // document meanwhile and are saved from there unchanged.
+    // A pane that could not be made loads nothing; its entries stay in the
+    // document and are saved from there unchanged.
     m_pPanesDoc = pDoc;
     m_bPanesLoaded = TRUE;
     // The monitor-switch page has nothing to load.
