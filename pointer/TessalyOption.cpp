@@ -256,7 +256,9 @@ BOOL CTessalyOption::Load(LPCWSTR dataFolder)
         return FALSE;
     }
     // Read into a scratch record, so that a short or damaged file changes
-    // nothing: the record keeps every field, the hidden combinations too.
+    // no field of the record; only the hidden combinations the file held
+    // before it failed are taken (each one read whole), as the presenter's
+    // list of keys never to show outlives a damaged tail of the file.
     CTessalyOption scratch(*this);
     BOOL loaded = FALSE;
     try {
@@ -271,6 +273,7 @@ BOOL CTessalyOption::Load(LPCWSTR dataFolder)
     }
     file.Close();
     if (!loaded) {
+        m_mapHiddenCombos = scratch.m_mapHiddenCombos;
         LogFailure(L"Load", L"the option file is damaged; the options stay as they were", path);
         return FALSE;
     }

@@ -175,6 +175,8 @@ void CFOSliderShape::DrawBody(CDC* pDC)
 CFOListCtrlShape::CFOListCtrlShape()
 {
     SetDefaults(*this, 15, RGB(255, 255, 255));
+    // Unlike the bars, the list keeps the shape's pen: its line flag stays on.
+    SetLineFlag(TRUE);
     SetFillFlag(FALSE);
     SetTextFlag(TRUE);
 }

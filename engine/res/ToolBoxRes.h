@@ -2,9 +2,10 @@
 // EngineRes.rc).
 #pragma once
 
-// The picture of a new item, and the header icon of a page.
+// The picture of a new item, and the header icon of a page (a tray: not the
+// sheet that 28040, the tab and form page icon, shows).
 #define IDI_FO_TOOLBOX_ITEM 28032
-#define IDI_FO_TOOLBOX_PAGE 28040
+#define IDI_FO_TOOLBOX_PAGE 28041
 // The cursor of an item being dragged.
 #define IDC_FO_TOOLBOX_DRAG 28271
 

@@ -111,11 +111,10 @@ void CFOToolBoxItem::Serialize(CArchive& ar)
     ar >> strStored;
     SplitCaptionPrompt(strStored, m_strCaption, m_strPrompt);
     ar >> m_nType;
-    // The rest of the record follows the icon's; a record in another form
-    // would be read as other fields, so the load stops here.
-    if (!m_icon.ReadBmpRecord(ar))
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    TakeIconSize();
+    // An icon record in another form is only its 14 header bytes: the item
+    // keeps the icon it had and the rest of its record follows them.
+    if (m_icon.ReadBmpRecord(ar))
+        TakeIconSize();
     ar >> m_strDescription;
     DWORD crBack = 0;
     ar >> crBack;

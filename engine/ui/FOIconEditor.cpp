@@ -58,6 +58,13 @@ const ToolButton kButtons[] = {
 
 const UINT kPickedMessage = WM_APP + 0x3C1;
 
+// The surface's cursors, and which of them each tool shows: the three forms
+// of a figure share the figure's cursor.
+const UINT kCursorIds[] = {IDC_FO_ICON_CURSOR_PENCIL, IDC_FO_ICON_CURSOR_FILL,    IDC_FO_ICON_CURSOR_LINE,
+                           IDC_FO_ICON_CURSOR_RECT,   IDC_FO_ICON_CURSOR_ELLIPSE, IDC_FO_ICON_CURSOR_ROUND_RECT,
+                           IDC_FO_ICON_CURSOR_PICKER};
+const int kToolCursor[] = {0, 1, 2, 3, 4, 5, 3, 4, 5, 3, 4, 5, 6};
+
 // The size of a bitmap in pixels; 0 x 0 without one.
 CSize BitmapSize(CBitmap* pBitmap)
 {
@@ -122,24 +129,75 @@ BEGIN_MESSAGE_MAP(CFOPaintWnd, CWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_WM_CAPTURECHANGED()
+    ON_WM_SETCURSOR()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CFOPaintWnd::CFOPaintWnd()
-    : m_nPickedMessage(0), m_pBitmap(nullptr), m_nWidth(0), m_nHeight(0), m_nCellWidth(1), m_nCellHeight(1),
+    : m_nPickedMessage(0), m_hCursors{}, m_pBitmap(nullptr), m_nWidth(0), m_nHeight(0), m_nCellWidth(1), m_nCellHeight(1),
       m_nTool(0), m_crDraw(0), m_rcBand(0, 0, 0, 0), m_bTracking(FALSE), m_pPreviewOwner(nullptr),
       m_rcPreview(0, 0, 0, 0)
 {
 }
 
-CFOPaintWnd::~CFOPaintWnd() = default;
+CFOPaintWnd::~CFOPaintWnd()
+{
+    FreeCursors();
+}
 
 BOOL CFOPaintWnd::Create(DWORD dwStyle, int left, int top, int right, int bottom, CWnd* pParent, UINT nID)
 {
     LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
     if (!CreateEx(WS_EX_CLIENTEDGE, lpszClass, L"CFOPaintWnd", dwStyle, CRect(left, top, right, bottom), pParent, nID))
         return FALSE;
+    LoadCursors();
     UpdateWindow();
     return TRUE;
+}
+
+void CFOPaintWnd::LoadCursors()
+{
+    FreeCursors();
+    // Loaded as the window's own copies (not shared), so they go with it.
+    for (int i = 0; i < kCursorCount; ++i)
+        m_hCursors[i] = static_cast<HCURSOR>(
+            ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kCursorIds[i]), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+}
+
+void CFOPaintWnd::FreeCursors()
+{
+    for (HCURSOR& hCursor : m_hCursors) {
+        if (hCursor) {
+            if (::GetCursor() == hCursor)
+                ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+            ::DestroyCursor(hCursor);
+        }
+        hCursor = nullptr;
+    }
+}
+
+HCURSOR CFOPaintWnd::GetToolCursor(int nTool) const
+{
+    if (nTool < 0 || nTool >= static_cast<int>(sizeof(kToolCursor) / sizeof(kToolCursor[0])))
+        return nullptr;
+    return m_hCursors[kToolCursor[nTool]];
+}
+
+BOOL CFOPaintWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (nHitTest == HTCLIENT) {
+        if (HCURSOR hCursor = GetToolCursor(m_nTool)) {
+            ::SetCursor(hCursor);
+            return TRUE;
+        }
+    }
+    return CWnd::OnSetCursor(pWnd, nHitTest, message);
+}
+
+void CFOPaintWnd::OnDestroy()
+{
+    FreeCursors();
+    CWnd::OnDestroy();
 }
 
 void CFOPaintWnd::SetBitmap(CBitmap* pBitmap)
@@ -428,6 +486,7 @@ BEGIN_MESSAGE_MAP(CFOImageEditDlg, CDialog)
     ON_WM_PAINT()
     ON_MESSAGE(FO_MSG_COLOR_BASE, &CFOImageEditDlg::OnColorChosen)
     ON_MESSAGE(kPickedMessage, &CFOImageEditDlg::OnColorPicked)
+    ON_MESSAGE(FO_MSG_COLOR_BASE + 2, &CFOImageEditDlg::OnMoreColors)
 END_MESSAGE_MAP()
 
 CFOImageEditDlg::CFOImageEditDlg(CWnd* pParent)
@@ -622,6 +681,23 @@ LRESULT CFOImageEditDlg::OnColorPicked(WPARAM wParam, LPARAM)
         m_palette.GetPickerControl()->MoveSelection(static_cast<int>(wParam));
     m_palette.Invalidate();
     SelectTool(0);
+    return 0;
+}
+
+LRESULT CFOImageEditDlg::OnMoreColors(WPARAM wParam, LPARAM)
+{
+    CFODropColorPaletteControl* pControl = m_palette.GetControl();
+    CFOColorDialog dlg(this);
+    dlg.m_crColor = pControl ? pControl->GetCurrentColor() : static_cast<COLORREF>(wParam);
+    if (dlg.DoModal() != IDOK)
+        return 0;
+    m_paint.SetColor(dlg.m_crColor);
+    if (pControl) {
+        pControl->MoveSelection(static_cast<int>(dlg.m_crColor));
+        // A colour outside the 48 shows as a swatch beside "More Colors...".
+        pControl->UpdateLayout();
+    }
+    m_palette.Invalidate();
     return 0;
 }
 

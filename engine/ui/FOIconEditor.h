@@ -42,6 +42,9 @@ public:
     }
     // Tells the owner when the picker tool took a colour.
     UINT m_nPickedMessage;
+    // The cursor the surface shows for a tool (null before the window is
+    // made, or when its resource is missing).
+    HCURSOR GetToolCursor(int nTool) const;
 
 protected:
     void SetPixelAt(CPoint point);
@@ -57,7 +60,14 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnDestroy();
+    void LoadCursors();
+    void FreeCursors();
 
+    // Pencil, fill, line, rectangle, ellipse, rounded rectangle, picker.
+    static const int kCursorCount = 7;
+    HCURSOR m_hCursors[kCursorCount];
     CBitmap* m_pBitmap; // not owned
     int m_nWidth;
     int m_nHeight;
@@ -95,6 +105,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg LRESULT OnColorChosen(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnColorPicked(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMoreColors(WPARAM wParam, LPARAM lParam);
 
     CFOPaintWnd m_paint;
     CFODropColorPaletteWnd m_palette;

@@ -7,6 +7,7 @@
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOGroupShape.h"
+#include "engine/base/FOShapeKinds.h"
 #include "foundation/UiLanguage.h"
 
 #include <commctrl.h>
@@ -26,6 +27,7 @@ BEGIN_MESSAGE_MAP(CFOShapeActorDlg, CDialog)
     ON_BN_CLICKED(IDC_FO_SHAPES_CUSTOM, &CFOShapeActorDlg::OnCustom)
     ON_NOTIFY(NM_DBLCLK, IDC_FO_SHAPES_LIST, &CFOShapeActorDlg::OnDblClk)
     ON_WM_SIZE()
+    ON_WM_SIZING()
 END_MESSAGE_MAP()
 
 namespace {
@@ -48,7 +50,8 @@ CString CFOShapeActorDlg::RowCaption(CFODrawShape* pShape)
 {
     const CFOCompProperties* p = pShape ? pShape->GetDefaultProperty() : nullptr;
     CString str = p ? p->GetCaption() : CString();
-    if (IsContainer(pShape))
+    // A shape made of other shapes, or a table of cells.
+    if (IsContainer(pShape) || FOAsGrid(pShape) != nullptr)
         str += L" + ";
     return str;
 }
@@ -215,6 +218,28 @@ void CFOShapeActorDlg::OnSize(UINT nType, int cx, int cy)
     CDialog::OnSize(nType, cx, cy);
     if (m_bInitialised)
         Layout(cx, cy);
+}
+
+void CFOShapeActorDlg::OnSizing(UINT nSide, LPRECT pRect)
+{
+    CDialog::OnSizing(nSide, pRect);
+    // Below this the buttons would cover the list: the dragged edge goes
+    // back to where the window has the least size.
+    const LONG units = ::GetDialogBaseUnits();
+    const int nMinWidth = 30 * LOWORD(units);
+    const int nMinHeight = 10 * HIWORD(units);
+    if (pRect->right - pRect->left < nMinWidth) {
+        if (nSide == WMSZ_LEFT || nSide == WMSZ_TOPLEFT || nSide == WMSZ_BOTTOMLEFT)
+            pRect->left = pRect->right - nMinWidth;
+        else
+            pRect->right = pRect->left + nMinWidth;
+    }
+    if (pRect->bottom - pRect->top < nMinHeight) {
+        if (nSide == WMSZ_TOP || nSide == WMSZ_TOPLEFT || nSide == WMSZ_TOPRIGHT)
+            pRect->top = pRect->bottom - nMinHeight;
+        else
+            pRect->bottom = pRect->top + nMinHeight;
+    }
 }
 
 void CFOShapeActorDlg::Layout(int cx, int cy)

@@ -67,6 +67,8 @@ protected:
     afx_msg void OnCustom();
     afx_msg void OnDblClk(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // While a frame edge is dragged the window keeps 30 x 10 dialog base units.
+    afx_msg void OnSizing(UINT nSide, LPRECT pRect);
 
     CFOBaseGridListCtrl m_list;
     BOOL m_bInitialised;

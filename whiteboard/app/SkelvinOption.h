@@ -13,7 +13,8 @@
 #include "framework/String.h"
 
 // Ids of the global hot keys (keys of m_mapHotKeys; 9 and 10 are the two
-// monitor keys kept apart).
+// monitor keys kept apart: the monitor page registers the previous-monitor
+// key as 9 and the next-monitor key as 10).
 enum HotKeyId
 {
     HotKeyMaster = 0,
@@ -25,8 +26,8 @@ enum HotKeyId
     HotKeyScreenZoom = 6,
     HotKeyMagnifier = 7,
     HotKeyWhiteboard = 8,
-    HotKeyNextMonitor = 9,
-    HotKeyPrevMonitor = 10,
+    HotKeyPrevMonitor = 9,
+    HotKeyNextMonitor = 10,
 };
 
 // One-time tips.

@@ -18,6 +18,7 @@
 #include "whiteboard/res/TimerRes.h"
 
 #include <algorithm>
+#include <commctrl.h>
 
 CDlgControl* g_pDeskBar = nullptr;
 
@@ -338,16 +339,22 @@ BOOL CDlgControl::CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, co
 
 BOOL CDlgControl::CreatePanes()
 {
-    // Only the pane shown first is made now, and the pointer pane, whose
-    // link serves the frame's pointer menu. The others cost the start a
-    // good part of the bar's time, so each is made when its tab is first
-    // chosen or something asks for its window.
+    // All seven are made at start, so a tab never waits for its pane and a
+    // pane that cannot be made ends the start here rather than at a click.
+    // The hot keys, the play list and the quick-launch list are the bar's
+    // own work: without one of them the bar does not start. The others
+    // only leave their tab empty.
     const CRect rc = PaneRect();
-    if (!MakePane(PaneTimer, rc))
+    if (!MakePane(PaneHotKeys, rc))
         return FALSE;
-    MakePane(PanePointer, rc);
+    MakePane(PaneMonitorSwitch, rc);
     // The monitor-switch keys work from the start, page made or not.
     CPgeMonitorSwitch::RegisterStoredHotKeys();
+    MakePane(PaneTimer, rc);
+    if (!MakePane(PaneMusic, rc) || !MakePane(PaneQuickLaunch, rc))
+        return FALSE;
+    MakePane(PanePointer, rc);
+    MakePane(PaneNavigator, rc);
     return TRUE;
 }
 
@@ -525,8 +532,16 @@ LRESULT CDlgControl::OnAnswerNothing(WPARAM, LPARAM)
 
 BOOL CDlgControl::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE)) {
+        // Enter in a pane's list opens or plays its row: the list gets the
+        // key itself, past the dialog manager, which would make it the bar's
+        // OK. Anywhere else Enter and Escape never close the bar.
+        if (pMsg->wParam == VK_RETURN && IsPaneList(pMsg->hwnd)) {
+            ::TranslateMessage(pMsg);
+            ::DispatchMessageW(pMsg);
+        }
         return TRUE;
+    }
     switch (pMsg->message) {
     case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP:
     case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_MBUTTONDOWN: case WM_MBUTTONUP:
@@ -541,6 +556,16 @@ BOOL CDlgControl::PreTranslateMessage(MSG* pMsg)
         break;
     }
     return CDeskBarDlg::PreTranslateMessage(pMsg);
+}
+
+BOOL CDlgControl::IsPaneList(HWND hWnd) const
+{
+    // The key goes to the window with the focus: a list of a pane.
+    if (hWnd == nullptr || !::IsChild(m_hWnd, hWnd))
+        return FALSE;
+    wchar_t className[32] = {};
+    ::GetClassNameW(hWnd, className, 32);
+    return ::lstrcmpiW(className, WC_LISTVIEWW) == 0;
 }
 
 BOOL CDlgControl::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
@@ -728,8 +753,8 @@ void CDlgControl::OnPointerEffect(UINT nID)
 
 void CDlgControl::vLoadPanes(CSkelvinDoc* pDoc)
 {
-    // A pane not made yet loads when it is made; the entries stay in the
-    // document meanwhile and are saved from there unchanged.
+    // A pane that could not be made loads nothing; its entries stay in the
+    // document and are saved from there unchanged.
     m_pPanesDoc = pDoc;
     m_bPanesLoaded = TRUE;
     // The monitor-switch page has nothing to load.

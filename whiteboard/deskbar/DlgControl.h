@@ -91,6 +91,8 @@ protected:
     BOOL MakeTips();
     // Whether the pointer over hWnd may want a tip: one of the tips' tools.
     BOOL IsTipTool(HWND hWnd) const;
+    // Whether the window is the list of one of the panes.
+    BOOL IsPaneList(HWND hWnd) const;
     BOOL CreatePanes();
     BOOL CreateDialogPane(CDialog& pane, UINT nTemplate, int nIndex, const CRect& rc);
     BOOL MakePane(int nIndex, const CRect& rc);

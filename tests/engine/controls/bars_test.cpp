@@ -78,7 +78,7 @@ TEST(BarShapes, DefaultsOfEachClass)
         {"CFOSpinEditShape", 12, kWhite, TRUE, FALSE, TRUE},
         {"CFOProgressCtrlShape", 13, kWhite, TRUE, FALSE, TRUE},
         {"CFOSliderShape", 14, FOControlFace(), TRUE, FALSE, FALSE},
-        {"CFOListCtrlShape", 15, kWhite, FALSE, FALSE, TRUE},
+        {"CFOListCtrlShape", 15, kWhite, FALSE, TRUE, TRUE},
     };
     for (const auto& c : cases)
     {

@@ -5,6 +5,9 @@
 #include "engine/controls/FOTabShape.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOShapeByName.h"
+#include "engine/res/TabCalendarRes.h"
+#include "engine/res/ToolBoxRes.h"
+#include "framework/ResourceHandle.h"
 
 #include "Canvas.h"
 #include "DrawnTexts.h"
@@ -12,6 +15,9 @@
 #include "LineTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 const COLORREF kPaper = RGB(0x12, 0x34, 0x56);
@@ -42,6 +48,31 @@ CFOTabSubObj* NewPage(const wchar_t* caption, const wchar_t* iconKey = L"", int 
     pPage->m_strIconKey = iconKey;
     pPage->m_nData = nData;
     return pPage;
+}
+
+// The pixels of a 16 x 16 icon drawn over grey.
+std::vector<COLORREF> IconPixels(HICON hIcon)
+{
+    Canvas canvas(16, 16, RGB(0x80, 0x80, 0x80));
+    ::DrawIconEx(canvas.dc()->m_hDC, 0, 0, hIcon, 16, 16, 0, nullptr, DI_NORMAL);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels.push_back(canvas.at(x, y));
+    return pixels;
+}
+
+// An icon file of the engine's resource folder, as the resource compiler
+// took it.
+HICON IconFile(const char* name)
+{
+    std::wstring path = L"Z:";
+    for (const char* p = QV_ENGINE_ICONS; *p; ++p)
+        path += (*p == '/') ? L'\\' : static_cast<wchar_t>(*p);
+    path += L'\\';
+    for (const char* p = name; *p; ++p)
+        path += static_cast<wchar_t>(*p);
+    return static_cast<HICON>(::LoadImageW(nullptr, path.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE));
 }
 
 // The caption's width in the default GUI font.
@@ -230,5 +261,25 @@ TEST(TabShape, SideTabsWriteAlongTheirTabs)
         const DrawnText* pText = FindText(texts, L"Notes");
         ASSERT_NE(nullptr, pText) << c.side;
         EXPECT_TRUE(c.check(*pText)) << c.side << ": " << pText->x << "," << pText->y;
+    }
+}
+
+// The tab's page icon and the tool-box page's header icon are two pictures:
+// each id loads its own.
+TEST(TabShape, ThePageIconIsTheTabsOwnNotTheToolBoxPages)
+{
+    const struct { UINT id; const char* file; } cases[] = {
+        {IDI_FO_TAB_PAGE, "tabpage.ico"},
+        {IDI_FO_TOOLBOX_PAGE, "toolboxpage.ico"},
+    };
+    for (const auto& c : cases) {
+        HICON hFile = IconFile(c.file);
+        ASSERT_NE(nullptr, hFile) << c.file;
+        HICON hResource = static_cast<HICON>(
+            ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(c.id), IMAGE_ICON, 16, 16, 0));
+        ASSERT_NE(nullptr, hResource) << c.id;
+        EXPECT_EQ(IconPixels(hFile), IconPixels(hResource)) << c.file;
+        ::DestroyIcon(hFile);
+        ::DestroyIcon(hResource);
     }
 }

@@ -118,12 +118,30 @@ TEST_F(ItemRecord, CaptionWithDollarSurvivesSaveAndLoad)
     }
 }
 
-TEST_F(ItemRecord, IconNotInBmpFormFailsTheLoad)
+// An icon record that is not a BMP image is its 14 header bytes: the item
+// keeps its icon and reads the rest of its record after them.
+TEST_F(ItemRecord, IconNotInBmpFormKeepsTheIconAndReadsOn)
 {
-    std::vector<BYTE> icon = TinyBmpRecord();
-    icon[0] = 'X';
     CFOToolBoxItem item;
-    EXPECT_FALSE(LoadItem(item, FileRecord(L"Pen$p", icon)));
+    ASSERT_TRUE(LoadItem(item, FileRecord(L"Pen$p", TinyBmpRecord())));
+    const int width = item.GetIcon().GetWidth();
+    ASSERT_GT(width, 0);
+    const std::vector<BYTE> bmp = TinyBmpRecord();
+    std::vector<BYTE> header(bmp.begin(), bmp.begin() + 14);
+    header[0] = 'X';
+    Bytes b;
+    b.Str(L"Brush$q").Int(9).Append(header).Str(L"other").Int(0x000000FF).Int(0);
+    ASSERT_TRUE(LoadItem(item, b.v));
+    EXPECT_EQ(CString(L"Brush"), item.m_strCaption);
+    EXPECT_EQ(9, item.m_nType);
+    EXPECT_EQ(CString(L"other"), item.m_strDescription);
+    EXPECT_EQ(RGB(255, 0, 0), item.m_crIconBack);
+    EXPECT_EQ(width, item.GetIcon().GetWidth()) << "the icon it had";
+    EXPECT_EQ(width, item.m_nIconWidth);
+}
+
+TEST_F(ItemRecord, ARecordThatEndsEarlyFailsTheLoad)
+{
     std::vector<BYTE> truncated = FileRecord(L"Pen$p", TinyBmpRecord());
     truncated.resize(truncated.size() - 3);
     CFOToolBoxItem item2;
@@ -165,9 +183,13 @@ TEST_F(ItemRecord, DragRecordStartsWithTheTemplateMembers)
     ASSERT_EQ(1, loaded.GetTemplate()->GetChildCount());
     EXPECT_TRUE(loaded.GetTemplate()->GetChildren().GetHead()->IsKindOf(RUNTIME_CLASS(CFORectShape)));
 
-    // Neither reader takes the other's record.
+    // Read as a file record, the drag record holds no icon where the file
+    // record has one: the item keeps its own.
     CFOToolBoxItem crossed;
-    EXPECT_FALSE(LoadItem(crossed, drag));
+    ASSERT_TRUE(LoadItem(crossed, FileRecord(L"Pen$p", TinyBmpRecord())));
+    const int width = crossed.GetIcon().GetWidth();
+    LoadItem(crossed, drag);
+    EXPECT_EQ(width, crossed.GetIcon().GetWidth());
 }
 
 TEST_F(ItemRecord, DrawsByViewMode)

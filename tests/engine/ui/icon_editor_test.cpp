@@ -1,7 +1,9 @@
 // The icon editor: the surface's cells, the figure tools on real mouse
-// messages, the clipboard copy, and Cancel leaving the caller's picture.
+// messages, the tools' cursors, "More Colors...", the clipboard copy, and
+// Cancel leaving the caller's picture.
 #include "ModalDialogRunner.h"
 #include "engine/res/PropDialogsRes.h"
+#include "engine/ui/FOColorDialog.h"
 #include "engine/ui/FOIconEditor.h"
 #include "framework/DC.h"
 
@@ -10,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <set>
 
 using namespace dlgtest;
 
@@ -209,4 +212,76 @@ TEST_F(IconEditor, EachToolButtonShowsItsOwnPicture)
         EXPECT_EQ(static_cast<int>(i), pictures[i]) << "button " << i;
         EXPECT_FALSE(names[i].empty()) << "button " << i << " has no name for its tip";
     }
+}
+
+TEST_F(IconEditor, EachToolShowsItsCursorOverTheSurface)
+{
+    CFOPaintWnd wnd;
+    ASSERT_TRUE(wnd.Create(WS_CHILD | WS_VISIBLE, 0, 0, 244, 254, &m_host, 1));
+    HCURSOR hArrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    std::set<HCURSOR> distinct;
+    for (int tool = 0; tool <= 12; ++tool) {
+        HCURSOR hCursor = wnd.GetToolCursor(tool);
+        ASSERT_NE(nullptr, hCursor) << tool;
+        distinct.insert(hCursor);
+        wnd.SetTool(tool);
+        ::SetCursor(hArrow);
+        wnd.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd.GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(hCursor, ::GetCursor()) << tool;
+    }
+    // Pencil, fill, line, the three figures (each in its three forms) and the picker.
+    EXPECT_EQ(7u, distinct.size());
+    for (int figure = 3; figure <= 5; ++figure) {
+        EXPECT_EQ(wnd.GetToolCursor(figure), wnd.GetToolCursor(figure + 3)) << figure;
+        EXPECT_EQ(wnd.GetToolCursor(figure), wnd.GetToolCursor(figure + 6)) << figure;
+    }
+    ::SetCursor(hArrow);
+    wnd.DestroyWindow();
+    EXPECT_EQ(nullptr, wnd.GetToolCursor(0)) << "the cursors go with the window";
+}
+
+// "More Colors..." under the palette opens the colour dialog on the
+// palette's colour; its choice paints and becomes the palette's colour.
+TEST_F(IconEditor, MoreColorsPaintsWithTheColourDialogsChoice)
+{
+    HBITMAP hOriginal = WhiteBitmap(16, 16);
+    const COLORREF kChosen = RGB(0x12, 0x34, 0x56);
+    COLORREF crAskedOn = CLR_INVALID, crPalette = CLR_INVALID;
+    CDialog::SetModalTestHook([&](CDialog* pDlg) {
+        if (CFOColorDialog* pColor = dynamic_cast<CFOColorDialog*>(pDlg)) {
+            crAskedOn = pColor->m_crColor;
+            pColor->m_crColor = kChosen;
+            pDlg->PostMessage(WM_COMMAND, IDOK);
+            return;
+        }
+        CFOImageEditDlg* pEdit = dynamic_cast<CFOImageEditDlg*>(pDlg);
+        ASSERT_NE(nullptr, pEdit);
+        CFODropColorPaletteWnd& palette = pEdit->GetPalette();
+        ASSERT_NE(nullptr, palette.GetControl());
+        const CPoint at = palette.GetControl()->GetCustomButtonRect().CenterPoint();
+        palette.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        palette.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        // The palette posts its request: the dialog answers it from its queue.
+        const DWORD start = ::GetTickCount();
+        while (pEdit->GetPaintWnd().GetColor() != kChosen && ::GetTickCount() - start < 10000) {
+            MSG msg;
+            if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                ::TranslateMessage(&msg);
+                ::DispatchMessageW(&msg);
+            } else {
+                ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+            }
+        }
+        crPalette = palette.GetControl()->GetCurrentColor();
+        Drag(pEdit->GetPaintWnd(), CPoint(2, 2), CPoint(2, 2)); // the pencil
+        pDlg->PostMessage(WM_COMMAND, IDOK);
+    });
+    HBITMAP hEdited = FOEditIconBitmap(nullptr, hOriginal);
+    CDialog::SetModalTestHook(nullptr);
+    EXPECT_EQ(RGB(0, 0, 0), crAskedOn) << "the palette's colour";
+    EXPECT_EQ(kChosen, crPalette);
+    ASSERT_NE(nullptr, hEdited);
+    EXPECT_EQ(kChosen, PixelOf(hEdited, 2, 2));
+    ::DeleteObject(hEdited);
+    ::DeleteObject(hOriginal);
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/FOPropLineDlg.h"
 #include "engine/ui/FOPropProtectDlg.h"
 #include "engine/ui/FOPropTextDlg.h"
+#include "engine/model/FOShapeByName.h"
 #include "engine/ui/FOShapeActorDlg.h"
 #include "framework/MessageBox.h"
 
@@ -361,6 +362,54 @@ TEST_F(PropertyCommands, ShapesListsCompositesGroupsNestAndDeleteIsUndoable)
     EXPECT_EQ(nBefore, m_page.GetShapeCount());
     pInner->Release();
     pOuter->Release();
+}
+
+// A table of cells is marked like a group; a frame edge dragged inward
+// stops where the dialog is 30 base units wide and 10 high.
+TEST_F(PropertyCommands, ShapesMarksTablesAndKeepsItsLeastSizeWhileAnEdgeIsDragged)
+{
+    CFODrawShape* pGrid = FONewShapeByName("CFOGridShape");
+    ASSERT_NE(nullptr, pGrid);
+    pGrid->Create(CRect(400, 300, 560, 400), L"");
+    pGrid->GetDefaultProperty()->SetCaption(L"Table");
+    m_page.InsertShape(pGrid);
+    pGrid->Release();
+    m_a->GetDefaultProperty()->SetCaption(L"Plain");
+
+    const LONG units = ::GetDialogBaseUnits();
+    const int minW = 30 * LOWORD(units), minH = 10 * HIWORD(units);
+    const CRect frame(100, 100, 700, 500);
+    const struct { UINT side; CRect dragged; CRect kept; } cases[] = {
+        {WMSZ_RIGHT, CRect(100, 100, 110, 500), CRect(100, 100, 100 + minW, 500)},
+        {WMSZ_LEFT, CRect(690, 100, 700, 500), CRect(700 - minW, 100, 700, 500)},
+        {WMSZ_BOTTOM, CRect(100, 100, 700, 105), CRect(100, 100, 700, 100 + minH)},
+        {WMSZ_TOP, CRect(100, 495, 700, 500), CRect(100, 500 - minH, 700, 500)},
+        {WMSZ_TOPLEFT, CRect(695, 495, 700, 500), CRect(700 - minW, 500 - minH, 700, 500)},
+        {WMSZ_BOTTOMRIGHT, CRect(100, 100, 104, 104), CRect(100, 100, 100 + minW, 100 + minH)},
+        {WMSZ_RIGHT, frame, frame}, // large enough: left as dragged
+    };
+    CString strPlain, strTable;
+    std::vector<CRect> kept;
+    DialogSteps steps({
+        [&](CDialog* pDlg) {
+            HWND hList = ::GetDlgItem(*pDlg, IDC_FO_SHAPES_LIST);
+            strPlain = RowText(hList, 0, 0);
+            strTable = RowText(hList, 2, 0);
+            for (const auto& c : cases) {
+                CRect rc = c.dragged;
+                pDlg->SendMessage(WM_SIZING, c.side, reinterpret_cast<LPARAM>(&rc));
+                kept.push_back(rc);
+            }
+            Press(pDlg, IDCANCEL);
+        },
+    });
+    Command(41030);
+    EXPECT_EQ(1u, steps.Ran());
+    EXPECT_EQ(CString(L"Plain"), strPlain);
+    EXPECT_EQ(CString(L"Table + "), strTable);
+    ASSERT_EQ(sizeof(cases) / sizeof(cases[0]), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(cases[i].kept, kept[i]) << "case " << i;
 }
 
 TEST_F(PropertyCommands, PageSetupTakesTheCustomSizeAndCancelChangesNothing)

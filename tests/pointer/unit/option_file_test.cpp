@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A hot key as the file holds it: enabled, Alt, Ctrl, Shift, key, Windows,
@@ -18,7 +20,8 @@ ByteBuilder& Key(ByteBuilder& b, int enabled, int alt, int ctrl, int shift, int 
 }
 
 // Fields 1 to 40 of a default record, with the version given.
-void GroupOne(ByteBuilder& b, int version, int spotlightWidth = 300, int clickRadius = 30)
+void GroupOne(ByteBuilder& b, int version, int spotlightWidth = 300, int clickRadius = 30,
+              std::initializer_list<int> hiddenKeys = {})
 {
     b.Int(version).Int(1).Int(0);
     Key(b, 1, 0, 1, 1, VK_F8);
@@ -30,7 +33,9 @@ void GroupOne(ByteBuilder& b, int version, int spotlightWidth = 300, int clickRa
     b.Int(1).Int(255).Int(1).Int(65280).Int(clickRadius).Int(1).Int(1).Int(1).Int(50);
     Key(b, 1, 0, 0, 0, VK_F10);
     b.Int(1).Int(2).Int(72).Int(255).Int(70).Int(0).Int(1);
-    b.Count(0);
+    b.Count(hiddenKeys.size());
+    for (int vk : hiddenKeys) // Ctrl + the key, each with its unused value
+        Key(b, 1, 0, 1, 0, vk).Int(0);
     Key(b, 1, 0, 0, 0, VK_F11);
     b.Int(1).Int(255).Int(15).Int(50);
     Key(b, 1, 0, 1, 0, VK_F11);
@@ -165,33 +170,75 @@ TEST_F(OptionFile, EachVersionReadsOnlyTheGroupsItHas)
     EXPECT_EQ(3, option.m_nDrawArrowKeys);
 }
 
-TEST_F(OptionFile, AFileCutInsideGroupFiveChangesNothing)
+TEST_F(OptionFile, AFileCutInsideGroupFiveChangesNothingButTheHiddenCombinationsItHeld)
 {
     ByteBuilder b;
-    GroupOne(b, 8, 500, 60);
+    GroupOne(b, 8, 500, 60, {'K'});
     LaterGroups(b, 400);
     b.bytes.resize(GroupFiveAt(b) + 28 + 2 * 4); // after the zoom key, mode and level
 
     CTessalyOption option;
     option.m_nClickRadius = 22;
+    CHotKey fromFile;
+    fromFile.Set(1, 0, 0, 1, 'K', 0, 0);
+    const std::vector<BYTE> before = [&] {
+        CTessalyOption expected(option);
+        expected.AddHiddenCombo(fromFile);
+        return Saved(expected);
+    }();
     CHotKey hidden;
     hidden.Set(1, 0, 0, 1, 'Q', 0, 0);
     option.AddHiddenCombo(hidden);
-    const std::vector<BYTE> before = Saved(option);
 
     Store(b.bytes);
     EXPECT_FALSE(option.Load(Folder()));
     EXPECT_EQ(22, option.m_nClickRadius);
     EXPECT_EQ(300, option.m_nSpotlightWidth);
     ASSERT_EQ(1u, option.m_mapHiddenCombos.size());
-    EXPECT_TRUE(option.IsHiddenCombo(hidden));
-    EXPECT_EQ(before, Saved(option)) << "every field as it was";
+    EXPECT_TRUE(option.IsHiddenCombo(fromFile)) << "the set as the file held it";
+    EXPECT_EQ(before, Saved(option)) << "every other field as it was";
 
-    // From a fresh record that means the defaults.
+    // From a fresh record that means the defaults and the file's set.
     Store(b.bytes);
     CTessalyOption fresh;
     EXPECT_FALSE(fresh.Load(Folder()));
-    EXPECT_EQ(DefaultFile(), Saved(fresh));
+    CTessalyOption defaults;
+    defaults.AddHiddenCombo(fromFile);
+    const std::vector<BYTE> expected = Saved(defaults);
+    EXPECT_EQ(expected, Saved(fresh));
+}
+
+// A file that ends before its set of hidden combinations, inside it, or
+// after it: a fresh record keeps the defaults and every entry read whole.
+TEST_F(OptionFile, AShortFileKeepsTheHiddenCombinationsReadBeforeItEnds)
+{
+    ByteBuilder b, empty;
+    GroupOne(b, 8, 500, 60, {'A', 'B'});
+    LaterGroups(b);
+    GroupOne(empty, 8, 500, 60);
+    // The set's count is where the two files part.
+    const size_t setAt = std::mismatch(empty.bytes.begin(), empty.bytes.end(), b.bytes.begin()).first -
+                         empty.bytes.begin();
+    const size_t entry = 8 * 4, afterSet = setAt + 2 + 2 * entry;
+    const struct { size_t length; std::vector<int> kept; } cases[] = {
+        {setAt, {}},
+        {setAt + 2 + entry - 4, {}},    // the first entry's unused value missing
+        {setAt + 2 + entry + 8, {'A'}}, // inside the second entry
+        {afterSet + 4, {'A', 'B'}},
+        {GroupFiveAt(b) + 10, {'A', 'B'}},
+    };
+    for (const auto& c : cases) {
+        std::vector<BYTE> bytes = b.bytes;
+        bytes.resize(c.length);
+        Store(bytes);
+        CTessalyOption option;
+        EXPECT_FALSE(option.Load(Folder())) << c.length;
+        EXPECT_EQ(300, option.m_nSpotlightWidth) << c.length;
+        std::vector<int> kept;
+        for (const CHotKey& key : option.m_mapHiddenCombos)
+            kept.push_back(key.m_nVirtualKey);
+        EXPECT_EQ(c.kept, kept) << c.length;
+    }
 }
 
 TEST_F(OptionFile, AMissingFileLeavesTheRecordAlone)

@@ -82,7 +82,7 @@ void ExpectSame(CSkelvinOption& a, CSkelvinOption& b)
     EXPECT_EQ(a.m_bNoContinuousDrawing, b.m_bNoContinuousDrawing);
     EXPECT_EQ(a.m_bTopmost, b.m_bTopmost);
     EXPECT_EQ(a.m_nArrowStyle, b.m_nArrowStyle);
-    for (int id = 0; id <= HotKeyPrevMonitor; ++id) {
+    for (int id = 0; id <= HotKeyNextMonitor; ++id) {
         ASSERT_NE(nullptr, a.GetHotKey(id)) << id;
         ASSERT_NE(nullptr, b.GetHotKey(id)) << id;
         EXPECT_TRUE(SameKey(*a.GetHotKey(id), *b.GetHotKey(id))) << "hot key " << id;
@@ -169,6 +169,14 @@ TEST(SkelvinOption, DefaultsOfANewObject)
     whiteboard.Set(0, 0, 0, 1, 'W', 1, 0);
     EXPECT_TRUE(SameKey(whiteboard, *o.GetHotKey(HotKeyWhiteboard)));
     EXPECT_EQ(0, o.GetHotKey(HotKeySpare)->m_nEnabled);
+    // The monitor keys by the ids they are registered under: 9 moves to the
+    // previous monitor (Ctrl+Alt+Left), 10 to the next (Ctrl+Alt+Right).
+    ASSERT_EQ(9, HotKeyPrevMonitor);
+    ASSERT_EQ(10, HotKeyNextMonitor);
+    EXPECT_EQ(&o.m_hkPrevMonitor, o.GetHotKey(9));
+    EXPECT_EQ(VK_LEFT, o.GetHotKey(9)->m_nVirtualKey);
+    EXPECT_EQ(&o.m_hkNextMonitor, o.GetHotKey(10));
+    EXPECT_EQ(VK_RIGHT, o.GetHotKey(10)->m_nVirtualKey);
     const int tips[] = {1, 1, 0, 0, 1, 1, 1};
     for (int id = 0; id < 7; ++id) {
         int v = -1;

@@ -1,11 +1,13 @@
-// The desk bar's panes whose tab was never chosen: they are made only when
-// first chosen, their entries stay in the document meanwhile and are saved
-// from there unchanged, and an opened tab shows them.
+// The desk bar's panes whose tab was never chosen: all seven are made when
+// the bar starts and loaded from the document, saving keeps their entries
+// in order, and an opened tab shows them; a pane the bar needs that cannot
+// be made ends the bar's start.
 #include "PanesTestSupport.h"
 
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/deskbar/VqNavPaneWnd.h"
 #include "whiteboard/res/DeskBarRes.h"
+#include "whiteboard/res/NavPanesRes.h"
 
 using namespace panestest;
 
@@ -55,7 +57,34 @@ protected:
     }
 };
 
-const int kLatePanes[] = {PaneHotKeys, PaneNavigator, PaneQuickLaunch, PaneMusic, PaneMonitorSwitch};
+const int kAllPanes[] = {PaneTimer,       PaneHotKeys,       PaneNavigator, PaneQuickLaunch,
+                         PaneMusic,       PaneMonitorSwitch, PanePointer};
+
+// Refuses, on this thread, to create the child windows with one control id.
+class RefusedWindow
+{
+public:
+    explicit RefusedWindow(UINT nId)
+    {
+        s_nId = nId;
+        m_hHook = SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId());
+    }
+    ~RefusedWindow() { UnhookWindowsHookEx(m_hHook); }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_CREATEWND) {
+            const CREATESTRUCTW* cs = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+            if ((cs->style & WS_CHILD) && reinterpret_cast<UINT_PTR>(cs->hMenu) == s_nId)
+                return 1;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static UINT s_nId;
+    HHOOK m_hHook;
+};
+UINT RefusedWindow::s_nId = 0;
 
 // Whether the system still has the combination free (then it is not ours).
 bool IsFree(UINT modifiers, UINT vk)
@@ -73,13 +102,13 @@ TEST_F(UnopenedPanes, SavingKeepsEveryEntryAndAnOpenedTabShowsThem)
     AddEntries();
     CDlgControl* bar = MakeBar();
     ASSERT_NE(nullptr, bar);
+    EXPECT_TRUE(bar->IsInitialized());
+    for (int pane : kAllPanes)
+        EXPECT_TRUE(bar->HasPane(pane)) << pane;
     g_pDeskBarLink->LoadPanes(doc.get());
     g_pDeskBarLink->RefreshNavigator(1002);
     deskbartest::PumpTranslated(30);
-    for (int pane : kLatePanes)
-        EXPECT_FALSE(bar->HasPane(pane)) << pane;
-    EXPECT_TRUE(bar->HasPane(PaneTimer));
-    // The monitor keys work without their page.
+    // The monitor keys work without their page being shown.
     EXPECT_FALSE(IsFree(MOD_CONTROL | MOD_ALT, VK_RIGHT));
     EXPECT_FALSE(IsFree(MOD_CONTROL | MOD_ALT, VK_LEFT));
 
@@ -93,8 +122,6 @@ TEST_F(UnopenedPanes, SavingKeepsEveryEntryAndAnOpenedTabShowsThem)
     ASSERT_TRUE(reread->OpenDocumentFile(path));
     EXPECT_EQ(tasks, Entries(reread->m_tasks));
     EXPECT_EQ(music, Entries(reread->m_music.m_items));
-    for (int pane : kLatePanes)
-        EXPECT_FALSE(bar->HasPane(pane)) << pane;
 
     // Opening a document hands it to the panes, as a restart would; each tab
     // chosen then shows its entries in their order.
@@ -110,11 +137,33 @@ TEST_F(UnopenedPanes, SavingKeepsEveryEntryAndAnOpenedTabShowsThem)
     bar->GetTabStrip().SelectTab(PaneNavigator);
     ASSERT_TRUE(deskbartest::PumpTranslatedUntil([&] { return bar->GetVisiblePane() == PaneNavigator; }));
     EXPECT_EQ(reread->GetManager(), bar->GetNavigatorPane().GetThumbnails().GetModelManager());
-    EXPECT_TRUE(reread->GetManager()->FindPageById(1002)->IsSelected()) << "the page shown before the tab was made";
+    g_pDeskBarLink->RefreshNavigator(1002);
+    EXPECT_TRUE(reread->GetManager()->FindPageById(1002)->IsSelected()) << "the page shown";
     bar->GetTabStrip().SelectTab(PaneHotKeys);
     ASSERT_TRUE(deskbartest::PumpTranslatedUntil([&] { return bar->GetVisiblePane() == PaneHotKeys; }));
     const CHotKey* key = CCoreVantor::GetInstance().m_option.GetHotKey(1);
     ASSERT_NE(nullptr, key);
     EXPECT_EQ(key->GetDisplayText(), deskbartest::Text(GetDlgItem(bar->GetPane(PaneHotKeys), IDC_HK_DRAWING_EDIT)));
     g_pDeskBarLink->LoadPanes(doc.get());
+}
+
+// The hot keys, the play list and the quick-launch list are the bar's own
+// work: when one of them cannot be made, the start ends there and the bar
+// is never ready.
+TEST_F(UnopenedPanes, APaneTheBarNeedsThatCannotBeMadeEndsItsStart)
+{
+    const struct { UINT id; const char* what; } cases[] = {
+        {IDC_TASKS_LIST, "quick-launch list"},
+        {IDC_MUSIC_LIST, "play list"},
+    };
+    for (const auto& c : cases) {
+        {
+            RefusedWindow refused(c.id);
+            MakeBar();
+        }
+        ASSERT_NE(nullptr, g_pDeskBar) << c.what;
+        EXPECT_FALSE(g_pDeskBar->IsInitialized()) << c.what;
+        g_pDeskBar->DestroyWindow();
+        deskbartest::PumpTranslated(20);
+    }
 }

@@ -47,6 +47,25 @@ std::vector<HWND> WindowsOf(DWORD pid, bool dialogs, bool visible)
 
 } // namespace
 
+CString WindowText(HWND hwnd)
+{
+    wchar_t text[512] = {};
+    ::GetWindowTextW(hwnd, text, 512);
+    return text;
+}
+
+CString BoxText(HWND box)
+{
+    CString text;
+    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t cls[16] = {};
+        ::GetClassNameW(child, cls, 16);
+        if (_wcsicmp(cls, L"Static") == 0)
+            text += WindowText(child);
+    }
+    return text;
+}
+
 UINT InstanceSearchMessage()
 {
     static const UINT message = ::RegisterWindowMessageW(L"SKELVINFIND-46E5F037-5C31-4fbf-8265-2F0AA7A4A547");

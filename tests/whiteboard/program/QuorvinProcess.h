@@ -67,6 +67,9 @@ bool RunUnix(const std::wstring& arguments);
 // Real input on the X display, when xdotool is there.
 bool HaveXdotool();
 bool Xdotool(const std::wstring& arguments);
+// A window's text, and the static texts of a message box joined.
+CString WindowText(HWND hwnd);
+CString BoxText(HWND box);
 // Windows path of a path the build gives in Unix form.
 CString WindowsPath(const char* unixPath);
 // A straight stroke from (x0, y) to (x1, y) in the view's client

@@ -31,26 +31,6 @@ void ClickBoardButton(HWND bar, int n)
     ::PostMessageW(group, WM_LBUTTONUP, 0, at);
 }
 
-CString TextOf(HWND hwnd)
-{
-    wchar_t text[256] = {};
-    ::GetWindowTextW(hwnd, text, 256);
-    return text;
-}
-
-// The static texts of a message box, joined.
-CString BoxText(HWND box)
-{
-    CString text;
-    for (HWND child = ::GetWindow(box, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t cls[16] = {};
-        ::GetClassNameW(child, cls, 16);
-        if (_wcsicmp(cls, L"Static") == 0)
-            text += TextOf(child);
-    }
-    return text;
-}
-
 } // namespace
 
 TEST(QuorvinBoardBar, SaveToBoardMakesABoardPageOfTheScreensDrawing)
@@ -107,7 +87,7 @@ TEST(QuorvinBoardBar, ExportAsksWhereToWriteThePage)
     ClickBoardButton(bar, 1);
     HWND dialog = quorvin.WaitForDialog(5000);
     ASSERT_NE(nullptr, dialog) << "the button did nothing";
-    EXPECT_EQ(CString(L"Export"), TextOf(dialog));
+    EXPECT_EQ(CString(L"Export"), WindowText(dialog));
     ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(dialog); }));
     EXPECT_EQ(0u, quorvin.Exit(frame));

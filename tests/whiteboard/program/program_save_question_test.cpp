@@ -20,13 +20,6 @@ const int kPageCombo = 34142;
 // The file name box of the system's Save As dialog.
 const int kFileNameBox = 0x47C;
 
-CString TextOf(HWND hwnd)
-{
-    wchar_t text[256] = {};
-    ::GetWindowTextW(hwnd, text, 256);
-    return text;
-}
-
 // The next box of the program once the one before has gone.
 HWND NextBox(const QuorvinProcess& quorvin, HWND before)
 {
@@ -44,7 +37,7 @@ void Answer(HWND box, UINT id)
 HWND AnswerSaveQuestion(const QuorvinProcess& quorvin, UINT id)
 {
     HWND box = NextBox(quorvin, nullptr);
-    if (box == nullptr || TextOf(box) != L"Quorvin Pro")
+    if (box == nullptr || WindowText(box) != L"Quorvin Pro")
         return nullptr;
     Answer(box, id);
     return box;
@@ -55,7 +48,7 @@ HWND AnswerSaveQuestion(const QuorvinProcess& quorvin, UINT id)
 bool AnswerSaveAs(const QuorvinProcess& quorvin, HWND question, const CString& path)
 {
     HWND dialog = NextBox(quorvin, question);
-    if (dialog == nullptr || TextOf(dialog) != L"Save As")
+    if (dialog == nullptr || WindowText(dialog) != L"Save As")
         return false;
     if (path.IsEmpty()) {
         Answer(dialog, IDCANCEL);
