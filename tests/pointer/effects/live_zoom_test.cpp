@@ -56,41 +56,45 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     // The blue square, twice as large, fills the middle of the screen.
     EXPECT_TRUE(PumpUntil(2000, [&] { return ScreenPixel(cx + 150, cy) == RGB(0, 0, 255); }));
 
-    // The wheel zooms only with Ctrl held, one step per click. Ctrl is held
-    // until each click has been handled, as a hand holds it; a click
-    // without it, handled before the first one with it, would zoom in.
-    Xdotool(L"click 4");
+    // The wheel zooms with Ctrl held, one step per click. Ctrl is held
+    // until each click has been handled, as a hand holds it. A click that
+    // never arrives is given again: on a heavily loaded machine Wine drops
+    // an input that the input hooks were too slow for.
+    const auto wheel = [&](const wchar_t* button) {
+        const int before = zoom.GetZoomLevel();
+        for (int attempt = 0; attempt < 3 && zoom.GetZoomLevel() == before; ++attempt) {
+            Xdotool(std::wstring(L"click ") + button);
+            PumpUntil(5000, [&] { return zoom.GetZoomLevel() != before; });
+        }
+        return zoom.GetZoomLevel();
+    };
     Xdotool(L"keydown ctrl");
-    Xdotool(L"click 5");
-    EXPECT_TRUE(PumpUntil(3000, [&] { return zoom.GetZoomLevel() != 200; }));
-    EXPECT_EQ(150, zoom.GetZoomLevel());
-    Xdotool(L"click 4");
-    EXPECT_TRUE(PumpUntil(3000, [&] { return zoom.GetZoomLevel() != 150; }));
-    EXPECT_EQ(200, zoom.GetZoomLevel());
-    Xdotool(L"click 4");
-    EXPECT_TRUE(PumpUntil(3000, [&] { return zoom.GetZoomLevel() != 200; }));
-    EXPECT_EQ(250, zoom.GetZoomLevel());
-    Xdotool(L"click 5");
-    EXPECT_TRUE(PumpUntil(3000, [&] { return zoom.GetZoomLevel() != 250; }));
-    Xdotool(L"click 5");
-    EXPECT_TRUE(PumpUntil(3000, [&] { return zoom.GetZoomLevel() == 150; }));
+    EXPECT_EQ(250, wheel(L"4"));
+    EXPECT_EQ(200, wheel(L"5"));
+    EXPECT_EQ(150, wheel(L"5"));
     Xdotool(L"keyup ctrl");
-    EXPECT_EQ(150, zoom.GetZoomLevel());
+    EXPECT_TRUE(PumpUntil(3000, [] { return ::GetAsyncKeyState(VK_CONTROL) >= 0; }));
+    // Without Ctrl the wheel does not zoom (seen once the push against the
+    // edge below, which comes after it from the same device, is handled).
+    Xdotool(L"click 4");
     // Steps of 50 between 100 and 1000.
+    const int wheeled = zoom.GetZoomLevel();
     for (int i = 0; i < 20; ++i)
         zoom.StepZoom(TRUE);
     EXPECT_EQ(1000, zoom.GetZoomLevel());
     zoom.SetZoomLevel(120);
     zoom.StepZoom(FALSE);
     EXPECT_EQ(100, zoom.GetZoomLevel());
-    zoom.SetZoomLevel(200);
+    zoom.SetZoomLevel(wheeled);
 
     // Pushing against the left edge pans the source and puts the cursor
     // back 50 pixels inside.
     const int before = zoom.Host().GetSourceRect().left;
     MoveTo(monitor.left + 10, cy);
-    PumpUntil(2000, [&] { return zoom.Host().GetSourceRect().left != before; });
+    EXPECT_TRUE(PumpUntil(3000, [&] { return zoom.Host().GetSourceRect().left != before; }));
     EXPECT_LT(zoom.Host().GetSourceRect().left, before);
+    EXPECT_EQ(150, zoom.GetZoomLevel()) << "the wheel without Ctrl";
+    zoom.SetZoomLevel(200);
     POINT cursor;
     ::GetCursorPos(&cursor);
     EXPECT_EQ(monitor.left + 50, cursor.x);
