@@ -85,11 +85,23 @@ BOOL CTessalyApp::InitInstance()
     if (!m_module.IsRegisteredHere())
         registration = m_module.RegisterServer();
 
-    // One instance per desktop. The check comes before the class objects
-    // are handed to COM: a second process must not take the clients.
-    m_hMutex = ::CreateMutexW(nullptr, FALSE, kMutexName);
+    // One instance per desktop: the running one owns the mutex until the
+    // end of its exit, after its hot keys and options are let go. The check
+    // comes before the class objects are handed to COM: a second process
+    // must not take the clients.
+    m_hMutex = ::CreateMutexW(nullptr, TRUE, kMutexName);
     const DWORD mutexError = ::GetLastError();
-    const BOOL anotherRuns = mutexError == ERROR_ALREADY_EXISTS || mutexError == ERROR_ACCESS_DENIED;
+    BOOL anotherRuns = mutexError == ERROR_ALREADY_EXISTS || mutexError == ERROR_ACCESS_DENIED;
+    // A program that COM started ends when its last client lets go, and
+    // withdraws its class objects first; a client that comes meanwhile makes
+    // COM start this process while that one is still on its way out. Left
+    // at once, the client would get no object at all: wait for that
+    // instance to end and serve the client instead.
+    if (anotherRuns && command.forClient && m_hMutex) {
+        const DWORD waited = ::WaitForSingleObject(m_hMutex, kEndingInstanceWaitMs);
+        if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED)
+            anotherRuns = FALSE;
+    }
     HWND running = anotherRuns ? FindRunningInstance() : nullptr;
 
     if (command.first == SwitchClean || command.first == SwitchClose) {
@@ -155,6 +167,9 @@ int CTessalyApp::ExitInstance()
             g_pTessalyMain->DestroyWindow();
     }
     if (m_hMutex) {
+        // Lets a start that waits for this instance go on (fails harmlessly
+        // in a start that never owned it).
+        ::ReleaseMutex(m_hMutex);
         ::CloseHandle(m_hMutex);
         m_hMutex = nullptr;
     }

@@ -27,6 +27,8 @@ public:
     static HWND FindRunningInstance();
 
     static const wchar_t kMutexName[];
+    // How long a start for a client waits for an instance that is ending.
+    static const DWORD kEndingInstanceWaitMs = 20000;
 
 private:
     static BOOL CALLBACK EnumInstanceWindowsProc(HWND hwnd, LPARAM lParam);

@@ -155,23 +155,24 @@ TEST_F(Painting, AFormPrintsAsTiledPagesWithHeaderAndFooter)
     // The printer: a sheet of the screen's size and resolution.
     CDC printer;
     ASSERT_TRUE(printer.CreateCompatibleDC(nullptr));
+    const int w = printer.GetDeviceCaps(HORZRES), h = printer.GetDeviceCaps(VERTRES);
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = 1280;
-    bi.bmiHeader.biHeight = -800;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     void* pBits = nullptr;
     HBITMAP hbm = ::CreateDIBSection(printer.GetSafeHdc(), &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
     HGDIOBJ hOld = ::SelectObject(printer.GetSafeHdc(), hbm);
-    ::PatBlt(printer.GetSafeHdc(), 0, 0, 1280, 800, WHITENESS);
+    ::PatBlt(printer.GetSafeHdc(), 0, 0, w, h, WHITENESS);
     printer.m_bPrinting = TRUE;
 
     CPrintInfo info;
     info.m_nCurPage = 4;
     view.OnPrepareDC(&printer, &info);
     // The drawing area leaves 60 pixels at the top and at the foot.
-    CPoint draw[2] = { CPoint(0, 60), CPoint(1280, 740) };
+    CPoint draw[2] = { CPoint(0, 60), CPoint(w, h - 60) };
     printer.DPtoLP(draw, 2);
     info.m_rectDraw.SetRect(draw[0], draw[1]);
     view.OnPrint(&printer, &info);
@@ -179,7 +180,7 @@ TEST_F(Painting, AFormPrintsAsTiledPagesWithHeaderAndFooter)
 
     const DWORD* pSheet = static_cast<const DWORD*>(pBits);
     auto at = [&](int x, int y) {
-        const DWORD p = pSheet[y * 1280 + x];
+        const DWORD p = pSheet[y * w + x];
         return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     };
     // Page 4 starts at (0, 600) of the form; the sheet's origin is 20 down.
@@ -195,10 +196,10 @@ TEST_F(Painting, AFormPrintsAsTiledPagesWithHeaderAndFooter)
     // Text sits on the sheet's white in each band, in its third.
     // (The footer sits one line above the sheet's foot.)
     EXPECT_GT(CountNonWhite(inked(CRect(0, 10, 120, 60))), 0);
-    EXPECT_EQ(0, CountNonWhite(inked(CRect(300, 10, 1280, 60))));
-    EXPECT_GT(CountNonWhite(inked(CRect(590, 760, 690, 790))), 0);
-    EXPECT_EQ(0, CountNonWhite(inked(CRect(0, 760, 500, 790))));
-    EXPECT_EQ(0, CountNonWhite(inked(CRect(780, 760, 1280, 790))));
+    EXPECT_EQ(0, CountNonWhite(inked(CRect(300, 10, w, 60))));
+    EXPECT_GT(CountNonWhite(inked(CRect(w / 2 - 50, h - 40, w / 2 + 50, h - 10))), 0);
+    EXPECT_EQ(0, CountNonWhite(inked(CRect(0, h - 40, w / 2 - 140, h - 10))));
+    EXPECT_EQ(0, CountNonWhite(inked(CRect(w / 2 + 140, h - 40, w, h - 10))));
 
     ::SelectObject(printer.GetSafeHdc(), hOld);
     ::DeleteObject(hbm);

@@ -206,6 +206,7 @@ TEST(HandleMap, WindowOperations)
 
     wnd.CenterWindow();
     wnd.GetWindowRect(&rc);
-    EXPECT_NEAR(rc.CenterPoint().x, 640, 1);
-    EXPECT_NEAR(rc.CenterPoint().y, 400, 30); // the work area may leave out a tray
+    EXPECT_NEAR(rc.CenterPoint().x, ::GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    // The work area may leave out a tray.
+    EXPECT_NEAR(rc.CenterPoint().y, ::GetSystemMetrics(SM_CYSCREEN) / 2, 30);
 }

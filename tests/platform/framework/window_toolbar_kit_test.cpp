@@ -257,7 +257,7 @@ TEST_F(ToolBarKit, ATipShowsWhileAnotherWindowIsActive)
                                100, nullptr, nullptr));
     ::SetForegroundWindow(other.m_hWnd);
     other.SetActiveWindow();
-    PumpRounds(5, 20);
+    WaitFor([&] { return ::GetActiveWindow() == other.m_hWnd; });
     ASSERT_EQ(other.m_hWnd, ::GetActiveWindow());
 
     // The pointer rests on the second button.
@@ -271,10 +271,10 @@ TEST_F(ToolBarKit, ATipShowsWhileAnotherWindowIsActive)
     // again.
     bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
     HWND tip = nullptr;
-    for (int i = 0; i < 60 && tip == nullptr; ++i) {
-        PumpRounds(1, 50);
+    WaitFor([&] {
         ::EnumThreadWindows(::GetCurrentThreadId(), FindShownTip, reinterpret_cast<LPARAM>(&tip));
-    }
+        return tip != nullptr;
+    });
     ASSERT_NE(nullptr, tip) << "no tip while another window is active";
     wchar_t text[64] = {};
     TTTOOLINFOW info = {};

@@ -58,6 +58,17 @@ inline COLORREF ScreenPixel(int x, int y)
     return colour;
 }
 
+// Waits until the screen shows the colour at the point (painting is
+// asynchronous); false, with the colour last seen, when it never does.
+inline ::testing::AssertionResult ShowsWithin(COLORREF colour, int x, int y, DWORD ms = 3000)
+{
+    COLORREF seen = 0;
+    if (PumpUntil(ms, [&] { return (seen = ScreenPixel(x, y)) == colour; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the screen shows " << std::hex << seen << " at " << std::dec << x << ","
+                                         << y << ", not " << std::hex << colour;
+}
+
 inline RECT WindowRect(HWND hwnd)
 {
     RECT rect = {};

@@ -38,21 +38,18 @@ TEST_F(Effects, SwatchShowsColourOrPictureOverTheParentBackground)
     ASSERT_TRUE(swatch.SubclassWindow(item));
     EXPECT_EQ(static_cast<LONG>(SS_OWNERDRAW), ::GetWindowLongW(item, GWL_STYLE) & SS_TYPEMASK);
     ::RedrawWindow(parent.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    PumpFor(100);
     // New: white.
-    EXPECT_EQ(RGB(255, 255, 255), ScreenPixel(100 + 40, 100 + 35));
+    EXPECT_TRUE(ShowsWithin(RGB(255, 255, 255), 100 + 40, 100 + 35));
     EXPECT_EQ(RGB(0, 128, 0), ScreenPixel(100 + 10, 100 + 10));
 
     swatch.SetColor(RGB(0, 0, 255));
-    PumpFor(50);
-    EXPECT_EQ(RGB(0, 0, 255), ScreenPixel(100 + 40, 100 + 35));
+    EXPECT_TRUE(ShowsWithin(RGB(0, 0, 255), 100 + 40, 100 + 35));
 
     // A path without "." loads nothing: the parent's green shows through.
     swatch.SetImageFile((LPCWSTR)m_folder.Path(L"noextension"));
-    PumpFor(50);
     EXPECT_TRUE(swatch.IsShowingPicture());
     EXPECT_FALSE(swatch.HasPicture());
-    EXPECT_EQ(RGB(0, 128, 0), ScreenPixel(100 + 40, 100 + 35));
+    EXPECT_TRUE(ShowsWithin(RGB(0, 128, 0), 100 + 40, 100 + 35));
 
     // A picture with a transparent half: the picture's red and the green.
     const std::wstring bmp = (LPCWSTR)m_folder.Path(L"half.bmp");
@@ -71,13 +68,11 @@ TEST_F(Effects, SwatchShowsColourOrPictureOverTheParentBackground)
         ::CloseHandle(f);
     }
     swatch.SetImageFile(bmp.c_str());
-    PumpFor(50);
     EXPECT_TRUE(swatch.HasPicture());
-    EXPECT_EQ(RGB(255, 0, 0), ScreenPixel(100 + 40, 100 + 35));
+    EXPECT_TRUE(ShowsWithin(RGB(255, 0, 0), 100 + 40, 100 + 35));
     // A colour again; the picture stays loaded.
     swatch.SetColor(RGB(255, 255, 0));
-    PumpFor(50);
-    EXPECT_EQ(RGB(255, 255, 0), ScreenPixel(100 + 40, 100 + 35));
+    EXPECT_TRUE(ShowsWithin(RGB(255, 255, 0), 100 + 40, 100 + 35));
     EXPECT_TRUE(swatch.HasPicture());
     swatch.UnsubclassWindow();
     parent.DestroyWindow();

@@ -32,9 +32,12 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     ASSERT_TRUE(m_main->IsLiveZoomAvailable());
     CLiveZoomImplement& zoom = Fx().m_liveZoom;
     ASSERT_TRUE(zoom.IsAvailable());
-    HWND blue = ColourWindow(RGB(0, 0, 255), 300, 200, 200, 200);
-    PumpFor(200);
-    MoveTo(400, 300);
+    // Everything is placed from the screen's middle, so that the zoom's
+    // source never meets an edge of the screen, whatever its size.
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN) / 2, cy = ::GetSystemMetrics(SM_CYSCREEN) / 2;
+    HWND blue = ColourWindow(RGB(0, 0, 255), cx - 100, cy - 100, 200, 200);
+    ASSERT_TRUE(PumpUntil(2000, [&] { return ScreenPixel(cx, cy) == RGB(0, 0, 255); }));
+    MoveTo(cx, cy);
 
     // Full screen at the stored 200 percent, around the cursor.
     ASSERT_TRUE(m_main->ToggleLiveZoom(LiveZoomFullScreen));
@@ -49,36 +52,49 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     EXPECT_EQ(200, zoom.GetZoomLevel());
     const CRect source = zoom.Host().GetSourceRect();
     EXPECT_EQ((monitor.right - monitor.left) / 2, source.Width());
-    EXPECT_NEAR(400, source.CenterPoint().x, 2);
+    EXPECT_NEAR(cx, source.CenterPoint().x, 2);
     // The blue square, twice as large, fills the middle of the screen.
-    PumpFor(100);
-    EXPECT_EQ(RGB(0, 0, 255), ScreenPixel((monitor.right - monitor.left) / 2 + 150, 300));
+    EXPECT_TRUE(PumpUntil(2000, [&] { return ScreenPixel(cx + 150, cy) == RGB(0, 0, 255); }));
 
-    // The wheel zooms only with Ctrl held.
+    // The wheel zooms with Ctrl held, one step per click. Ctrl is held
+    // until each click has been handled, as a hand holds it. A click that
+    // never arrives is given again: on a heavily loaded machine Wine drops
+    // an input that the input hooks were too slow for.
+    const auto wheel = [&](const wchar_t* button) {
+        const int before = zoom.GetZoomLevel();
+        for (int attempt = 0; attempt < 3 && zoom.GetZoomLevel() == before; ++attempt) {
+            Xdotool(std::wstring(L"click ") + button);
+            PumpUntil(5000, [&] { return zoom.GetZoomLevel() != before; });
+        }
+        return zoom.GetZoomLevel();
+    };
+    Xdotool(L"keydown ctrl");
+    EXPECT_EQ(250, wheel(L"4"));
+    EXPECT_EQ(200, wheel(L"5"));
+    EXPECT_EQ(150, wheel(L"5"));
+    Xdotool(L"keyup ctrl");
+    EXPECT_TRUE(PumpUntil(3000, [] { return ::GetAsyncKeyState(VK_CONTROL) >= 0; }));
+    // Without Ctrl the wheel does not zoom (seen once the push against the
+    // edge below, which comes after it from the same device, is handled).
     Xdotool(L"click 4");
-    PumpFor(300);
-    EXPECT_EQ(200, zoom.GetZoomLevel());
-    Xdotool(L"keydown ctrl sleep 0.1 click 4 sleep 0.1 keyup ctrl");
-    PumpUntil(2000, [&] { return zoom.GetZoomLevel() != 200; });
-    EXPECT_EQ(250, zoom.GetZoomLevel());
-    Xdotool(L"keydown ctrl sleep 0.1 click 5 sleep 0.1 click 5 sleep 0.1 keyup ctrl");
-    PumpUntil(2000, [&] { return zoom.GetZoomLevel() == 150; });
-    EXPECT_EQ(150, zoom.GetZoomLevel());
     // Steps of 50 between 100 and 1000.
+    const int wheeled = zoom.GetZoomLevel();
     for (int i = 0; i < 20; ++i)
         zoom.StepZoom(TRUE);
     EXPECT_EQ(1000, zoom.GetZoomLevel());
     zoom.SetZoomLevel(120);
     zoom.StepZoom(FALSE);
     EXPECT_EQ(100, zoom.GetZoomLevel());
-    zoom.SetZoomLevel(200);
+    zoom.SetZoomLevel(wheeled);
 
     // Pushing against the left edge pans the source and puts the cursor
     // back 50 pixels inside.
     const int before = zoom.Host().GetSourceRect().left;
-    MoveTo(monitor.left + 10, 300);
-    PumpUntil(2000, [&] { return zoom.Host().GetSourceRect().left != before; });
+    MoveTo(monitor.left + 10, cy);
+    EXPECT_TRUE(PumpUntil(3000, [&] { return zoom.Host().GetSourceRect().left != before; }));
     EXPECT_LT(zoom.Host().GetSourceRect().left, before);
+    EXPECT_EQ(150, zoom.GetZoomLevel()) << "the wheel without Ctrl";
+    zoom.SetZoomLevel(200);
     POINT cursor;
     ::GetCursorPos(&cursor);
     EXPECT_EQ(monitor.left + 50, cursor.x);
@@ -97,24 +113,24 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     ::GetWindowTextW(host, title, 64);
     EXPECT_STREQ(L"Tessaly LiveZoom", title);
     // Over the blue square it shows blue; inverted, yellow.
-    MoveTo(400, 300);
-    PumpFor(150);
+    MoveTo(cx, cy);
     POINT middle = {(window.right - window.left) / 2, (window.bottom - window.top) / 2};
     ::ClientToScreen(host, &middle);
-    EXPECT_EQ(RGB(0, 0, 255), ScreenPixel(middle.x, middle.y + 10));
+    EXPECT_TRUE(PumpUntil(2000, [&] { return ScreenPixel(middle.x, middle.y + 10) == RGB(0, 0, 255); }));
     Option().m_bZoomInvert = 1;
     zoom.ApplyInversion();
-    PumpFor(150);
-    EXPECT_EQ(RGB(255, 255, 0), ScreenPixel(middle.x, middle.y + 10));
+    EXPECT_TRUE(PumpUntil(2000, [&] { return ScreenPixel(middle.x, middle.y + 10) == RGB(255, 255, 0); }));
     Option().m_bZoomInvert = 0;
     zoom.ApplyInversion();
 
     // Lens: borderless, clicks pass, centred on the cursor.
     zoom.SetMode(LiveZoomLens);
-    MoveTo(700, 500);
-    window = WindowRect(host);
-    EXPECT_EQ(700, (window.left + window.right) / 2);
-    EXPECT_EQ(500, (window.top + window.bottom) / 2);
+    const POINT lens = {cx + cx / 4, cy + cy / 4};
+    MoveTo(lens.x, lens.y);
+    EXPECT_TRUE(PumpUntil(2000, [&] {
+        window = WindowRect(host);
+        return (window.left + window.right) / 2 == lens.x && (window.top + window.bottom) / 2 == lens.y;
+    })) << "lens centred at " << (window.left + window.right) / 2 << "," << (window.top + window.bottom) / 2;
     EXPECT_TRUE(::GetWindowLongW(host, GWL_EXSTYLE) & WS_EX_TRANSPARENT);
     EXPECT_NE(static_cast<LONG>(WS_CAPTION), ::GetWindowLongW(host, GWL_STYLE) & WS_CAPTION);
 

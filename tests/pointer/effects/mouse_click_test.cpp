@@ -44,7 +44,6 @@ TEST_F(Effects, ClickShowsRingsAtTheClickWithItsSound)
     MoveTo(500, 400);
     Xdotool(L"click 1");
     ASSERT_TRUE(PumpUntil(3000, [&] { return ::IsWindowVisible(rings.GetSafeHwnd()) != FALSE; }));
-    PumpFor(100);
     RECT rect = WindowRect(rings.GetSafeHwnd());
     EXPECT_EQ(72, rect.right - rect.left);
     EXPECT_EQ(500, (rect.left + rect.right) / 2);
@@ -54,7 +53,8 @@ TEST_F(Effects, ClickShowsRingsAtTheClickWithItsSound)
     EXPECT_EQ(30, rings.GetRings()[1].Width());
     EXPECT_TRUE(rings.IsLeftPen());
     // The outer ring in red on the screen, the colour key clear inside it.
-    const COLORREF ring = ScreenPixel(rect.left + 6, (rect.top + rect.bottom) / 2);
+    COLORREF ring = 0;
+    PumpUntil(3000, [&] { return GetRValue(ring = ScreenPixel(rect.left + 6, (rect.top + rect.bottom) / 2)) > 200; });
     EXPECT_GT(GetRValue(ring), 200) << std::hex << ring;
     EXPECT_LT(GetGValue(ring), 60) << std::hex << ring;
     EXPECT_EQ(RGB(255, 255, 255), ScreenPixel(500 + 20, 400));
@@ -91,8 +91,7 @@ TEST_F(Effects, ClickShowsRingsAtTheClickWithItsSound)
     EXPECT_TRUE(rings.GetLastSoundPlayed());
     // The animation steps outwards every half second.
     const int step = rings.GetAnimationStep();
-    PumpFor(600);
-    EXPECT_NE(step, rings.GetAnimationStep());
+    EXPECT_TRUE(PumpUntil(3000, [&] { return rings.GetAnimationStep() != step; }));
 
     // Right clicks without their own colour show nothing; off hides.
     m_main->ToggleMouseClicks();

@@ -77,11 +77,10 @@ TEST_F(Effects, SpotlightHoleFollowsThePointerAndTheSizeKeysResizeIt)
     EXPECT_EQ(300, Fx().m_pointer.Spotlight().GetSpotRect().Height());
 
     MoveTo(800, 500);
-    EXPECT_FALSE(InRegionOf(spot, 800, 500));
-    EXPECT_TRUE(InRegionOf(spot, 400, 300));
+    EXPECT_TRUE(PumpUntil(3000, [&] { return !InRegionOf(spot, 800, 500) && InRegionOf(spot, 400, 300); }));
     // Dimmed in black where the spot is not, the desk's white in it.
-    EXPECT_EQ(RGB(0, 0, 0), ScreenPixel(100, 100));
-    EXPECT_EQ(RGB(255, 255, 255), ScreenPixel(800, 500));
+    EXPECT_TRUE(ShowsWithin(RGB(0, 0, 0), 100, 100));
+    EXPECT_TRUE(ShowsWithin(RGB(255, 255, 255), 800, 500));
 
     // Hot key 2 grows the spot by 10 each way.
     ::SendMessageW(m_main->GetSafeHwnd(), WM_HOTKEY, HotKeySizeIncrease, 0);
@@ -117,12 +116,16 @@ TEST_F(Effects, HighlightAndPicturePointerFollowTheCursor)
     EXPECT_EQ(130, rect.right - rect.left); // a circle: the width both ways
     EXPECT_EQ(130, rect.bottom - rect.top);
     MoveTo(600, 400);
-    rect = WindowRect(bitmap);
+    PumpUntil(3000, [&] {
+        rect = WindowRect(bitmap);
+        return (rect.left + rect.right) / 2 == 600 && (rect.top + rect.bottom) / 2 == 400;
+    });
     EXPECT_EQ(600, (rect.left + rect.right) / 2);
     EXPECT_EQ(400, (rect.top + rect.bottom) / 2);
     // Red at 25 percent in the middle (without a compositor the layered
     // pixel is shown as it is, scaled by its opacity, not blended).
-    const COLORREF middle = ScreenPixel(600 + 20, 400 + 20);
+    COLORREF middle = 0;
+    PumpUntil(3000, [&] { return GetGValue(middle = ScreenPixel(600 + 20, 400 + 20)) == 0; });
     EXPECT_NEAR(25 * 255 / 100, GetRValue(middle), 3) << std::hex << middle;
     EXPECT_EQ(0, GetGValue(middle)) << std::hex << middle;
 
@@ -137,7 +140,10 @@ TEST_F(Effects, HighlightAndPicturePointerFollowTheCursor)
     ASSERT_TRUE(m_main->TogglePointer(PointerPicture));
     EXPECT_FALSE(::IsWindowVisible(Fx().m_pointer.Spotlight().GetSafeHwnd()));
     MoveTo(500, 350);
-    rect = WindowRect(bitmap);
+    PumpUntil(3000, [&] {
+        rect = WindowRect(bitmap);
+        return rect.left == 500 - 4 && rect.top == 350 - 4;
+    });
     EXPECT_EQ(500 - 4, rect.left);
     EXPECT_EQ(350 - 4, rect.top);
     EXPECT_EQ(24, rect.right - rect.left);

@@ -3,6 +3,7 @@
 #include "pointer/TessalyApp.h"
 
 #include <shlobj.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <vector>
@@ -15,6 +16,19 @@ namespace {
 HWND AskOnce()
 {
     return CTessalyApp::FindRunningInstance();
+}
+
+bool ProcessRuns(const wchar_t* exeName)
+{
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return false;
+    PROCESSENTRY32W entry = {sizeof entry};
+    bool found = false;
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more && !found; more = ::Process32NextW(snapshot, &entry))
+        found = ::lstrcmpiW(entry.szExeFile, exeName) == 0;
+    ::CloseHandle(snapshot);
+    return found;
 }
 
 } // namespace
@@ -80,6 +94,17 @@ bool WaitNoInstance(DWORD timeoutMs)
         if (::GetTickCount() - start >= timeoutMs)
             return false;
         ::Sleep(50);
+    }
+    return true;
+}
+
+bool WaitForProcess(bool running, DWORD timeoutMs)
+{
+    const DWORD start = ::GetTickCount();
+    while (ProcessRuns(L"Tessalex.exe") != running) {
+        if (::GetTickCount() - start >= timeoutMs)
+            return false;
+        ::Sleep(20);
     }
     return true;
 }

@@ -26,6 +26,9 @@ HWND FindInstance(DWORD timeoutMs = 0);
 // Waits until no instance answers any more.
 bool WaitNoInstance(DWORD timeoutMs);
 
+// Waits until a Tessalex process runs (running true) or none runs any more.
+bool WaitForProcess(bool running, DWORD timeoutMs);
+
 // Closes a running instance ("/u") and waits for its process to end.
 void CloseRunningInstance();
 

@@ -4,10 +4,12 @@
 #include "TessalexRunner.h"
 #include "TessalyIdl.h"
 #include "com/DispEventSink.h"
+#include "pointer/TessalyApp.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace tessalex;
@@ -78,6 +80,21 @@ protected:
         return PumpUntil(ms, [&] { return m_events.size() >= count; });
     }
 
+    // Asks for everything and waits for the answer, which comes after the
+    // events of every earlier call; returns the index of its first event.
+    bool AskAllInfo(size_t* at)
+    {
+        const size_t from = m_events.size();
+        if (m_pointer->GetAllInfo() != S_OK)
+            return false;
+        return PumpUntil(3000, [&] {
+            for (*at = from; *at + 2 < m_events.size(); ++*at)
+                if (m_events[*at].id == 4 && m_events[*at + 1].id == 1 && m_events[*at + 2].id == 2)
+                    return true;
+            return false;
+        });
+    }
+
     static bool Bool(const VARIANT& v) { return v.vt == VT_BOOL && v.boolVal == VARIANT_TRUE; }
 
     IMvPointer* m_pointer = nullptr;
@@ -99,13 +116,14 @@ bool ServerHoldsCtrlShiftF8()
 
 TEST_F(Client, GetAllInfoFiresHotKeyTextsStateAndActivationInThatOrder)
 {
+    // Asked twice: the second answer follows the first's three events
+    // with nothing between them.
     ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
-    WaitForEvents(3);
-    PumpFor(300);
-    ASSERT_EQ(3u, m_events.size());
-    EXPECT_EQ(4, m_events[0].id);
-    EXPECT_EQ(1, m_events[1].id);
-    EXPECT_EQ(2, m_events[2].id);
+    ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
+    ASSERT_TRUE(WaitForEvents(6));
+    const DISPID order[] = {4, 1, 2, 4, 1, 2};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(order[i], m_events[i].id) << "event " << i;
 
     // Keys 9, 8, 1, 4, 5, 6, 10 as their texts: F8, Ctrl+F8, Ctrl+Shift+F8, ...
     const std::vector<VARIANT>& texts = m_events[0].args;
@@ -171,11 +189,13 @@ TEST_F(Client, TogglesReportTheirEffectAndDeActivateAllReportsItOff)
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(Bool(m_events[0].args[i]));
 
-    // With nothing on there is nothing to report.
+    // With nothing on there is nothing to report: the answer to the next
+    // question is the first event.
     ClearEvents();
     ASSERT_EQ(S_OK, m_pointer->DeActivateAll());
-    PumpFor(300);
-    EXPECT_TRUE(m_events.empty());
+    size_t at = 0;
+    ASSERT_TRUE(AskAllInfo(&at));
+    EXPECT_EQ(0u, at);
 }
 
 TEST_F(Client, LiveZoomOptionsAreClampedAndAKeyWithoutTheValidFlagIsIgnored)
@@ -264,19 +284,14 @@ TEST_F(Client, LiveZoomStartsInTheStoredModeAndGoesOffAgain)
     // The zoom magnifies from a copy of the screen: it starts full screen
     // (the stored mode) and the client hears so; a second toggle ends it.
     ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(-1, -1));
-    PumpFor(300);
-    ClearEvents();
-    ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
-    ASSERT_TRUE(WaitForEvents(2));
-    EXPECT_EQ(0, m_events[1].args[4].lVal);
+    size_t at = 0;
+    ASSERT_TRUE(AskAllInfo(&at));
+    EXPECT_EQ(0, m_events[at + 1].args[4].lVal);
     EXPECT_NE(nullptr, ::FindWindowW(nullptr, L"Tessaly LiveZoom"));
 
     ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(-1, -1));
-    PumpFor(300);
-    ClearEvents();
-    ASSERT_EQ(S_OK, m_pointer->GetAllInfo());
-    ASSERT_TRUE(WaitForEvents(2));
-    EXPECT_EQ(-1, m_events[1].args[4].lVal);
+    ASSERT_TRUE(AskAllInfo(&at));
+    EXPECT_EQ(-1, m_events[at + 1].args[4].lVal);
     EXPECT_EQ(nullptr, ::FindWindowW(nullptr, L"Tessaly LiveZoom"));
     EXPECT_EQ(E_INVALIDARG, m_pointer->ToggleLiveZoom(9, -1));
 }
@@ -403,8 +418,9 @@ TEST(ClientEnd, ReleasingTheLastObjectEndsAServerThatCOMStarted)
     ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
                                        reinterpret_cast<void**>(&second)));
     pointer->Release();
-    EXPECT_EQ(WAIT_TIMEOUT, ::WaitForSingleObject(process, 500));
+    // A call handled after that release finds the server still there.
     EXPECT_EQ(S_OK, second->GetAllInfo());
+    EXPECT_EQ(WAIT_TIMEOUT, ::WaitForSingleObject(process, 0));
     second->Release();
     EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process, 15000));
     ::CloseHandle(process);
@@ -427,9 +443,64 @@ TEST(ClientEnd, ClientsOfAProgramTheUserStartedReachItAndLeaveItRunning)
     EXPECT_EQ(S_OK, pointer->OpenSettings());
     EXPECT_TRUE(::IsWindowVisible(window));
     pointer->Release();
-    EXPECT_EQ(WAIT_TIMEOUT, ::WaitForSingleObject(process, 1000)) << "the user's program keeps running";
+    // The user's program keeps running: the next client reaches it again.
+    ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
+                                       reinterpret_cast<void**>(&pointer)));
+    EXPECT_EQ(S_OK, pointer->GetAllInfo());
+    pointer->Release();
+    EXPECT_EQ(window, FindInstance());
+    EXPECT_EQ(WAIT_TIMEOUT, ::WaitForSingleObject(process, 0));
     ::OleUninitialize();
     CloseRunningInstance();
     EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(process, 10000));
     ::CloseHandle(process);
+}
+
+TEST(ClientEnd, AClientThatComesWhileTheLastServerEndsReachesTheNextOne)
+{
+    CloseRunningInstance();
+    ASSERT_EQ(0, RunTessalex(L"/RegServer"));
+    ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+    // Each release ends the server that COM started; the next client comes
+    // at once, while that server may still be on its way out.
+    for (int round = 0; round < 4; ++round) {
+        IMvPointer* pointer = nullptr;
+        ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
+                                           reinterpret_cast<void**>(&pointer)))
+            << "round " << round;
+        EXPECT_EQ(S_OK, pointer->GetAllInfo());
+        pointer->Release();
+    }
+
+    // The same with the ending instance held up: this thread stands in for
+    // it until COM has started the next program, which must wait for it.
+    HANDLE holding = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE done = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    bool sawStart = false;
+    ASSERT_TRUE(WaitForProcess(false, 15000)) << "the earlier servers have ended";
+    bool owned = false;
+    std::thread ending([&] {
+        HANDLE instance = ::CreateMutexW(nullptr, TRUE, CTessalyApp::kMutexName);
+        owned = instance && ::GetLastError() != ERROR_ALREADY_EXISTS;
+        ::SetEvent(holding);
+        sawStart = WaitForProcess(true, 20000);
+        ::ReleaseMutex(instance);
+        ::WaitForSingleObject(done, INFINITE);
+        ::CloseHandle(instance);
+    });
+    ::WaitForSingleObject(holding, INFINITE);
+    EXPECT_TRUE(owned);
+    IMvPointer* pointer = nullptr;
+    const HRESULT hr = ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
+                                          reinterpret_cast<void**>(&pointer));
+    ::SetEvent(done);
+    ending.join();
+    ::CloseHandle(holding);
+    ::CloseHandle(done);
+    EXPECT_TRUE(sawStart);
+    ASSERT_EQ(S_OK, hr);
+    EXPECT_EQ(S_OK, pointer->GetAllInfo());
+    pointer->Release();
+    ::OleUninitialize();
+    EXPECT_TRUE(WaitNoInstance(15000));
 }

@@ -93,8 +93,9 @@ TEST_F(Watcher, MouseAndKeysReachEveryListenerInOrderOnTheStartingThread)
         PumpFor(100);
         m_log.clear();
         Xdotool(L"mousemove 320 260 click 1 click 3 key a");
-        Saw("OnKeyUp", 3000);
-        PumpFor(200);
+        // The keys and the buttons come from two devices, each in its own
+        // order: wait for the last of each.
+        PumpUntil(3000, [&] { return m_first.Count("OnKeyUp") && m_first.Count("OnRButtonUp"); });
     }
     ASSERT_GT(m_first.Count("OnMouseMove"), 0);
     for (const char* what : {"OnLButtonDown", "OnLButtonUp", "OnRButtonDown", "OnRButtonUp", "OnKeyDown", "OnKeyUp"})

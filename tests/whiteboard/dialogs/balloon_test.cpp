@@ -142,8 +142,10 @@ TEST_F(BalloonTest, FollowsItsAnchorWindowAndNewAnchorPoints)
     CRect before, after;
     b->GetWindowRect(&before);
     anchor.SetWindowPos(nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    PumpFor(50);
-    b->GetWindowRect(&after);
+    PumpUntil([&] {
+        b->GetWindowRect(&after);
+        return after.TopLeft() == before.TopLeft() + CSize(40, 30);
+    }, 3000);
     EXPECT_EQ(after.TopLeft(), before.TopLeft() + CSize(40, 30));
     anchor.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
@@ -151,9 +153,11 @@ TEST_F(BalloonTest, FollowsItsAnchorWindowAndNewAnchorPoints)
     // tail's band at the bottom.
     const CPoint low(300, area.bottom - 150);
     b->SetAnchorPoint(low, &anchor);
-    PumpFor(50);
     CRect window, client;
-    b->GetWindowRect(&window);
+    PumpUntil([&] {
+        b->GetWindowRect(&window);
+        return window.bottom == low.y + 2;
+    }, 3000);
     ::GetClientRect(b->m_hWnd, &client);
     b->ClientToScreen(&client);
     EXPECT_EQ(window.bottom, low.y + 2);
@@ -261,7 +265,11 @@ TEST_F(BalloonTest, CloseButtonClosesOnlyWhenReleasedOverIt)
         EXPECT_EQ(::GetCapture(), b->m_hWnd);
         const CPoint up = releaseOver ? button : beside;
         b->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
-        PumpFor(50);
+        // A close is waited for; a wrong one would come as soon.
+        if (releaseOver)
+            PumpUntil([&] { return b->GetSafeHwnd() == nullptr; }, 3000);
+        else
+            PumpFor(50);
         EXPECT_EQ(b->GetSafeHwnd() == nullptr, releaseOver);
         if (!releaseOver) {
             EXPECT_NE(::GetCapture(), b->m_hWnd);
@@ -305,7 +313,10 @@ TEST_F(BalloonTest, PointerMovesBeyondTheHoverWidthClose)
         moveTo(650, 400);
         CBalloonHelp* b = Make(CPoint(200, 600), CBalloonHelp::unCLOSE_ON_MOUSE_MOVE);
         moveTo(650 + c.step, 400);
-        PumpFor(100);
+        if (c.closes)
+            PumpUntil([&] { return b->GetSafeHwnd() == nullptr; }, 3000);
+        else
+            PumpFor(100);
         EXPECT_EQ(b->GetSafeHwnd() == nullptr, c.closes);
     }
     ::SystemParametersInfoW(SPI_SETMOUSEHOVERWIDTH, oldWidth, nullptr, 0);

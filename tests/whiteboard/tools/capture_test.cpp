@@ -15,7 +15,7 @@ TEST_F(ToolsTest, EntireScreenAddsOnePageWithoutTheDrawingToolBar)
     ColourWindow bar;
     ASSERT_TRUE(bar.Make(RGB(0, 200, 0), 20, 20, 120, 60, TRUE));
     m_frame.toolBar = bar.GetSafeHwnd();
-    Pump(50);
+    PumpUntil([] { return ScreenPixel(60, 40) == RGB(0, 200, 0); });
     ASSERT_EQ(RGB(0, 200, 0), ScreenPixel(60, 40));
     ASSERT_TRUE(g_ControlCenter.OnCaptureScreen(CaptureEntireScreen));
     ASSERT_EQ(1u, m_view.captured.size());

@@ -200,17 +200,18 @@ protected:
 
 TEST_F(CurtainTest, VerticalCurtainOpensABandBetweenItsHalves)
 {
+    // A window under the band the curtain opens around the screen's middle.
+    const int cx = m_screen.Width() / 2, cy = m_screen.Height() / 2;
     ColourWindow below;
-    ASSERT_TRUE(below.Make(RGB(0, 255, 255), 50, 300, 100, 100));
+    ASSERT_TRUE(below.Make(RGB(0, 255, 255), 50, cy - 100, 100, 100));
     g_ControlCenter.bDraw(ToolCurtain, FALSE);
     ASSERT_TRUE(Curtain().IsShown());
     const HWND h = Curtain().GetSafeHwnd();
     CRect rc;
     Curtain().GetWindowRect(&rc);
     EXPECT_EQ(m_screen, rc);
-    const int cx = m_screen.Width() / 2, cy = m_screen.Height() / 2;
     EXPECT_TRUE(InWindowRegion(h, 100, cy));
-    EXPECT_TRUE(InWindowRegion(h, 100, 350));
+    EXPECT_TRUE(InWindowRegion(h, 100, cy - 50));
 
     Drag(POINT{cx, cy - 10}, POINT{cx, cy - 110}); // the top arrow up
     Drag(POINT{cx, cy + 10}, POINT{cx, cy + 110}); // the bottom arrow down
@@ -218,7 +219,7 @@ TEST_F(CurtainTest, VerticalCurtainOpensABandBetweenItsHalves)
     EXPECT_FALSE(InWindowRegion(h, 100, cy));
     EXPECT_TRUE(InWindowRegion(h, 100, cy - 101));
     EXPECT_TRUE(InWindowRegion(h, 100, cy + 100));
-    Click(100, 350);
+    Click(100, cy - 50);
     EXPECT_TRUE(PumpUntil([&] { return below.clicks == 1; }, 1000));
 
     // The top edge never passes the bottom one.
