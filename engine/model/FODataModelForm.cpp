@@ -182,7 +182,7 @@ void CFODataModel::DrawOneShape(CDC* pDC, const CRect& rcClip, CFODrawShape* pSh
     CRect rcMeet;
     if (!rcMeet.IntersectRect(r, rcClip))
         return;
-    const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
     if (pDC->IsPrinting() && pRecord && pRecord->IsNoPrint())
         return;
     PrepareShapeForDraw(pShape);

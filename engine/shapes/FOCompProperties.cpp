@@ -135,6 +135,11 @@ BOOL CFOCompProperties::IsEqual(const CFOBaseProperties& other) const
     return FOStoredFields::IsEqual(*this, other);
 }
 
+size_t CFOCompProperties::Hash() const
+{
+    return FOStoredFields::Hash(*this);
+}
+
 BOOL CFOCompProperties::SetPropValue(const int& nPropId, const FO_VALUE& value)
 {
     if (nPropId >= P_ID_FONT_FACE && nPropId <= P_ID_STRIKEOUT)

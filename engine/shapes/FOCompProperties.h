@@ -92,6 +92,8 @@ public:
     BOOL GetPropValue(FO_VALUE& value, const int& nPropId) const override;
     CFOBaseProperties* Copy() const override;
     BOOL IsEqual(const CFOBaseProperties& other) const override;
+    // Equal records (IsEqual) have equal hashes.
+    size_t Hash() const;
 
     // New drawing objects for the current settings, owned by the caller.
     virtual CBrush* CreateFillBrush(CDC* pDC);
