@@ -95,8 +95,10 @@ int RunChild(const CString& path, int nStrokes)
     CCoreVantor::GetInstance().m_strDataFolder = temp;
     QuietDoc* doc = new QuietDoc;
     const SIZE_T before = WorkingSet();
+    const double start = bench::NowMs();
     if (!doc->OnOpenDocument(path) || doc->GetManager()->GetPageCount() != kPages)
         return 1;
+    const double seconds = (bench::NowMs() - start) / 1000;
     const SIZE_T opened = WorkingSet();
 
     CWindowDC screen(nullptr);
@@ -123,7 +125,8 @@ int RunChild(const CString& path, int nStrokes)
         return 1;
     std::printf("open_bytes_per_stroke %.1f\n", (static_cast<double>(opened) - before) / nStrokes);
     std::printf("used_vs_open %.4f\n", static_cast<double>(used - before) / static_cast<double>(opened - before));
-    return 0;
+    bench::PrintChildSeconds(seconds);
+    return 0; // the document is left to the process's end, as a closing program leaves it
 }
 
 double Figure(const std::string& output, const char* name)
