@@ -623,7 +623,7 @@ void CFODrawShape::ChangeRecord(const FORecordChange& change, void (*edit)(CFOCo
             edit(*pRecord, change);
         return;
     }
-    const int nPenWidth = m_pSharedRecord->GetPenWidth();
+    const int nMargin = GetExtraMargin(), nPenWidth = m_pSharedRecord->GetPenWidth();
     std::shared_ptr<const CFOCompProperties> pMade = CFORecordVariants::Find(m_pSharedRecord.get(), change);
     if (!pMade)
     {
@@ -633,8 +633,9 @@ void CFODrawShape::ChangeRecord(const FORecordChange& change, void (*edit)(CFOCo
         pMade = std::move(pNew);
     }
     m_pSharedRecord = std::move(pMade);
-    // The page's hit bounds read the pen width.
-    if (m_pSharedRecord->GetPenWidth() != nPenWidth)
+    // The page's hit bounds read the pen width, its drawn extents the
+    // shadow's offset too.
+    if (m_pSharedRecord->GetPenWidth() != nPenWidth || GetExtraMargin() != nMargin)
         FOTouchHitBounds();
 }
 
