@@ -7,6 +7,13 @@
 // one beside it a board of 10,000 strokes; the strokes alternate between the
 // two (A B, B A, ...), so load from elsewhere hits both alike.
 //
+// From pen-up to the next stroke: a stroke's release, the next press and its
+// first move are posted at once, as a fast hand sends them, and the time runs
+// until the next stroke's first segment shows. Whatever the release does
+// with the new stroke (the undo step, the repaint, the page's bookkeeping)
+// lies on that road; on the 10,000-stroke page it must cost what it costs on
+// the empty one.
+//
 // Freezing the screen page: the view's desktop capture (the snapshot drawing
 // mode takes of the working monitor) against a plain BitBlt of the same
 // screen rectangle into a new bitmap, alternating.
@@ -31,6 +38,8 @@ struct PenRun
     std::vector<double> latencies;
     int timeouts = 0;
     int strokeRow = 0;
+    std::vector<double> upLatencies;
+    int upSpot = 0;
 };
 
 // One stroke of kMovesPerStroke posted moves; returns the median latency of
@@ -67,6 +76,50 @@ double OneStroke(PenRun& run)
     view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     bench::PumpPending();
     return bench::Quantile(mine, 0.5);
+}
+
+// The spots of the pen-up strokes: a grid right of the latency strokes, so
+// that no spot is drawn twice and a pixel found is the new stroke's.
+POINT NextUpSpot(PenRun& run)
+{
+    const int n = run.upSpot++;
+    return POINT{360 + (n / 30 % 4) * 130, 60 + (n % 30) * 20};
+}
+
+// One stroke drawn and released; returns the time from its release to the
+// first pixel of the next stroke, which is then finished.
+double UpToNextStroke(PenRun& run)
+{
+    CSkelvinView& view = run.host.View();
+    const POINT from = NextUpSpot(run);
+    const POINT next = NextUpSpot(run);
+    int x = from.x;
+    view.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, from.y));
+    for (int i = 0; i < 10; ++i)
+        view.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x += kStep, from.y));
+    bench::PumpPending();
+    HDC dc = ::GetDC(view.m_hWnd);
+    const double t0 = bench::NowMs();
+    view.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, from.y));
+    view.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(next.x, next.y));
+    view.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(next.x + kStep, next.y));
+    double t = 0;
+    for (;;) {
+        bench::PumpPending();
+        t = bench::NowMs() - t0;
+        if (::GetPixel(dc, next.x + kStep / 2, next.y) == kPen)
+            break;
+        if (t > kGiveUpMs) {
+            ++run.timeouts;
+            break;
+        }
+    }
+    ::ReleaseDC(view.m_hWnd, dc);
+    view.PostMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(next.x + 2 * kStep, next.y));
+    view.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(next.x + 2 * kStep, next.y));
+    bench::PumpPending();
+    run.upLatencies.push_back(t);
+    return t;
 }
 
 bool ArmPen(PenRun& run)
@@ -131,6 +184,16 @@ int main()
                 empty.latencies.size(), bench::Quantile(full.latencies, 0.5), bench::Quantile(full.latencies, 0.99),
                 full.timeouts, full.latencies.size());
 
+    UpToNextStroke(empty);
+    UpToNextStroke(full);
+    empty.upLatencies.clear();
+    full.upLatencies.clear();
+    const bench::Ratios up =
+        bench::Interleave(kRounds, [&] { return UpToNextStroke(full); }, [&] { return UpToNextStroke(empty); });
+    bench::Describe("pen-up to the next stroke's first pixel, 10,000-stroke page against an empty page", up);
+    std::printf("pen-up to next stroke: empty page median %.3f ms, 10,000-stroke page median %.3f ms\n",
+                bench::Quantile(empty.upLatencies, 0.5), bench::Quantile(full.upLatencies, 0.5));
+
     // The screen page's freeze: the capture of the working monitor.
     const int w = ::GetSystemMetrics(SM_CXSCREEN), h = ::GetSystemMetrics(SM_CYSCREEN);
     const RECT screen = {0, 0, w, h};
@@ -151,6 +214,7 @@ int main()
     bench::Metric("pen_latency_10000_median", bench::Quantile(full.latencies, 0.5), "ms", "<=", 4);
     bench::Metric("pen_latency_10000_p99", bench::Quantile(full.latencies, 0.99), "ms", "<=", 16.7);
     bench::RatioMetrics("pen_latency_10000_vs_empty", pen, "<=", 1.2);
+    bench::RatioMetrics("pen_up_to_next_stroke_10000_vs_empty", up, "<=", 1.2);
     bench::RatioMetrics("screen_freeze_vs_bitblt", freeze, "<=", 1.5);
     return empty.timeouts + full.timeouts == 0 ? 0 : 1;
 }

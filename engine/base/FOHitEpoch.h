@@ -1,8 +1,9 @@
 // One count for the whole engine of the changes that can move where a shape
-// is hit: a shape's position rectangle, a pen width, a shape list's order.
-// A page keeps a packed copy of its shapes' hit bounds and rebuilds it when
-// this count moved since; a stale copy could hide a shape from the mouse,
-// so the writes count here rather than each caller remembering to tell.
+// is hit or drawn: a shape's position rectangle, a pen width, a shadow's
+// offset, a shape list's order. A page keeps packed copies of its shapes'
+// hit bounds and drawn extents and rebuilds them when this count moved
+// since; a stale copy could hide a shape from the mouse or the screen, so
+// the writes count here rather than each caller remembering to tell.
 #pragma once
 
 #include <atomic>

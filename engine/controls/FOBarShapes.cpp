@@ -58,7 +58,7 @@ void SetDefaults(CFODrawShape& shape, int nType, COLORREF crFill)
 
 COLORREF FillOf(const CFODrawShape& shape)
 {
-    const CFOCompProperties* pRecord = shape.GetDefaultProperty();
+    const CFOCompProperties* pRecord = shape.ReadDefaultProperty();
     return pRecord ? pRecord->GetFillColor() : RGB(255, 255, 255);
 }
 

@@ -32,7 +32,7 @@ void CFOListBoxShape::DrawScrollBarAndCaption(CDC* pDC, const CRect& rc)
     FOFillGlyph(pDC, up, 4);
     const POINT down[4] = {{R - 11, B - 9}, {R - 14, B - 12}, {R - 8, B - 12}, {R - 11, B - 9}};
     FOFillGlyph(pDC, down, 4);
-    if (const CFOCompProperties* pRecord = GetDefaultProperty())
+    if (const CFOCompProperties* pRecord = ReadDefaultProperty())
     {
         CRect rcText(rc.left, T, R - kScrollBarReach, B);
         DrawText(pDC, pRecord->GetCaption(), &rcText, FO_CTRL_TEXT_CENTRED);

@@ -59,7 +59,7 @@ CFODrawShape* CFORadioShape::Copy() const
 void CFORadioShape::GetItems(CStringArray& items) const
 {
     items.RemoveAll();
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord)
         return;
     const CString& strCaption = pRecord->GetCaption();

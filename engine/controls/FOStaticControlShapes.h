@@ -48,12 +48,12 @@ protected:
     }
     COLORREF FillColor() const
     {
-        const CFOCompProperties* pRecord = GetDefaultProperty();
+        const CFOCompProperties* pRecord = ReadDefaultProperty();
         return pRecord ? pRecord->GetFillColor() : FO_CTRL_WHITE;
     }
     CString Caption() const
     {
-        const CFOCompProperties* pRecord = GetDefaultProperty();
+        const CFOCompProperties* pRecord = ReadDefaultProperty();
         return pRecord ? pRecord->GetCaption() : CString();
     }
 };

@@ -103,7 +103,7 @@ void CFOWndControlShape::DrawControl(CDC* pDC)
         ::Rectangle(pDC->m_hDC, rc.left, rc.top, rc.right, rc.bottom);
         return;
     }
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     const BOOL bVisible = pRecord && pRecord->IsVisible();
     // Hidden while it moves, so that it never shows at its old place.
     if (bVisible)

@@ -44,7 +44,7 @@ CFOLineEndsShape::CFOLineEndsShape() : m_pStartArrow(nullptr), m_pEndArrow(nullp
 CFOLineEndsShape::CFOLineEndsShape(const CFOLineEndsShape& source)
     : CFODrawShape(source), m_pStartArrow(nullptr), m_pEndArrow(nullptr)
 {
-    if (const CFOCompProperties* pRecord = source.GetDefaultProperty())
+    if (const CFOCompProperties* pRecord = source.ReadDefaultProperty())
     {
         SetStartArrowType(pRecord->GetStartArrow());
         SetEndArrowType(pRecord->GetEndArrow());

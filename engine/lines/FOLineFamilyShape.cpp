@@ -76,7 +76,7 @@ void CFOLineFamilyShape::UpdateComp()
 
 double CFOLineFamilyShape::GetStrokeReach() const
 {
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     const int nWidth = pRecord ? pRecord->GetPenWidth() : 1;
     // A pen of width 0 or 1 draws one pixel wide.
     return nWidth > 1 ? nWidth / 2.0 : 0.5;

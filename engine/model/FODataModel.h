@@ -575,6 +575,8 @@ protected:
     // The shapes' grown rectangles packed for the hit tests, rebuilt when a
     // rectangle, pen or list changed since.
     CFOHitBounds m_hitBounds;
+    // The shapes' drawn extents (their rectangles with pen and shadow).
+    CFOHitBounds m_drawBounds;
 
 private:
     // The next shapes near pt (see FindNearShape) before list position nEnd,

@@ -17,7 +17,7 @@ const COLORREF kBadgeText = RGB(255, 255, 255);
 
 bool SkippedWhenPrinting(CDC* pDC, const CFODrawShape* pShape)
 {
-    const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
     return pDC->IsPrinting() && pRecord && pRecord->IsNoPrint();
 }
 

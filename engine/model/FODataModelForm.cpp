@@ -12,6 +12,14 @@
 #include "engine/shapes/FOScaleUint.h"
 #include "framework/DC.h"
 
+#include <vector>
+
+namespace {
+// Up to this many shapes an area's render walks the page's list; past it,
+// the packed extents find the few the area meets.
+const int kWalkedShapes = 64;
+}
+
 // --- form and design settings ---
 
 void CFODataModel::SetFormMode(const BOOL& bOn)
@@ -161,12 +169,32 @@ void CFODataModel::DrawShapesExcept(CDC* pDC, const CRect& rcClip, const CFODraw
     if (!pDC || m_shapes.IsEmpty())
         return;
     const CFOStatedFontScope statedFont(pDC->GetSafeHdc());
-    for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
+    if (m_shapes.GetCount() <= kWalkedShapes)
     {
-        CFODrawShape* pShape = m_shapes.GetNext(pos);
+        for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
+        {
+            CFODrawShape* pShape = m_shapes.GetNext(pos);
+            if (pShape != pLeftOut)
+                DrawOneShape(pDC, rcClip, pShape);
+        }
+        return;
+    }
+    // A crowded page: only the shapes whose drawn extent meets the area.
+    if (!m_drawBounds.IsCurrent())
+        m_drawBounds.RebuildExtents(m_shapes, [this](CFODrawShape* pShape) {
+            if (pShape->GetModel() != this)
+                pShape->SetModel(this);
+            CRect r = pShape->GetRect();
+            r.NormalizeRect();
+            return FOInflated(r, pShape->GetExtraMargin());
+        });
+    CRect rcArea(rcClip);
+    rcArea.NormalizeRect();
+    std::vector<CFODrawShape*> drawn;
+    m_drawBounds.CollectMeeting(rcArea, drawn);
+    for (CFODrawShape* pShape : drawn)
         if (pShape != pLeftOut)
             DrawOneShape(pDC, rcClip, pShape);
-    }
 }
 
 void CFODataModel::DrawOneShape(CDC* pDC, const CRect& rcClip, CFODrawShape* pShape)
@@ -182,7 +210,7 @@ void CFODataModel::DrawOneShape(CDC* pDC, const CRect& rcClip, CFODrawShape* pSh
     CRect rcMeet;
     if (!rcMeet.IntersectRect(r, rcClip))
         return;
-    const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
     if (pDC->IsPrinting() && pRecord && pRecord->IsNoPrint())
         return;
     PrepareShapeForDraw(pShape);

@@ -27,13 +27,13 @@ const int kNearMargin = 10;
 
 bool IsVisible(const CFODrawShape* pShape)
 {
-    const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
     return !pRecord || pRecord->IsVisible();
 }
 
 bool IsSelectable(const CFODrawShape* pShape)
 {
-    const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
     return !pRecord || (pRecord->IsVisible() && !pRecord->IsNoSelect());
 }
 
@@ -56,7 +56,7 @@ bool IsCandidate(const CFODrawShape* pShape, const CPoint& pt, int nGrow)
 // decides after).
 int CandidateGrow(const CFODrawShape* pShape)
 {
-    const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
     const int nHalfPen = pRecord ? std::max(pRecord->GetPenWidth(), 0) / 2 : 0;
     // One more: the overlap test counts a square that only touches as apart.
     return std::max(2 * kHitMargin, nHalfPen + kAreaTolerance - kPointHalfSide + 1);
@@ -81,7 +81,7 @@ CFODrawShape* CFODataModel::HitTestShape(const CPoint& pt, BOOL bSavedAreas)
     if (CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(pShape))
     {
         CFODrawShape* pChild = pComposite->HitTextChild(pt);
-        const CFOCompProperties* pChildRecord = pChild ? pChild->GetDefaultProperty() : nullptr;
+        const CFOCompProperties* pChildRecord = pChild ? pChild->ReadDefaultProperty() : nullptr;
         if (pChild && pComposite->GetChildCount() != 1 && !pComposite->IsAllLabels() &&
             !(pChildRecord && pChildRecord->IsLocked()))
             return pChild;
@@ -205,7 +205,7 @@ void CFODataModel::CollectDeletableShapes(CFOCompList& shapes)
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = m_shapes.GetNext(pos);
-        const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+        const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
         if (!pRecord || !pRecord->IsNoDelete())
             shapes.AddTail(pShape);
     }
@@ -216,7 +216,7 @@ void CFODataModel::CollectPrintableShapes(CFOCompList& shapes)
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = m_shapes.GetNext(pos);
-        const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+        const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
         if (!pRecord || !pRecord->IsNoPrint())
             shapes.AddTail(pShape);
     }
@@ -228,11 +228,11 @@ CFODrawShape* CFODataModel::SetPrimarySelection(const CFOCompList& shapes, CFODr
     for (POSITION pos = shapes.GetHeadPosition(); pos;)
     {
         pLast = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-        if (CFOCompProperties* pRecord = pLast ? pLast->GetDefaultProperty() : nullptr)
-            pRecord->SetPrimarySelection(FALSE);
+        if (pLast)
+            pLast->SetPrimarySelection(FALSE);
     }
-    if (CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr)
-        pRecord->SetPrimarySelection(TRUE);
+    if (pShape)
+        pShape->SetPrimarySelection(TRUE);
     return pLast;
 }
 

@@ -134,7 +134,7 @@ BOOL CFODataModel::IsTextUsed(const CString& strText, int nPropId) const
 {
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
-        const CFOCompProperties* pRecord = m_shapes.GetNext(pos)->GetDefaultProperty();
+        const CFOCompProperties* pRecord = m_shapes.GetNext(pos)->ReadDefaultProperty();
         if (!pRecord)
             continue;
         const CString& value = nPropId == P_ID_NAME ? pRecord->GetName() : pRecord->GetCaption();

@@ -319,7 +319,7 @@ int CFODataModel::GetVisibleShapeCount() const
     int nCount = 0;
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
-        const CFOCompProperties* pRecord = m_shapes.GetNext(pos)->GetDefaultProperty();
+        const CFOCompProperties* pRecord = m_shapes.GetNext(pos)->ReadDefaultProperty();
         if (pRecord && pRecord->IsVisible())
             ++nCount;
     }

@@ -28,7 +28,7 @@ void CFODataModel::DeleteAllShapes()
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = m_shapes.GetNext(pos);
-        const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+        const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
         if (pRecord && pRecord->IsNoDelete())
             continue;
         if (IFOLinkEnds* pLink = FOAsLink(pShape))

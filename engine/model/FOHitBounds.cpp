@@ -23,7 +23,8 @@ bool CFOHitBounds::IsCurrent() const
     return m_nEpoch == FOHitEpoch();
 }
 
-void CFOHitBounds::Rebuild(const CFOTypedShapeObList<CFODrawShape*>& shapes, int (*pGrow)(const CFODrawShape*))
+template<class EntryOf>
+void CFOHitBounds::Pack(const CFOTypedShapeObList<CFODrawShape*>& shapes, EntryOf entryOf)
 {
     // Read first: a change made while packing leaves the copy out of date.
     m_nEpoch = FOHitEpoch();
@@ -35,17 +36,39 @@ void CFOHitBounds::Rebuild(const CFOTypedShapeObList<CFODrawShape*>& shapes, int
     {
         CFODrawShape* pShape = shapes.GetNext(pos);
         m_shapes[i] = pShape;
-        if (!pShape)
-        {
-            // Left of nothing: no square meets it.
-            m_entries[i] = Entry{INT_MAX, INT_MAX, INT_MAX, INT_MAX};
-            continue;
-        }
+        // Left of nothing: no square meets a missing shape.
+        m_entries[i] = pShape ? entryOf(pShape) : Entry{INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+    }
+}
+
+void CFOHitBounds::Rebuild(const CFOTypedShapeObList<CFODrawShape*>& shapes, int (*pGrow)(const CFODrawShape*))
+{
+    Pack(shapes, [pGrow](CFODrawShape* pShape) {
         const CRect rc = pShape->GetRect();
-        const int nGrow = pGrow(pShape);
-        const long long grow = nGrow;
-        m_entries[i] = Entry{Clamped(rc.left - grow), Clamped(rc.top - grow), -Clamped(rc.right + grow),
-                             -Clamped(rc.bottom + grow)};
+        const long long grow = pGrow(pShape);
+        return Entry{Clamped(rc.left - grow), Clamped(rc.top - grow), -Clamped(rc.right + grow),
+                     -Clamped(rc.bottom + grow)};
+    });
+}
+
+void CFOHitBounds::RebuildExtents(const CFOTypedShapeObList<CFODrawShape*>& shapes,
+                                  const std::function<CRect(CFODrawShape*)>& extent)
+{
+    Pack(shapes, [&extent](CFODrawShape* pShape) {
+        const CRect rc = extent(pShape);
+        return Entry{Clamped(rc.left), Clamped(rc.top), -Clamped(rc.right), -Clamped(rc.bottom)};
+    });
+}
+
+void CFOHitBounds::CollectMeeting(const CRect& rc, std::vector<CFODrawShape*>& found) const
+{
+    found.clear();
+    const int l = Clamped(rc.left), t = Clamped(rc.top), r = Clamped(rc.right), b = Clamped(rc.bottom);
+    for (size_t i = 0, n = m_entries.size(); i < n; ++i)
+    {
+        const Entry& e = m_entries[i];
+        if (e.left <= r && e.top <= b && -e.negRight >= l && -e.negBottom >= t)
+            found.push_back(m_shapes[i]);
     }
 }
 

@@ -135,6 +135,11 @@ BOOL CFOCompProperties::IsEqual(const CFOBaseProperties& other) const
     return FOStoredFields::IsEqual(*this, other);
 }
 
+size_t CFOCompProperties::Hash() const
+{
+    return FOStoredFields::Hash(*this);
+}
+
 BOOL CFOCompProperties::SetPropValue(const int& nPropId, const FO_VALUE& value)
 {
     if (nPropId >= P_ID_FONT_FACE && nPropId <= P_ID_STRIKEOUT)
@@ -172,8 +177,8 @@ BOOL CFOCompProperties::SetPropValue(const int& nPropId, const FO_VALUE& value)
     case P_ID_PEN_STYLE: SetPenStyle(n); break;
     case P_ID_SHADOW_COLOR: SetShadowColor(cr); break;
     case P_ID_SHADOW_PATTERN_COLOR: SetShadowPatternColor(cr); break;
-    case P_ID_SHADOW_OFFSET_X: m_nShadowOffsetX = n; break;
-    case P_ID_SHADOW_OFFSET_Y: m_nShadowOffsetY = n; break;
+    case P_ID_SHADOW_OFFSET_X: SetShadowOffsetX(n); break;
+    case P_ID_SHADOW_OFFSET_Y: SetShadowOffsetY(n); break;
     case P_ID_SHADOW_FILL_TYPE: SetShadowFillType(n); break;
     case P_ID_SHADOW_SUB_KIND: SetShadowSubKind(n); break;
     case P_ID_SHADOW: m_bShadow = b; break;
@@ -268,6 +273,20 @@ BOOL CFOCompProperties::GetPropValue(FO_VALUE& value, const int& nPropId) const
 }
 
 // ------------------------------------------------------------------ setters
+
+// A shadow reaches past its shape: pages draw the shape in areas its
+// offset meets.
+void CFOCompProperties::SetShadowOffsetX(int n)
+{
+    m_nShadowOffsetX = n;
+    FOTouchHitBounds();
+}
+
+void CFOCompProperties::SetShadowOffsetY(int n)
+{
+    m_nShadowOffsetY = n;
+    FOTouchHitBounds();
+}
 
 void CFOCompProperties::SetPenWidth(int nWidth)
 {

@@ -92,6 +92,8 @@ public:
     BOOL GetPropValue(FO_VALUE& value, const int& nPropId) const override;
     CFOBaseProperties* Copy() const override;
     BOOL IsEqual(const CFOBaseProperties& other) const override;
+    // Equal records (IsEqual) have equal hashes.
+    size_t Hash() const;
 
     // New drawing objects for the current settings, owned by the caller.
     virtual CBrush* CreateFillBrush(CDC* pDC);
@@ -174,9 +176,9 @@ public:
     COLORREF GetShadowColor() const { return m_crShadowColor; }
     COLORREF GetShadowPatternColor() const { return m_crShadowPatternColor; }
     int GetShadowOffsetX() const { return m_nShadowOffsetX; }
-    void SetShadowOffsetX(int n) { m_nShadowOffsetX = n; }
+    void SetShadowOffsetX(int n);
     int GetShadowOffsetY() const { return m_nShadowOffsetY; }
-    void SetShadowOffsetY(int n) { m_nShadowOffsetY = n; }
+    void SetShadowOffsetY(int n);
     int GetShadowFillType() const { return m_nShadowFillType; }
     int GetShadowSubKind() const { return m_nShadowSubKind; }
     BOOL IsShadow() const { return m_bShadow; }

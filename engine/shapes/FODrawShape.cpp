@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <unordered_map>
 
 IMPLEMENT_SERIAL(CFODrawShape, CFOBaseShape, VERSIONABLE_SCHEMA | 3)
 
@@ -33,10 +35,13 @@ const int kRecordBlock = 1;
     AfxThrowArchiveException(CArchiveException::badIndex);
 }
 
-// The attribute records loaded last that shapes share, newest first: a
-// page's strokes come in runs of one pen, and a presenter changes between
-// a few pens (each kind of line has records of its own). Kept past the
-// load so that the next page shares them too.
+// Every distinct attribute record that loaded shapes share, by the hash of
+// its stored fields: a page holds runs of a presenter's pens, and however
+// many pens a document uses, each stroke finds its pen's record. The table
+// does not keep a record alive: a record lives while shapes read it, so the
+// next page of a document shares its records too, and a closed document's
+// records go with it. Expired entries are swept whenever the table has
+// doubled since the last sweep, which keeps a lookup constant on average.
 class RecentRecords
 {
 public:
@@ -45,21 +50,31 @@ public:
     // shapes keep their numbers beside them.
     std::shared_ptr<const CFOCompProperties> Find(const CFOCompProperties& record) const
     {
-        for (const auto& pKept : m_kept)
-            if (pKept && pKept->IsEqual(record))
-                return pKept;
+        const auto range = m_kept.equal_range(record.Hash());
+        for (auto it = range.first; it != range.second; ++it)
+            if (std::shared_ptr<const CFOCompProperties> pKept = it->second.lock())
+                if (pKept->IsEqual(record))
+                    return pKept;
         return nullptr;
     }
     void Keep(const std::shared_ptr<const CFOCompProperties>& pRecord)
     {
-        for (size_t i = kKept - 1; i > 0; --i)
-            m_kept[i] = std::move(m_kept[i - 1]);
-        m_kept[0] = pRecord;
+        if (m_kept.size() >= m_nSweepAt)
+            Sweep();
+        m_kept.emplace(pRecord->Hash(), pRecord);
     }
 
 private:
-    enum { kKept = 8 };
-    std::shared_ptr<const CFOCompProperties> m_kept[kKept];
+    void Sweep()
+    {
+        for (auto it = m_kept.begin(); it != m_kept.end();)
+            it = it->second.expired() ? m_kept.erase(it) : std::next(it);
+        m_nSweepAt = std::max<size_t>(kFirstSweep, 2 * m_kept.size());
+    }
+
+    enum { kFirstSweep = 64 };
+    std::unordered_multimap<size_t, std::weak_ptr<const CFOCompProperties>> m_kept;
+    size_t m_nSweepAt = kFirstSweep;
 };
 
 RecentRecords& Recent()
@@ -608,7 +623,7 @@ void CFODrawShape::ChangeRecord(const FORecordChange& change, void (*edit)(CFOCo
             edit(*pRecord, change);
         return;
     }
-    const int nPenWidth = m_pSharedRecord->GetPenWidth();
+    const int nMargin = GetExtraMargin(), nPenWidth = m_pSharedRecord->GetPenWidth();
     std::shared_ptr<const CFOCompProperties> pMade = CFORecordVariants::Find(m_pSharedRecord.get(), change);
     if (!pMade)
     {
@@ -618,9 +633,37 @@ void CFODrawShape::ChangeRecord(const FORecordChange& change, void (*edit)(CFOCo
         pMade = std::move(pNew);
     }
     m_pSharedRecord = std::move(pMade);
-    // The page's hit bounds read the pen width.
-    if (m_pSharedRecord->GetPenWidth() != nPenWidth)
+    // The page's hit bounds read the pen width, its drawn extents the
+    // shadow's offset too.
+    if (m_pSharedRecord->GetPenWidth() != nPenWidth || GetExtraMargin() != nMargin)
         FOTouchHitBounds();
+}
+
+namespace {
+void SetPrimaryMark(CFOCompProperties& record, const FORecordChange& change)
+{
+    record.SetPrimarySelection(change.nValue != 0);
+}
+}
+
+void CFODrawShape::SetPrimarySelection(BOOL bPrimary)
+{
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
+    if (!pRecord || !pRecord->IsPrimarySelection() == !bPrimary)
+        return;
+    std::shared_ptr<const CFOCompProperties> pFrom = m_pSharedRecord;
+    FORecordChange change;
+    change.nKind = FORecordChange::Primary;
+    change.nValue = bPrimary ? 1 : 0;
+    ChangeRecord(change, SetPrimaryMark);
+    // The way back leads to the very record the shape came from.
+    if (pFrom && m_pSharedRecord && m_pSharedRecord != pFrom)
+    {
+        FORecordChange back = change;
+        back.nValue = bPrimary ? 0 : 1;
+        if (!CFORecordVariants::Find(m_pSharedRecord.get(), back))
+            CFORecordVariants::Keep(m_pSharedRecord, back, pFrom);
+    }
 }
 
 void CFODrawShape::SetStartLineEnd(int nKind)

@@ -211,6 +211,10 @@ public:
     // once for all the shapes given the same change; a shape with its own
     // record has edit make the change there.
     void ChangeRecord(const FORecordChange& change, void (*edit)(CFOCompProperties&, const FORecordChange&));
+    // Marks the shape as the selection's primary one or not (a field of
+    // record 5001). Selecting flips the mark back and forth on every click,
+    // so a shared record is swapped for its marked twin, and back to itself.
+    void SetPrimarySelection(BOOL bPrimary);
     // Copies the program's default shape style into record.
     static void ApplyDefaultStyleTo(CFOCompProperties& record);
     // The shape's number on its page (field 1009 of record 5001, 0 without

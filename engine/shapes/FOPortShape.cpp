@@ -125,7 +125,7 @@ void CFOPortShape::ForgetKey()
 
 CString CFOPortShape::GetKey() const
 {
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     return pRecord ? pRecord->GetName() : CString();
 }
 
@@ -184,7 +184,7 @@ void CFOPortShape::RenewKeys()
 
 CSize CFOPortShape::GetPortSize() const
 {
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     return pRecord ? CSize(pRecord->GetPortWidth(), pRecord->GetPortHeight()) : CSize(8, 8);
 }
 

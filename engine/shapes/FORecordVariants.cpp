@@ -5,9 +5,10 @@
 #include <cwchar>
 
 namespace {
-// A presenter switches between a few pens, and each kind of line has its
-// own records: a handful of changes cover a session's strokes.
-const size_t kKept = 8;
+// A presenter switches between a few pens, each kind of line has its own
+// records, and a selected stroke reads its pen's marked twin: a few changes
+// for each of a presenter's pens cover a session's strokes.
+const size_t kKept = 32;
 
 struct Entry
 {

@@ -22,6 +22,7 @@ struct FORecordChange
     {
         LineDefaults = 1, // a line kind's type code and the program's style
         Texts = 2,        // a new shape's caption and name
+        Primary = 3,      // the selection's primary mark, on (1) or off (0)
     };
     int nKind = 0;
     // A number the change depends on (a type code, a style's generation).
@@ -32,7 +33,7 @@ struct FORecordChange
     LPCWSTR name = nullptr;
 };
 
-// The few changed records kept, newest first. A document and its shapes are
+// The changed records kept, newest first, a few for each pen in use. A document and its shapes are
 // used by one thread.
 class CFORecordVariants
 {

@@ -77,7 +77,7 @@ void CFOShapeActor::DrawOutline(CDC* pDC)
     pDC->SetBkMode(TRANSPARENT);
     m_pShape->SetLastDrawRect(R);
 
-    const CFOCompProperties* pRecord = m_pShape->GetDefaultProperty();
+    const CFOCompProperties* pRecord = m_pShape->ReadDefaultProperty();
     const int nType = pRecord ? pRecord->GetType() : 0;
     if (nType == 0 || nType == 100 || nType == 101 || nType == 102)
     {

@@ -106,7 +106,7 @@ CFODrawShape* CFOStaticShape::Copy() const
 
 CString CFOStaticShape::GetCaption() const
 {
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     return pRecord ? pRecord->GetCaption() : CString();
 }
 
@@ -215,7 +215,7 @@ void CFOStaticShape::DrawTextBody(CDC* pDC)
 
 UINT CFOStaticShape::GetTextFormat() const
 {
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord)
         return DT_WORDBREAK;
     UINT nFormat = pRecord->IsMultiLine() ? DT_WORDBREAK : DT_SINGLELINE;
@@ -278,7 +278,7 @@ int CFOStaticShape::SplitText(CDC* pDC, const CString& strText, const CRect& rc,
     if (bScaled)
         pDC->SetWindowExt(vpExt.cx, static_cast<int>(static_cast<double>(vpExt.cx) / winExt.cx * winExt.cy));
 
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     const int nPen = pRecord ? pRecord->GetPenWidth() : 0;
     const CRect margins = GetTextMargins(pDC);
     const int nAvail = rc.Width() - 2 * nPen - margins.left - margins.right + 1;
@@ -471,7 +471,7 @@ void CFOStaticShape::ResetBulletTools()
 
 void CFOStaticShape::DrawBullet(CDC* pDC, const CRect& rc, int nType, const CString& strLabel)
 {
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     const COLORREF crBullet = pRecord ? pRecord->GetBulletColor() : RGB(0, 0, 0);
     if (crBullet != m_crBulletSeen || nType != m_nBulletTypeSeen)
     {
@@ -608,7 +608,7 @@ void CFOStaticShape::AutoSize(CDC* pDC)
     CScreenMeasureDC screen;
     if (!pDC)
         pDC = screen.Get();
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     const int p = pRecord ? pRecord->GetPenWidth() : 0;
     const CString strText = GetEditOrCaptionText();
     CRect S = GetUnrotatedRect();
@@ -651,7 +651,7 @@ void CFOStaticShape::AutoSize(CDC* pDC)
 
 DWORD CFOStaticShape::ComputeEditStyle() const
 {
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     DWORD dwStyle = WS_CHILD | WS_CLIPSIBLINGS | ES_MULTILINE | ES_AUTOVSCROLL;
     switch (pRecord ? pRecord->GetTextHorzAlign() : 0)
     {
@@ -666,7 +666,7 @@ DWORD CFOStaticShape::ComputeEditStyle() const
 
 CFont* CFOStaticShape::CreateEditFont(double dZoom)
 {
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     if (!pRecord)
         return nullptr;
     LOGFONTW lf = {};
@@ -781,7 +781,7 @@ void CFOStaticShape::LayoutEditWindow(CDC* pDC, const CRect& rc)
     if (!m_pEdit || !::IsWindow(m_pEdit->m_hWnd))
         return;
     (void)rc;
-    const CFOCompProperties* pRecord = GetDefaultProperty();
+    const CFOCompProperties* pRecord = ReadDefaultProperty();
     const int nPen = pRecord ? pRecord->GetPenWidth() : 0;
     CRect margins = GetTextMargins(pDC);
     CRect I = GetPointsBoundRect();

@@ -80,7 +80,7 @@ BOOL CFOTextEdit::SetActive(BOOL bActive)
 
 BOOL CFOTextEdit::IsOwnerMultiLine() const
 {
-    const CFOCompProperties* pRecord = m_pOwner ? m_pOwner->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* pRecord = m_pOwner ? m_pOwner->ReadDefaultProperty() : nullptr;
     return pRecord && pRecord->IsMultiLine();
 }
 

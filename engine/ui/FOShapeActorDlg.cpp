@@ -48,7 +48,7 @@ CFOShapeActorDlg::CFOShapeActorDlg(UINT nTemplate, CWnd* pParent)
 
 CString CFOShapeActorDlg::RowCaption(CFODrawShape* pShape)
 {
-    const CFOCompProperties* p = pShape ? pShape->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* p = pShape ? pShape->ReadDefaultProperty() : nullptr;
     CString str = p ? p->GetCaption() : CString();
     // A shape made of other shapes, or a table of cells.
     if (IsContainer(pShape) || FOAsGrid(pShape) != nullptr)
@@ -94,7 +94,7 @@ void CFOShapeActorDlg::FillRows()
     CollectShapes(shapes);
     for (POSITION pos = shapes.GetHeadPosition(); pos;) {
         CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-        const CFOCompProperties* p = pShape->GetDefaultProperty();
+        const CFOCompProperties* p = pShape->ReadDefaultProperty();
         m_list.AddRow(RowCaption(pShape), p ? static_cast<LPCTSTR>(p->GetName()) : L"", pShape);
     }
 }
@@ -102,7 +102,7 @@ void CFOShapeActorDlg::FillRows()
 void CFOShapeActorDlg::RefreshRow(int nRow)
 {
     CFODrawShape* pShape = m_list.GetRowShape(nRow);
-    const CFOCompProperties* p = pShape ? pShape->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* p = pShape ? pShape->ReadDefaultProperty() : nullptr;
     m_list.SetRowTexts(nRow, RowCaption(pShape), p ? static_cast<LPCTSTR>(p->GetName()) : L"");
 }
 

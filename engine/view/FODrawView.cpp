@@ -718,7 +718,7 @@ void CFODrawView::EndTextEdit()
     CString strText;
     if (CFOTextEdit* pEdit = pShape->GetEditWnd())
         pEdit->GetWindowText(strText);
-    const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
     if (m_pModel && pRecord && strText != pRecord->GetCaption())
     {
         CFOCompList shapes;

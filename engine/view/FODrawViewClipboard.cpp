@@ -175,7 +175,7 @@ void CFODrawView::CopySelectionToClipboard(CFOCompList& list)
         for (POSITION pos = m_selection.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-            const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+            const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
             if (pRecord && !pRecord->IsVisible())
                 continue;
             pShape->SetShowPorts(FALSE);
@@ -193,7 +193,7 @@ void CFODrawView::CollectCopyable(CFOCompList& list, BOOL bDeletable) const
     for (POSITION pos = m_selection.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
+        const CFOCompProperties* pRecord = pShape ? pShape->ReadDefaultProperty() : nullptr;
         if (!pShape || (pRecord && (bDeletable ? pRecord->IsNoDelete() : pRecord->IsNoCopy())))
             continue;
         list.AddTail(pShape);

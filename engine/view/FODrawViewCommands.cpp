@@ -119,7 +119,7 @@ BOOL CFODrawView::HasVisibleShape() const
         return FALSE;
     for (POSITION pos = m_pModel->GetShapes().GetHeadPosition(); pos;)
     {
-        const CFOCompProperties* pRecord = m_pModel->GetShapes().GetNext(pos)->GetDefaultProperty();
+        const CFOCompProperties* pRecord = m_pModel->GetShapes().GetNext(pos)->ReadDefaultProperty();
         if (!pRecord || pRecord->IsVisible())
             return TRUE;
     }
@@ -292,7 +292,7 @@ FOViewCommandState CFODrawView::GetCommandState() const
     for (POSITION pos = m_selection.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+        const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
         if (pRecord && pRecord->IsLocked())
             ++s.nLocked;
         if (!IsLineShape(pShape) && pShape->IsRotatable() && !(pRecord && (pRecord->IsLocked() || pRecord->IsNoRotate())))

@@ -42,7 +42,7 @@ enum
 
 const CFOCompProperties* Record(CFODrawShape* p)
 {
-    return p ? p->GetDefaultProperty() : nullptr;
+    return p ? p->ReadDefaultProperty() : nullptr;
 }
 
 BOOL Has(CFODrawShape* p, BOOL (CFOCompProperties::*fn)() const)

@@ -109,7 +109,7 @@ CFODrawShape* CFODrawView::GetPrimarySelection() const
     for (POSITION pos = m_selection.GetHeadPosition(); pos;)
     {
         CFODrawShape* p = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        const CFOCompProperties* r = p ? p->GetDefaultProperty() : nullptr;
+        const CFOCompProperties* r = p ? p->ReadDefaultProperty() : nullptr;
         if (r && r->IsPrimarySelection())
             return p;
     }

@@ -539,7 +539,7 @@ LRESULT CFODrawView::OnSysColorChange(WPARAM wParam, LPARAM lParam)
 
 BOOL CFODrawView::IsLocked(const CFODrawShape* pShape)
 {
-    const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* pRecord = pShape ? pShape->ReadDefaultProperty() : nullptr;
     return pRecord && pRecord->IsLocked();
 }
 
@@ -583,7 +583,7 @@ void CFODrawView::DrawSelectionMarks(CDC* pDC, const CRect& rc)
         CRect rcMeet;
         if (!rcMeet.IntersectRect(rcShape, rc))
             continue;
-        const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+        const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
         const bool bLocked = pRecord && pRecord->IsLocked();
         for (int i = 0; i < CFODrawShape::AnchorCount; ++i)
         {

@@ -116,7 +116,7 @@ void CFODrawView::EditTextProperties(CFODrawShape* pShape)
 
 void CFODrawView::RunTextDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
     if (!p || !m_pModel)
         return;
     CFOPropTextDlg dlg(this);
@@ -181,7 +181,7 @@ void CFODrawView::EditBullets(CFODrawShape* pShape)
 
 void CFODrawView::RunBulletsDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
     if (!p || !m_pModel)
         return;
     CFOTextBulletDlg dlg(this);
@@ -207,7 +207,7 @@ void CFODrawView::EditLineProperties(CFODrawShape* pShape)
 
 void CFODrawView::RunLineDialog(CFODrawShape* pSource, const CFOCompList& targets, BOOL bArrows)
 {
-    const CFOCompProperties* p = pSource ? pSource->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
     if (!p || !m_pModel)
         return;
     CFOPropLineDlg dlg(this);
@@ -278,7 +278,7 @@ void CFODrawView::EditFillProperties(CFODrawShape* pShape)
 
 void CFODrawView::RunFillDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
     if (!p || !m_pModel)
         return;
     CFOFillEffectDlg dlg(this);
@@ -307,7 +307,7 @@ void CFODrawView::EditShadow(CFODrawShape* pShape)
 
 void CFODrawView::RunShadowDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
     if (!p || !m_pModel)
         return;
     CFOPropShadowDlg dlg(this);
@@ -345,7 +345,7 @@ void CFODrawView::EditEvent(CFODrawShape* pShape)
 
 void CFODrawView::RunEventDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
     if (!p || !m_pModel)
         return;
     CFOHyLinkProp dlg(this);
@@ -374,7 +374,7 @@ void CFODrawView::EditProtection(CFODrawShape* pShape)
 
 void CFODrawView::RunProtectionDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
     if (!p || !m_pModel)
         return;
     CFOPropProtectDlg dlg(this);
@@ -695,7 +695,7 @@ BOOL CFODrawView::OnPropertyCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAN
         else
             EditTextProperties(pFirst);
         // A shape made invisible leaves the selection.
-        if (const CFOCompProperties* p = pFirst->GetDefaultProperty())
+        if (const CFOCompProperties* p = pFirst->ReadDefaultProperty())
             if (!p->IsVisible())
                 DeselectAll();
         break;

@@ -124,8 +124,7 @@ void CFODrawView::SetPrimary(CFODrawShape* pShape)
     for (POSITION pos = m_selection.GetHeadPosition(); pos;)
     {
         CFODrawShape* p = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        if (CFOCompProperties* r = p->GetDefaultProperty())
-            r->SetPrimarySelection(p == pShape);
+        p->SetPrimarySelection(p == pShape);
     }
 }
 
@@ -468,8 +467,7 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
                         if (m_selection.GetNext(pos) == pShape)
                             m_selection.RemoveAt(cur);
                     }
-                    if (CFOCompProperties* rw = pShape->GetDefaultProperty())
-                        rw->SetPrimarySelection(FALSE);
+                    pShape->SetPrimarySelection(FALSE);
                     if (bPrimary)
                         SettlePrimary(m_selection);
                     m_nMouseState = FO_STATE_IDLE;

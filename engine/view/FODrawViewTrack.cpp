@@ -51,7 +51,7 @@ int OppositeHandle(int nHandle)
 
 const CFOCompProperties* Record(CFODrawShape* p)
 {
-    return p ? p->GetDefaultProperty() : nullptr;
+    return p ? p->ReadDefaultProperty() : nullptr;
 }
 
 BOOL Flag(CFODrawShape* p, BOOL (CFOCompProperties::*fn)() const)

@@ -28,7 +28,7 @@ BOOL AnyVisible(const CFOCompList& shapes)
 
 BOOL CFOModelChange::IsVisibleShape(const CFODrawShape* pShape)
 {
-    const CFOCompProperties* r = pShape ? pShape->GetDefaultProperty() : nullptr;
+    const CFOCompProperties* r = pShape ? pShape->ReadDefaultProperty() : nullptr;
     return pShape && (!r || r->IsVisible());
 }
 

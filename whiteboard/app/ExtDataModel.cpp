@@ -56,7 +56,7 @@ bool IsTiny(const CRect& rc)
 
 bool NameUsed(CFODrawShape* pShape, const CString& name)
 {
-    const CFOCompProperties* pRecord = pShape->GetDefaultProperty();
+    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
     return pRecord && pRecord->GetName().CompareNoCase(name) == 0;
 }
 

@@ -47,7 +47,7 @@ int CExtDataModel::RemoveShapes(const CFOCompList& shapes)
         for (POSITION pos = shapes.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-            const CFOCompProperties* pRecord = pShape ? pShape->GetDefaultProperty() : nullptr;
+            const CFOCompProperties* pRecord = pShape ? pShape->ReadDefaultProperty() : nullptr;
             if (pShape && !(pRecord && pRecord->IsLocked()))
                 unlocked.AddTail(pShape);
         }

@@ -335,6 +335,21 @@ void CMainFrame::RefreshViewLayout()
         pView->UpdateScrollLayout();
 }
 
+void CMainFrame::ChangePage(const std::function<void()>& change)
+{
+    // Activating a page renders it, and so does the layout after it: a
+    // large page took twice as long to come up as to draw.
+    CFOMultiPageView* pView = IsWindowVisible() ? GetPageView() : nullptr;
+    if (!pView) {
+        change();
+        RefreshViewLayout();
+        return;
+    }
+    const CFODrawView::CRepaintBatch batch(*pView);
+    change();
+    RefreshViewLayout();
+}
+
 void CMainFrame::MakeCurrent(int nPageId)
 {
     if (CSkelvinDoc* pDoc = GetDocument())
@@ -887,18 +902,20 @@ void CMainFrame::UpdatePageCombo(BOOL bRefill)
 
 void CMainFrame::OnNextPage()
 {
-    if (CSkelvinDoc* pDoc = GetDocument())
-        pDoc->StepPage(TRUE);
-    UpdatePageCombo(FALSE);
-    RefreshViewLayout();
+    ChangePage([this] {
+        if (CSkelvinDoc* pDoc = GetDocument())
+            pDoc->StepPage(TRUE);
+        UpdatePageCombo(FALSE);
+    });
 }
 
 void CMainFrame::OnPreviousPage()
 {
-    if (CSkelvinDoc* pDoc = GetDocument())
-        pDoc->StepPage(FALSE);
-    UpdatePageCombo(FALSE);
-    RefreshViewLayout();
+    ChangePage([this] {
+        if (CSkelvinDoc* pDoc = GetDocument())
+            pDoc->StepPage(FALSE);
+        UpdatePageCombo(FALSE);
+    });
 }
 
 void CMainFrame::OnUpdateNextPage(CCmdUI* pCmdUI)
@@ -967,16 +984,17 @@ void CMainFrame::OnPageComboChoice()
     if (text[0] == 0)
         return;
     const int position = _wtoi(text);
-    int i = 0;
-    const CFOPageList& pages = pDoc->GetManager()->GetPages();
-    for (POSITION pos = pages.GetHeadPosition(); pos; ++i) {
-        CFOMultiPageModel* pPage = pages.GetNext(pos);
-        if (i == position) {
-            pDoc->SelectPage(pPage->GetPageId());
-            break;
+    ChangePage([&] {
+        int i = 0;
+        const CFOPageList& pages = pDoc->GetManager()->GetPages();
+        for (POSITION pos = pages.GetHeadPosition(); pos; ++i) {
+            CFOMultiPageModel* pPage = pages.GetNext(pos);
+            if (i == position) {
+                pDoc->SelectPage(pPage->GetPageId());
+                break;
+            }
         }
-    }
-    RefreshViewLayout();
+    });
 }
 
 // Once its list closes the combo hands the keys back to the board, so the

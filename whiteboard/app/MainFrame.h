@@ -13,6 +13,7 @@
 
 #include <shellapi.h>
 
+#include <functional>
 #include <thread>
 
 class CSkelvinDoc;
@@ -141,6 +142,9 @@ protected:
     void MakeCurrent(int nPageId);
     // When the frame shows, the view lays its scroll bars out again.
     void RefreshViewLayout();
+    // Runs a change of the page shown, then the layout for the new page,
+    // rendering the view once for both.
+    void ChangePage(const std::function<void()>& change);
     void StorePlacement();
     // Makes the shapes-and-gallery bar near the working monitor's right
     // edge and fills it; FALSE when it could not be made.

@@ -93,7 +93,7 @@ void OImageShape::DrawBody(CDC* pDC)
                 if (!IsExistingFile(full)) {
                     CFORectShape::DrawBody(pDC);
                     CString text;
-                    if (const CFOCompProperties* pRecord = GetDefaultProperty())
+                    if (const CFOCompProperties* pRecord = ReadDefaultProperty())
                         text = pRecord->GetName();
                     text += L" have no file";
                     CRect rc(m_rcPosition);

@@ -753,6 +753,9 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
         m_nMouseState = 15;
         return;
     }
+    // The new shape, its selection and the selection dropped for the next
+    // stroke meet one area: it is rendered once, not once for each.
+    const CRepaintBatch batch(*this);
     int state = S;
     if (S == FO_STATE_RECOGNIZE_DRAWING && m_points.GetSize() < 2)
     {

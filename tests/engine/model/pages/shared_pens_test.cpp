@@ -1,0 +1,138 @@
+// A loaded page reads one attribute record per pen however many pens the
+// document uses, and keeps reading it while it is drawn, hit, selected and
+// moved: only a change of a stroke's own pen gives it a record of its own.
+// Nothing of this shows in the stored bytes.
+#include "PagesTestSupport.h"
+#include "ScratchFolder.h"
+
+#include "engine/lines/FOFreeLineShape.h"
+#include "framework/DC.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+namespace {
+const int kPens = 15;
+const int kStrokes = 60;
+
+COLORREF PenColour(int nPen)
+{
+    return RGB(10 * nPen, 255 - 10 * nPen, (nPen * 53) % 256);
+}
+
+// kStrokes strokes in rows, the pens taken in turn, as a presenter who
+// changes pens with every stroke would leave them.
+void AddStrokesOfManyPens(CFODataModel& page)
+{
+    for (int i = 0; i < kStrokes; ++i)
+    {
+        CFOFreeLineShape* p = new CFOFreeLineShape;
+        p->AddRef();
+        const int y = 20 + 15 * i;
+        const POINT pts[] = {{20, y}, {60, y + 2}, {100, y}, {140, y + 3}};
+        p->SetPointArray(pts, 4);
+        p->GetDefaultProperty()->SetPenColor(PenColour(i % kPens));
+        p->GetDefaultProperty()->SetPenWidth(3 + i % 2);
+        page.InsertShape(p);
+        p->Release();
+    }
+}
+
+std::vector<char> FileBytes(const CString& path)
+{
+    std::ifstream in(static_cast<LPCWSTR>(path), std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+size_t DistinctRecords(const std::vector<CFODrawShape*>& shapes)
+{
+    std::set<const CFOCompProperties*> records;
+    for (CFODrawShape* p : shapes)
+        records.insert(p->ReadDefaultProperty());
+    return records.size();
+}
+
+int Unshared(const std::vector<CFODrawShape*>& shapes)
+{
+    int n = 0;
+    for (CFODrawShape* p : shapes)
+        n += p->SharesRecord() ? 0 : 1;
+    return n;
+}
+
+class SharedPens : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CFODataModel source;
+        AddStrokesOfManyPens(source);
+        ASSERT_TRUE(source.SaveToFile(Saved()));
+        ASSERT_TRUE(m_page.LoadFromFile(Saved()));
+        m_shapes = ShapesOf(m_page);
+        ASSERT_EQ(static_cast<size_t>(kStrokes), m_shapes.size());
+    }
+    CString Saved() const { return m_folder.Path(L"pens.page"); }
+
+    CTestPrinterSource m_printers;
+    CPrinterScope m_scope{&m_printers};
+    ScratchFolder m_folder;
+    CFODataModel m_page;
+    std::vector<CFODrawShape*> m_shapes;
+};
+} // namespace
+
+TEST_F(SharedPens, EveryPenOfAPageIsOneRecordHoweverManyPens)
+{
+    // 15 colours in two widths: 30 pens, every one read by two strokes.
+    EXPECT_EQ(0, Unshared(m_shapes));
+    EXPECT_EQ(static_cast<size_t>(2 * kPens), DistinctRecords(m_shapes));
+    for (int i = 0; i < kStrokes; ++i)
+        EXPECT_EQ(PenColour(i % kPens), m_shapes[i]->ReadDefaultProperty()->GetPenColor()) << i;
+}
+
+TEST_F(SharedPens, DrawingHittingSelectingAndMovingKeepThePensShared)
+{
+    const std::vector<char> saved = FileBytes(Saved());
+    CWindowDC screen(nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 400, 1000));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    m_page.DrawShapes(&dc, CRect(0, 0, 400, 1000));
+    dc.SelectObject(pOld);
+    for (CFODrawShape* p : m_shapes)
+        EXPECT_EQ(p, m_page.HitTestShape(p->GetPoint(1))) << "a stroke's own point misses it";
+    EXPECT_EQ(0, Unshared(m_shapes)) << "drawing or hit testing";
+
+    // Each stroke in turn the primary one of a selection of all, then none.
+    CFOCompList all;
+    for (CFODrawShape* p : m_shapes)
+        all.AddTail(p);
+    for (CFODrawShape* p : m_shapes)
+    {
+        m_page.SetPrimarySelection(all, p);
+        EXPECT_TRUE(p->ReadDefaultProperty()->IsPrimarySelection());
+    }
+    m_page.SetPrimarySelection(all, nullptr);
+    EXPECT_EQ(0, Unshared(m_shapes)) << "selecting";
+    EXPECT_EQ(static_cast<size_t>(2 * kPens), DistinctRecords(m_shapes)) << "a selection left a stroke another record";
+
+    // Moved away and back: the page stores what it was loaded from.
+    EXPECT_EQ(kStrokes, m_page.MoveShapes(all, 30, 5));
+    EXPECT_EQ(kStrokes, m_page.MoveShapes(all, -30, -5));
+    EXPECT_EQ(0, Unshared(m_shapes)) << "moving";
+    const CString again = m_folder.Path(L"again.page");
+    ASSERT_TRUE(m_page.SaveToFile(again));
+    EXPECT_TRUE(saved == FileBytes(again)) << "the stored bytes changed";
+
+    // A change of one stroke's pen reaches that stroke alone.
+    m_shapes[0]->GetDefaultProperty()->SetPenWidth(11);
+    EXPECT_FALSE(m_shapes[0]->SharesRecord());
+    EXPECT_EQ(PenColour(0), m_shapes[kPens * 2]->ReadDefaultProperty()->GetPenColor());
+    EXPECT_EQ(3, m_shapes[kPens * 2]->ReadDefaultProperty()->GetPenWidth());
+}
