@@ -18,6 +18,7 @@
 #include "whiteboard/app/FrameToolbarReset.h"
 #include "whiteboard/app/OBackShape.h"
 #include "whiteboard/app/PageImages.h"
+#include "whiteboard/app/PageRemovalQuestion.h"
 #include "whiteboard/app/SkelvinApp.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/app/UpdateCheck.h"
@@ -86,6 +87,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_SYSCOMMAND()
     ON_WM_TIMER()
     ON_WM_DISPLAYCHANGE()
+    ON_WM_WINDOWPOSCHANGED()
     ON_WM_HOTKEY()
     ON_MESSAGE(WM_TRAY_NOTIFY, &CMainFrame::OnTrayNotify)
     ON_MESSAGE(3024, &CMainFrame::OnUpdateVersion)
@@ -810,6 +812,17 @@ void CMainFrame::ApplyLayout(BOOL bBoard)
     });
 }
 
+// Shown, raised or activated (a click on the drawing raises it too) while it
+// shows a drawing, the frame covers the tool windows that drive the drawing:
+// they go back above it.
+void CMainFrame::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CFrameWnd::OnWindowPosChanged(lpwndpos);
+    const BOOL raised = !(lpwndpos->flags & SWP_NOZORDER) || (lpwndpos->flags & SWP_SHOWWINDOW);
+    if (raised && g_pToolsLink && g_pViewLink && IsWindowVisible() && g_pViewLink->GetDisplayMode() != 1)
+        g_pToolsLink->KeepToolWindowsOnTop();
+}
+
 void CMainFrame::OnLeaveDrawing()
 {
     Guarded(L"CMainFrame", L"OnLeaveDrawing", [&] {
@@ -910,6 +923,8 @@ void CMainFrame::OnRemovePage()
     CExtDataManager* pManager = pDoc->GetManager();
     CFOMultiPageModel* pPage = pManager->GetCurrentPage();
     if (pPage == nullptr || pPage->GetPageId() == CSkelvinDoc::ScreenPageId || pManager->GetPageCount() < 3)
+        return;
+    if (!AskRemovePage(m_hWnd, pPage->GetCaption()))
         return;
     const int nNext = pDoc->GetPageAfterRemoval(pPage->GetPageId());
     if (pManager->RemovePage(pPage) == nullptr)
