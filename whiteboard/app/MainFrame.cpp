@@ -16,6 +16,7 @@
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/FrameToolbarReset.h"
+#include "whiteboard/app/HelpFile.h"
 #include "whiteboard/app/OBackShape.h"
 #include "whiteboard/app/PageImages.h"
 #include "whiteboard/app/PageRemovalQuestion.h"
@@ -1010,12 +1011,7 @@ void CMainFrame::OnAppAbout()
 
 void CMainFrame::OnHelp()
 {
-    // The viewer is loaded only when asked for: most runs never need it.
-    typedef HWND(WINAPI * HtmlHelpFn)(HWND, LPCWSTR, UINT, DWORD_PTR);
-    static HMODULE viewer = ::LoadLibraryW(L"hhctrl.ocx");
-    HtmlHelpFn htmlHelp = viewer ? (HtmlHelpFn)(void*)::GetProcAddress(viewer, "HtmlHelpW") : nullptr;
-    if (htmlHelp)
-        htmlHelp(nullptr, CCoreVantor::GetInstance().m_strHelpFile, 0 /* display the topic */, 0);
+    OpenHelpFile(IsWindowVisible() ? m_hWnd : nullptr, 0);
 }
 
 // --- page images ---
