@@ -31,3 +31,19 @@ protected:
     QuorvinProcess quorvin;
     HWND frame = nullptr;
 };
+
+// The same, with the first board page shown.
+class StartedQuorvinBoard : public StartedQuorvin
+{
+protected:
+    void SetUp() override
+    {
+        StartedQuorvin::SetUp();
+        if (HasFatalFailure())
+            return;
+        view = QuorvinProcess::ShowBoard(frame);
+        ASSERT_NE(nullptr, view) << "no board shown";
+    }
+
+    HWND view = nullptr;
+};

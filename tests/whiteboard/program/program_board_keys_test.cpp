@@ -25,16 +25,14 @@ int ShapesOnBoard(const CString& profile)
     return page ? page->GetShapes().GetCount() : 0;
 }
 
-class QuorvinBoardKeys : public StartedQuorvin
+class QuorvinBoardKeys : public StartedQuorvinBoard
 {
 protected:
     void SetUp() override
     {
-        StartedQuorvin::SetUp();
+        StartedQuorvinBoard::SetUp();
         if (HasFatalFailure())
             return;
-        view = QuorvinProcess::ShowBoard(frame);
-        ASSERT_NE(nullptr, view) << "no board shown";
         ::GetWindowRect(view, &board);
         // Keys go to the window that has the activation.
         ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == frame; })) << "the board is not active";
@@ -67,7 +65,6 @@ protected:
         return saved;
     }
 
-    HWND view = nullptr;
     RECT board = {};
 };
 
@@ -112,17 +109,28 @@ TEST_F(QuorvinBoardKeys, AStrokeUndoneAndRedoneComesBackAsItWasDrawn)
             n += shot.InkedOnRow(around.left, around.right, row);
         return n;
     };
-    Screenshot drawn, undone, redone;
-    ASSERT_TRUE(WaitUntil([&] { return drawn.Take() && inked(drawn) > (x1 - x0) / 2; })) << "no stroke shown";
+    const auto changedBetween = [&](const Screenshot& a, const Screenshot& b) {
+        int changed = 0;
+        for (int row = around.top; row <= around.bottom; ++row)
+            for (int x = around.left; x <= around.right; ++x)
+                if (a.At(x, row) != b.At(x, row))
+                    ++changed;
+        return changed;
+    };
+    // A picture is taken once the board shows the same twice running: the
+    // stroke as finished, not while it is being painted.
+    const auto settled = [&](Screenshot& shot, Screenshot& before) {
+        return before.Take() && shot.Take() && changedBetween(before, shot) == 0;
+    };
+    Screenshot drawn, undone, redone, previous;
+    ASSERT_TRUE(WaitUntil([&] { return settled(drawn, previous) && inked(drawn) > (x1 - x0) / 2; }))
+        << "no stroke shown";
     ASSERT_TRUE(XKey(L"ctrl+z"));
     EXPECT_TRUE(WaitUntil([&] { return undone.Take() && inked(undone) == 0; })) << "Ctrl+Z left the stroke";
     ASSERT_TRUE(XKey(L"ctrl+y"));
-    ASSERT_TRUE(WaitUntil([&] { return redone.Take() && inked(redone) >= inked(drawn); })) << "Ctrl+Y brought nothing back";
+    ASSERT_TRUE(WaitUntil([&] { return settled(redone, previous) && inked(redone) >= inked(drawn); }))
+        << "Ctrl+Y brought nothing back";
 
-    int changed = 0;
-    for (int row = around.top; row <= around.bottom; ++row)
-        for (int x = around.left; x <= around.right; ++x)
-            if (drawn.At(x, row) != redone.At(x, row))
-                ++changed;
+    const int changed = changedBetween(drawn, redone);
     EXPECT_EQ(0, changed) << "the stroke came back looking otherwise than drawn (selected?)";
 }

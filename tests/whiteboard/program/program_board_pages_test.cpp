@@ -32,17 +32,9 @@ int ComboSelection(HWND frame)
     return static_cast<int>(::SendMessageW(::GetDlgItem(frame, kPageCombo), CB_GETCURSEL, 0, 0));
 }
 
-class QuorvinBoardPages : public StartedQuorvin
+class QuorvinBoardPages : public StartedQuorvinBoard
 {
 protected:
-    void SetUp() override
-    {
-        StartedQuorvin::SetUp();
-        if (HasFatalFailure())
-            return;
-        view = QuorvinProcess::ShowBoard(frame);
-        ASSERT_NE(nullptr, view) << "no board shown";
-    }
     // The view's 200 % zoom, so that the board scrolls; then the messages the
     // vertical scroll bar sends for clicks below its thumb.
     void ScrollDown()
@@ -59,7 +51,6 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box); }));
     }
 
-    HWND view = nullptr;
 };
 
 } // namespace
