@@ -72,7 +72,7 @@ CSkelvinView::CSkelvinView()
     : m_nSavedShapeType(0), m_nSavedMouseState(0), m_bSavedConstrain(0), m_nSavedCursor(0x7F00),
       m_bScreenFrozen(0), m_nCurrentTool(DrawToolNone), m_nDisplayMode(DisplayHidden), m_bCustomCursor(0),
       m_hCustomCursor(nullptr), m_hBaseIcon(nullptr), m_bInitialUpdateDone(0), m_hScreenDC(nullptr),
-      m_hScreenBitmap(nullptr), m_hScreenOld(nullptr), m_nToolPenWidth(1), m_nShownPageId(-1), m_bCtrlHeld(FALSE), m_bShiftHeld(FALSE), m_nDownKey(0), m_bDownCtrl(FALSE), m_bDownShift(FALSE), m_bInRightClick(FALSE), m_bMenuShown(FALSE), m_pBandStart(nullptr),
+      m_hScreenBitmap(nullptr), m_hScreenOld(nullptr), m_nToolPenWidth(1), m_nShownPageId(-1), m_bCtrlHeld(FALSE), m_bShiftHeld(FALSE), m_bCtrlSeen(FALSE), m_bShiftSeen(FALSE), m_nDownKey(0), m_bDownCtrl(FALSE), m_bDownShift(FALSE), m_bInRightClick(FALSE), m_bMenuShown(FALSE), m_pBandStart(nullptr),
       m_pBandEnd(nullptr), m_pInkOverlay(nullptr), m_inkEvents(this)
 {
     m_hBaseIcon = static_cast<HICON>(

@@ -173,6 +173,9 @@ protected:
     // One step back or forward on the page's undo list; shapes the step puts
     // back on the page come back as they were drawn, not selected.
     void StepUndoList(BOOL bUndo);
+    // Ctrl and Shift as the view's key messages left them.
+    BOOL CtrlHeld() const;
+    BOOL ShiftHeld() const;
     // What the ink overlay does while a tool is armed: nothing (disabled),
     // selecting and moving ink, or writing ink with the pen.
     enum InkLayerState { InkLayerOff, InkLayerSelect, InkLayerPen };
@@ -288,6 +291,10 @@ protected:
     // is handled.
     BOOL m_bCtrlHeld;
     BOOL m_bShiftHeld;
+    // Whether the view has had a key message of that modifier since it got
+    // the focus; until then the keyboard's state is all there is to go by.
+    BOOL m_bCtrlSeen;
+    BOOL m_bShiftSeen;
     UINT m_nDownKey;
     BOOL m_bDownCtrl;
     BOOL m_bDownShift;

@@ -31,6 +31,16 @@ BOOL Held(int key)
 }
 }
 
+BOOL CSkelvinView::CtrlHeld() const
+{
+    return m_bCtrlSeen ? m_bCtrlHeld : Held(VK_CONTROL);
+}
+
+BOOL CSkelvinView::ShiftHeld() const
+{
+    return m_bShiftSeen ? m_bShiftHeld : Held(VK_SHIFT);
+}
+
 void CSkelvinView::SyncToolbar()
 {
     if (g_pDrawToolBarLink)
@@ -140,20 +150,20 @@ BOOL CSkelvinView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 void CSkelvinView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (nChar == VK_CONTROL)
-        m_bCtrlHeld = TRUE;
+        m_bCtrlHeld = m_bCtrlSeen = TRUE;
     else if (nChar == VK_SHIFT)
-        m_bShiftHeld = TRUE;
+        m_bShiftHeld = m_bShiftSeen = TRUE;
     else if (nChar != VK_MENU)
     {
         m_nDownKey = nChar;
-        m_bDownCtrl = m_bCtrlHeld;
-        m_bDownShift = m_bShiftHeld;
+        m_bDownCtrl = CtrlHeld();
+        m_bDownShift = ShiftHeld();
     }
     if (m_nDisplayMode == DisplayHidden)
         return;
     // Ctrl+S saves the drawings, as the File menu's Save does: a presenter
     // saves from the board without opening a menu.
-    if (nChar == 'S' && m_bCtrlHeld && !Held(VK_MENU))
+    if (nChar == 'S' && CtrlHeld() && !Held(VK_MENU))
     {
         if (CWnd* frame = GetTopLevelParent())
             frame->PostMessage(WM_COMMAND, kFileSaveCommand, 0);
@@ -167,7 +177,7 @@ void CSkelvinView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CSkelvinView::OnKillFocus(CWnd* pNewWnd)
 {
     // Keys released elsewhere send this view no key-up.
-    m_bCtrlHeld = m_bShiftHeld = FALSE;
+    m_bCtrlHeld = m_bShiftHeld = m_bCtrlSeen = m_bShiftSeen = FALSE;
     m_nDownKey = 0;
     CFOMultiPageView::OnKillFocus(pNewWnd);
 }
@@ -175,9 +185,15 @@ void CSkelvinView::OnKillFocus(CWnd* pNewWnd)
 void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (nChar == VK_CONTROL)
+    {
         m_bCtrlHeld = FALSE;
+        m_bCtrlSeen = TRUE;
+    }
     else if (nChar == VK_SHIFT)
+    {
         m_bShiftHeld = FALSE;
+        m_bShiftSeen = TRUE;
+    }
     if (m_nDisplayMode == DisplayHidden)
         return;
     CFOMultiPageView::OnKeyUp(nChar, nRepCnt, nFlags);
@@ -188,8 +204,8 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     // state when this key-up is handled, and a key goes with the modifiers it
     // went down with.
     const BOOL bSeenDown = nChar == m_nDownKey;
-    const BOOL bCtrl = bSeenDown ? m_bDownCtrl : m_bCtrlHeld;
-    const BOOL bShift = bSeenDown ? m_bDownShift : m_bShiftHeld;
+    const BOOL bCtrl = bSeenDown ? m_bDownCtrl : CtrlHeld();
+    const BOOL bShift = bSeenDown ? m_bDownShift : ShiftHeld();
     if (bSeenDown)
         m_nDownKey = 0;
 
