@@ -755,8 +755,14 @@ void CTessalyMain::OpenSettings()
 {
     if (!m_hWnd)
         return;
-    if (IsIconic() || !IsWindowVisible())
+    if (IsIconic() || !IsWindowVisible()) {
         ShowWindow(SW_RESTORE);
+        // The settings open in the middle of the monitor the effects work
+        // on, not where the hidden window was made.
+        if (!m_monitor.IsValid())
+            UpdateMonitorList();
+        m_monitor.CenterWindowToMonitor(m_hWnd, FALSE);
+    }
     ShowWindow(SW_SHOW);
     SetForegroundWindow();
 }

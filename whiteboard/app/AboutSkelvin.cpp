@@ -1,6 +1,7 @@
 #include "whiteboard/app/AboutSkelvin.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/UpdateCheck.h"
+#include "whiteboard/app/WorkMonitor.h"
 
 #include "foundation/FSysVantor.h"
 #include "foundation/Guarded.h"
@@ -59,6 +60,7 @@ BOOL CAboutSkelvin::OnInitDialog()
     CDialog::OnInitDialog();
     Guarded(L"CAboutSkelvin", L"OnInitDialog", [&] {
         LangLocalizeDialog(m_hWnd, IDD_ABOUTBOX);
+        CenterOnWorkMonitor(m_hWnd);
         SetLink(m_btnWeb, IDC_ABOUT_WEB, CCoreVantor::GetInstance().m_strWebPage);
         CString mail;
         mail.LoadString(IDS_ABOUT_MAIL);

@@ -425,6 +425,8 @@ CSize CBalloonHelp::DrawContent(CDC* pDC, int nTop, BOOL bDraw)
 {
     if (m_strContent.IsEmpty())
         return CSize(0, 0);
+    if (m_strContent.Find(L'\t') >= 0)
+        return DrawColumns(pDC, nTop, bDraw);
     CRect text(0, nTop, GetScreenArea().Width() / 2, nTop);
     HGDIOBJ old = ::SelectObject(pDC->GetSafeHdc(), (HFONT)m_fontContent);
     const UINT format = DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX;
@@ -436,6 +438,68 @@ CSize CBalloonHelp::DrawContent(CDC* pDC, int nTop, BOOL bDraw)
     }
     ::SelectObject(pDC->GetSafeHdc(), old);
     return text.Size();
+}
+
+// Tab stops fall every eight average characters: with a proportional font a
+// key a little wider than another jumps to the next stop, and the meanings
+// stand in no column. The keys get a column as wide as the widest of them;
+// a run of tabs is one separator.
+CSize CBalloonHelp::DrawColumns(CDC* pDC, int nTop, BOOL bDraw)
+{
+    HDC hDC = pDC->GetSafeHdc();
+    HGDIOBJ old = ::SelectObject(hDC, (HFONT)m_fontContent);
+    struct Row
+    {
+        CString key, meaning;
+    };
+    std::vector<Row> rows;
+    for (int start = 0; start <= m_strContent.GetLength();) {
+        int end = m_strContent.Find(L'\n', start);
+        if (end < 0)
+            end = m_strContent.GetLength();
+        const CString line = m_strContent.Mid(start, end - start);
+        Row row;
+        const int tab = line.Find(L'\t');
+        row.key = tab < 0 ? line : line.Left(tab);
+        int after = tab < 0 ? line.GetLength() : tab;
+        while (after < line.GetLength() && line[after] == L'\t')
+            ++after;
+        row.meaning = line.Mid(after);
+        rows.push_back(row);
+        start = end + 1;
+    }
+    TEXTMETRICW tm = {};
+    ::GetTextMetricsW(hDC, &tm);
+    int keyWidth = 0;
+    for (const Row& row : rows) {
+        SIZE extent = {0, 0};
+        ::GetTextExtentPoint32W(hDC, row.key, row.key.GetLength(), &extent);
+        keyWidth = std::max(keyWidth, static_cast<int>(extent.cx));
+    }
+    const int column = keyWidth + 2 * tm.tmAveCharWidth;
+    const int meaningWidth = std::max(GetScreenArea().Width() / 2 - column, 20 * static_cast<int>(tm.tmAveCharWidth));
+    const UINT format = DT_WORDBREAK | DT_NOPREFIX;
+    if (bDraw) {
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->SetTextColor(m_crForeground);
+    }
+    int width = 0, y = nTop;
+    for (const Row& row : rows) {
+        CRect meaning(column, y, column + meaningWidth, y);
+        if (!row.meaning.IsEmpty())
+            ::DrawTextW(hDC, row.meaning, row.meaning.GetLength(), &meaning, format | DT_CALCRECT);
+        const int height = std::max(static_cast<int>(meaning.Height()), static_cast<int>(tm.tmHeight));
+        if (bDraw) {
+            CRect key(0, y, column, y + height);
+            ::DrawTextW(hDC, row.key, row.key.GetLength(), &key, DT_SINGLELINE | DT_NOPREFIX);
+            if (!row.meaning.IsEmpty())
+                ::DrawTextW(hDC, row.meaning, row.meaning.GetLength(), &meaning, format);
+        }
+        width = std::max(width, row.meaning.IsEmpty() ? keyWidth : static_cast<int>(meaning.right));
+        y += height;
+    }
+    ::SelectObject(hDC, old);
+    return CSize(width, y - nTop);
 }
 
 CSize CBalloonHelp::CalcWindowSize()

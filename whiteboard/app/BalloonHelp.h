@@ -59,6 +59,8 @@ public:
     virtual CSize DrawHeader(CDC* pDC, BOOL bDraw = TRUE);
     // The message's size, at nTop of the client; drawn too when bDraw.
     virtual CSize DrawContent(CDC* pDC, int nTop, BOOL bDraw = TRUE);
+    // Content of "key<tabs>meaning" lines as two aligned columns.
+    CSize DrawColumns(CDC* pDC, int nTop, BOOL bDraw);
 
 protected:
     afx_msg void OnPaint();

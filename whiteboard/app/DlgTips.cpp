@@ -4,6 +4,7 @@
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
 #include "framework/ResourceHandle.h"
+#include "whiteboard/app/WorkMonitor.h"
 #include "whiteboard/res/SmallDialogsRes.h"
 
 BEGIN_MESSAGE_MAP(CDlgTips, CDialog)
@@ -19,6 +20,7 @@ BOOL CDlgTips::OnInitDialog()
 {
     CDialog::OnInitDialog();
     LangLocalizeDialog(m_hWnd, IDD_TIPS);
+    CenterOnWorkMonitor(m_hWnd);
     SetWindowText(m_strCaption);
     SetDlgItemText(IDC_TIPS_TEXT, m_strTip);
     CheckDlgButton(IDC_TIPS_DONT_PROMPT, m_nDontPrompt ? BST_CHECKED : BST_UNCHECKED);

@@ -1,6 +1,8 @@
 #include "whiteboard/app/ExtDataManager.h"
 
 #include "engine/model/FOFormProperties.h"
+#include "engine/res/EngineRes.h"
+#include "foundation/UiLanguage.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
 #include "ink/InkInterfaces.h"
@@ -41,6 +43,19 @@ CExtDataModel* CExtDataManager::NewPage()
     CExtDataModel* pPage = new CExtDataModel;
     MakeWhiteboard(pPage);
     return pPage;
+}
+
+CString CExtDataManager::MakeUniqueCaption(const CString& strBase, BOOL bForceNumber)
+{
+    if (!strBase.IsEmpty() || !bForceNumber)
+        return CFOMultiPageModelManager::MakeUniqueCaption(strBase, bForceNumber);
+    const CString base = LangLoadString(IDS_FO_PAGE);
+    CString candidate;
+    for (int n = GetPageCount();; ++n) {
+        candidate.Format(L"%s%d", static_cast<LPCTSTR>(base), n);
+        if (!CaptionExists(candidate))
+            return candidate;
+    }
 }
 
 CExtDataModel* CExtDataManager::AddBoardPage(CExtDataModel* pSource, const CString& strCaption)

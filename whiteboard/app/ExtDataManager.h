@@ -32,6 +32,10 @@ public:
     // new white page at the end of the list, with a new identifier and the
     // caption (a numbered default one when empty).
     virtual CExtDataModel* AddBoardPage(CExtDataModel* pSource, const CString& strCaption);
+    // A default caption ("Page" and a number) counts as the frame's page box
+    // does, the screen page being 0: a page appended to the list is named by
+    // the number the box shows for it (or the next one free).
+    CString MakeUniqueCaption(const CString& strBase, BOOL bForceNumber) override;
 
 private:
     static void MakeWhiteboard(CExtDataModel* pPage);

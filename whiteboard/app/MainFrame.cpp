@@ -17,8 +17,10 @@
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/FrameToolbarReset.h"
+#include "whiteboard/app/HelpFile.h"
 #include "whiteboard/app/OBackShape.h"
 #include "whiteboard/app/PageImages.h"
+#include "whiteboard/app/PageRemovalQuestion.h"
 #include "whiteboard/app/SkelvinApp.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/app/UpdateCheck.h"
@@ -87,6 +89,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_SYSCOMMAND()
     ON_WM_TIMER()
     ON_WM_DISPLAYCHANGE()
+    ON_WM_WINDOWPOSCHANGED()
     ON_WM_HOTKEY()
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
@@ -850,6 +853,17 @@ void CMainFrame::ApplyLayout(BOOL bBoard)
     });
 }
 
+// Shown, raised or activated (a click on the drawing raises it too) while it
+// shows a drawing, the frame covers the tool windows that drive the drawing:
+// they go back above it.
+void CMainFrame::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CFrameWnd::OnWindowPosChanged(lpwndpos);
+    const BOOL raised = !(lpwndpos->flags & SWP_NOZORDER) || (lpwndpos->flags & SWP_SHOWWINDOW);
+    if (raised && g_pToolsLink && g_pViewLink && IsWindowVisible() && g_pViewLink->GetDisplayMode() != 1)
+        g_pToolsLink->KeepToolWindowsOnTop();
+}
+
 void CMainFrame::OnLeaveDrawing()
 {
     Guarded(L"CMainFrame", L"OnLeaveDrawing", [&] {
@@ -953,6 +967,8 @@ void CMainFrame::OnRemovePage()
     CFOMultiPageModel* pPage = pManager->GetCurrentPage();
     if (pPage == nullptr || pPage->GetPageId() == CSkelvinDoc::ScreenPageId || pManager->GetPageCount() < 3)
         return;
+    if (!AskRemovePage(m_hWnd, pPage->GetCaption()))
+        return;
     const int nNext = pDoc->GetPageAfterRemoval(pPage->GetPageId());
     if (pManager->RemovePage(pPage) == nullptr)
         return;
@@ -1038,12 +1054,7 @@ void CMainFrame::OnAppAbout()
 
 void CMainFrame::OnHelp()
 {
-    // The viewer is loaded only when asked for: most runs never need it.
-    typedef HWND(WINAPI * HtmlHelpFn)(HWND, LPCWSTR, UINT, DWORD_PTR);
-    static HMODULE viewer = ::LoadLibraryW(L"hhctrl.ocx");
-    HtmlHelpFn htmlHelp = viewer ? (HtmlHelpFn)(void*)::GetProcAddress(viewer, "HtmlHelpW") : nullptr;
-    if (htmlHelp)
-        htmlHelp(nullptr, CCoreVantor::GetInstance().m_strHelpFile, 0 /* display the topic */, 0);
+    OpenHelpFile(IsWindowVisible() ? m_hWnd : nullptr, 0);
 }
 
 // --- page images ---

@@ -201,10 +201,17 @@ void CSkelvinApp::SignalRunningInstance(const CCommandLineInfo& cmdInfo)
     HWND hFound = FindRunningInstance();
     if (hFound == nullptr)
         return;
+    // The running instance brings its desk bar forward itself, allowed to
+    // take the foreground. Making the frame the foreground window here would
+    // take the activation from the desk bar just shown (the frame is hidden
+    // most of the time), and an auto-hidden bar answers that by sliding
+    // away again.
+    DWORD runningPid = 0;
+    ::GetWindowThreadProcessId(hFound, &runningPid);
+    ::AllowSetForegroundWindow(runningPid);
     ::SendMessageW(hFound, WM_COMMAND, kDeskBarShowCommand, 0);
-    ::SetForegroundWindow(hFound);
     if (::IsIconic(hFound))
-        ::ShowWindow(hFound, SW_RESTORE);
+        ::ShowWindow(hFound, SW_SHOWNOACTIVATE);
     if (cmdInfo.m_nShellCommand != CCommandLineInfo::FileOpen || cmdInfo.m_strFileName.IsEmpty())
         return;
     const std::vector<BYTE> bytes = HandOverBytes(cmdInfo.m_strFileName);

@@ -32,6 +32,7 @@ BEGIN_MESSAGE_MAP(CSkelvinView, CFOMultiPageView)
     ON_WM_MOUSEWHEEL()
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
+    ON_WM_KILLFOCUS()
     ON_COMMAND(ID_VIEW_ZOOM200, &CSkelvinView::OnZoom200)
     ON_COMMAND(ID_ZOOM200_ALT, &CSkelvinView::OnZoom200)
     ON_COMMAND_RANGE(ID_TOOL_FIRST, ID_TOOL_LAST, &CSkelvinView::OnDrawTool)
@@ -72,7 +73,9 @@ CSkelvinView::CSkelvinView()
     : m_nSavedShapeType(0), m_nSavedMouseState(0), m_bSavedConstrain(0), m_nSavedCursor(0x7F00),
       m_bScreenFrozen(0), m_nCurrentTool(DrawToolNone), m_nDisplayMode(DisplayHidden), m_bCustomCursor(0),
       m_hCustomCursor(nullptr), m_hBaseIcon(nullptr), m_bInitialUpdateDone(0), m_pScreen(nullptr),
-      m_nToolPenWidth(1), m_bInRightClick(FALSE), m_bMenuShown(FALSE), m_pBandStart(nullptr),
+      m_nToolPenWidth(1), m_nShownPageId(-1), m_bCtrlHeld(FALSE), m_bShiftHeld(FALSE), m_bCtrlSeen(FALSE),
+      m_bShiftSeen(FALSE), m_nDownKey(0), m_bDownCtrl(FALSE), m_bDownShift(FALSE), m_bInRightClick(FALSE),
+      m_bMenuShown(FALSE), m_pBandStart(nullptr),
       m_pBandEnd(nullptr), m_pInkOverlay(nullptr), m_inkEvents(this)
 {
     m_hBaseIcon = static_cast<HICON>(
@@ -199,6 +202,20 @@ void CSkelvinView::AfterPageUpdate()
     // The desk bar's navigator follows the active view's pages.
     if (g_pDeskBarLink)
         g_pDeskBarLink->AttachNavigator(GetManager());
+}
+
+// One view shows every page: the scroll position reached on one page means
+// nothing on the next, which opens at its top left.
+void CSkelvinView::OnModelAttached(CFODataModel* pModel)
+{
+    CFOMultiPageView::OnModelAttached(pModel);
+    const CFOMultiPageModel* pPage = dynamic_cast<CFOMultiPageModel*>(pModel);
+    const int pageId = pPage ? pPage->GetPageId() : -1;
+    if (pageId != m_nShownPageId)
+    {
+        m_nShownPageId = pageId;
+        m_ptScroll = CPoint(0, 0);
+    }
 }
 
 void CSkelvinView::OnZoomChanged()

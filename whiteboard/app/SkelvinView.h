@@ -163,13 +163,21 @@ public:
     void SetSystemCursor(LPCTSTR lpszId) override;
     void OnCursorApplied() override;
     void AfterPageUpdate() override;
+    void OnModelAttached(CFODataModel* pModel) override;
     // The live stroke of the pen tools is drawn with the tool's own pen.
     void PrepareTrackDC(CDC* pDC, BOOL bBand) override;
     virtual void ResetEditingState();
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL RunViewCommand(UINT nId) override;
 
 protected:
+    // One step back or forward on the page's undo list; shapes the step puts
+    // back on the page come back as they were drawn, not selected.
+    void StepUndoList(BOOL bUndo);
+    // Ctrl and Shift as the view's key messages left them.
+    BOOL CtrlHeld() const;
+    BOOL ShiftHeld() const;
     // What the ink overlay does while a tool is armed: nothing (disabled),
     // selecting and moving ink, or writing ink with the pen.
     enum InkLayerState { InkLayerOff, InkLayerSelect, InkLayerPen };
@@ -231,6 +239,7 @@ protected:
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
 
     // Commands (SkelvinViewCommands.cpp).
     afx_msg void OnZoom200();
@@ -279,6 +288,21 @@ protected:
     // The pen the live stroke of the armed tool is drawn with.
     CPen m_penTool;
     int m_nToolPenWidth;
+    // The page last shown: another page starts at its top left.
+    int m_nShownPageId;
+    // Ctrl and Shift as the view's own key messages left them, and the last
+    // key that went down with the modifiers held then: its key-up is read
+    // with them, not with whatever the keyboard holds by the time the key-up
+    // is handled.
+    BOOL m_bCtrlHeld;
+    BOOL m_bShiftHeld;
+    // Whether the view has had a key message of that modifier since it got
+    // the focus; until then the keyboard's state is all there is to go by.
+    BOOL m_bCtrlSeen;
+    BOOL m_bShiftSeen;
+    UINT m_nDownKey;
+    BOOL m_bDownCtrl;
+    BOOL m_bDownShift;
     BOOL m_bInRightClick;
     BOOL m_bMenuShown;
     CFOBaseEndObject* m_pBandStart; // owned

@@ -34,6 +34,31 @@ BOOL CSkelvinView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
     return CFOMultiPageView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+BOOL CSkelvinView::RunViewCommand(UINT nId)
+{
+    if ((nId == FO_CMD_EDIT_UNDO || nId == FO_CMD_EDIT_REDO) && m_pModel && !GetEditShape())
+    {
+        StepUndoList(nId == FO_CMD_EDIT_UNDO);
+        return TRUE;
+    }
+    return CFOMultiPageView::RunViewCommand(nId);
+}
+
+void CSkelvinView::StepUndoList(BOOL bUndo)
+{
+    if (!m_pModel)
+        return;
+    const int before = m_pModel->GetShapeCount();
+    if (bUndo)
+        CFOMultiPageView::RunViewCommand(FO_CMD_EDIT_UNDO);
+    else
+        CFOMultiPageView::RunViewCommand(FO_CMD_EDIT_REDO);
+    // A presenter takes a stroke back and gives it back again: it returns
+    // as it was drawn, not as a selection with a handle on every point.
+    if (m_pModel && m_pModel->GetShapeCount() > before)
+        DeselectAll();
+}
+
 void CSkelvinView::ZoomCommandPrelude()
 {
     if (m_nDisplayMode == DisplayOverlay && IsScreenPage())

@@ -33,6 +33,16 @@ BOOL Held(int key)
 }
 }
 
+BOOL CSkelvinView::CtrlHeld() const
+{
+    return m_bCtrlSeen ? m_bCtrlHeld : Held(VK_CONTROL);
+}
+
+BOOL CSkelvinView::ShiftHeld() const
+{
+    return m_bShiftSeen ? m_bShiftHeld : Held(VK_SHIFT);
+}
+
 void CSkelvinView::SyncToolbar()
 {
     if (g_pDrawToolBarLink)
@@ -146,11 +156,21 @@ BOOL CSkelvinView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 
 void CSkelvinView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    if (nChar == VK_CONTROL)
+        m_bCtrlHeld = m_bCtrlSeen = TRUE;
+    else if (nChar == VK_SHIFT)
+        m_bShiftHeld = m_bShiftSeen = TRUE;
+    else if (nChar != VK_MENU)
+    {
+        m_nDownKey = nChar;
+        m_bDownCtrl = CtrlHeld();
+        m_bDownShift = ShiftHeld();
+    }
     if (m_nDisplayMode == DisplayHidden)
         return;
     // Ctrl+S saves the drawings, as the File menu's Save does: a presenter
     // saves from the board without opening a menu.
-    if (nChar == 'S' && Held(VK_CONTROL) && !Held(VK_MENU))
+    if (nChar == 'S' && CtrlHeld() && !Held(VK_MENU))
     {
         if (CWnd* frame = GetTopLevelParent())
             frame->PostMessage(WM_COMMAND, kFileSaveCommand, 0);
@@ -161,13 +181,40 @@ void CSkelvinView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     CFOMultiPageView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
+void CSkelvinView::OnKillFocus(CWnd* pNewWnd)
+{
+    // Keys released elsewhere send this view no key-up.
+    m_bCtrlHeld = m_bShiftHeld = m_bCtrlSeen = m_bShiftSeen = FALSE;
+    m_nDownKey = 0;
+    CFOMultiPageView::OnKillFocus(pNewWnd);
+}
+
 void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    if (nChar == VK_CONTROL)
+    {
+        m_bCtrlHeld = FALSE;
+        m_bCtrlSeen = TRUE;
+    }
+    else if (nChar == VK_SHIFT)
+    {
+        m_bShiftHeld = FALSE;
+        m_bShiftSeen = TRUE;
+    }
     if (m_nDisplayMode == DisplayHidden)
         return;
     CFOMultiPageView::OnKeyUp(nChar, nRepCnt, nFlags);
     const BOOL bArmed = m_nCreateType != 0;
-    const BOOL bCtrl = Held(VK_CONTROL), bShift = Held(VK_SHIFT);
+    // Keys typed quickly (Ctrl+E released a moment after the E) must not
+    // lose their modifier, nor keep one already released: the modifiers are
+    // read from the key messages in their order, not from the keyboard's
+    // state when this key-up is handled, and a key goes with the modifiers it
+    // went down with.
+    const BOOL bSeenDown = nChar == m_nDownKey;
+    const BOOL bCtrl = bSeenDown ? m_bDownCtrl : CtrlHeld();
+    const BOOL bShift = bSeenDown ? m_bDownShift : ShiftHeld();
+    if (bSeenDown)
+        m_nDownKey = 0;
 
     if (nChar == VK_ESCAPE)
     {
@@ -201,10 +248,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         }
     }
     else if (nChar == VK_BACK)
-    {
-        if (m_pModel)
-            m_pModel->Undo();
-    }
+        StepUndoList(TRUE);
     else if (nChar == VK_UP || nChar == VK_DOWN)
     {
         if (bArmed && m_nMouseState != FO_STATE_PAN_ARMED)

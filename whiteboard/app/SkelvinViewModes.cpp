@@ -60,17 +60,21 @@ void CSkelvinView::SetFrameLayered(BOOL layered)
     if (!pFrame)
         return;
     const LONG_PTR ex = ::GetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE);
+    // The drawings kept over the live desktop take no clicks: the presenter
+    // goes on working with the windows beneath, the desk bar and the tray.
+    // A colour key alone does not let clicks through everywhere (not on
+    // every display system), the click-through style does.
     if (layered)
     {
         if (!(ex & WS_EX_LAYERED))
         {
-            ::SetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+            ::SetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE, ex | WS_EX_LAYERED | WS_EX_TRANSPARENT);
             ::SetLayeredWindowAttributes(pFrame->m_hWnd, kScreenKeyColour, OverlayAlpha(), LWA_COLORKEY | LWA_ALPHA);
         }
     }
     else if (ex & WS_EX_LAYERED)
     {
-        ::SetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
+        ::SetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE, ex & ~(WS_EX_LAYERED | WS_EX_TRANSPARENT));
         // The frame has no region of its own. Clearing it also drops the
         // outline Wine's X driver cut from the colour key: when the layering
         // ends while the frame is hidden, the driver keeps that outline, and

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 CSkelvinOption& Options()
@@ -74,42 +75,115 @@ void ClearAlpha(HBITMAP hBitmap)
         bits[i] = 0;
 }
 
+// The layout of 32-bit pixels read or written rows from the top.
+BITMAPINFO TopDown32(int w, int h)
+{
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    return bi;
+}
+
 // A cursor of the bitmap in which one colour shows through; null when the
-// cursor cannot be made. The bitmap stays the caller's.
+// cursor cannot be made. The bitmap stays the caller's, and must not be
+// selected into a device context.
+// The colour picture carries its own alpha, opaque wherever the picture
+// shows: a display that honours alpha in a cursor would otherwise take the
+// zero alpha that plain drawing leaves for transparent, and show only what
+// was drawn with alpha (the base icon) but not the pen's mark.
 HCURSOR CursorFromBitmap(HBITMAP hBitmap, COLORREF transparent, int hotX, int hotY)
 {
     BITMAP bm = {};
-    if (!::GetObjectW(hBitmap, sizeof(bm), &bm))
+    if (!::GetObjectW(hBitmap, sizeof(bm), &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0)
         return nullptr;
+    const int w = bm.bmWidth, h = bm.bmHeight;
+    BITMAPINFO bi = TopDown32(w, h);
+    std::vector<DWORD> pixels(static_cast<size_t>(w) * h);
     HDC hScreen = ::GetDC(nullptr);
-    HDC hSrc = ::CreateCompatibleDC(hScreen);
-    HDC hMaskDC = ::CreateCompatibleDC(hScreen);
-    HDC hColourDC = ::CreateCompatibleDC(hScreen);
-    HBITMAP hMask = ::CreateBitmap(bm.bmWidth, bm.bmHeight, 1, 1, nullptr);
-    HBITMAP hColour = ::CreateCompatibleBitmap(hScreen, bm.bmWidth, bm.bmHeight);
-    HGDIOBJ o1 = ::SelectObject(hSrc, hBitmap);
-    HGDIOBJ o2 = ::SelectObject(hMaskDC, hMask);
-    HGDIOBJ o3 = ::SelectObject(hColourDC, hColour);
-    // The mask is set where the transparent colour is; the colour picture
-    // is black there, so the screen shows through unchanged.
-    ::SetBkColor(hSrc, transparent);
-    ::BitBlt(hMaskDC, 0, 0, bm.bmWidth, bm.bmHeight, hSrc, 0, 0, SRCCOPY);
-    ::BitBlt(hColourDC, 0, 0, bm.bmWidth, bm.bmHeight, hSrc, 0, 0, SRCCOPY);
-    ::SetBkColor(hColourDC, RGB(255, 255, 255));
-    ::SetTextColor(hColourDC, RGB(0, 0, 0));
-    ::BitBlt(hColourDC, 0, 0, bm.bmWidth, bm.bmHeight, hMaskDC, 0, 0, 0x00220326 /* DSna */);
-    ::SelectObject(hSrc, o1);
-    ::SelectObject(hMaskDC, o2);
-    ::SelectObject(hColourDC, o3);
-    ::DeleteDC(hSrc);
-    ::DeleteDC(hMaskDC);
-    ::DeleteDC(hColourDC);
+    const BOOL read = ::GetDIBits(hScreen, hBitmap, 0, h, pixels.data(), &bi, DIB_RGB_COLORS) == h;
+    void* pBits = nullptr;
+    HBITMAP hColour = read ? ::CreateDIBSection(hScreen, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0) : nullptr;
     ::ReleaseDC(nullptr, hScreen);
+    if (!hColour || !pBits)
+    {
+        if (hColour)
+            ::DeleteObject(hColour);
+        return nullptr;
+    }
+    // Monochrome rows are padded to whole 16-bit words; a set bit lets the
+    // screen through.
+    const int maskRow = (w + 15) / 16 * 2;
+    std::vector<BYTE> mask(static_cast<size_t>(maskRow) * h, 0);
+    const DWORD key = (GetRValue(transparent) << 16) | (GetGValue(transparent) << 8) | GetBValue(transparent);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            DWORD& p = pixels[static_cast<size_t>(y) * w + x];
+            if ((p & 0xFFFFFF) == key)
+            {
+                p = 0;
+                mask[static_cast<size_t>(y) * maskRow + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
+            }
+            else
+                p |= 0xFF000000;
+        }
+    memcpy(pBits, pixels.data(), pixels.size() * sizeof(DWORD));
+    HBITMAP hMask = ::CreateBitmap(w, h, 1, 1, mask.data());
     ICONINFO ii = {FALSE, static_cast<DWORD>(hotX), static_cast<DWORD>(hotY), hMask, hColour};
-    HCURSOR hCursor = ::CreateIconIndirect(&ii);
-    ::DeleteObject(hMask);
+    HCURSOR hCursor = hMask ? ::CreateIconIndirect(&ii) : nullptr;
+    if (hMask)
+        ::DeleteObject(hMask);
     ::DeleteObject(hColour);
     return hCursor;
+}
+
+// Where a pointer picture points: its first shown pixel from the top, the
+// leftmost of that row (the tip of an arrow leaning to the upper left). The
+// picture's own alpha says what shows; a picture without alpha says it with
+// its mask. (0, 0) when the picture cannot be read.
+POINT PictureTip(HICON hIcon)
+{
+    POINT tip = {0, 0};
+    ICONINFO info = {};
+    if (!hIcon || !::GetIconInfo(hIcon, &info))
+        return tip;
+    BITMAP bm = {};
+    HBITMAP hPicture = info.hbmColor ? info.hbmColor : info.hbmMask;
+    if (::GetObjectW(hPicture, sizeof(bm), &bm) && bm.bmWidth > 0 && bm.bmHeight > 0)
+    {
+        const int w = bm.bmWidth, h = info.hbmColor ? bm.bmHeight : bm.bmHeight / 2;
+        BITMAPINFO bi = TopDown32(w, h);
+        std::vector<DWORD> colour(static_cast<size_t>(w) * h, 0), mask(colour.size(), 0);
+        HDC hScreen = ::GetDC(nullptr);
+        const BOOL hasColour =
+            info.hbmColor && ::GetDIBits(hScreen, info.hbmColor, 0, h, colour.data(), &bi, DIB_RGB_COLORS) == h;
+        const BOOL hasMask = ::GetDIBits(hScreen, info.hbmMask, 0, h, mask.data(), &bi, DIB_RGB_COLORS) == h;
+        ::ReleaseDC(nullptr, hScreen);
+        BOOL alpha = FALSE;
+        for (DWORD p : colour)
+            alpha = alpha || (hasColour && (p >> 24) != 0);
+        BOOL found = FALSE;
+        for (int y = 0; y < h && !found; ++y)
+            for (int x = 0; x < w && !found; ++x)
+            {
+                const size_t i = static_cast<size_t>(y) * w + x;
+                const BOOL shown = alpha ? (colour[i] >> 24) != 0 : hasMask && (mask[i] & 0xFFFFFF) == 0;
+                if (shown)
+                {
+                    tip = POINT{x, y};
+                    found = TRUE;
+                }
+            }
+    }
+    if (info.hbmColor)
+        ::DeleteObject(info.hbmColor);
+    if (info.hbmMask)
+        ::DeleteObject(info.hbmMask);
+    return tip;
 }
 
 // Cursors made from gallery pictures, by full path, for the whole run.
@@ -402,10 +476,11 @@ void CSkelvinView::BuildToolCursor(int index, const DefaultShapeStyle& style)
     dc.FillSolidRect(0, 0, size, size, RGB(255, 255, 255));
     const COLORREF colour = style.m_crPenColor;
     BOOL bDrawn = FALSE;
-    int hotX = 0, hotY = 21;
+    // The ink starts where the pointer's picture points.
+    const POINT tip = bSmall ? POINT{0, 0} : PictureTip(m_hBaseIcon);
+    const int hotX = tip.x, hotY = tip.y;
     if (bSmall)
     {
-        hotY = 0;
         if ((index >= 3 && index <= 11) || index == 13 || index == 17)
         {
             const int d = std::max(6, std::min(15, style.m_nPenWidth + 1));

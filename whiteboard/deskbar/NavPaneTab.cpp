@@ -16,6 +16,7 @@
 #include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/OBackShape.h"
 #include "whiteboard/app/PageImages.h"
+#include "whiteboard/app/PageRemovalQuestion.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/deskbar/PaneLook.h"
 #include "whiteboard/deskbar/PaneToolBar.h"
@@ -251,10 +252,7 @@ void CNavPaneTab::OnRemovePage()
         CFOMultiPageModel* pPage = GetCurrentPage();
         if (pManager == nullptr || pPage == nullptr || pPage->GetPageId() == kScreenPageId)
             return;
-        // A page and its drawings cannot be brought back.
-        const CString question =
-            CString(L"Remove the page \"") + pPage->GetCaption() + L"\" and everything drawn on it?";
-        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        if (!AskRemovePage(GetSafeHwnd(), pPage->GetCaption()))
             return;
         CFOMultiPageModel* pNeighbour = pManager->RemovePage(pPage);
         if (pNeighbour) {

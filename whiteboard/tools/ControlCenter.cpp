@@ -442,8 +442,15 @@ void CControlCenter::KeepToolWindowsOnTop()
     const BOOL bTopOption = CCoreVantor::GetInstance().m_option.m_bTopmost;
     HWND hFrame = ToolsFrameWnd();
     const BOOL frameVisible = hFrame && ::IsWindowVisible(hFrame);
-    const BOOL raise = !frameVisible || (bTopOption && ((m_pCurtain && m_pCurtain->HasWindow()) ||
-                                                        (m_pSpotLight && m_pSpotLight->HasWindow())));
+    // While the frame shows a drawing (over the screen or full screen) it is
+    // a topmost window that comes up above everything each time it is shown
+    // or clicked: the bars that drive the drawing must be put back above it,
+    // or a click meant for them draws instead.
+    ISkelvinViewLink* pShown = frameVisible ? ToolsView() : nullptr;
+    const BOOL drawing = pShown && pShown->GetDisplayMode() != 1;
+    const BOOL raise = !frameVisible || drawing ||
+                       (bTopOption && ((m_pCurtain && m_pCurtain->HasWindow()) ||
+                                       (m_pSpotLight && m_pSpotLight->HasWindow())));
     if (frameVisible)
         topmost(GetKeyboardWnd());
     if (m_nMode == ModeMeetingTimer && m_pClock && bTopOption)

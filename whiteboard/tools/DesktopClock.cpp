@@ -8,7 +8,6 @@ POINT CDesktopClock::s_ptClockPos = {0, 0};
 
 namespace {
 const COLORREF kDarkBlue = RGB(0, 0, 192);
-const COLORREF kWhite = RGB(255, 255, 255);
 const UINT_PTR kTickTimer = 1;
 const int kPlaces[4] = {0, 28, 64, 92};
 const POINT kDots[2] = {{55, 14}, {55, 24}};
@@ -43,7 +42,7 @@ END_MESSAGE_MAP()
 
 CDesktopClock::CDesktopClock()
     : m_crDigit(kDarkBlue), m_crColon(kDarkBlue), m_hDigitPen(nullptr), m_hColonPen(nullptr), m_segments{},
-      m_patterns{}, m_nShownHour(-1), m_nShownMinute(-1)
+      m_patterns{}, m_nShownHour(-1), m_nShownMinute(-1), m_bColonShown(TRUE)
 {
     if (s_ptClockPos.x == 0)
         s_ptClockPos.x = ::GetSystemMetrics(SM_CXSCREEN) - 150;
@@ -102,6 +101,7 @@ BOOL CDesktopClock::Create()
     m_hDigitPen = ::CreatePen(PS_SOLID, 1, m_crDigit);
     m_hColonPen = ::CreatePen(PS_SOLID, 1, m_crColon);
     m_nShownHour = m_nShownMinute = -1;
+    m_bColonShown = TRUE;
     UpdateTimeRegion(FALSE);
     SetTimer(kTickTimer, 1000, nullptr);
     g_ControlCenter.MoveToWorkMonitor(GetSafeHwnd());
@@ -167,16 +167,24 @@ void CDesktopClock::UpdateTimeRegion(BOOL bRedraw)
         return;
     if (now.wHour > 23 || now.wMinute > 59)
         return;
-    HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
     m_nShownHour = now.wHour;
     m_nShownMinute = now.wMinute;
+    ApplyRegion(bRedraw);
+}
+
+void CDesktopClock::ApplyRegion(BOOL bRedraw)
+{
+    if (m_nShownHour < 0 || m_nShownHour > 23 || m_nShownMinute < 0 || m_nShownMinute > 59)
+        return;
+    HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
     const WORD hour = m_patterns[m_nShownHour], minute = m_patterns[24 + m_nShownMinute];
     ForEachLitSegment(0, HIBYTE(hour), hRegion, nullptr);
     ForEachLitSegment(1, LOBYTE(hour), hRegion, nullptr);
     ForEachLitSegment(2, HIBYTE(minute), hRegion, nullptr);
     ForEachLitSegment(3, LOBYTE(minute), hRegion, nullptr);
-    for (const POINT& dot : kDots)
-        AddDot(hRegion, dot.x, dot.y);
+    if (m_bColonShown)
+        for (const POINT& dot : kDots)
+            AddDot(hRegion, dot.x, dot.y);
     if (HasWindow())
         ::SetWindowRgn(GetSafeHwnd(), hRegion, bRedraw);
     else
@@ -209,16 +217,12 @@ void CDesktopClock::OnPaint()
 
 void CDesktopClock::OnTimer(UINT_PTR /*nIDEvent*/)
 {
+    const int hour = m_nShownHour, minute = m_nShownMinute;
+    m_bColonShown = !m_bColonShown;
     UpdateTimeRegion(TRUE);
-    m_crColon = m_crColon == kDarkBlue ? kWhite : kDarkBlue;
-    if (m_hColonPen)
-        ::DeleteObject(m_hColonPen);
-    m_hColonPen = ::CreatePen(PS_SOLID, 1, m_crColon);
-    HDC hDC = ::GetDC(GetSafeHwnd());
-    if (hDC) {
-        DrawColon(hDC);
-        ::ReleaseDC(GetSafeHwnd(), hDC);
-    }
+    // The time did not change: the colon alone comes or goes.
+    if (hour == m_nShownHour && minute == m_nShownMinute)
+        ApplyRegion(TRUE);
 }
 
 LRESULT CDesktopClock::OnNcHitTest(CPoint /*point*/)

@@ -1,7 +1,9 @@
 // The desktop clock: hours and minutes in seven-segment digits with a
 // blinking colon, dark blue, drawn straight onto the desktop. The window's
 // shape is exactly the lit segments and the colon, so clicks between the
-// digits reach the windows below; any lit part drags it.
+// digits reach the windows below; any lit part drags it. The colon blinks by
+// leaving the shape every other second: what lies beneath shows there, not a
+// colour of the clock's that a light or dark slide would make odd.
 #pragma once
 
 #include "whiteboard/tools/ToolWnd.h"
@@ -21,6 +23,7 @@ public:
     int GetShownHour() const { return m_nShownHour; }
     int GetShownMinute() const { return m_nShownMinute; }
     COLORREF GetColonColor() const { return m_crColon; }
+    BOOL IsColonShown() const { return m_bColonShown; }
     // The segment bits of the four digit places as the pattern table has
     // them for a time.
     WORD GetPattern(int nEntry) const { return m_patterns[nEntry]; }
@@ -54,6 +57,9 @@ private:
     void AddDot(HRGN hRegion, int x, int y);
     void DrawDot(HDC hDC, int x, int y);
     void DrawColon(HDC hDC);
+    // The window's shape: the shown hour's and minute's lit segments, and the
+    // colon while it is shown.
+    void ApplyRegion(BOOL bRedraw);
 
     COLORREF m_crDigit;
     COLORREF m_crColon;
@@ -63,4 +69,5 @@ private:
     WORD m_patterns[84];
     int m_nShownHour;
     int m_nShownMinute;
+    BOOL m_bColonShown;
 };

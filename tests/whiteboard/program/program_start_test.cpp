@@ -312,6 +312,10 @@ TEST_F(QuorvinStart, ExitWritesTheProfileOnlyWhenSomethingChanged)
             if (c.colourDialog && command == kPageBackground) {
                 ::PostMessageW(frame, WM_COMMAND, command, 0);
                 Answer(quorvin, IDOK);
+            } else if (command == kRemovePage) {
+                // Removal asks first.
+                ::PostMessageW(frame, WM_COMMAND, command, 0);
+                Answer(quorvin, IDYES);
             } else {
                 ::SendMessageW(frame, WM_COMMAND, command, 0);
             }
@@ -368,7 +372,8 @@ TEST_F(QuorvinStart, PageCommandsWorkOnTheBoardsOnly)
     ASSERT_NE(nullptr, combo);
 
     ::SendMessageW(frame, WM_COMMAND, kNextPage, 0); // 1000 -> 1001
-    ::SendMessageW(frame, WM_COMMAND, kRemovePage, 0);
+    ::PostMessageW(frame, WM_COMMAND, kRemovePage, 0);
+    Answer(quorvin, IDYES);
     // 1002 is current: the second page of the list, the combo's first entry.
     EXPECT_EQ(1, ::SendMessageW(combo, CB_GETCOUNT, 0, 0));
     EXPECT_EQ(0, ::SendMessageW(combo, CB_GETCURSEL, 0, 0));

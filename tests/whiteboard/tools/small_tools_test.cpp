@@ -270,16 +270,21 @@ TEST_F(ToolsTest, ClockChangesShapeOnceAtMidnightAndBlinksItsColon)
     ASSERT_TRUE(clock.IsShown());
     // 23:59 lights the middle segment of the first place; 00:00 does not.
     EXPECT_TRUE(InWindowRegion(clock.GetSafeHwnd(), 10, 21));
-    const COLORREF first = clock.GetColonColor();
+    EXPECT_TRUE(InWindowRegion(clock.GetSafeHwnd(), 57, 16)) << "the colon shows at first";
     s_hour = 0;
     s_minute = 0;
     clock.SendMessage(WM_TIMER, 1);
     EXPECT_EQ(0, clock.GetShownHour());
     EXPECT_FALSE(InWindowRegion(clock.GetSafeHwnd(), 10, 21));
-    EXPECT_NE(first, clock.GetColonColor());
+    // The colon blinks by leaving the clock's shape, so that the desktop
+    // shows there, and comes back the next second; it stays dark blue.
+    EXPECT_FALSE(InWindowRegion(clock.GetSafeHwnd(), 57, 16));
+    EXPECT_FALSE(InWindowRegion(clock.GetSafeHwnd(), 57, 26));
+    EXPECT_TRUE(InWindowRegion(clock.GetSafeHwnd(), 74, 2)) << "the digits stay";
     clock.SendMessage(WM_TIMER, 1);
-    EXPECT_EQ(first, clock.GetColonColor());
-    EXPECT_EQ(RGB(0, 0, 192), first);
+    EXPECT_TRUE(InWindowRegion(clock.GetSafeHwnd(), 57, 16));
+    EXPECT_TRUE(InWindowRegion(clock.GetSafeHwnd(), 57, 26));
+    EXPECT_EQ(RGB(0, 0, 192), clock.GetColonColor());
     // Escape closes it while it has the keyboard focus.
     clock.SetForegroundWindow();
     clock.SetFocus();

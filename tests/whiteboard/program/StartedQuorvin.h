@@ -1,0 +1,49 @@
+// A test of the real Quorvin started from a scratch folder of its own (its
+// options and "Default.qvx" beside it) and ended with its Exit command.
+#pragma once
+
+#include "QuorvinProcess.h"
+
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+class StartedQuorvin : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        exe = QuorvinProcess::InstallIn(folder.Path(L""));
+        ASSERT_TRUE(quorvin.Start(exe));
+        frame = quorvin.WaitForFrame();
+        ASSERT_NE(nullptr, frame);
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            EXPECT_EQ(0u, quorvin.Exit(frame));
+        }
+    }
+    CString Profile() const { return folder.Path(L"Default.qvx"); }
+
+    ScratchFolder folder;
+    CString exe;
+    QuorvinProcess quorvin;
+    HWND frame = nullptr;
+};
+
+// The same, with the first board page shown.
+class StartedQuorvinBoard : public StartedQuorvin
+{
+protected:
+    void SetUp() override
+    {
+        StartedQuorvin::SetUp();
+        if (HasFatalFailure())
+            return;
+        view = QuorvinProcess::ShowBoard(frame);
+        ASSERT_NE(nullptr, view) << "no board shown";
+    }
+
+    HWND view = nullptr;
+};
