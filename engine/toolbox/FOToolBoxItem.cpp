@@ -113,7 +113,7 @@ void CFOToolBoxItem::Serialize(CArchive& ar)
     ar >> m_nType;
     // The rest of the record follows the icon's; a record in another form
     // would be read as other fields, so the load stops here.
-    if (!m_icon.ReadBmpRecord(ar))
+    if (!m_icon.ReadBmpRecord(ar, FO_MAX_TOOLBOX_ICON_SIDE))
         AfxThrowArchiveException(CArchiveException::badIndex);
     TakeIconSize();
     ar >> m_strDescription;
@@ -161,7 +161,13 @@ BOOL CFOToolBoxItem::LoadIconResource(UINT nIconId, COLORREF crBackground)
 BOOL CFOToolBoxItem::LoadIconFile(const CString& strPath, COLORREF crBackground)
 {
     m_crIconBack = crBackground;
-    const BOOL bLoaded = m_icon.LoadIconFile(strPath, crBackground);
+    BOOL bLoaded = m_icon.LoadIconFile(strPath, crBackground);
+    // The page's file would refuse such an icon when it is read again.
+    if (bLoaded && (m_icon.GetWidth() > FO_MAX_TOOLBOX_ICON_SIDE || m_icon.GetHeight() > FO_MAX_TOOLBOX_ICON_SIDE))
+    {
+        m_icon.Clear();
+        bLoaded = FALSE;
+    }
     TakeIconSize();
     return bLoaded;
 }
