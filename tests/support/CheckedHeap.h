@@ -1,0 +1,14 @@
+// A fuzzer's allocator: every C++ allocation of the program that links
+// CheckedHeap.cpp goes to a heap of its own (not mimalloc), which can be
+// validated between inputs, and every free is checked, so that a double
+// delete or a write into freed memory is caught at the input that did it.
+#pragma once
+
+namespace fuzz {
+
+// Whether the heap's blocks are all sound.
+bool HeapIsSound();
+// Frees of blocks that were freed before or never allocated.
+unsigned long BadFrees();
+
+} // namespace fuzz
