@@ -792,6 +792,12 @@ int main(int argc, char** argv)
                     ::ExitProcess(6);
                 }
             }
+            // Long passes say how far they got.
+            if ((i + 1) % 10000 == 0 && i + 1 < perReader) {
+                std::printf("reader %-9s %llu inputs so far (%lu ms)\n", r.name.c_str(), i + 1,
+                            ::GetTickCount() - started);
+                std::fflush(stdout);
+            }
             // The seed itself must read, and write back unchanged.
             if (i % 5 == 0 && (!g_job.outcome.accepted || !g_job.outcome.sameBack)) {
                 if (seedRefused++ == 0)
