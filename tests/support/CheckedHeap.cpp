@@ -90,14 +90,13 @@ void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcep
 
 namespace fuzz {
 
-bool HeapIsSound()
+const char* HeapProblem()
 {
-    return ::HeapValidate(Heap(), 0, nullptr) != FALSE;
-}
-
-unsigned long BadFrees()
-{
-    return g_badFrees;
+    if (!::HeapValidate(Heap(), 0, nullptr))
+        return "heap damaged";
+    if (g_badFrees != 0)
+        return "a block freed twice or never allocated";
+    return nullptr;
 }
 
 } // namespace fuzz

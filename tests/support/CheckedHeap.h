@@ -6,9 +6,8 @@
 
 namespace fuzz {
 
-// Whether the heap's blocks are all sound.
-bool HeapIsSound();
-// Frees of blocks that were freed before or never allocated.
-unsigned long BadFrees();
+// What is wrong with the heap (a damaged block, a block freed twice or
+// never allocated), or null when nothing is.
+const char* HeapProblem();
 
 } // namespace fuzz

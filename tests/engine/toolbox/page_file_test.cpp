@@ -261,13 +261,18 @@ TEST_F(PageFile, LooksBeyondWhatTheToolBoxDrawsAreRefusedAndTheFileKept)
 // once: nothing stored makes drawing cost more than the header shows.
 TEST_F(PageFile, TheLargestLookKeptDrawsAtOnce)
 {
+    // Captions far longer than a header or an item shows, one word and
+    // many short ones.
+    CString strWords;
+    for (int i = 0; i < 40000; ++i)
+        strWords += L"Wide ";
     CFOToolBoxPage source;
-    source.SetCaption(CString(L'W', 2000));
+    source.SetCaption(CString(L'W', 200000));
     source.m_nPenWidth = 1024;
     source.m_nPenStyle = 3;
     source.m_nHeaderHeightLogical = 4096;
     source.SetItemFontHeight(4096, nullptr);
-    source.m_items.AddTail(ItemWithIcon(L"One"));
+    source.m_items.AddTail(ItemWithIcon(strWords));
     const CString strPath = m_folder.Path(L"large.trs");
     ASSERT_TRUE(source.SaveToFile(strPath));
     source.m_strPath.Empty();
@@ -288,8 +293,12 @@ TEST_F(PageFile, TheLargestLookKeptDrawsAtOnce)
     CFOToolBoxItem* pItem = page.m_items.GetHead();
     pItem->m_rcItem.SetRect(0, 30, 69, 130);
     dc.SelectObject(page.GetItemFont(&dc));
-    pItem->Draw(&dc);
-    pItem->DrawSelected(&dc);
+    for (int nMode : {FO_TOOLBOX_ICONS_NAMES, FO_TOOLBOX_NAMES_ONLY, FO_TOOLBOX_ICONS_DETAILS})
+    {
+        pItem->m_nViewMode = nMode;
+        pItem->Draw(&dc);
+        pItem->DrawSelected(&dc);
+    }
     EXPECT_LT(::GetTickCount64() - nStart, 1000u);
     dc.SelectObject(pOld);
 }

@@ -11,7 +11,7 @@
 //
 //     option_fuzz [inputs (300)] [random seed (1)] [limit ms (10000)]
 #include "ByteMutations.h"
-#include "CheckedHeap.h"
+#include "FuzzSupport.h"
 
 #include "foundation/HotKey.h"
 #include "framework/MessageBox.h"
@@ -38,28 +38,6 @@ CString Sub(LPCWSTR name)
     return g_folder + L"\\" + name;
 }
 
-void WriteFile(const CString& path, const Bytes& bytes)
-{
-    HANDLE h = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    if (!bytes.empty())
-        ::WriteFile(h, bytes.data(), DWORD(bytes.size()), &written, nullptr);
-    ::CloseHandle(h);
-}
-
-Bytes ReadFile(const CString& path)
-{
-    Bytes bytes;
-    HANDLE h = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return bytes;
-    bytes.resize(::GetFileSize(h, nullptr));
-    DWORD read = 0;
-    if (!bytes.empty())
-        ::ReadFile(h, bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    ::CloseHandle(h);
-    return bytes;
-}
 
 Bytes MakeSeed()
 {
@@ -72,16 +50,16 @@ Bytes MakeSeed()
     key.m_nAlt = 1;
     option.AddHiddenCombo(key);
     option.Save(Sub(L"seed"));
-    return ReadFile(CTessalyOption::FilePath(Sub(L"seed")));
+    return fuzz::ReadFileBytes(CTessalyOption::FilePath(Sub(L"seed")));
 }
 
 void RunInput()
 {
-    WriteFile(CTessalyOption::FilePath(Sub(L"in")), g_input);
+    fuzz::WriteFileBytes(CTessalyOption::FilePath(Sub(L"in")), g_input);
     CTessalyOption* option = new CTessalyOption;
     const Bytes before = [&] {
         option->Save(Sub(L"before"));
-        return ReadFile(CTessalyOption::FilePath(Sub(L"before")));
+        return fuzz::ReadFileBytes(CTessalyOption::FilePath(Sub(L"before")));
     }();
     g_accepted = option->Load(Sub(L"in")) != FALSE;
     if (g_accepted) {
@@ -90,10 +68,10 @@ void RunInput()
         option->ClampKeystrokeOptions();
         option->ClampLiveDrawOptions();
         option->ClampLiveZoomOptions();
-        g_sameBack = option->Save(Sub(L"out")) && ReadFile(CTessalyOption::FilePath(Sub(L"out"))) == g_input;
+        g_sameBack = option->Save(Sub(L"out")) && fuzz::ReadFileBytes(CTessalyOption::FilePath(Sub(L"out"))) == g_input;
     } else {
         option->Save(Sub(L"after"));
-        g_keptWhenRefused = ReadFile(CTessalyOption::FilePath(Sub(L"after"))) == before;
+        g_keptWhenRefused = fuzz::ReadFileBytes(CTessalyOption::FilePath(Sub(L"after"))) == before;
     }
     delete option;
 }
@@ -109,28 +87,17 @@ DWORD WINAPI Worker(LPVOID)
 
 void SaveInput(const char* why)
 {
-    if (FILE* f = std::fopen("option_fuzz_input.bin", "wb")) {
-        std::fwrite(g_input.data(), 1, g_input.size(), f);
-        std::fclose(f);
-    }
+    fuzz::KeepInput("option_fuzz_input.bin", g_input);
     std::printf("FAILED: %s at input %llu; input (%zu bytes) saved as option_fuzz_input.bin\n", why, g_index,
                 g_input.size());
     std::fflush(stdout);
-}
-
-LONG WINAPI OnCrash(EXCEPTION_POINTERS* info)
-{
-    char why[64];
-    std::snprintf(why, sizeof(why), "crash 0x%08lx", info->ExceptionRecord->ExceptionCode);
-    SaveInput(why);
-    ::ExitProcess(3);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    ::SetUnhandledExceptionFilter(OnCrash);
+    fuzz::ReportCrashesThrough(SaveInput);
     const unsigned long long inputs = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 300;
     const unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1;
     const DWORD limitMs = argc > 3 ? DWORD(std::strtoul(argv[3], nullptr, 10)) : 10000;
@@ -163,19 +130,7 @@ int main(int argc, char** argv)
         default: g_input = fuzz::ByteDamage(fuzz::EdgeEdit(seedBytes, rng()), rng); break;
         }
         g_keptWhenRefused = true;
-        ::SetEvent(g_start);
-        if (::WaitForSingleObject(g_done, limitMs) != WAIT_OBJECT_0) {
-            SaveInput("time limit exceeded");
-            ::ExitProcess(4);
-        }
-        if (!fuzz::HeapIsSound()) {
-            SaveInput("heap damaged");
-            ::ExitProcess(5);
-        }
-        if (fuzz::BadFrees() != 0) {
-            SaveInput("a block freed twice or never allocated");
-            ::ExitProcess(5);
-        }
+        fuzz::RunOneInput(g_start, g_done, limitMs, SaveInput);
         if (g_accepted) {
             ++accepted;
             changed += !g_sameBack;

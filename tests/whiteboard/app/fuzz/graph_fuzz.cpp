@@ -24,7 +24,7 @@
 // page, pages, shapes, options, toolbox, item and drag). A saved input is tried again with
 // graph_fuzz --file NAME.bin READER.
 #include "ByteMutations.h"
-#include "CheckedHeap.h"
+#include "FuzzSupport.h"
 
 #include "engine/lines/FODimLineShape.h"
 #include "engine/lines/FOFreeLineShape.h"
@@ -239,48 +239,34 @@ CString InFolder(LPCWSTR name)
     return g_folder + L"\\" + name;
 }
 
-void WriteFile(const CString& path, const Bytes& bytes)
-{
-    HANDLE h = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    if (!bytes.empty())
-        ::WriteFile(h, bytes.data(), DWORD(bytes.size()), &written, nullptr);
-    ::CloseHandle(h);
-}
 
-Bytes ReadFile(const CString& path)
-{
-    Bytes bytes;
-    HANDLE h = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return bytes;
-    bytes.resize(::GetFileSize(h, nullptr));
-    DWORD read = 0;
-    if (!bytes.empty())
-        ::ReadFile(h, bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    ::CloseHandle(h);
-    return bytes;
-}
-
-// Draws a page once into a bitmap the size of a large screen.
-void Draw(CFODataModel* page)
+// Runs draw on a DC over a bitmap of cx x cy.
+template<class F> void DrawInBitmap(int cx, int cy, F&& draw)
 {
     HDC screen = ::GetDC(nullptr);
     HDC mem = ::CreateCompatibleDC(screen);
-    HBITMAP bmp = ::CreateCompatibleBitmap(screen, 256, 256);
+    HBITMAP bmp = ::CreateCompatibleBitmap(screen, cx, cy);
     ::ReleaseDC(nullptr, screen);
     HGDIOBJ old = ::SelectObject(mem, bmp);
     {
         CDC dc;
         dc.Attach(mem);
-        const CRect rc(0, 0, 2560, 1600);
-        page->DrawBackground(&dc, rc);
-        page->DrawShapes(&dc, rc);
+        draw(dc);
         dc.Detach();
     }
     ::SelectObject(mem, old);
     ::DeleteObject(bmp);
     ::DeleteDC(mem);
+}
+
+// Draws a page once, as far as a large screen shows it.
+void Draw(CFODataModel* page)
+{
+    DrawInBitmap(256, 256, [&](CDC& dc) {
+        const CRect rc(0, 0, 2560, 1600);
+        page->DrawBackground(&dc, rc);
+        page->DrawShapes(&dc, rc);
+    });
 }
 
 void DrawAll(CFOMultiPageModelManager* manager)
@@ -304,12 +290,12 @@ struct Outcome
 Outcome RunDocument(const Bytes& input)
 {
     Outcome o;
-    WriteFile(InFolder(L"in.qvx"), input);
+    fuzz::WriteFileBytes(InFolder(L"in.qvx"), input);
     QuietDoc* doc = new QuietDoc;
     o.accepted = doc->OpenDocumentFile(InFolder(L"in.qvx")) != FALSE;
     if (o.accepted) {
         DrawAll(doc->GetManager());
-        o.sameBack = doc->OnSaveDocument(InFolder(L"out.qvx")) && ReadFile(InFolder(L"out.qvx")) == input;
+        o.sameBack = doc->OnSaveDocument(InFolder(L"out.qvx")) && fuzz::ReadFileBytes(InFolder(L"out.qvx")) == input;
     }
     delete doc;
     return o;
@@ -320,12 +306,12 @@ template<class T> Outcome RunFileObject(const Bytes& input, LPCWSTR ext, void (*
 {
     Outcome o;
     const CString in = InFolder(CString(L"in.") + ext), out = InFolder(CString(L"out.") + ext);
-    WriteFile(in, input);
+    fuzz::WriteFileBytes(in, input);
     T* object = new T;
     o.accepted = object->LoadFromFile(in) != FALSE;
     if (o.accepted) {
         draw(object);
-        o.sameBack = object->SaveToFile(out) && ReadFile(out) == input;
+        o.sameBack = object->SaveToFile(out) && fuzz::ReadFileBytes(out) == input;
     }
     delete object;
     return o;
@@ -394,12 +380,12 @@ Outcome RunOptions(const Bytes& input)
 {
     Outcome o;
     const CString in = InFolder(L"in"), out = InFolder(L"out");
-    WriteFile(CSkelvinOption::FilePath(in), input);
+    fuzz::WriteFileBytes(CSkelvinOption::FilePath(in), input);
     CSkelvinOption* option = new CSkelvinOption;
     option->Load(in);
     o.accepted = !option->IsFileKept();
     if (o.accepted && option->Save(out))
-        o.sameBack = ReadFile(CSkelvinOption::FilePath(out)) == input;
+        o.sameBack = fuzz::ReadFileBytes(CSkelvinOption::FilePath(out)) == input;
     delete option;
     return o;
 }
@@ -422,14 +408,7 @@ CFOToolBoxPageWnd* ToolBoxWindow()
 void DrawToolBoxPage(CFOToolBoxPage* page)
 {
     CFOToolBoxPageWnd* wnd = ToolBoxWindow();
-    HDC screen = ::GetDC(nullptr);
-    HDC mem = ::CreateCompatibleDC(screen);
-    HBITMAP bmp = ::CreateCompatibleBitmap(screen, 240, 600);
-    ::ReleaseDC(nullptr, screen);
-    HGDIOBJ old = ::SelectObject(mem, bmp);
-    {
-        CDC dc;
-        dc.Attach(mem);
+    DrawInBitmap(240, 600, [&](CDC& dc) {
         for (int mode : {FO_TOOLBOX_ICONS_NAMES, FO_TOOLBOX_NAMES_ONLY, FO_TOOLBOX_ICONS_DETAILS}) {
             wnd->SetPage(page);
             wnd->SetViewMode(mode);
@@ -445,11 +424,7 @@ void DrawToolBoxPage(CFOToolBoxPage* page)
         page->Draw(&dc);
         page->CalcHeader(&dc, FALSE);
         page->Draw(&dc);
-        dc.Detach();
-    }
-    ::SelectObject(mem, old);
-    ::DeleteObject(bmp);
-    ::DeleteDC(mem);
+    });
 }
 
 // A tool-box page read from its file, written back, then drawn (drawing
@@ -458,11 +433,11 @@ Outcome RunToolBox(const Bytes& input)
 {
     Outcome o;
     const CString in = InFolder(L"in.trs"), out = InFolder(L"out.trs");
-    WriteFile(in, input);
+    fuzz::WriteFileBytes(in, input);
     CFOToolBoxPage* page = new CFOToolBoxPage;
     o.accepted = page->LoadFromFile(in) != FALSE;
     if (o.accepted) {
-        o.sameBack = page->SaveToFile(out) && ReadFile(out) == input;
+        o.sameBack = page->SaveToFile(out) && fuzz::ReadFileBytes(out) == input;
         DrawToolBoxPage(page);
         page->m_strPath.Empty();
         page->SetModified(FALSE);
@@ -644,21 +619,10 @@ void SaveInput(const char* why)
 {
     char name[128];
     std::snprintf(name, sizeof(name), "graph_fuzz_%s.bin", g_job.reader ? g_job.reader->name.c_str() : "none");
-    if (FILE* f = std::fopen(name, "wb")) {
-        std::fwrite(g_job.input.data(), 1, g_job.input.size(), f);
-        std::fclose(f);
-    }
+    fuzz::KeepInput(name, g_job.input);
     std::printf("FAILED: %s in reader %s at input %llu; input (%zu bytes) saved as %s\n", why,
                 g_job.reader ? g_job.reader->name.c_str() : "?", g_index, g_job.input.size(), name);
     std::fflush(stdout);
-}
-
-LONG WINAPI OnCrash(EXCEPTION_POINTERS* info)
-{
-    char why[64];
-    std::snprintf(why, sizeof(why), "crash 0x%08lx", info->ExceptionRecord->ExceptionCode);
-    SaveInput(why);
-    ::ExitProcess(3);
 }
 
 DWORD WINAPI Worker(LPVOID)
@@ -717,7 +681,7 @@ void RemoveFolder()
 
 int main(int argc, char** argv)
 {
-    ::SetUnhandledExceptionFilter(OnCrash);
+    fuzz::ReportCrashesThrough(SaveInput);
     MakeFolder();
     std::vector<Reader> readers = MakeReaders();
     if (argc == 4 && std::string(argv[1]) == "--file") {
@@ -764,19 +728,7 @@ int main(int argc, char** argv)
             g_index = i;
             g_job.input = mutator.Make(r.seed, i);
             const unsigned gdiBefore = GdiObjectCount();
-            ::SetEvent(g_start);
-            if (::WaitForSingleObject(g_done, limitMs) != WAIT_OBJECT_0) {
-                SaveInput("time limit exceeded");
-                ::ExitProcess(4);
-            }
-            if (!fuzz::HeapIsSound()) {
-                SaveInput("heap damaged");
-                ::ExitProcess(5);
-            }
-            if (fuzz::BadFrees() != 0) {
-                SaveInput("a block freed twice or never allocated");
-                ::ExitProcess(5);
-            }
+            fuzz::RunOneInput(g_start, g_done, limitMs, SaveInput);
             ++r.tried;
             if (g_job.outcome.accepted) {
                 ++r.accepted;
