@@ -40,14 +40,21 @@ namespace {
 
 std::atomic<unsigned long long> g_deadline{0};
 std::string g_step;
+HWND g_serverWindow = nullptr;
 
+// Ends the run when a step passes its deadline, saying whether the server's
+// window still answers (a hang of the server or of the calls to it).
 DWORD WINAPI Watchdog(LPVOID)
 {
     for (;;) {
         ::Sleep(200);
         const unsigned long long deadline = g_deadline;
         if (deadline != 0 && ::GetTickCount64() > deadline) {
-            std::printf("FAILED: hang in step %s\n", g_step.c_str());
+            DWORD_PTR answer = 0;
+            const bool answers = ::SendMessageTimeoutW(g_serverWindow, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000,
+                                                       &answer) != 0;
+            std::printf("FAILED: hang in step %s (the server's window %s)\n", g_step.c_str(),
+                        answers ? "still answers" : "does not answer");
             std::fflush(stdout);
             ::ExitProcess(4);
         }
@@ -160,6 +167,7 @@ struct Server
                                       reinterpret_cast<void**>(&keeper))))
             return false;
         HWND window = FindInstance(15000);
+        g_serverWindow = window;
         DWORD pid = 0;
         if (window)
             ::GetWindowThreadProcessId(window, &pid);
@@ -183,6 +191,20 @@ struct Server
 };
 
 Server g_server;
+
+// A call through the client's object with a reference of the call's own, as
+// a client must hold it: a sink may drop the client's reference while the
+// call still runs.
+template<class F> HRESULT Through(F call)
+{
+    IMvPointer* p = g_server.pointer;
+    if (!p)
+        return S_FALSE;
+    p->AddRef();
+    const HRESULT hr = call(p);
+    p->Release();
+    return hr;
+}
 
 void FuzzSink::Disconnect()
 {
@@ -409,9 +431,9 @@ HRESULT Act(Scenario& s, const SinkPlan& plan, size_t index, FuzzSink* self)
         break;
     case DropTheObject: g_server.DropPointer(); break;
     case CallBack:
-        if (s.depth == 0 && g_server.pointer) {
+        if (s.depth == 0) {
             ++s.depth;
-            g_server.pointer->GetAllInfo();
+            Through([](IMvPointer* p) { return p->GetAllInfo(); });
             --s.depth;
         }
         break;
@@ -449,11 +471,10 @@ void RunSinks(const std::vector<SinkPlan>& plans, bool toggle)
             s.sinks[i] = nullptr;
         }
     if (toggle) {
-        g_server.pointer->ToggleMouseClicks();
-        if (g_server.pointer)
-            g_server.pointer->ToggleMouseClicks();
+        Through([](IMvPointer* p) { return p->ToggleMouseClicks(); });
+        Through([](IMvPointer* p) { return p->ToggleMouseClicks(); });
     } else {
-        g_server.pointer->GetAllInfo();
+        Through([](IMvPointer* p) { return p->GetAllInfo(); });
     }
     PumpFor(0);
     for (FuzzSink* sink : s.sinks)
@@ -517,7 +538,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             g_step = std::to_string(i) + " (a call)";
-            hr = calls.Call(g_server.pointer, what);
+            hr = Through([&](IMvPointer* p) { return calls.Call(p, what); });
             g_step = std::to_string(i) + " " + what;
             refused += FAILED(hr);
             ++malformed;
