@@ -706,7 +706,7 @@ void CFOBitmap::Serialize(CArchive& ar)
     ReadBmpRecord(ar);
 }
 
-BOOL CFOBitmap::ReadBmpRecord(CArchive& ar)
+BOOL CFOBitmap::ReadBmpRecord(CArchive& ar, LONG nMaxSide)
 {
     BYTE head[kFileHeaderBytes];
     ar.EnsureRead(head, kFileHeaderBytes);
@@ -721,6 +721,12 @@ BOOL CFOBitmap::ReadBmpRecord(CArchive& ar)
     const DWORD nArea = file.offset - kFileHeaderBytes;
     std::vector<BYTE> area(nArea);
     ar.EnsureRead(area.data(), nArea);
+    FODibLayout layout;
+    if (FOGetDibLayout(area.data(), nArea, FALSE, layout) && (layout.nWidth > nMaxSide || layout.nHeight > nMaxSide))
+    {
+        FOLogFailure(kClass, L"Serialize", L"the stored picture is larger than its holder draws");
+        AfxThrowArchiveException(CArchiveException::genericException);
+    }
 
     CFOBitmap loaded;
     BOOL bTopDown = FALSE;

@@ -10,6 +10,7 @@
 // bit-field masks) are turned into the plain form on loading.
 #pragma once
 
+#include "engine/base/FODibLayout.h"
 #include "engine/base/FOObjectFile.h"
 #include "framework/GdiObjects.h"
 
@@ -31,8 +32,10 @@ public:
     // it was; a damaged record throws an archive exception.
     void Serialize(CArchive& ar) override;
     // Loading the same record: FALSE, after reading only the 14 header
-    // bytes and keeping the image, when they do not start with "BM".
-    BOOL ReadBmpRecord(CArchive& ar);
+    // bytes and keeping the image, when they do not start with "BM". A
+    // picture wider or taller than nMaxSide is damage: the load throws
+    // before any pixel memory is taken.
+    BOOL ReadBmpRecord(CArchive& ar, LONG nMaxSide = FO_MAX_DIB_SIDE);
 
     // A BMP file; FALSE (keeping the previous picture) when it cannot be
     // opened or read.

@@ -1,6 +1,7 @@
 #include "engine/toolbox/FOMultiToolBoxWnd.h"
 
 #include "engine/base/DiagramGlobals.h"
+#include "engine/base/FOGeometry.h"
 #include "engine/res/ToolBoxRes.h"
 #include "engine/toolbox/FOToolBoxWndHelpers.h"
 #include "foundation/UiLanguage.h"
@@ -442,8 +443,24 @@ int CFOMultiToolBoxWnd::ClearHotPage()
 
 void CFOMultiToolBoxWnd::DrawHeaders(CDC* pDC)
 {
+    // Only the headers the paint shows, their pens' reach beyond them
+    // included: a tool box of many pages repaints one header at a time.
+    CRect rcClip;
+    const int nClip = pDC->GetClipBox(&rcClip);
+    if (nClip == NULLREGION)
+        return;
+    const BOOL bClipped = nClip != ERROR;
     for (int i = 0; i < GetPageCount(); ++i)
-        m_pages[i]->Draw(pDC, 0);
+    {
+        CFOToolBoxPage* pPage = m_pages[i];
+        CRect r(pPage->GetHeaderRect());
+        const int nReach = pPage->m_nPenWidth / 2 + 1;
+        r.InflateRect(nReach, nReach);
+        if (bClipped && !FORectsOverlap(r.left, r.top, r.right, r.bottom, rcClip.left, rcClip.top, rcClip.right,
+                                        rcClip.bottom))
+            continue;
+        pPage->Draw(pDC, 0);
+    }
 }
 
 void CFOMultiToolBoxWnd::InvalidatePage(CFOToolBoxPage* pPage)

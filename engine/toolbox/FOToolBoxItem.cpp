@@ -112,8 +112,9 @@ void CFOToolBoxItem::Serialize(CArchive& ar)
     SplitCaptionPrompt(strStored, m_strCaption, m_strPrompt);
     ar >> m_nType;
     // An icon record in another form is only its 14 header bytes: the item
-    // keeps the icon it had and the rest of its record follows them.
-    if (m_icon.ReadBmpRecord(ar))
+    // keeps the icon it had and the rest of its record follows them. An icon
+    // larger than an item draws is refused with the record.
+    if (m_icon.ReadBmpRecord(ar, FO_MAX_TOOLBOX_ICON_SIDE))
         TakeIconSize();
     ar >> m_strDescription;
     DWORD crBack = 0;
@@ -160,7 +161,13 @@ BOOL CFOToolBoxItem::LoadIconResource(UINT nIconId, COLORREF crBackground)
 BOOL CFOToolBoxItem::LoadIconFile(const CString& strPath, COLORREF crBackground)
 {
     m_crIconBack = crBackground;
-    const BOOL bLoaded = m_icon.LoadIconFile(strPath, crBackground);
+    BOOL bLoaded = m_icon.LoadIconFile(strPath, crBackground);
+    // The page's file would refuse such an icon when it is read again.
+    if (bLoaded && (m_icon.GetWidth() > FO_MAX_TOOLBOX_ICON_SIDE || m_icon.GetHeight() > FO_MAX_TOOLBOX_ICON_SIDE))
+    {
+        m_icon.Clear();
+        bLoaded = FALSE;
+    }
     TakeIconSize();
     return bLoaded;
 }

@@ -23,6 +23,10 @@ enum
     FO_TOOLBOX_ICONS_DETAILS = 1002,
 };
 
+// The largest icon an item draws: the icons of icon files and the icon
+// editor are no larger, and a stored icon beyond it is damage.
+constexpr LONG FO_MAX_TOOLBOX_ICON_SIDE = 256;
+
 class CFOToolBoxItem : public CObject
 {
     DECLARE_SERIAL(CFOToolBoxItem)
@@ -31,7 +35,8 @@ public:
     ~CFOToolBoxItem() override;
 
     // The file record (tool-box files, the clipboard). A load that meets an
-    // icon record not in BMP file form fails with an archive exception.
+    // icon record not in BMP file form, or an icon larger than
+    // FO_MAX_TOOLBOX_ICON_SIDE, fails with an archive exception.
     void Serialize(CArchive& ar) override;
     // The drag record: template members first, no icon.
     virtual void SerializeData(CArchive& ar);

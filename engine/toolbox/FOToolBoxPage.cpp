@@ -5,6 +5,7 @@
 #include "engine/base/FOPenCache.h"
 #include "engine/base/FOScreenDepth.h"
 #include "engine/res/ToolBoxRes.h"
+#include "engine/shapes/FOCoordRange.h"
 #include "engine/shapes/FOFill.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "foundation/UiLanguage.h"
@@ -98,6 +99,18 @@ void LoadColor(CArchive& ar, COLORREF& cr)
     DWORD dw = 0;
     ar >> dw;
     cr = dw;
+}
+
+// The widest header pen and the largest font the page draws; the same
+// limits as the documents' shapes. Anything beyond is damage: drawing it
+// would cost GDI time that grows with the size, not with the header.
+const int kMaxPenWidth = 1024;
+const int kMaxFontSize = 4096;
+const int kMaxFontWeight = 1000;
+
+bool InRange(int n, int nLow, int nHigh)
+{
+    return n >= nLow && n <= nHigh;
 }
 }
 
@@ -225,6 +238,20 @@ void CFOToolBoxPage::SerializeLook(CArchive& ar)
     m_bNoPen = nNoPen;
     LoadColor(ar, m_crContentBack);
     DropItemFont();
+    if (!LookInRange())
+    {
+        FOLogFailure(kClass, L"Serialize", L"the page's look holds a size the tool box cannot draw");
+        AfxThrowArchiveException(CArchiveException::genericException);
+    }
+}
+
+BOOL CFOToolBoxPage::LookInRange() const
+{
+    return FOInCoordRange(m_rcHeader) && FOInCoordRange(m_rcContent) && InRange(m_nPenWidth, 0, kMaxPenWidth) &&
+           InRange(m_nHeaderSize, -kMaxFontSize, kMaxFontSize) &&
+           InRange(m_nHeaderHeightLogical, -kMaxFontSize, kMaxFontSize) &&
+           InRange(m_nItemSize, -kMaxFontSize, kMaxFontSize) && InRange(m_nItemHeight, -kMaxFontSize, kMaxFontSize) &&
+           InRange(m_nHeaderWeight, 0, kMaxFontWeight) && InRange(m_nItemWeight, 0, kMaxFontWeight);
 }
 
 BOOL CFOToolBoxPage::SaveToFile(const CString& strPath)

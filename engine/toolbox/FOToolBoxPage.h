@@ -32,7 +32,8 @@ public:
     // A modified page with a path writes itself back first.
     ~CFOToolBoxPage() override;
 
-    // The tool-box file record. Loading appends the stored items.
+    // The tool-box file record. Loading appends the stored items; a look out
+    // of range fails the load with an archive exception.
     void Serialize(CArchive& ar) override;
 
     virtual BOOL Init();
@@ -126,8 +127,13 @@ public:
     BOOL m_bAutoDelete;
 
 protected:
-    // The record of everything but the items.
+    // The record of everything but the items. Loading throws an archive
+    // exception for a look out of range (LookInRange).
     void SerializeLook(CArchive& ar);
+    // Whether every size of the look is one the page can draw: rectangles
+    // within the engine's coordinate range, pen widths up to 1024, font
+    // sizes and heights within 4096 either way, weights up to 1000.
+    BOOL LookInRange() const;
     void CopySettings(const CFOToolBoxPage& source);
     CBrush* GetHeaderBrush();
     CPen* GetHeaderPen();

@@ -2,6 +2,8 @@
 
 #include <olectl.h>
 
+#include <algorithm>
+
 CConnectionPoint::CConnectionPoint(IUnknown* owner, IConnectionPointContainer* container, const IID& iid)
     : m_owner(owner), m_container(container), m_iid(iid)
 {
@@ -105,20 +107,32 @@ size_t CConnectionPoint::GetSinkCount() const
 HRESULT CConnectionPoint::Fire(DISPID id, VARIANTARG* args, UINT count)
 {
     HRESULT hr = S_OK;
-    // A sink may disconnect itself (or others) while it handles the call:
-    // walk by index and hold the sink for the call.
-    for (size_t i = 0; i < m_sinks.size(); ++i) {
-        IDispatch* sink = m_sinks[i];
-        if (!sink)
+    // A sink's call may end in anything a client can do: disconnect itself
+    // or others, connect new sinks, release the last reference to the
+    // object. The object stays alive until the event is through; the event
+    // goes to the sinks connected when it started and still connected when
+    // their turn comes, so a sink that connects another on every call cannot
+    // keep the event going for ever.
+    m_owner->AddRef();
+    std::vector<IDispatch*> sinks;
+    for (IDispatch* sink : m_sinks) {
+        if (sink) {
+            sink->AddRef();
+            sinks.push_back(sink);
+        }
+    }
+    for (IDispatch* sink : sinks) {
+        if (std::find(m_sinks.begin(), m_sinks.end(), sink) == m_sinks.end())
             continue;
-        sink->AddRef();
         DISPPARAMS params = {args, nullptr, count, 0};
         VARIANT result;
         ::VariantInit(&result);
         hr = sink->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, nullptr, nullptr);
         ::VariantClear(&result);
-        sink->Release();
     }
+    for (IDispatch* sink : sinks)
+        sink->Release();
+    m_owner->Release();
     return hr;
 }
 

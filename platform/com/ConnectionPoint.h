@@ -30,10 +30,12 @@ public:
     const IID& GetIID() const { return m_iid; }
     size_t GetSinkCount() const;
 
-    // Calls the method id on every connected sink in the order of the list,
-    // skipping released places. args are in the callee's order reversed (the
-    // last argument first), as DISPPARAMS holds them. Returns the result of
-    // the last call, S_OK when no sink is connected.
+    // Calls the method id on every sink connected when the event starts, in
+    // the order of the list, skipping those disconnected before their turn;
+    // sinks connected during the event first hear the next one. The owner is
+    // held for the event, so a sink may release it. args are in the callee's
+    // order reversed (the last argument first), as DISPPARAMS holds them.
+    // Returns the result of the last call, S_OK when no sink is connected.
     HRESULT Fire(DISPID id, VARIANTARG* args, UINT count);
 
     // Lets go of every sink (the object is going away).

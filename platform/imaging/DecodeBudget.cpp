@@ -10,6 +10,8 @@ namespace qvimg {
 namespace {
 
 thread_local DecodeBudget* t_pCurrent = nullptr;
+thread_local uint64_t t_maxPixels = kMaxPixels;
+thread_local size_t t_maxBytes = SIZE_MAX;
 
 // Each block keeps its size ahead of it, so that Free can give it back; the
 // header keeps the block aligned for any type.
@@ -21,7 +23,7 @@ DecodeBudget::DecodeBudget(size_t inputSize, uint64_t pixelsPerByte)
     : m_used(0), m_start(::GetTickCount64()), m_pPrevious(t_pCurrent)
 {
     const uint64_t pixels = std::min<uint64_t>(uint64_t(inputSize) * pixelsPerByte + (uint64_t(1) << 16), kMaxPixels);
-    m_limit = kBaseBytes + size_t(pixels * kBytesPerPixel);
+    m_limit = std::min(kBaseBytes + size_t(pixels * kBytesPerPixel), t_maxBytes);
     t_pCurrent = this;
 }
 
@@ -68,6 +70,29 @@ void DecodeBudget::Free(void* p)
     if (DecodeBudget* pBudget = t_pCurrent)
         pBudget->m_used -= std::min(n, pBudget->m_used);
     std::free(block);
+}
+
+DecodeCeiling::DecodeCeiling(uint64_t maxPixels, size_t maxBytes)
+    : m_previousPixels(t_maxPixels), m_previousBytes(t_maxBytes)
+{
+    t_maxPixels = std::min(t_maxPixels, maxPixels);
+    t_maxBytes = std::min(t_maxBytes, maxBytes);
+}
+
+DecodeCeiling::~DecodeCeiling()
+{
+    t_maxPixels = m_previousPixels;
+    t_maxBytes = m_previousBytes;
+}
+
+uint64_t DecodeCeiling::MaxPixels()
+{
+    return t_maxPixels;
+}
+
+size_t DecodeCeiling::MaxBytes()
+{
+    return t_maxBytes;
 }
 
 } // namespace qvimg

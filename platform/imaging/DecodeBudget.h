@@ -50,4 +50,27 @@ private:
     DecodeBudget* m_pPrevious;
 };
 
+// Lowers, on this thread while it lives, the most pixels a decoded picture
+// may hold and the most bytes any decode's budget allows. A reader of many
+// pictures it only shows small (the gallery) keeps each decode within what
+// it can afford, whatever the files claim; pictures beyond are refused as
+// too large. Ceilings nest: an inner one never raises an outer one.
+class DecodeCeiling
+{
+public:
+    DecodeCeiling(uint64_t maxPixels, size_t maxBytes);
+    ~DecodeCeiling();
+    DecodeCeiling(const DecodeCeiling&) = delete;
+    DecodeCeiling& operator=(const DecodeCeiling&) = delete;
+
+    // The ceilings in force on this thread (the layer's own limits outside
+    // any ceiling).
+    static uint64_t MaxPixels();
+    static size_t MaxBytes();
+
+private:
+    uint64_t m_previousPixels;
+    size_t m_previousBytes;
+};
+
 } // namespace qvimg

@@ -1,5 +1,7 @@
 #include "imaging/Picture.h"
 
+#include "imaging/DecodeBudget.h"
+
 namespace qvimg {
 
 bool Picture::SizeAllowed(uint64_t w, uint64_t h, std::wstring& why)
@@ -8,7 +10,7 @@ bool Picture::SizeAllowed(uint64_t w, uint64_t h, std::wstring& why)
         why = L"the picture has no pixels";
         return false;
     }
-    if (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels) {
+    if (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels || w * h > DecodeCeiling::MaxPixels()) {
         why = L"the picture is too large";
         return false;
     }

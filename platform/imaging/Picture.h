@@ -43,7 +43,7 @@ struct Picture
 
     // Sizes the pixels for width x height (all zero: black, transparent).
     // false, with a reason in why, when a side is 0 or the picture is larger
-    // than the limits above.
+    // than the limits above or the thread's DecodeCeiling.
     bool Allocate(uint64_t w, uint64_t h, std::wstring& why);
     // Whether a picture of w x h may be held: the check Allocate makes.
     static bool SizeAllowed(uint64_t w, uint64_t h, std::wstring& why);

@@ -2,7 +2,8 @@
 
 #include "framework/Archive.h"
 #include "framework/DC.h"
-#include "imaging/Image.h"
+#include "framework/Wnd.h"
+#include "whiteboard/app/GalleryThumbnails.h"
 #include "whiteboard/app/PictureFiles.h"
 
 IMPLEMENT_SERIAL(CImageBoxItem, CFOToolBoxItem, 1)
@@ -50,15 +51,15 @@ void CImageBoxItem::SerializeData(CArchive& ar)
         ar >> m_strImageFile;
 }
 
-const CxImage* CImageBoxItem::GetImage()
+void CImageBoxItem::DrawThumbnail(CDC* pDC, const RECT& rc)
 {
-    if (m_pImage && m_pImage->IsValid())
-        return m_pImage.get();
-    std::unique_ptr<CxImage> pImage(new CxImage);
-    if (!LoadImageFile(ResolveGalleryPath(m_strImageFile, GalleryFolder()), *pImage))
-        return nullptr;
-    m_pImage = std::move(pImage);
-    return m_pImage.get();
+    if (!m_pThumbnail)
+    {
+        const HWND hWnd = m_pOwner ? m_pOwner->GetSafeHwnd() : nullptr;
+        m_pThumbnail = CGalleryThumbnail::Request(
+            std::wstring(ResolveGalleryPath(m_strImageFile, GalleryFolder()).GetString()), hWnd);
+    }
+    m_pThumbnail->Draw(pDC->GetSafeHdc(), rc);
 }
 
 void CImageBoxItem::DrawIconsNames(CDC* pDC)
@@ -66,13 +67,10 @@ void CImageBoxItem::DrawIconsNames(CDC* pDC)
     const CRect& r = m_rcItem;
     const int h = GetCharSize(pDC).cy;
     const int nFree = r.Height() - 2 * h;
-    if (const CxImage* pImage = GetImage())
-    {
-        const int cx = (r.left + 2 + r.right - 2) / 2;
-        const int cy = r.top + nFree / 2;
-        const RECT rc = {cx - 16, cy - 16, cx + 16, cy + 16};
-        pImage->Draw(pDC->GetSafeHdc(), rc, nullptr, true);
-    }
+    const int cx = (r.left + 2 + r.right - 2) / 2;
+    const int cy = r.top + nFree / 2;
+    const int half = kGalleryThumbnailSide / 2;
+    DrawThumbnail(pDC, CRect(cx - half, cy - half, cx + half, cy + half));
     CRect rcText(r.left + 2, r.top + nFree + 2, r.right - 2, r.bottom - 14);
     pDC->DrawText(m_strCaption, &rcText, DT_CENTER | DT_WORDBREAK);
 }
@@ -80,11 +78,7 @@ void CImageBoxItem::DrawIconsNames(CDC* pDC)
 void CImageBoxItem::DrawDetails(CDC* pDC)
 {
     const CRect& r = m_rcItem;
-    if (const CxImage* pImage = GetImage())
-    {
-        const RECT rc = {r.left + 2, r.top, r.left + 34, r.top + 32};
-        pImage->Draw(pDC->GetSafeHdc(), rc, nullptr, true);
-    }
+    DrawThumbnail(pDC, CRect(r.left + 2, r.top, r.left + 2 + kGalleryThumbnailSide, r.top + kGalleryThumbnailSide));
     CRect rcText(r.left + m_nIconWidth + 6, r.top, r.right - 2, r.bottom - 4);
     pDC->DrawText(m_strCaption, &rcText, DT_VCENTER | DT_SINGLELINE);
 }

@@ -1,6 +1,8 @@
 // A gallery picture in the shapes-and-gallery bar: a tool-box item that
 // keeps the picture's file name (relative to the gallery folder, or a full
-// path) and draws the picture itself in place of an icon.
+// path) and draws a thumbnail of the picture in place of an icon. The
+// thumbnail is made on the gallery's own thread the first time the item is
+// drawn; until then the item shows its caption alone.
 #pragma once
 
 #include "engine/toolbox/FOToolBoxItem.h"
@@ -8,7 +10,7 @@
 
 #include <memory>
 
-class CxImage;
+class CGalleryThumbnail;
 
 // The page model's code for a picture from a gallery file.
 constexpr int kGalleryPictureType = 6200;
@@ -32,10 +34,13 @@ public:
 
     CString m_strImageFile;
 
-protected:
-    // The picture on first use; tried again at the next drawing when it
-    // cannot be read.
-    const CxImage* GetImage();
+    // The thumbnail asked for at the first drawing (null before).
+    const CGalleryThumbnail* GetThumbnail() const { return m_pThumbnail.get(); }
 
-    std::unique_ptr<CxImage> m_pImage;
+protected:
+    // Draws the thumbnail into rc once it is made, asking for it at the
+    // first call. A picture that cannot be read is not tried again.
+    void DrawThumbnail(CDC* pDC, const RECT& rc);
+
+    std::shared_ptr<CGalleryThumbnail> m_pThumbnail;
 };

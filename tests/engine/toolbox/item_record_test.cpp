@@ -251,3 +251,54 @@ TEST_F(ItemRecord, TransparentDrawingKeepsTheTopLeftColour)
     EXPECT_EQ(RGB(0, 255, 0), dc.GetPixel(0, 0));
     dc.SelectObject(pOld);
 }
+
+namespace {
+// A 24-bit BMP record of cx x cy (a negative cy: top row first) holding
+// nRowsPresent rows of grey.
+std::vector<BYTE> IconRecord(LONG cx, LONG cy, LONG nRowsPresent)
+{
+    const DWORD nStride = (static_cast<DWORD>(cx) * 3 + 3) & ~3u;
+    const DWORD nOffset = 14 + 40;
+    const DWORD nImage = nStride * static_cast<DWORD>(cy < 0 ? -cy : cy);
+    Bytes b;
+    b.Byte('B').Byte('M').Int(nOffset + nImage).Word(0).Word(0).Int(nOffset);
+    b.Int(40).Int(static_cast<DWORD>(cx)).Int(static_cast<DWORD>(cy)).Word(1).Word(24).Int(0).Int(nImage);
+    b.Int(0).Int(0).Int(0).Int(0);
+    b.v.insert(b.v.end(), static_cast<size_t>(nStride) * nRowsPresent, 0x80);
+    return b.v;
+}
+}
+
+// An icon is drawn at its own size in every item, so one whose header claims
+// thousands of rows is damage: it is refused before its rows are read or
+// any memory is taken for them, whether the rows are there or not.
+TEST_F(ItemRecord, IconsLargerThanAnItemDrawsAreRefused)
+{
+    struct Case
+    {
+        LONG cx, cy, nRowsPresent;
+        BOOL bLoads;
+    };
+    const Case cases[] = {
+        {256, 256, 256, TRUE},
+        {32, -256, 256, TRUE},
+        {32, 257, 257, FALSE},
+        {257, 1, 1, FALSE},
+        {32, 5000, 5000, FALSE},
+        {16, -60000, 0, FALSE},
+        {65535, 65535, 0, FALSE},
+    };
+    for (const Case& c : cases)
+    {
+        CFOToolBoxItem item;
+        const ULONGLONG nStart = ::GetTickCount64();
+        EXPECT_EQ(c.bLoads, LoadItem(item, FileRecord(L"Big$p", IconRecord(c.cx, c.cy, c.nRowsPresent))))
+            << c.cx << " x " << c.cy;
+        EXPECT_LT(::GetTickCount64() - nStart, 1000u) << c.cx << " x " << c.cy;
+        if (c.bLoads)
+        {
+            EXPECT_EQ(c.cx, item.m_nIconWidth);
+            EXPECT_EQ(c.cy < 0 ? -c.cy : c.cy, item.m_nIconHeight);
+        }
+    }
+}

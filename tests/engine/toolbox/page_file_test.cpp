@@ -217,3 +217,88 @@ TEST_F(PageFile, HeaderHeightFromTheCaption)
     page.CalcHeader(&dc, FALSE);
     EXPECT_EQ(CRect(0, 0, extent.cy + 5, extent.cx + 5), page.GetHeaderRect());
 }
+
+TEST_F(PageFile, LooksBeyondWhatTheToolBoxDrawsAreRefusedAndTheFileKept)
+{
+    struct Case
+    {
+        const char* what;
+        void (*damage)(CFOToolBoxPage&);
+    };
+    const Case cases[] = {
+        {"pen width", [](CFOToolBoxPage& p) { p.m_nPenWidth = 0x7FFFFFFF; }},
+        {"pen width just past", [](CFOToolBoxPage& p) { p.m_nPenWidth = 1025; }},
+        {"negative pen width", [](CFOToolBoxPage& p) { p.m_nPenWidth = -5; }},
+        {"header height", [](CFOToolBoxPage& p) { p.m_nHeaderHeightLogical = 100000; }},
+        {"header size", [](CFOToolBoxPage& p) { p.m_nHeaderSize = -0x7FFFFFFF; }},
+        {"header weight", [](CFOToolBoxPage& p) { p.m_nHeaderWeight = 5000; }},
+        {"item height", [](CFOToolBoxPage& p) { p.SetItemFontHeight(4097, nullptr); }},
+        {"header rectangle", [](CFOToolBoxPage& p) { p.SetHeaderRect(CRect(0, 0, 0x7FFFFFFF, 20)); }},
+        {"content rectangle", [](CFOToolBoxPage& p) { p.SetContentRect(CRect(-0x7FFFFFFF, 0, 10, 10)); }},
+    };
+    const CString strKept = m_folder.Path(L"kept.trs");
+    for (const Case& c : cases)
+    {
+        CFOToolBoxPage source;
+        source.SetCaption(L"Hostile");
+        source.m_items.AddTail(ItemWithIcon(L"One"));
+        c.damage(source);
+        const CString strPath = m_folder.Path(L"hostile.trs");
+        ASSERT_TRUE(source.SaveToFile(strPath)) << c.what;
+        source.m_strPath.Empty();
+        const std::vector<BYTE> bytes = ReadWholeFile(strPath);
+
+        CFOToolBoxPage page;
+        page.m_strPath = strKept;
+        EXPECT_FALSE(page.LoadFromFile(strPath)) << c.what;
+        EXPECT_EQ(0, page.m_items.GetCount()) << c.what;
+        EXPECT_TRUE(page.m_strPath.IsEmpty()) << c.what;
+        EXPECT_EQ(bytes, ReadWholeFile(strPath)) << c.what;
+    }
+}
+
+// The largest look a page keeps loads, and its header and items draw at
+// once: nothing stored makes drawing cost more than the header shows.
+TEST_F(PageFile, TheLargestLookKeptDrawsAtOnce)
+{
+    // Captions far longer than a header or an item shows, one word and
+    // many short ones.
+    CString strWords;
+    for (int i = 0; i < 40000; ++i)
+        strWords += L"Wide ";
+    CFOToolBoxPage source;
+    source.SetCaption(CString(L'W', 200000));
+    source.m_nPenWidth = 1024;
+    source.m_nPenStyle = 3;
+    source.m_nHeaderHeightLogical = 4096;
+    source.SetItemFontHeight(4096, nullptr);
+    source.m_items.AddTail(ItemWithIcon(strWords));
+    const CString strPath = m_folder.Path(L"large.trs");
+    ASSERT_TRUE(source.SaveToFile(strPath));
+    source.m_strPath.Empty();
+
+    CFOToolBoxPage page;
+    ASSERT_TRUE(page.LoadFromFile(strPath));
+    page.m_strPath.Empty();
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    CClientDC screen(nullptr);
+    bitmap.CreateCompatibleBitmap(&screen, 400, 300);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const ULONGLONG nStart = ::GetTickCount64();
+    page.SetHeaderRect(CRect(0, 0, 400, 24));
+    page.Draw(&dc);
+    page.CalcHeader(&dc, TRUE);
+    CFOToolBoxItem* pItem = page.m_items.GetHead();
+    pItem->m_rcItem.SetRect(0, 30, 69, 130);
+    dc.SelectObject(page.GetItemFont(&dc));
+    for (int nMode : {FO_TOOLBOX_ICONS_NAMES, FO_TOOLBOX_NAMES_ONLY, FO_TOOLBOX_ICONS_DETAILS})
+    {
+        pItem->m_nViewMode = nMode;
+        pItem->Draw(&dc);
+        pItem->DrawSelected(&dc);
+    }
+    EXPECT_LT(::GetTickCount64() - nStart, 1000u);
+    dc.SelectObject(pOld);
+}

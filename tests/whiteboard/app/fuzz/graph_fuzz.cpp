@@ -1,13 +1,17 @@
 // Feeds damaged object graphs to every reader of the document family: the
 // .qvx document, one page, the page list, a shape stream (clipboard and
-// .sid files) and the option file. The seeds are stored here with the
+// .sid files) and the option file; and to the tool box's: a tool-box page
+// file (.trs, gallery pages included) and an item's clipboard and drag
+// records. The seeds are stored here with the
 // archive's object marks, so the damage is to the graph as well as to the
 // bytes: every object field replaced by a null, by a reference to the object
 // that holds it, to an earlier object and to one not yet read; every class
 // name replaced by another's; every int32 set to the edges; and plain byte
-// damage. Each accepted document is drawn once and deleted.
+// damage. Each accepted document is drawn once and deleted; each accepted
+// tool-box page or item is drawn in a tool-box page window in all three
+// looks, its header too.
 //
-// C++ allocations of this program go to a heap of its own (not mimalloc),
+// C++ allocations of this program go to a heap of its own (CheckedHeap),
 // validated after every input, and every free is checked: a double delete or
 // a write into freed memory ends the run like a crash does. So do GDI objects
 // left behind by refused inputs. A crash, a heap error, such a leak or an
@@ -17,8 +21,11 @@
 //     graph_fuzz [inputs per reader (200)] [random seed (1)] [limit ms (10000)] [reader name]
 //
 // By hand, run it with 100000 inputs per reader (the readers are document,
-// page, pages, shapes and options). A saved input is tried again with
+// page, pages, shapes, options, toolbox, item and drag). A saved input is tried again with
 // graph_fuzz --file NAME.bin READER.
+#include "ByteMutations.h"
+#include "FuzzSupport.h"
+
 #include "engine/lines/FODimLineShape.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/lines/FOLineShape.h"
@@ -31,9 +38,14 @@
 #include "engine/shapes/FORectShape.h"
 #include "framework/Archive.h"
 #include "framework/DC.h"
+#include "engine/toolbox/FOToolBoxPage.h"
+#include "engine/toolbox/FOToolBoxPageWnd.h"
+#include "engine/toolbox/FOToolBoxTransfer.h"
 #include "framework/MemFile.h"
+#include "imaging/Image.h"
 #include "whiteboard/app/ExtDataManager.h"
 #include "whiteboard/app/ExtDataModel.h"
+#include "whiteboard/app/ImageBoxItem.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/app/SkelvinOption.h"
 
@@ -50,93 +62,9 @@
 #include <string>
 #include <vector>
 
-// --- the program's allocator: a checked heap of its own ---
-
 namespace {
 
-HANDLE g_heap = nullptr;
-std::atomic<unsigned long> g_badFrees{0};
-
-HANDLE Heap()
-{
-    if (g_heap == nullptr)
-        g_heap = ::HeapCreate(0, 0, 0);
-    return g_heap;
-}
-
-void* HeapNew(size_t n)
-{
-    return ::HeapAlloc(Heap(), 0, n != 0 ? n : 1);
-}
-
-void HeapDelete(void* p)
-{
-    if (p != nullptr && !::HeapFree(Heap(), 0, p))
-        ++g_badFrees;
-}
-
-// Aligned blocks keep the heap block's address just before themselves.
-void* HeapNewAligned(size_t n, size_t align)
-{
-    BYTE* raw = static_cast<BYTE*>(HeapNew(n + align + sizeof(void*)));
-    if (raw == nullptr)
-        return nullptr;
-    UINT_PTR at = (reinterpret_cast<UINT_PTR>(raw) + sizeof(void*) + align - 1) & ~(UINT_PTR(align) - 1);
-    reinterpret_cast<void**>(at)[-1] = raw;
-    return reinterpret_cast<void*>(at);
-}
-
-void HeapDeleteAligned(void* p)
-{
-    if (p != nullptr)
-        HeapDelete(static_cast<void**>(p)[-1]);
-}
-
-} // namespace
-
-void* operator new(size_t n)
-{
-    if (void* p = HeapNew(n))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n)
-{
-    return operator new(n);
-}
-void* operator new(size_t n, const std::nothrow_t&) noexcept { return HeapNew(n); }
-void* operator new[](size_t n, const std::nothrow_t&) noexcept { return HeapNew(n); }
-void operator delete(void* p) noexcept { HeapDelete(p); }
-void operator delete[](void* p) noexcept { HeapDelete(p); }
-void operator delete(void* p, size_t) noexcept { HeapDelete(p); }
-void operator delete[](void* p, size_t) noexcept { HeapDelete(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { HeapDelete(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { HeapDelete(p); }
-void* operator new(size_t n, std::align_val_t a)
-{
-    if (void* p = HeapNewAligned(n, size_t(a)))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t n, std::align_val_t a)
-{
-    return operator new(n, a);
-}
-void* operator new(size_t n, std::align_val_t a, const std::nothrow_t&) noexcept { return HeapNewAligned(n, size_t(a)); }
-void* operator new[](size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
-{
-    return HeapNewAligned(n, size_t(a));
-}
-void operator delete(void* p, std::align_val_t) noexcept { HeapDeleteAligned(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { HeapDeleteAligned(p); }
-void operator delete(void* p, size_t, std::align_val_t) noexcept { HeapDeleteAligned(p); }
-void operator delete[](void* p, size_t, std::align_val_t) noexcept { HeapDeleteAligned(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { HeapDeleteAligned(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { HeapDeleteAligned(p); }
-
-namespace {
-
-typedef std::vector<BYTE> Bytes;
+typedef fuzz::Bytes Bytes;
 typedef CArchive::ObjectMark Mark;
 
 // --- seeds ---
@@ -214,8 +142,31 @@ void FillPage(CFODataModel* page, int y)
 
 struct SeedSet
 {
-    Seed document, page, pages, shapes, options;
+    Seed document, page, pages, shapes, options, toolbox, item, drag;
 };
+
+// A 2 x 2 icon in the engine's picture form.
+void SetTinyIcon(CFOToolBoxItem& item)
+{
+    const BYTE bgra[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    item.GetIcon().CreateFromPixels(bgra, 2, 2, FALSE, RGB(255, 255, 255));
+    item.m_nIconWidth = item.m_nIconHeight = 2;
+}
+
+// An item with an icon and a template of a rectangle and a line.
+CFOToolBoxItem* MadeItem(CFOToolBoxItem* item, LPCWSTR caption)
+{
+    item->m_strCaption = caption;
+    item->m_strPrompt = L"drag me";
+    SetTinyIcon(*item);
+    CFORectShape* rect = Made<CFORectShape>(CRect(0, 0, 40, 30));
+    item->GetTemplate()->AddChild(rect);
+    rect->Release();
+    CFOLineShape* line = Made<CFOLineShape>(CRect(0, 40, 60, 50));
+    item->GetTemplate()->AddChild(line);
+    line->Release();
+    return item;
+}
 
 SeedSet MakeSeeds()
 {
@@ -242,6 +193,23 @@ SeedSet MakeSeeds()
     });
     CSkelvinOption option;
     s.options = Stored([&](CArchive& ar) { option.Serialize(ar); });
+
+    // A tool-box page with plain items, a gallery picture and one item
+    // without a picture (it stores a pixel of its background).
+    CFOToolBoxPage toolbox;
+    toolbox.SetCaption(L"Shapes");
+    toolbox.m_items.AddTail(MadeItem(new CFOToolBoxItem, L"Box"));
+    CImageBoxItem* picture = new CImageBoxItem;
+    picture->m_strCaption = L"Picture";
+    picture->m_strImageFile = L"pic.png";
+    toolbox.m_items.AddTail(picture);
+    toolbox.m_items.AddTail(MadeItem(new CImageBoxItem, L"Gallery"));
+    s.toolbox = Stored([&](CArchive& ar) { toolbox.Serialize(ar); });
+    CImageBoxItem item;
+    MadeItem(&item, L"Item");
+    item.m_strImageFile = L"pic.png";
+    s.item = Stored([&](CArchive& ar) { item.Serialize(ar); });
+    s.drag = Stored([&](CArchive& ar) { item.SerializeData(ar); });
     return s;
 }
 
@@ -271,48 +239,34 @@ CString InFolder(LPCWSTR name)
     return g_folder + L"\\" + name;
 }
 
-void WriteFile(const CString& path, const Bytes& bytes)
-{
-    HANDLE h = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    if (!bytes.empty())
-        ::WriteFile(h, bytes.data(), DWORD(bytes.size()), &written, nullptr);
-    ::CloseHandle(h);
-}
 
-Bytes ReadFile(const CString& path)
-{
-    Bytes bytes;
-    HANDLE h = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return bytes;
-    bytes.resize(::GetFileSize(h, nullptr));
-    DWORD read = 0;
-    if (!bytes.empty())
-        ::ReadFile(h, bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    ::CloseHandle(h);
-    return bytes;
-}
-
-// Draws a page once into a bitmap the size of a large screen.
-void Draw(CFODataModel* page)
+// Runs draw on a DC over a bitmap of cx x cy.
+template<class F> void DrawInBitmap(int cx, int cy, F&& draw)
 {
     HDC screen = ::GetDC(nullptr);
     HDC mem = ::CreateCompatibleDC(screen);
-    HBITMAP bmp = ::CreateCompatibleBitmap(screen, 256, 256);
+    HBITMAP bmp = ::CreateCompatibleBitmap(screen, cx, cy);
     ::ReleaseDC(nullptr, screen);
     HGDIOBJ old = ::SelectObject(mem, bmp);
     {
         CDC dc;
         dc.Attach(mem);
-        const CRect rc(0, 0, 2560, 1600);
-        page->DrawBackground(&dc, rc);
-        page->DrawShapes(&dc, rc);
+        draw(dc);
         dc.Detach();
     }
     ::SelectObject(mem, old);
     ::DeleteObject(bmp);
     ::DeleteDC(mem);
+}
+
+// Draws a page once, as far as a large screen shows it.
+void Draw(CFODataModel* page)
+{
+    DrawInBitmap(256, 256, [&](CDC& dc) {
+        const CRect rc(0, 0, 2560, 1600);
+        page->DrawBackground(&dc, rc);
+        page->DrawShapes(&dc, rc);
+    });
 }
 
 void DrawAll(CFOMultiPageModelManager* manager)
@@ -336,12 +290,12 @@ struct Outcome
 Outcome RunDocument(const Bytes& input)
 {
     Outcome o;
-    WriteFile(InFolder(L"in.qvx"), input);
+    fuzz::WriteFileBytes(InFolder(L"in.qvx"), input);
     QuietDoc* doc = new QuietDoc;
     o.accepted = doc->OpenDocumentFile(InFolder(L"in.qvx")) != FALSE;
     if (o.accepted) {
         DrawAll(doc->GetManager());
-        o.sameBack = doc->OnSaveDocument(InFolder(L"out.qvx")) && ReadFile(InFolder(L"out.qvx")) == input;
+        o.sameBack = doc->OnSaveDocument(InFolder(L"out.qvx")) && fuzz::ReadFileBytes(InFolder(L"out.qvx")) == input;
     }
     delete doc;
     return o;
@@ -352,12 +306,12 @@ template<class T> Outcome RunFileObject(const Bytes& input, LPCWSTR ext, void (*
 {
     Outcome o;
     const CString in = InFolder(CString(L"in.") + ext), out = InFolder(CString(L"out.") + ext);
-    WriteFile(in, input);
+    fuzz::WriteFileBytes(in, input);
     T* object = new T;
     o.accepted = object->LoadFromFile(in) != FALSE;
     if (o.accepted) {
         draw(object);
-        o.sameBack = object->SaveToFile(out) && ReadFile(out) == input;
+        o.sameBack = object->SaveToFile(out) && fuzz::ReadFileBytes(out) == input;
     }
     delete object;
     return o;
@@ -426,14 +380,101 @@ Outcome RunOptions(const Bytes& input)
 {
     Outcome o;
     const CString in = InFolder(L"in"), out = InFolder(L"out");
-    WriteFile(CSkelvinOption::FilePath(in), input);
+    fuzz::WriteFileBytes(CSkelvinOption::FilePath(in), input);
     CSkelvinOption* option = new CSkelvinOption;
     option->Load(in);
     o.accepted = !option->IsFileKept();
     if (o.accepted && option->Save(out))
-        o.sameBack = ReadFile(CSkelvinOption::FilePath(out)) == input;
+        o.sameBack = fuzz::ReadFileBytes(CSkelvinOption::FilePath(out)) == input;
     delete option;
     return o;
+}
+
+// --- the tool box ---
+
+// A page window the size of a small bar, made on the thread that reads: it
+// lays the items out, makes their icons and draws what its area shows.
+CFOToolBoxPageWnd* ToolBoxWindow()
+{
+    static CFOToolBoxPageWnd* s_pWnd = nullptr;
+    if (s_pWnd == nullptr) {
+        s_pWnd = new CFOToolBoxPageWnd;
+        s_pWnd->Create(WS_POPUP, 0, CRect(0, 0, 240, 600), nullptr, 0);
+    }
+    return s_pWnd;
+}
+
+// The page in the page window in every look, and its header.
+void DrawToolBoxPage(CFOToolBoxPage* page)
+{
+    CFOToolBoxPageWnd* wnd = ToolBoxWindow();
+    DrawInBitmap(240, 600, [&](CDC& dc) {
+        for (int mode : {FO_TOOLBOX_ICONS_NAMES, FO_TOOLBOX_NAMES_ONLY, FO_TOOLBOX_ICONS_DETAILS}) {
+            wnd->SetPage(page);
+            wnd->SetViewMode(mode);
+            wnd->OnDraw(&dc);
+        }
+        // The first item selected, as a click leaves it.
+        if (!page->m_items.IsEmpty()) {
+            page->m_items.GetHead()->m_bSelected = TRUE;
+            wnd->OnDraw(&dc);
+        }
+        wnd->SetPage(nullptr);
+        page->CalcHeader(&dc, TRUE);
+        page->Draw(&dc);
+        page->CalcHeader(&dc, FALSE);
+        page->Draw(&dc);
+    });
+}
+
+// A tool-box page read from its file, written back, then drawn (drawing
+// changes the item font to the one of the look) and deleted.
+Outcome RunToolBox(const Bytes& input)
+{
+    Outcome o;
+    const CString in = InFolder(L"in.trs"), out = InFolder(L"out.trs");
+    fuzz::WriteFileBytes(in, input);
+    CFOToolBoxPage* page = new CFOToolBoxPage;
+    o.accepted = page->LoadFromFile(in) != FALSE;
+    if (o.accepted) {
+        o.sameBack = page->SaveToFile(out) && fuzz::ReadFileBytes(out) == input;
+        DrawToolBoxPage(page);
+        page->m_strPath.Empty();
+        page->SetModified(FALSE);
+    }
+    delete page;
+    return o;
+}
+
+// An item's record as the clipboard or a drag carries it, read into a
+// gallery item (what the whiteboard reads drops into), written back and
+// drawn on a page of its own.
+Outcome RunItemRecord(const Bytes& input, BOOL bDragRecord)
+{
+    Outcome o;
+    CImageBoxItem* item = new CImageBoxItem;
+    o.accepted = FOLoadToolBoxItem(item, bDragRecord, input.data(), input.size()) != FALSE;
+    if (!o.accepted) {
+        delete item;
+        return o;
+    }
+    std::vector<BYTE> back;
+    o.sameBack = FOStoreToolBoxItem(item, bDragRecord, back) && back == input;
+    CFOToolBoxPage* page = new CFOToolBoxPage;
+    page->m_items.AddTail(item);
+    DrawToolBoxPage(page);
+    delete page;
+    return o;
+}
+
+Outcome RunItem(const Bytes& input)
+{
+    return RunItemRecord(input, FALSE);
+}
+
+Outcome RunDrag(const Bytes& input)
+{
+    return RunItemRecord(input, TRUE);
 }
 
 struct Reader
@@ -538,47 +579,8 @@ private:
         return out;
     }
 
-    // An int32 at every offset set to each edge in turn.
-    Bytes EdgeEdit(const Bytes& v, unsigned long long k)
-    {
-        static const uint32_t edges[] = {0, 1, 0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0x7FFFFFFE, 0x80000001,
-                                         (1u << 22) + 1, uint32_t(-(1 << 22) - 1), 0xFFFF, 0x10000};
-        if (v.size() < 4)
-            return v;
-        Bytes out = v;
-        const size_t at = size_t(k % (v.size() - 3));
-        const uint32_t x = edges[(k / (v.size() - 3)) % (sizeof(edges) / sizeof(edges[0]))];
-        for (int b = 0; b < 4; ++b)
-            out[at + b] = BYTE(x >> (8 * b));
-        return out;
-    }
-
-    Bytes ByteDamage(Bytes v)
-    {
-        if (v.empty())
-            return v;
-        switch (Below(5)) {
-        case 0:
-            for (unsigned n = 1 + unsigned(Below(4)); n > 0; --n)
-                v[Below(v.size())] ^= BYTE(1u << Below(8));
-            break;
-        case 1: v.resize(Below(v.size())); break;
-        case 2: v[Below(v.size())] = BYTE(m_rng()); break;
-        case 3: {
-            Bytes extra(1 + Below(16));
-            for (BYTE& b : extra)
-                b = BYTE(m_rng());
-            v.insert(v.begin() + long(Below(v.size() + 1)), extra.begin(), extra.end());
-            break;
-        }
-        default: {
-            const size_t at = Below(v.size());
-            v.erase(v.begin() + long(at), v.begin() + long(std::min(v.size(), at + 1 + Below(16))));
-            break;
-        }
-        }
-        return v;
-    }
+    Bytes EdgeEdit(const Bytes& v, unsigned long long k) { return fuzz::EdgeEdit(v, k); }
+    Bytes ByteDamage(const Bytes& v) { return fuzz::ByteDamage(v, m_rng); }
 
     size_t Below(size_t n) { return n == 0 ? 0 : size_t(m_rng() % n); }
 
@@ -617,21 +619,10 @@ void SaveInput(const char* why)
 {
     char name[128];
     std::snprintf(name, sizeof(name), "graph_fuzz_%s.bin", g_job.reader ? g_job.reader->name.c_str() : "none");
-    if (FILE* f = std::fopen(name, "wb")) {
-        std::fwrite(g_job.input.data(), 1, g_job.input.size(), f);
-        std::fclose(f);
-    }
+    fuzz::KeepInput(name, g_job.input);
     std::printf("FAILED: %s in reader %s at input %llu; input (%zu bytes) saved as %s\n", why,
                 g_job.reader ? g_job.reader->name.c_str() : "?", g_index, g_job.input.size(), name);
     std::fflush(stdout);
-}
-
-LONG WINAPI OnCrash(EXCEPTION_POINTERS* info)
-{
-    char why[64];
-    std::snprintf(why, sizeof(why), "crash 0x%08lx", info->ExceptionRecord->ExceptionCode);
-    SaveInput(why);
-    ::ExitProcess(3);
 }
 
 DWORD WINAPI Worker(LPVOID)
@@ -652,6 +643,9 @@ std::vector<Reader> MakeReaders()
     readers.push_back({"pages", RunPages, seeds.pages});
     readers.push_back({"shapes", RunShapes, seeds.shapes});
     readers.push_back({"options", RunOptions, seeds.options});
+    readers.push_back({"toolbox", RunToolBox, seeds.toolbox});
+    readers.push_back({"item", RunItem, seeds.item});
+    readers.push_back({"drag", RunDrag, seeds.drag});
     return readers;
 }
 
@@ -663,11 +657,18 @@ void MakeFolder()
     ::CreateDirectoryW(g_folder, nullptr);
     ::CreateDirectoryW(InFolder(L"in"), nullptr);
     ::CreateDirectoryW(InFolder(L"out"), nullptr);
+    // The gallery pictures the tool-box seeds name.
+    const BYTE bgra[16] = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 0, 0, 0, 0};
+    CxImage picture;
+    picture.CreateFromBGRA(bgra, 2, 2, true);
+    picture.Save(InFolder(L"pic.png"), CXIMAGE_FORMAT_PNG);
+    CImageBoxItem::SetGalleryFolder(g_folder);
 }
 
 void RemoveFolder()
 {
-    for (LPCWSTR name : {L"in.qvx", L"out.qvx", L"in.page", L"out.page", L"in.pages", L"out.pages"})
+    for (LPCWSTR name : {L"in.qvx", L"out.qvx", L"in.page", L"out.page", L"in.pages", L"out.pages", L"in.trs",
+                         L"out.trs", L"pic.png"})
         ::DeleteFileW(InFolder(name));
     ::DeleteFileW(CSkelvinOption::FilePath(InFolder(L"in")));
     ::DeleteFileW(CSkelvinOption::FilePath(InFolder(L"out")));
@@ -680,7 +681,7 @@ void RemoveFolder()
 
 int main(int argc, char** argv)
 {
-    ::SetUnhandledExceptionFilter(OnCrash);
+    fuzz::ReportCrashesThrough(SaveInput);
     MakeFolder();
     std::vector<Reader> readers = MakeReaders();
     if (argc == 4 && std::string(argv[1]) == "--file") {
@@ -727,19 +728,7 @@ int main(int argc, char** argv)
             g_index = i;
             g_job.input = mutator.Make(r.seed, i);
             const unsigned gdiBefore = GdiObjectCount();
-            ::SetEvent(g_start);
-            if (::WaitForSingleObject(g_done, limitMs) != WAIT_OBJECT_0) {
-                SaveInput("time limit exceeded");
-                ::ExitProcess(4);
-            }
-            if (!::HeapValidate(Heap(), 0, nullptr)) {
-                SaveInput("heap damaged");
-                ::ExitProcess(5);
-            }
-            if (g_badFrees != 0) {
-                SaveInput("a block freed twice or never allocated");
-                ::ExitProcess(5);
-            }
+            fuzz::RunOneInput(g_start, g_done, limitMs, SaveInput);
             ++r.tried;
             if (g_job.outcome.accepted) {
                 ++r.accepted;
@@ -754,6 +743,12 @@ int main(int argc, char** argv)
                     SaveInput("GDI objects left behind by refused inputs");
                     ::ExitProcess(6);
                 }
+            }
+            // Long passes say how far they got.
+            if ((i + 1) % 10000 == 0 && i + 1 < perReader) {
+                std::printf("reader %-9s %llu inputs so far (%lu ms)\n", r.name.c_str(), i + 1,
+                            ::GetTickCount() - started);
+                std::fflush(stdout);
             }
             // The seed itself must read, and write back unchanged.
             if (i % 5 == 0 && (!g_job.outcome.accepted || !g_job.outcome.sameBack)) {
