@@ -127,14 +127,14 @@ def save_png(im, rel):
     im.save(path, "PNG", optimize=True)
 
 
-def glyph_cell(g, spec, width, height, hot=False, glyph_size=None):
+def glyph_cell(g, entry, width, height, hot=False, glyph_size=None):
     """One tool-bar cell: the glyph centred on a transparent cell."""
-    name, colour = spec[0], spec[1]
-    style = spec[2] if len(spec) > 2 else "regular"
+    name, colour = entry[0], entry[1]
+    style = entry[2] if len(entry) > 2 else "regular"
     size = glyph_size or min(width, height)
     # A button under the pointer shows the filled form of its glyph, but for
     # outline shapes, whose filled form is another command's picture.
-    if hot and style == "regular" and not (len(spec) > 3 and spec[3] == "outline") and g.has(name, "filled"):
+    if hot and style == "regular" and not (len(entry) > 3 and entry[3] == "outline") and g.has(name, "filled"):
         style = "filled"
     cell = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     glyph = ink(g.mask(name, size, style), colour)
@@ -145,8 +145,8 @@ def glyph_cell(g, spec, width, height, hot=False, glyph_size=None):
 def strip(g, specs, width=16, height=16, hot=False, glyph_size=None):
     """A tool-bar strip, one cell per command, light grey as the key."""
     im = Image.new("RGBA", (width * len(specs), height), (0, 0, 0, 0))
-    for i, spec in enumerate(specs):
-        cell = glyph_cell(g, spec, width, height, hot, glyph_size)
+    for i, entry in enumerate(specs):
+        cell = glyph_cell(g, entry, width, height, hot, glyph_size)
         im.paste(cell, (i * width, 0), cell)
     # The glyphs' soft edges are laid over the face the bar shows, then the
     # untouched pixels become the key.
@@ -156,8 +156,8 @@ def strip(g, specs, width=16, height=16, hot=False, glyph_size=None):
     return flatten(over, BUTTON_FACE, KEY_GREY)
 
 
-def on_ground(g, spec, width, height, ground, hot=False, glyph_size=None):
-    cell = glyph_cell(g, spec, width, height, hot, glyph_size)
+def on_ground(g, entry, width, height, ground, hot=False, glyph_size=None):
+    cell = glyph_cell(g, entry, width, height, hot, glyph_size)
     return flatten(cell, ground)
 
 
@@ -268,7 +268,7 @@ def icon_editor_strip(g):
     """The icon editor's tool bar, in the order of its commands: copy, paste,
     clear, pencil, fill, colour picker, line, then the shapes as outlines,
     filled with an outline and solid."""
-    cells = [glyph_cell(g, spec, 16, 15, glyph_size=16) for spec in (
+    cells = [glyph_cell(g, entry, 16, 15, glyph_size=16) for entry in (
         ("copy", INK), ("clipboard_paste", INK), ("delete", RED), ("edit", BLUE), ("paint_bucket", ORANGE),
         ("eyedropper", PURPLE))]
     cells.append(shape_cell("line", "outline"))
@@ -297,16 +297,16 @@ def font_types(g):
     return flatten(im, WHITE, WHITE)
 
 
-def desk_tab_icon(g, spec):
+def desk_tab_icon(g, entry):
     """A 23 x 23 tab picture: the glyph on a white tile with a coloured rim,
     drawn over the tab's own ground so it sits on every tab state."""
     scale = 4
     big = Image.new("RGBA", (23 * scale, 23 * scale), DESK_PANE + (255,))
     d = ImageDraw.Draw(big)
     d.rounded_rectangle((1 * scale, 1 * scale, 22 * scale - 1, 22 * scale - 1), radius=5 * scale,
-                        fill=WHITE, outline=spec[1], width=scale)
+                        fill=WHITE, outline=entry[1], width=scale)
     tile = big.resize((23, 23), Image.LANCZOS)
-    glyph = ink(g.mask(spec[0], 16, "regular"), spec[1])
+    glyph = ink(g.mask(entry[0], 16, "regular"), entry[1])
     tile.paste(glyph, (4, 4), glyph)
     return tile.convert("RGB")
 
@@ -562,8 +562,8 @@ def main():
         save_bmp(arrow_style(start, end), dt + "arrow_%s.bmp" % name)
 
     db = "whiteboard/res/deskbar/"
-    for name, spec in DESK_TABS.items():
-        save_bmp(desk_tab_icon(g, spec), db + name + ".bmp")
+    for name, entry in DESK_TABS.items():
+        save_bmp(desk_tab_icon(g, entry), db + name + ".bmp")
     title_ink = (10, 50, 110)
     for name, glyph, w, h, size in (("exit", "dismiss", 16, 16, 16), ("to_tray", "arrow_minimize", 16, 16, 16),
                                     ("dock_top", "arrow_up", 12, 10, 10), ("dock_bottom", "arrow_down", 12, 10, 10),
@@ -574,8 +574,8 @@ def main():
     save_bmp(on_ground(g, ("whiteboard", WHITE, "filled"), 18, 18, DESK_TITLE, glyph_size=16), db + "logo.bmp")
 
     tt = "whiteboard/res/tooltip/"
-    for name, spec in TIPS.items():
-        save_bmp(on_ground(g, spec, 24, 24, DESK_PANE), tt + name + ".bmp")
+    for name, entry in TIPS.items():
+        save_bmp(on_ground(g, entry, 24, 24, DESK_PANE), tt + name + ".bmp")
 
     nv = "whiteboard/res/navpanes/"
     for name, specs in NAV_BARS.items():
