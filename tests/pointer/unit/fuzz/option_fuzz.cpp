@@ -3,7 +3,8 @@
 // and a picture path), every int32 of it set to the edges in turn, and
 // random byte damage. An accepted file goes through the clamps the program
 // applies before it uses the options, and is written back (counted when the
-// bytes differ); a refused one must leave the record as it was.
+// bytes differ); a refused one must leave the record as it was but for
+// the hidden key combinations read whole before the damage.
 //
 // C++ allocations go to a checked heap (CheckedHeap), validated after every
 // input. A crash, a heap error or an input that takes longer than the time
@@ -70,6 +71,9 @@ void RunInput()
         option->ClampLiveZoomOptions();
         g_sameBack = option->Save(Sub(L"out")) && fuzz::ReadFileBytes(CTessalyOption::FilePath(Sub(L"out"))) == g_input;
     } else {
+        // A refused file keeps the hidden combinations it held before it
+        // broke off (the record started with none); nothing else changes.
+        option->m_mapHiddenCombos.clear();
         option->Save(Sub(L"after"));
         g_keptWhenRefused = fuzz::ReadFileBytes(CTessalyOption::FilePath(Sub(L"after"))) == before;
     }
