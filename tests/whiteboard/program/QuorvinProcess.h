@@ -62,7 +62,9 @@ private:
 
 // The search message the running instance answers.
 UINT InstanceSearchMessage();
-// Runs a program of the X side (xdotool, import) and waits for its end.
+// Starts a program of the X side (xdotool, import). Wine's start /unix hands
+// it over and returns at once, though asked to wait: a caller waits for the
+// program's effect (a file written, a window changed), not for its end.
 bool RunUnix(const std::wstring& arguments);
 // Real input on the X display, when xdotool is there.
 bool HaveXdotool();
