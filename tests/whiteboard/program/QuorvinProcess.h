@@ -51,6 +51,10 @@ public:
     static bool IsDeskBar(HWND hwnd);
     // The shapes-and-gallery bar, by its caption in the built-in language.
     static bool IsShapesBar(HWND hwnd);
+    // Once a drag has shown its effect: true when no window of the program
+    // holds the mouse any more, that is the button's release has reached it
+    // and a save, an exit or the next click finds the drag finished.
+    bool WaitForDragEnd(DWORD timeoutMs = 10000) const;
     DWORD Pid() const { return m_pi.dwProcessId; }
     DWORD MainThreadId() const { return m_pi.dwThreadId; }
     // Posts the Exit command to the frame and waits for the end.

@@ -100,16 +100,6 @@ StoredStroke ReadStroke(const CString& path)
     return stored;
 }
 
-// Once the stroke shows, the view lets the mouse go when the button's
-// release has reached it: only then do a save or an exit find it finished.
-bool WaitForDragEnd(const QuorvinProcess& quorvin)
-{
-    return WaitUntil([&] {
-        GUITHREADINFO info = {sizeof(info)};
-        return ::GetGUIThreadInfo(quorvin.MainThreadId(), &info) && !info.hwndCapture;
-    });
-}
-
 // The left button dragged from x0 to x1 along y, wavering by one pixel.
 bool DragStroke(int x0, int x1, int y)
 {
@@ -160,7 +150,7 @@ TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
         ASSERT_TRUE(ArmPenWithP(x0, y)) << "P did not arm the pen";
         ASSERT_TRUE(DragStroke(x0, x1, y));
         ExpectStrokeShown(drawn, "as drawn");
-        EXPECT_TRUE(WaitForDragEnd(quorvin)) << "the drag did not end";
+        EXPECT_TRUE(quorvin.WaitForDragEnd()) << "the drag did not end";
 
         // Ctrl+S over the board saves, then Exit from the tray menu.
         ASSERT_TRUE(Xdotool(L"key ctrl+s"));
@@ -198,7 +188,7 @@ TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
     ASSERT_TRUE(ArmPenWithP(drawn.left, y2)) << "P did not arm the pen after the restart";
     ASSERT_TRUE(DragStroke(drawn.left, drawn.right, y2));
     ExpectStrokeShown(RECT{drawn.left, y2, drawn.right, y2}, "as drawn after the restart");
-    EXPECT_TRUE(WaitForDragEnd(quorvin)) << "the drag did not end";
+    EXPECT_TRUE(quorvin.WaitForDragEnd()) << "the drag did not end";
     EXPECT_EQ(0u, quorvin.Exit(frame));
     EXPECT_EQ(2, ReadStroke(Profile()).strokes);
 }
