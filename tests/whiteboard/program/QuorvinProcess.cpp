@@ -285,6 +285,16 @@ HWND QuorvinProcess::WaitForTipBalloon(DWORD timeoutMs) const
     return nullptr;
 }
 
+bool QuorvinProcess::WaitForDragEnd(DWORD timeoutMs) const
+{
+    return WaitUntil(
+        [&] {
+            GUITHREADINFO info = {sizeof(info)};
+            return ::GetGUIThreadInfo(m_pi.dwThreadId, &info) && !info.hwndCapture;
+        },
+        timeoutMs);
+}
+
 DWORD QuorvinProcess::Exit(HWND frame)
 {
     ::PostMessageW(frame, WM_COMMAND, 57665, 0);

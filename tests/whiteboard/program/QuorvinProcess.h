@@ -51,6 +51,10 @@ public:
     static bool IsDeskBar(HWND hwnd);
     // The shapes-and-gallery bar, by its caption in the built-in language.
     static bool IsShapesBar(HWND hwnd);
+    // Once a drag has shown its effect: true when no window of the program
+    // holds the mouse any more, that is the button's release has reached it
+    // and a save, an exit or the next click finds the drag finished.
+    bool WaitForDragEnd(DWORD timeoutMs = 10000) const;
     DWORD Pid() const { return m_pi.dwProcessId; }
     DWORD MainThreadId() const { return m_pi.dwThreadId; }
     // Posts the Exit command to the frame and waits for the end.
@@ -62,7 +66,9 @@ private:
 
 // The search message the running instance answers.
 UINT InstanceSearchMessage();
-// Runs a program of the X side (xdotool, import) and waits for its end.
+// Starts a program of the X side (xdotool, import). Wine's start /unix hands
+// it over and returns at once, though asked to wait: a caller waits for the
+// program's effect (a file written, a window changed), not for its end.
 bool RunUnix(const std::wstring& arguments);
 // Real input on the X display, when xdotool is there.
 bool HaveXdotool();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "QuorvinProcess.h"
+#include "XInput.h"
 
 #include <windows.h>
 
@@ -82,3 +83,18 @@ inline bool ReadPointerPicture(PointerPicture& picture)
     return read;
 }
 
+// P typed over the board at (x, y), and the pointer turns into the pen's.
+// xdotool runs beside the test, so each step waits for what it did: the
+// pointer at (x, y) before the picture is read, the new picture after.
+inline bool ArmPenWithP(int x, int y)
+{
+    const auto pointerAt = [](int px, int py) {
+        return WaitUntil([&] {
+            POINT at = {};
+            return ::GetCursorPos(&at) && at.x == px && at.y == py;
+        });
+    };
+    PointerPicture before, now;
+    return XMove(x, y) && pointerAt(x, y) && ReadPointerPicture(before) && XKey(L"p") && XMove(x + 1, y) &&
+           XMove(x, y) && WaitUntil([&] { return ReadPointerPicture(now) && now.argb != before.argb; });
+}

@@ -39,13 +39,6 @@ protected:
     }
     int X(int percent) const { return board.left + (board.right - board.left) * percent / 100; }
     int Y(int percent) const { return board.top + (board.bottom - board.top) * percent / 100; }
-    // P over the board, and the pointer turns into the pen's.
-    bool ArmPen(int x, int y)
-    {
-        PointerPicture before, now;
-        return XMove(x, y) && ReadPointerPicture(before) && XKey(L"p") && XMove(x + 1, y) && XMove(x, y) &&
-               WaitUntil([&] { return ReadPointerPicture(now) && now.argb != before.argb; });
-    }
     // Ctrl+S over the board until the saved profile holds the expected count
     // of shapes (the mouse's last messages may still be on their way when
     // the keys come), or the count the last save wrote.
@@ -74,7 +67,7 @@ TEST_F(QuorvinBoardKeys, CtrlEArmsTheEraserAndEAloneTheEllipse)
 {
     if (!HaveXdotool())
         GTEST_SKIP() << "xdotool is needed for real input on the X display";
-    ASSERT_TRUE(ArmPen(X(20), Y(40)));
+    ASSERT_TRUE(ArmPenWithP(X(20), Y(40)));
     ASSERT_TRUE(XDrag(X(20), Y(40), X(50), Y(40)));
     ASSERT_EQ(1, SavedShapes(1)) << "the stroke was not drawn";
 
@@ -95,7 +88,7 @@ TEST_F(QuorvinBoardKeys, AStrokeUndoneAndRedoneComesBackAsItWasDrawn)
     if (!HaveXdotool())
         GTEST_SKIP() << "xdotool is needed for real input on the X display";
     const int x0 = X(20), x1 = X(50), y = Y(40);
-    ASSERT_TRUE(ArmPen(x0, y));
+    ASSERT_TRUE(ArmPenWithP(x0, y));
     ASSERT_TRUE(XDrag(x0, y, x1, y));
     // Away from the stroke, so that nothing of the pointer's lies on it.
     ASSERT_TRUE(XMove(X(70), Y(80)));

@@ -4,6 +4,8 @@
 // the next start reads it back and shows it.
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
+#include "XInput.h"
+#include "XPointer.h"
 
 #include "ScratchFolder.h"
 #include "engine/lines/FOFreeLineShape.h"
@@ -27,11 +29,6 @@ bool Exists(const CString& path)
     return ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::wstring Num(int n)
-{
-    return std::to_wstring(n);
-}
-
 // The view the frame shows: its pane child.
 HWND ViewOf(HWND frame)
 {
@@ -50,16 +47,21 @@ bool WaitShown(HWND frame)
     return false;
 }
 
-// The drawn row carries the stroke (it wavers by one pixel: two rows), the
-// board above and below it is white.
+// Pixels of the drawn row (it wavers by one pixel: two rows) that carry ink.
+int InkedAlong(const Screenshot& shot, const RECT& drawn)
+{
+    return std::max(shot.InkedOnRow(drawn.left + 5, drawn.right - 5, drawn.top),
+                    shot.InkedOnRow(drawn.left + 5, drawn.right - 5, drawn.top + 1));
+}
+
+// The drawn row carries the stroke, the board above and below it is white.
+// xdotool drags beside the test: this waits until the stroke shows.
 void ExpectStrokeShown(const RECT& drawn, const char* when)
 {
     Screenshot shot;
-    ASSERT_TRUE(shot.Take()) << "no screenshot " << when;
     const int length = drawn.right - drawn.left - 10;
-    const int inked = std::max(shot.InkedOnRow(drawn.left + 5, drawn.right - 5, drawn.top),
-                               shot.InkedOnRow(drawn.left + 5, drawn.right - 5, drawn.top + 1));
-    EXPECT_GT(inked, length / 2) << "the stroke is not shown " << when;
+    EXPECT_TRUE(WaitUntil([&] { return shot.Take() && InkedAlong(shot, drawn) > length / 2; }))
+        << "the stroke is not shown " << when;
     EXPECT_EQ(0, shot.InkedOnRow(drawn.left + 5, drawn.right - 5, drawn.top - 40)) << "no white board " << when;
     EXPECT_EQ(0, shot.InkedOnRow(drawn.left + 5, drawn.right - 5, drawn.top + 40)) << "no white board " << when;
 }
@@ -136,7 +138,6 @@ TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
         ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
         ASSERT_TRUE(WaitShown(frame)) << "no board shown";
         HWND view = ViewOf(frame);
-        ::Sleep(300);
         RECT rc = {};
         ::GetWindowRect(view, &rc);
         const int x0 = rc.left + (rc.right - rc.left) / 4;
@@ -146,13 +147,10 @@ TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
 
         // P with the pointer over the board arms the pen; the left button
         // drags a stroke.
-        ASSERT_TRUE(Xdotool(L"mousemove " + Num(x0) + L" " + Num(y)));
-        ASSERT_TRUE(Xdotool(L"key p"));
-
-        ::Sleep(300);
+        ASSERT_TRUE(ArmPenWithP(x0, y)) << "P did not arm the pen";
         ASSERT_TRUE(DragStroke(x0, x1, y));
-        ::Sleep(500);
         ExpectStrokeShown(drawn, "as drawn");
+        EXPECT_TRUE(quorvin.WaitForDragEnd()) << "the drag did not end";
 
         // Ctrl+S over the board saves, then Exit from the tray menu.
         ASSERT_TRUE(Xdotool(L"key ctrl+s"));
@@ -184,16 +182,13 @@ TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
     ASSERT_NE(nullptr, frame);
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
     ASSERT_TRUE(WaitShown(frame));
-    ::Sleep(500);
     ExpectStrokeShown(drawn, "after the restart");
     // A second stroke, and Exit alone keeps it with the first.
     const int y2 = drawn.top + 60;
-    ASSERT_TRUE(Xdotool(L"mousemove " + Num(drawn.left) + L" " + Num(y2)));
-    ASSERT_TRUE(Xdotool(L"key p"));
-    ::Sleep(300);
+    ASSERT_TRUE(ArmPenWithP(drawn.left, y2)) << "P did not arm the pen after the restart";
     ASSERT_TRUE(DragStroke(drawn.left, drawn.right, y2));
-    ::Sleep(500);
     ExpectStrokeShown(RECT{drawn.left, y2, drawn.right, y2}, "as drawn after the restart");
+    EXPECT_TRUE(quorvin.WaitForDragEnd()) << "the drag did not end";
     EXPECT_EQ(0u, quorvin.Exit(frame));
     EXPECT_EQ(2, ReadStroke(Profile()).strokes);
 }

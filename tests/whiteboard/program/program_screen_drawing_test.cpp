@@ -188,6 +188,7 @@ TEST_F(QuorvinScreenDrawing, DrawingsKeptOverTheDesktopLetClicksThroughToTheWind
                 red += shot.At(x, y) == RGB(255, 0, 0);
         return red > screen.right / 8;
     })) << "no stroke shown";
+    ASSERT_TRUE(quorvin.WaitForDragEnd()) << "the drag did not end";
     ASSERT_TRUE(Xdotool(L"click 3"));
     ASSERT_TRUE(PumpUntil([&] {
         return ::IsWindowVisible(frame) && (::GetWindowLongPtrW(frame, GWL_EXSTYLE) & WS_EX_LAYERED);
