@@ -47,3 +47,30 @@ protected:
 
     HWND view = nullptr;
 };
+
+// The board shown, for real keys and mouse on the X display: skipped where
+// xdotool is missing.
+class StartedQuorvinXBoard : public StartedQuorvinBoard
+{
+protected:
+    void SetUp() override
+    {
+        if (!HaveXdotool())
+            GTEST_SKIP() << "xdotool is needed for real input on the X display";
+        StartedQuorvinBoard::SetUp();
+    }
+};
+
+// The same, once the board is active: keys go to the window that has the
+// activation.
+class StartedQuorvinActiveBoard : public StartedQuorvinXBoard
+{
+protected:
+    void SetUp() override
+    {
+        StartedQuorvinXBoard::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == frame; })) << "the board is not active";
+    }
+};

@@ -6,6 +6,7 @@
 // and the program must still answer its menus afterwards.
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
+#include "XInput.h"
 
 #include "ScratchFolder.h"
 #include "engine/lines/FOFreeLineShape.h"
@@ -25,11 +26,6 @@ const int kColumnStep = 70;
 const int kRowStep = 22;
 // Strokes already on the board: their number must not slow a new one down.
 const int kOnTheBoard = 2000;
-
-std::wstring Num(int n)
-{
-    return std::to_wstring(n);
-}
 
 // The strokes of board page 1001 as the document classes read them back;
 // false while the file is missing or cannot be read yet.
