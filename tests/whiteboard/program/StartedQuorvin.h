@@ -14,6 +14,9 @@ protected:
     void SetUp() override
     {
         exe = QuorvinProcess::InstallIn(folder.Path(L""));
+        PrepareFolder();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(quorvin.Start(exe));
         frame = quorvin.WaitForFrame();
         ASSERT_NE(nullptr, frame);
@@ -24,6 +27,8 @@ protected:
             EXPECT_EQ(0u, quorvin.Exit(frame));
         }
     }
+    // What the program finds beside itself when it starts (a profile, say).
+    virtual void PrepareFolder() {}
     CString Profile() const { return folder.Path(L"Default.qvx"); }
 
     ScratchFolder folder;
