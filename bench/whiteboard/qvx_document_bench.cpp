@@ -26,6 +26,7 @@
 #include "bench/support/BenchReport.h"
 #include "bench/support/FileFloors.h"
 #include "bench/support/FreshProcess.h"
+#include "bench/whiteboard/StrokedDocument.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "framework/File.h"
 #include "whiteboard/app/CoreVantor.h"
@@ -73,26 +74,14 @@ protected:
 
 void Fill(CSkelvinDoc& doc)
 {
-    doc.OnNewDocument();
-    CExtDataManager* manager = doc.GetManager();
-    while (manager->GetPageCount() < kPages)
-        manager->AddNewPage(CString());
-    int seed = 0;
-    for (POSITION pos = manager->GetPages().GetHeadPosition(); pos;) {
-        CFOMultiPageModel* page = manager->GetPages().GetNext(pos);
-        for (int i = 0; i < kStrokesPerPage; ++i, ++seed) {
-            POINT pts[kPoints];
-            const int x = (i % 20) * 220, y = (i / 20) * 30;
-            for (int k = 0; k < kPoints; ++k)
-                pts[k] = {x + k * 4, y + ((k * 7 + seed) % 13) - 6};
-            CFOFreeLineShape* stroke = new CFOFreeLineShape;
-            stroke->AddRef();
-            stroke->SetPointArray(pts, kPoints);
-            page->InsertShape(stroke);
-            stroke->Release();
-        }
-        page->ClearUndoRedo();
-    }
+    FillWithStrokes(doc, kPages, kStrokesPerPage, kPoints,
+                    [](CFOMultiPageModel* page, const std::vector<POINT>& pts, int) {
+                        CFOFreeLineShape* stroke = new CFOFreeLineShape;
+                        stroke->AddRef();
+                        stroke->SetPointArray(pts.data(), kPoints);
+                        page->InsertShape(stroke);
+                        stroke->Release();
+                    });
 }
 
 // Opens the file and reads and copies it (see bench/support/FileFloors.h).

@@ -13,6 +13,7 @@
 // one after the open.
 #include "bench/support/BenchReport.h"
 #include "bench/support/FreshProcess.h"
+#include "bench/whiteboard/StrokedDocument.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "framework/DC.h"
@@ -56,34 +57,25 @@ SIZE_T WorkingSet()
 
 void Fill(CSkelvinDoc& doc, Mix mix)
 {
-    doc.OnNewDocument();
-    CExtDataManager* manager = doc.GetManager();
-    while (manager->GetPageCount() < kPages)
-        manager->AddNewPage(CString());
-    int seed = 0;
-    for (POSITION pos = manager->GetPages().GetHeadPosition(); pos;) {
-        CFOMultiPageModel* page = manager->GetPages().GetNext(pos);
-        for (int i = 0; i < kStrokesPerPage; ++i, ++seed) {
-            CArray<CPoint> pts;
-            const int x = (i % 20) * 220, y = (i / 20) * 30;
-            for (int k = 0; k < kPoints; ++k)
-                pts.Add(CPoint(x + k * 4, y + ((k * 7 + seed) % 13) - 6));
-            // The pen tool's own creation: the page names the stroke.
-            page->CreateFreeLine(kFreeLineType, pts, FALSE);
-            CFODrawShape* stroke = page->GetShapes().GetTail();
-            CFOCompProperties* record = stroke->GetDefaultProperty();
-            if (mix == Mix::FifteenPens) {
-                const int pen = seed % kPens;
-                record->SetPenColor(RGB(pen * 16, 200 - pen * 8, (pen * 53) % 256));
-                record->SetPenWidth(2 + pen % 4);
-            } else if (mix == Mix::Numbered) {
-                CString name;
-                name.Format(L"Free Line%d", seed + 1);
-                record->SetName(name);
-            }
-        }
-        page->ClearUndoRedo();
-    }
+    FillWithStrokes(doc, kPages, kStrokesPerPage, kPoints,
+                    [mix](CFOMultiPageModel* page, const std::vector<POINT>& points, int seed) {
+                        CArray<CPoint> pts;
+                        for (const POINT& pt : points)
+                            pts.Add(CPoint(pt.x, pt.y));
+                        // The pen tool's own creation: the page names the stroke.
+                        page->CreateFreeLine(kFreeLineType, pts, FALSE);
+                        CFODrawShape* stroke = page->GetShapes().GetTail();
+                        CFOCompProperties* record = stroke->GetDefaultProperty();
+                        if (mix == Mix::FifteenPens) {
+                            const int pen = seed % kPens;
+                            record->SetPenColor(RGB(pen * 16, 200 - pen * 8, (pen * 53) % 256));
+                            record->SetPenWidth(2 + pen % 4);
+                        } else if (mix == Mix::Numbered) {
+                            CString name;
+                            name.Format(L"Free Line%d", seed + 1);
+                            record->SetName(name);
+                        }
+                    });
 }
 
 // One open in this fresh process: the memory per stroke it adds, then every

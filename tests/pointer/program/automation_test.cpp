@@ -1,6 +1,7 @@
 // The automation server as the whiteboard's pointer pane uses it: created
 // through COM as a local server, called through its interface, its events
 // received through a real connection point.
+#include "ServerClient.h"
 #include "TessalexRunner.h"
 #include "TessalyIdl.h"
 #include "com/DispEventSink.h"
@@ -22,21 +23,14 @@ struct Event
     std::vector<VARIANT> args; // in the event's order (first argument first)
 };
 
-class Client : public ::testing::Test
+class Client : public ServerClient
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        CloseRunningInstance();
-        ASSERT_EQ(0, RunTessalex(L"/RegServer"));
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
-        const HRESULT hr = ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
-                                              reinterpret_cast<void**>(&m_pointer));
-        ASSERT_EQ(S_OK, hr);
+        ServerClient::SetUp();
+        if (HasFatalFailure())
+            return;
         m_sink = new CDispEventSink(DIID__IMvPointerEvents, [this](DISPID id, const DISPPARAMS& params) {
             Event e{id, {}};
             for (UINT i = params.cArgs; i-- > 0;) {
@@ -61,9 +55,7 @@ protected:
             m_sink->Release();
         }
         ClearEvents();
-        if (m_pointer)
-            m_pointer->Release();
-        ::OleUninitialize();
+        ServerClient::TearDown();
     }
 
     void ClearEvents()
@@ -97,7 +89,6 @@ protected:
 
     static bool Bool(const VARIANT& v) { return v.vt == VT_BOOL && v.boolVal == VARIANT_TRUE; }
 
-    IMvPointer* m_pointer = nullptr;
     CDispEventSink* m_sink = nullptr;
     std::vector<Event> m_events;
 };

@@ -1,6 +1,7 @@
 // What a client's calls do to the program's own windows: the settings pages
 // show options a client set, the advanced live-draw dialog a client opens,
 // and the live-zoom tool bar following a zoom the client switches.
+#include "ServerClient.h"
 #include "TessalexRunner.h"
 #include "TessalyIdl.h"
 #include "pointer/res/SettingsRes.h"
@@ -82,20 +83,14 @@ HWND FindProgramDialog(DWORD pid, const wchar_t* title)
     return search.found;
 }
 
-class ClientWindows : public ::testing::Test
+class ClientWindows : public ServerClient
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        CloseRunningInstance();
-        ASSERT_EQ(0, RunTessalex(L"/RegServer"));
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
-        ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,
-                                           reinterpret_cast<void**>(&m_pointer)));
+        ServerClient::SetUp();
+        if (HasFatalFailure())
+            return;
         m_window = FindInstance(5000);
         ASSERT_NE(nullptr, m_window);
         ::GetWindowThreadProcessId(m_window, &m_pid);
@@ -103,14 +98,11 @@ protected:
 
     void TearDown() override
     {
-        if (m_pointer) {
+        if (m_pointer)
             m_pointer->DeActivateAll();
-            m_pointer->Release();
-        }
-        ::OleUninitialize();
+        ServerClient::TearDown();
     }
 
-    IMvPointer* m_pointer = nullptr;
     HWND m_window = nullptr;
     DWORD m_pid = 0;
 };

@@ -266,6 +266,14 @@ HWND QuorvinProcess::ShowBoard(HWND frame, DWORD timeoutMs)
                : nullptr;
 }
 
+bool QuorvinProcess::SaveProfile(HWND frame, const CString& profile, DWORD timeoutMs)
+{
+    const UINT kFileSaveCommand = 57603;
+    ::DeleteFileW(profile);
+    ::PostMessageW(frame, WM_COMMAND, kFileSaveCommand, 0);
+    return WaitUntil([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
+}
+
 HWND QuorvinProcess::WaitForTipBalloon(DWORD timeoutMs) const
 {
     const DWORD start = ::GetTickCount();

@@ -42,6 +42,10 @@ public:
     // shows, or null.
     static HWND ShowBoard(HWND frame, DWORD timeoutMs = 10000);
     static const int kColourBarId = 1218;
+    // Asks the frame to save and waits until the profile is written anew:
+    // the old one goes first, so a file there is the new save. False when
+    // none comes within timeoutMs.
+    static bool SaveProfile(HWND frame, const CString& profile, DWORD timeoutMs = 10000);
     // The program's tip balloon once it shows, null when none shows within
     // timeoutMs.
     HWND WaitForTipBalloon(DWORD timeoutMs) const;

@@ -14,6 +14,9 @@ protected:
     void SetUp() override
     {
         exe = QuorvinProcess::InstallIn(folder.Path(L""));
+        PrepareFolder();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(quorvin.Start(exe));
         frame = quorvin.WaitForFrame();
         ASSERT_NE(nullptr, frame);
@@ -24,6 +27,8 @@ protected:
             EXPECT_EQ(0u, quorvin.Exit(frame));
         }
     }
+    // What the program finds beside itself when it starts (a profile, say).
+    virtual void PrepareFolder() {}
     CString Profile() const { return folder.Path(L"Default.qvx"); }
 
     ScratchFolder folder;
@@ -46,4 +51,31 @@ protected:
     }
 
     HWND view = nullptr;
+};
+
+// The board shown, for real keys and mouse on the X display: skipped where
+// xdotool is missing.
+class StartedQuorvinXBoard : public StartedQuorvinBoard
+{
+protected:
+    void SetUp() override
+    {
+        if (!HaveXdotool())
+            GTEST_SKIP() << "xdotool is needed for real input on the X display";
+        StartedQuorvinBoard::SetUp();
+    }
+};
+
+// The same, once the board is active: keys go to the window that has the
+// activation.
+class StartedQuorvinActiveBoard : public StartedQuorvinXBoard
+{
+protected:
+    void SetUp() override
+    {
+        StartedQuorvinXBoard::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == frame; })) << "the board is not active";
+    }
 };

@@ -25,17 +25,15 @@ int ShapesOnBoard(const CString& profile)
     return page ? page->GetShapes().GetCount() : 0;
 }
 
-class QuorvinBoardKeys : public StartedQuorvinBoard
+class QuorvinBoardKeys : public StartedQuorvinActiveBoard
 {
 protected:
     void SetUp() override
     {
-        StartedQuorvinBoard::SetUp();
-        if (HasFatalFailure())
+        StartedQuorvinActiveBoard::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
         ::GetWindowRect(view, &board);
-        // Keys go to the window that has the activation.
-        ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == frame; })) << "the board is not active";
     }
     int X(int percent) const { return board.left + (board.right - board.left) * percent / 100; }
     int Y(int percent) const { return board.top + (board.bottom - board.top) * percent / 100; }
@@ -65,8 +63,6 @@ protected:
 
 TEST_F(QuorvinBoardKeys, CtrlEArmsTheEraserAndEAloneTheEllipse)
 {
-    if (!HaveXdotool())
-        GTEST_SKIP() << "xdotool is needed for real input on the X display";
     ASSERT_TRUE(ArmPenWithP(X(20), Y(40)));
     ASSERT_TRUE(XDrag(X(20), Y(40), X(50), Y(40)));
     ASSERT_EQ(1, SavedShapes(1)) << "the stroke was not drawn";
@@ -85,8 +81,6 @@ TEST_F(QuorvinBoardKeys, CtrlEArmsTheEraserAndEAloneTheEllipse)
 
 TEST_F(QuorvinBoardKeys, AStrokeUndoneAndRedoneComesBackAsItWasDrawn)
 {
-    if (!HaveXdotool())
-        GTEST_SKIP() << "xdotool is needed for real input on the X display";
     const int x0 = X(20), x1 = X(50), y = Y(40);
     ASSERT_TRUE(ArmPenWithP(x0, y));
     ASSERT_TRUE(XDrag(x0, y, x1, y));

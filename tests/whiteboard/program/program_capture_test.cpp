@@ -2,8 +2,8 @@
 // through the page's undoable add, so Undo takes it off again; read back
 // from the profile the program saves.
 #include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 
-#include "ScratchFolder.h"
 #include "engine/shapes/FOImageShape.h"
 #include "whiteboard/app/SkelvinDoc.h"
 
@@ -16,7 +16,6 @@ namespace {
 const UINT kWhiteboard = 34069;
 const UINT kCaptureScreen = 34075;
 const UINT kUndo = 57643;
-const UINT kFileSave = 57603;
 
 // Picture shapes on every page of a saved profile; -1 when it does not open.
 int PicturesInProfile(const CString& profile)
@@ -47,33 +46,13 @@ std::string Pages(const CString& profile)
     return text;
 }
 
-ULONGLONG WrittenAt(const CString& path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    if (!::GetFileAttributesExW(path, GetFileExInfoStandard, &data))
-        return 0;
-    return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-}
-
-// Saves the profile and waits until the file was written anew.
-bool Save(HWND frame, const CString& profile)
-{
-    const ULONGLONG before = WrittenAt(profile);
-    ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
-    return WaitUntil([&] { return WrittenAt(profile) != before && WrittenAt(profile) != 0; });
-}
-
 } // namespace
 
-TEST(QuorvinCapture, AScreenCaptureIsAddedToANewPageAsAStepThatUndoTakesBack)
+using QuorvinCapture = StartedQuorvin;
+
+TEST_F(QuorvinCapture, AScreenCaptureIsAddedToANewPageAsAStepThatUndoTakesBack)
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
-    const CString profile = folder.Path(L"Default.qvx");
+    const CString profile = Profile();
 
     // The capture lands on a new page after the one on show: a board page.
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
@@ -81,11 +60,12 @@ TEST(QuorvinCapture, AScreenCaptureIsAddedToANewPageAsAStepThatUndoTakesBack)
     // The capture hides the tool bars and lets the screen settle first, so a
     // save asked for at once may come before it: save until it shows.
     ::PostMessageW(frame, WM_COMMAND, kCaptureScreen, 0);
-    EXPECT_TRUE(WaitUntil([&] { return Save(frame, profile) && PicturesInProfile(profile) == 1; }, 20000))
+    EXPECT_TRUE(WaitUntil(
+        [&] { return QuorvinProcess::SaveProfile(frame, profile) && PicturesInProfile(profile) == 1; }, 20000))
         << "the capture is not on a page: " << Pages(profile);
 
     ::PostMessageW(frame, WM_COMMAND, kUndo, 0);
-    EXPECT_TRUE(WaitUntil([&] { return Save(frame, profile) && PicturesInProfile(profile) == 0; }, 20000))
+    EXPECT_TRUE(WaitUntil(
+        [&] { return QuorvinProcess::SaveProfile(frame, profile) && PicturesInProfile(profile) == 0; }, 20000))
         << "Undo left the capture: " << Pages(profile);
-    EXPECT_EQ(0u, quorvin.Exit(frame));
 }

@@ -6,8 +6,9 @@
 // and the program must still answer its menus afterwards.
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
+#include "StartedQuorvin.h"
+#include "XInput.h"
 
-#include "ScratchFolder.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/model/FOMultiPageModel.h"
 #include "whiteboard/app/SkelvinDoc.h"
@@ -25,11 +26,6 @@ const int kColumnStep = 70;
 const int kRowStep = 22;
 // Strokes already on the board: their number must not slow a new one down.
 const int kOnTheBoard = 2000;
-
-std::wstring Num(int n)
-{
-    return std::to_wstring(n);
-}
 
 // The strokes of board page 1001 as the document classes read them back;
 // false while the file is missing or cannot be read yet.
@@ -78,22 +74,17 @@ bool WriteCrowdedProfile(const CString& path, int count)
     return doc.OnSaveDocument(path) != FALSE;
 }
 
+class QuorvinFastStrokes : public StartedQuorvinXBoard
+{
+protected:
+    void PrepareFolder() override { ASSERT_TRUE(WriteCrowdedProfile(Profile(), kOnTheBoard)); }
+};
+
 } // namespace
 
-TEST(QuorvinFastStrokes, EveryStrokeOfABurstStaysAStrokeOfItsOwn)
+TEST_F(QuorvinFastStrokes, EveryStrokeOfABurstStaysAStrokeOfItsOwn)
 {
-    if (!HaveXdotool())
-        GTEST_SKIP() << "xdotool is needed for real input on the X display";
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    const CString profile = folder.Path(L"Default.qvx");
-    ASSERT_TRUE(WriteCrowdedProfile(profile, kOnTheBoard));
-    QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
-    HWND view = QuorvinProcess::ShowBoard(frame);
-    ASSERT_NE(nullptr, view) << "no board shown";
+    const CString profile = Profile();
     // The board is read: the profile comes back with the save at the end.
     ASSERT_TRUE(::DeleteFileW(profile));
     RECT rc = {};

@@ -2,27 +2,16 @@
 // points where the ink starts, and it carries the pen's colour.
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
+#include "StartedQuorvin.h"
 #include "XInput.h"
 #include "XPointer.h"
 
-#include "ScratchFolder.h"
-
 #include <gtest/gtest.h>
 
-TEST(QuorvinPenPointer, TheInkStartsWhereThePointerPointsAndThePointerShowsThePenColour)
+using QuorvinPenPointer = StartedQuorvinActiveBoard;
+
+TEST_F(QuorvinPenPointer, TheInkStartsWhereThePointerPointsAndThePointerShowsThePenColour)
 {
-    if (!HaveXdotool())
-        GTEST_SKIP() << "xdotool is needed for real input on the X display";
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
-    HWND view = QuorvinProcess::ShowBoard(frame);
-    ASSERT_NE(nullptr, view) << "no board shown";
-    // Keys go to the window that has the activation.
-    ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == frame; })) << "the board is not active";
     RECT rc = {};
     ::GetWindowRect(view, &rc);
     const int x0 = rc.left + (rc.right - rc.left) / 3, y = rc.top + (rc.bottom - rc.top) / 2;
@@ -51,6 +40,4 @@ TEST(QuorvinPenPointer, TheInkStartsWhereThePointerPointsAndThePointerShowsThePe
     EXPECT_GT(inkedNear(x0 + 2), 0) << "the ink does not start at the pointer";
     EXPECT_EQ(0, inkedNear(x0 - 12)) << "ink before the pointer's position";
     EXPECT_EQ(0, shot.InkedOnRow(x0, x0 + 150, y + 21)) << "ink below the pointer";
-
-    EXPECT_EQ(0u, quorvin.Exit(frame));
 }

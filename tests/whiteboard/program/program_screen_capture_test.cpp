@@ -3,8 +3,7 @@
 // into it: the presenter would draw over a desk bar that no longer answers.
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
-
-#include "ScratchFolder.h"
+#include "StartedQuorvin.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +67,10 @@ int DeskBarPixels(const Screenshot& shot, const RECT& rc, const std::vector<HWND
 
 } // namespace
 
-TEST(QuorvinScreenCapture, AShownDeskBarIsNotFrozenIntoTheScreenPage)
+using QuorvinScreenCapture = StartedQuorvin;
+
+TEST_F(QuorvinScreenCapture, AShownDeskBarIsNotFrozenIntoTheScreenPage)
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
     HWND bar = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (bar = DeskBarOf(quorvin.Pid())) != nullptr; })) << "no desk bar";
 
@@ -114,5 +109,4 @@ TEST(QuorvinScreenCapture, AShownDeskBarIsNotFrozenIntoTheScreenPage)
     EXPECT_TRUE(
         WaitUntil([&] { return shot.Take() && (frozen = DeskBarPixels(shot, rcBar, over)) < shown / 20; }))
         << "the screen page holds the desk bar: " << frozen << " of its " << shown << " pixels";
-    EXPECT_EQ(0u, quorvin.Exit(frame));
 }

@@ -7,6 +7,7 @@
 //
 // Without QV_SCREENSHOTS it has nothing to write and ends at once.
 #include "QuorvinProcess.h"
+#include "XInput.h"
 
 #include "ScratchFolder.h"
 
@@ -23,11 +24,6 @@ const UINT kWhiteboard = 34069;
 const UINT kShowDeskBar = 26027;
 const int kToolBoxId = 1232;
 const int kPageWndId = 21321;
-
-std::wstring Num(int n)
-{
-    return std::to_wstring(n);
-}
 
 // The window's rectangle on the screen, cut out of the root window into a
 // PNG of the folder; a margin of the desktop around it.

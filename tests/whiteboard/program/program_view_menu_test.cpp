@@ -5,8 +5,9 @@
 // the commands of the program's menus and tool bars.
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
+#include "StartedQuorvin.h"
+#include "XInput.h"
 
-#include "ScratchFolder.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "whiteboard/app/SkelvinDoc.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const UINT kFileSave = 57603;
 const UINT kUndo = 57643;
 const UINT kPenTool = 32778;
 const UINT kSelectTool = 34052;
@@ -38,11 +38,6 @@ const char* const kMenuRows[] = {
     "Solid Rectangle", "Solid Ellipse", "-", "Eraser", "Select", "Auto Pan", "Clear All", "-", "Zoom to 200%",
     "Zoom Within Rectangle", "Zoom +25%", "Zoom -25%", "Zoom to 100%", "-", "Shortcut Keys",
 };
-
-std::wstring Num(int n)
-{
-    return std::to_wstring(n);
-}
 
 bool IsDark(COLORREF c)
 {
@@ -212,19 +207,14 @@ std::ostream& operator<<(std::ostream& out, const StrokeLook& s)
                << ", shadow x " << s.shadowX << ", pen " << std::hex << s.pen << std::dec;
 }
 
-class QuorvinViewMenu : public ::testing::Test
+class QuorvinViewMenu : public StartedQuorvinXBoard
 {
 protected:
     void SetUp() override
     {
-        if (!HaveXdotool())
-            GTEST_SKIP() << "xdotool is needed for real input on the X display";
-        exe = QuorvinProcess::InstallIn(folder.Path(L""));
-        ASSERT_TRUE(quorvin.Start(exe));
-        frame = quorvin.WaitForFrame();
-        ASSERT_NE(nullptr, frame);
-        view = QuorvinProcess::ShowBoard(frame);
-        ASSERT_NE(nullptr, view) << "no board shown";
+        StartedQuorvinXBoard::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ::GetWindowRect(view, &rcView);
         // Near the top of the board, so that the long menu fits below it.
         strokeY = rcView.top + 40;
@@ -249,7 +239,7 @@ protected:
         if (frame && quorvin.IsRunning()) {
             if (HWND menu = ShownMenu(quorvin.Pid()))
                 ::PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
-            EXPECT_EQ(0u, quorvin.Exit(frame));
+            StartedQuorvinXBoard::TearDown();
         }
     }
 
@@ -339,10 +329,8 @@ protected:
     StrokeLook Saved()
     {
         StrokeLook look;
-        const CString profile = folder.Path(L"Default.qvx");
-        ::DeleteFileW(profile);
-        ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
-        if (!WaitUntil([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; })) {
+        const CString profile = Profile();
+        if (!QuorvinProcess::SaveProfile(frame, profile)) {
             look.why = "not saved";
             return look;
         }
@@ -371,11 +359,6 @@ protected:
     }
     void Undo() { ::PostMessageW(frame, WM_COMMAND, kUndo, 0); }
 
-    ScratchFolder folder;
-    CString exe;
-    QuorvinProcess quorvin;
-    HWND frame = nullptr;
-    HWND view = nullptr;
     RECT rcView = {};
     int strokeY = 0, strokeLeft = 0, strokeRight = 0, emptyX = 0;
     StrokeLook original;
