@@ -2,8 +2,10 @@
 // beside it, its windows photographed from the X display one by one. Run by
 // hand, on a display the size of a presenter's screen:
 //
-//   QV_SCREENSHOTS=/path/to/clone/docs QV_XVFB_SCREEN=1920x1080x24 \
+//   QV_SCREENSHOTS=/path/to/clone/docs QV_XVFB_SCREEN=1920x1080x24
 //   GTEST_FILTER='QuorvinScreenshots.*' bash scripts/test.sh -R whiteboard_program_tests
+//
+// (the three settings on one command line).
 //
 // Without QV_SCREENSHOTS it has nothing to write and ends at once.
 #include "QuorvinProcess.h"
