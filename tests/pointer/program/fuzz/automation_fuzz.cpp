@@ -42,12 +42,34 @@ std::atomic<unsigned long long> g_deadline{0};
 std::string g_step;
 HWND g_serverWindow = nullptr;
 
+std::atomic<unsigned> g_dialogsClosed{0};
+
+// LiveDrawAdvanced (member 16) shows a modal dialog and returns once the
+// user closed it. The fuzzer plays that user: it cancels the dialog of the
+// server's process whenever one shows, so the call ends as it does for a
+// client whose user pressed Cancel.
+BOOL CALLBACK CancelAdvancedDialog(HWND window, LPARAM serverPid)
+{
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(window, &pid);
+    wchar_t caption[64] = {};
+    if (pid == DWORD(serverPid) && ::IsWindowVisible(window) && ::GetWindowTextW(window, caption, 64) &&
+        wcscmp(caption, L"Advanced Live Draw Options") == 0) {
+        ::PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        ++g_dialogsClosed;
+    }
+    return TRUE;
+}
+
 // Ends the run when a step passes its deadline, saying whether the server's
 // window still answers (a hang of the server or of the calls to it).
 DWORD WINAPI Watchdog(LPVOID)
 {
     for (;;) {
         ::Sleep(200);
+        DWORD serverPid = 0;
+        if (g_serverWindow && ::GetWindowThreadProcessId(g_serverWindow, &serverPid))
+            ::EnumWindows(CancelAdvancedDialog, LPARAM(serverPid));
         const unsigned long long deadline = g_deadline;
         if (deadline != 0 && ::GetTickCount64() > deadline) {
             DWORD_PTR answer = 0;
@@ -580,8 +602,9 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
-    std::printf("steps %llu: malformed calls %llu (refused %llu), sink groups %llu (%lu ms, seed %u)\n", steps,
-                malformed, refused, sinkSteps, ::GetTickCount() - started, seed);
+    std::printf("steps %llu: malformed calls %llu (refused %llu), sink groups %llu, advanced dialogs cancelled %u "
+                "(%lu ms, seed %u)\n",
+                steps, malformed, refused, sinkSteps, unsigned(g_dialogsClosed), ::GetTickCount() - started, seed);
     g_server.pointer->DeActivateAll();
     g_server.DropPointer();
     g_server.keeper->Release();
