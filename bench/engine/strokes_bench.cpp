@@ -72,10 +72,8 @@ const int kRounds = 5;
 const int kFreshRounds = 7;
 // Rounds of the store's comparison with its floor.
 const int kStoreRounds = 9;
-// Rounds of the load of ten times the largest page against ten loads of it,
-// and how long one such load may take.
+// Rounds of the load of ten times the largest page against ten loads of it.
 const int kMillionRounds = 3;
-const DWORD kMillionLimitMs = 600000;
 // The most memory a loaded stroke may take.
 const double kStrokeMemoryTarget = 800;
 // What the document's reader asks of the file at a time.
@@ -330,18 +328,10 @@ void Round(int n, unsigned seed, Times& t)
 
 int main(int argc, char** argv)
 {
-    if (argc > 3)
-    {
-        const std::string side = argv[1];
-        const std::wstring path = bench::Widen(argv[2]);
-        const int n = std::atoi(argv[3]);
-        if (side == "--write")
-            return WritePageChild(path, n);
-        const bool load = side == "--open" || side == "--open-again";
-        const bool again = side == "--open-again" || side == "--floor-again";
-        if (load || again || side == "--floor")
-            return RunChild(load, again, path, n);
-    }
+    const bench::ChildRole role = bench::ChildRoleOf(argc > 3 ? argv[1] : nullptr);
+    if (role.bChild)
+        return role.bWrite ? WritePageChild(bench::Widen(argv[2]), std::atoi(argv[3]))
+                           : RunChild(role.bOpen, role.bAgain, bench::Widen(argv[2]), std::atoi(argv[3]));
 
     const int nLargest = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
     const int sizes[] = {1000, std::min(10000, nLargest), nLargest};
@@ -404,29 +394,11 @@ int main(int argc, char** argv)
     const bench::Ratios warm = bench::Interleave(
         kFreshRounds, [&] { return child(L"--open-again"); }, [&] { return child(L"--floor-again"); });
 
-    // Ten times the strokes: a page written by a child of its own (the parent
-    // never holds it), opened in fresh processes against ten opens of the
-    // largest page, alternating.
+    // A page of ten times the strokes against ten loads of the largest.
     const int nMillion = 10 * nLargest;
-    const std::wstring millionPath = std::wstring(temp) + L"qv_strokes_bench_million.page";
-    childrenOk = childrenOk &&
-                 bench::RunSelfForSeconds(L"--write \"" + millionPath + L"\" " + std::to_wstring(nMillion), nullptr,
-                                          kMillionLimitMs) >= 0;
-    const bench::Ratios million = bench::Interleave(
-        kMillionRounds,
-        [&] {
-            const double seconds = bench::RunSelfForSeconds(
-                L"--open \"" + millionPath + L"\" " + std::to_wstring(nMillion), nullptr, kMillionLimitMs);
-            childrenOk = childrenOk && seconds > 0;
-            return seconds * 1000;
-        },
-        [&] {
-            double ms = 0;
-            for (int i = 0; i < 10; ++i)
-                ms += child(L"--open");
-            return ms;
-        });
-    ::DeleteFileW(millionPath.c_str());
+    const bench::Ratios million = bench::TenTimesAgainstTenOpens(
+        kMillionRounds, std::wstring(temp) + L"qv_strokes_bench_million.page", nMillion, pagePath, nLargest,
+        childrenOk);
     ::DeleteFileW(pagePath.c_str());
     if (!childrenOk)
         return 1;

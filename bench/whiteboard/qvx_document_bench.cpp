@@ -58,10 +58,8 @@ const int kStrokesPerPage = 500;
 const int kRounds = 3;
 // Rounds of the fresh-process comparison (one open and one floor each).
 const int kFreshRounds = 7;
-// Rounds of the open of ten times the document against ten opens of it, and
-// how long one such open may take.
+// Rounds of the open of ten times the document against ten opens of it.
 const int kMillionRounds = 3;
-const DWORD kMillionLimitMs = 600000;
 // Rounds of the save's comparison with its floor.
 const int kSaveRounds = 9;
 
@@ -181,16 +179,11 @@ long long FileSize(const CString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc > 3) {
-        const std::string side = argv[1];
+    const bench::ChildRole role = bench::ChildRoleOf(argc > 3 ? argv[1] : nullptr);
+    if (role.bChild) {
         const CString childPath(bench::Widen(argv[2]).c_str());
-        const int n = std::atoi(argv[3]);
-        if (side == "--write")
-            return WriteChild(childPath, n);
-        const bool open = side == "--open" || side == "--open-again";
-        const bool again = side == "--open-again" || side == "--floor-again";
-        if (open || again || side == "--floor")
-            return RunChild(open, again, childPath, n);
+        return role.bWrite ? WriteChild(childPath, std::atoi(argv[3]))
+                           : RunChild(role.bOpen, role.bAgain, childPath, std::atoi(argv[3]));
     }
 
     wchar_t temp[MAX_PATH];
@@ -265,27 +258,12 @@ int main(int argc, char** argv)
     const bench::Ratios warm = bench::Interleave(
         kFreshRounds, [&] { return child(L"--open-again"); }, [&] { return child(L"--floor-again"); });
 
-    // Ten times the strokes on ten times the pages: a file saved by a child
-    // of its own (the parent never holds it), opened in fresh processes
-    // against ten opens of the document above, alternating.
+    // Ten times the strokes on ten times the pages against ten opens of the
+    // document above.
     const int nMillion = 10 * kPages * kStrokesPerPage;
-    const std::wstring millionPath = std::wstring(temp) + L"qv_qvx_bench_million.qvx";
-    const std::wstring millionArgs = L"\"" + millionPath + L"\" " + std::to_wstring(nMillion);
-    childrenOk = childrenOk && bench::RunSelfForSeconds(L"--write " + millionArgs, nullptr, kMillionLimitMs) >= 0;
-    const bench::Ratios million = bench::Interleave(
-        kMillionRounds,
-        [&] {
-            const double seconds = bench::RunSelfForSeconds(L"--open " + millionArgs, nullptr, kMillionLimitMs);
-            childrenOk = childrenOk && seconds > 0;
-            return seconds * 1000;
-        },
-        [&] {
-            double ms = 0;
-            for (int i = 0; i < 10; ++i)
-                ms += child(L"--open");
-            return ms;
-        });
-    ::DeleteFileW(millionPath.c_str());
+    const bench::Ratios million =
+        bench::TenTimesAgainstTenOpens(kMillionRounds, std::wstring(temp) + L"qv_qvx_bench_million.qvx", nMillion,
+                                       static_cast<LPCWSTR>(path), kPages * kStrokesPerPage, childrenOk);
     ok = ok && childrenOk;
     ::DeleteFileW(path);
 
