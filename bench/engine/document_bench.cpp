@@ -14,8 +14,11 @@
 // and the read-and-copy floor each run in a fresh process of their own (the
 // benchmark starts itself again with "--load <file> <strokes>" or "--floor
 // <file> <strokes>"), alternating, so that both pay a fresh process's first
-// writes to its memory. The median of the per-round ratios counts, so that
-// a busy machine moves both sides of a round alike.
+// writes to its memory. The load pair runs again with those first writes
+// taken out of both sides ("--load-again", "--floor-again": each child works
+// twice and times the second run), so that the ratio holds whatever fresh
+// memory costs on the machine. The median of the per-round ratios counts, so
+// that a busy machine moves both sides of a round alike.
 //
 // Memory: every load builds all its pages and strokes in fresh memory (the
 // manager of the previous round is deleted first, so the heap may reuse its
@@ -138,33 +141,42 @@ bench::Ratios CompareSave(const CFOMultiPageModelManager& document, int nStrokes
 
 // The child's side of the load comparison: the file loaded into a new
 // manager, or read and copied, timed from just before the file is opened to
-// just after the read.
-int RunChild(bool load, const CString& path, int nStrokes)
+// just after the read. With again, the work runs twice and only the second
+// run is timed: the first gives its memory back before the second starts,
+// so that what is timed is the work, not the first writes to fresh memory.
+int RunChild(bool load, bool again, const CString& path, int nStrokes)
 {
-    const double start = NowS();
-    if (!load)
+    double seconds = 0;
+    for (int run = again ? 2 : 1; run > 0; --run)
     {
-        CFile file;
-        if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+        const double start = NowS();
+        if (!load)
+        {
+            CFile file;
+            if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
+                return 1;
+            std::vector<std::vector<POINT>> copies;
+            bench::ReadAndCopy(file, nStrokes, kPoints, copies);
+            file.Close();
+            seconds = NowS() - start;
+            if (static_cast<int>(copies.size()) != nStrokes)
+                return 1;
+            continue;
+        }
+        CFOMultiPageModelManager* pLoaded = new CFOMultiPageModelManager;
+        if (!pLoaded->LoadFromFile(path))
             return 1;
-        std::vector<std::vector<POINT>> copies;
-        bench::ReadAndCopy(file, nStrokes, kPoints, copies);
-        file.Close();
-        const double seconds = NowS() - start;
-        if (static_cast<int>(copies.size()) != nStrokes)
+        seconds = NowS() - start;
+        int nShapes = 0;
+        for (POSITION pos = pLoaded->GetPages().GetHeadPosition(); pos;)
+            nShapes += pLoaded->GetPages().GetNext(pos)->GetShapeCount();
+        if (nShapes != nStrokes)
             return 1;
-        bench::PrintChildSeconds(seconds);
-        return 0;
+        // The last manager is left to the process's end, as a closing
+        // program leaves it.
+        if (run > 1)
+            delete pLoaded;
     }
-    CFOMultiPageModelManager* pLoaded = new CFOMultiPageModelManager; // left to the process's end
-    if (!pLoaded->LoadFromFile(path))
-        return 1;
-    const double seconds = NowS() - start;
-    int nShapes = 0;
-    for (POSITION pos = pLoaded->GetPages().GetHeadPosition(); pos;)
-        nShapes += pLoaded->GetPages().GetNext(pos)->GetShapeCount();
-    if (nShapes != nStrokes)
-        return 1;
     bench::PrintChildSeconds(seconds);
     return 0;
 }
@@ -246,9 +258,9 @@ void Print(const char* what, int nPages, int nStrokes, const Result& r)
 
 int main(int argc, char** argv)
 {
-    if (argc > 3 && (std::strcmp(argv[1], "--load") == 0 || std::strcmp(argv[1], "--floor") == 0))
-        return RunChild(std::strcmp(argv[1], "--load") == 0, CString(bench::Widen(argv[2]).c_str()),
-                        std::atoi(argv[3]));
+    const bench::ChildRole role = bench::ChildRoleOf(argc > 3 ? argv[1] : nullptr, "--load");
+    if (role.bChild && !role.bWrite)
+        return RunChild(role.bOpen, role.bAgain, CString(bench::Widen(argv[2]).c_str()), std::atoi(argv[3]));
 
     wchar_t temp[MAX_PATH];
     ::GetTempPathW(MAX_PATH, temp);
@@ -270,6 +282,9 @@ int main(int argc, char** argv)
     };
     const bench::Ratios loadVsFloor = bench::Interleave(
         kFreshRounds, [&] { return child(L"--load"); }, [&] { return child(L"--floor"); });
+    // The same with the first writes to fresh memory taken out of both.
+    const bench::Ratios warmVsFloor = bench::Interleave(
+        kFreshRounds, [&] { return child(L"--load-again"); }, [&] { return child(L"--floor-again"); });
     ::DeleteFileW(path);
 
     Print("small document", 25, 25 * 200, small);
@@ -280,8 +295,12 @@ int main(int argc, char** argv)
     bench::Describe("whole document's load against reading the file in large pieces and copying every stroke's "
                     "points, each in a fresh process",
                     loadVsFloor);
+    bench::Describe("the same, each run twice in its fresh process and the second run timed (memory given back by "
+                    "the first, so no first writes to fresh memory)",
+                    warmVsFloor);
     bench::Metric("document_save_vs_write", saveVsFloor.Median(), "ratio", "<=", 2);
     bench::Metric("document_load_vs_read_and_copy", loadVsFloor.Median(), "ratio", "<=", 2);
+    bench::Metric("document_load_vs_read_and_copy_warm", warmVsFloor.Median(), "ratio", "<=", 2);
     // Absolute times move with the machine's load: shown, not judged.
     std::printf("metric document_save %.3f s target >= 0\n", large.save);
     std::printf("metric document_load %.3f s target >= 0\n", large.load);

@@ -15,9 +15,18 @@
 // itself again with "--open <file> <strokes>" or "--floor <file> <strokes>"),
 // alternating, and the median of the per-round ratios counts: each side then
 // pays a fresh process's first writes to its memory, which on a virtual
-// machine cost many times a write to memory used before. The floor as it
-// runs in this process (in the memory the first load gave back) is shown
-// beside it.
+// machine cost many times a write to memory used before. The same pair runs
+// again with those first writes taken out of both sides ("--open-again",
+// "--floor-again": each child does its work twice, gives the first run's
+// memory back and times the second), so that the ratio holds whatever fresh
+// memory costs on the machine. The floor as it runs in this process (in the
+// memory the first load gave back) is shown beside them.
+//
+// A page of ten times the largest is written by a child of its own
+// ("--write <file> <strokes>", so that no page larger than the largest ever
+// lives in this process) and loaded in fresh processes against ten loads of
+// the largest page: the load's cost per stroke must stay flat however large
+// the page.
 //
 // The largest page's store is compared with its floor in this process: the
 // page stored through an archive into a file, against the same number of
@@ -53,6 +62,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -62,6 +72,10 @@ const int kRounds = 5;
 const int kFreshRounds = 7;
 // Rounds of the store's comparison with its floor.
 const int kStoreRounds = 9;
+// Rounds of the load of ten times the largest page against ten loads of it.
+const int kMillionRounds = 3;
+// The most memory a loaded stroke may take.
+const double kStrokeMemoryTarget = 800;
 // What the document's reader asks of the file at a time.
 const int kReadBufferSize = 1 << 20;
 const int kPageWidth = 1920;
@@ -198,31 +212,56 @@ bench::Ratios CompareStore(const CFOCompList& page, int nStrokes, const std::wst
     return r;
 }
 
-// The child's side of the comparison: the page file loaded into a shape
+// The child's side of the comparisons: the page file loaded into a shape
 // list as the document's reader loads it, or read and copied, timed from
-// just before the file is opened to just after the read.
-int RunChild(bool load, const std::wstring& path, int nStrokes)
+// just before the file is opened to just after the read. With again, the
+// work runs twice and only the second run is timed: the first gives its
+// memory back before the second starts, so the second finds it resident and
+// what is timed is the work itself, not the system's first writes to fresh
+// memory.
+int RunChild(bool load, bool again, const std::wstring& path, int nStrokes)
 {
-    CFile file;
-    const double start = NowSeconds();
-    if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite))
-        return 1;
-    if (!load)
+    double seconds = 0;
+    for (int run = again ? 2 : 1; run > 0; --run)
     {
-        std::vector<std::vector<POINT>> copies;
-        ReadAndCopy(file, nStrokes, copies);
-        const double seconds = NowSeconds() - start;
-        if (static_cast<int>(copies.size()) != nStrokes)
+        CFile file;
+        const double start = NowSeconds();
+        if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareDenyWrite))
             return 1;
-        bench::PrintChildSeconds(seconds);
-        return 0;
+        if (!load)
+        {
+            std::vector<std::vector<POINT>> copies;
+            ReadAndCopy(file, nStrokes, copies);
+            seconds = NowSeconds() - start;
+            if (static_cast<int>(copies.size()) != nStrokes)
+                return 1;
+            continue;
+        }
+        CFOCompList* page = new CFOCompList;
+        FOSerializeFile(*page, &file, FALSE); // the engine's reader of object files
+        seconds = NowSeconds() - start;
+        if (page->GetCount() != nStrokes)
+            return 1;
+        // The last page is left to the process's end, as a closing program
+        // leaves it; an earlier one gives its memory back.
+        if (run > 1)
+            delete page;
     }
-    CFOCompList* page = new CFOCompList; // left to the process's end, as a closing program leaves it
-    FOSerializeFile(*page, &file, FALSE); // the engine's reader of object files
-    const double seconds = NowSeconds() - start;
-    if (page->GetCount() != nStrokes)
-        return 1;
     bench::PrintChildSeconds(seconds);
+    return 0;
+}
+
+// The child that writes a page of n strokes to path, so that the parent's
+// working set never holds a page larger than its own.
+int WritePageChild(const std::wstring& path, int nStrokes)
+{
+    CFOCompList page;
+    BuildPage(page, nStrokes, 7);
+    bool ok = true;
+    StoreToFile(page, path.c_str(), ok);
+    if (!ok)
+        return 1;
+    bench::PrintChildSeconds(0);
     return 0;
 }
 
@@ -289,8 +328,10 @@ void Round(int n, unsigned seed, Times& t)
 
 int main(int argc, char** argv)
 {
-    if (argc > 3 && (std::strcmp(argv[1], "--open") == 0 || std::strcmp(argv[1], "--floor") == 0))
-        return RunChild(std::strcmp(argv[1], "--open") == 0, bench::Widen(argv[2]), std::atoi(argv[3]));
+    const bench::ChildRole role = bench::ChildRoleOf(argc > 3 ? argv[1] : nullptr);
+    if (role.bChild)
+        return role.bWrite ? WritePageChild(bench::Widen(argv[2]), std::atoi(argv[3]))
+                           : RunChild(role.bOpen, role.bAgain, bench::Widen(argv[2]), std::atoi(argv[3]));
 
     const int nLargest = argc > 1 ? std::max(1000, std::atoi(argv[1])) : 100000;
     const int sizes[] = {1000, std::min(10000, nLargest), nLargest};
@@ -349,6 +390,15 @@ int main(int argc, char** argv)
     };
     const bench::Ratios fresh = bench::Interleave(
         kFreshRounds, [&] { return child(L"--open"); }, [&] { return child(L"--floor"); });
+    // The same with the first writes to fresh memory taken out of both.
+    const bench::Ratios warm = bench::Interleave(
+        kFreshRounds, [&] { return child(L"--open-again"); }, [&] { return child(L"--floor-again"); });
+
+    // A page of ten times the strokes against ten loads of the largest.
+    const int nMillion = 10 * nLargest;
+    const bench::Ratios million = bench::TenTimesAgainstTenOpens(
+        kMillionRounds, std::wstring(temp) + L"qv_strokes_bench_million.page", nMillion, pagePath, nLargest,
+        childrenOk);
     ::DeleteFileW(pagePath.c_str());
     if (!childrenOk)
         return 1;
@@ -379,6 +429,13 @@ int main(int argc, char** argv)
                     fresh);
     std::printf("first load against the floor in this process, in memory the load gave back: %.3f s and %.3f s\n",
                 firstLoad, floorLoad);
+    bench::Describe("the same, each run twice in its fresh process and the second run timed (memory given back by "
+                    "the first, so no first writes to fresh memory)",
+                    warm);
+    char millionWhat[160];
+    std::snprintf(millionWhat, sizeof millionWhat,
+                  "load of %d strokes against ten loads of %d strokes, each in a fresh process", nMillion, nLargest);
+    bench::Describe(millionWhat, million);
     bench::Describe("store of the largest page into a file against the write floor (the same bytes, every stroke's "
                     "points copied into one buffer, written in large pieces through the same temporary file)",
                     storeVsFloor);
@@ -387,15 +444,18 @@ int main(int argc, char** argv)
     std::printf("metric strokes_store_largest %.3f s target >= 0\n", Median(times[2].store) * nLargest);
     std::printf("metric strokes_load_largest %.3f s target >= 0\n", Median(times[2].load) * nLargest);
     std::printf("metric strokes_load_vs_read_and_copy %.2f ratio target <= 2\n", fresh.Median());
+    std::printf("metric strokes_load_vs_read_and_copy_warm %.2f ratio target <= 2\n", warm.Median());
     std::printf("metric strokes_load_fresh_process %.3f s target >= 0\n", bench::Quantile(fresh.a, 0.5) / 1000);
+    std::printf("metric strokes_load_warm %.3f s target >= 0\n", bench::Quantile(warm.a, 0.5) / 1000);
+    std::printf("metric strokes_load_ten_times_vs_ten_loads %.2f ratio target <= 1.2\n", million.Median());
     std::printf("metric strokes_load_vs_warm_read_and_copy %.2f ratio target >= 0\n", firstLoad / floorLoad);
-    std::printf("metric strokes_memory_per_stroke %.0f bytes target <= 800\n", bytesPerShape);
+    std::printf("metric strokes_memory_per_stroke %.0f bytes target <= %.0f\n", bytesPerShape, kStrokeMemoryTarget);
     std::printf("metric strokes_load_flatness %.2f ratio target <= 1.2\n", Median(ratios));
     std::printf("metric strokes_memory_beyond_coordinates %.0f bytes target <= 1000\n", bytesPerShape - coordinates);
-    // At most the built page, its memory file and the loaded page (at the
-    // per-stroke target) live at once, beside the program's own 64 MB: the
+    // At most the built page (at the per-stroke target), its memory file and
+    // the loaded page live at once, beside the program's own 64 MB: the
     // archive and the benchmark must hold nothing more.
     std::printf("metric strokes_peak_working_set %.0f MB target <= %.0f\n", peakMB,
-                (builtPerShape + 1400.0) * nLargest / (1024.0 * 1024.0) + fileMB + 64);
+                (kStrokeMemoryTarget + 1400.0) * nLargest / (1024.0 * 1024.0) + fileMB + 64);
     return 0;
 }

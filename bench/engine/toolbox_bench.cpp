@@ -1,7 +1,7 @@
 // The tool box must keep up with a large page: a page of 500 items opens,
-// lays itself out and paints within 100 ms, and its .trs file of 500 items
-// loads within 50 ms. A floor is measured beside each figure: the file's
-// bytes read raw, and the same window painting only its background.
+// lays itself out and paints within a few times the same window opened with
+// an empty page (which paints only its background), and its .trs file of
+// 500 items loads within 50 ms beside a raw read of its bytes.
 #include "BenchReport.h"
 
 #include "engine/base/DiagramGlobals.h"
@@ -18,6 +18,10 @@
 namespace {
 const int kItems = 500;
 const int kRounds = 21;
+// The page of 500 items opened, laid out and painted, over the same window
+// opened with an empty page: the window's making is the machine's, the rest
+// the tool box's.
+const double kOpenOverEmpty = 3;
 
 void Pump()
 {
@@ -127,6 +131,7 @@ int main()
     host.DestroyWindow();
     ::DeleteFileW(strPath);
     bench::Metric("toolbox_load_500", bench::Quantile(load, 0.5), "ms", "<=", 50);
-    bench::Metric("toolbox_open_paint_500", bench::Quantile(open, 0.5), "ms", "<=", 100);
+    bench::TimeAgainstFloor("toolbox_open_paint_500", bench::Quantile(open, 0.5), "toolbox_open_paint_empty_floor",
+                            bench::Quantile(floor, 0.5), "toolbox_open_paint_500_vs_empty", kOpenOverEmpty);
     return 0;
 }

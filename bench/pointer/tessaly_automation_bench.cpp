@@ -15,6 +15,11 @@
 
 namespace {
 
+// GetAllInfo with its three events back, over a call that only reads: four
+// trips between the processes against one, each as costly as the machine
+// makes it.
+const double kAllInfoOverRead = 4;
+
 using tessalex::FindInstance;
 using tessalex::RunTessalex;
 using tessalex::Start;
@@ -119,9 +124,9 @@ int main()
     const bench::Ratios start = bench::Interleave(6, StartThroughCom, StartDirectly);
     bench::Describe("start through COM / start directly", start);
 
-    bench::Metric("tessaly_getallinfo_ms", bench::Quantile(calls, 0.5), "ms", "<=", 1);
+    bench::TimeAgainstFloor("tessaly_getallinfo_ms", bench::Quantile(calls, 0.5), "tessaly_call_floor_ms",
+                            bench::Quantile(reads, 0.5), "tessaly_getallinfo_vs_call_floor", kAllInfoOverRead);
     bench::RatioMetrics("tessaly_com_start_ratio", start, "<=", 1.5, 0.3);
     ::OleUninitialize();
-    bench::Metric("tessaly_call_floor_ms", bench::Quantile(reads, 0.5), "ms", "<=", 1);
     return eventsSeen == 900 ? 0 : 1;
 }

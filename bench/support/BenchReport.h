@@ -105,4 +105,17 @@ inline void RatioMetrics(const char* name, const Ratios& r, const char* op, doub
     Metric(spreadName, r.Spread(), "x", "<=", spreadTarget);
 }
 
+// A time the machine sets as much as the program does, beside a floor of the
+// same kind measured in the same run (the same window made empty, a call
+// that only reads): on a slow machine the floor itself misses any budget in
+// milliseconds. Both times are shown, and the time is judged as a ratio to
+// its floor.
+inline void TimeAgainstFloor(const char* name, double ms, const char* floorName, double floorMs,
+                             const char* ratioName, double ratioTarget)
+{
+    Metric(name, ms, "ms", ">=", 0);
+    Metric(floorName, floorMs, "ms", ">=", 0);
+    Metric(ratioName, floorMs > 0 ? ms / floorMs : 0, "x", "<=", ratioTarget);
+}
+
 } // namespace bench

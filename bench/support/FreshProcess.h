@@ -8,6 +8,8 @@
 // reads the line back.
 #pragma once
 
+#include "bench/support/BenchReport.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -81,6 +83,65 @@ inline double RunSelfForSeconds(const std::wstring& args, std::string* output = 
         return -1;
     }
     return std::atof(out.c_str() + at + 8);
+}
+
+// What a child is asked to do by its first argument: the side that opens
+// (openName, "--open" in most benchmarks) or the floor ("--floor"), each
+// with "-again" to run its work twice and time the second run, or "--write"
+// to write the large file of TenTimesAgainstTenOpens.
+struct ChildRole
+{
+    bool bChild = false;
+    bool bWrite = false;
+    bool bOpen = false;
+    bool bAgain = false;
+};
+
+inline ChildRole ChildRoleOf(const char* arg, const char* openName = "--open")
+{
+    const std::string side = arg ? arg : "";
+    const std::string open = openName;
+    ChildRole role;
+    role.bWrite = side == "--write";
+    role.bOpen = side == open || side == open + "-again";
+    role.bAgain = side == open + "-again" || side == "--floor-again";
+    role.bChild = role.bWrite || role.bOpen || role.bAgain || side == "--floor";
+    return role;
+}
+
+// How long a child may take over a file of ten times the usual strokes.
+const DWORD kTenTimesLimitMs = 600000;
+
+// An open of ten times the strokes against ten opens of the usual file,
+// each in a fresh process of its own, alternating over rounds. The large
+// file is written first by a child of its own ("--write <file> <strokes>"),
+// so that the parent never holds what it holds, and deleted at the end; the
+// children open with "--open <file> <strokes>". ok turns false when a child
+// fails.
+inline Ratios TenTimesAgainstTenOpens(int rounds, const std::wstring& largePath, int nLargeStrokes,
+                                      const std::wstring& usualPath, int nUsualStrokes, bool& ok)
+{
+    const std::wstring large = L"\"" + largePath + L"\" " + std::to_wstring(nLargeStrokes);
+    const std::wstring usual = L"--open \"" + usualPath + L"\" " + std::to_wstring(nUsualStrokes);
+    ok = RunSelfForSeconds(L"--write " + large, nullptr, kTenTimesLimitMs) >= 0 && ok;
+    const Ratios r = Interleave(
+        rounds,
+        [&] {
+            const double seconds = RunSelfForSeconds(L"--open " + large, nullptr, kTenTimesLimitMs);
+            ok = seconds > 0 && ok;
+            return seconds * 1000;
+        },
+        [&] {
+            double ms = 0;
+            for (int i = 0; i < 10; ++i) {
+                const double seconds = RunSelfForSeconds(usual);
+                ok = seconds > 0 && ok;
+                ms += seconds * 1000;
+            }
+            return ms;
+        });
+    ::DeleteFileW(largePath.c_str());
+    return r;
 }
 
 } // namespace bench

@@ -16,8 +16,17 @@
 // "--open <file> <strokes>" or "--floor <file> <strokes>"), alternating,
 // and the median of the per-round ratios counts: each side then pays a fresh
 // process's first writes to its memory, which on a virtual machine cost many
-// times a write to memory used before. The floor as it runs in this process
-// (in the memory the previous round's vectors gave back) is shown beside it.
+// times a write to memory used before. The same pair runs again with those
+// first writes taken out of both sides ("--open-again", "--floor-again":
+// each child does its work twice, gives the first run's memory back and
+// times the second), so that the ratio holds whatever fresh memory costs on
+// the machine. The floor as it runs in this process (in the memory the
+// previous round's vectors gave back) is shown beside them.
+//
+// A document of ten times the strokes on ten times the pages is saved by a
+// child of its own ("--write <file> <strokes>") and opened in fresh
+// processes against ten opens of the document above: the open's cost per
+// stroke must stay flat however large the document.
 //
 // Memory: every open in this process builds all its pages and strokes in
 // fresh memory (the document of the previous round is deleted first, so the
@@ -49,6 +58,8 @@ const int kStrokesPerPage = 500;
 const int kRounds = 3;
 // Rounds of the fresh-process comparison (one open and one floor each).
 const int kFreshRounds = 7;
+// Rounds of the open of ten times the document against ten opens of it.
+const int kMillionRounds = 3;
 // Rounds of the save's comparison with its floor.
 const int kSaveRounds = 9;
 
@@ -72,9 +83,9 @@ protected:
     void ReportFileProblem(const CString& text) override { std::printf("problem: %ls\n", (LPCWSTR)text); }
 };
 
-void Fill(CSkelvinDoc& doc)
+void Fill(CSkelvinDoc& doc, int pages = kPages)
 {
-    FillWithStrokes(doc, kPages, kStrokesPerPage, kPoints,
+    FillWithStrokes(doc, pages, kStrokesPerPage, kPoints,
                     [](CFOMultiPageModel* page, const std::vector<POINT>& pts, int) {
                         CFOFreeLineShape* stroke = new CFOFreeLineShape;
                         stroke->AddRef();
@@ -96,21 +107,35 @@ double ReadAndCopy(const CString& path, int nStrokes, std::vector<std::vector<PO
     return NowS() - start;
 }
 
-// The child's side of the comparison: one open of the file, or one read and
-// copy, timed from just before the read to just after it.
-int RunChild(bool open, const CString& path, int nStrokes)
+// The child's side of the comparisons: one open of the file, or one read and
+// copy, timed from just before the read to just after it. With again, the
+// work runs twice and only the second run is timed: the first gives its
+// memory back before the second starts, so that what is timed is the work
+// itself, not the system's first writes to fresh memory.
+int RunChild(bool open, bool again, const CString& path, int nStrokes)
 {
     if (!open) {
-        std::vector<std::vector<POINT>> copies;
-        const double seconds = ReadAndCopy(path, nStrokes, copies);
-        if (static_cast<int>(copies.size()) != nStrokes)
-            return 1;
+        double seconds = 0;
+        for (int run = again ? 2 : 1; run > 0; --run) {
+            std::vector<std::vector<POINT>> copies;
+            seconds = ReadAndCopy(path, nStrokes, copies);
+            if (static_cast<int>(copies.size()) != nStrokes)
+                return 1;
+        }
         bench::PrintChildSeconds(seconds);
         return 0;
     }
     wchar_t temp[MAX_PATH];
     ::GetTempPathW(MAX_PATH, temp);
     CCoreVantor::GetInstance().m_strDataFolder = temp;
+    const int pages = nStrokes / kStrokesPerPage;
+    if (again) {
+        QuietDoc* first = new QuietDoc;
+        const BOOL read = first->OnOpenDocument(path);
+        delete first;
+        if (!read)
+            return 1;
+    }
     QuietDoc* doc = new QuietDoc;
     PROCESS_MEMORY_COUNTERS before = {sizeof before}, after = {sizeof after};
     ::GetProcessMemoryInfo(::GetCurrentProcess(), &before, sizeof before);
@@ -118,14 +143,29 @@ int RunChild(bool open, const CString& path, int nStrokes)
     const BOOL read = doc->OnOpenDocument(path);
     const double seconds = NowS() - start;
     ::GetProcessMemoryInfo(::GetCurrentProcess(), &after, sizeof after);
-    if (!read || doc->GetManager()->GetPageCount() != kPages ||
-        doc->GetManager()->GetPages().GetTail()->GetShapeCount() != nStrokes / kPages)
+    if (!read || doc->GetManager()->GetPageCount() != pages ||
+        doc->GetManager()->GetPages().GetTail()->GetShapeCount() != kStrokesPerPage)
         return 1;
     // Touched memory only, as a user's open document takes it.
     std::printf("bytes_per_stroke %.0f\n",
                 (static_cast<double>(after.WorkingSetSize) - static_cast<double>(before.WorkingSetSize)) / nStrokes);
     bench::PrintChildSeconds(seconds);
     return 0; // the document is left to the process's end, as a closing program leaves it
+}
+
+// The child that saves a document of nStrokes strokes to path, so that the
+// parent never holds a document larger than its own.
+int WriteChild(const CString& path, int nStrokes)
+{
+    wchar_t temp[MAX_PATH];
+    ::GetTempPathW(MAX_PATH, temp);
+    CCoreVantor::GetInstance().m_strDataFolder = temp;
+    QuietDoc* doc = new QuietDoc;
+    Fill(*doc, nStrokes / kStrokesPerPage);
+    if (!doc->OnSaveDocument(path))
+        return 1;
+    bench::PrintChildSeconds(0);
+    return 0; // the document is left to the process's end
 }
 
 long long FileSize(const CString& path)
@@ -139,9 +179,12 @@ long long FileSize(const CString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc > 3 && (std::strcmp(argv[1], "--open") == 0 || std::strcmp(argv[1], "--floor") == 0))
-        return RunChild(std::strcmp(argv[1], "--open") == 0, CString(bench::Widen(argv[2]).c_str()),
-                        std::atoi(argv[3]));
+    const bench::ChildRole role = bench::ChildRoleOf(argc > 3 ? argv[1] : nullptr);
+    if (role.bChild) {
+        const CString childPath(bench::Widen(argv[2]).c_str());
+        return role.bWrite ? WriteChild(childPath, std::atoi(argv[3]))
+                           : RunChild(role.bOpen, role.bAgain, childPath, std::atoi(argv[3]));
+    }
 
     wchar_t temp[MAX_PATH];
     ::GetTempPathW(MAX_PATH, temp);
@@ -211,6 +254,16 @@ int main(int argc, char** argv)
     };
     const bench::Ratios fresh = bench::Interleave(
         kFreshRounds, [&] { return child(L"--open"); }, [&] { return child(L"--floor"); });
+    // The same with the first writes to fresh memory taken out of both.
+    const bench::Ratios warm = bench::Interleave(
+        kFreshRounds, [&] { return child(L"--open-again"); }, [&] { return child(L"--floor-again"); });
+
+    // Ten times the strokes on ten times the pages against ten opens of the
+    // document above.
+    const int nMillion = 10 * kPages * kStrokesPerPage;
+    const bench::Ratios million =
+        bench::TenTimesAgainstTenOpens(kMillionRounds, std::wstring(temp) + L"qv_qvx_bench_million.qvx", nMillion,
+                                       static_cast<LPCWSTR>(path), kPages * kStrokesPerPage, childrenOk);
     ok = ok && childrenOk;
     ::DeleteFileW(path);
 
@@ -230,6 +283,17 @@ int main(int argc, char** argv)
                     fresh);
     std::printf("metric qvx_document_open_vs_read_and_copy %.2f ratio target <= 2\n", fresh.Median());
     std::printf("metric qvx_document_open_fresh_process %.3f s target >= 0\n", bench::Quantile(fresh.a, 0.5) / 1000);
+    bench::Describe("the same, each run twice in its fresh process and the second run timed (memory given back by "
+                    "the first, so no first writes to fresh memory)",
+                    warm);
+    std::printf("metric qvx_document_open_vs_read_and_copy_warm %.2f ratio target <= 2\n", warm.Median());
+    std::printf("metric qvx_document_open_warm %.3f s target >= 0\n", bench::Quantile(warm.a, 0.5) / 1000);
+    char millionWhat[160];
+    std::snprintf(millionWhat, sizeof millionWhat,
+                  "open of %d strokes on %d pages against ten opens of the document above, each in a fresh process",
+                  nMillion, 10 * kPages);
+    bench::Describe(millionWhat, million);
+    std::printf("metric qvx_document_open_ten_times_vs_ten_opens %.2f ratio target <= 1.2\n", million.Median());
     // The working set an open in a fresh process adds, over the strokes.
     std::printf("metric qvx_document_open_memory_per_stroke %.0f bytes target >= 0\n", bench::Quantile(openBytes, 0.5));
     std::printf("  the floor in this process, in memory freed just before: %.3f s\n", Median(floors));

@@ -51,8 +51,12 @@ void CFOMultiPageModelManager::LoadPages(CArchive& ar, CRuntimeClass* pPageClass
     {
         for (int i = 0; i < nCount; ++i)
         {
+            // An owned read gives a page made just now or refuses the file,
+            // so a page named twice never reaches the list; searching the
+            // list for it would make a long document's open grow with the
+            // square of its pages.
             CFOMultiPageModel* pPage = static_cast<CFOMultiPageModel*>(ar.ReadOwnedObject(pPageClass));
-            if (!pPage || m_pages.Find(pPage))
+            if (!pPage)
                 AfxThrowArchiveException(CArchiveException::badIndex);
             pPage->SetManager(this);
             m_pages.AddTail(pPage);
