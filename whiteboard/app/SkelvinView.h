@@ -155,6 +155,9 @@ public:
     // tool-box items are placed as the engine places them.
     CFODrawShape* PlaceToolBoxItem(IDataObject* pData) override;
     void OnZoomChanged() override;
+    // A shown collection window lies over the desktop: the desktop is taken
+    // again without it before the page is magnified.
+    void ZoomIn() override;
     void OnEraseAt(int x, int y) override;
     void RenderBackBuffer() override;
     void FillPageBackground(CDC* pDC, const CRect& rc) override;

@@ -226,6 +226,27 @@ void CSkelvinView::HideCollectionWindow()
         m_wndCollect.ShowWindow(SW_HIDE);
 }
 
+void CSkelvinView::ZoomIn()
+{
+    Guarded(L"", L"ZoomIn", [&] {
+        if (m_wndCollect.GetSafeHwnd() && m_wndCollect.IsWindowVisible())
+        {
+            // Whatever lies under the collection window and the frame is
+            // what the magnified screen page shows.
+            CWnd* pFrame = GetFrameWnd();
+            m_wndCollect.ShowWindow(SW_HIDE);
+            if (pFrame)
+                pFrame->ShowWindow(SW_HIDE);
+            SetFrameLayered(FALSE);
+            XSaveScreen();
+            m_bScreenFrozen = 1;
+            if (pFrame)
+                pFrame->ShowWindow(SW_SHOW);
+        }
+        CFOMultiPageView::ZoomIn();
+    });
+}
+
 void CSkelvinView::XSaveScreen()
 {
     Guarded(L"", L"XSaveScreen", [&] {
