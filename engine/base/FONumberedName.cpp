@@ -23,7 +23,7 @@ int Digits(int nNumber, wchar_t (&digits)[16])
 }
 } // namespace
 
-int FONumberedName::Split(const CString& name, CString& head)
+int FONumberedName::Split(const CString& name, int& nHeadLength)
 {
     LPCWSTR text = name;
     const int nLength = name.GetLength();
@@ -33,15 +33,12 @@ int FONumberedName::Split(const CString& name, CString& head)
     // Leading zeros stay in the text: the number is written without them.
     while (nStart < nLength - 1 && text[nStart] == L'0')
         ++nStart;
+    nHeadLength = nStart;
     if (nStart == nLength)
-    {
-        head = name;
         return kNone;
-    }
     int nNumber = 0;
     for (int i = nStart; i < nLength; ++i)
         nNumber = nNumber * 10 + (text[i] - L'0');
-    head = name.Left(nStart);
     return nNumber;
 }
 

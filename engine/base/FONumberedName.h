@@ -14,9 +14,10 @@ namespace FONumberedName
 // No number: the whole name is the text.
 const int kNone = -1;
 
-// The number that ends name (kNone without one) and, in head, the text
-// before it (the whole name without a number).
-int Split(const CString& name, CString& head);
+// The number that ends name (kNone without one) and, in nHeadLength, the
+// length of the text before it (the whole name's without a number). Builds
+// no string: most names a page loads end in no number.
+int Split(const CString& name, int& nHeadLength);
 // head followed by nNumber in decimal (head alone for kNone).
 CString Join(const CString& head, int nNumber);
 // Whether head followed by nNumber reads text, compared as CString::Compare

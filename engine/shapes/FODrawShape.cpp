@@ -473,10 +473,10 @@ void CFODrawShape::ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord)
     // whatever their shapes' numbers and numbered names.
     const int nTabOrder = pLoaded->GetTabOrder();
     pLoaded->SetTabOrder(0);
-    CString strHead;
-    const int nNameNumber = FONumberedName::Split(pLoaded->GetName(), strHead);
+    int nHeadLength = 0;
+    const int nNameNumber = FONumberedName::Split(pLoaded->GetName(), nHeadLength);
     if (nNameNumber != FONumberedName::kNone)
-        pLoaded->SetName(strHead);
+        pLoaded->SetName(pLoaded->GetName().Left(nHeadLength));
     if (std::shared_ptr<const CFOCompProperties> pKept = Recent().Find(*pLoaded))
     {
         ar.ForgetLoadedObject(pRecord);
