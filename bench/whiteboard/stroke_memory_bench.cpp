@@ -10,7 +10,8 @@
 // adds, over the strokes, is the memory per stroke; then every page is drawn
 // once and every stroke hit once at one of its points, as a presenter going
 // through the pages does, and the working set after that is set against the
-// one after the open.
+// one after the open. QV_HEAP_CENSUS=1 in the environment adds where the
+// bytes go (see PrintCensus).
 #include "bench/support/BenchReport.h"
 #include "bench/support/FreshProcess.h"
 #include "bench/whiteboard/StrokedDocument.h"
@@ -20,11 +21,13 @@
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SkelvinDoc.h"
 
+#include <mimalloc.h>
 #include <psapi.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,35 @@ void Fill(CSkelvinDoc& doc, Mix mix)
                     });
 }
 
+// With QV_HEAP_CENSUS in the environment, where a stroke's bytes go: the
+// blocks the allocator holds for this thread after the open and after the
+// use, by block size, per stroke (sizes with fewer than one block for 20
+// strokes only in the total). Off by default: the walk reads the heap's
+// pages between the two measurements.
+bool CountBlock(const mi_heap_t*, const mi_heap_area_t* area, void* block, size_t, void* arg)
+{
+    if (block)
+        ++(*static_cast<std::map<size_t, size_t>*>(arg))[area->block_size];
+    return true;
+}
+
+void PrintCensus(const char* when, int nStrokes)
+{
+    if (!std::getenv("QV_HEAP_CENSUS"))
+        return;
+    std::map<size_t, size_t> blocks;
+    mi_heap_visit_blocks(mi_heap_get_default(), true, CountBlock, &blocks);
+    double total = 0;
+    for (const auto& size : blocks) {
+        const double bytes = static_cast<double>(size.first) * size.second / nStrokes;
+        total += bytes;
+        if (size.second * 20 >= static_cast<size_t>(nStrokes))
+            std::printf("census %s: %zu-byte blocks %.3f a stroke, %.1f bytes\n", when, size.first,
+                        static_cast<double>(size.second) / nStrokes, bytes);
+    }
+    std::printf("census %s: %.1f bytes a stroke in all blocks\n", when, total);
+}
+
 // One open in this fresh process: the memory per stroke it adds, then every
 // page drawn once and every stroke hit once.
 int RunChild(const CString& path, int nStrokes)
@@ -92,6 +124,7 @@ int RunChild(const CString& path, int nStrokes)
         return 1;
     const double seconds = (bench::NowMs() - start) / 1000;
     const SIZE_T opened = WorkingSet();
+    PrintCensus("open", nStrokes);
 
     CWindowDC screen(nullptr);
     CDC dc;
@@ -113,6 +146,7 @@ int RunChild(const CString& path, int nStrokes)
     }
     dc.SelectObject(old);
     const SIZE_T used = WorkingSet();
+    PrintCensus("used", nStrokes);
     if (strokes != nStrokes || hit != nStrokes)
         return 1;
     std::printf("open_bytes_per_stroke %.1f\n", (static_cast<double>(opened) - before) / nStrokes);
@@ -161,6 +195,8 @@ int main(int argc, char** argv)
             L"--open \"" + std::wstring(static_cast<LPCWSTR>(path)) + L"\" " + std::to_wstring(nStrokes), &output,
             600000);
         ::DeleteFileW(path);
+        if (std::getenv("QV_HEAP_CENSUS"))
+            std::printf("%s", output.c_str());
         const double perStroke = Figure(output, "open_bytes_per_stroke"), used = Figure(output, "used_vs_open");
         if (seconds <= 0 || perStroke < 0 || used < 0) {
             std::printf("%s: the open failed\n", d.name);

@@ -9,9 +9,9 @@ const int kFreeLineTypeCode = 37;
 }
 
 // A page holds pen strokes by the hundred thousand: the shape object must
-// stay within the allocator's 256-byte size class (members a stroke rarely
+// stay within the allocator's 224-byte size class (members a stroke rarely
 // uses belong in the drawing shape's side record).
-static_assert(sizeof(CFOFreeLineShape) <= 256, "a free line outgrew its allocation class");
+static_assert(sizeof(CFOFreeLineShape) <= 224, "a free line outgrew its allocation class");
 
 CFOFreeLineShape::CFOFreeLineShape()
 {

@@ -134,11 +134,12 @@ BOOL CFODataModel::IsTextUsed(const CString& strText, int nPropId) const
 {
     for (POSITION pos = m_shapes.GetHeadPosition(); pos;)
     {
-        const CFOCompProperties* pRecord = m_shapes.GetNext(pos)->ReadDefaultProperty();
+        const CFODrawShape* pShape = m_shapes.GetNext(pos);
+        const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
         if (!pRecord)
             continue;
-        const CString& value = nPropId == P_ID_NAME ? pRecord->GetName() : pRecord->GetCaption();
-        if (value == strText)
+        // A stroke keeps the number its name ends in beside the record it shares.
+        if (nPropId == P_ID_NAME ? pShape->NameIs(strText) : pRecord->GetCaption() == strText)
             return TRUE;
     }
     return FALSE;

@@ -3,6 +3,7 @@
 #include "engine/base/DefaultShapeStyle.h"
 #include "engine/base/DiagramGlobals.h"
 #include "engine/base/FOHitEpoch.h"
+#include "engine/base/FONumberedName.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "engine/shapes/FORecordVariants.h"
@@ -129,25 +130,34 @@ std::shared_ptr<const CFOCompProperties> NewShapeRecord()
     return s_record;
 }
 
-// Stores a shared record as one shape's own: with that shape's number in
-// it. The number is put into the shared record for the write and put back
-// after, rather than into a copy, so that saving a page of strokes copies
-// no record. (A document and its shapes are used by one thread.)
-void StoreSharedRecord(CArchive& ar, const CFOCompProperties& shared, int nTabOrder)
+// Stores a shared record as one shape's own: with that shape's number, and
+// the number its name ends in, in it. They are put into the shared record
+// for the write and put back after, rather than into a copy, so that saving
+// a page of strokes copies no record. (A document and its shapes are used
+// by one thread.)
+void StoreSharedRecord(CArchive& ar, const CFOCompProperties& shared, int nTabOrder, int nNameNumber)
 {
     CFOCompProperties& record = const_cast<CFOCompProperties&>(shared);
     const int nShared = record.GetTabOrder();
+    const CString strShared = nNameNumber != FONumberedName::kNone ? record.GetName() : CString();
+    auto putBack = [&] {
+        record.SetTabOrder(nShared);
+        if (nNameNumber != FONumberedName::kNone)
+            record.SetName(strShared);
+    };
     record.SetTabOrder(nTabOrder);
+    if (nNameNumber != FONumberedName::kNone)
+        record.SetName(FONumberedName::Join(strShared, nNameNumber));
     try
     {
         ar.WriteObjectAnew(&record);
     }
     catch (...)
     {
-        record.SetTabOrder(nShared);
+        putBack();
         throw;
     }
-    record.SetTabOrder(nShared);
+    putBack();
 }
 }
 
@@ -155,8 +165,8 @@ CFODrawShape::Rare::Rare() = default;
 CFODrawShape::Rare::~Rare() = default;
 
 CFODrawShape::CFODrawShape()
-    : m_properties(kRecordBlock), m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(FALSE),
-      m_bPointEditing(FALSE), m_nTailValue(0), m_nTabOrder(0), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
+    : m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(FALSE), m_bPointEditing(FALSE), m_nTailValue(0),
+      m_nTabOrder(0), m_nNameNumber(FONumberedName::kNone), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
       m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
 {
     m_pSharedRecord = NewShapeRecord();
@@ -166,8 +176,8 @@ CFODrawShape::CFODrawShape()
 }
 
 CFODrawShape::CFODrawShape(const CFODrawShape& source)
-    : m_properties(kRecordBlock), m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(source.m_bShowPorts),
-      m_bPointEditing(source.m_bPointEditing), m_nTailValue(0), m_nTabOrder(0),
+    : m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(source.m_bShowPorts),
+      m_bPointEditing(source.m_bPointEditing), m_nTailValue(0), m_nTabOrder(0), m_nNameNumber(FONumberedName::kNone),
       m_pOwnerWnd(source.m_pOwnerWnd), m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE),
       m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
 {
@@ -211,8 +221,10 @@ void CFODrawShape::CopyFrom(const CFODrawShape& source)
     RemoveAllProperties();
     m_pSharedRecord = source.m_pSharedRecord;
     m_nTabOrder = source.m_nTabOrder;
-    for (POSITION pos = source.m_properties.GetHeadPosition(); pos;)
-        m_properties.AddHead(source.m_properties.GetNext(pos)->Copy());
+    m_nNameNumber = source.m_nNameNumber;
+    const RecordList& sourceRecords = source.KeptList();
+    for (POSITION pos = sourceRecords.GetHeadPosition(); pos;)
+        OwnList().AddHead(sourceRecords.GetNext(pos)->Copy());
 
     m_bShowPorts = source.m_bShowPorts;
     m_bPointEditing = source.m_bPointEditing;
@@ -254,9 +266,9 @@ void CFODrawShape::Serialize(CArchive& ar)
         ar << GetPropertyCount();
         // A shared record is stored as this shape's own, as it was loaded.
         if (m_pSharedRecord)
-            StoreSharedRecord(ar, *m_pSharedRecord, m_nTabOrder);
-        for (POSITION pos = m_properties.GetHeadPosition(); pos;)
-            ar << static_cast<const CObject*>(m_properties.GetNext(pos));
+            StoreSharedRecord(ar, *m_pSharedRecord, m_nTabOrder, m_nNameNumber);
+        for (POSITION pos = KeptList().GetHeadPosition(); pos;)
+            ar << static_cast<const CObject*>(KeptList().GetNext(pos));
         ar << static_cast<const CObject*>(m_pAttached);
         ar << GetPointCount() << m_bPointEditing << kStoredConstant;
         // x and y of every point as int32, which is how POINT lies in memory.
@@ -294,7 +306,7 @@ void CFODrawShape::Serialize(CArchive& ar)
         if (nRecords == 1 && CanShareRecord())
             ShareLoadedRecord(ar, pRecord);
         else
-            m_properties.AddTail(pRecord);
+            OwnList().AddTail(pRecord);
     }
 
     // Owned as well: the shape itself, one of its records or another
@@ -407,23 +419,43 @@ int CFODrawShape::GetExtraMargin() const
 
 // --- property records ---
 
+const CFODrawShape::RecordList& CFODrawShape::NoRecords()
+{
+    static const RecordList s_none(kRecordBlock);
+    return s_none;
+}
+
+CFODrawShape::RecordList& CFODrawShape::OwnList()
+{
+    if (!m_pOwnRecords)
+        m_pOwnRecords.reset(new RecordList(kRecordBlock));
+    return *m_pOwnRecords;
+}
+
 void CFODrawShape::RemoveAllProperties()
 {
     m_pSharedRecord.reset();
     m_nTabOrder = 0;
-    while (!m_properties.IsEmpty())
-        delete m_properties.RemoveHead();
+    m_nNameNumber = FONumberedName::kNone;
+    if (!m_pOwnRecords)
+        return;
+    while (!m_pOwnRecords->IsEmpty())
+        delete m_pOwnRecords->RemoveHead();
+    m_pOwnRecords.reset();
 }
 
 void CFODrawShape::OwnRecords()
 {
     if (!m_pSharedRecord)
         return;
-    CFOBaseProperties* pOwn = m_pSharedRecord->Copy();
-    static_cast<CFOCompProperties*>(pOwn)->SetTabOrder(m_nTabOrder);
-    m_properties.AddTail(pOwn);
+    CFOCompProperties* pOwn = static_cast<CFOCompProperties*>(m_pSharedRecord->Copy());
+    pOwn->SetTabOrder(m_nTabOrder);
+    if (m_nNameNumber != FONumberedName::kNone)
+        pOwn->SetName(FONumberedName::Join(pOwn->GetName(), m_nNameNumber));
+    OwnList().AddTail(pOwn);
     m_pSharedRecord.reset();
     m_nTabOrder = 0;
+    m_nNameNumber = FONumberedName::kNone;
 }
 
 void CFODrawShape::ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord)
@@ -432,15 +464,19 @@ void CFODrawShape::ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord)
     // than IsEqual compares.
     if (pRecord->GetRuntimeClass() != RUNTIME_CLASS(CFOCompProperties) || pRecord->GetId() != FO_RECORD_SHAPE)
     {
-        m_properties.AddTail(pRecord);
+        OwnList().AddTail(pRecord);
         return;
     }
     CFOCompProperties* pLoaded = static_cast<CFOCompProperties*>(pRecord);
     RemoveAllProperties();
-    // The number stays with the shape: records of one pen are then equal
-    // whatever their shapes' numbers.
+    // The numbers stay with the shape: records of one pen are then equal
+    // whatever their shapes' numbers and numbered names.
     const int nTabOrder = pLoaded->GetTabOrder();
     pLoaded->SetTabOrder(0);
+    int nHeadLength = 0;
+    const int nNameNumber = FONumberedName::Split(pLoaded->GetName(), nHeadLength);
+    if (nNameNumber != FONumberedName::kNone)
+        pLoaded->SetName(pLoaded->GetName().Left(nHeadLength));
     if (std::shared_ptr<const CFOCompProperties> pKept = Recent().Find(*pLoaded))
     {
         ar.ForgetLoadedObject(pRecord);
@@ -453,6 +489,7 @@ void CFODrawShape::ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord)
         Recent().Keep(m_pSharedRecord);
     }
     m_nTabOrder = nTabOrder;
+    m_nNameNumber = nNameNumber;
 }
 
 BOOL CFODrawShape::AddProperty(const CFOBaseProperties* pRecord)
@@ -460,7 +497,7 @@ BOOL CFODrawShape::AddProperty(const CFOBaseProperties* pRecord)
     OwnRecords();
     if (!pRecord || FindProperty(pRecord->GetId()))
         return FALSE;
-    m_properties.AddTail(pRecord->Copy());
+    OwnList().AddTail(pRecord->Copy());
     return TRUE;
 }
 
@@ -473,19 +510,21 @@ BOOL CFODrawShape::AddProperty(CFOBaseProperties* pRecord)
 
 int CFODrawShape::GetPropertyCount() const
 {
-    return static_cast<int>(m_properties.GetCount()) + (m_pSharedRecord ? 1 : 0);
+    return static_cast<int>(KeptList().GetCount()) + (m_pSharedRecord ? 1 : 0);
 }
 
 BOOL CFODrawShape::RemoveProperty(int nId)
 {
     OwnRecords();
-    for (POSITION pos = m_properties.GetTailPosition(); pos;)
+    if (!m_pOwnRecords)
+        return FALSE;
+    for (POSITION pos = m_pOwnRecords->GetTailPosition(); pos;)
     {
         POSITION at = pos;
-        CFOBaseProperties* pRecord = m_properties.GetPrev(pos);
+        CFOBaseProperties* pRecord = m_pOwnRecords->GetPrev(pos);
         if (pRecord->GetId() == nId)
         {
-            m_properties.RemoveAt(at);
+            m_pOwnRecords->RemoveAt(at);
             delete pRecord;
             return TRUE;
         }
@@ -504,9 +543,9 @@ const CFOBaseProperties* CFODrawShape::FindProperty(int nId) const
 {
     if (m_pSharedRecord && m_pSharedRecord->GetId() == nId)
         return m_pSharedRecord.get();
-    for (POSITION pos = m_properties.GetHeadPosition(); pos;)
+    for (POSITION pos = KeptList().GetHeadPosition(); pos;)
     {
-        CFOBaseProperties* pRecord = m_properties.GetNext(pos);
+        CFOBaseProperties* pRecord = KeptList().GetNext(pos);
         if (pRecord->GetId() == nId)
             return pRecord;
     }
@@ -516,16 +555,16 @@ const CFOBaseProperties* CFODrawShape::FindProperty(int nId) const
 CFOBaseProperties* CFODrawShape::GetPropertyAt(int nIndex)
 {
     OwnRecords();
-    POSITION pos = m_properties.FindIndex(nIndex);
-    return pos ? m_properties.GetAt(pos) : nullptr;
+    POSITION pos = KeptList().FindIndex(nIndex);
+    return pos ? KeptList().GetAt(pos) : nullptr;
 }
 
 const CFOBaseProperties* CFODrawShape::GetPropertyAt(int nIndex) const
 {
     if (m_pSharedRecord)
         return nIndex == 0 ? m_pSharedRecord.get() : nullptr;
-    POSITION pos = m_properties.FindIndex(nIndex);
-    return pos ? m_properties.GetAt(pos) : nullptr;
+    POSITION pos = KeptList().FindIndex(nIndex);
+    return pos ? KeptList().GetAt(pos) : nullptr;
 }
 
 BOOL CFODrawShape::ReplaceProperty(const CFOBaseProperties* pRecord)
@@ -533,13 +572,15 @@ BOOL CFODrawShape::ReplaceProperty(const CFOBaseProperties* pRecord)
     if (!pRecord)
         return FALSE;
     OwnRecords();
-    for (POSITION pos = m_properties.GetHeadPosition(); pos;)
+    if (!m_pOwnRecords)
+        return FALSE;
+    for (POSITION pos = m_pOwnRecords->GetHeadPosition(); pos;)
     {
         POSITION at = pos;
-        CFOBaseProperties* pOld = m_properties.GetNext(pos);
+        CFOBaseProperties* pOld = m_pOwnRecords->GetNext(pos);
         if (pOld->GetId() == pRecord->GetId())
         {
-            m_properties.SetAt(at, pRecord->Copy());
+            m_pOwnRecords->SetAt(at, pRecord->Copy());
             delete pOld;
             return TRUE;
         }
@@ -550,8 +591,8 @@ BOOL CFODrawShape::ReplaceProperty(const CFOBaseProperties* pRecord)
 BOOL CFODrawShape::SetPropValue(const int& nPropId, const FO_VALUE& value)
 {
     OwnRecords();
-    for (POSITION pos = m_properties.GetHeadPosition(); pos;)
-        if (m_properties.GetNext(pos)->SetPropValue(nPropId, value))
+    for (POSITION pos = KeptList().GetHeadPosition(); pos;)
+        if (KeptList().GetNext(pos)->SetPropValue(nPropId, value))
             return TRUE;
     return FALSE;
 }
@@ -563,10 +604,15 @@ BOOL CFODrawShape::GetPropValue(FO_VALUE& value, const int& nPropId) const
         FOSetIntValue(value, m_nTabOrder);
         return TRUE;
     }
+    if (m_pSharedRecord && nPropId == P_ID_NAME)
+    {
+        FOSetStringValue(value, GetShapeName());
+        return TRUE;
+    }
     if (m_pSharedRecord && m_pSharedRecord->GetPropValue(value, nPropId))
         return TRUE;
-    for (POSITION pos = m_properties.GetHeadPosition(); pos;)
-        if (m_properties.GetNext(pos)->GetPropValue(value, nPropId))
+    for (POSITION pos = KeptList().GetHeadPosition(); pos;)
+        if (KeptList().GetNext(pos)->GetPropValue(value, nPropId))
             return TRUE;
     return FALSE;
 }
@@ -604,6 +650,23 @@ void CFODrawShape::SetTabOrder(int nTabOrder)
         pRecord->SetTabOrder(nTabOrder);
 }
 
+CString CFODrawShape::GetShapeName() const
+{
+    const CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord)
+        return CString();
+    return m_pSharedRecord ? FONumberedName::Join(pRecord->GetName(), m_nNameNumber) : pRecord->GetName();
+}
+
+bool CFODrawShape::NameIs(LPCWSTR text, bool bIgnoreCase) const
+{
+    const CFOCompProperties* pRecord = GetDefaultProperty();
+    if (!pRecord)
+        return false;
+    return FONumberedName::Matches(pRecord->GetName(), m_pSharedRecord ? m_nNameNumber : FONumberedName::kNone,
+                                   text, bIgnoreCase);
+}
+
 void CFODrawShape::ApplyDefaultStyle()
 {
     if (CFOCompProperties* pRecord = GetDefaultProperty())
@@ -633,6 +696,9 @@ void CFODrawShape::ChangeRecord(const FORecordChange& change, void (*edit)(CFOCo
         pMade = std::move(pNew);
     }
     m_pSharedRecord = std::move(pMade);
+    // A new name is all in the record.
+    if (change.name)
+        m_nNameNumber = FONumberedName::kNone;
     // The page's hit bounds read the pen width, its drawn extents the
     // shadow's offset too.
     if (m_pSharedRecord->GetPenWidth() != nPenWidth || GetExtraMargin() != nMargin)

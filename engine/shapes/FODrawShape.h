@@ -17,7 +17,12 @@
 // its own. A page numbers its shapes one by one and the number is a field
 // of the attribute record: a shape that shares its record keeps its number
 // beside it (the shared record's own is 0), and stores the record as its
-// own with that number in it, so the stored bytes are what they were. A new
+// own with that number in it, so the stored bytes are what they were. A
+// page that numbers names ("Free Line12") gets the same treatment: the
+// shared record holds the name without its number and the shape keeps the
+// number (see FONumberedName), so the name is read through the shape
+// (GetShapeName, NameIs, GetPropValue), never from a record read through
+// the const side. A new
 // shape of any kind starts by reading the one record in the program's
 // default style that the shapes made since the style last changed read;
 // its first change gives it its own, and a shape made to be loaded drops it.
@@ -221,6 +226,11 @@ public:
     // that record). Setting it leaves a shared record shared.
     int GetTabOrder() const;
     void SetTabOrder(int nTabOrder);
+    // The shape's name (field 1005 of record 5001, empty without that
+    // record), and whether it reads text without building it: a shape that
+    // shares its record keeps the number its name ends in beside it.
+    CString GetShapeName() const;
+    bool NameIs(LPCWSTR text, bool bIgnoreCase = false) const;
 
     // --- editing hooks ---
     virtual void UpdateCursor();
@@ -468,13 +478,15 @@ protected:
     // Read by drawing and hit tests, so kept near the position rectangle.
     std::vector<POINT> m_points;
     std::shared_ptr<const CFOCompProperties> m_pSharedRecord;
-    CList<CFOBaseProperties*, CFOBaseProperties*> m_properties; // empty while a record is shared
     CObject* m_pAttached;
     BOOL m_bRotatable;
     BOOL m_bShowPorts;
     BOOL m_bPointEditing;
     int m_nTailValue;
     int m_nTabOrder; // the shape's number while it shares its record
+    // The number that ends the shape's name while it shares its record
+    // (FONumberedName::kNone when the shared record's name is all of it).
+    int m_nNameNumber;
     CWnd* m_pOwnerWnd;
     HCURSOR m_hCursor;
     BOOL m_bFill;
@@ -485,6 +497,12 @@ protected:
     CFODataModel* m_pModel;
 
 private:
+    using RecordList = CList<CFOBaseProperties*, CFOBaseProperties*>;
+    // The shape's own records, empty while a record is shared.
+    RecordList& OwnList();
+    const RecordList& KeptList() const { return m_pOwnRecords ? *m_pOwnRecords : NoRecords(); }
+    static const RecordList& NoRecords();
+
     Rare& GetRare();
     static const std::vector<POINT>& NoPoints();
     // Frees the side record once it holds only what a shape without one
@@ -495,6 +513,10 @@ private:
     // a record of their own, so that the shape object of a line stroke
     // fits the allocator's 256-byte class.
     std::unique_ptr<Rare> m_pRare;
+    // Made by the first record of the shape's own: a loaded stroke that
+    // shares its pen's record has none, and a list object in every shape
+    // would take a stroke out of the allocator's 224-byte class.
+    std::unique_ptr<RecordList> m_pOwnRecords;
 
     // One matrix step taken about (cx, cy) instead of the origin; the points,
     // track points and area then follow.

@@ -212,7 +212,8 @@ CPoint CFODrawShape::GetPoint(int nIndex)
 {
     if (nIndex < 0 || nIndex >= GetPointCount())
         return CPoint(0, 0);
-    return Mapped(GetOrCreateMatrix(), BasePoints()[nIndex]);
+    // Reading makes no matrix: a page of strokes is read point by point.
+    return Mapped(m_pMatrix, BasePoints()[nIndex]);
 }
 
 void CFODrawShape::SetPoint(int nIndex, POINT pt)
@@ -464,10 +465,9 @@ void CFODrawShape::GetResizeHandles(CArray<CPoint>& handles)
 
 void CFODrawShape::GetSpotPoints(CArray<CPoint>& spots)
 {
-    CFOMatrix* pMatrix = GetOrCreateMatrix();
     spots.SetSize(GetPointCount());
     for (int i = 0; i < GetPointCount(); ++i)
-        spots[i] = Mapped(pMatrix, BasePoints()[i]);
+        spots[i] = Mapped(m_pMatrix, BasePoints()[i]);
 }
 
 BOOL CFODrawShape::HitSpot(POINT& ptSpot, POINT pt)
@@ -522,7 +522,7 @@ CFOArea* CFODrawShape::BuildClosedArea() const
 
 CPoint CFODrawShape::GetAnchorPoint(int nAnchor)
 {
-    return Mapped(GetOrCreateMatrix(), BaseAnchor(nAnchor));
+    return CurrentAnchor(nAnchor);
 }
 
 CPoint CFODrawShape::CurrentAnchor(int nAnchor) const

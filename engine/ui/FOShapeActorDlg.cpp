@@ -94,16 +94,14 @@ void CFOShapeActorDlg::FillRows()
     CollectShapes(shapes);
     for (POSITION pos = shapes.GetHeadPosition(); pos;) {
         CFODrawShape* pShape = static_cast<CFODrawShape*>(shapes.GetNext(pos));
-        const CFOCompProperties* p = pShape->ReadDefaultProperty();
-        m_list.AddRow(RowCaption(pShape), p ? static_cast<LPCTSTR>(p->GetName()) : L"", pShape);
+        m_list.AddRow(RowCaption(pShape), pShape->GetShapeName(), pShape);
     }
 }
 
 void CFOShapeActorDlg::RefreshRow(int nRow)
 {
     CFODrawShape* pShape = m_list.GetRowShape(nRow);
-    const CFOCompProperties* p = pShape ? pShape->ReadDefaultProperty() : nullptr;
-    m_list.SetRowTexts(nRow, RowCaption(pShape), p ? static_cast<LPCTSTR>(p->GetName()) : L"");
+    m_list.SetRowTexts(nRow, RowCaption(pShape), pShape ? pShape->GetShapeName() : CString());
 }
 
 CFODrawShape* CFOShapeActorDlg::SingleSelection(int& nRow) const

@@ -131,7 +131,7 @@ void CFODrawView::RunTextDialog(CFODrawShape* pSource, const CFOCompList& target
     font.m_crColor = p->GetTextColor();
     dlg.SetFontInfo(font);
     dlg.m_strCaption = dlg.m_strInitCaption = p->GetCaption();
-    dlg.m_strName = dlg.m_strInitName = p->GetName();
+    dlg.m_strName = dlg.m_strInitName = pSource->GetShapeName();
     dlg.m_bFlat = dlg.m_bInitFlat = p->IsFlat();
     dlg.m_bVisible = dlg.m_bInitVisible = p->IsVisible();
     dlg.m_bLocked = dlg.m_bInitLocked = p->IsLocked();

@@ -56,8 +56,7 @@ bool IsTiny(const CRect& rc)
 
 bool NameUsed(CFODrawShape* pShape, const CString& name)
 {
-    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
-    return pRecord && pRecord->GetName().CompareNoCase(name) == 0;
+    return pShape->NameIs(name, true);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // A loaded page reads one attribute record per pen however many pens the
 // document uses, and keeps reading it while it is drawn, hit, selected and
 // moved: only a change of a stroke's own pen gives it a record of its own.
-// Nothing of this shows in the stored bytes.
+// Strokes that the page names one by one ("Free Line12") share the pen's
+// record too. Nothing of this shows in the stored bytes.
 #include "PagesTestSupport.h"
 #include "ScratchFolder.h"
 
@@ -108,6 +109,14 @@ TEST_F(SharedPens, DrawingHittingSelectingAndMovingKeepThePensShared)
     for (CFODrawShape* p : m_shapes)
         EXPECT_EQ(p, m_page.HitTestShape(p->GetPoint(1))) << "a stroke's own point misses it";
     EXPECT_EQ(0, Unshared(m_shapes)) << "drawing or hit testing";
+    // Nor does reading a stroke's points give it a matrix of its own.
+    for (CFODrawShape* p : m_shapes)
+    {
+        CArray<CPoint> spots;
+        p->GetSpotPoints(spots);
+        p->GetAnchor();
+        EXPECT_EQ(nullptr, p->GetMatrix());
+    }
 
     // Each stroke in turn the primary one of a selection of all, then none.
     CFOCompList all;
@@ -135,4 +144,80 @@ TEST_F(SharedPens, DrawingHittingSelectingAndMovingKeepThePensShared)
     EXPECT_FALSE(m_shapes[0]->SharesRecord());
     EXPECT_EQ(PenColour(0), m_shapes[kPens * 2]->ReadDefaultProperty()->GetPenColor());
     EXPECT_EQ(3, m_shapes[kPens * 2]->ReadDefaultProperty()->GetPenWidth());
+}
+
+namespace {
+// Names a page that numbers names gives its strokes, and names typed by
+// hand whose ends look like numbers but do not all write as one.
+const wchar_t* const kOddNames[] = {L"Line007", L"Line0", L"Line00", L"Pen", L"", L"12345678901234",
+                                    L"Free Line", L"Free Line2147483647", L"Free Line-4"};
+} // namespace
+
+TEST(SharedPensNumbered, StrokesNamedOneByOneShareThePenAndKeepTheirNames)
+{
+    CTestPrinterSource printers;
+    CPrinterScope scope(&printers);
+    ScratchFolder folder;
+    const CString saved = folder.Path(L"numbered.page"), again = folder.Path(L"again.page");
+    const int nOdd = static_cast<int>(std::size(kOddNames));
+    std::vector<CString> names;
+    {
+        CFODataModel source;
+        source.SetNumberedNames(TRUE);
+        for (int i = 0; i < kStrokes; ++i)
+        {
+            CArray<CPoint> pts;
+            for (POINT pt : {POINT{20, 20 + 15 * i}, POINT{60, 22 + 15 * i}, POINT{100, 20 + 15 * i}})
+                pts.Add(CPoint(pt));
+            source.CreateFreeLine(37, pts, FALSE);
+            CFODrawShape* p = source.GetShapes().GetTail();
+            p->GetDefaultProperty()->SetPenColor(PenColour(i % 3));
+            // The odd names come last: the page numbers the others from 1.
+            if (i >= kStrokes - nOdd)
+                p->GetDefaultProperty()->SetName(kOddNames[i - (kStrokes - nOdd)]);
+            names.push_back(p->GetDefaultProperty()->GetName());
+        }
+        ASSERT_EQ(CString(L"Free Line51"), names[kStrokes - nOdd - 1]);
+        ASSERT_TRUE(source.SaveToFile(saved));
+    }
+    CFODataModel page;
+    ASSERT_TRUE(page.LoadFromFile(saved));
+    page.SetNumberedNames(TRUE);
+    const std::vector<CFODrawShape*> shapes = ShapesOf(page);
+    ASSERT_EQ(static_cast<size_t>(kStrokes), shapes.size());
+    EXPECT_EQ(0, Unshared(shapes));
+    // The numbered strokes of a pen read one record between them.
+    EXPECT_EQ(3u, DistinctRecords(std::vector<CFODrawShape*>(shapes.begin(), shapes.end() - nOdd)));
+    for (int i = 0; i < kStrokes; ++i)
+    {
+        SCOPED_TRACE(i);
+        const CFODrawShape* p = shapes[i];
+        EXPECT_EQ(names[i], p->GetShapeName());
+        FO_VALUE value;
+        ASSERT_TRUE(p->GetPropValue(value, P_ID_NAME));
+        EXPECT_EQ(names[i], value.m_strValue);
+        EXPECT_TRUE(p->NameIs(names[i]));
+        EXPECT_FALSE(p->NameIs(names[i] + L"0"));
+        EXPECT_TRUE(page.IsNameUsed(names[i]));
+    }
+    EXPECT_TRUE(shapes[50]->NameIs(L"free line51", true));
+    EXPECT_FALSE(shapes[50]->NameIs(L"free line51"));
+    // The next stroke's name is the first number no stroke has.
+    EXPECT_FALSE(page.IsNameUsed(L"Free Line52"));
+    EXPECT_EQ(CString(L"Free Line52"), page.GetUniqueName(37));
+    shapes[14]->GetDefaultProperty()->SetName(L"Renamed");
+    EXPECT_EQ(CString(L"Free Line15"), page.GetUniqueName(37));
+
+    // A stroke given a record of its own takes its whole name into it.
+    const int nWidth = shapes[40]->ReadDefaultProperty()->GetPenWidth();
+    shapes[40]->GetDefaultProperty()->SetPenWidth(nWidth + 6);
+    EXPECT_FALSE(shapes[40]->SharesRecord());
+    EXPECT_EQ(names[40], shapes[40]->ReadDefaultProperty()->GetName());
+    EXPECT_EQ(names[41], shapes[41]->GetShapeName());
+
+    // Put back, the page stores what it was loaded from.
+    shapes[40]->GetDefaultProperty()->SetPenWidth(nWidth);
+    shapes[14]->GetDefaultProperty()->SetName(names[14]);
+    ASSERT_TRUE(page.SaveToFile(again));
+    EXPECT_TRUE(FileBytes(saved) == FileBytes(again)) << "the stored bytes changed";
 }
