@@ -4,6 +4,7 @@
 #include "ServerClient.h"
 #include "TessalexRunner.h"
 #include "TessalyIdl.h"
+#include "pointer/TessalyOption.h"
 #include "pointer/res/SettingsRes.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -209,4 +211,167 @@ TEST_F(ClientWindows, TheLiveZoomToolBarFollowsAZoomSwitchedFromOutside)
         EXPECT_TRUE(PumpUntil(5000, [&] { return (::IsWindowEnabled(zoomOut) != FALSE) == zoomOutEnabled[i]; }))
             << "step " << i << ": Zoom Out should be " << (zoomOutEnabled[i] ? "enabled" : "grey");
     }
+}
+
+namespace {
+
+const int kSquare = 40; // side of the black square the zoom magnifies
+
+// A white window with a black square in its middle, top-most so that no
+// other window covers what the zoom reads.
+HWND SquareWindow(const RECT& place)
+{
+    static const wchar_t name[] = L"ZoomLevelSquare";
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_PAINT)
+            return ::DefWindowProcW(hwnd, message, wParam, lParam);
+        PAINTSTRUCT ps;
+        HDC dc = ::BeginPaint(hwnd, &ps);
+        RECT client;
+        ::GetClientRect(hwnd, &client);
+        ::FillRect(dc, &client, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        const int x = client.right / 2 - kSquare / 2, y = client.bottom / 2 - kSquare / 2;
+        const RECT square = {x, y, x + kSquare, y + kSquare};
+        ::FillRect(dc, &square, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+        ::EndPaint(hwnd, &ps);
+        return 0;
+    };
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = name;
+    ::RegisterClassW(&wc);
+    HWND hwnd = ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, name, L"", WS_POPUP, place.left, place.top,
+                                  place.right - place.left, place.bottom - place.top, nullptr, nullptr, wc.hInstance,
+                                  nullptr);
+    ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    ::UpdateWindow(hwnd);
+    return hwnd;
+}
+
+// The length of the run of dark pixels along screen row y that holds
+// column x; 0 when that pixel is not dark.
+int DarkRunThrough(int x, int y)
+{
+    const int width = ::GetSystemMetrics(SM_CXSCREEN);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -1;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP row = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(memory, row);
+    ::BitBlt(memory, 0, 0, width, 1, screen, 0, y, SRCCOPY);
+    ::SelectObject(memory, old);
+    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + width);
+    ::DeleteObject(row);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    const auto dark = [&](int i) {
+        const DWORD p = pixels[static_cast<size_t>(i)];
+        return (p & 0xFF) < 80 && ((p >> 8) & 0xFF) < 80 && ((p >> 16) & 0xFF) < 80;
+    };
+    if (x < 0 || x >= width || !dark(x))
+        return 0;
+    int left = x, right = x;
+    while (left > 0 && dark(left - 1))
+        --left;
+    while (right + 1 < width && dark(right + 1))
+        ++right;
+    return right - left + 1;
+}
+
+// The Tessalex window that shows the magnified picture.
+HWND FindZoomHost(DWORD pid)
+{
+    HWND host = nullptr;
+    while ((host = ::FindWindowExW(nullptr, host, nullptr, L"Tessaly LiveZoom")) != nullptr) {
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(host, &owner);
+        if (owner == pid && ::IsWindowVisible(host))
+            return host;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ClientWindows, TheZoomLevelSliderAndTheModeChoiceChangeTheRunningZoomOnTheScreen)
+{
+    HWND slider = FindControl(m_window, IDC_ZOOM_LEVEL);
+    HWND fullScreen = FindControl(m_window, IDC_ZOOM_FULL);
+    HWND windowMode = FindControl(m_window, IDC_ZOOM_WINDOW);
+    ASSERT_NE(nullptr, slider);
+    ASSERT_NE(nullptr, fullScreen);
+    ASSERT_NE(nullptr, windowMode);
+    HWND page = ::GetParent(slider);
+    // A level chosen on the slider as a user's drag ends: the slider moves,
+    // then tells its page that the move is over.
+    const auto slideTo = [&](int level) {
+        ::SendMessageW(slider, TBM_SETPOS, TRUE, level);
+        ::SendMessageW(page, WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(slider));
+    };
+
+    // The square in the middle of the screen, and the cursor on it: each
+    // zoom shows the cursor's surroundings in the middle of its picture.
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN) / 2, cy = ::GetSystemMetrics(SM_CYSCREEN) / 2;
+    const RECT place = {cx - 200, cy - 150, cx + 200, cy + 150};
+    HWND square = SquareWindow(place);
+    ASSERT_TRUE(PumpUntil(5000, [&] { return DarkRunThrough(cx, cy) == kSquare; })) << "the square does not show";
+    ::SetCursorPos(cx, cy);
+
+    slideTo(200);
+    ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(LiveZoomFullScreen, -1));
+
+    // Each step: what the user does, and the zoom it leaves on the screen.
+    // The magnified square is measured on a row above the cursor, which
+    // the zoom draws magnified below and right of where it points.
+    const struct
+    {
+        const char* name;
+        HWND radio;   // a mode chosen, or null
+        int level;    // a level slid to, or 0
+        int mode;
+        int expected; // the zoom's level in percent
+    } steps[] = {
+        {"started at the slider's 200", nullptr, 0, LiveZoomFullScreen, 200},
+        {"slid to 350", nullptr, 350, LiveZoomFullScreen, 350},
+        {"window mode chosen", windowMode, 0, LiveZoomWindow, 350},
+        {"slid to 250", nullptr, 250, LiveZoomWindow, 250},
+        {"full screen chosen", fullScreen, 0, LiveZoomFullScreen, 250},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.radio)
+            ::SendMessageW(step.radio, BM_CLICK, 0, 0);
+        if (step.level)
+            slideTo(step.level);
+        const int size = kSquare * step.expected / 100;
+        int shown = 0;
+        const bool reached = PumpUntil(5000, [&] {
+            HWND host = FindZoomHost(m_pid);
+            if (!host)
+                return false;
+            // Full screen fills the monitor; the window shows the picture
+            // in its client area, away from the square.
+            RECT view = {};
+            ::GetClientRect(host, &view);
+            ::MapWindowPoints(host, nullptr, reinterpret_cast<POINT*>(&view), 2);
+            const bool covers = view.left <= place.left && view.right >= place.right;
+            if (covers != (step.mode == LiveZoomFullScreen))
+                return false;
+            const int mx = (view.left + view.right) / 2, my = (view.top + view.bottom) / 2;
+            shown = DarkRunThrough(mx, my - kSquare / 4 * step.expected / 100);
+            return std::abs(shown - size) <= 3;
+        });
+        EXPECT_TRUE(reached) << "the square shows " << shown << " pixels wide, not " << size;
+    }
+
+    ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(LiveZoomFullScreen, -1));
+    EXPECT_TRUE(PumpUntil(5000, [&] { return FindZoomHost(m_pid) == nullptr; }));
+    slideTo(200);
+    ::DestroyWindow(square);
 }
