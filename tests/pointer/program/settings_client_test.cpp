@@ -85,6 +85,22 @@ HWND FindProgramDialog(DWORD pid, const wchar_t* title)
     return search.found;
 }
 
+// How many pixels of a screen rectangle are clearly blue.
+int BluePixels(const RECT& rect)
+{
+    HDC screen = ::GetDC(nullptr);
+    int blue = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            const COLORREF c = ::GetPixel(screen, x, y);
+            if (GetBValue(c) > 120 && GetBValue(c) > GetRValue(c) + 60)
+                ++blue;
+        }
+    }
+    ::ReleaseDC(nullptr, screen);
+    return blue;
+}
+
 class ClientWindows : public ServerClient
 {
 protected:
@@ -199,8 +215,17 @@ TEST_F(ClientWindows, TheLiveZoomToolBarFollowsAZoomSwitchedFromOutside)
     ::SendMessageW(pane, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     HWND bar = nullptr;
     ASSERT_TRUE(PumpUntil(5000, [&] { return (bar = FindProgramDialog(m_pid, L"Live Zoom")) != nullptr; }));
-    HWND zoomOut = ::GetDlgItem(bar, ID_LZ_ZOOM_OUT);
-    ASSERT_NE(nullptr, zoomOut);
+    HWND strip = ::FindWindowExW(bar, nullptr, nullptr, L"Standard");
+    ASSERT_NE(nullptr, strip);
+    // Zoom Out is the bar's first button: a blue magnifier, grey while
+    // there is nothing to zoom out of.
+    const auto zoomOutBlue = [&] {
+        RECT first = {};
+        ::GetClientRect(strip, &first);
+        first.right = first.left + first.bottom;
+        ::MapWindowPoints(strip, nullptr, reinterpret_cast<POINT*>(&first), 2);
+        return BluePixels(first) > 10;
+    };
 
     // Each switch from the client shows on the open bar by itself.
     const bool zoomOutEnabled[] = {true, false, true, false};
@@ -208,7 +233,7 @@ TEST_F(ClientWindows, TheLiveZoomToolBarFollowsAZoomSwitchedFromOutside)
         if (i > 0) {
             ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(0, -1));
         }
-        EXPECT_TRUE(PumpUntil(5000, [&] { return (::IsWindowEnabled(zoomOut) != FALSE) == zoomOutEnabled[i]; }))
+        EXPECT_TRUE(PumpUntil(5000, [&] { return zoomOutBlue() == zoomOutEnabled[i]; }))
             << "step " << i << ": Zoom Out should be " << (zoomOutEnabled[i] ? "enabled" : "grey");
     }
 }
