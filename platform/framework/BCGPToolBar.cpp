@@ -410,13 +410,7 @@ BOOL CBCGPToolBar::LoadButtons(const UINT* pIDs, int nCount, UINT uiBitmapResID,
                                               RGB(192, 192, 192), IMAGE_BITMAP, LR_CREATEDIBSECTION);
     if (hImages == nullptr)
         return FALSE;
-    if (m_hImages)
-        ImageList_Destroy(m_hImages);
-    m_hImages = hImages;
-    if (m_hHotImages) {
-        ImageList_Destroy(m_hHotImages);
-        m_hHotImages = nullptr;
-    }
+    TakeImages(hImages);
     // The hot strip is only looked up now and loaded when a button is first
     // drawn hot: loading it cost each bar of a start 0.6-0.9 ms under Wine.
     // A strip that is not there still fails the load.
@@ -426,24 +420,45 @@ BOOL CBCGPToolBar::LoadButtons(const UINT* pIDs, int nCount, UINT uiBitmapResID,
         m_uiHotResID = 0;
         return FALSE;
     }
+    std::vector<std::pair<UINT, int>> buttons;
+    int iImage = 0;
+    for (int i = 0; i < nCount; ++i)
+        buttons.emplace_back(pIDs[i], pIDs[i] ? iImage++ : -1);
+    TakeButtons(buttons, CSize(kImageSize, kImageSize), uiBitmapResID, bLocked);
+    return TRUE;
+}
+
+void CBCGPToolBar::TakeImages(HIMAGELIST hImages)
+{
+    if (m_hImages)
+        ImageList_Destroy(m_hImages);
+    m_hImages = hImages;
+    if (m_hHotImages) {
+        ImageList_Destroy(m_hHotImages);
+        m_hHotImages = nullptr;
+    }
+}
+
+void CBCGPToolBar::TakeButtons(const std::vector<std::pair<UINT, int>>& buttons, CSize sizeImage, UINT uiResID,
+                               BOOL bLocked)
+{
     m_bLocked = bLocked;
-    m_sizeImage = CSize(kImageSize, kImageSize);
-    m_sizeButton = CSize(kButtonWidth, kButtonHeight);
+    // The buttons keep the frame the 16 x 16 bars have around their pictures.
+    m_sizeImage = sizeImage;
+    m_sizeButton = CSize(sizeImage.cx + kButtonWidth - kImageSize, sizeImage.cy + kButtonHeight - kImageSize);
     for (CBCGPToolbarButton* pButton : m_buttons)
         delete pButton;
     m_buttons.clear();
-    int iImage = 0;
-    for (int i = 0; i < nCount; ++i) {
-        CBCGPToolbarButton* pButton = new CBCGPToolbarButton(pIDs[i], pIDs[i] ? iImage++ : -1);
+    for (const auto& button : buttons) {
+        CBCGPToolbarButton* pButton = new CBCGPToolbarButton(button.first, button.second);
         pButton->m_pToolBar = this;
         m_buttons.push_back(pButton);
     }
-    m_uiOriginalResID = uiBitmapResID;
+    m_uiOriginalResID = uiResID;
     AdjustLayout();
     // The frame puts its own buttons in the placeholders' places now.
     if (CWnd* pTarget = GetResetTarget())
-        pTarget->SendMessage(BCGPGetResetToolbarMessage(), uiBitmapResID, 0);
-    return TRUE;
+        pTarget->SendMessage(BCGPGetResetToolbarMessage(), uiResID, 0);
 }
 
 HIMAGELIST CBCGPToolBar::HotImages()
@@ -464,36 +479,18 @@ BOOL CBCGPToolBar::LoadToolBar(UINT uiResID, UINT uiBitmapResID, BOOL bLocked)
 BOOL CBCGPToolBar::LoadToolBarImagesOf(UINT uiResID, UINT uiImagesResID, UINT uiBitmapResID, BOOL bLocked)
 {
     const HINSTANCE hInst = AfxGetResourceHandle();
-    ToolBarResource buttons, pictures;
-    if (!ReadToolBarResource(hInst, uiResID, buttons) || !ReadToolBarResource(hInst, uiImagesResID, pictures))
+    ToolBarResource commands, pictures;
+    if (!ReadToolBarResource(hInst, uiResID, commands) || !ReadToolBarResource(hInst, uiImagesResID, pictures))
         return FALSE;
     HIMAGELIST hImages = LoadImageStrip(hInst, uiBitmapResID ? uiBitmapResID : uiImagesResID, pictures.image);
     if (hImages == nullptr)
         return FALSE;
-    if (m_hImages)
-        ImageList_Destroy(m_hImages);
-    m_hImages = hImages;
-    if (m_hHotImages) {
-        ImageList_Destroy(m_hHotImages);
-        m_hHotImages = nullptr;
-    }
+    TakeImages(hImages);
     m_uiHotResID = 0;
-    m_bLocked = bLocked;
-    // The buttons keep the frame the 16 x 16 bars have around their pictures.
-    m_sizeImage = CSize(pictures.image);
-    m_sizeButton = CSize(m_sizeImage.cx + kButtonWidth - kImageSize, m_sizeImage.cy + kButtonHeight - kImageSize);
-    for (CBCGPToolbarButton* pButton : m_buttons)
-        delete pButton;
-    m_buttons.clear();
-    for (UINT nID : buttons.commands) {
-        CBCGPToolbarButton* pButton = new CBCGPToolbarButton(nID, nID ? pictures.ImageOf(nID) : -1);
-        pButton->m_pToolBar = this;
-        m_buttons.push_back(pButton);
-    }
-    m_uiOriginalResID = uiResID;
-    AdjustLayout();
-    if (CWnd* pTarget = GetResetTarget())
-        pTarget->SendMessage(BCGPGetResetToolbarMessage(), uiResID, 0);
+    std::vector<std::pair<UINT, int>> buttons;
+    for (UINT nID : commands.commands)
+        buttons.emplace_back(nID, nID ? pictures.ImageOf(nID) : -1);
+    TakeButtons(buttons, CSize(pictures.image), uiResID, bLocked);
     return TRUE;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/CommonControls.h"
 #include "framework/Wnd.h"
 
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -203,6 +204,11 @@ protected:
     // the bar has none.
     HIMAGELIST HotImages();
     void SendCommand(UINT nID);
+    // Takes a new picture list (dropping the old and the hot one).
+    void TakeImages(HIMAGELIST hImages);
+    // Takes new buttons (command and picture each) with pictures of that
+    // size, lays them out and tells the frame, naming the resource.
+    void TakeButtons(const std::vector<std::pair<UINT, int>>& buttons, CSize sizeImage, UINT uiResID, BOOL bLocked);
 
     std::vector<CBCGPToolbarButton*> m_buttons; // owned
     CSize m_sizeImage = CSize(16, 16);

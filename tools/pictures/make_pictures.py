@@ -420,9 +420,9 @@ def tool_cursor_pen():
     return im
 
 
-def write_ico(im, rel):
-    """A 32-bit icon of one image, rows bottom up, with an empty mask: the
-    alpha says what is drawn."""
+def bgra_rows(im):
+    """The pixels of an RGBA picture as a 32-bit bitmap holds them: rows
+    bottom up, each pixel blue, green, red, alpha."""
     w, h = im.size
     px = im.load()
     rows = bytearray()
@@ -430,6 +430,14 @@ def write_ico(im, rel):
         for x in range(w):
             r, g, b, a = px[x, y]
             rows += bytes((b, g, r, a))
+    return rows
+
+
+def write_ico(im, rel):
+    """A 32-bit icon of one image, rows bottom up, with an empty mask: the
+    alpha says what is drawn."""
+    w, h = im.size
+    rows = bgra_rows(im)
     mask = bytes(((w + 31) // 32) * 4 * h)
     header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, 0, 0, 0, 0, 0)
     image = header + rows + mask
@@ -594,12 +602,7 @@ def alpha_strip(g, specs, size):
 def save_bmp32(im, rel):
     """A 32-bit bitmap with straight alpha, rows bottom up."""
     w, h = im.size
-    px = im.load()
-    rows = bytearray()
-    for y in range(h - 1, -1, -1):
-        for x in range(w):
-            r, g, b, a = px[x, y]
-            rows += bytes((b, g, r, a))
+    rows = bgra_rows(im)
     header = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 32, 0, len(rows), 2835, 2835, 0, 0)
     path = os.path.join(TOP, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -1,6 +1,7 @@
 // The pointer pictures that ship beside Tessalex, seen on the screen: the
 // pointer effect's hot key (F8 by default) shows the chosen picture at the
 // cursor, its hot spot where the file name says.
+#include "ScreenPixels.h"
 #include "TessalexRunner.h"
 
 #include "pointer/TessalyOption.h"
@@ -24,30 +25,6 @@ std::wstring ProgramFolder()
 {
     const std::wstring exe = ExePath();
     return exe.substr(0, exe.find_last_of(L'\\'));
-}
-
-// The screen's pixels of rect, row by row, as 0x00RRGGBB.
-std::vector<DWORD> ScreenPixels(const RECT& rect)
-{
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP section = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, section);
-    ::BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    ::SelectObject(memory, old);
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + width * height);
-    ::DeleteObject(section);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
-    return pixels;
 }
 
 bool Near(DWORD a, DWORD b)
@@ -186,6 +163,8 @@ TEST_F(PointerPictures, TheHotKeyShowsTheShippedPictureAtTheCursor)
         const auto pictureShows = [&] {
             const std::vector<DWORD> shown = ScreenPixels(at);
             opaque = matching = 0;
+            if (shown.size() != size_t(width * height))
+                return false;
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
                     Gdiplus::Color colour;

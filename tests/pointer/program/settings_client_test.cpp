@@ -1,6 +1,7 @@
 // What a client's calls do to the program's own windows: the settings pages
 // show options a client set, the advanced live-draw dialog a client opens,
 // and the live-zoom tool bar following a zoom the client switches.
+#include "ScreenPixels.h"
 #include "ServerClient.h"
 #include "TessalexRunner.h"
 #include "TessalyIdl.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <gdiplus.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -88,17 +90,38 @@ HWND FindProgramDialog(DWORD pid, const wchar_t* title)
 // How many pixels of a screen rectangle are clearly blue.
 int BluePixels(const RECT& rect)
 {
-    HDC screen = ::GetDC(nullptr);
     int blue = 0;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        for (int x = rect.left; x < rect.right; ++x) {
-            const COLORREF c = ::GetPixel(screen, x, y);
-            if (GetBValue(c) > 120 && GetBValue(c) > GetRValue(c) + 60)
-                ++blue;
-        }
+    for (DWORD p : ScreenPixels(rect)) {
+        const int r = (p >> 16) & 0xFF, b = p & 0xFF;
+        if (b > 120 && b > r + 60)
+            ++blue;
     }
-    ::ReleaseDC(nullptr, screen);
     return blue;
+}
+
+// With full-screen zoom running, a click on its pane swaps in the tool bar;
+// the bar, or null when either does not come.
+HWND ToolBarFromPane(DWORD pid)
+{
+    HWND pane = nullptr;
+    if (!PumpUntil(5000, [&] { return (pane = FindProgramDialog(pid, nullptr)) != nullptr; }))
+        return nullptr;
+    ::SendMessageW(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::SendMessageW(pane, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    HWND bar = nullptr;
+    PumpUntil(5000, [&] { return (bar = FindProgramDialog(pid, L"Live Zoom")) != nullptr; });
+    return bar;
+}
+
+// The square of the first button (Zoom Out) of the bar's strip, on the
+// screen.
+RECT FirstButton(HWND strip)
+{
+    RECT first = {};
+    ::GetClientRect(strip, &first);
+    first.right = first.left + first.bottom;
+    ::MapWindowPoints(strip, nullptr, reinterpret_cast<POINT*>(&first), 2);
+    return first;
 }
 
 class ClientWindows : public ServerClient
@@ -208,24 +231,13 @@ TEST_F(ClientWindows, TheLiveZoomToolBarFollowsAZoomSwitchedFromOutside)
 {
     ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(0, -1));
     // Full-screen zoom brings the small pane; a click on it swaps in the bar.
-    HWND pane = nullptr;
-    ASSERT_TRUE(PumpUntil(5000, [&] { return (pane = FindProgramDialog(m_pid, nullptr)) != nullptr; }))
-        << "live zoom did not start";
-    ::SendMessageW(pane, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    ::SendMessageW(pane, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    HWND bar = nullptr;
-    ASSERT_TRUE(PumpUntil(5000, [&] { return (bar = FindProgramDialog(m_pid, L"Live Zoom")) != nullptr; }));
+    HWND bar = ToolBarFromPane(m_pid);
+    ASSERT_NE(nullptr, bar) << "live zoom did not start, or its bar did not come";
     HWND strip = ::FindWindowExW(bar, nullptr, nullptr, L"Standard");
     ASSERT_NE(nullptr, strip);
     // Zoom Out is the bar's first button: a blue magnifier, grey while
     // there is nothing to zoom out of.
-    const auto zoomOutBlue = [&] {
-        RECT first = {};
-        ::GetClientRect(strip, &first);
-        first.right = first.left + first.bottom;
-        ::MapWindowPoints(strip, nullptr, reinterpret_cast<POINT*>(&first), 2);
-        return BluePixels(first) > 10;
-    };
+    const auto zoomOutBlue = [&] { return BluePixels(FirstButton(strip)) > 10; };
 
     // Each switch from the client shows on the open bar by itself.
     const bool zoomOutEnabled[] = {true, false, true, false};
@@ -278,23 +290,9 @@ HWND SquareWindow(const RECT& place)
 int DarkRunThrough(int x, int y)
 {
     const int width = ::GetSystemMetrics(SM_CXSCREEN);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -1;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP row = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, row);
-    ::BitBlt(memory, 0, 0, width, 1, screen, 0, y, SRCCOPY);
-    ::SelectObject(memory, old);
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + width);
-    ::DeleteObject(row);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
+    const std::vector<DWORD> pixels = ScreenPixels(RECT{0, y, width, y + 1});
+    if (pixels.size() != static_cast<size_t>(width))
+        return 0;
     const auto dark = [&](int i) {
         const DWORD p = pixels[static_cast<size_t>(i)];
         return (p & 0xFF) < 80 && ((p >> 8) & 0xFF) < 80 && ((p >> 16) & 0xFF) < 80;
@@ -399,4 +397,99 @@ TEST_F(ClientWindows, TheZoomLevelSliderAndTheModeChoiceChangeTheRunningZoomOnTh
     EXPECT_TRUE(PumpUntil(5000, [&] { return FindZoomHost(m_pid) == nullptr; }));
     slideTo(200);
     ::DestroyWindow(square);
+}
+
+// The picture of the README: the live-zoom tool bar as a presenter sees it
+// during a full-screen zoom, with its Zoom In menu dropped down. Run by
+// hand, on a display the size of a presenter's screen:
+//
+//   QV_SCREENSHOTS=/path/to/clone/docs QV_XVFB_SCREEN=1920x1080x24
+//   GTEST_FILTER='ClientWindows.Screenshot*' bash scripts/test.sh -R pointer_program_tests
+//
+// (the three settings on one command line). Without QV_SCREENSHOTS it has
+// nothing to write and ends at once.
+namespace {
+
+// A rectangle of the screen saved as a PNG file.
+bool SaveScreenPng(const RECT& rect, const std::wstring& path)
+{
+    std::vector<DWORD> pixels = ScreenPixels(rect);
+    if (pixels.empty())
+        return false;
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    bool saved = false;
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) == Gdiplus::Ok) {
+        // The PNG encoder's class.
+        const CLSID png = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+        {
+            Gdiplus::Bitmap picture(width, height, width * 4, PixelFormat32bppRGB,
+                                    reinterpret_cast<BYTE*>(pixels.data()));
+            saved = picture.Save(path.c_str(), &png, nullptr) == Gdiplus::Ok;
+        }
+        Gdiplus::GdiplusShutdown(token);
+    }
+    return saved;
+}
+
+} // namespace
+
+TEST_F(ClientWindows, ScreenshotOfTheLiveZoomToolBar)
+{
+    const char* out = std::getenv("QV_SCREENSHOTS");
+    if (!out || !*out)
+        return;
+    std::wstring folder = L"Z:";
+    for (const char* p = out; *p; ++p)
+        folder += *p == '/' ? L'\\' : static_cast<wchar_t>(*p);
+
+    ASSERT_EQ(S_OK, m_pointer->ToggleLiveZoom(LiveZoomFullScreen, -1));
+    HWND bar = ToolBarFromPane(m_pid);
+    ASSERT_NE(nullptr, bar);
+    HWND strip = ::FindWindowExW(bar, nullptr, nullptr, L"Standard");
+    ASSERT_NE(nullptr, strip);
+    RECT frame = {};
+    ::GetWindowRect(bar, &frame);
+    ASSERT_TRUE(PumpUntil(5000, [&] { return BluePixels(FirstButton(strip)) > 10; }))
+        << "the bar does not show its pictures";
+
+    // Room below the bar for the menu; the shot keeps a margin of the
+    // zoomed desktop around both.
+    const RECT shot = {frame.left - 12, frame.top - 12, frame.right + 120, frame.bottom + 110};
+    // The arrow right of Zoom In (the bar's second button, 31 pixels wide
+    // after a border of 1 and the first, with an arrow of 11), clicked with
+    // the real mouse: the menu is modal in Tessalex, so the shot is taken
+    // once it shows.
+    POINT arrow = {1 + 31 + 31 + 11 - 5, 16};
+    ::ClientToScreen(strip, &arrow);
+    ::SetCursorPos(arrow.x, arrow.y);
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(2, click, sizeof(INPUT));
+    // Shown, and painted: a light ground with its items' texts in dark ink.
+    EXPECT_TRUE(PumpUntil(5000, [&] {
+        HWND menu = ::FindWindowW(L"#32768", nullptr);
+        RECT items = {};
+        if (!menu || !::IsWindowVisible(menu) || !::GetWindowRect(menu, &items))
+            return false;
+        const std::vector<DWORD> shown = ScreenPixels(items);
+        size_t ink = 0, ground = 0;
+        for (DWORD p : shown) {
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            ink += r < 90 && g < 90 && b < 90 ? 1 : 0;
+            ground += r > 200 && g > 200 && b > 200 ? 1 : 0;
+        }
+        return ground * 2 > shown.size() && ink > 150;
+    })) << "the Zoom In menu does not drop down";
+    EXPECT_TRUE(SaveScreenPng(shot, folder + L"\\live-zoom-tool-bar.png"));
+    INPUT escape[2] = {};
+    escape[0].type = escape[1].type = INPUT_KEYBOARD;
+    escape[0].ki.wVk = escape[1].ki.wVk = VK_ESCAPE;
+    escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, escape, sizeof(INPUT));
+    EXPECT_TRUE(PumpUntil(5000, [] { return ::FindWindowW(L"#32768", nullptr) == nullptr ||
+                                            !::IsWindowVisible(::FindWindowW(L"#32768", nullptr)); }));
 }
