@@ -13,10 +13,6 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#ifndef BCN_DROPDOWN
-#define BCN_DROPDOWN (0U - 1250U + 0x0002)
-#endif
-
 UINT CDlgToolbar::s_nAwayTimerMs = 5000;
 
 namespace {
@@ -27,13 +23,40 @@ const int kZoomStep = 50;
 const int kZoomMin = 100;
 const int kZoomMax = 1000;
 
-const UINT kButtons[] = {ID_LZ_ZOOM_OUT, ID_LZ_ZOOM_IN, ID_LZ_LIVE_DRAW, ID_LZ_POINTER, ID_LZ_MENU, ID_LZ_CLOSE};
+const UINT kBarId = 0xE800;
 
-// Buttons whose arrow drops down the menu of the same identifier.
-bool HasDropDown(UINT_PTR id)
+// A button whose arrow (Menu: its whole face) drops down the menu of its
+// command's identifier, loaded afresh each time with the commands' states
+// and pictures.
+class CLiveZoomMenuButton : public CBCGPToolbarMenuButton
 {
-    return id == ID_LZ_ZOOM_IN || id == ID_LZ_POINTER || id == ID_LZ_MENU;
-}
+public:
+    CLiveZoomMenuButton(UINT id, HMENU shape, BOOL defaultCommand)
+        : CBCGPToolbarMenuButton(id, shape, -1, defaultCommand)
+    {
+    }
+
+    BOOL OpenPopupMenu(CWnd* pWnd, UINT* pnCmd) override
+    {
+        *pnCmd = 0;
+        if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
+            return FALSE;
+        HMENU menu = CDlgToolbar::LoadCommandMenu(m_nID);
+        HMENU popup = menu ? ::GetSubMenu(menu, 0) : nullptr;
+        if (popup == nullptr) {
+            if (menu)
+                ::DestroyMenu(menu);
+            return FALSE;
+        }
+        CBCGPToolBar::SetMenuImages(popup);
+        CRect rc = m_rect;
+        pWnd->ClientToScreen(&rc);
+        *pnCmd = static_cast<UINT>(::TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_LEFTBUTTON,
+                                                    rc.left, rc.bottom, 0, pWnd->GetSafeHwnd(), nullptr));
+        ::DestroyMenu(menu);
+        return TRUE;
+    }
+};
 
 CTessalyOption& Option()
 {
@@ -51,7 +74,7 @@ int RunningZoomMode()
 } // namespace
 
 CDlgToolbar::CDlgToolbar()
-    : CDialog(IDD_LIVEZOOM_TOOLBAR), m_pPane(nullptr), m_hIcon(nullptr), m_hTips(nullptr), m_nBalloonKind(1),
+    : CDialog(IDD_LIVEZOOM_TOOLBAR), m_pPane(nullptr), m_hIcon(nullptr), m_nBalloonKind(1),
       m_bManualCheck(FALSE), m_bTrayIcon(FALSE)
 {
 }
@@ -81,40 +104,59 @@ BOOL CDlgToolbar::OnInitDialog()
             SetIcon(m_hIcon, TRUE);
             SetIcon(m_hIcon, FALSE);
         }
-        const CRect& stored = Option().m_rcToolBar;
-        ::SetWindowPos(m_hWnd, HWND_TOPMOST, stored.left, stored.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        CreateToolBar();
         ModifyStyle(WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0);
         SetWindowText(L"Live Zoom");
-        CreateToolTips();
         UpdateButtons();
     });
     return TRUE;
 }
 
-void CDlgToolbar::CreateToolTips()
+void CDlgToolbar::CreateToolBar()
 {
-    m_hTips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
-                                ::GetModuleHandleW(nullptr), nullptr);
-    if (!m_hTips)
+    if (!m_bar.CreateEx(this, 0, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS, CRect(1, 1, 1, 1), kBarId)) {
+        if (g_pAppVantor)
+            g_pAppVantor->Log(LogCallFail, L"the tool bar cannot be created", L"CDlgToolbar", L"CreateToolBar");
         return;
-    for (UINT id : kButtons) {
-        // The tip is the part of the command's string after the line break.
-        CString text;
-        text.LoadString(id);
-        const int brk = text.Find(L'\n');
-        if (brk >= 0)
-            text = text.Mid(brk + 1);
-        if (text.IsEmpty())
-            continue;
-        TTTOOLINFOW info = {};
-        info.cbSize = sizeof(info);
-        info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        info.hwnd = m_hWnd;
-        info.uId = reinterpret_cast<UINT_PTR>(::GetDlgItem(m_hWnd, id));
-        info.lpszText = const_cast<LPWSTR>(static_cast<LPCWSTR>(text));
-        ::SendMessageW(m_hTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     }
+    m_bar.SetWindowText(L"Standard");
+    // Pictures with alpha where the system blends them; else the opaque
+    // set of every command, for the bar and the menus alike.
+    BOOL loaded = FALSE;
+    if (CBCGPToolBar::Is32BitTransparencySupported()) {
+        loaded = m_bar.LoadToolBar(IDR_LZ_TOOLBAR);
+        CBCGPToolBar::AddToolBarForImageCollection(IDR_LZ_MENU_IMAGES, IDB_LZ_MENU_IMAGES);
+    } else {
+        loaded = m_bar.LoadToolBarImagesOf(IDR_LZ_TOOLBAR, IDR_LZ_TOOLBAR_ALL);
+        CBCGPToolBar::AddToolBarForImageCollection(IDR_LZ_TOOLBAR_ALL);
+    }
+    if (!loaded && g_pAppVantor)
+        g_pAppVantor->Log(LogCallFail, L"the tool bar's buttons cannot be loaded", L"CDlgToolbar", L"CreateToolBar");
+    // Zoom In and Pointer keep their own command on the face; Menu has none.
+    const struct
+    {
+        UINT id;
+        BOOL defaultCommand;
+    } drops[] = {{ID_LZ_ZOOM_IN, TRUE}, {ID_LZ_POINTER, TRUE}, {ID_LZ_MENU, FALSE}};
+    for (const auto& drop : drops) {
+        HMENU menu = ::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(drop.id));
+        HMENU shape = menu ? CBCGPToolbarMenuButton::CopyMenu(::GetSubMenu(menu, 0)) : nullptr;
+        if (menu)
+            ::DestroyMenu(menu);
+        if (shape)
+            m_bar.ReplaceButton(drop.id, new CLiveZoomMenuButton(drop.id, shape, drop.defaultCommand));
+    }
+    // The client area holds exactly the bar.
+    const CSize size = m_bar.CalcFixedLayout(FALSE, TRUE);
+    m_bar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect window, client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    const CRect& stored = Option().m_rcToolBar;
+    ::SetWindowPos(m_hWnd, nullptr, stored.left, stored.top, size.cx + window.Width() - client.Width(),
+                   size.cy + window.Height() - client.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    m_bar.AdjustLayout();
 }
 
 void CDlgToolbar::OnTaskBarN(WPARAM iconId, LPARAM mouseMessage)
@@ -170,20 +212,19 @@ void CDlgToolbar::ShowTrayMenu()
 
 void CDlgToolbar::ShowDropDown(UINT buttonId)
 {
-    HMENU menu = LoadCommandMenu(buttonId);
-    if (!menu)
-        return;
-    RECT button = {};
-    ::GetWindowRect(::GetDlgItem(m_hWnd, buttonId), &button);
-    const UINT choice = (UINT)::TrackPopupMenu(::GetSubMenu(menu, 0),
-                                               TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_LEFTBUTTON,
-                                               button.left, button.bottom, 0, m_hWnd, nullptr);
-    ::DestroyMenu(menu);
-    if (choice == 0 || RunCommand(choice))
+    auto* button = dynamic_cast<CBCGPToolbarMenuButton*>(m_bar.GetButton(m_bar.CommandToIndex(buttonId)));
+    UINT choice = 0;
+    if (button && button->OpenPopupMenu(&m_bar, &choice) && choice != 0)
+        RunChosen(choice);
+}
+
+void CDlgToolbar::RunChosen(UINT id)
+{
+    if (RunCommand(id))
         return;
     // Exit belongs to the main window, which ends the program.
-    if (g_pTessalyMain && g_pTessalyMain->GetSafeHwnd())
-        ::PostMessageW(g_pTessalyMain->GetSafeHwnd(), WM_COMMAND, choice, 0);
+    if (id == ID_APP_EXIT_TESSALY && g_pTessalyMain && g_pTessalyMain->GetSafeHwnd())
+        ::PostMessageW(g_pTessalyMain->GetSafeHwnd(), WM_COMMAND, id, 0);
 }
 
 BOOL CDlgToolbar::PaintIcon()
@@ -242,13 +283,22 @@ BOOL CDlgToolbar::GetCommandState(UINT id, BOOL& enabled, BOOL& checked)
 
 void CDlgToolbar::UpdateButtons()
 {
-    if (!m_hWnd)
-        return;
-    for (UINT id : kButtons) {
+    if (m_bar.GetSafeHwnd())
+        m_bar.UpdateButtons(FALSE);
+}
+
+BOOL CDlgToolbar::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (nCode == static_cast<int>(CN_UPDATE_COMMAND_UI) && pExtra && !pHandlerInfo) {
         BOOL enabled = TRUE, checked = FALSE;
-        GetCommandState(id, enabled, checked);
-        ::EnableWindow(::GetDlgItem(m_hWnd, id), enabled);
+        if (GetCommandState(nID, enabled, checked)) {
+            CCmdUI* state = static_cast<CCmdUI*>(pExtra);
+            state->Enable(enabled);
+            state->SetCheck(checked ? 1 : 0);
+            return TRUE;
+        }
     }
+    return CDialog::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CDlgToolbar::StepZoom(int delta)
@@ -374,9 +424,12 @@ BOOL CDlgToolbar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
 {
     switch (message) {
     case WM_COMMAND:
-        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED) {
-            if (RunCommand(LOWORD(wParam)))
-                return TRUE;
+        // The bar's buttons and menus send their commands without a control.
+        if (lParam == 0) {
+            RunChosen(LOWORD(wParam));
+            if (pResult)
+                *pResult = 0;
+            return TRUE;
         }
         break;
     case kIdleUpdateMessage:
@@ -403,16 +456,6 @@ BOOL CDlgToolbar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
             return TRUE;
         }
         break;
-    case WM_NOTIFY: {
-        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header && header->code == BCN_DROPDOWN && HasDropDown(header->idFrom)) {
-            Guarded(L"CDlgToolbar", L"ShowDropDown", [&] { ShowDropDown((UINT)header->idFrom); });
-            if (pResult)
-                *pResult = 0;
-            return TRUE;
-        }
-        break;
-    }
     case WM_AUTOUPDATE_VERSION:
         Guarded(L"CDlgToolbar", L"OnUpdateVersion", [&] { OnUpdateVersion(); });
         if (pResult)

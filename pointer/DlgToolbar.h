@@ -1,10 +1,12 @@
-// The live-zoom tool bar: a small top-most window with Zoom Out, Zoom In,
-// Live Draw and Close while live zoom runs. It takes the main pane's place
+// The live-zoom tool bar: a small top-most window whose tool bar "Standard"
+// offers Zoom Out, Zoom In, Live Draw, Pointer, Menu and Close while live
+// zoom runs; Zoom In, Pointer and Menu drop their menus down. It takes the main pane's place
 // when the pane is clicked and gives it back when the cursor has stayed
 // away for a while. It also carries the handlers and the enable and check
 // rules of the program's effect commands.
 #pragma once
 
+#include "framework/BCGPToolBar.h"
 #include "framework/Dialog.h"
 #include "framework/String.h"
 
@@ -25,6 +27,8 @@ public:
     BOOL RunCommand(UINT id);
     // The buttons take the commands' states.
     void UpdateButtons();
+    // The tool bar "Standard" (no window before the bar's own).
+    CBCGPToolBar& GetBar() { return m_bar; }
 
     // The away test's timer period in milliseconds; tests shorten it.
     static UINT s_nAwayTimerMs;
@@ -32,9 +36,6 @@ public:
     // Loads a menu of the bar's commands with their enable states and check
     // marks; the caller destroys it.
     static HMENU LoadCommandMenu(UINT menuId);
-
-    // The buttons' tool tips, one per button (null before the window exists).
-    HWND GetToolTips() const { return m_hTips; }
 
     // 1 until an update notice is announced in a balloon, then 3.
     int GetBalloonKind() const { return m_nBalloonKind; }
@@ -44,6 +45,8 @@ protected:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The bar asks here for its buttons' states, by the rules above.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnOK() override {}
     void OnCancel() override {}
 
@@ -52,13 +55,18 @@ private:
     void CloseBar();
     void OnAwayTimer();
     void StoreRect();
-    void CreateToolTips();
+    // The tool bar with its pictures and drop-downs, and the window sized
+    // to hold it exactly.
+    void CreateToolBar();
     // The notification-area icon's callback (icon 516 only).
     void OnTaskBarN(WPARAM iconId, LPARAM mouseMessage);
     void ShowTrayMenu();
     // A button's drop-down: the menu of the same identifier below the
     // button; the chosen command runs.
     void ShowDropDown(UINT buttonId);
+    // Runs a command chosen from a menu: the bar's own, else Exit, which
+    // belongs to the main window.
+    void RunChosen(UINT id);
     // Minimised, the window shows its icon in the middle of its client area.
     BOOL PaintIcon();
     void OpenWebPage(UINT stringId);
@@ -73,7 +81,7 @@ private:
 
     CMainPane* m_pPane;
     HICON m_hIcon;
-    HWND m_hTips;
+    CBCGPToolBar m_bar;
     int m_nBalloonKind;
     BOOL m_bManualCheck;
     BOOL m_bTrayIcon;            // icon 516 was added for a balloon

@@ -24,6 +24,22 @@ void CloseHandleOnce(HANDLE& h)
     }
 }
 
+using DirectInput8CreateProc = HRESULT(WINAPI*)(HINSTANCE, DWORD, REFIID, LPVOID*, LPUNKNOWN);
+
+// DirectInput is bound when the watcher first starts, not when the program
+// loads: a system without it still runs the program, which then works on
+// without effects. The library stays loaded for the process's life, as
+// DirectInput keeps a thread of its own after its last object is gone.
+DirectInput8CreateProc BindDirectInput()
+{
+    static const DirectInput8CreateProc create = [] {
+        HMODULE module = ::LoadLibraryW(L"dinput8.dll");
+        return module ? reinterpret_cast<DirectInput8CreateProc>(::GetProcAddress(module, "DirectInput8Create"))
+                      : nullptr;
+    }();
+    return create;
+}
+
 int ModifierFlags()
 {
     int flags = 0;
@@ -97,8 +113,11 @@ HRESULT CInputWatcher::CreateDevices(HWND owner, int kinds)
 {
     if (m_pDirectInput)
         return S_OK;
-    HRESULT hr = ::DirectInput8Create(::GetModuleHandleW(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8W,
-                                      reinterpret_cast<void**>(&m_pDirectInput), nullptr);
+    const DirectInput8CreateProc create = BindDirectInput();
+    if (!create)
+        return HRESULT_FROM_WIN32(ERROR_MOD_NOT_FOUND);
+    HRESULT hr = create(::GetModuleHandleW(nullptr), DIRECTINPUT_VERSION, IID_IDirectInput8W,
+                        reinterpret_cast<void**>(&m_pDirectInput), nullptr);
     if (FAILED(hr)) {
         m_pDirectInput = nullptr;
         return hr;

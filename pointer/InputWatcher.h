@@ -29,9 +29,10 @@ public:
     CInputWatcher& operator=(const CInputWatcher&) = delete;
 
     // Creates and acquires the devices of kinds (bits of Kind) for the
-    // owner window and starts their threads. FALSE when any device cannot
-    // be made (there is no mouse, say); what was made stays until Stop. A
-    // second Start while running only acquires again.
+    // owner window and starts their threads. FALSE when DirectInput is not
+    // there or any device cannot be made (there is no mouse, say); what
+    // was made stays until Stop. A second Start while running only
+    // acquires again.
     BOOL Start(HWND owner, int kinds);
     // Ends the threads (waiting for them while still handling this thread's
     // messages) and releases everything; safe to call twice.

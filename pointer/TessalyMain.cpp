@@ -218,10 +218,12 @@ BOOL CTessalyMain::OnInitDialog()
         m_bWatcherStarted = m_watcher.Start(m_hWnd, CInputWatcher::WatchMouse | CInputWatcher::WatchKeyboard);
         if (!m_bWatcherStarted) {
             m_watcher.Stop();
-            qvwnd::ShowMessageBox(m_hWnd, LangGetText(L"908", L"Fatal Error Occur!"), L"", MB_OK | MB_ICONERROR);
+            // Logged before the box, which waits for the user: the reason is
+            // on record even when nobody is there to answer.
             if (g_pAppVantor)
                 g_pAppVantor->Log(LogCallFail, L"the input watcher cannot start; no effect runs", L"CTessalyMain",
                                   L"OnInitDialog");
+            qvwnd::ShowMessageBox(m_hWnd, LangGetText(L"908", L"Fatal Error Occur!"), L"", MB_OK | MB_ICONERROR);
             return;
         }
         const int count = m_bLiveZoomAvailable ? EffectCount : EffectLiveZoom;

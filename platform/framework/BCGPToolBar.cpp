@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <commctrl.h>
+#include <map>
 
 namespace {
 
@@ -32,6 +33,130 @@ CString TipText(UINT nID)
         return text;
     const int nBreak = text.Find(L'\n');
     return nBreak < 0 ? text : text.Mid(nBreak + 1);
+}
+
+// A tool-bar resource as the resource compiler writes a TOOLBAR: version 1,
+// the cells' width and height, the number of items, then their commands (0
+// a separator), all 16-bit.
+const LPCWSTR kToolBarType = MAKEINTRESOURCEW(241);
+
+struct ToolBarResource
+{
+    SIZE image = {0, 0};
+    std::vector<UINT> commands;
+    // The cell of a command in the bitmap: its place among the commands.
+    int ImageOf(UINT nID) const
+    {
+        int image = 0;
+        for (UINT command : commands) {
+            if (command == nID)
+                return image;
+            if (command != 0)
+                ++image;
+        }
+        return -1;
+    }
+};
+
+bool ReadToolBarResource(HINSTANCE hInst, UINT uiResID, ToolBarResource& out)
+{
+    HRSRC hInfo = ::FindResourceW(hInst, MAKEINTRESOURCEW(uiResID), kToolBarType);
+    HGLOBAL hData = hInfo ? ::LoadResource(hInst, hInfo) : nullptr;
+    const WORD* p = hData ? static_cast<const WORD*>(::LockResource(hData)) : nullptr;
+    const DWORD bytes = hInfo ? ::SizeofResource(hInst, hInfo) : 0;
+    if (p == nullptr || bytes < 4 * sizeof(WORD) || p[0] != 1 || p[1] == 0 || p[2] == 0)
+        return false;
+    const DWORD count = p[3];
+    if (bytes < (4 + count) * sizeof(WORD))
+        return false;
+    out.image = SIZE{p[1], p[2]};
+    out.commands.assign(p + 4, p + 4 + count);
+    return true;
+}
+
+// The cells of a bitmap resource, cellSize each, left to right. A 32-bit
+// bitmap keeps its alpha channel; others key out light grey.
+HIMAGELIST LoadImageStrip(HINSTANCE hInst, UINT uiBitmapResID, SIZE cellSize)
+{
+    HBITMAP hBitmap = static_cast<HBITMAP>(
+        ::LoadImageW(hInst, MAKEINTRESOURCEW(uiBitmapResID), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (hBitmap == nullptr)
+        return nullptr;
+    DIBSECTION dib = {};
+    HIMAGELIST hImages = nullptr;
+    if (::GetObjectW(hBitmap, sizeof dib, &dib) == sizeof dib && dib.dsBm.bmHeight == cellSize.cy
+        && dib.dsBm.bmWidth >= cellSize.cx) {
+        const bool alpha = dib.dsBm.bmBitsPixel == 32;
+        const int count = dib.dsBm.bmWidth / cellSize.cx;
+        hImages = ImageList_Create(cellSize.cx, cellSize.cy, alpha ? ILC_COLOR32 : (ILC_COLOR24 | ILC_MASK), count,
+                                   0);
+        const int added = hImages == nullptr ? -1
+                          : alpha           ? ImageList_Add(hImages, hBitmap, nullptr)
+                                            : ImageList_AddMasked(hImages, hBitmap, RGB(192, 192, 192));
+        if (added < 0 && hImages != nullptr) {
+            ImageList_Destroy(hImages);
+            hImages = nullptr;
+        }
+    }
+    ::DeleteObject(hBitmap);
+    return hImages;
+}
+
+// The pictures menus take, by command, with the opaque bitmaps made of
+// them for menu items.
+struct ImageCollection
+{
+    struct Entry
+    {
+        HIMAGELIST hImages;
+        int iImage;
+    };
+    std::map<UINT, Entry> byCommand;
+    std::vector<HIMAGELIST> lists;
+    std::map<UINT, HBITMAP> menuBitmaps;
+
+    ~ImageCollection()
+    {
+        for (auto& made : menuBitmaps)
+            ::DeleteObject(made.second);
+        for (HIMAGELIST hImages : lists)
+            ImageList_Destroy(hImages);
+    }
+
+    HBITMAP MenuBitmap(UINT nID)
+    {
+        auto made = menuBitmaps.find(nID);
+        if (made != menuBitmaps.end())
+            return made->second;
+        auto entry = byCommand.find(nID);
+        if (entry == byCommand.end())
+            return nullptr;
+        int cx = 0, cy = 0;
+        ImageList_GetIconSize(entry->second.hImages, &cx, &cy);
+        // Drawn over the menu's colour once: menus show such a bitmap as it
+        // is, with no transparency of their own.
+        HDC hScreen = ::GetDC(nullptr);
+        HDC hMemory = ::CreateCompatibleDC(hScreen);
+        HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, cx, cy);
+        if (hMemory && hBitmap) {
+            HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+            const RECT all = {0, 0, cx, cy};
+            ::FillRect(hMemory, &all, ::GetSysColorBrush(COLOR_MENU));
+            ImageList_Draw(entry->second.hImages, entry->second.iImage, hMemory, 0, 0, ILD_TRANSPARENT);
+            ::SelectObject(hMemory, hOld);
+        }
+        if (hMemory)
+            ::DeleteDC(hMemory);
+        ::ReleaseDC(nullptr, hScreen);
+        menuBitmaps[nID] = hBitmap;
+        return hBitmap;
+    }
+};
+
+ImageCollection& Collection()
+{
+    static thread_local ImageCollection collection;
+    return collection;
 }
 
 } // namespace
@@ -101,8 +226,10 @@ void CBCGPToolbarButton::OnDraw(CDC* pDC, const CRect& rect, HIMAGELIST hImages,
         CBCGPVisualManager::GetInstance()->OnFillHighlightedArea(pDC, face);
     }
     if (hImages && m_iImage >= 0) {
-        const int x = face.left + (face.Width() - kImageSize) / 2 + (bPressed ? 1 : 0);
-        const int y = face.top + (face.Height() - kImageSize) / 2 + (bPressed ? 1 : 0);
+        int cx = kImageSize, cy = kImageSize;
+        ImageList_GetIconSize(hImages, &cx, &cy);
+        const int x = face.left + (face.Width() - cx) / 2 + (bPressed ? 1 : 0);
+        const int y = face.top + (face.Height() - cy) / 2 + (bPressed ? 1 : 0);
         if (m_bEnabled) {
             ImageList_Draw(hImages, m_iImage, hdc, x, y, ILD_TRANSPARENT);
         } else {
@@ -283,13 +410,7 @@ BOOL CBCGPToolBar::LoadButtons(const UINT* pIDs, int nCount, UINT uiBitmapResID,
                                               RGB(192, 192, 192), IMAGE_BITMAP, LR_CREATEDIBSECTION);
     if (hImages == nullptr)
         return FALSE;
-    if (m_hImages)
-        ImageList_Destroy(m_hImages);
-    m_hImages = hImages;
-    if (m_hHotImages) {
-        ImageList_Destroy(m_hHotImages);
-        m_hHotImages = nullptr;
-    }
+    TakeImages(hImages);
     // The hot strip is only looked up now and loaded when a button is first
     // drawn hot: loading it cost each bar of a start 0.6-0.9 ms under Wine.
     // A strip that is not there still fails the load.
@@ -299,22 +420,45 @@ BOOL CBCGPToolBar::LoadButtons(const UINT* pIDs, int nCount, UINT uiBitmapResID,
         m_uiHotResID = 0;
         return FALSE;
     }
+    std::vector<std::pair<UINT, int>> buttons;
+    int iImage = 0;
+    for (int i = 0; i < nCount; ++i)
+        buttons.emplace_back(pIDs[i], pIDs[i] ? iImage++ : -1);
+    TakeButtons(buttons, CSize(kImageSize, kImageSize), uiBitmapResID, bLocked);
+    return TRUE;
+}
+
+void CBCGPToolBar::TakeImages(HIMAGELIST hImages)
+{
+    if (m_hImages)
+        ImageList_Destroy(m_hImages);
+    m_hImages = hImages;
+    if (m_hHotImages) {
+        ImageList_Destroy(m_hHotImages);
+        m_hHotImages = nullptr;
+    }
+}
+
+void CBCGPToolBar::TakeButtons(const std::vector<std::pair<UINT, int>>& buttons, CSize sizeImage, UINT uiResID,
+                               BOOL bLocked)
+{
     m_bLocked = bLocked;
+    // The buttons keep the frame the 16 x 16 bars have around their pictures.
+    m_sizeImage = sizeImage;
+    m_sizeButton = CSize(sizeImage.cx + kButtonWidth - kImageSize, sizeImage.cy + kButtonHeight - kImageSize);
     for (CBCGPToolbarButton* pButton : m_buttons)
         delete pButton;
     m_buttons.clear();
-    int iImage = 0;
-    for (int i = 0; i < nCount; ++i) {
-        CBCGPToolbarButton* pButton = new CBCGPToolbarButton(pIDs[i], pIDs[i] ? iImage++ : -1);
+    for (const auto& button : buttons) {
+        CBCGPToolbarButton* pButton = new CBCGPToolbarButton(button.first, button.second);
         pButton->m_pToolBar = this;
         m_buttons.push_back(pButton);
     }
-    m_uiOriginalResID = uiBitmapResID;
+    m_uiOriginalResID = uiResID;
     AdjustLayout();
     // The frame puts its own buttons in the placeholders' places now.
     if (CWnd* pTarget = GetResetTarget())
-        pTarget->SendMessage(BCGPGetResetToolbarMessage(), uiBitmapResID, 0);
-    return TRUE;
+        pTarget->SendMessage(BCGPGetResetToolbarMessage(), uiResID, 0);
 }
 
 HIMAGELIST CBCGPToolBar::HotImages()
@@ -325,6 +469,119 @@ HIMAGELIST CBCGPToolBar::HotImages()
         m_uiHotResID = 0; // tried once
     }
     return m_hHotImages;
+}
+
+BOOL CBCGPToolBar::LoadToolBar(UINT uiResID, UINT uiBitmapResID, BOOL bLocked)
+{
+    return LoadToolBarImagesOf(uiResID, uiResID, uiBitmapResID, bLocked);
+}
+
+BOOL CBCGPToolBar::LoadToolBarImagesOf(UINT uiResID, UINT uiImagesResID, UINT uiBitmapResID, BOOL bLocked)
+{
+    const HINSTANCE hInst = AfxGetResourceHandle();
+    ToolBarResource commands, pictures;
+    if (!ReadToolBarResource(hInst, uiResID, commands) || !ReadToolBarResource(hInst, uiImagesResID, pictures))
+        return FALSE;
+    HIMAGELIST hImages = LoadImageStrip(hInst, uiBitmapResID ? uiBitmapResID : uiImagesResID, pictures.image);
+    if (hImages == nullptr)
+        return FALSE;
+    TakeImages(hImages);
+    m_uiHotResID = 0;
+    std::vector<std::pair<UINT, int>> buttons;
+    for (UINT nID : commands.commands)
+        buttons.emplace_back(nID, nID ? pictures.ImageOf(nID) : -1);
+    TakeButtons(buttons, CSize(pictures.image), uiResID, bLocked);
+    return TRUE;
+}
+
+BOOL CBCGPToolBar::Is32BitTransparencySupported()
+{
+    // Asked of the image lists themselves: a half-transparent black pixel
+    // drawn over white must come out grey. The version of the common
+    // controls says too little (a system may blend in an older one).
+    static const BOOL supported = [] {
+        BOOL blended = FALSE;
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = 1;
+        info.bmiHeader.biHeight = 1;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        HBITMAP hPixel = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        void* targetBits = nullptr;
+        HBITMAP hTarget = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &targetBits, nullptr, 0);
+        HIMAGELIST hImages = ImageList_Create(1, 1, ILC_COLOR32, 1, 0);
+        HDC hdc = ::CreateCompatibleDC(nullptr);
+        if (hPixel && hTarget && hImages && hdc) {
+            *static_cast<DWORD*>(bits) = 0x80000000; // black at half alpha
+            *static_cast<DWORD*>(targetBits) = 0x00FFFFFF;
+            if (ImageList_Add(hImages, hPixel, nullptr) == 0) {
+                HGDIOBJ hOld = ::SelectObject(hdc, hTarget);
+                ImageList_Draw(hImages, 0, hdc, 0, 0, ILD_TRANSPARENT);
+                ::GdiFlush();
+                const DWORD shown = *static_cast<DWORD*>(targetBits) & 0xFF;
+                blended = shown > 0x20 && shown < 0xE0;
+                ::SelectObject(hdc, hOld);
+            }
+        }
+        if (hdc)
+            ::DeleteDC(hdc);
+        if (hImages)
+            ImageList_Destroy(hImages);
+        if (hTarget)
+            ::DeleteObject(hTarget);
+        if (hPixel)
+            ::DeleteObject(hPixel);
+        return blended;
+    }();
+    return supported;
+}
+
+BOOL CBCGPToolBar::AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID)
+{
+    const HINSTANCE hInst = AfxGetResourceHandle();
+    ToolBarResource pictures;
+    if (!ReadToolBarResource(hInst, uiResID, pictures))
+        return FALSE;
+    HIMAGELIST hImages = LoadImageStrip(hInst, uiBmpResID ? uiBmpResID : uiResID, pictures.image);
+    if (hImages == nullptr)
+        return FALSE;
+    ImageCollection& collection = Collection();
+    collection.lists.push_back(hImages);
+    const int count = ImageList_GetImageCount(hImages);
+    for (UINT nID : pictures.commands) {
+        const int iImage = pictures.ImageOf(nID);
+        if (nID == 0 || iImage < 0 || iImage >= count)
+            continue;
+        collection.byCommand[nID] = ImageCollection::Entry{hImages, iImage};
+        auto made = collection.menuBitmaps.find(nID);
+        if (made != collection.menuBitmaps.end()) {
+            ::DeleteObject(made->second);
+            collection.menuBitmaps.erase(made);
+        }
+    }
+    return TRUE;
+}
+
+void CBCGPToolBar::SetMenuImages(HMENU hMenu)
+{
+    const int count = hMenu ? ::GetMenuItemCount(hMenu) : 0;
+    for (int i = 0; i < count; ++i) {
+        if (HMENU hSubMenu = ::GetSubMenu(hMenu, i)) {
+            SetMenuImages(hSubMenu);
+            continue;
+        }
+        const UINT nID = ::GetMenuItemID(hMenu, i);
+        HBITMAP hBitmap = nID == 0 || nID == UINT(-1) ? nullptr : Collection().MenuBitmap(nID);
+        if (hBitmap == nullptr)
+            continue;
+        MENUITEMINFOW item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_BITMAP;
+        item.hbmpItem = hBitmap;
+        ::SetMenuItemInfoW(hMenu, static_cast<UINT>(i), TRUE, &item);
+    }
 }
 
 CWnd* CBCGPToolBar::GetResetTarget() const
@@ -402,9 +659,9 @@ CSize CBCGPToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
     (void)bStretch;
     CClientDC dc(this);
-    int along = 0, across = bHorz ? kButtonHeight : kButtonWidth;
+    int along = 0, across = bHorz ? m_sizeButton.cy : m_sizeButton.cx;
     for (CBCGPToolbarButton* pButton : m_buttons) {
-        const SIZE size = pButton->OnCalculateSize(&dc, SIZE{kButtonWidth, kButtonHeight}, bHorz);
+        const SIZE size = pButton->OnCalculateSize(&dc, m_sizeButton, bHorz);
         along += bHorz ? size.cx : size.cy;
         across = std::max<int>(across, static_cast<int>(bHorz ? size.cy : size.cx));
     }
@@ -421,7 +678,7 @@ void CBCGPToolBar::AdjustLayout()
     CClientDC dc(this);
     int pos = bHorz ? m_rcBorders.left : m_rcBorders.top;
     for (CBCGPToolbarButton* pButton : m_buttons) {
-        const SIZE size = pButton->OnCalculateSize(&dc, SIZE{kButtonWidth, kButtonHeight}, bHorz);
+        const SIZE size = pButton->OnCalculateSize(&dc, m_sizeButton, bHorz);
         if (bHorz) {
             const int across = whole.cy - m_rcBorders.top - m_rcBorders.bottom;
             pButton->m_rect.SetRect(pos, m_rcBorders.top, pos + size.cx, m_rcBorders.top + across);

@@ -9,6 +9,7 @@
 #include "framework/CommonControls.h"
 #include "framework/Wnd.h"
 
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -124,8 +125,26 @@ public:
     // turn from the bitmap resource; the hot image is used while the mouse
     // is over a button. FALSE when a bitmap cannot be loaded.
     BOOL LoadButtons(const UINT* pIDs, int nCount, UINT uiBitmapResID, UINT uiHotResID, BOOL bLocked);
+    // The buttons of a tool-bar resource (its commands in order, 0 a
+    // separator), with cells of the resource's size from its bitmap, or
+    // from uiBitmapResID. A bar whose pictures are another size than 16 x 16
+    // is loaded this way.
+    BOOL LoadToolBar(UINT uiResID, UINT uiBitmapResID = 0, BOOL bLocked = TRUE);
+    // As LoadToolBar, but each button takes the picture of its command from
+    // the tool-bar resource uiImagesResID and its bitmap (a larger list of
+    // commands, in its own order and size); a command it lacks shows none.
+    BOOL LoadToolBarImagesOf(UINT uiResID, UINT uiImagesResID, UINT uiBitmapResID = 0, BOOL bLocked = TRUE);
     // The resource the buttons were loaded from (0 before).
     UINT GetResourceID() const { return m_uiOriginalResID; }
+    // Whether image lists draw pictures with an alpha channel blended.
+    static BOOL Is32BitTransparencySupported();
+    // Adds the pictures of a tool-bar resource's commands (bitmap
+    // uiBmpResID, else the resource's own) to this thread's collection,
+    // where menus find the pictures of their commands.
+    static BOOL AddToolBarForImageCollection(UINT uiResID, UINT uiBmpResID = 0);
+    // Puts the collected picture of each item's command beside the items of
+    // hMenu and of its sub-menus.
+    static void SetMenuImages(HMENU hMenu);
     // Puts pButton (now owned by the bar) in the place of every button with
     // that command; the number of buttons replaced.
     int ReplaceButton(UINT nID, CBCGPToolbarButton* pButton);
@@ -185,8 +204,15 @@ protected:
     // the bar has none.
     HIMAGELIST HotImages();
     void SendCommand(UINT nID);
+    // Takes a new picture list (dropping the old and the hot one).
+    void TakeImages(HIMAGELIST hImages);
+    // Takes new buttons (command and picture each) with pictures of that
+    // size, lays them out and tells the frame, naming the resource.
+    void TakeButtons(const std::vector<std::pair<UINT, int>>& buttons, CSize sizeImage, UINT uiResID, BOOL bLocked);
 
     std::vector<CBCGPToolbarButton*> m_buttons; // owned
+    CSize m_sizeImage = CSize(16, 16);
+    CSize m_sizeButton = CSize(23, 22);
     HIMAGELIST m_hImages;
     HIMAGELIST m_hHotImages;
     HINSTANCE m_hHotInst = nullptr; // where the hot strip not loaded yet is

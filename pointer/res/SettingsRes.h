@@ -12,6 +12,15 @@
 #define IDD_PAGE_LIVEZOOM 333
 #define IDD_LIVEZOOM_TOOLBAR 334
 
+// The live-zoom tool bar's tool-bar resources (command lists) and pictures:
+// the bar's buttons (332, 24 x 24 with alpha), its menus' commands (331,
+// 16 x 16 with alpha in bitmap 335), and every command in 16 x 16 without
+// alpha (330) for systems that cannot blend.
+#define IDR_LZ_TOOLBAR_ALL 330
+#define IDR_LZ_MENU_IMAGES 331
+#define IDR_LZ_TOOLBAR 332
+#define IDB_LZ_MENU_IMAGES 335
+
 // Shared by the pages
 #define IDC_PAGE_BAND 1262
 #define IDC_PAGE_SEP_TOP 1270

@@ -420,9 +420,9 @@ def tool_cursor_pen():
     return im
 
 
-def write_ico(im, rel):
-    """A 32-bit icon of one image, rows bottom up, with an empty mask: the
-    alpha says what is drawn."""
+def bgra_rows(im):
+    """The pixels of an RGBA picture as a 32-bit bitmap holds them: rows
+    bottom up, each pixel blue, green, red, alpha."""
     w, h = im.size
     px = im.load()
     rows = bytearray()
@@ -430,6 +430,14 @@ def write_ico(im, rel):
         for x in range(w):
             r, g, b, a = px[x, y]
             rows += bytes((b, g, r, a))
+    return rows
+
+
+def write_ico(im, rel):
+    """A 32-bit icon of one image, rows bottom up, with an empty mask: the
+    alpha says what is drawn."""
+    w, h = im.size
+    rows = bgra_rows(im)
     mask = bytes(((w + 31) // 32) * 4 * h)
     header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, 0, 0, 0, 0, 0)
     image = header + rows + mask
@@ -543,6 +551,75 @@ def gallery_pictures():
     return out
 
 
+# --- The pointer program's live-zoom tool bar and its menus ---------------
+
+# The bar's buttons, in the order of its tool-bar resource (332): Zoom Out,
+# Zoom In, Live Draw, Pointer, Menu, Close.
+LIVE_ZOOM_BAR = [
+    ("zoom_out", BLUE),
+    ("zoom_in", BLUE),
+    ("pen", ORANGE),  # live draw
+    ("cursor_click", GOLD),  # the pointer effect
+    ("navigation", INK),  # the program's menu
+    ("dismiss_circle", RED),  # close the zoom and the bar
+]
+# The menu commands, in the order of the menu pictures' list (331): the zoom
+# modes, the pointer kinds, then the program's own commands.
+LIVE_ZOOM_MENUS = [
+    ("full_screen_maximize", BLUE),  # full screen
+    ("window", BLUE),  # window
+    ("search", BLUE),  # lens
+    ("cursor", RED, "filled"),  # picture pointer
+    ("highlight", GOLD),  # highlight mouse movements
+    ("flashlight", GOLD),  # spotlight
+    ("settings", INK),  # settings
+    ("globe", BLUE),  # web site
+    ("table_simple", TEAL),  # edition comparison
+    ("arrow_sync", GREEN),  # check for upgrade
+    ("question_circle", BLUE),  # help contents
+    ("info", BLUE),  # about
+    ("arrow_exit", RED),  # exit
+]
+
+
+def alpha_strip(g, specs, size):
+    """A strip of glyphs with their coverage as alpha, for a 32-bit bitmap:
+    each glyph's pixels carry its colour, the rest is the button face at
+    alpha 0."""
+    im = Image.new("RGBA", (size * len(specs), size), BUTTON_FACE + (0,))
+    for i, entry in enumerate(specs):
+        cell = glyph_cell(g, entry, size, size)
+        solid = Image.new("RGBA", cell.size, BUTTON_FACE + (0,))
+        px, pc = solid.load(), cell.load()
+        for y in range(size):
+            for x in range(size):
+                if pc[x, y][3]:
+                    px[x, y] = pc[x, y]
+        im.paste(solid, (i * size, 0))
+    return im
+
+
+def save_bmp32(im, rel):
+    """A 32-bit bitmap with straight alpha, rows bottom up."""
+    w, h = im.size
+    rows = bgra_rows(im)
+    header = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 32, 0, len(rows), 2835, 2835, 0, 0)
+    path = os.path.join(TOP, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(struct.pack("<2sIHHI", b"BM", 14 + len(header) + len(rows), 0, 0, 14 + len(header)) + header + rows)
+
+
+def live_zoom_pictures(g):
+    """The live-zoom tool bar's 24 x 24 pictures (332) and its menus' 16 x 16
+    pictures (335), both with alpha, and the opaque 16 x 16 set of every
+    command for systems that cannot blend (330)."""
+    lz = "pointer/res/toolbar/"
+    save_bmp32(alpha_strip(g, LIVE_ZOOM_BAR, 24), lz + "livezoom24.bmp")
+    save_bmp32(alpha_strip(g, LIVE_ZOOM_MENUS, 16), lz + "menus16.bmp")
+    save_bmp(strip(g, LIVE_ZOOM_BAR + LIVE_ZOOM_MENUS), lz + "all16.bmp")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -614,6 +691,8 @@ def main():
     }
     for name, im in pointers.items():
         save_png(im, "pointer/content/model/pointer/%s.png" % name)
+
+    live_zoom_pictures(g)
 
 
 if __name__ == "__main__":

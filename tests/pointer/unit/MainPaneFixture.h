@@ -78,6 +78,12 @@ protected:
     }
 
     void Command(UINT id) { ::SendMessageW(Bar(), WM_COMMAND, id, 0); }
+    // A button of the tool bar "Standard", as the bar holds it.
+    static CBCGPToolbarButton* BarButton(UINT id)
+    {
+        CBCGPToolBar& bar = GetMainPane()->GetToolBar().GetBar();
+        return bar.GetButton(bar.CommandToIndex(id));
+    }
 
     CWinApp m_app{L"TessalyPaneTest"};
     ScratchFolder m_folder;

@@ -95,7 +95,8 @@ TEST_F(MainPaneTest, AClickSwapsInTheToolBarWhichZoomsDrawsAndClosesBackToThePan
     Command(ID_LZ_ZOOM_OUT);
     EXPECT_EQ(100, m_zoom->m_nLevel);
     EXPECT_FALSE(m_main->m_bLiveZoomOn);
-    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(Bar(), ID_LZ_ZOOM_OUT))) << "nothing to zoom out of";
+    ASSERT_NE(nullptr, BarButton(ID_LZ_ZOOM_OUT));
+    EXPECT_FALSE(BarButton(ID_LZ_ZOOM_OUT)->m_bEnabled) << "nothing to zoom out of";
 
     // Zoom In with zoom off starts it in the stored mode.
     Command(ID_LZ_ZOOM_IN);
@@ -162,12 +163,43 @@ BOOL RecordOpen(HWND, LPCWSTR target, ShellOpenWay)
 }
 } // namespace
 
+namespace {
+// The tip window whose tools are the bar's buttons.
+HWND BarTips(HWND bar)
+{
+    struct Search
+    {
+        HWND bar;
+        HWND found;
+    } search = {bar, nullptr};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            Search* s = reinterpret_cast<Search*>(lp);
+            wchar_t cls[64] = {};
+            ::GetClassNameW(hwnd, cls, 64);
+            TTTOOLINFOW info = {};
+            info.cbSize = sizeof info;
+            if (wcscmp(cls, TOOLTIPS_CLASSW) == 0 && ::SendMessageW(hwnd, TTM_ENUMTOOLSW, 0, (LPARAM)&info)
+                && info.hwnd == s->bar)
+                s->found = hwnd;
+            return s->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+} // namespace
+
 // Each button carries its tool tip; the notification icon's clicks bring the
 // bar up (only for the bar's own icon); the web commands hand the shell
 // their web page and nothing else.
 TEST_F(MainPaneTest, TheBarsTipsTrayClicksAndWebPages)
 {
-    HWND tips = GetMainPane()->GetToolBar().GetToolTips();
+    // The bar makes its tips when the pointer first comes over it.
+    HWND bar = GetMainPane()->GetToolBar().GetBar().GetSafeHwnd();
+    ASSERT_NE(nullptr, bar);
+    ::SendMessageW(bar, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    HWND tips = BarTips(bar);
     ASSERT_NE(nullptr, tips);
     EXPECT_EQ(6, ::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0));
     const struct
@@ -180,8 +212,8 @@ TEST_F(MainPaneTest, TheBarsTipsTrayClicksAndWebPages)
         wchar_t text[80] = {};
         TTTOOLINFOW info = {};
         info.cbSize = sizeof(info);
-        info.hwnd = Bar();
-        info.uId = reinterpret_cast<UINT_PTR>(::GetDlgItem(Bar(), b.id));
+        info.hwnd = bar;
+        info.uId = b.id;
         info.lpszText = text;
         ::SendMessageW(tips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&info));
         EXPECT_STREQ(b.tip, text) << b.id;
@@ -209,22 +241,37 @@ TEST_F(MainPaneTest, TheBarsTipsTrayClicksAndWebPages)
 
 namespace {
 bool g_menuWasOpen = false;
+int g_menuPictures = 0; // items of the open menu that show a picture
 
 void CALLBACK CloseOpenMenu(HWND, UINT, UINT_PTR id, DWORD)
 {
     ::KillTimer(nullptr, id);
     HWND menu = ::FindWindowW(L"#32768", nullptr);
     g_menuWasOpen = menu && ::IsWindowVisible(menu);
+    HMENU items = menu ? reinterpret_cast<HMENU>(::SendMessageW(menu, MN_GETHMENU, 0, 0)) : nullptr;
+    for (int i = 0; items && i < ::GetMenuItemCount(items); ++i) {
+        MENUITEMINFOW item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_BITMAP;
+        if (::GetMenuItemInfoW(items, static_cast<UINT>(i), TRUE, &item) && item.hbmpItem)
+            ++g_menuPictures;
+    }
     ::EndMenu();
 }
 
-// Opens a button's drop-down as its arrow does; it closes choosing nothing.
-bool DropDown(HWND bar, UINT id)
+// Opens a button's drop-down as a click on its arrow does (onArrow false:
+// on its face); it closes choosing nothing.
+bool DropDown(HWND, UINT id, bool onArrow = true)
 {
+    CBCGPToolBar& bar = GetMainPane()->GetToolBar().GetBar();
+    RECT button = {};
+    bar.GetItemRect(bar.CommandToIndex(id), &button);
+    const LPARAM at = MAKELPARAM(onArrow ? button.right - 3 : button.left + 3, (button.top + button.bottom) / 2);
     g_menuWasOpen = false;
+    g_menuPictures = 0;
     ::SetTimer(nullptr, 0, 300, CloseOpenMenu);
-    NMHDR header = {::GetDlgItem(bar, id), id, BCN_DROPDOWN};
-    ::SendMessageW(bar, WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
+    ::SendMessageW(bar.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(bar.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
     return g_menuWasOpen;
 }
 
@@ -287,6 +334,7 @@ TEST_F(MainPaneTest, ZoomInDropsDownTheZoomModes)
     // The button's arrow opens it below the button.
     ::ShowWindow(Bar(), SW_SHOWNOACTIVATE);
     EXPECT_TRUE(DropDown(Bar(), ID_LZ_ZOOM_IN));
+    EXPECT_EQ(3, g_menuPictures) << "each mode shows its picture";
     EXPECT_TRUE(m_main->m_bLiveZoomOn) << "closing the menu chooses nothing";
 }
 
@@ -298,7 +346,7 @@ TEST_F(MainPaneTest, PointerSwitchesTheEffectAndDropsDownItsKinds)
     ::ShowWindow(Bar(), SW_SHOWNOACTIVATE);
     EXPECT_TRUE(DropDown(Bar(), ID_LZ_POINTER));
     EXPECT_FALSE(m_main->m_bPointerOn) << "closing the menu chooses nothing";
-    EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Bar(), ID_LZ_POINTER)));
+    EXPECT_TRUE(BarButton(ID_LZ_POINTER)->m_bEnabled);
 
     // Each step: the command, then the kind that runs (none: off), which
     // the drop-down checks.
@@ -349,10 +397,8 @@ TEST_F(MainPaneTest, MenuDropsDownTheProgramsCommands)
     EXPECT_FALSE(checked);
 
     // The face: no command of its own, the menu opens.
-    g_menuWasOpen = false;
-    ::SetTimer(nullptr, 0, 300, CloseOpenMenu);
-    ::SendMessageW(Bar(), WM_COMMAND, MAKEWPARAM(ID_LZ_MENU, BN_CLICKED), (LPARAM)::GetDlgItem(Bar(), ID_LZ_MENU));
-    EXPECT_TRUE(g_menuWasOpen);
+    EXPECT_TRUE(DropDown(Bar(), ID_LZ_MENU, false));
+    EXPECT_EQ(static_cast<int>(expected.size()), g_menuPictures) << "each command shows its picture";
 
     EXPECT_TRUE(DropDown(Bar(), ID_LZ_MENU));
 }

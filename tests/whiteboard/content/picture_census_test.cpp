@@ -6,6 +6,7 @@
 #include "tests/whiteboard/content/ContentPaths.h"
 
 #include "engine/res/PropDialogsRes.h"
+#include "pointer/res/SettingsRes.h"
 #include "whiteboard/res/DeskBarRes.h"
 #include "whiteboard/res/DeskBarTipsRes.h"
 #include "whiteboard/res/DrawToolBarRes.h"
@@ -68,7 +69,8 @@ bool Decode(HMODULE hModule, LPCWSTR name, Picture& out)
             COLORREF c = 0;
             if (bits == 24 || bits == 32) {
                 const BYTE* q = row + x * (bits / 8);
-                c = RGB(q[2], q[1], q[0]);
+                // A 32-bit picture's alpha is part of what it shows.
+                c = RGB(q[2], q[1], q[0]) | (bits == 32 ? static_cast<COLORREF>(q[3]) << 24 : 0);
             } else {
                 const int perByte = 8 / bits;
                 const int index = (row[x / perByte] >> ((perByte - 1 - x % perByte) * bits)) & ((1 << bits) - 1);
@@ -225,6 +227,51 @@ TEST(PictureCensus, DeskBarTabsAndTipsShowDifferentPictures)
             for (const std::vector<COLORREF>& other : seen)
                 EXPECT_FALSE(other == picture.px) << "bitmap " << id << " repeats another of its group";
             seen.push_back(picture.px);
+        }
+    }
+}
+
+// Tessalex's live-zoom tool bar (24 x 24 with alpha), its menus' pictures
+// (16 x 16 with alpha) and the opaque set of every command: each strip has
+// a cell per command of its tool-bar resource, and no two alike.
+TEST(PictureCensus, TheLiveZoomToolBarAndMenusShowEachCommandItsOwnPicture)
+{
+    Program tessalex(TESSALEX_EXE);
+    ASSERT_NE(nullptr, tessalex.Handle());
+    const struct
+    {
+        UINT list;   // the tool-bar resource: its commands in order
+        UINT bitmap;
+        int size;
+        const char* what;
+    } strips[] = {
+        {IDR_LZ_TOOLBAR, IDR_LZ_TOOLBAR, 24, "live-zoom tool bar"},
+        {IDR_LZ_MENU_IMAGES, IDB_LZ_MENU_IMAGES, 16, "live-zoom menus"},
+        {IDR_LZ_TOOLBAR_ALL, IDR_LZ_TOOLBAR_ALL, 16, "every live-zoom command, opaque"},
+    };
+    for (const auto& strip : strips) {
+        HRSRC info = ::FindResourceW(tessalex.Handle(), MAKEINTRESOURCEW(strip.list), MAKEINTRESOURCEW(241));
+        const WORD* list = info ? static_cast<const WORD*>(::LockResource(::LoadResource(tessalex.Handle(), info)))
+                                : nullptr;
+        ASSERT_NE(nullptr, list) << strip.what;
+        EXPECT_EQ(1, list[0]) << strip.what;
+        EXPECT_EQ(strip.size, list[1]) << strip.what;
+        EXPECT_EQ(strip.size, list[2]) << strip.what;
+        int commands = 0;
+        for (int i = 0; i < list[3]; ++i)
+            commands += list[4 + i] != 0 ? 1 : 0;
+
+        Picture picture;
+        ASSERT_TRUE(Decode(tessalex.Handle(), MAKEINTRESOURCEW(strip.bitmap), picture)) << strip.what;
+        ASSERT_EQ(strip.size, picture.height) << strip.what;
+        EXPECT_EQ(commands * strip.size, picture.width) << strip.what << ": a cell per command";
+        std::vector<std::vector<COLORREF>> seen;
+        for (int i = 0; i < picture.width / strip.size; ++i) {
+            const std::vector<COLORREF> cell = picture.Cell(i * strip.size, 0, strip.size, strip.size);
+            EXPECT_GE(Colours(cell), 3u) << strip.what << " cell " << i << " is a flat sign";
+            for (size_t j = 0; j < seen.size(); ++j)
+                EXPECT_FALSE(seen[j] == cell) << strip.what << ": cells " << j << " and " << i << " are alike";
+            seen.push_back(cell);
         }
     }
 }
