@@ -4,8 +4,6 @@
 // far the page before was scrolled.
 #include "ViewTestSupport.h"
 
-#include "engine/shapes/FOCompProperties.h"
-#include "engine/shapes/FORectShape.h"
 #include "framework/WinApp.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/MainFrame.h"
@@ -17,18 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A filled square that counts how often it is drawn.
-class CCountedSquare : public CFORectShape
-{
-public:
-    void OnDraw(CDC* pDC) override
-    {
-        ++m_nDraws;
-        CFORectShape::OnDraw(pDC);
-    }
-    int m_nDraws = 0;
-};
 
 const COLORREF kSquare = RGB(200, 0, 0);
 
@@ -54,14 +40,7 @@ protected:
             CFODataModel* pPage = m_doc->GetManager()->FindPageById(1001 + i);
             ASSERT_NE(pPage, nullptr);
             pPage->SetCanvasRect(CRect(0, 0, 4000, 4000));
-            m_squares[i] = new CCountedSquare;
-            m_squares[i]->AddRef();
-            m_squares[i]->Create(CRect(10, 10, 120, 120), CString());
-            CFOCompProperties* pRecord = m_squares[i]->GetDefaultProperty();
-            pRecord->SetFillType(1);
-            pRecord->SetFillColor(kSquare);
-            pRecord->SetPenColor(kSquare);
-            pRecord->SetShadow(FALSE);
+            m_squares[i] = viewtest::NewFilledRect<viewtest::CDrawCountedRect>(CRect(10, 10, 120, 120), kSquare);
             pPage->InsertShape(m_squares[i]);
         }
         m_doc->SelectPage(1001);
@@ -77,7 +56,7 @@ protected:
                 AfxGetApp()->m_pMainWnd = nullptr;
             m_frame->DestroyWindow();
         }
-        for (CCountedSquare* pSquare : m_squares)
+        for (viewtest::CDrawCountedRect* pSquare : m_squares)
             if (pSquare)
                 pSquare->Release();
     }
@@ -99,7 +78,7 @@ protected:
     CSkelvinDoc* m_doc = nullptr;
     CSkelvinView* m_view = nullptr;
     CMainFrame* m_frame = nullptr;
-    CCountedSquare* m_squares[2] = {};
+    viewtest::CDrawCountedRect* m_squares[2] = {};
 };
 
 } // namespace
@@ -119,7 +98,7 @@ TEST_F(FramePageSwitch, TheNewPageIsDrawnOnceAndShowsFromItsTopLeft)
         ASSERT_GT(m_view->GetScrollPos(SB_VERT), 0);
         ASSERT_GT(m_view->GetScrollPos(SB_HORZ), 0);
         viewtest::Pump();
-        CCountedSquare& square = *m_squares[step.page - 1001];
+        viewtest::CDrawCountedRect& square = *m_squares[step.page - 1001];
         const int nBefore = square.m_nDraws;
 
         m_frame->SendMessage(WM_COMMAND, step.command, 0);

@@ -6,8 +6,6 @@
 // sends them; the second is undone and redone.
 #include "PageViewFixture.h"
 
-#include "engine/shapes/FOCompProperties.h"
-#include "engine/shapes/FORectShape.h"
 #include "engine/view/FOViewCommandTable.h"
 
 #include <string>
@@ -15,23 +13,6 @@
 using namespace pageviewtest;
 
 namespace {
-// The engine fixture's copy of a window's pixels.
-struct Pixels : viewtest::ViewFixture<>
-{
-    using viewtest::ViewFixture<>::Grab;
-};
-
-// A filled square that counts how often it is drawn.
-class CCountedSquare : public CFORectShape
-{
-public:
-    void OnDraw(CDC* pDC) override
-    {
-        ++m_nDraws;
-        CFORectShape::OnDraw(pDC);
-    }
-    int m_nDraws = 0;
-};
 
 class PenUpRender : public PageView
 {
@@ -52,26 +33,15 @@ public:
         {
             if (i == 60)
             {
-                m_pSquare = new CCountedSquare;
-                m_pSquare->AddRef();
-                m_pSquare->Create(CRect(150, 120, 330, 260), CString());
-                CFOCompProperties* pRecord = m_pSquare->GetDefaultProperty();
-                pRecord->SetFillType(1);
-                pRecord->SetFillColor(RGB(220, 0, 0));
-                pRecord->SetPenColor(RGB(220, 0, 0));
-                pRecord->SetShadow(FALSE);
+                m_pSquare = viewtest::NewFilledRect<viewtest::CDrawCountedRect>(CRect(150, 120, 330, 260),
+                                                                                RGB(220, 0, 0));
                 Page()->InsertShape(m_pSquare);
             }
-            CArray<CPoint> pts;
+            std::vector<POINT> pts;
             const int ox = 80 + (i * 37) % 360, oy = 80 + (i * 53) % 240;
             for (int k = 0; k < 12; ++k)
-                pts.Add(CPoint(ox + 5 * k, oy + (k * k) % 23));
-            CFOFreeLineShape* pStroke = new CFOFreeLineShape;
-            pStroke->AddRef();
-            pStroke->SetPointArray(pts);
-            pStroke->UpdateRectFromPoints();
-            pStroke->GetDefaultProperty()->SetPenColor(colours[i % 3]);
-            pStroke->GetDefaultProperty()->SetPenWidth(4);
+                pts.push_back({ox + 5 * k, oy + (k * k) % 23});
+            CFOFreeLineShape* pStroke = viewtest::NewLineThrough<CFOFreeLineShape>(pts, 4, 0, colours[i % 3]);
             Page()->InsertShape(pStroke);
             pStroke->Release();
         }
@@ -116,7 +86,7 @@ public:
     {
         View().UpdateWindow();
         CClientDC dc(&View());
-        return Pixels::Grab(dc.GetSafeHdc(), Client());
+        return viewtest::GrabPixels(dc.GetSafeHdc(), Client());
     }
     // How many pixels of the window differ from a full repaint of the
     // view with nothing kept beside its buffer, and the first of them.
@@ -127,21 +97,10 @@ public:
         // stroke: the repaint renders every shape.
         View().SetBufferedDrawing(TRUE);
         View().RedrawBackBuffer(FALSE, TRUE);
-        const std::vector<COLORREF> fresh = Shown();
-        if (shown.size() != fresh.size())
-            return "sizes differ";
-        size_t nDiffer = 0, nFirst = 0;
-        for (size_t i = 0; i < shown.size(); ++i)
-            if (shown[i] != fresh[i] && nDiffer++ == 0)
-                nFirst = i;
-        if (nDiffer == 0)
-            return "";
-        const int w = Client().Width();
-        return std::to_string(nDiffer) + " pixels differ, first at " + std::to_string(nFirst % w) + "," +
-               std::to_string(nFirst / w);
+        return viewtest::PixelDifference(shown, Shown(), Client().Width());
     }
 
-    CCountedSquare* m_pSquare = nullptr;
+    viewtest::CDrawCountedRect* m_pSquare = nullptr;
 };
 
 struct Row
