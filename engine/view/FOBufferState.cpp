@@ -17,7 +17,7 @@ void CFOBufferState::Lost()
 }
 
 void CFOBufferState::Rendered(const CFODataModel* pModel, const CFOSaveUnder::Stamp& stamp, const CRect& rcDevice,
-                              const CRect& rcClient, BOOL bOver)
+                              const CRect& rcClient, const CRect& rcOver)
 {
     if (rcDevice.IsRectEmpty())
         return;
@@ -28,7 +28,7 @@ void CFOBufferState::Rendered(const CFODataModel* pModel, const CFOSaveUnder::St
         m_pModel = pModel;
         m_stamp = stamp;
         m_rcClient = rcClient;
-        m_rcOver = bOver ? rcDevice : CRect(0, 0, 0, 0);
+        m_rcOver = rcOver;
         return;
     }
     if (!m_bCurrent || pModel != m_pModel || !(stamp == m_stamp) || rcClient != m_rcClient)
@@ -38,10 +38,10 @@ void CFOBufferState::Rendered(const CFODataModel* pModel, const CFOSaveUnder::St
         Lost();
         return;
     }
-    if (bOver)
-        DrawnOver(rcDevice);
-    else if (!m_rcOver.IsRectEmpty() && Contains(rcDevice, m_rcOver))
+    // What lay over the page inside the area is gone.
+    if (!m_rcOver.IsRectEmpty() && Contains(rcDevice, m_rcOver))
         m_rcOver.SetRectEmpty();
+    DrawnOver(rcOver);
 }
 
 void CFOBufferState::DrawnOver(const CRect& rcDevice)

@@ -13,11 +13,12 @@ public:
     // The buffer's pixels are unknown: made anew, released, or a change of
     // the page was not rendered into it.
     void Lost();
-    // rcDevice of the buffer was rendered from pModel under stamp; bOver
-    // when something beside the page was drawn over that area. rcClient is
-    // the window's client area: a render covering it sets the whole buffer.
+    // rcDevice of the buffer was rendered from pModel under stamp, with
+    // something beside the page drawn over rcOver (empty for nothing).
+    // rcClient is the window's client area: a render covering it sets the
+    // whole buffer.
     void Rendered(const CFODataModel* pModel, const CFOSaveUnder::Stamp& stamp, const CRect& rcDevice,
-                  const CRect& rcClient, BOOL bOver);
+                  const CRect& rcClient, const CRect& rcOver);
     // Something beside the page was drawn over rcDevice after its render.
     void DrawnOver(const CRect& rcDevice);
     // The buffer shows pModel under stamp over rcDevice with nothing drawn

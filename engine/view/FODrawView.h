@@ -929,6 +929,8 @@ protected:
     // (GetRepaintArea) with a pixel around it, or the whole buffer when
     // nothing is pending. FALSE for the whole buffer.
     BOOL GetRenderedDeviceArea(CDC* pDC, CRect& rcDevice);
+    // The device area of the shapes with room for their selection marks.
+    CRect GetMarkedDeviceArea(const CFOCompList& shapes);
 
     // Model-change handling (FODrawViewModelChange.cpp).
     void Reselect(const CFOCompList& shapes, CFOCompList& touched, BOOL bPrimary = TRUE);

@@ -140,9 +140,13 @@ void CFODrawView::RenderBackBuffer()
     if (!PaintOverSavedPage(&m_bufDC))
         PaintDirect(&m_bufDC);
     // The marks and the tab order are drawn over the page, not part of it.
-    const BOOL bOver = IsDesignMode() && ((m_bMarksShown && !m_selection.IsEmpty()) || m_bTabOrderMode);
+    CRect rcOver(0, 0, 0, 0);
+    if (IsDesignMode() && m_bTabOrderMode)
+        rcOver = rcRendered;
+    else if (IsDesignMode() && m_bMarksShown && !m_selection.IsEmpty())
+        rcOver.IntersectRect(rcRendered, GetMarkedDeviceArea(m_selection));
     m_bufferState.Rendered(m_pModel, CFOSaveUnder::Stamp::Of(&m_bufDC, m_sizeBuffer), rcRendered, ClientRectOrLast(),
-                           bOver);
+                           rcOver);
     m_bufDC.RestoreDC(nSaved);
     m_rcPending.SetRectEmpty();
 }
@@ -248,10 +252,8 @@ void CFODrawView::InvalidateShape(CFODrawShape* pShape)
     UpdateBackBufferRect(rc, FALSE, FALSE);
 }
 
-void CFODrawView::InvalidateShapes(const CFOCompList& shapes)
+CRect CFODrawView::GetMarkedDeviceArea(const CFOCompList& shapes)
 {
-    if (shapes.IsEmpty() || !m_hWnd)
-        return;
     CRect rcAll = FOShapeListBounds(
         shapes,
         [](const CFODrawShape& s) {
@@ -262,7 +264,14 @@ void CFODrawView::InvalidateShapes(const CFOCompList& shapes)
         FO_BOUNDS_ENCLOSE_AFTER_NULL);
     LogicalToDeviceRect(rcAll);
     rcAll.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
-    UpdateBackBufferRect(rcAll, FALSE, FALSE);
+    return rcAll;
+}
+
+void CFODrawView::InvalidateShapes(const CFOCompList& shapes)
+{
+    if (shapes.IsEmpty() || !m_hWnd)
+        return;
+    UpdateBackBufferRect(GetMarkedDeviceArea(shapes), FALSE, FALSE);
 }
 
 void CFODrawView::InvalidateLogicalRect(const CRect& rcLogical)

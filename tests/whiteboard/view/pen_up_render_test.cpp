@@ -142,6 +142,13 @@ const Row kRows[] = {
          t.View().RedrawBackBuffer(FALSE, TRUE);
      },
      true},
+    {"AfterTheSquareWasSelectedAndLetGo", 1001, 'P',
+     [](PenUpRender& t) {
+         t.View().SelectOnly(t.m_pSquare);
+         t.View().RedrawBackBuffer(FALSE, TRUE);
+         t.View().DeselectAll();
+     },
+     false},
     {"TranslucentOverTheFrozenScreen", 1000, 'P',
      [](PenUpRender& t) {
          t.Options().m_nTransparency = 40;
