@@ -28,6 +28,7 @@
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
 #include "engine/view/FOPagePicture.h"
+#include "engine/view/FOBufferState.h"
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOStrokeGatherer.h"
 #include "engine/view/FOViewCommandTable.h"
@@ -323,6 +324,21 @@ public:
         ~CRepaintBatch() { m_view.ReleaseRepaints(); }
         CRepaintBatch(const CRepaintBatch&) = delete;
         CRepaintBatch& operator=(const CRepaintBatch&) = delete;
+
+    private:
+        CFODrawView& m_view;
+    };
+    // While it lives, the repaints asked for change nothing of the page,
+    // only what lies over it (selection marks, a band drawn into the
+    // window): held with the insertion of a new top shape, they leave the
+    // render over the page kept under that shape possible.
+    class COverlayRepaint
+    {
+    public:
+        explicit COverlayRepaint(CFODrawView& view) : m_view(view) { ++m_view.m_nOverlayRepaint; }
+        ~COverlayRepaint() { --m_view.m_nOverlayRepaint; }
+        COverlayRepaint(const COverlayRepaint&) = delete;
+        COverlayRepaint& operator=(const COverlayRepaint&) = delete;
 
     private:
         CFODrawView& m_view;
@@ -831,6 +847,14 @@ protected:
     CFOSaveUnder m_saveUnder;
     CFODrawShape* m_pTopChange = nullptr;
     CFODrawShape* m_pHeldTopChange = nullptr;
+    // Whether a held repaint changed the page (the top change above is
+    // then the one change of them all, or null), and the nesting of
+    // COverlayRepaint.
+    BOOL m_bHeldPageChange = FALSE;
+    int m_nOverlayRepaint = 0;
+    // What the back buffer holds: where it shows the page as it is, the
+    // page under a new top shape is copied from it.
+    CFOBufferState m_bufferState;
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.
     BOOL DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm);
@@ -901,6 +925,12 @@ protected:
     BOOL PaintOverSavedPage(CDC* pDC);
     // Copies the kept pixels of a device rectangle into the DC.
     void CopySavedPixels(CDC* pDC, const CRect& rcDevice);
+    // The device pixels a render into pDC touches now: the repaint area
+    // (GetRepaintArea) with a pixel around it, or the whole buffer when
+    // nothing is pending. FALSE for the whole buffer.
+    BOOL GetRenderedDeviceArea(CDC* pDC, CRect& rcDevice);
+    // The device area of the shapes with room for their selection marks.
+    CRect GetMarkedDeviceArea(const CFOCompList& shapes);
 
     // Model-change handling (FODrawViewModelChange.cpp).
     void Reselect(const CFOCompList& shapes, CFOCompList& touched, BOOL bPrimary = TRUE);

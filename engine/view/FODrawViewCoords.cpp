@@ -259,6 +259,14 @@ void CFODrawView::UpdateScrollBars()
             if (*pPos[i] < 0)
                 *pPos[i] = 0;
             si.nPos = *pPos[i];
+            // Setting a bar repaints it, which costs milliseconds here: a
+            // page switch or a layout that leaves a bar as it was sets
+            // nothing.
+            SCROLLINFO now = { sizeof(now) };
+            now.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+            if (::GetScrollInfo(m_hWnd, nBars[i], &now) && now.nMin == si.nMin && now.nMax == si.nMax &&
+                now.nPage == si.nPage && now.nPos == si.nPos)
+                continue;
             ::SetScrollInfo(m_hWnd, nBars[i], &si, TRUE);
         }
     }

@@ -170,7 +170,11 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
         FOBoundRectOfPointArray(rc, points);
         const int nGrow = m_sizeHandle.cx / 2 + 2;
         rc.InflateRect(nGrow, nGrow);
-        InvalidateLogicalRect(rc);
+        {
+            // The band in the window goes; the page under it is as it was.
+            const COverlayRepaint band(*this);
+            InvalidateLogicalRect(rc);
+        }
         m_pModel->CreatePaintLine(nType, m_nNibType, points, m_nNibSize);
         break;
     }
@@ -190,6 +194,7 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
     SetSystemCursor(IDC_ARROW);
     CFOCompList selected;
     selected.AddTailList(&m_selection);
+    const COverlayRepaint marks(*this);
     InvalidateShapes(selected);
 }
 

@@ -57,11 +57,13 @@ void CFODrawView::CreateBackBuffer()
     m_pOldBitmap = m_bufDC.SelectObject(&m_bufBitmap);
     m_sizeBuffer = CSize(cx, cy);
     m_bufDC.SetWindowOrg(0, 0);
+    m_bufferState.Lost();
 }
 
 void CFODrawView::ReleaseBackBuffer()
 {
     m_saveUnder.Release();
+    m_bufferState.Lost();
     if (m_bufDC.GetSafeHdc())
     {
         if (m_pOldBitmap)
@@ -98,12 +100,29 @@ CRect CFODrawView::GetRepaintArea(CDC* pDC, BOOL& bFromUpdate)
     return rcClip;
 }
 
+BOOL CFODrawView::GetRenderedDeviceArea(CDC* pDC, CRect& rcDevice)
+{
+    BOOL bFromUpdate = FALSE;
+    const CRect area = GetRepaintArea(pDC, bFromUpdate);
+    if (!bFromUpdate)
+    {
+        rcDevice.SetRect(0, 0, m_sizeBuffer.cx, m_sizeBuffer.cy);
+        return FALSE;
+    }
+    rcDevice = area;
+    pDC->LPtoDP(&rcDevice);
+    rcDevice.NormalizeRect();
+    rcDevice.InflateRect(1, 1);
+    return TRUE;
+}
+
 void CFODrawView::RenderBackBuffer()
 {
     if (!m_pModel || !m_bBuffered || !HasBackBuffer())
     {
         // What changes now is not rendered into the buffer.
         m_saveUnder.Forget();
+        m_bufferState.Lost();
         return;
     }
     if (!m_bPainting && m_hWnd && !::IsWindowVisible(m_hWnd))
@@ -111,12 +130,23 @@ void CFODrawView::RenderBackBuffer()
         m_bRenderDeferred = TRUE;
         m_rcPending.SetRectEmpty();
         m_saveUnder.Forget();
+        m_bufferState.Lost();
         return;
     }
     const int nSaved = m_bufDC.SaveDC();
     OnPrepareDC(&m_bufDC);
+    CRect rcRendered;
+    GetRenderedDeviceArea(&m_bufDC, rcRendered);
     if (!PaintOverSavedPage(&m_bufDC))
         PaintDirect(&m_bufDC);
+    // The marks and the tab order are drawn over the page, not part of it.
+    CRect rcOver(0, 0, 0, 0);
+    if (IsDesignMode() && m_bTabOrderMode)
+        rcOver = rcRendered;
+    else if (IsDesignMode() && m_bMarksShown && !m_selection.IsEmpty())
+        rcOver.IntersectRect(rcRendered, GetMarkedDeviceArea(m_selection));
+    m_bufferState.Rendered(m_pModel, CFOSaveUnder::Stamp::Of(&m_bufDC, m_sizeBuffer), rcRendered, ClientRectOrLast(),
+                           rcOver);
     m_bufDC.RestoreDC(nSaved);
     m_rcPending.SetRectEmpty();
 }
@@ -154,18 +184,20 @@ void CFODrawView::UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL 
     if (m_nRepaintHold > 0)
     {
         // The held render may use the page kept under a shape only when
-        // that shape's change is all it gathers.
-        if (m_rcHeld.IsRectEmpty())
+        // that shape's change is all it gathers; what is drawn over the
+        // page is drawn anew over the kept pixels anyway.
+        if (m_nOverlayRepaint == 0)
         {
-            m_rcHeld = rc;
-            m_pHeldTopChange = m_pTopChange;
-        }
-        else
-        {
-            m_rcHeld.UnionRect(m_rcHeld, rc);
-            if (m_pTopChange != m_pHeldTopChange)
+            if (!m_bHeldPageChange)
+                m_pHeldTopChange = m_pTopChange;
+            else if (m_pTopChange != m_pHeldTopChange)
                 m_pHeldTopChange = nullptr;
+            m_bHeldPageChange = TRUE;
         }
+        if (m_rcHeld.IsRectEmpty())
+            m_rcHeld = rc;
+        else
+            m_rcHeld.UnionRect(m_rcHeld, rc);
         m_bHeldUpdate = m_bHeldUpdate || bUpdate;
         ::InvalidateRect(m_hWnd, &rc, bErase);
         return;
@@ -190,7 +222,7 @@ void CFODrawView::ReleaseRepaints()
     CFODrawShape* pTopChange = m_pHeldTopChange;
     CRect rc(m_rcHeld);
     m_rcHeld.SetRectEmpty();
-    m_bHeldWhole = m_bHeldUpdate = FALSE;
+    m_bHeldWhole = m_bHeldUpdate = m_bHeldPageChange = FALSE;
     m_pHeldTopChange = nullptr;
     if (!m_pModel || !m_hWnd || (!bWhole && rc.IsRectEmpty()))
         return;
@@ -220,10 +252,8 @@ void CFODrawView::InvalidateShape(CFODrawShape* pShape)
     UpdateBackBufferRect(rc, FALSE, FALSE);
 }
 
-void CFODrawView::InvalidateShapes(const CFOCompList& shapes)
+CRect CFODrawView::GetMarkedDeviceArea(const CFOCompList& shapes)
 {
-    if (shapes.IsEmpty() || !m_hWnd)
-        return;
     CRect rcAll = FOShapeListBounds(
         shapes,
         [](const CFODrawShape& s) {
@@ -234,7 +264,14 @@ void CFODrawView::InvalidateShapes(const CFOCompList& shapes)
         FO_BOUNDS_ENCLOSE_AFTER_NULL);
     LogicalToDeviceRect(rcAll);
     rcAll.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
-    UpdateBackBufferRect(rcAll, FALSE, FALSE);
+    return rcAll;
+}
+
+void CFODrawView::InvalidateShapes(const CFOCompList& shapes)
+{
+    if (shapes.IsEmpty() || !m_hWnd)
+        return;
+    UpdateBackBufferRect(GetMarkedDeviceArea(shapes), FALSE, FALSE);
 }
 
 void CFODrawView::InvalidateLogicalRect(const CRect& rcLogical)

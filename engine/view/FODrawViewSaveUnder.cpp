@@ -1,12 +1,14 @@
 // Rendering over the page kept under its top shape. A stroke just drawn, or
-// put back by a redo, lies on top of everything: the page under it is
-// rendered once into the kept pixels, and the buffer is those pixels with
-// the stroke and the marks drawn over them. An undo of the stroke then
-// copies the kept pixels back, and a redo draws the one stroke again,
-// instead of drawing every shape of the area (on a crowded page, hundreds of
-// wide strokes) each time. Every other render that meets the kept area
-// renders the kept pixels too, so they always show the page as the buffer
-// does, without that shape and without marks.
+// put back by a redo, lies on top of everything: the page under it is kept
+// once, and the buffer is those pixels with the stroke and the marks drawn
+// over them. A stroke just drawn lies over what the buffer already shows,
+// so the page under it is copied from the buffer; only where the buffer may
+// show something else is that page rendered shape by shape. An undo of the
+// stroke then copies the kept pixels back, and a redo draws the one stroke
+// again, instead of drawing every shape of the area (on a crowded page,
+// hundreds of wide strokes) each time. Every other render that meets the
+// kept area renders the kept pixels too, so they always show the page as
+// the buffer does, without that shape and without marks.
 #include "engine/view/FODrawView.h"
 
 #include "engine/model/FODataModel.h"
@@ -15,19 +17,15 @@
 BOOL CFODrawView::PaintOverSavedPage(CDC* pDC)
 {
     CFODrawShape* pTop = m_pTopChange;
-    BOOL bFromUpdate = FALSE;
-    const CRect area = GetRepaintArea(pDC, bFromUpdate);
-    if (!bFromUpdate || area.IsRectEmpty() || m_palBuffer.GetSafeHandle())
+    // The pixels PaintDirect would touch.
+    CRect rcDevice;
+    if (!GetRenderedDeviceArea(pDC, rcDevice) || rcDevice.Width() <= 2 || rcDevice.Height() <= 2 ||
+        m_palBuffer.GetSafeHandle())
     {
         // An unclipped render, or a palette the kept bitmap does not share.
         m_saveUnder.Forget();
         return FALSE;
     }
-    // The pixels PaintDirect would touch.
-    CRect rcDevice(area);
-    pDC->LPtoDP(&rcDevice);
-    rcDevice.NormalizeRect();
-    rcDevice.InflateRect(1, 1);
     const CFOSaveUnder::Stamp stamp = CFOSaveUnder::Stamp::Of(pDC, m_sizeBuffer);
     if (!m_saveUnder.HoldsFor(m_pModel, stamp))
         m_saveUnder.Forget();
@@ -59,7 +57,33 @@ BOOL CFODrawView::PaintOverSavedPage(CDC* pDC)
     rcLogical.InflateRect(1, 1);
     CRgn rgn;
     rgn.CreateRectRgnIndirect(&rcDevice);
-    if (!bReuse)
+    // A shape just put on top, while the buffer shows every earlier change
+    // of the page and nothing over it: the buffer is the page under it.
+    CRect rcClient(ClientRectOrLast()), rcCopy;
+    rcClient.InflateRect(1, 1);
+    const BOOL bCopy = bNewShape && bOnPage && pDC == &m_bufDC && !m_bRenderDeferred &&
+                       rcCopy.IntersectRect(rcDevice, rcClient) &&
+                       m_bufferState.HoldsPage(m_pModel, stamp, rcDevice, ClientRectOrLast());
+    if (bCopy)
+    {
+        CDC* pSave = m_saveUnder.GetDC(&m_bufDC, m_sizeBuffer);
+        if (!pSave)
+        {
+            m_saveUnder.Forget();
+            return FALSE;
+        }
+        const int nSaved = m_bufDC.SaveDC();
+        m_bufDC.SetMapMode(MM_TEXT);
+        m_bufDC.SetWindowOrg(0, 0);
+        m_bufDC.SetViewportOrg(0, 0);
+        pSave->BitBlt(rcCopy.left, rcCopy.top, rcCopy.Width(), rcCopy.Height(), &m_bufDC, rcCopy.left, rcCopy.top,
+                      SRCCOPY);
+        m_bufDC.RestoreDC(nSaved);
+        // Beyond the window the buffer shows nothing and was never
+        // rendered: only what lies inside is kept.
+        m_saveUnder.Keep(m_pModel, pShape, stamp, rcCopy);
+    }
+    else if (!bReuse)
     {
         CDC* pSave = m_saveUnder.GetDC(&m_bufDC, m_sizeBuffer);
         if (!pSave)
@@ -91,7 +115,8 @@ BOOL CFODrawView::PaintOverSavedPage(CDC* pDC)
             m_saveUnder.Refreshed(rcDevice);
     }
     pDC->SelectClipRgn(&rgn);
-    CopySavedPixels(pDC, rcDevice);
+    if (!bCopy)
+        CopySavedPixels(pDC, rcDevice);
     if (bOnPage)
         m_pModel->DrawOneShape(pDC, rcLogical, pShape);
     if (m_bTabOrderMode && IsDesignMode())

@@ -106,6 +106,7 @@ void CFODrawView::DeselectAll()
     CFOCompList old;
     old.AddTailList(&m_selection);
     m_selection.RemoveAll();
+    const COverlayRepaint marks(*this);
     InvalidateShapes(old);
 }
 

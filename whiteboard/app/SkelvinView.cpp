@@ -293,6 +293,12 @@ void CSkelvinView::RenderBackBuffer()
         BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(std::min(nAlpha, 255)), 0};
         ::GdiAlphaBlend(m_bufDC.GetSafeHdc(), rcBlend.left, rcBlend.top, rcBlend.Width(), rcBlend.Height(),
                         ScreenDC(), rcBlend.left, rcBlend.top, rcBlend.Width(), rcBlend.Height(), blend);
+        // The buffer there is no longer the page alone: a new stroke's
+        // render must not take the blended pixels for the page under it.
+        CRect rcDevice(rcBlend);
+        m_bufDC.LPtoDP(&rcDevice);
+        rcDevice.NormalizeRect();
+        m_bufferState.DrawnOver(rcDevice);
     }
     m_bufDC.RestoreDC(nSaved);
 }

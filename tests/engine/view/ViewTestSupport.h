@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // Rectangles in failure messages as (left, top, right, bottom).
@@ -115,6 +116,60 @@ TShape* NewFilledRect(const CRect& rc, COLORREF cr)
     pRecord->SetPenColor(cr);
     pRecord->SetShadow(FALSE);
     return p;
+}
+
+// An area of a DC as pixels, row by row, copied in one blit.
+inline std::vector<COLORREF> GrabPixels(HDC hdcSource, const CRect& rc)
+{
+    HDC hdc = ::CreateCompatibleDC(hdcSource);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = rc.Width();
+    bi.bmiHeader.biHeight = -rc.Height();
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hbm = ::CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = ::SelectObject(hdc, hbm);
+    ::BitBlt(hdc, 0, 0, rc.Width(), rc.Height(), hdcSource, rc.left, rc.top, SRCCOPY);
+    ::GdiFlush();
+    std::vector<COLORREF> v(static_cast<size_t>(rc.Width() * rc.Height()));
+    const DWORD* p = static_cast<const DWORD*>(pBits);
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF);
+    ::SelectObject(hdc, hOld);
+    ::DeleteObject(hbm);
+    ::DeleteDC(hdc);
+    return v;
+}
+
+// A filled rectangle that counts how often it is drawn: a render that should
+// leave the shapes under a change alone shows in the count.
+class CDrawCountedRect : public CFORectShape
+{
+public:
+    void OnDraw(CDC* pDC) override
+    {
+        ++m_nDraws;
+        CFORectShape::OnDraw(pDC);
+    }
+    int m_nDraws = 0;
+};
+
+// How many pixels of two pictures of one window (rows of nWidth) differ,
+// and the first of them; empty when none does.
+inline std::string PixelDifference(const std::vector<COLORREF>& shown, const std::vector<COLORREF>& fresh, int nWidth)
+{
+    if (shown.size() != fresh.size())
+        return "sizes differ";
+    size_t nDiffer = 0, nFirst = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] != fresh[i] && nDiffer++ == 0)
+            nFirst = i;
+    if (nDiffer == 0 || nWidth <= 0)
+        return nDiffer == 0 ? "" : "pixels differ";
+    return std::to_string(nDiffer) + " pixels differ, first at " + std::to_string(nFirst % nWidth) + "," +
+           std::to_string(nFirst / nWidth);
 }
 
 // A line of TLine's kind through the points, in the pen's width, style
@@ -216,29 +271,7 @@ protected:
         CClientDC dc(m_pView.get());
         return Grab(dc.GetSafeHdc(), rc);
     }
-    static std::vector<COLORREF> Grab(HDC hdcSource, const CRect& rc)
-    {
-        HDC hdc = ::CreateCompatibleDC(hdcSource);
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = rc.Width();
-        bi.bmiHeader.biHeight = -rc.Height();
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        void* pBits = nullptr;
-        HBITMAP hbm = ::CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-        HGDIOBJ hOld = ::SelectObject(hdc, hbm);
-        ::BitBlt(hdc, 0, 0, rc.Width(), rc.Height(), hdcSource, rc.left, rc.top, SRCCOPY);
-        ::GdiFlush();
-        std::vector<COLORREF> v(static_cast<size_t>(rc.Width() * rc.Height()));
-        const DWORD* p = static_cast<const DWORD*>(pBits);
-        for (size_t i = 0; i < v.size(); ++i)
-            v[i] = RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF);
-        ::SelectObject(hdc, hOld);
-        ::DeleteObject(hbm);
-        ::DeleteDC(hdc);
-        return v;
-    }
+    static std::vector<COLORREF> Grab(HDC hdcSource, const CRect& rc) { return GrabPixels(hdcSource, rc); }
     CPoint ClientOf(int x, int y)
     {
         CPoint pt(x, y);

@@ -15,18 +15,6 @@ namespace {
 const UINT kUndo = 57643;
 const UINT kRedo = 57644;
 
-// A filled square that counts how often it is drawn.
-class CCountedRect : public CFORectShape
-{
-public:
-    void OnDraw(CDC* pDC) override
-    {
-        ++m_nDraws;
-        CFORectShape::OnDraw(pDC);
-    }
-    int m_nDraws = 0;
-};
-
 class SaveUnder : public ViewFixture<>
 {
 public:
@@ -39,14 +27,7 @@ public:
         ViewFixture<>::SetUp();
         // Strokes of three colours and a pen 3 wide crossing the place
         // where the tests draw, over a counted red square.
-        m_pUnder = new CCountedRect;
-        m_pUnder->AddRef();
-        m_pUnder->Create(CRect(120, 110, 230, 200), CString());
-        CFOCompProperties* pRecord = m_pUnder->GetDefaultProperty();
-        pRecord->SetFillType(1);
-        pRecord->SetFillColor(kRed);
-        pRecord->SetPenColor(kRed);
-        pRecord->SetShadow(FALSE);
+        m_pUnder = NewFilledRect<CDrawCountedRect>(CRect(120, 110, 230, 200), kRed);
         m_page.InsertShape(m_pUnder);
         const COLORREF colors[3] = { kBlue, kGreen, kCyan };
         for (int i = 0; i < 60; ++i)
@@ -116,20 +97,9 @@ public:
     std::string DifferenceFromFullRepaint()
     {
         const std::vector<COLORREF> shown = Snapshot(Client());
-        const std::vector<COLORREF> fresh = FullRepaint();
-        if (shown.size() != fresh.size())
-            return "sizes differ";
-        size_t nDiffer = 0, nFirst = 0;
-        for (size_t i = 0; i < shown.size(); ++i)
-            if (shown[i] != fresh[i] && nDiffer++ == 0)
-                nFirst = i;
-        if (nDiffer == 0)
-            return "";
-        const int w = Client().Width();
-        return std::to_string(nDiffer) + " pixels differ, first at " + std::to_string(nFirst % w) + "," +
-               std::to_string(nFirst / w);
+        return PixelDifference(shown, FullRepaint(), Client().Width());
     }
-    CCountedRect& Under() { return *m_pUnder; }
+    CDrawCountedRect& Under() { return *m_pUnder; }
     void Key(UINT nKey)
     {
         m_pView->SendMessage(WM_KEYDOWN, nKey, 0);
@@ -137,7 +107,7 @@ public:
     }
     void Scroll() { m_pView->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); }
 
-    CCountedRect* m_pUnder = nullptr;
+    CDrawCountedRect* m_pUnder = nullptr;
 };
 }
 
