@@ -2,24 +2,13 @@
 // hidden at the screen's edge: the first brings the bar out and keeps it out
 // and active (the frame does not take the activation back, which would hide
 // the bar again), and the second ends.
+#include "DeskBar.h"
 #include "QuorvinProcess.h"
 #include "StartedQuorvin.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-HWND FindDeskBar(const QuorvinProcess& quorvin)
-{
-    HWND bar = nullptr;
-    WaitUntil([&] {
-        for (HWND hwnd : quorvin.VisibleWindows())
-            if (QuorvinProcess::IsDeskBar(hwnd))
-                bar = hwnd;
-        return bar != nullptr;
-    });
-    return bar;
-}
 
 // The whole bar on the screen; hidden at an edge only a strip of it is.
 bool Out(HWND bar)
