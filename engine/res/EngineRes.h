@@ -19,7 +19,7 @@
 #define IDS_FO_TOOLBOX_ITEM_TEXT 28389
 
 // The shapes' mouse cursors, cursor kinds 1-4 (kind 0 is the system arrow);
-// 32 x 32 monochrome, drawn by make_cursors.py.
+// 32 x 32 colour, rendered by tools/pictures/make_pictures.py.
 #define IDC_FO_GRAB_HAND 28356
 #define IDC_FO_THIN_CROSS 28251
 #define IDC_FO_POINT_HAND 28354

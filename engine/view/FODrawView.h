@@ -67,29 +67,53 @@ enum
     FO_WM_APPLY_COLORS = 1235,
 };
 
-// Mouse states (what the left button does next).
+// Mouse states (what the left button does next). "Armed": a tool is chosen
+// and the button is up; "pressed": the button went down and the pointer has
+// not moved yet. Programs built on the view name these, never the numbers:
+// the numbers are the view's own.
 enum FO_MOUSE_STATE
 {
     FO_STATE_IDLE = 0,
     FO_STATE_BAND_PRESSED = 1,
     FO_STATE_BAND_DRAGGING = 2,
     FO_STATE_ZOOM_ARMED = 3,
+    FO_STATE_ZOOM_PRESSED = 4,
+    FO_STATE_ZOOM_DRAGGING = 5,
     FO_STATE_DRAG_ENTERED = 6,
     FO_STATE_DRAG_TRACKING = 7,
     FO_STATE_RESIZE_PRESSED = 8,
+    FO_STATE_RESIZE_DRAGGING = 9,
+    FO_STATE_ELLIPSE_ARMED = 10,
+    FO_STATE_ELLIPSE_PRESSED = 11,
+    FO_STATE_ELLIPSE_DRAGGING = 12,
     FO_STATE_PAGE_RESIZE_PRESSED = 13,
+    FO_STATE_PAGE_RESIZE_DRAGGING = 14,
+    // Text, hyperlink, picture, rectangle and grid.
+    FO_STATE_BOX_ARMED = 15,
+    FO_STATE_BOX_PRESSED = 16,
+    FO_STATE_BOX_DRAGGING = 17,
+    FO_STATE_PORT_TOOL = 18,
     FO_STATE_PLACE_ITEM_ARMED = 22,
+    FO_STATE_LINE_ARMED = 25,
+    FO_STATE_LINE_PRESSED = 26,
+    FO_STATE_LINE_DRAGGING = 27,
     FO_STATE_PEN_ARMED = 34,
     FO_STATE_PEN_DRAWING = 35,
     FO_STATE_CLOSED_ARMED = 36,
     FO_STATE_CLOSED_DRAWING = 37,
-    FO_STATE_PORT_TOOL = 18,
+    FO_STATE_POLYLINE_ARMED = 38,
+    FO_STATE_POLYLINE_PRESSED = 39,
+    FO_STATE_POLYLINE_COLLECTING = 40,
     FO_STATE_PAN_ARMED = 50,
+    FO_STATE_PAN_PRESSED = 51,
+    FO_STATE_PANNING = 52,
     FO_STATE_LINK_ARMED = 53,
     FO_STATE_LINK_DRAWING = 55,
     FO_STATE_LINE_END_PRESSED = 56,
     FO_STATE_MOVE_PRESSED = 58,
+    FO_STATE_MOVE_DRAGGING = 59,
     FO_STATE_EDIT_POINT_PRESSED = 60,
+    FO_STATE_EDIT_POINT_DRAGGING = 61,
     FO_STATE_ANCHOR1_PRESSED = 62,
     FO_STATE_ROTATE_IDLE = 72,
     FO_STATE_ROTATE_PRESSED = 73,

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Renders the programs' tool-bar, tab, button and tip pictures from the
-Fluent UI System Icons (MIT licence, see LICENSE-fluent-system-icons.txt
-beside this script), and draws the pictures of our own that ship beside the
+"""Renders the programs' tool-bar, tab, button and tip pictures and the page
+view's cursors from the Fluent UI System Icons (MIT licence, see
+LICENSE-fluent-system-icons.txt beside this script), and draws the pictures of our own that ship beside the
 programs: the gallery's starter pictures and the pointer program's pointer
 pictures.
 
@@ -12,10 +12,10 @@ change a picture, edit the tables below and run, from the clone's top:
     npm install --prefix /tmp/fluent --no-audit --no-fund @fluentui/svg-icons@1.1.343
     /usr/bin/python3 tools/pictures/make_pictures.py /tmp/fluent/node_modules/@fluentui/svg-icons
 
-Every picture is opaque (the programs blit them, or key out one colour):
-glyphs are drawn anti-aliased over the colour their window shows around them,
-and the pixels the glyph does not touch get the picture's key or background
-colour exactly.
+Every picture but the cursors is opaque (the programs blit them, or key out
+one colour): glyphs are drawn anti-aliased over the colour their window
+shows around them, and the pixels the glyph does not touch get the
+picture's key or background colour exactly.
 """
 import math
 import os
@@ -24,7 +24,7 @@ import subprocess
 import sys
 import tempfile
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFilter
 
 TOP = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -618,6 +618,208 @@ def live_zoom_pictures(g):
     save_bmp32(alpha_strip(g, LIVE_ZOOM_BAR, 24), lz + "livezoom24.bmp")
     save_bmp32(alpha_strip(g, LIVE_ZOOM_MENUS, 16), lz + "menus16.bmp")
     save_bmp(strip(g, LIVE_ZOOM_BAR + LIVE_ZOOM_MENUS), lz + "all16.bmp")
+# --- the page view's cursors ---
+# 32 x 32 colour cursors with a one-bit edge: a glyph in its tool-bar colour
+# inside a white rim, so it shows on the white page and on a dark desktop
+# alike. Pixels are either drawn or not (the X server's cursor shows no soft
+# edge on every display); the glyph's own edges are softened into the rim.
+# A drawing tool's cursor is a small black cross, whose centre is the hot
+# spot and where the tool puts its point, with the tool's glyph below right.
+
+CURSOR = 32
+CROSS_AT = 7
+
+
+def rimmed(mask, colour, size=CURSOR, at=(0, 0)):
+    """The glyph's mask placed at `at` on a cursor, in the colour, inside a
+    one-pixel white rim."""
+    glyph = Image.new("L", (size, size), 0)
+    glyph.paste(mask, at)
+    rim = glyph.filter(ImageFilter.MaxFilter(3))
+    im = Image.new("RGBA", (size, size), WHITE + (0,))
+    im.putalpha(rim.point(lambda a: 255 if a >= 96 else 0))
+    coloured = Image.new("RGBA", (size, size), colour + (255,))
+    coloured.putalpha(glyph)
+    white = Image.new("RGBA", (size, size), WHITE + (255,))
+    white.alpha_composite(coloured)
+    out = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    out.paste(white, (0, 0), im)
+    return out
+
+
+def over(base, top):
+    """`top`'s drawn pixels over `base`."""
+    out = base.copy()
+    out.paste(top, (0, 0), top.getchannel("A"))
+    return out
+
+
+def cursor_cross(c=CROSS_AT, arm=6):
+    """One-pixel black lines crossing at (c, c), arm pixels each way, in a
+    white rim."""
+    mask = Image.new("L", (CURSOR, CURSOR), 0)
+    d = ImageDraw.Draw(mask)
+    d.line([(c - arm, c), (c + arm, c)], fill=255)
+    d.line([(c, c - arm), (c, c + arm)], fill=255)
+    return rimmed(mask, (0, 0, 0))
+
+
+def mark_hot_spot(im, hot):
+    """Where the hot spot falls on no drawn pixel (the hole of a lens or a
+    ring), a black dot in a white rim shows the point."""
+    if im.getpixel(hot)[3]:
+        return im
+    mask = Image.new("L", (CURSOR, CURSOR), 0)
+    mask.putpixel(hot, 255)
+    return over(im, rimmed(mask, (0, 0, 0)))
+
+
+def stroke_mask(draw, size=16, scale=8):
+    """A mask drawn by `draw(d, s)` with Fluent's 1.5-pixel stroke at 16."""
+    big = Image.new("L", (size * scale, size * scale), 0)
+    draw(ImageDraw.Draw(big), scale)
+    return big.resize((size, size), Image.BOX).point(lambda a: int(255 * (a / 255) ** 0.55 + 0.5))
+
+
+def bezier_points(p0, p1, p2, p3, s, steps=48):
+    pts = []
+    for i in range(steps + 1):
+        t = i / steps
+        u = 1 - t
+        pts.append(((u ** 3 * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t ** 3 * p3[0]) * s,
+                    (u ** 3 * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t ** 3 * p3[1]) * s))
+    return pts
+
+
+def curve_line(d, s, pts):
+    d.line(pts, fill=255, width=int(1.5 * s), joint="curve")
+    for x, y in (pts[0], pts[-1]):
+        r = 0.75 * s
+        d.ellipse((x - r, y - r, x + r, y + r), fill=255)
+
+
+# Lines and curves Fluent has no glyph for, drawn with its stroke.
+def line_glyph(d, s):
+    curve_line(d, s, [(2 * s, 14 * s), (14 * s, 2 * s)])
+
+
+def bezier_glyph(d, s):
+    curve_line(d, s, bezier_points((1.5, 14), (1.5, 1), (14.5, 15), (14.5, 2), s))
+
+
+def closed_bezier_glyph(d, s):
+    pts = bezier_points((2, 9), (0.5, -2), (17, 1), (14, 9), s) + bezier_points((14, 9), (12, 15.5), (3, 15.5),
+                                                                               (2, 9), s)
+    d.line(pts + pts[1:2], fill=255, width=int(1.5 * s), joint="curve")
+
+
+def s_curve_glyph(d, s):
+    curve_line(d, s, bezier_points((1.5, 14), (11, 14), (5, 2), (14.5, 2), s))
+
+
+def tool_cursor(g, glyph, colour, style="regular"):
+    """The cross with a 16-pixel glyph below right of it; hot spot the
+    cross's centre."""
+    mask = stroke_mask(glyph) if callable(glyph) else g.mask(glyph, 16, style)
+    return over(cursor_cross(), rimmed(mask, colour, at=(14, 14))), (CROSS_AT, CROSS_AT)
+
+
+def centred_cursor(g, name, colour, size, hot, style="regular"):
+    """A glyph whose centre is the hot spot."""
+    at = (hot[0] - size // 2 + 1, hot[1] - size // 2 + 1) if size % 2 == 0 else (hot[0] - size // 2,
+                                                                                 hot[1] - size // 2)
+    return mark_hot_spot(rimmed(g.mask(name, size, style), colour, at=at), hot), hot
+
+
+def pointing_cursor(g, name, colour, size, tip_of, hot, style="regular"):
+    """A glyph moved so that the pixel it points with lands on the hot spot;
+    `tip_of` picks that pixel from the glyph's drawn pixels."""
+    mask = g.mask(name, size, style)
+    px = mask.load()
+    drawn = [(x, y) for y in range(size) for x in range(size) if px[x, y] >= 128]
+    tx, ty = tip_of(drawn)
+    return rimmed(mask, colour, at=(hot[0] - tx, hot[1] - ty)), hot
+
+
+def closed_hand_cursor(g, colour, hot):
+    """Fluent's open hand with its fingers curled in (the top of the glyph
+    pressed down), the palm's middle on the hot spot."""
+    hand = g.mask("hand_left", 28, "filled")
+    fingers = hand.crop((0, 2, 28, 14)).resize((28, 6), Image.BOX)
+    mask = Image.new("L", (28, 20), 0)
+    mask.paste(fingers, (0, 0))
+    mask.paste(hand.crop((0, 14, 28, 28)), (0, 6))
+    return mark_hot_spot(rimmed(mask, colour, at=(hot[0] - 13, hot[1] - 9)), hot), hot
+
+
+def view_cursors(g):
+    """The page view's tool and hover cursors by resource id: (file, picture,
+    hot spot)."""
+    top_left = lambda drawn: min(drawn, key=lambda p: (p[1], p[0]))
+    bottom_left = lambda drawn: max(drawn, key=lambda p: (p[1] - p[0], -p[0]))
+    c = "engine/res/cursors/"
+    table = {
+        28177: ("editpoint", tool_cursor(g, "circle_small", BLUE, "filled")),
+        28178: ("deletepoint", tool_cursor(g, "subtract_circle", RED)),
+        28197: ("placeitem", tool_cursor(g, "toolbox", PURPLE)),
+        28225: ("move", centred_cursor(g, "arrow_move", INK, 24, (15, 15))),
+        28230: ("moving", centred_cursor(g, "arrow_move", BLUE, 24, (15, 15), "filled")),
+        28251: ("thincross", (over(cursor_cross(8, 8), Image.new("RGBA", (CURSOR, CURSOR))), (8, 8))),
+        # The pen writes with its tip, bottom left.
+        28285: ("pen", pointing_cursor(g, "pen", BLUE, 24, bottom_left, (1, 30))),
+        28293: ("box", tool_cursor(g, "rectangle_landscape", TEAL)),
+        28303: ("rotate", centred_cursor(g, "arrow_rotate_clockwise", INK, 20, (10, 10))),
+        28309: ("text", tool_cursor(g, "text_t", INK)),
+        28313: ("link", tool_cursor(g, "link", BLUE)),
+        28322: ("ellipse", tool_cursor(g, "oval", TEAL)),
+        28342: ("polygon", tool_cursor(g, "pentagon", TEAL)),
+        28343: ("closedbezier", tool_cursor(g, closed_bezier_glyph, TEAL)),
+        28344: ("line", tool_cursor(g, line_glyph, INK)),
+        28345: ("bezier", tool_cursor(g, bezier_glyph, INK)),
+        28346: ("polyline", tool_cursor(g, "arrow_trending", INK)),
+        28354: ("pointhand", pointing_cursor(g, "hand_point", INK, 24, top_left, (6, 0), "filled")),
+        # The hand that grabs the page, and the same hand moving it.
+        28356: ("grabhand", closed_hand_cursor(g, INK, (15, 15))),
+        28357: ("panning", closed_hand_cursor(g, BLUE, (15, 15))),
+        28371: ("zoombox", pointing_cursor(g, "zoom_in", BLUE, 24, lambda d: (10, 10), (10, 10), "filled")),
+        28372: ("zoomarmed", pointing_cursor(g, "zoom_in", INK, 24, lambda d: (10, 10), (10, 10))),
+        29000: ("anchor", tool_cursor(g, "diamond", ORANGE, "filled")),
+        29001: ("port", tool_cursor(g, "plug_connected", GREEN)),
+        29002: ("spot", centred_cursor(g, "point_scan", GREEN, 16, (CROSS_AT, CROSS_AT))),
+        29003: ("scurve", tool_cursor(g, s_curve_glyph, INK)),
+        29004: ("dimline", tool_cursor(g, "ruler", INK)),
+        # The eraser rubs out what lies under its lower left corner.
+        347: ("whiteboard/res/view/eraser", pointing_cursor(g, "eraser", PINK, 24, bottom_left, (2, 29),
+                                                                    "filled")),
+    }
+    out = {}
+    for cid, (name, (im, hot)) in table.items():
+        rel = (name if "/" in name else c + name) + ".cur"
+        out[cid] = (rel, mark_hot_spot(im, hot), hot)
+    return out
+
+
+def write_cur(im, hot, rel):
+    """A one-image 32-bit cursor: colour rows with alpha, then the AND mask
+    (for displays that ignore alpha), both bottom row first."""
+    w, h = im.size
+    px = im.load()
+    rows = bytearray()
+    mask = bytearray()
+    for y in range(h - 1, -1, -1):
+        bits = 0
+        for x in range(w):
+            r, g, b, a = px[x, y]
+            rows += bytes((b, g, r, a)) if a else bytes(4)
+            bits = (bits << 1) | (0 if a else 1)
+        mask += bits.to_bytes(w // 8, "big") + bytes((-(w // 8)) % 4)
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, len(rows) + len(mask), 0, 0, 0, 0)
+    image = header + rows + mask
+    entry = struct.pack("<BBBBHHII", w, h, 0, 0, hot[0], hot[1], len(image), 22)
+    path = os.path.join(TOP, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 2, 1) + entry + image)
 
 
 def main():
@@ -693,6 +895,8 @@ def main():
         save_png(im, "pointer/content/model/pointer/%s.png" % name)
 
     live_zoom_pictures(g)
+    for rel, im, hot in view_cursors(g).values():
+        write_cur(im, hot, rel)
 
 
 if __name__ == "__main__":

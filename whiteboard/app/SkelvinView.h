@@ -200,7 +200,13 @@ protected:
     void ReplaceToolPen(int index, const DefaultShapeStyle& style);
     void SaveArmedRecord();
     void RearmSaved();
+    // Whether a finished shape leaves its tool armed (to be re-armed from
+    // the saved record): Ctrl held, the tool sticky or continuous drawing
+    // on, and a tool saved.
+    BOOL KeepsToolAfterShape(BOOL bCtrlHeld);
     void EnterSelectMode();
+    // The pan tool armed, pressed or panning.
+    BOOL IsPanToolArmed() const { return m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PANNING; }
     // Arms the current tool again (no tool: the pen; the image tool through
     // the picture tool).
     void RearmCurrentTool();

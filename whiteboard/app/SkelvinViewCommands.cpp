@@ -168,7 +168,7 @@ void CSkelvinView::OnAutoPan()
 void CSkelvinView::OnUpdateAutoPan(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(IsFrameVisible());
-    pCmdUI->SetCheck(m_nMouseState >= 50 && m_nMouseState <= 52);
+    pCmdUI->SetCheck(IsPanToolArmed());
 }
 
 void CSkelvinView::OnZoomRect()

@@ -7,7 +7,7 @@
 
 BOOL CSkelvinView::IsToolArmed() const
 {
-    return GetCreateType() != 0 || GetMouseState() != 0;
+    return GetCreateType() != 0 || GetMouseState() != FO_STATE_IDLE;
 }
 
 int CSkelvinView::GetCurrentPageId() const

@@ -363,7 +363,7 @@ void CSkelvinView::OnReturn()
 // of the monitor, faster the deeper into the 50-pixel band.
 void CSkelvinView::EdgeScroll()
 {
-    if (m_dZoom <= 1.0 || (m_nMouseState >= 50 && m_nMouseState <= 52))
+    if (m_dZoom <= 1.0 || IsPanToolArmed())
         return;
     if (!IsScreenPage() && !(g_pMainFrameLink && g_pMainFrameLink->IsFullScreenBoard()))
         return;

@@ -345,10 +345,14 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
         BOOL stored;
     };
     static const Arm kTable[] = {
-        {DrawToolLine, 24, 25, 28344, TRUE},         {DrawToolPolyline, 26, 38, 28346, TRUE},
-        {DrawToolPen, 37, FO_STATE_PEN_ARMED, 28285, FALSE}, {DrawToolText, 2, 15, 28309, TRUE},
-        {DrawToolRectangle, 30, 15, 28293, TRUE},    {DrawToolEllipse, 23, 10, 28322, TRUE},
-        {DrawToolSolidRectangle, 30, 15, 28293, TRUE}, {DrawToolSolidEllipse, 23, 10, 28322, TRUE},
+        {DrawToolLine, 24, FO_STATE_LINE_ARMED, 28344, TRUE},
+        {DrawToolPolyline, 26, FO_STATE_POLYLINE_ARMED, 28346, TRUE},
+        {DrawToolPen, 37, FO_STATE_PEN_ARMED, 28285, FALSE},
+        {DrawToolText, 2, FO_STATE_BOX_ARMED, 28309, TRUE},
+        {DrawToolRectangle, 30, FO_STATE_BOX_ARMED, 28293, TRUE},
+        {DrawToolEllipse, 23, FO_STATE_ELLIPSE_ARMED, 28322, TRUE},
+        {DrawToolSolidRectangle, 30, FO_STATE_BOX_ARMED, 28293, TRUE},
+        {DrawToolSolidEllipse, 23, FO_STATE_ELLIPSE_ARMED, 28322, TRUE},
         {DrawToolBrush, 43, FO_STATE_BRUSH_ARMED, 28285, FALSE},
         {DrawToolRecognition, 37, FO_STATE_RECOGNIZE_ARMED, 28285, FALSE},
     };
@@ -618,7 +622,7 @@ BOOL CSkelvinView::ArmImageTool(const CString& path, BOOL fromGallery)
     if (CSkelvinDoc* pDoc = dynamic_cast<CSkelvinDoc*>(GetDocument()))
         pDoc->m_nLastDrawTool = DrawToolImage;
     m_nCreateType = fromGallery ? QV_TYPE_GALLERY_IMAGE : QV_TYPE_IMAGE;
-    m_nMouseState = 15;
+    m_nMouseState = FO_STATE_BOX_ARMED;
     m_bConstrainAlways = FALSE;
     m_strImagePath = path;
     SaveArmedRecord();
@@ -804,7 +808,8 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
         RearmCurrentTool();
         return;
     }
-    if ((T == QV_TYPE_IMAGE || T == QV_TYPE_GALLERY_IMAGE) && (S == 16 || S == 17))
+    if ((T == QV_TYPE_IMAGE || T == QV_TYPE_GALLERY_IMAGE) &&
+        (S == FO_STATE_BOX_PRESSED || S == FO_STATE_BOX_DRAGGING))
     {
         EndCapture();
         CPoint ptUp(point);
@@ -825,7 +830,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
         if (T == QV_TYPE_GALLERY_IMAGE)
             Options().m_strPictureFile = m_strImagePath;
         m_bConstrainAlways = FALSE;
-        m_nMouseState = 15;
+        m_nMouseState = FO_STATE_BOX_ARMED;
         return;
     }
     // The new shape, its selection and the selection dropped for the next
@@ -837,11 +842,11 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
         // A click with the recognition pen asks for a text box there.
         m_points.RemoveAll();
         m_nCreateType = T = 2;
-        m_nMouseState = state = 16;
+        m_nMouseState = state = FO_STATE_BOX_PRESSED;
     }
     CFOMultiPageView::OnLButtonUp(nFlags, point);
 
-    if (T == 2 && (state == 16 || state == 17))
+    if (T == 2 && (state == FO_STATE_BOX_PRESSED || state == FO_STATE_BOX_DRAGGING))
     {
         CFOStaticShape* pText = dynamic_cast<CFOStaticShape*>(GetFirstSelectedShape());
         if (pText && GetEditShape() != pText)
@@ -854,22 +859,25 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
     if (CFOStaticShape* pText = dynamic_cast<CFOStaticShape*>(GetFirstSelectedShape()))
         ShowFormatBarAt(pText);
 
-    static const int kDrawing[] = {11, 12, 16, 17, 27, 35, 76, 78};
-    BOOL bToolUp = GetSelectionPressFlag() && (S == 59 || S == 61);
+    // The button-up of a drawing tool (or of a move or point drag that
+    // selected as it went).
+    static const int kDrawing[] = {FO_STATE_ELLIPSE_PRESSED, FO_STATE_ELLIPSE_DRAGGING, FO_STATE_BOX_PRESSED,
+                                   FO_STATE_BOX_DRAGGING, FO_STATE_LINE_DRAGGING, FO_STATE_PEN_DRAWING,
+                                   FO_STATE_RECOGNIZE_DRAWING, FO_STATE_BRUSH_DRAWING};
+    BOOL bToolUp = GetSelectionPressFlag() && (S == FO_STATE_MOVE_DRAGGING || S == FO_STATE_EDIT_POINT_DRAGGING);
     for (int s : kDrawing)
         bToolUp = bToolUp || S == s;
     if (bToolUp)
     {
-        const BOOL bKeep =
-            (nFlags & MK_CONTROL) || s_bStickyTool || Options().m_bNoContinuousDrawing == 0;
-        if (bKeep && m_nSavedShapeType != 0 && m_nSavedShapeType != QV_TYPE_IMAGE &&
+        // A picture is placed once: its tool is not armed again.
+        if (KeepsToolAfterShape(nFlags & MK_CONTROL) && m_nSavedShapeType != QV_TYPE_IMAGE &&
             m_nSavedShapeType != QV_TYPE_GALLERY_IMAGE)
             RearmSaved();
         else
             EnterSelectMode();
         DeselectAll();
     }
-    if (S == 5)
+    if (S == FO_STATE_ZOOM_DRAGGING)
     {
         EnterSelectMode();
         RearmCurrentTool();
@@ -880,9 +888,9 @@ void CSkelvinView::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     const int before = m_nMouseState;
     CFOMultiPageView::OnLButtonDblClk(nFlags, point);
-    if (before == 40)
+    if (before == FO_STATE_POLYLINE_COLLECTING)
     {
-        if ((s_bStickyTool || Options().m_bNoContinuousDrawing == 0) && m_nSavedShapeType != 0)
+        if (KeepsToolAfterShape(FALSE))
             RearmSaved();
         else
             EnterSelectMode();
@@ -915,6 +923,11 @@ void CSkelvinView::EndTextEdit()
     m_bConstrainAlways = bConstrain;
     m_hCursor = hCursor;
     m_nCursorId = nCursorId;
-    if ((s_bStickyTool || Options().m_bNoContinuousDrawing == 0) && m_nSavedShapeType != 0)
+    if (KeepsToolAfterShape(FALSE))
         RearmSaved();
+}
+
+BOOL CSkelvinView::KeepsToolAfterShape(BOOL bCtrlHeld)
+{
+    return (bCtrlHeld || s_bStickyTool || Options().m_bNoContinuousDrawing == 0) && m_nSavedShapeType != 0;
 }

@@ -46,20 +46,29 @@ HCURSOR Resource(UINT nId)
     return ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nId));
 }
 
-// The bits of a cursor's two masks, to tell pictures apart.
+void AppendBits(HBITMAP hBitmap, std::vector<BYTE>& bits)
+{
+    BITMAP bm = {};
+    ::GetObjectW(hBitmap, sizeof(bm), &bm);
+    const size_t at = bits.size();
+    bits.resize(at + static_cast<size_t>(bm.bmWidthBytes) * bm.bmHeight);
+    ::GetBitmapBits(hBitmap, static_cast<LONG>(bits.size() - at), bits.data() + at);
+}
+
+// The bits of a cursor's masks and colours, to tell pictures apart: two
+// cursors may share a shape in different colours.
 std::vector<BYTE> Picture(HCURSOR hCursor)
 {
     ICONINFO info = {};
     std::vector<BYTE> bits;
     if (!::GetIconInfo(hCursor, &info))
         return bits;
-    BITMAP bm = {};
-    ::GetObjectW(info.hbmMask, sizeof(bm), &bm);
-    bits.resize(static_cast<size_t>(bm.bmWidthBytes) * bm.bmHeight);
-    ::GetBitmapBits(info.hbmMask, static_cast<LONG>(bits.size()), bits.data());
+    AppendBits(info.hbmMask, bits);
     ::DeleteObject(info.hbmMask);
-    if (info.hbmColor)
+    if (info.hbmColor) {
+        AppendBits(info.hbmColor, bits);
         ::DeleteObject(info.hbmColor);
+    }
     return bits;
 }
 

@@ -2,7 +2,9 @@
 // programs' own resources. A picture of one colour shows nothing; a tool-bar
 // cell of two colours is a flat sign that tells its command from no other;
 // two commands of one tool bar, or two tabs of the desk bar, must not show
-// the same picture.
+// the same picture. Every cursor draws something of more than one colour,
+// no two cursors look alike, and each points with a drawn pixel: its hot
+// spot.
 #include "tests/whiteboard/content/ContentPaths.h"
 
 #include "engine/res/PropDialogsRes.h"
@@ -11,12 +13,14 @@
 #include "whiteboard/res/DeskBarTipsRes.h"
 #include "whiteboard/res/DrawToolBarRes.h"
 #include "whiteboard/res/NavPanesRes.h"
+#include "whiteboard/res/SkelvinViewRes.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +87,77 @@ bool Decode(HMODULE hModule, LPCWSTR name, Picture& out)
     return true;
 }
 
+// A cursor as the system draws it: the colour of each drawn pixel (an
+// undrawn pixel is kUndrawn) and the hot spot.
+struct CursorPicture
+{
+    static constexpr COLORREF kUndrawn = 0xFFFFFFFF;
+    int width = 0, height = 0;
+    POINT hot = {};
+    std::vector<COLORREF> px; // top row first
+
+    bool Drawn(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height && px[static_cast<size_t>(y) * width + x] != kUndrawn;
+    }
+};
+
+// The first image of a cursor group: a hot spot, then a DIB of twice the
+// height holding the colour rows (1 or 32 bits) and the one-bit AND mask.
+bool DecodeCursor(HMODULE hModule, LPCWSTR name, CursorPicture& out)
+{
+    HRSRC hGroup = ::FindResourceW(hModule, name, RT_GROUP_CURSOR);
+    HGLOBAL hGroupData = hGroup ? ::LoadResource(hModule, hGroup) : nullptr;
+    const BYTE* group = hGroupData ? static_cast<const BYTE*>(::LockResource(hGroupData)) : nullptr;
+    if (!group || ::SizeofResource(hModule, hGroup) < 6 + 14)
+        return false;
+    WORD imageId = 0;
+    std::memcpy(&imageId, group + 6 + 12, sizeof imageId);
+    HRSRC hInfo = ::FindResourceW(hModule, MAKEINTRESOURCEW(imageId), RT_CURSOR);
+    HGLOBAL hData = hInfo ? ::LoadResource(hModule, hInfo) : nullptr;
+    const BYTE* p = hData ? static_cast<const BYTE*>(::LockResource(hData)) : nullptr;
+    if (!p)
+        return false;
+    WORD hot[2];
+    std::memcpy(hot, p, sizeof hot);
+    BITMAPINFOHEADER bih;
+    std::memcpy(&bih, p + 4, sizeof bih);
+    const int bits = bih.biBitCount;
+    if (bits != 1 && bits != 32)
+        return false;
+    out.width = bih.biWidth;
+    out.height = bih.biHeight / 2;
+    out.hot = POINT{hot[0], hot[1]};
+    const RGBQUAD* palette = reinterpret_cast<const RGBQUAD*>(p + 4 + bih.biSize);
+    const BYTE* colourRows = p + 4 + bih.biSize + (bits == 1 ? 2 * sizeof(RGBQUAD) : 0);
+    const size_t colourStride = ((static_cast<size_t>(out.width) * bits + 31) / 32) * 4;
+    const size_t maskStride = ((static_cast<size_t>(out.width) + 31) / 32) * 4;
+    const BYTE* maskRows = colourRows + colourStride * out.height;
+    out.px.assign(static_cast<size_t>(out.width) * out.height, CursorPicture::kUndrawn);
+    for (int y = 0; y < out.height; ++y) {
+        const BYTE* colourRow = colourRows + colourStride * (out.height - 1 - y);
+        const BYTE* maskRow = maskRows + maskStride * (out.height - 1 - y);
+        for (int x = 0; x < out.width; ++x) {
+            const bool masked = (maskRow[x / 8] >> (7 - x % 8)) & 1;
+            COLORREF c = 0;
+            bool drawn = !masked;
+            if (bits == 32) {
+                const BYTE* q = colourRow + x * 4;
+                c = RGB(q[2], q[1], q[0]);
+                drawn = drawn && q[3] != 0;
+            } else {
+                const RGBQUAD& q = palette[(colourRow[x / 8] >> (7 - x % 8)) & 1];
+                c = RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+                // A masked pixel with colour inverts the screen: it shows.
+                drawn = drawn || c != 0;
+            }
+            if (drawn)
+                out.px[static_cast<size_t>(y) * out.width + x] = c;
+        }
+    }
+    return true;
+}
+
 class Program
 {
 public:
@@ -98,14 +173,16 @@ public:
     }
     HMODULE Handle() const { return m_h; }
     // The names of its bitmaps: numbers, or strings.
-    std::vector<std::wstring> Bitmaps() const
-    {
-        std::vector<std::wstring> names;
-        ::EnumResourceNamesW(m_h, RT_BITMAP, &Collect, reinterpret_cast<LONG_PTR>(&names));
-        return names;
-    }
+    std::vector<std::wstring> Bitmaps() const { return Names(RT_BITMAP); }
+    std::vector<std::wstring> Cursors() const { return Names(RT_GROUP_CURSOR); }
 
 private:
+    std::vector<std::wstring> Names(LPCWSTR type) const
+    {
+        std::vector<std::wstring> names;
+        ::EnumResourceNamesW(m_h, type, &Collect, reinterpret_cast<LONG_PTR>(&names));
+        return names;
+    }
     static BOOL CALLBACK Collect(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param)
     {
         auto* names = reinterpret_cast<std::vector<std::wstring>*>(param);
@@ -273,5 +350,56 @@ TEST(PictureCensus, TheLiveZoomToolBarAndMenusShowEachCommandItsOwnPicture)
                 EXPECT_FALSE(seen[j] == cell) << strip.what << ": cells " << j << " and " << i << " are alike";
             seen.push_back(cell);
         }
+    }
+}
+
+// The page view's tool and hover cursors, and the shapes' own: each tells
+// its tool or action from every other. (The icon editor and the tool box
+// reuse some of them on purpose.)
+const UINT kViewCursors[] = {28177, 28178, 28197, 28225, 28230, 28251, 28285, 28293, 28303, 28309,
+                             28313, 28322, 28342, 28343, 28344, 28345, 28346, 28354, 28356, 28357,
+                             28371, 28372, 29000, 29001, 29002, 29003, 29004, IDC_ERASER_CURSOR};
+
+TEST(PictureCensus, EveryCursorShowsAPictureThatPointsWithItsHotSpot)
+{
+    int counted = 0;
+    for (const char* path : {QUORVIN_EXE, TESSALEX_EXE}) {
+        Program program(path);
+        ASSERT_NE(nullptr, program.Handle()) << path;
+        for (const std::wstring& name : program.Cursors()) {
+            const std::string label = std::string(path) + " cursor " + CStringA(name.c_str()).GetString();
+            CursorPicture cursor;
+            ASSERT_TRUE(DecodeCursor(program.Handle(), ResourceName(name), cursor)) << label;
+            EXPECT_EQ(32, cursor.width) << label;
+            EXPECT_EQ(32, cursor.height) << label;
+            std::set<COLORREF> colours(cursor.px.begin(), cursor.px.end());
+            colours.erase(CursorPicture::kUndrawn);
+            EXPECT_GE(colours.size(), 2u) << label << " is blank or of one colour";
+            // The pointer acts at its hot spot: the picture must show that
+            // point, not a gap beside it.
+            EXPECT_TRUE(cursor.Drawn(cursor.hot.x, cursor.hot.y))
+                << label << ": the hot spot (" << cursor.hot.x << ", " << cursor.hot.y << ") is off the picture";
+            ++counted;
+        }
+    }
+    EXPECT_GE(counted, static_cast<int>(std::size(kViewCursors)));
+}
+
+TEST(PictureCensus, EveryViewCursorHasAPictureOfItsOwn)
+{
+    Program quorvin(QUORVIN_EXE);
+    ASSERT_NE(nullptr, quorvin.Handle());
+    std::vector<CursorPicture> seen;
+    for (UINT id : kViewCursors) {
+        CursorPicture cursor;
+        ASSERT_TRUE(DecodeCursor(quorvin.Handle(), MAKEINTRESOURCEW(id), cursor)) << "cursor " << id;
+        // A glyph has its edges softened into its rim: a black-and-white
+        // figure is a flat sign (only the thin cross is meant to be one).
+        std::set<COLORREF> colours(cursor.px.begin(), cursor.px.end());
+        colours.erase(CursorPicture::kUndrawn);
+        EXPECT_GE(colours.size(), id == 28251 ? 2u : 3u) << "cursor " << id << " is a flat sign";
+        for (size_t j = 0; j < seen.size(); ++j)
+            EXPECT_FALSE(seen[j].px == cursor.px) << "cursors " << kViewCursors[j] << " and " << id << " are alike";
+        seen.push_back(cursor);
     }
 }

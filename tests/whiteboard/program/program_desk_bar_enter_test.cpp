@@ -2,6 +2,7 @@
 // through the program's own message loop as the keyboard puts it there: a
 // play-list row starts playing, a quick-launch row that runs a program asks
 // first and runs it only on Yes.
+#include "DeskBar.h"
 #include "QuorvinProcess.h"
 
 #include "ScratchFolder.h"
@@ -59,18 +60,6 @@ void PressEnter(HWND hwnd)
 {
     ::PostMessageW(hwnd, WM_KEYDOWN, VK_RETURN, 0x001C0001);
     ::PostMessageW(hwnd, WM_KEYUP, VK_RETURN, 0xC01C0001);
-}
-
-HWND FindDeskBar(const QuorvinProcess& quorvin)
-{
-    HWND bar = nullptr;
-    WaitUntil([&] {
-        for (HWND hwnd : quorvin.VisibleWindows())
-            if (QuorvinProcess::IsDeskBar(hwnd))
-                bar = hwnd;
-        return bar != nullptr;
-    });
-    return bar;
 }
 
 // The pane's list once its tab is chosen and its rows are loaded.

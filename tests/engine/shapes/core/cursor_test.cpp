@@ -40,12 +40,12 @@ TEST(CFODrawShapeCursor, EveryKindGetsItsOwnCursor)
         EXPECT_FALSE(info.fIcon) << c.kind;
         EXPECT_EQ(c.hotX, info.xHotspot) << c.kind;
         EXPECT_EQ(c.hotY, info.yHotspot) << c.kind;
-        // Monochrome: the AND and XOR masks stacked in one bitmap, no colour.
-        EXPECT_EQ(nullptr, info.hbmColor) << c.kind;
+        // 32 x 32: a colour picture beside its mask (a monochrome one would
+        // stack both masks in one bitmap).
         BITMAP bm = {};
         ASSERT_NE(0, ::GetObjectW(info.hbmMask, sizeof(bm), &bm)) << c.kind;
         EXPECT_EQ(32, bm.bmWidth) << c.kind;
-        EXPECT_EQ(64, bm.bmHeight) << c.kind;
+        EXPECT_EQ(info.hbmColor ? 32 : 64, bm.bmHeight) << c.kind;
         ::DeleteObject(info.hbmMask);
         if (info.hbmColor)
             ::DeleteObject(info.hbmColor);
