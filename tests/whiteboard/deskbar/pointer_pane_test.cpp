@@ -6,6 +6,7 @@
 #include "com/DispEventSink.h"
 #include "framework/MessageBox.h"
 #include "framework/ResourceHandle.h"
+#include "tests/support/MessageSeen.h"
 #include "tests/support/ShownMenu.h"
 #include "pointer/CoreVantor.h"
 #include "pointer/TessalyOption.h"
@@ -37,19 +38,6 @@ std::wstring Caption(HWND pane, int id)
     wchar_t text[256] = {};
     ::GetDlgItemTextW(pane, id, text, 256);
     return text;
-}
-
-// Sees the pane's timer message taken from the queue (it is dispatched
-// right after): the pane's deferred connection has then begun.
-HWND g_timerWindow = nullptr;
-bool g_timerTaken = false;
-
-LRESULT CALLBACK SeeTimer(int code, WPARAM wParam, LPARAM lParam)
-{
-    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_TIMER && msg->hwnd == g_timerWindow)
-        g_timerTaken = true;
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 // The pointer program's process, found as a second start finds it.
@@ -411,13 +399,11 @@ TEST_F(PointerPane, ClosedWhileTheProgramIsStartingItLeavesTheStartToItsThreadAn
     ::ShowWindow(Pane(), SW_SHOW);
     // The paints done, the pane's timer starts the launch (which takes far
     // longer than handing the timer over).
-    g_timerWindow = Pane();
-    g_timerTaken = false;
-    HHOOK hook = ::SetWindowsHookExW(WH_GETMESSAGE, SeeTimer, nullptr, ::GetCurrentThreadId());
-    ASSERT_NE(nullptr, hook);
-    const bool started = PumpUntil(10000, [] { return g_timerTaken; });
-    ::UnhookWindowsHookEx(hook);
-    ASSERT_TRUE(started);
+    {
+        MessageSeen timer(Pane(), WM_TIMER);
+        ASSERT_TRUE(timer.Hooked());
+        ASSERT_TRUE(PumpUntil(10000, [&] { return timer.Count() > 0; }));
+    }
     ASSERT_FALSE(m_pane->IsConnected());
     ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
     delete m_pane;
