@@ -60,7 +60,7 @@ inline COLORREF ScreenPixel(int x, int y)
 
 // Waits until the screen shows the colour at the point (painting is
 // asynchronous); false, with the colour last seen, when it never does.
-inline ::testing::AssertionResult ShowsWithin(COLORREF colour, int x, int y, DWORD ms = 3000)
+inline ::testing::AssertionResult ShowsWithin(COLORREF colour, int x, int y, DWORD ms = 10000)
 {
     COLORREF seen = 0;
     if (PumpUntil(ms, [&] { return (seen = ScreenPixel(x, y)) == colour; }))
@@ -68,6 +68,37 @@ inline ::testing::AssertionResult ShowsWithin(COLORREF colour, int x, int y, DWO
     return ::testing::AssertionFailure() << "the screen shows " << std::hex << seen << " at " << std::dec << x << ","
                                          << y << ", not " << std::hex << colour;
 }
+
+// Listens beside the program's effects and keeps the pointer moves the
+// input watcher hands on, so that a test can wait until the watcher has
+// seen the pointer arrive before it gives the next input (keys come from
+// another device and may otherwise overtake the move).
+class MoveSeen : public CFunImplementBase
+{
+public:
+    BOOL Create() override { return TRUE; }
+    void Destroy() override {}
+    void ApplyOptions() override {}
+    BOOL Activate(BOOL) override { return TRUE; }
+    void OnMouseMove(int, int x, int y) override
+    {
+        m_last = POINT{x, y};
+        ++m_moves;
+    }
+    void OnLButtonDown(int, int, int) override {}
+    void OnLButtonUp(int, int, int) override {}
+    void OnRButtonDown(int, int, int) override {}
+    void OnRButtonUp(int, int, int) override {}
+    void OnKeyDown(int, DWORD) override {}
+    void OnKeyUp(int, DWORD) override {}
+
+    int Moves() const { return m_moves; }
+    bool LastAt(int x, int y) const { return m_moves > 0 && m_last.x == x && m_last.y == y; }
+
+private:
+    int m_moves = 0;
+    POINT m_last = {};
+};
 
 inline RECT WindowRect(HWND hwnd)
 {
@@ -102,7 +133,11 @@ protected:
         m_app.m_pMainWnd = m_main;
         ASSERT_TRUE(m_main->CreateHidden());
         ASSERT_TRUE(m_main->IsWatcherRunning());
-        PumpFor(200);
+        m_main->GetInputWatcher().AddListener(&m_moveSeen);
+        // X input reaches Wine only over its windows: the desk is on the
+        // display before any input is given.
+        const int cx = ::GetSystemMetrics(SM_CXSCREEN) / 2, cy = ::GetSystemMetrics(SM_CYSCREEN) / 2;
+        ASSERT_TRUE(PumpUntil(10000, [&] { return ::WindowFromPoint(POINT{cx, cy}) == m_desk; }));
     }
 
     void TearDown() override
@@ -122,22 +157,23 @@ protected:
     CTessalyEffects& Fx() { return *m_main->GetProgramEffects(); }
 
     // Moves the pointer there and waits until the watcher has handed the
-    // move on (the cursor is there and the queue is drained).
+    // move on to the effects (a pointer already there makes no move).
     void MoveTo(int x, int y)
     {
+        POINT p;
+        ::GetCursorPos(&p);
+        if (p.x == x && p.y == y && m_moveSeen.LastAt(x, y))
+            return;
         Xdotool(L"mousemove " + std::to_wstring(x) + L" " + std::to_wstring(y));
-        PumpUntil(2000, [&] {
-            POINT p;
-            ::GetCursorPos(&p);
-            return p.x == x && p.y == y;
-        });
-        PumpFor(150);
+        EXPECT_TRUE(PumpUntil(10000, [&] { return m_moveSeen.LastAt(x, y); }))
+            << "the watcher never saw the pointer at " << x << "," << y;
     }
 
     CWinApp m_app{L"TessalyEffectTest"};
     ScratchFolder m_folder;
     HWND m_desk = nullptr;
     CTessalyMain* m_main = nullptr;
+    MoveSeen m_moveSeen;
 };
 
 } // namespace effecttest
