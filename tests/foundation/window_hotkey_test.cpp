@@ -5,6 +5,8 @@
 #include "framework/Wnd.h"
 #include "tests/support/MessagePump.h"
 
+#include "UnixCommand.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,17 +73,9 @@ protected:
 // through the system's input queue instead.
 void PressCtrlShiftH()
 {
-    if (GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES) {
-        wchar_t command[] = L"C:\\windows\\system32\\cmd.exe /c start /unix /usr/bin/xdotool key ctrl+shift+h";
-        STARTUPINFOW si = {sizeof(si)};
-        PROCESS_INFORMATION pi = {};
-        if (CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
-            WaitForSingleObject(pi.hProcess, 10000);
-            CloseHandle(pi.hThread);
-            CloseHandle(pi.hProcess);
-            ::testing::Test::RecordProperty("keys", "xdotool on the X display");
-            return;
-        }
+    if (HaveXdotool() && Xdotool(L"key ctrl+shift+h")) {
+        ::testing::Test::RecordProperty("keys", "xdotool on the X display");
+        return;
     }
     const WORD keys[] = {VK_CONTROL, VK_SHIFT, 'H'};
     std::vector<INPUT> inputs;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ScratchFolder.h"
+#include "UnixCommand.h"
 #include "framework/MessageBox.h"
 #include "framework/WinApp.h"
 #include "pointer/CoreVantor.h"
@@ -21,26 +22,6 @@ namespace effecttest {
 
 using pointertest::PumpFor;
 using pointertest::PumpUntil;
-
-inline bool HaveXdotool()
-{
-    return ::GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
-}
-
-// Input the way a user gives it: through the X server to Wine.
-inline void Xdotool(const std::wstring& arguments)
-{
-    std::wstring command = L"C:\\windows\\system32\\cmd.exe /c start /wait /unix /usr/bin/xdotool " + arguments;
-    STARTUPINFOW si = {sizeof si};
-    PROCESS_INFORMATION pi = {};
-    if (::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
-                         &pi)) {
-        while (::MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
-            PumpFor(1);
-        ::CloseHandle(pi.hThread);
-        ::CloseHandle(pi.hProcess);
-    }
-}
 
 // The colour on the screen at a point, as a capture of the screen sees it.
 inline COLORREF ScreenPixel(int x, int y)

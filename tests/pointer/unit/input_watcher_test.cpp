@@ -5,6 +5,7 @@
 #include "pointer/InputWatcher.h"
 
 #include "PointerTestSupport.h"
+#include "UnixCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,6 @@ namespace {
 
 using pointertest::PumpFor;
 using pointertest::PumpUntil;
-
-bool HaveXdotool()
-{
-    return ::GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
-}
-
-// Input the way a user gives it: through the X server to Wine.
-void Xdotool(const std::wstring& arguments)
-{
-    std::wstring command = L"C:\\windows\\system32\\cmd.exe /c start /wait /unix /usr/bin/xdotool " + arguments;
-    STARTUPINFOW si = {sizeof si};
-    PROCESS_INFORMATION pi = {};
-    if (::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
-                         &pi)) {
-        ::WaitForSingleObject(pi.hProcess, 10000);
-        ::CloseHandle(pi.hThread);
-        ::CloseHandle(pi.hProcess);
-    }
-}
 
 class Watcher : public ::testing::Test
 {
