@@ -13,6 +13,7 @@
 #include "pointer/TessalyMain.h"
 
 #include "PointerTestSupport.h"
+#include "unit/RecordingEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -50,37 +51,6 @@ inline ::testing::AssertionResult ShowsWithin(COLORREF colour, int x, int y, DWO
                                          << y << ", not " << std::hex << colour;
 }
 
-// Listens beside the program's effects and keeps the pointer moves the
-// input watcher hands on, so that a test can wait until the watcher has
-// seen the pointer arrive before it gives the next input (keys come from
-// another device and may otherwise overtake the move).
-class MoveSeen : public CFunImplementBase
-{
-public:
-    BOOL Create() override { return TRUE; }
-    void Destroy() override {}
-    void ApplyOptions() override {}
-    BOOL Activate(BOOL) override { return TRUE; }
-    void OnMouseMove(int, int x, int y) override
-    {
-        m_last = POINT{x, y};
-        ++m_moves;
-    }
-    void OnLButtonDown(int, int, int) override {}
-    void OnLButtonUp(int, int, int) override {}
-    void OnRButtonDown(int, int, int) override {}
-    void OnRButtonUp(int, int, int) override {}
-    void OnKeyDown(int, DWORD) override {}
-    void OnKeyUp(int, DWORD) override {}
-
-    int Moves() const { return m_moves; }
-    bool LastAt(int x, int y) const { return m_moves > 0 && m_last.x == x && m_last.y == y; }
-
-private:
-    int m_moves = 0;
-    POINT m_last = {};
-};
-
 inline RECT WindowRect(HWND hwnd)
 {
     RECT rect = {};
@@ -114,11 +84,13 @@ protected:
         m_app.m_pMainWnd = m_main;
         ASSERT_TRUE(m_main->CreateHidden());
         ASSERT_TRUE(m_main->IsWatcherRunning());
-        m_main->GetInputWatcher().AddListener(&m_moveSeen);
+        m_main->GetInputWatcher().AddListener(&m_inputSeen);
         // X input reaches Wine only over its windows: the desk is on the
         // display before any input is given.
         const int cx = ::GetSystemMetrics(SM_CXSCREEN) / 2, cy = ::GetSystemMetrics(SM_CYSCREEN) / 2;
-        ASSERT_TRUE(PumpUntil(10000, [&] { return ::WindowFromPoint(POINT{cx, cy}) == m_desk; }));
+        ASSERT_TRUE(PumpUntil(10000, [&] {
+            return ::WindowFromPoint(POINT{cx, cy}) == m_desk && ScreenPixel(cx, cy) == RGB(255, 255, 255);
+        }));
     }
 
     void TearDown() override
@@ -137,24 +109,64 @@ protected:
     CTessalyOption& Option() { return CCoreVantor::GetInstance().m_option; }
     CTessalyEffects& Fx() { return *m_main->GetProgramEffects(); }
 
-    // Moves the pointer there and waits until the watcher has handed the
-    // move on to the effects (a pointer already there makes no move).
+    // Moves the pointer there and waits until the watcher has handed a move
+    // on to the effects since, with the pointer there or the move read there
+    // (the watcher reads where the pointer is as it hands a move on, which
+    // may still be the place before; an effect may move the pointer on at
+    // once, as the live zoom does at the screen's edge). A pointer already there
+    // is moved off and back, as a move to where it is makes no event; a move
+    // that never arrives is given again (on a heavily loaded machine Wine
+    // drops an input that the input hooks were too slow for).
     void MoveTo(int x, int y)
     {
+        const std::wstring to = std::to_wstring(x) + L" " + std::to_wstring(y);
+        bool seen = false;
+        for (int attempt = 0; attempt < 3 && !seen; ++attempt) {
+            const size_t before = Moves();
+            POINT p;
+            ::GetCursorPos(&p);
+            if (p.x == x && p.y == y)
+                Xdotool(L"mousemove " + std::to_wstring(x + 1) + L" " + std::to_wstring(y) + L" mousemove " + to);
+            else
+                Xdotool(L"mousemove " + to);
+            seen = PumpUntil(5000, [&] {
+                ::GetCursorPos(&p);
+                return Moves() > before && ((p.x == x && p.y == y) || LastMoveAt(x, y));
+            });
+        }
         POINT p;
         ::GetCursorPos(&p);
-        if (p.x == x && p.y == y && m_moveSeen.LastAt(x, y))
-            return;
-        Xdotool(L"mousemove " + std::to_wstring(x) + L" " + std::to_wstring(y));
-        EXPECT_TRUE(PumpUntil(10000, [&] { return m_moveSeen.LastAt(x, y); }))
-            << "the watcher never saw the pointer at " << x << "," << y;
+        EXPECT_TRUE(seen) << "the watcher never saw the pointer go to " << x << "," << y << ": " << Moves()
+                          << " moves, the pointer at " << p.x << "," << p.y;
+    }
+
+    // Whether the last pointer move the watcher handed on was read there.
+    bool LastMoveAt(int x, int y) const
+    {
+        for (auto it = m_input.rbegin(); it != m_input.rend(); ++it)
+            if (it->what == "OnMouseMove")
+                return it->b == x && it->c == y;
+        return false;
+    }
+
+    size_t Moves() const
+    {
+        size_t moves = 0;
+        for (const EffectCall& call : m_input)
+            moves += call.what == "OnMouseMove";
+        return moves;
     }
 
     CWinApp m_app{L"TessalyEffectTest"};
     ScratchFolder m_folder;
     HWND m_desk = nullptr;
     CTessalyMain* m_main = nullptr;
-    MoveSeen m_moveSeen;
+    // Listens beside the program's effects and keeps what the input watcher
+    // hands on, so that a test can wait until the watcher has seen the
+    // pointer arrive before it gives the next input (keys come from another
+    // device and could otherwise overtake the move).
+    std::vector<EffectCall> m_input;
+    RecordingEffect m_inputSeen{0, &m_input};
 };
 
 } // namespace effecttest
