@@ -3,6 +3,9 @@
 #include "foundation/HotKey.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
+#include "tests/support/MessagePump.h"
+
+#include "UnixCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -33,19 +36,9 @@ BEGIN_MESSAGE_MAP(HotKeyWindow, CWnd)
     ON_WM_HOTKEY()
 END_MESSAGE_MAP()
 
-void Pump(DWORD ms, const std::vector<UINT>* until = nullptr)
+void Pump(DWORD ms)
 {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (until && !until->empty())
-            return;
-        Sleep(10);
-    }
+    WaitFor([] { return false; }, ms);
 }
 
 // The application object with a visible main window under the pointer, as
@@ -62,7 +55,8 @@ protected:
         m_window.SetWindowPos(nullptr, 0, 0, 0, 0,
                               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         m_app.m_pMainWnd = &m_window;
-        Pump(200);
+        // On the display under the point the tests put the pointer at.
+        ASSERT_TRUE(WaitFor([&] { return WindowFromPoint(POINT{350, 300}) == m_window.GetSafeHwnd(); }));
     }
     void TearDown() override
     {
@@ -79,17 +73,9 @@ protected:
 // through the system's input queue instead.
 void PressCtrlShiftH()
 {
-    if (GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES) {
-        wchar_t command[] = L"C:\\windows\\system32\\cmd.exe /c start /unix /usr/bin/xdotool key ctrl+shift+h";
-        STARTUPINFOW si = {sizeof(si)};
-        PROCESS_INFORMATION pi = {};
-        if (CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi)) {
-            WaitForSingleObject(pi.hProcess, 10000);
-            CloseHandle(pi.hThread);
-            CloseHandle(pi.hProcess);
-            ::testing::Test::RecordProperty("keys", "xdotool on the X display");
-            return;
-        }
+    if (HaveXdotool() && Xdotool(L"key ctrl+shift+h")) {
+        ::testing::Test::RecordProperty("keys", "xdotool on the X display");
+        return;
     }
     const WORD keys[] = {VK_CONTROL, VK_SHIFT, 'H'};
     std::vector<INPUT> inputs;
@@ -129,9 +115,13 @@ TEST_F(MainWindowTest, PressingTheKeyDeliversWMHotKeyToTheMainWindow)
     // tests running beside this one may move it away, so try again then.
     for (int attempt = 0; attempt < 3 && m_window.received.empty(); ++attempt) {
         SetCursorPos(350, 300);
-        Pump(100);
+        WaitFor([] {
+            POINT p;
+            GetCursorPos(&p);
+            return p.x == 350 && p.y == 300;
+        });
         PressCtrlShiftH();
-        Pump(2000, &m_window.received);
+        WaitFor([&] { return !m_window.received.empty(); });
     }
     ASSERT_EQ(1u, m_window.received.size());
     EXPECT_EQ((UINT)kHotKeyId, m_window.received[0]);
@@ -140,6 +130,8 @@ TEST_F(MainWindowTest, PressingTheKeyDeliversWMHotKeyToTheMainWindow)
     CHotKey::Unregister(kHotKeyId);
     m_window.received.clear();
     PressCtrlShiftH();
+    // A key that wrongly arrives comes within this pause; none cannot fail
+    // the check.
     Pump(1000);
     EXPECT_TRUE(m_window.received.empty());
 }

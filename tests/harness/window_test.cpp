@@ -29,15 +29,20 @@ TEST(Harness, WindowPaintsOnTheDisplay)
                                 120, 80, nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(hwnd, nullptr);
     UpdateWindow(hwnd);
-    MSG msg;
-    for (int i = 0; i < 50; ++i) {
+    // Painting reaches the display a while after it is done: wait for the
+    // pixel, bounded only against a display that never shows it.
+    COLORREF c = CLR_INVALID;
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < 10000;) {
+        MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageW(&msg);
+        HDC screen = GetDC(hwnd);
+        c = GetPixel(screen, 60, 40);
+        ReleaseDC(hwnd, screen);
+        if (c == RGB(255, 0, 0))
+            break;
         Sleep(10);
     }
-    HDC screen = GetDC(hwnd);
-    COLORREF c = GetPixel(screen, 60, 40);
-    ReleaseDC(hwnd, screen);
     EXPECT_EQ(c, RGB(255, 0, 0));
     DestroyWindow(hwnd);
 }

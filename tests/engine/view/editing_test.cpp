@@ -562,8 +562,9 @@ TEST_F(Editing, AMoveNearTheWindowEdgeScrollsAndTheShapeFollowsThePointer)
     Down(150, 130);
     Move(150, 200);
     Move(150, 290); // within 40 units of the bottom edge: auto-scroll
+    // Two timer steps; a busy machine may hold timers back for a while.
     const DWORD start = ::GetTickCount();
-    while (View().GetScrollPosition().y < 80 && ::GetTickCount() - start < 3000)
+    while (View().GetScrollPosition().y < 80 && ::GetTickCount() - start < 15000)
         Pump(1);
     const int scrolled = View().GetScrollPosition().y;
     ASSERT_GE(scrolled, 80);

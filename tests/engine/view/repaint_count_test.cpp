@@ -272,7 +272,7 @@ TEST_F(MultiPageRepaints, AHiddenViewDrawsNothingUntilPaintedAndThenShowsThePage
             Pump();
             // On a busy X server the window's mapping may still expose it
             // (erased, then painted again from the picture): wait for that.
-            for (int i = 0; i < 100 && (Pixel(130, 30) != kGreen || Pixel(30, 110) != kRed); ++i)
+            for (int i = 0; i < 500 && (Pixel(130, 30) != kGreen || Pixel(30, 110) != kRed); ++i)
             {
                 ::Sleep(20);
                 Pump();

@@ -155,6 +155,8 @@ TEST_F(ZoomScroll, ADragNearTheEdgeScrollsInStepsOf40UntilTheRelease)
     EXPECT_EQ(0, scrolled.y);
     Up(390, 150);
     const CPoint after = View().GetScrollPosition();
+    // A timer step left running after the release would scroll within this
+    // pause; one that does not come cannot fail the check.
     ::Sleep(200);
     Pump();
     EXPECT_EQ(after, View().GetScrollPosition());

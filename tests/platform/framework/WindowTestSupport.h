@@ -10,8 +10,9 @@
 // Dispatches whatever is queued (through the thread's pre-translation), then
 // keeps pumping for ms milliseconds. A WM_QUIT taken on the way is put back.
 void PumpFor(int ms);
-// Pumps until pred() holds or timeoutMs passes; returns pred().
-bool PumpUntil(const std::function<bool()>& pred, int timeoutMs = 5000);
+// Pumps until pred() holds or timeoutMs passes; returns pred(). The time-out
+// only bounds a failure: keep it generous for a busy machine.
+bool PumpUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
 // Removes a WM_QUIT a test caused (destroying a main window posts one).
 void DiscardQuit();
 

@@ -83,9 +83,24 @@ struct Blocks
     }
 };
 
+// Gives the helper threads time to do what they must not: a touch beyond
+// their lead, or after Stop, would show within this pause. Touches that do
+// not come cannot fail such a check.
 void Settle()
 {
     ::Sleep(100);
+}
+
+// Waits until the helper threads have touched at least `bytes`; the
+// time-out only bounds a failure on a busy machine.
+bool TouchedAtLeast(const CLoadArena& arena, size_t bytes)
+{
+    for (const DWORD start = ::GetTickCount(); arena.GetTouchedBytes() < bytes;) {
+        if (::GetTickCount() - start >= 20000)
+            return false;
+        ::Sleep(5);
+    }
+    return true;
 }
 
 // While the arena is warm, what the reading thread allocates comes from it
@@ -110,6 +125,7 @@ TEST(LoadArenaTest, ALargeReadsAllocationsComeFromTheArenaAndTheTouchesFollowThe
     const size_t made = 24 * kMiB;
     const size_t inArena = blocks.Make(made, start, arena.GetArenaBytes());
     EXPECT_GE(inArena, made / 10 * 9);
+    EXPECT_TRUE(TouchedAtLeast(arena, arena.GetTakenBytes()));
     Settle();
     EXPECT_GE(arena.GetTakenBytes(), inArena);
     EXPECT_LE(arena.GetTakenBytes(), arena.GetArenaBytes());

@@ -198,11 +198,17 @@ TEST_F(MessageMapTest, MouseAndKeyboardParametersAreUnpacked)
 TEST_F(MessageMapTest, RealClickReachesTheWindow)
 {
     wnd.ShowWindow(SW_SHOW);
-    PumpFor(20);
     CRect rc;
     wnd.GetWindowRect(&rc);
-    ::SetCursorPos(rc.left + 50, rc.top + 40);
-    PumpFor(20);
+    const CPoint at(rc.left + 50, rc.top + 40);
+    ASSERT_TRUE(PumpUntil([&] { return ::WindowFromPoint(at) == wnd.m_hWnd; }));
+    ::SetCursorPos(at.x, at.y);
+    // The buttons are pressed where the pointer is once the system has it.
+    ASSERT_TRUE(PumpUntil([&] {
+        POINT p;
+        ::GetCursorPos(&p);
+        return CPoint(p) == at;
+    }));
     INPUT inputs[2] = {};
     inputs[0].type = INPUT_MOUSE;
     inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;

@@ -6,6 +6,7 @@
 
 #include "framework/BCGPToolTipCtrl.h"
 #include "framework/DC.h"
+#include "tests/support/InputWait.h"
 
 #include <gtest/gtest.h>
 
@@ -105,11 +106,26 @@ protected:
             in.type = INPUT_MOUSE;
             in.mi.dwFlags = MOUSEEVENTF_MOVE;
             ::SendInput(1, &in, sizeof in);
-            PumpFor(30);
+            PumpUntil([&] {
+                POINT p;
+                ::GetCursorPos(&p);
+                return p.x == at.x && p.y == at.y && NoInputQueued();
+            });
         }
         if (!PumpUntil([this] { return m_tip.shows > 0 && m_tip.IsWindowVisible(); }))
             return nullptr;
-        PumpFor(300);
+        // Drawn, and on the screen: its background shows inside its border.
+        const COLORREF back = ::GetSysColor(COLOR_INFOBK);
+        PumpUntil([&] {
+            CRect rc;
+            ::GetClientRect(m_tip.GetSafeHwnd(), &rc);
+            CPoint corner(2, rc.Height() - 3);
+            ::ClientToScreen(m_tip.GetSafeHwnd(), &corner);
+            HDC screen = ::GetDC(nullptr);
+            const COLORREF seen = ::GetPixel(screen, corner.x, corner.y);
+            ::ReleaseDC(nullptr, screen);
+            return !::GetUpdateRect(m_tip.GetSafeHwnd(), nullptr, FALSE) && seen == back;
+        });
         return m_tip.GetSafeHwnd();
     }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ScratchFolder.h"
+#include "UnixCommand.h"
 #include "framework/MessageBox.h"
 #include "framework/WinApp.h"
 #include "pointer/CoreVantor.h"
@@ -12,6 +13,7 @@
 #include "pointer/TessalyMain.h"
 
 #include "PointerTestSupport.h"
+#include "unit/RecordingEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -21,26 +23,6 @@ namespace effecttest {
 
 using pointertest::PumpFor;
 using pointertest::PumpUntil;
-
-inline bool HaveXdotool()
-{
-    return ::GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
-}
-
-// Input the way a user gives it: through the X server to Wine.
-inline void Xdotool(const std::wstring& arguments)
-{
-    std::wstring command = L"C:\\windows\\system32\\cmd.exe /c start /wait /unix /usr/bin/xdotool " + arguments;
-    STARTUPINFOW si = {sizeof si};
-    PROCESS_INFORMATION pi = {};
-    if (::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
-                         &pi)) {
-        while (::MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
-            PumpFor(1);
-        ::CloseHandle(pi.hThread);
-        ::CloseHandle(pi.hProcess);
-    }
-}
 
 // The colour on the screen at a point, as a capture of the screen sees it.
 inline COLORREF ScreenPixel(int x, int y)
@@ -60,7 +42,7 @@ inline COLORREF ScreenPixel(int x, int y)
 
 // Waits until the screen shows the colour at the point (painting is
 // asynchronous); false, with the colour last seen, when it never does.
-inline ::testing::AssertionResult ShowsWithin(COLORREF colour, int x, int y, DWORD ms = 3000)
+inline ::testing::AssertionResult ShowsWithin(COLORREF colour, int x, int y, DWORD ms = 10000)
 {
     COLORREF seen = 0;
     if (PumpUntil(ms, [&] { return (seen = ScreenPixel(x, y)) == colour; }))
@@ -102,7 +84,13 @@ protected:
         m_app.m_pMainWnd = m_main;
         ASSERT_TRUE(m_main->CreateHidden());
         ASSERT_TRUE(m_main->IsWatcherRunning());
-        PumpFor(200);
+        m_main->GetInputWatcher().AddListener(&m_inputSeen);
+        // X input reaches Wine only over its windows: the desk is on the
+        // display before any input is given.
+        const int cx = ::GetSystemMetrics(SM_CXSCREEN) / 2, cy = ::GetSystemMetrics(SM_CYSCREEN) / 2;
+        ASSERT_TRUE(PumpUntil(10000, [&] {
+            return ::WindowFromPoint(POINT{cx, cy}) == m_desk && ScreenPixel(cx, cy) == RGB(255, 255, 255);
+        }));
     }
 
     void TearDown() override
@@ -121,23 +109,64 @@ protected:
     CTessalyOption& Option() { return CCoreVantor::GetInstance().m_option; }
     CTessalyEffects& Fx() { return *m_main->GetProgramEffects(); }
 
-    // Moves the pointer there and waits until the watcher has handed the
-    // move on (the cursor is there and the queue is drained).
+    // Moves the pointer there and waits until the watcher has handed a move
+    // on to the effects since, with the pointer there or the move read there
+    // (the watcher reads where the pointer is as it hands a move on, which
+    // may still be the place before; an effect may move the pointer on at
+    // once, as the live zoom does at the screen's edge). A pointer already there
+    // is moved off and back, as a move to where it is makes no event; a move
+    // that never arrives is given again (on a heavily loaded machine Wine
+    // drops an input that the input hooks were too slow for).
     void MoveTo(int x, int y)
     {
-        Xdotool(L"mousemove " + std::to_wstring(x) + L" " + std::to_wstring(y));
-        PumpUntil(2000, [&] {
+        const std::wstring to = std::to_wstring(x) + L" " + std::to_wstring(y);
+        bool seen = false;
+        for (int attempt = 0; attempt < 3 && !seen; ++attempt) {
+            const size_t before = Moves();
             POINT p;
             ::GetCursorPos(&p);
-            return p.x == x && p.y == y;
-        });
-        PumpFor(150);
+            if (p.x == x && p.y == y)
+                Xdotool(L"mousemove " + std::to_wstring(x + 1) + L" " + std::to_wstring(y) + L" mousemove " + to);
+            else
+                Xdotool(L"mousemove " + to);
+            seen = PumpUntil(5000, [&] {
+                ::GetCursorPos(&p);
+                return Moves() > before && ((p.x == x && p.y == y) || LastMoveAt(x, y));
+            });
+        }
+        POINT p;
+        ::GetCursorPos(&p);
+        EXPECT_TRUE(seen) << "the watcher never saw the pointer go to " << x << "," << y << ": " << Moves()
+                          << " moves, the pointer at " << p.x << "," << p.y;
+    }
+
+    // Whether the last pointer move the watcher handed on was read there.
+    bool LastMoveAt(int x, int y) const
+    {
+        for (auto it = m_input.rbegin(); it != m_input.rend(); ++it)
+            if (it->what == "OnMouseMove")
+                return it->b == x && it->c == y;
+        return false;
+    }
+
+    size_t Moves() const
+    {
+        size_t moves = 0;
+        for (const EffectCall& call : m_input)
+            moves += call.what == "OnMouseMove";
+        return moves;
     }
 
     CWinApp m_app{L"TessalyEffectTest"};
     ScratchFolder m_folder;
     HWND m_desk = nullptr;
     CTessalyMain* m_main = nullptr;
+    // Listens beside the program's effects and keeps what the input watcher
+    // hands on, so that a test can wait until the watcher has seen the
+    // pointer arrive before it gives the next input (keys come from another
+    // device and could otherwise overtake the move).
+    std::vector<EffectCall> m_input;
+    RecordingEffect m_inputSeen{0, &m_input};
 };
 
 } // namespace effecttest

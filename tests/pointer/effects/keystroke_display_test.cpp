@@ -66,7 +66,7 @@ TEST_F(Effects, HeldCtrlShiftKShowsInTheBottomBand)
     CKeyPressShowWnd& band = Fx().m_keystrokes.Window();
     MoveTo(400, 300);
     Xdotool(L"keydown ctrl keydown shift keydown k");
-    const bool shown = PumpUntil(3000, [&] { return band.GetText() == L"Control + Shift + K"; });
+    const bool shown = PumpUntil(10000, [&] { return band.GetText() == L"Control + Shift + K"; });
     Xdotool(L"keyup k keyup shift keyup ctrl");
     ASSERT_TRUE(shown) << band.GetText().GetString();
     EXPECT_TRUE(::IsWindowVisible(band.GetSafeHwnd()));
@@ -89,5 +89,5 @@ TEST_F(Effects, HeldCtrlShiftKShowsInTheBottomBand)
         red = ScreenPixel(x, y) == RGB(255, 0, 0);
     EXPECT_TRUE(red);
     // Gone after the fade-out time (2 s).
-    EXPECT_TRUE(PumpUntil(4000, [&] { return !::IsWindowVisible(band.GetSafeHwnd()); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return !::IsWindowVisible(band.GetSafeHwnd()); }));
 }

@@ -54,7 +54,7 @@ TEST_F(Effects, HeldKeysDrawFreehandLineAndArrowUntilCleared)
     // shows, as a hand holds them, and then let go.
     MoveTo(200, 300);
     Xdotool(L"keydown ctrl mousemove 240 300 sleep 0.1 mousemove 280 300 sleep 0.1 mousemove 320 300");
-    EXPECT_TRUE(PumpUntil(5000, [&] { return IsPen(ScreenPixel(260, 300)) && IsPen(ScreenPixel(300, 300)); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return IsPen(ScreenPixel(260, 300)) && IsPen(ScreenPixel(300, 300)); }));
     Xdotool(L"keyup ctrl");
     EXPECT_FALSE(IsPen(ScreenPixel(290, 200)));
 
@@ -62,22 +62,22 @@ TEST_F(Effects, HeldKeysDrawFreehandLineAndArrowUntilCleared)
     MoveTo(200, 450);
     Xdotool(L"keydown shift mousemove 210 451 sleep 0.1 mousemove 300 600 sleep 0.1 mousemove 400 450");
     // The line shows and the rubber band through the detour is gone.
-    EXPECT_TRUE(PumpUntil(5000, [&] { return IsPen(ScreenPixel(300, 450)) && !IsPen(ScreenPixel(300, 600)); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return IsPen(ScreenPixel(300, 450)) && !IsPen(ScreenPixel(300, 600)); }));
     Xdotool(L"keyup shift");
 
     // Ctrl+Shift: an arrow whose head has barbs 36 back, 20 aside.
     MoveTo(600, 200);
     Xdotool(L"keydown ctrl keydown shift mousemove 610 200 sleep 0.1 mousemove 800 200");
-    EXPECT_TRUE(PumpUntil(5000, [&] { return IsPen(ScreenPixel(700, 200)); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return IsPen(ScreenPixel(700, 200)); }));
     Xdotool(L"keyup shift keyup ctrl");
-    EXPECT_TRUE(PumpUntil(5000, [&] {
+    EXPECT_TRUE(PumpUntil(10000, [&] {
         return IsPen(ScreenPixel(700, 200)) && IsPen(ScreenPixel(800 - 36 + 2, 200 + 19))
                && IsPen(ScreenPixel(800 - 36 + 2, 200 - 19));
     }));
 
     // The clear key empties the overlay.
     ::SendMessageW(m_main->GetSafeHwnd(), WM_HOTKEY, HotKeyLiveDrawClear, 0);
-    EXPECT_TRUE(PumpUntil(3000, [&] { return !IsPen(ScreenPixel(260, 300)) && !IsPen(ScreenPixel(700, 200)); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return !IsPen(ScreenPixel(260, 300)) && !IsPen(ScreenPixel(700, 200)); }));
     EXPECT_FALSE(m_main->ToggleLiveDraw());
     EXPECT_FALSE(::IsWindowVisible(overlay));
 }

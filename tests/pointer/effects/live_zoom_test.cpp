@@ -36,7 +36,7 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     // source never meets an edge of the screen, whatever its size.
     const int cx = ::GetSystemMetrics(SM_CXSCREEN) / 2, cy = ::GetSystemMetrics(SM_CYSCREEN) / 2;
     HWND blue = ColourWindow(RGB(0, 0, 255), cx - 100, cy - 100, 200, 200);
-    ASSERT_TRUE(PumpUntil(2000, [&] { return ScreenPixel(cx, cy) == RGB(0, 0, 255); }));
+    ASSERT_TRUE(PumpUntil(10000, [&] { return ScreenPixel(cx, cy) == RGB(0, 0, 255); }));
     MoveTo(cx, cy);
 
     // Full screen at the stored 200 percent, around the cursor.
@@ -54,7 +54,7 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     EXPECT_EQ((monitor.right - monitor.left) / 2, source.Width());
     EXPECT_NEAR(cx, source.CenterPoint().x, 2);
     // The blue square, twice as large, fills the middle of the screen.
-    EXPECT_TRUE(PumpUntil(2000, [&] { return ScreenPixel(cx + 150, cy) == RGB(0, 0, 255); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return ScreenPixel(cx + 150, cy) == RGB(0, 0, 255); }));
 
     // The wheel zooms with Ctrl held, one step per click. Ctrl is held
     // until each click has been handled, as a hand holds it. A click that
@@ -64,7 +64,7 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
         const int before = zoom.GetZoomLevel();
         for (int attempt = 0; attempt < 3 && zoom.GetZoomLevel() == before; ++attempt) {
             Xdotool(std::wstring(L"click ") + button);
-            PumpUntil(5000, [&] { return zoom.GetZoomLevel() != before; });
+            PumpUntil(10000, [&] { return zoom.GetZoomLevel() != before; });
         }
         return zoom.GetZoomLevel();
     };
@@ -73,7 +73,7 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     EXPECT_EQ(200, wheel(L"5"));
     EXPECT_EQ(150, wheel(L"5"));
     Xdotool(L"keyup ctrl");
-    EXPECT_TRUE(PumpUntil(3000, [] { return ::GetAsyncKeyState(VK_CONTROL) >= 0; }));
+    EXPECT_TRUE(PumpUntil(10000, [] { return ::GetAsyncKeyState(VK_CONTROL) >= 0; }));
     // Without Ctrl the wheel does not zoom (seen once the push against the
     // edge below, which comes after it from the same device, is handled).
     Xdotool(L"click 4");
@@ -91,7 +91,7 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     // back 50 pixels inside.
     const int before = zoom.Host().GetSourceRect().left;
     MoveTo(monitor.left + 10, cy);
-    EXPECT_TRUE(PumpUntil(3000, [&] { return zoom.Host().GetSourceRect().left != before; }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return zoom.Host().GetSourceRect().left != before; }));
     EXPECT_LT(zoom.Host().GetSourceRect().left, before);
     EXPECT_EQ(150, zoom.GetZoomLevel()) << "the wheel without Ctrl";
     zoom.SetZoomLevel(200);
@@ -116,10 +116,10 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     MoveTo(cx, cy);
     POINT middle = {(window.right - window.left) / 2, (window.bottom - window.top) / 2};
     ::ClientToScreen(host, &middle);
-    EXPECT_TRUE(PumpUntil(2000, [&] { return ScreenPixel(middle.x, middle.y + 10) == RGB(0, 0, 255); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return ScreenPixel(middle.x, middle.y + 10) == RGB(0, 0, 255); }));
     Option().m_bZoomInvert = 1;
     zoom.ApplyInversion();
-    EXPECT_TRUE(PumpUntil(2000, [&] { return ScreenPixel(middle.x, middle.y + 10) == RGB(255, 255, 0); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return ScreenPixel(middle.x, middle.y + 10) == RGB(255, 255, 0); }));
     Option().m_bZoomInvert = 0;
     zoom.ApplyInversion();
 
@@ -127,7 +127,7 @@ TEST_F(Effects, LiveZoomModesLevelsInversionAndPanning)
     zoom.SetMode(LiveZoomLens);
     const POINT lens = {cx + cx / 4, cy + cy / 4};
     MoveTo(lens.x, lens.y);
-    EXPECT_TRUE(PumpUntil(2000, [&] {
+    EXPECT_TRUE(PumpUntil(10000, [&] {
         window = WindowRect(host);
         return (window.left + window.right) / 2 == lens.x && (window.top + window.bottom) / 2 == lens.y;
     })) << "lens centred at " << (window.left + window.right) / 2 << "," << (window.top + window.bottom) / 2;

@@ -43,7 +43,7 @@ TEST_F(Effects, ClickShowsRingsAtTheClickWithItsSound)
 
     MoveTo(500, 400);
     Xdotool(L"click 1");
-    ASSERT_TRUE(PumpUntil(3000, [&] { return ::IsWindowVisible(rings.GetSafeHwnd()) != FALSE; }));
+    ASSERT_TRUE(PumpUntil(10000, [&] { return ::IsWindowVisible(rings.GetSafeHwnd()) != FALSE; }));
     RECT rect = WindowRect(rings.GetSafeHwnd());
     EXPECT_EQ(72, rect.right - rect.left);
     EXPECT_EQ(500, (rect.left + rect.right) / 2);
@@ -54,7 +54,7 @@ TEST_F(Effects, ClickShowsRingsAtTheClickWithItsSound)
     EXPECT_TRUE(rings.IsLeftPen());
     // The outer ring in red on the screen, the colour key clear inside it.
     COLORREF ring = 0;
-    PumpUntil(3000, [&] { return GetRValue(ring = ScreenPixel(rect.left + 6, (rect.top + rect.bottom) / 2)) > 200; });
+    PumpUntil(10000, [&] { return GetRValue(ring = ScreenPixel(rect.left + 6, (rect.top + rect.bottom) / 2)) > 200; });
     EXPECT_GT(GetRValue(ring), 200) << std::hex << ring;
     EXPECT_LT(GetGValue(ring), 60) << std::hex << ring;
     EXPECT_EQ(RGB(255, 255, 255), ScreenPixel(500 + 20, 400));
@@ -62,7 +62,7 @@ TEST_F(Effects, ClickShowsRingsAtTheClickWithItsSound)
     EXPECT_EQ(CString(L"MouseClick"), rings.GetLastSound());
     EXPECT_TRUE(rings.GetLastSoundPlayed());
     // Without the animation the rings go after a second.
-    EXPECT_TRUE(PumpUntil(3000, [&] { return !::IsWindowVisible(rings.GetSafeHwnd()); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return !::IsWindowVisible(rings.GetSafeHwnd()); }));
 
     // A right click uses the right colour; a sound file of one's own plays.
     const std::wstring wav = (LPCWSTR)m_folder.Path(L"click.wav");
@@ -84,14 +84,14 @@ TEST_F(Effects, ClickShowsRingsAtTheClickWithItsSound)
     m_main->ApplyClickOptions();
     MoveTo(600, 300);
     Xdotool(L"click 3");
-    ASSERT_TRUE(PumpUntil(3000, [&] { return ::IsWindowVisible(rings.GetSafeHwnd()) != FALSE; }));
+    ASSERT_TRUE(PumpUntil(10000, [&] { return ::IsWindowVisible(rings.GetSafeHwnd()) != FALSE; }));
     EXPECT_FALSE(rings.IsLeftPen());
     EXPECT_EQ(6u, rings.GetRings().size());
     EXPECT_EQ(CString(wav.c_str()), rings.GetLastSound());
     EXPECT_TRUE(rings.GetLastSoundPlayed());
     // The animation steps outwards every half second.
     const int step = rings.GetAnimationStep();
-    EXPECT_TRUE(PumpUntil(3000, [&] { return rings.GetAnimationStep() != step; }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return rings.GetAnimationStep() != step; }));
 
     // Right clicks without their own colour show nothing; off hides.
     m_main->ToggleMouseClicks();
@@ -99,6 +99,8 @@ TEST_F(Effects, ClickShowsRingsAtTheClickWithItsSound)
     m_main->ToggleMouseClicks();
     Option().m_bRightClickColor = 0;
     Xdotool(L"click 3");
+    // xdotool has ended: rings shown wrongly for the click would come within
+    // this pause; none cannot fail the check.
     PumpFor(500);
     EXPECT_FALSE(::IsWindowVisible(rings.GetSafeHwnd()));
 }

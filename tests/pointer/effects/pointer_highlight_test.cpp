@@ -77,7 +77,7 @@ TEST_F(Effects, SpotlightHoleFollowsThePointerAndTheSizeKeysResizeIt)
     EXPECT_EQ(300, Fx().m_pointer.Spotlight().GetSpotRect().Height());
 
     MoveTo(800, 500);
-    EXPECT_TRUE(PumpUntil(3000, [&] { return !InRegionOf(spot, 800, 500) && InRegionOf(spot, 400, 300); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return !InRegionOf(spot, 800, 500) && InRegionOf(spot, 400, 300); }));
     // Dimmed in black where the spot is not, the desk's white in it.
     EXPECT_TRUE(ShowsWithin(RGB(0, 0, 0), 100, 100));
     EXPECT_TRUE(ShowsWithin(RGB(255, 255, 255), 800, 500));
@@ -116,7 +116,7 @@ TEST_F(Effects, HighlightAndPicturePointerFollowTheCursor)
     EXPECT_EQ(130, rect.right - rect.left); // a circle: the width both ways
     EXPECT_EQ(130, rect.bottom - rect.top);
     MoveTo(600, 400);
-    PumpUntil(3000, [&] {
+    PumpUntil(10000, [&] {
         rect = WindowRect(bitmap);
         return (rect.left + rect.right) / 2 == 600 && (rect.top + rect.bottom) / 2 == 400;
     });
@@ -125,7 +125,7 @@ TEST_F(Effects, HighlightAndPicturePointerFollowTheCursor)
     // Red at 25 percent in the middle (without a compositor the layered
     // pixel is shown as it is, scaled by its opacity, not blended).
     COLORREF middle = 0;
-    PumpUntil(3000, [&] { return GetGValue(middle = ScreenPixel(600 + 20, 400 + 20)) == 0; });
+    PumpUntil(10000, [&] { return GetGValue(middle = ScreenPixel(600 + 20, 400 + 20)) == 0; });
     EXPECT_NEAR(25 * 255 / 100, GetRValue(middle), 3) << std::hex << middle;
     EXPECT_EQ(0, GetGValue(middle)) << std::hex << middle;
 
@@ -140,7 +140,7 @@ TEST_F(Effects, HighlightAndPicturePointerFollowTheCursor)
     ASSERT_TRUE(m_main->TogglePointer(PointerPicture));
     EXPECT_FALSE(::IsWindowVisible(Fx().m_pointer.Spotlight().GetSafeHwnd()));
     MoveTo(500, 350);
-    PumpUntil(3000, [&] {
+    PumpUntil(10000, [&] {
         rect = WindowRect(bitmap);
         return rect.left == 500 - 4 && rect.top == 350 - 4;
     });

@@ -5,6 +5,7 @@
 #include "pointer/InputWatcher.h"
 
 #include "PointerTestSupport.h"
+#include "UnixCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,6 @@ namespace {
 
 using pointertest::PumpFor;
 using pointertest::PumpUntil;
-
-bool HaveXdotool()
-{
-    return ::GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
-}
-
-// Input the way a user gives it: through the X server to Wine.
-void Xdotool(const std::wstring& arguments)
-{
-    std::wstring command = L"C:\\windows\\system32\\cmd.exe /c start /wait /unix /usr/bin/xdotool " + arguments;
-    STARTUPINFOW si = {sizeof si};
-    PROCESS_INFORMATION pi = {};
-    if (::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
-                         &pi)) {
-        ::WaitForSingleObject(pi.hProcess, 10000);
-        ::CloseHandle(pi.hThread);
-        ::CloseHandle(pi.hProcess);
-    }
-}
 
 class Watcher : public ::testing::Test
 {
@@ -49,7 +31,14 @@ protected:
         m_window = ::CreateWindowExW(WS_EX_TOPMOST, L"WatcherTestWindow", L"watcher", WS_POPUP | WS_VISIBLE, 100, 100,
                                      600, 400, nullptr, nullptr, wc.hInstance, nullptr);
         ASSERT_NE(nullptr, m_window);
-        PumpFor(200);
+        // Shown on the display, where X input can reach it.
+        const COLORREF back = ::GetSysColor(COLOR_WINDOW);
+        ASSERT_TRUE(PumpUntil(10000, [&] {
+            HDC screen = ::GetDC(nullptr);
+            const COLORREF seen = ::GetPixel(screen, 400, 300);
+            ::ReleaseDC(nullptr, screen);
+            return seen == back && ::WindowFromPoint(POINT{400, 300}) == m_window;
+        }));
         ASSERT_TRUE(m_watcher.Start(m_window, CInputWatcher::WatchMouse | CInputWatcher::WatchKeyboard));
         m_watcher.AddListener(&m_first);
         m_watcher.AddListener(&m_second);
@@ -60,7 +49,7 @@ protected:
         ::DestroyWindow(m_window);
     }
 
-    bool Saw(const std::string& what, DWORD ms = 3000)
+    bool Saw(const std::string& what, DWORD ms = 10000)
     {
         return PumpUntil(ms, [&] { return m_first.Count(what) > 0 && m_second.Count(what) > 0; });
     }
@@ -88,14 +77,15 @@ TEST_F(Watcher, MouseAndKeysReachEveryListenerInOrderOnTheStartingThread)
     // Input reaches Wine only while the pointer is over one of its windows;
     // a test beside this one may move it, so try again then.
     for (int attempt = 0; attempt < 5 && !(m_first.Count("OnKeyUp") && m_first.Count("OnRButtonUp")); ++attempt) {
+        // A move of the earlier round that comes after the log is cleared
+        // adds only a move, which every check here allows.
         Xdotool(L"mousemove 300 250");
-        Saw("OnMouseMove", 1500);
-        PumpFor(100);
+        Saw("OnMouseMove");
         m_log.clear();
         Xdotool(L"mousemove 320 260 click 1 click 3 key a");
         // The keys and the buttons come from two devices, each in its own
         // order: wait for the last of each.
-        PumpUntil(3000, [&] { return m_first.Count("OnKeyUp") && m_first.Count("OnRButtonUp"); });
+        PumpUntil(10000, [&] { return m_first.Count("OnKeyUp") && m_first.Count("OnRButtonUp"); });
     }
     ASSERT_GT(m_first.Count("OnMouseMove"), 0);
     for (const char* what : {"OnLButtonDown", "OnLButtonUp", "OnRButtonDown", "OnRButtonUp", "OnKeyDown", "OnKeyUp"})
@@ -152,17 +142,28 @@ TEST_F(Watcher, CtrlHeldShowsInTheFlagsAndTheWheelGivesItsDirection)
                 deltas.push_back(call.b);
         return deltas;
     };
-    auto complete = [&] { return ctrlMove() && First("OnLButtonDown") && wheels().size() == 2; };
+    // The round ends with a move after the middle click: a move after the
+    // second wheel shows that the middle click came before it too.
+    auto movedAfterWheels = [&] {
+        bool wheelSeen = false;
+        int turns = 0;
+        for (const EffectCall& call : m_log) {
+            if (call.what == "OnMouseWheel" && call.effect == 0)
+                wheelSeen = ++turns == 2;
+            else if (wheelSeen && call.what == "OnMouseMove")
+                return true;
+        }
+        return false;
+    };
+    auto complete = [&] { return ctrlMove() && First("OnLButtonDown") && wheels().size() == 2 && movedAfterWheels(); };
     // Other tests on the same display may move the pointer or hold keys
     // meanwhile: a round they disturbed is given again.
     for (int attempt = 0; attempt < 5 && !complete(); ++attempt) {
         Xdotool(L"mousemove 300 250");
-        Saw("OnMouseMove", 1500);
-        PumpFor(100);
+        Saw("OnMouseMove");
         m_log.clear();
-        Xdotool(L"keydown ctrl mousemove 340 270 click 1 keyup ctrl click 4 click 5 click 2");
-        PumpUntil(3000, [&] { return wheels().size() >= 2; });
-        PumpFor(300);
+        Xdotool(L"keydown ctrl mousemove 340 270 click 1 keyup ctrl click 4 click 5 click 2 mousemove 350 280");
+        PumpUntil(10000, complete);
     }
     EXPECT_TRUE(ctrlMove());
     const EffectCall* down = First("OnLButtonDown");
@@ -188,6 +189,8 @@ TEST_F(Watcher, StopEndsDeliveryAndCanBeRepeated)
     m_log.clear();
     if (HaveXdotool())
         Xdotool(L"mousemove 310 255 click 1");
+    // xdotool has ended: an event delivered after the stop comes within this
+    // pause; none cannot fail the check.
     PumpFor(500);
     EXPECT_TRUE(m_log.empty());
     // It starts again after a stop.

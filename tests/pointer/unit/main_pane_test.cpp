@@ -58,9 +58,9 @@ TEST_F(MainPaneTest, ShowsWithFullScreenZoomAtItsPlaceFadedAndComesNearUnderTheC
 
     // The real cursor over the pane brings it up; away, it fades again.
     ::SetCursorPos(rect.left + 5, rect.top + 5);
-    EXPECT_TRUE(PumpUntil(2000, [&] { return Alpha(Pane()) == CMainPane::kNearAlpha; }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return Alpha(Pane()) == CMainPane::kNearAlpha; }));
     ::SetCursorPos(10, 10);
-    EXPECT_TRUE(PumpUntil(3000, [&] { return Alpha(Pane()) == CMainPane::kFadedAlpha; }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return Alpha(Pane()) == CMainPane::kFadedAlpha; }));
 
     // Another mode hides it; off hides it.
     m_main->ToggleLiveZoom(LiveZoomFullScreen);
@@ -137,10 +137,12 @@ TEST_F(MainPaneTest, TheToolBarGivesWayToThePaneWhenTheCursorStaysAway)
     ::SetWindowPos(Bar(), nullptr, bar.left - 40, bar.top + 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ::GetWindowRect(Bar(), &bar);
     ::SetCursorPos(bar.left + 10, bar.top + 10);
+    // The bar's timer would hide it within this pause if it ignored the
+    // cursor; a hide that does not come cannot fail the check.
     PumpFor(800);
     EXPECT_TRUE(::IsWindowVisible(Bar())) << "the cursor is on the bar";
     ::SetCursorPos(5, 5);
-    ASSERT_TRUE(PumpUntil(3000, [&] { return !::IsWindowVisible(Bar()); }));
+    ASSERT_TRUE(PumpUntil(10000, [&] { return !::IsWindowVisible(Bar()); }));
     EXPECT_TRUE(::IsWindowVisible(Pane()));
     CRect pane;
     ::GetWindowRect(Pane(), &pane);

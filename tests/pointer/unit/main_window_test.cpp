@@ -175,7 +175,7 @@ TEST_F(MainWindow, AutoOffSwitchesThePointerAndItsFollowersOff)
     const DWORD start = ::GetTickCount();
     ASSERT_TRUE(m_main->TogglePointer(PointerSpotlight));
     EXPECT_TRUE(m_main->m_bKeystrokesOn);
-    ASSERT_TRUE(PumpUntil(3000, [&] { return !m_main->m_bPointerOn; }));
+    ASSERT_TRUE(PumpUntil(10000, [&] { return !m_main->m_bPointerOn; }));
     EXPECT_GE(::GetTickCount() - start, 50u);
     EXPECT_FALSE(m_main->m_bKeystrokesOn);
     EXPECT_FALSE(Effect(EffectPointer).m_bOn);

@@ -13,6 +13,7 @@
 #include "pointer/res/SettingsRes.h"
 #include "pointer/res/TessalyRes.h"
 #include "tests/engine/controls/ScratchLanguage.h"
+#include "tests/support/InputWait.h"
 
 #include "PointerTestSupport.h"
 
@@ -126,9 +127,16 @@ protected:
         ::SetForegroundWindow(m_main->GetSafeHwnd());
         RECT rect;
         ::GetWindowRect(control, &rect);
-        ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        const int x = (rect.left + rect.right) / 2, y = (rect.top + rect.bottom) / 2;
+        ::SetCursorPos(x, y);
         ::SetFocus(control);
-        PumpFor(100);
+        // Keys reach the control once it has the focus and the pointer is
+        // over the program's window.
+        ASSERT_TRUE(PumpUntil(10000, [&] {
+            POINT at;
+            ::GetCursorPos(&at);
+            return ::GetFocus() == control && at.x == x && at.y == y;
+        }));
         std::vector<INPUT> inputs;
         for (WORD vk : downs) {
             INPUT in = {};
@@ -145,7 +153,9 @@ protected:
             inputs.push_back(in);
         }
         ::SendInput((UINT)inputs.size(), inputs.data(), sizeof(INPUT));
-        PumpFor(400);
+        // The first key is let go last.
+        const WORD last = *downs.begin();
+        EXPECT_TRUE(PumpUntil(10000, [last] { return KeyStateIs(last, false) && NoInputQueued(); }));
     }
 
     CWinApp m_app{L"TessalySettingsTest"};
@@ -233,7 +243,7 @@ TEST_F(SettingsPages, TheColourWellTakesTheColourDialogsChoice)
     Option().m_crLeftClick = RGB(200, 10, 10);
     // The system's colour dialog opens on black; its OK gives black.
     std::thread closer([] {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 400; ++i) {
             HWND dialog = ::FindWindowW(L"#32770", L"Color");
             if (dialog) {
                 ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
@@ -255,10 +265,13 @@ TEST_F(SettingsPages, TheColourWellTakesTheColourDialogsChoice)
     ::GetWindowRect(well, &rect);
     const POINT middle = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     EXPECT_EQ(well, ::WindowFromPoint(middle)) << "the well must be on top to read its pixels";
-    PumpFor(100);
-    HDC screen = ::GetDC(nullptr);
-    const COLORREF shown = ::GetPixel(screen, middle.x, middle.y);
-    ::ReleaseDC(nullptr, screen);
+    COLORREF shown = CLR_INVALID;
+    PumpUntil(10000, [&] {
+        HDC screen = ::GetDC(nullptr);
+        shown = ::GetPixel(screen, middle.x, middle.y);
+        ::ReleaseDC(nullptr, screen);
+        return shown == RGB(0, 0, 0);
+    });
     EXPECT_EQ(RGB(0, 0, 0), shown);
 }
 
@@ -528,7 +541,7 @@ TEST_F(SettingsPages, ThePointerPictureIsChosenInAPickerOf48PixelCellsBelowThePr
     picker.GetWindowRect(&shown);
     EXPECT_EQ(CPoint(below.left, below.bottom), shown.TopLeft());
     picker.SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
-    EXPECT_TRUE(PumpUntil(2000, [&] { return !picker.IsWindowVisible(); }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return !picker.IsWindowVisible(); }));
     EXPECT_EQ(stored, std::wstring(Option().m_strPointerImage));
 
     // A click on the other cell chooses its picture for the pointer.
@@ -536,7 +549,7 @@ TEST_F(SettingsPages, ThePointerPictureIsChosenInAPickerOf48PixelCellsBelowThePr
     const CPoint centre = pictures->GetCellAt(other).m_rect.CenterPoint();
     picker.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
     picker.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
-    EXPECT_TRUE(PumpUntil(2000, [&] { return std::wstring(Option().m_strPointerImage) == otherPath; }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return std::wstring(Option().m_strPointerImage) == otherPath; }));
     EXPECT_FALSE(picker.IsWindowVisible());
     EXPECT_EQ("ApplyOptions", m_log.back().what);
     EXPECT_EQ(EffectPointer, m_log.back().effect);
@@ -545,7 +558,7 @@ TEST_F(SettingsPages, ThePointerPictureIsChosenInAPickerOf48PixelCellsBelowThePr
     ASSERT_TRUE(open());
     picker.SendMessage(WM_KEYDOWN, other == 1 ? VK_LEFT : VK_RIGHT, 1);
     picker.SendMessage(WM_KEYDOWN, VK_RETURN, 1);
-    EXPECT_TRUE(PumpUntil(2000, [&] { return std::wstring(Option().m_strPointerImage) == stored; }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return std::wstring(Option().m_strPointerImage) == stored; }));
 }
 
 TEST_F(SettingsPages, TheZoomLevelAndModeActOnARunningZoomWithoutResettingItsLevel)

@@ -12,6 +12,7 @@
 #include "foundation/UpdateChecker.h"
 #include "foundation/UpdateVersion.h"
 #include "pointer/res/SettingsRes.h"
+#include "tests/support/MessageSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -118,17 +119,20 @@ protected:
     }
 
     // Check for Upgrade from the menu; the dialog, when one shows, is
-    // answered with button press. Waits until the check has ended.
-    SeenDialog Check(int press)
+    // answered with button press. Waits until the check has ended, and with
+    // noticed until the notice that follows the version's message (a file
+    // with a valid notice and no newer version) has been handled.
+    SeenDialog Check(int press, bool noticed = false)
     {
         g_seen = SeenDialog();
         g_press = press;
         const int before = m_server.Requests();
+        MessageSeen notice(Bar(), WM_AUTOUPDATE_NOTICE);
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, AnswerDialog);
         Command(ID_LZ_CHECK_UPGRADE);
-        EXPECT_TRUE(PumpUntil(15000, [&] { return m_server.Requests() > before && !GetToolBar().IsManualCheck(); }))
-            << "no answer to the check";
-        PumpFor(300); // a notice follows the version's message
+        EXPECT_TRUE(PumpUntil(20000, [&] {
+            return m_server.Requests() > before && !GetToolBar().IsManualCheck() && (!noticed || notice.Count() > 0);
+        })) << "no answer to the check";
         ::KillTimer(nullptr, timer);
         return g_seen;
     }
@@ -180,7 +184,7 @@ TEST_F(ToolbarUpdateTest, CheckForUpgradeShowsWhatTheFileSaysAndTheNoticeBalloon
     for (const auto& n : notices) {
         Serve("[Morvane Pro]\r\nVersion=" + running + "\r\n[Info]\r\nValid=True\r\nInfoID=" + n.id +
               "\r\nNewVerFile=" + n.link + "\r\nNewInfo=Webinar on Friday\r\n");
-        Check(IDC_UPGRADE_CLOSE);
+        Check(IDC_UPGRADE_CLOSE, true);
         EXPECT_EQ(n.balloon, GetToolBar().GetBalloonKind()) << n.id;
         g_opened.clear();
         ::SendMessageW(Bar(), WM_LZ_TASKBAR_NOTIFY, ID_LZ_TASKBAR_ICON, NIN_BALLOONUSERCLICK);
@@ -194,7 +198,7 @@ TEST_F(ToolbarUpdateTest, CheckForUpgradeShowsWhatTheFileSaysAndTheNoticeBalloon
     // opens the last announced page.
     Serve("[Morvane Pro]\r\nVersion=" + running +
           "\r\n[Info]\r\nValid=True\r\nInfoID=19\r\nNewVerFile=https://www.morvane.example/other\r\n");
-    Check(IDC_UPGRADE_CLOSE);
+    Check(IDC_UPGRADE_CLOSE, true);
     g_opened.clear();
     ::SendMessageW(Bar(), WM_LZ_TASKBAR_NOTIFY, ID_LZ_TASKBAR_ICON, NIN_BALLOONUSERCLICK);
     EXPECT_EQ(std::vector<std::wstring>{L"https://www.morvane.example/tessaly/"}, g_opened);
@@ -238,8 +242,10 @@ TEST_F(ToolbarUpdateTest, CheckForUpgradeShowsWhatTheFileSaysAndTheNoticeBalloon
     g_press = IDC_UPGRADE_CLOSE;
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, AnswerDialog);
     TheUpdateChecker().m_strLatestVersion = L"V99.0.0";
+    MessageSeen version(Bar(), WM_AUTOUPDATE_VERSION);
     ::PostMessageW(Bar(), WM_AUTOUPDATE_VERSION, 0, 0);
-    PumpFor(500);
+    // A dialog would show while the message is handled.
+    EXPECT_TRUE(PumpUntil(10000, [&] { return version.Count() > 0; }));
     ::KillTimer(nullptr, timer);
     EXPECT_FALSE(g_seen.seen);
 }

@@ -63,15 +63,37 @@ inline std::vector<std::wstring> TabTexts(HWND tabs)
     return texts;
 }
 
-inline bool PumpTranslatedUntil(const std::function<bool()>& done, DWORD ms = 3000)
+// Pumps as PumpTranslated does until done() holds; the time-out only bounds
+// a failure, so keep it generous for a busy machine.
+inline bool PumpTranslatedUntil(const std::function<bool()>& done, DWORD ms = 10000)
 {
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        PumpTranslated(10);
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
         if (done())
             return true;
+        if (GetTickCount() - start >= ms)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
-    return done();
+}
+
+// Sends a key press and release and pumps as the program does until the bar
+// has handled both.
+inline bool TapKeyTranslated(WORD vk)
+{
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = vk;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+    return PumpTranslatedUntil([vk] { return KeyStateIs(vk, false) && NoInputQueued(); });
 }
 
 // The shell: one auto-hide bar per edge, as a real shell keeps them.

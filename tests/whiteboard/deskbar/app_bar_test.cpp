@@ -164,7 +164,8 @@ TEST_F(DeskBarTest, AShowOrHideAskedDuringASlideDecidesWhereTheBarEnds)
         ASSERT_TRUE(PumpTranslatedUntil([&] { return !bar->IsSliding(); })) << label;
         EXPECT_EQ(c.second ? 0 : hidden, WindowRect(h).left) << label;
         EXPECT_EQ(width, WindowRect(h).Width()) << label;
-        // No step of the first slide comes after the end.
+        // No step of the first slide comes after the end. (A late step shows
+        // only by chance within this pause; none cannot fail the check.)
         PumpTranslated(150);
         EXPECT_EQ(c.second ? 0 : hidden, WindowRect(h).left) << label;
         EXPECT_EQ(c.second, bar->m_bShown) << label;
@@ -196,7 +197,7 @@ TEST_F(DeskBarTest, StartsFloatingWithoutTaskbarButtonThenHidesAtItsLastEdge)
     g_pDeskBarLink->SetAutoHide(TRUE);
     toolstest::MouseAt(700, 300);
     SetForegroundWindow(h);
-    PumpTranslated(50);
+    PumpTranslatedUntil([&] { return GetForegroundWindow() == h; });
     ActivateOther();
     ASSERT_TRUE(PumpTranslatedUntil([&] { return WindowRect(h).right <= GetSystemMetrics(SM_CXDLGFRAME); }));
     EXPECT_EQ(GetSystemMetrics(SM_CXDLGFRAME) - start.Width(), WindowRect(h).left);
@@ -212,12 +213,14 @@ TEST_F(DeskBarTest, StartsFloatingWithoutTaskbarButtonThenHidesAtItsLastEdge)
     ASSERT_TRUE(PumpTranslatedUntil([&] { return WindowRect(h).left == 0; }));
     EXPECT_TRUE(bar->m_bShown);
     // Leaving the rectangle grown by twice the double-click size hides it
-    // at the next tick of the hide timer; the tip is not shown again.
+    // at the next tick of the hide timer; the tip is not shown again. (The
+    // pause only gives the timer a chance to hide it wrongly: a hide that
+    // does not come cannot fail the check.)
     toolstest::MouseAt(start.right + 2 * GetSystemMetrics(SM_CXDOUBLECLK) - 2, start.CenterPoint().y);
     PumpTranslated(1200);
     EXPECT_EQ(0, WindowRect(h).left);
     toolstest::MouseAt(700, 300);
-    ASSERT_TRUE(PumpTranslatedUntil([&] { return WindowRect(h).left < 0; }, 3000));
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return WindowRect(h).left < 0; }));
     EXPECT_EQ(1u, m_balloon.shown.size());
 }
 
@@ -238,7 +241,7 @@ TEST_F(DeskBarTest, ADropInTheMarginDocksCtrlOrADropInsideFloats)
             in.type = INPUT_KEYBOARD;
             in.ki.wVk = VK_CONTROL;
             SendInput(1, &in, sizeof(in));
-            PumpTranslated(60);
+            EXPECT_TRUE(PumpTranslatedUntil([] { return KeyStateIs(VK_CONTROL, true) && NoInputQueued(); }));
         }
         SendMessageW(h, WM_ENTERSIZEMOVE, 0, 0);
         RECT moving = WindowRect(h);
@@ -252,7 +255,7 @@ TEST_F(DeskBarTest, ADropInTheMarginDocksCtrlOrADropInsideFloats)
             in.ki.wVk = VK_CONTROL;
             in.ki.dwFlags = KEYEVENTF_KEYUP;
             SendInput(1, &in, sizeof(in));
-            PumpTranslated(40);
+            EXPECT_TRUE(PumpTranslatedUntil([] { return KeyStateIs(VK_CONTROL, false) && NoInputQueued(); }));
         }
         return proposed;
     };

@@ -41,14 +41,8 @@ TEST_F(DeskBarTest, EnterAndEscapeNeverCloseItAndItKeepsItsMinimumSize)
     toolstest::MouseAt(WindowRect(h).CenterPoint().x, WindowRect(h).CenterPoint().y);
     HWND combo = GetDlgItem(h, IDC_MONITOR_COMBO);
     SetFocus(combo);
-    for (WORD vk : {VK_ESCAPE, VK_RETURN}) {
-        INPUT keys[2] = {};
-        keys[0].type = keys[1].type = INPUT_KEYBOARD;
-        keys[0].ki.wVk = keys[1].ki.wVk = vk;
-        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, keys, sizeof(INPUT));
-        PumpTranslated(80);
-    }
+    for (WORD vk : {VK_ESCAPE, VK_RETURN})
+        EXPECT_TRUE(TapKeyTranslated(vk)) << vk;
     EXPECT_TRUE(IsWindowVisible(h));
     EXPECT_NE(nullptr, g_pDeskBarLink->GetDeskBarWnd());
     MINMAXINFO mmi = {};
@@ -192,17 +186,13 @@ TEST_F(DeskBarTest, MainButtonOpensTheMenuAboveIt)
     // The menu runs its own loop: another thread looks at it and closes it.
     CRect menu;
     std::thread watcher([&] {
-        for (int i = 0; i < 200; ++i) {
-            Sleep(20);
-            HWND popup = FindWindowW(L"#32768", nullptr);
-            if (popup == nullptr || !IsWindowVisible(popup))
-                continue;
-            Sleep(100);
-            GetWindowRect(popup, &menu);
-            PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
-            PostMessageW(h, WM_CANCELMODE, 0, 0);
+        HWND popup = nullptr;
+        // A menu is placed before it is shown.
+        if (!WaitFor([&] { return (popup = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(popup); }))
             return;
-        }
+        GetWindowRect(popup, &menu);
+        PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageW(h, WM_CANCELMODE, 0, 0);
     });
     toolstest::Click(button.CenterPoint().x, button.CenterPoint().y);
     PumpTranslated(100);

@@ -12,6 +12,7 @@
 #include "whiteboard/res/DeskBarRes.h"
 
 #include <commctrl.h>
+#include <gtest/gtest-spi.h>
 
 #include <string>
 #include <vector>
@@ -218,14 +219,39 @@ void ExpectTipShows(HWND hTip, const Shown& want)
         << "description \"" << CStringA(want.description).GetString() << "\"";
 }
 
-// Puts the pointer at a screen point and lets the windows see the move.
-void PointerTo(CPoint at)
+// True once the tip on the screen shows what it should: a tip is drawn a
+// while after it shows, so tests wait for this before they check it.
+bool TipShows(HWND hTip, const Shown& want)
+{
+    testing::TestPartResultArray failures;
+    {
+        testing::ScopedFakeTestPartResultReporter quiet(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        ExpectTipShows(hTip, want);
+    }
+    return failures.size() == 0;
+}
+
+// Puts the pointer at a screen point and pumps with pumpUntil (as the bar
+// does, by default) until the windows have handled the move.
+void PointerTo(CPoint at, const std::function<bool(const std::function<bool()>&)>& pumpUntil)
 {
     SetCursorPos(at.x, at.y);
+    EXPECT_TRUE(pumpUntil([&] {
+        POINT p;
+        GetCursorPos(&p);
+        return p.x == at.x && p.y == at.y;
+    }));
     INPUT in = {};
     in.type = INPUT_MOUSE;
     in.mi.dwFlags = MOUSEEVENTF_MOVE;
     SendInput(1, &in, sizeof in);
+    EXPECT_TRUE(pumpUntil(NoInputQueued));
+}
+
+void PointerTo(CPoint at)
+{
+    PointerTo(at, [](const std::function<bool()>& done) { return PumpTranslatedUntil(done); });
 }
 
 } // namespace
@@ -239,7 +265,6 @@ TEST_F(DeskBarTest, TipsShowTheToolsTitleDescriptionAndPicture)
     EXPECT_EQ(nullptr, bar->GetKitToolTip().GetSafeHwnd()) << "the title row's tip was made before the pointer came";
     // Away from every tool first: the tip waits for its own tools.
     PointerTo(WindowRect(bar->GetSafeHwnd()).CenterPoint() + CPoint(40, 0));
-    PumpTranslated(200);
     EXPECT_EQ(nullptr, tip.GetSafeHwnd()) << "made for the pane area";
 
     CRect strip;
@@ -270,12 +295,12 @@ TEST_F(DeskBarTest, TipsShowTheToolsTitleDescriptionAndPicture)
         SCOPED_TRACE(c.id);
         // Off the tools, so the tip goes; then onto the tool and still.
         PointerTo(WindowRect(bar->GetSafeHwnd()).CenterPoint() + CPoint(40, 0));
-        PumpTranslatedUntil([&] { return !tip.GetSafeHwnd() || !tip.IsWindowVisible(); }, 3000);
+        PumpTranslatedUntil([&] { return !tip.GetSafeHwnd() || !tip.IsWindowVisible(); });
         PointerTo(c.at);
         ASSERT_TRUE(PumpTranslatedUntil(
-            [&] { return tip.GetSafeHwnd() && tip.IsWindowVisible() && tip.GetCurrentId() == c.id; }, 5000))
+            [&] { return tip.GetSafeHwnd() && tip.IsWindowVisible() && tip.GetCurrentId() == c.id; }))
             << "no tip shown";
-        PumpTranslated(300);
+        PumpTranslatedUntil([&] { return TipShows(tip.GetSafeHwnd(), c.shown); });
         ExpectTipShows(tip.GetSafeHwnd(), c.shown);
     }
 
@@ -289,12 +314,13 @@ TEST_F(DeskBarTest, TipsShowTheToolsTitleDescriptionAndPicture)
     for (const auto& c : plain) {
         SCOPED_TRACE(c.button);
         PointerTo(WindowRect(bar->GetSafeHwnd()).CenterPoint() + CPoint(40, 0));
-        PumpTranslatedUntil([&] { return !kitTip.IsWindowVisible() && !tip.IsWindowVisible(); }, 3000);
+        PumpTranslatedUntil([&] { return !kitTip.IsWindowVisible() && !tip.IsWindowVisible(); });
         PointerTo(WindowRect(bar->GetDlgItem(c.button)->GetSafeHwnd()).CenterPoint());
-        ASSERT_TRUE(PumpTranslatedUntil([&] { return kitTip.IsWindowVisible() != FALSE; }, 5000)) << "no tip shown";
-        PumpTranslated(300);
+        ASSERT_TRUE(PumpTranslatedUntil([&] { return kitTip.IsWindowVisible() != FALSE; })) << "no tip shown";
+        const Shown titleAlone = {c.title, L"", 0, false};
+        PumpTranslatedUntil([&] { return TipShows(kitTip.GetSafeHwnd(), titleAlone); });
         EXPECT_FALSE(tip.IsWindowVisible());
-        ExpectTipShows(kitTip.GetSafeHwnd(), {c.title, L"", 0, false});
+        ExpectTipShows(kitTip.GetSafeHwnd(), titleAlone);
     }
 }
 
@@ -308,9 +334,10 @@ TEST_F(DeskBarTest, TipTextsComeFromTheChosenLanguage)
     CRect strip;
     bar->GetTabStrip().GetWindowRect(&strip);
     PointerTo(strip.TopLeft() + CPoint(13, 16));
-    ASSERT_TRUE(PumpTranslatedUntil([&] { return tip.GetSafeHwnd() && tip.IsWindowVisible(); }, 5000));
-    PumpTranslated(300);
-    ExpectTipShows(tip.GetSafeHwnd(), {L"Zeitgeber", L"Zeigt einen Countdown oder eine Uhr.", IDB_TAB_TIMER, true});
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return tip.GetSafeHwnd() && tip.IsWindowVisible(); }));
+    const Shown german = {L"Zeitgeber", L"Zeigt einen Countdown oder eine Uhr.", IDB_TAB_TIMER, true};
+    PumpTranslatedUntil([&] { return TipShows(tip.GetSafeHwnd(), german); });
+    ExpectTipShows(tip.GetSafeHwnd(), german);
     PointerTo(WindowRect(bar->GetSafeHwnd()).CenterPoint() + CPoint(40, 0));
     PumpTranslated(100);
     g_pDeskBarLink->Close();
@@ -337,7 +364,7 @@ TEST_F(DeskBarTest, TipsOfControlsFollowTheirIdentifier)
     // The pump hands the pointer's messages to the tip, as a dialog does.
     const auto pumpRelaying = [&](const std::function<bool()>& done) {
         const DWORD start = GetTickCount();
-        while (GetTickCount() - start < 5000 && !done()) {
+        while (GetTickCount() - start < 10000 && !done()) {
             MSG msg;
             while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
@@ -358,13 +385,12 @@ TEST_F(DeskBarTest, TipsOfControlsFollowTheirIdentifier)
     };
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(ids[i]);
-        PointerTo(WindowRect(m_other.GetSafeHwnd()).CenterPoint());
+        PointerTo(WindowRect(m_other.GetSafeHwnd()).CenterPoint(), pumpRelaying);
         pumpRelaying([&] { return !tip.IsWindowVisible(); });
-        PointerTo(WindowRect(buttons[i]).CenterPoint());
+        PointerTo(WindowRect(buttons[i]).CenterPoint(), pumpRelaying);
         ASSERT_TRUE(pumpRelaying([&] { return tip.IsWindowVisible() && tip.GetCurrentId() == ids[i]; }))
             << "no tip shown";
-        const DWORD settle = GetTickCount() + 300;
-        pumpRelaying([&] { return GetTickCount() > settle; });
+        pumpRelaying([&] { return TipShows(tip.GetSafeHwnd(), shown[i]); });
         EXPECT_STREQ(shown[i].description, tip.GetDescription());
         ExpectTipShows(tip.GetSafeHwnd(), shown[i]);
     }

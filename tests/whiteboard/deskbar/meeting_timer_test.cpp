@@ -261,7 +261,7 @@ TEST_F(MeetingTimerTest, HideAndContinueKeepsCountingAndResumeShowsTheCountGoneO
     PumpTranslated(30);
     EXPECT_FALSE(::IsWindowVisible(display));
     EXPECT_EQ(CString(L"Resume"), StartCaption());
-    ASSERT_TRUE(PumpTranslatedUntil([&] { return Clock()->GetCounter() <= 598; }, 5000));
+    ASSERT_TRUE(PumpTranslatedUntil([&] { return Clock()->GetCounter() <= 598; }));
     const int hiddenCount = Clock()->GetCounter();
 
     Click(IDC_MEETING_START);

@@ -72,6 +72,7 @@ public:
     std::wstring openPath;
     DWORD position = 0;
     DWORD mode = MCI_MODE_STOP;
+    int positionReads = 0; // the pane's polls of where the piece is
     std::vector<std::pair<DWORD, DWORD>> plays; // from, to
 
     MCIERROR SendCommand(MCIDEVICEID nDevice, UINT nMessage, DWORD_PTR, DWORD_PTR dwParam) override
@@ -88,6 +89,8 @@ public:
             if (nDevice != 7 || openPath.empty())
                 return MCIERR_INVALID_DEVICE_ID;
             MCI_STATUS_PARMS* status = reinterpret_cast<MCI_STATUS_PARMS*>(dwParam);
+            if (status->dwItem == MCI_STATUS_POSITION)
+                ++positionReads;
             status->dwReturn = status->dwItem == MCI_STATUS_LENGTH     ? lengths[openPath]
                                : status->dwItem == MCI_STATUS_POSITION ? position
                                                                        : mode;
@@ -212,7 +215,7 @@ TEST_F(MusicPane, AtTheEndOfTheLastRowRepeatStartsRowZeroAndWithoutRepeatStops)
     PressPlay(pane);
     ASSERT_EQ(Record(2), pane->GetCurrentRecord());
     mci.End();
-    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return pane->GetCurrentRecord() == Record(0); }, 4000));
+    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return pane->GetCurrentRecord() == Record(0); }));
     EXPECT_EQ((std::pair<DWORD, DWORD>(0, 5000)), mci.plays.back());
     EXPECT_TRUE(pane->IsPlaying());
     EXPECT_EQ(0, pane->GetList().m_nPlayingRow);
@@ -223,7 +226,7 @@ TEST_F(MusicPane, AtTheEndOfTheLastRowRepeatStartsRowZeroAndWithoutRepeatStops)
     SelectOnly(pane->GetList(), {2});
     PressPlay(pane);
     mci.End();
-    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return !pane->IsPlaying(); }, 4000));
+    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return !pane->IsPlaying(); }));
     EXPECT_TRUE(pane->GetCurrentPath().IsEmpty());
     EXPECT_EQ(CString(L"Play"), PlayText(pane));
 }
@@ -338,11 +341,12 @@ TEST_F(MusicPane, APieceLongerThanFourHoursFortyPlaysAndEndsByItsFullLength)
     EXPECT_EQ((std::pair<DWORD, DWORD>(17000000u, 20000000u)), mci.plays.back());
     // Past the 24-bit length it still plays on ...
     mci.position = 16777215u + 10;
-    deskbartest::PumpTranslated(1300);
+    const int reads = mci.positionReads;
+    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return mci.positionReads > reads; })) << "never polled";
     EXPECT_EQ(Record(0), pane->GetCurrentRecord());
     // ... and ends at its real one.
     mci.End();
-    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return pane->GetCurrentRecord() == Record(1); }, 4000));
+    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return pane->GetCurrentRecord() == Record(1); }));
 }
 
 TEST_F(MusicPane, ADeviceThatStopsByItselfEndsThePiece)
@@ -354,6 +358,6 @@ TEST_F(MusicPane, ADeviceThatStopsByItselfEndsThePiece)
     ASSERT_TRUE(pane->IsPlaying());
     mci.position = 100;
     mci.mode = MCI_MODE_STOP; // its sound output gave up
-    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return !pane->IsPlaying(); }, 4000));
+    EXPECT_TRUE(deskbartest::PumpTranslatedUntil([&] { return !pane->IsPlaying(); }));
     EXPECT_TRUE(pane->GetCurrentPath().IsEmpty());
 }

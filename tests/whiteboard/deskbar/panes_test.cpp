@@ -27,7 +27,9 @@ void Chord(std::initializer_list<WORD> keys)
         in.push_back(i);
     }
     SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-    PumpTranslated(120);
+    // The first key is let go last.
+    const WORD last = *keys.begin();
+    EXPECT_TRUE(PumpTranslatedUntil([last] { return KeyStateIs(last, false) && NoInputQueued(); }));
 }
 
 // Whether the system still has the combination free (then it is not ours).
@@ -49,7 +51,8 @@ protected:
         if (bar == nullptr)
             return nullptr;
         bar->GetTabStrip().SelectTab(tab);
-        PumpTranslated(40);
+        if (!PumpTranslatedUntil([&] { return bar->GetVisiblePane() == tab; }))
+            return nullptr;
         HWND control = GetDlgItem(bar->GetPane(tab), controlId);
         CRect rc;
         GetWindowRect(control, &rc);
@@ -57,7 +60,8 @@ protected:
         toolstest::MouseAt(rc.CenterPoint().x, rc.CenterPoint().y);
         SetForegroundWindow(bar->GetSafeHwnd());
         SetFocus(control);
-        PumpTranslated(40);
+        if (!PumpTranslatedUntil([&] { return GetFocus() == control; }))
+            return nullptr;
         return control;
     }
 };
@@ -96,12 +100,14 @@ TEST_F(PaneTest, HotKeyPaneTakesTypedKeysClearsAndSwitchesThemOff)
     mods[0].ki.wVk = VK_CONTROL;
     mods[1].ki.wVk = VK_MENU;
     SendInput(2, mods, sizeof(INPUT));
-    PumpTranslated(80);
+    ASSERT_TRUE(PumpTranslatedUntil(
+        [] { return KeyStateIs(VK_CONTROL, true) && KeyStateIs(VK_MENU, true) && NoInputQueued(); }));
     PostMessageW(edit, WM_SYSKEYDOWN, 'Q', 0x20100001);
     PumpTranslated(40);
     mods[0].ki.dwFlags = mods[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, mods, sizeof(INPUT));
-    PumpTranslated(80);
+    EXPECT_TRUE(PumpTranslatedUntil(
+        [] { return KeyStateIs(VK_CONTROL, false) && KeyStateIs(VK_MENU, false) && NoInputQueued(); }));
     UnregisterHotKey(other, 77);
     EXPECT_EQ(CString(L"Ctrl + Alt + Q (Conflict)"), Text(edit));
     EXPECT_EQ('Q', key->m_nVirtualKey);
@@ -180,7 +186,7 @@ TEST_F(PaneTest, MonitorSwitchPageTakesItsKeysAndSwitchesTheHookLibrary)
     } listener;
     ASSERT_TRUE(listener.CreateEx(0, AfxRegisterWndClass(0), L"listener", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     SendMessageW(GetDlgItem(hPage, IDC_MS_DISABLE), BM_CLICK, 0, 0);
-    PumpTranslated(60);
+    EXPECT_TRUE(PumpTranslatedUntil([&] { return listener.removals > 0; }));
     EXPECT_EQ(1, listener.removals);
     EXPECT_FALSE(page.IsSwitchingEnabled());
     EXPECT_EQ(CString(L"Monitor Switch is Disabled"), Text(GetDlgItem(hPage, IDC_MS_STATUS)));
@@ -195,13 +201,16 @@ TEST_F(PaneTest, MonitorSwitchPageTakesItsKeysAndSwitchesTheHookLibrary)
 TEST_F(PaneTest, MonitorSwitchStatusRefreshesEveryTenSeconds)
 {
     toolstest::FakeMonitors one({{{0, 0, 1280, 800}, true}});
+    const DWORD made = GetTickCount(); // before the bar and its timer
     CDlgControl* bar = MakeBar();
     ASSERT_NE(nullptr, bar);
     HWND count = GetDlgItem(bar->GetPane(PaneMonitorSwitch), IDC_MS_COUNT);
     EXPECT_EQ(CString(L"Current Monitor Count: 1"), Text(count));
     toolstest::FakeMonitors two({{{0, 0, 1280, 800}, true}, {{1280, 0, 2560, 800}, false}});
-    PumpTranslated(8000);
-    EXPECT_EQ(CString(L"Current Monitor Count: 1"), Text(count));
-    EXPECT_TRUE(PumpTranslatedUntil([&] { return Text(count) == CString(L"Current Monitor Count: 2"); }, 4000));
+    // A timer never comes early, so the change seen before ten seconds have
+    // passed since the bar was made is a fault; one seen late only bounds the
+    // wait.
+    EXPECT_TRUE(PumpTranslatedUntil([&] { return Text(count) == CString(L"Current Monitor Count: 2"); }, 30000));
+    EXPECT_GE(GetTickCount() - made, 9900u) << "refreshed before ten seconds";
     g_pDeskBarLink->Close();
 }

@@ -275,7 +275,9 @@ TEST_F(PictureDialogTest, ShowPreviewStaysAsLeftForTheNextDialog)
     CString width;
     again.steps = {[&] { return SelectFile(again.dialog, L"pic"); },
                    [&] {
-                       // Give the selection its time; nothing is previewed.
+                       // Give the selection its time; nothing is previewed. (A
+                       // wrong preview shows only by chance within this pause;
+                       // none cannot fail the check.)
                        if (::GetTickCount() - again.started < 1500)
                            return false;
                        state = ::IsDlgButtonChecked(again.panel, IDC_BMP_SHOW_PREVIEW);

@@ -6,6 +6,7 @@
 #include "com/DispEventSink.h"
 #include "framework/MessageBox.h"
 #include "framework/ResourceHandle.h"
+#include "tests/support/MessageSeen.h"
 #include "tests/support/ShownMenu.h"
 #include "pointer/CoreVantor.h"
 #include "pointer/TessalyOption.h"
@@ -127,7 +128,7 @@ protected:
 
     HWND Pane() const { return m_pane->GetSafeHwnd(); }
 
-    bool WaitCaption(int id, const std::wstring& text, DWORD ms = 5000)
+    bool WaitCaption(int id, const std::wstring& text, DWORD ms = 10000)
     {
         return PumpUntil(ms, [&] { return Caption(Pane(), id) == text; });
     }
@@ -263,7 +264,7 @@ TEST_F(PointerPane, TheTwoSplitButtonsShowTheirCaptions)
         // A caption drawn in the button's text colour: a split button that
         // the controls of this process do not know stays blank. (The display
         // shows the window's drawing a little after it was made.)
-        EXPECT_TRUE(PumpUntil(5000, [&] { return DarkPixelsOf(button) > 30; }))
+        EXPECT_TRUE(PumpUntil(10000, [&] { return DarkPixelsOf(button) > 30; }))
             << "button " << id << " shows no caption";
     }
 }
@@ -294,7 +295,7 @@ TEST_F(PointerPane, TheFaceOfThePointerButtonSwitchesThePictureOnAndTheRunningKi
 
     // The spotlight from the menu, then the face switches it off.
     ::SendMessageW(Pane(), WM_COMMAND, ID_POINTER_SPOTLIGHT, 0);
-    ASSERT_TRUE(PumpUntil(3000, [&] { return m_pane->GetPointerType() == 1; }));
+    ASSERT_TRUE(PumpUntil(10000, [&] { return m_pane->GetPointerType() == 1; }));
     EXPECT_TRUE(m_pane->IsPointerEffectOn());
     Click(IDC_POINTER_EFFECT);
     ASSERT_TRUE(WaitCaption(IDC_POINTER_EFFECT, L"Activate Pointer Effect "));
@@ -313,7 +314,7 @@ TEST_F(PointerPane, MouseClicksIsDisabledWhileTheClicksFollowThePointerEffect)
     ASSERT_EQ(0, RunTessalex(L"/RegServer"));
     OpenPane();
     ASSERT_TRUE(m_pane->IsConnected());
-    ASSERT_TRUE(PumpUntil(3000, [&] { return !m_pane->IsMouseClicksStandalone(); }));
+    ASSERT_TRUE(PumpUntil(10000, [&] { return !m_pane->IsMouseClicksStandalone(); }));
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(Pane(), IDC_POINTER_MOUSE_CLICKS)));
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Pane(), IDC_POINTER_KEYSTROKES)));
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(Pane(), IDC_POINTER_LIVE_DRAWING)));
@@ -334,7 +335,7 @@ TEST_F(PointerPane, ClosingThePaneSwitchesEveryEffectOffAndLetsGo)
     ASSERT_TRUE(m_pane->IsConnected());
     Click(IDC_POINTER_MOUSE_CLICKS);
     Click(IDC_POINTER_KEYSTROKES);
-    ASSERT_TRUE(PumpUntil(3000, [&] { return m_pane->IsKeystrokesOn() && m_pane->IsMouseClicksOn(); }));
+    ASSERT_TRUE(PumpUntil(10000, [&] { return m_pane->IsKeystrokesOn() && m_pane->IsMouseClicksOn(); }));
 
     ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(::IsWindow(Pane()));
@@ -344,7 +345,7 @@ TEST_F(PointerPane, ClosingThePaneSwitchesEveryEffectOffAndLetsGo)
     // A fresh client asks the same program what is on.
     OpenClient();
     ASSERT_EQ(S_OK, m_client->GetAllInfo());
-    ASSERT_TRUE(PumpUntil(3000, [&] { return m_stateReports > 0; }));
+    ASSERT_TRUE(PumpUntil(10000, [&] { return m_stateReports > 0; }));
     EXPECT_FALSE(m_anyOn) << "every effect is off on the server";
 }
 
@@ -374,6 +375,8 @@ TEST_F(PointerPane, MadeToConnectAfterPaintingItStartsTheProgramOnceRightAfter)
             EXPECT_TRUE(WaitCaption(IDC_POINTER_KEYSTROKES, L"DeActivate Keystrokes (F10)"));
         else
             EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"Activate Mouse Clicks (F9)"));
+        // A second program would show only by chance within this pause; it
+        // cannot make the check fail when none starts.
         PumpFor(300);
         EXPECT_EQ(server, ServerProcessId()) << "the deferred connection started no second program";
         // Calls go on reaching the program after the launching thread ended.
@@ -394,8 +397,13 @@ TEST_F(PointerPane, ClosedWhileTheProgramIsStartingItLeavesTheStartToItsThreadAn
     m_pane = new CDlgPointer;
     ASSERT_TRUE(m_pane->CreatePane(CWnd::FromHandle(m_host), CDlgPointer::ConnectAfterPaint));
     ::ShowWindow(Pane(), SW_SHOW);
-    // The paints done, the launch is under way (it takes far longer).
-    PumpFor(100);
+    // The paints done, the pane's timer starts the launch (which takes far
+    // longer than handing the timer over).
+    {
+        MessageSeen timer(Pane(), WM_TIMER);
+        ASSERT_TRUE(timer.Hooked());
+        ASSERT_TRUE(PumpUntil(10000, [&] { return timer.Count() > 0; }));
+    }
     ASSERT_FALSE(m_pane->IsConnected());
     ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
     delete m_pane;
@@ -498,12 +506,12 @@ TEST_F(PointerPane, LiveZoomWindowWhileFullScreenRunsSwitchesTheMode)
     OpenPane();
     ASSERT_TRUE(m_pane->IsConnected());
     Click(IDC_POINTER_LIVE_ZOOM);
-    if (!PumpUntil(5000, [&] { return m_pane->GetLiveZoomMode() == 0; }))
+    if (!PumpUntil(10000, [&] { return m_pane->GetLiveZoomMode() == 0; }))
         GTEST_SKIP() << "live zoom did not start in this program";
     EXPECT_EQ(L"DeActivate Live Zoom (Windows + F12)", Caption(Pane(), IDC_POINTER_LIVE_ZOOM));
     ::SendMessageW(Pane(), WM_COMMAND, ID_LIVE_ZOOM_WINDOW, 0);
-    EXPECT_TRUE(PumpUntil(5000, [&] { return m_pane->GetLiveZoomMode() == 2; }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return m_pane->GetLiveZoomMode() == 2; }));
     // The same choice again ends the zoom.
     ::SendMessageW(Pane(), WM_COMMAND, ID_LIVE_ZOOM_WINDOW, 0);
-    EXPECT_TRUE(PumpUntil(5000, [&] { return m_pane->GetLiveZoomMode() == -1; }));
+    EXPECT_TRUE(PumpUntil(10000, [&] { return m_pane->GetLiveZoomMode() == -1; }));
 }

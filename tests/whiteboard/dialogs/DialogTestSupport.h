@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-// Pumps until pred() holds or timeoutMs passes; returns pred().
-inline bool PumpUntil(const std::function<bool()>& pred, int timeoutMs = 5000)
+// Pumps until pred() holds or timeoutMs passes; returns pred(). The time-out
+// only bounds a failure: keep it generous for a busy machine.
+inline bool PumpUntil(const std::function<bool()>& pred, int timeoutMs = 10000)
 {
     const DWORD start = ::GetTickCount();
     for (;;) {

@@ -3,6 +3,7 @@
 // requests, the delayed first close, the close button, pointer moves beyond
 // the hover width), and the one-at-a-time keeper behind the balloon link.
 #include "DialogTestSupport.h"
+#include "tests/support/InputWait.h"
 
 #include "framework/DC.h"
 #include "whiteboard/app/AppLinks.h"
@@ -46,7 +47,7 @@ protected:
     {
         balloon = std::make_unique<CBalloonHelp>();
         EXPECT_TRUE(balloon->Create(L"Quorvin Pro has hidden", text, at, options | kPlain, &anchor, CString(), timeout));
-        PumpFor(50);
+        PumpUntil([&] { return !balloon->GetSafeHwnd() || balloon->IsWindowVisible(); });
         return balloon.get();
     }
     // The point halfway between the tail's tip and the middle of its base
@@ -145,7 +146,7 @@ TEST_F(BalloonTest, FollowsItsAnchorWindowAndNewAnchorPoints)
     PumpUntil([&] {
         b->GetWindowRect(&after);
         return after.TopLeft() == before.TopLeft() + CSize(40, 30);
-    }, 3000);
+    });
     EXPECT_EQ(after.TopLeft(), before.TopLeft() + CSize(40, 30));
     anchor.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
@@ -157,7 +158,7 @@ TEST_F(BalloonTest, FollowsItsAnchorWindowAndNewAnchorPoints)
     PumpUntil([&] {
         b->GetWindowRect(&window);
         return window.bottom == low.y + 2;
-    }, 3000);
+    });
     ::GetClientRect(b->m_hWnd, &client);
     b->ClientToScreen(&client);
     EXPECT_EQ(window.bottom, low.y + 2);
@@ -196,7 +197,7 @@ TEST_F(BalloonTest, PaintsTheTipColoursInsideItsOutline)
         edge = ::GetPixel(screen, window.left, window.top + 30);
         ::ReleaseDC(nullptr, screen);
         return band == back && edge == fore;
-    }, 3000);
+    });
     EXPECT_TRUE(painted);
     EXPECT_EQ(band, back) << "the non-client band in the tip background";
     EXPECT_EQ(edge, fore) << "the outline in the tip text colour";
@@ -232,7 +233,8 @@ TEST_F(BalloonTest, DelayedCloseClearsOnlyTheCloseOptionsTheFirstTime)
                          | CBalloonHelp::unSHOW_CLOSE_BUTTON;
     CBalloonHelp* b = Make(CPoint(400, 500), options, L"Tip", 300);
     ASSERT_TRUE(b->GetSafeHwnd());
-    // No time-out runs while the first close has not come.
+    // No time-out runs while the first close has not come. (A wrong close
+    // comes only by chance within this pause; none cannot fail the check.)
     PumpFor(600);
     ASSERT_TRUE(b->GetSafeHwnd());
 
@@ -242,7 +244,7 @@ TEST_F(BalloonTest, DelayedCloseClearsOnlyTheCloseOptionsTheFirstTime)
     EXPECT_EQ(b->GetOptions(), (options | kPlain) & ~(CBalloonHelp::unCLOSE_ON_ANY_MOUSE | CBalloonHelp::unDELAY_CLOSE));
 
     // The restarted time-out closes it.
-    EXPECT_TRUE(PumpUntil([&] { return b->GetSafeHwnd() == nullptr; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return b->GetSafeHwnd() == nullptr; }));
 
     // Without a time-out the second close request does.
     b = Make(CPoint(400, 500), options, L"Tip");
@@ -265,9 +267,10 @@ TEST_F(BalloonTest, CloseButtonClosesOnlyWhenReleasedOverIt)
         EXPECT_EQ(::GetCapture(), b->m_hWnd);
         const CPoint up = releaseOver ? button : beside;
         b->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(up.x, up.y));
-        // A close is waited for; a wrong one would come as soon.
+        // A close is waited for; a wrong one would come as soon (it is posted
+        // by the release, handled within this pause).
         if (releaseOver)
-            PumpUntil([&] { return b->GetSafeHwnd() == nullptr; }, 3000);
+            PumpUntil([&] { return b->GetSafeHwnd() == nullptr; });
         else
             PumpFor(50);
         EXPECT_EQ(b->GetSafeHwnd() == nullptr, releaseOver);
@@ -292,12 +295,12 @@ TEST_F(BalloonTest, PointerMovesBeyondTheHoverWidthClose)
         input.mi.dy = (y * 65536 + screen.Height() - 1) / screen.Height();
         input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         ::SendInput(1, &input, sizeof input);
-        PumpUntil([&] {
+        // The balloon's hook sees the move once it has left the queue.
+        EXPECT_TRUE(PumpUntil([&] {
             POINT p;
             ::GetCursorPos(&p);
-            return p.x == x && p.y == y;
-        }, 1000);
-        PumpFor(100);
+            return p.x == x && p.y == y && NoInputQueued();
+        }));
     };
 
     struct Case
@@ -313,8 +316,10 @@ TEST_F(BalloonTest, PointerMovesBeyondTheHoverWidthClose)
         moveTo(650, 400);
         CBalloonHelp* b = Make(CPoint(200, 600), CBalloonHelp::unCLOSE_ON_MOUSE_MOVE);
         moveTo(650 + c.step, 400);
+        // The move was handled; a wrong close, posted by the hook, comes
+        // within this pause.
         if (c.closes)
-            PumpUntil([&] { return b->GetSafeHwnd() == nullptr; }, 3000);
+            PumpUntil([&] { return b->GetSafeHwnd() == nullptr; });
         else
             PumpFor(100);
         EXPECT_EQ(b->GetSafeHwnd() == nullptr, c.closes);
@@ -326,19 +331,20 @@ TEST_F(BalloonTest, PointerMovesBeyondTheHoverWidthClose)
 TEST_F(BalloonTest, KeyPressAndTimeOutClose)
 {
     CBalloonHelp* b = Make(CPoint(400, 500), 0, L"Times out", 200);
-    EXPECT_TRUE(PumpUntil([&] { return b->GetSafeHwnd() == nullptr; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return b->GetSafeHwnd() == nullptr; }));
 
     CWnd pad;
     ASSERT_TRUE(pad.CreateEx(0, nullptr, L"keys", WS_POPUP | WS_VISIBLE, 500, 300, 200, 100, nullptr, nullptr));
     pad.SetForegroundWindow();
     pad.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == pad.GetSafeHwnd(); }));
     b = Make(CPoint(400, 500), CBalloonHelp::unCLOSE_ON_KEYPRESS, L"Any key");
     INPUT keys[2] = {};
     keys[0].type = keys[1].type = INPUT_KEYBOARD;
     keys[0].ki.wVk = keys[1].ki.wVk = VK_SHIFT;
     keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, keys, sizeof(INPUT));
-    EXPECT_TRUE(PumpUntil([&] { return b->GetSafeHwnd() == nullptr; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return b->GetSafeHwnd() == nullptr; }));
     pad.DestroyWindow();
 }
 

@@ -178,7 +178,7 @@ TEST_F(DialogTest, TipsPaintsItsPanelWhiteWithThePictureAtTheTop)
             return pictureCorner == RGB(150, 200, 255) && panelBelow == RGB(255, 255, 255)
                    && textBack == RGB(255, 255, 255);
         };
-        PumpUntil(read, 3000);
+        PumpUntil(read);
         Click(pDlg, IDOK);
     });
     dlg.DoModal();

@@ -55,7 +55,8 @@ protected:
         ::SetForegroundWindow(m_other.GetSafeHwnd());
         ::SetActiveWindow(m_other.GetSafeHwnd());
     }
-    static bool PumpUntil(const std::function<bool()>& done, DWORD ms = 3000)
+    // The time-out only bounds a failure: keep it generous for a busy machine.
+    static bool PumpUntil(const std::function<bool()>& done, DWORD ms = 10000)
     {
         const DWORD start = ::GetTickCount();
         while (!done() && ::GetTickCount() - start < ms) {
@@ -95,7 +96,7 @@ TEST_F(DockedBar, NewOptionsRegisterItAndTheFirstDeactivationHidesItAtTheTop)
     EXPECT_EQ(0, out.top) << "it opens at the top, as before";
 
     ::SetForegroundWindow(h);
-    Pump();
+    PumpUntil([&] { return ::GetForegroundWindow() == h; });
     ActivateOther();
     const int strip = ::GetSystemMetrics(SM_CYDLGFRAME);
     ASSERT_TRUE(PumpUntil([&] { return WindowRect(bar).bottom == strip; }))
@@ -132,8 +133,11 @@ TEST_F(DockedBar, NotDockedItStaysWhereItIsAndKeepsNoEdge)
     EXPECT_EQ(0u, m_shell.messages.size()) << "never registered";
     const CRect out = WindowRect(bar);
     ::SetForegroundWindow(bar.GetSafeHwnd());
-    Pump();
+    PumpUntil([&] { return ::GetForegroundWindow() == bar.GetSafeHwnd(); });
     ActivateOther();
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == m_other.GetSafeHwnd(); }));
+    // Deactivated; a wrong hide would start now and be seen within this
+    // pause (one that does not come cannot fail the check).
     const DWORD start = ::GetTickCount();
     while (::GetTickCount() - start < 800)
         Pump();

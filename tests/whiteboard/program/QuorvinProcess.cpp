@@ -72,32 +72,6 @@ UINT InstanceSearchMessage()
     return message;
 }
 
-bool RunUnix(const std::wstring& arguments)
-{
-    std::wstring line = L"C:\\windows\\system32\\cmd.exe /c start /wait /unix " + arguments;
-    std::vector<wchar_t> buffer(line.begin(), line.end());
-    buffer.push_back(0);
-    STARTUPINFOW si = {sizeof(si)};
-    PROCESS_INFORMATION pi = {};
-    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si,
-                          &pi))
-        return false;
-    const bool ended = ::WaitForSingleObject(pi.hProcess, 10000) == WAIT_OBJECT_0;
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
-    return ended;
-}
-
-bool HaveXdotool()
-{
-    return ::GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
-}
-
-bool Xdotool(const std::wstring& arguments)
-{
-    return RunUnix(L"/usr/bin/xdotool " + arguments);
-}
-
 CString WindowsPath(const char* unixPath)
 {
     CString path = L"Z:";

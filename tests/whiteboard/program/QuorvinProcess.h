@@ -3,6 +3,7 @@
 // copy of the executable in a folder of its own.
 #pragma once
 
+#include "UnixCommand.h"
 #include "framework/String.h"
 
 #include <windows.h>
@@ -70,13 +71,6 @@ private:
 
 // The search message the running instance answers.
 UINT InstanceSearchMessage();
-// Starts a program of the X side (xdotool, import). Wine's start /unix hands
-// it over and returns at once, though asked to wait: a caller waits for the
-// program's effect (a file written, a window changed), not for its end.
-bool RunUnix(const std::wstring& arguments);
-// Real input on the X display, when xdotool is there.
-bool HaveXdotool();
-bool Xdotool(const std::wstring& arguments);
 // A window's text, and the static texts of a message box joined.
 CString WindowText(HWND hwnd);
 CString BoxText(HWND box);
@@ -86,10 +80,13 @@ CString WindowsPath(const char* unixPath);
 // coordinates, dragged with the messages the mouse posts the view.
 void PostStroke(HWND view, int x0, int x1, int y);
 
-// True once test() holds, false when it still fails after timeoutMs.
+// True once test() holds, false when it still fails after timeoutMs. The
+// time-out counts the clock, not the rounds: a test that takes a screenshot
+// costs far more than the pause between two.
 template <class Test> bool WaitUntil(Test test, DWORD timeoutMs = 10000)
 {
-    for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
+    const DWORD start = ::GetTickCount();
+    while (::GetTickCount() - start < timeoutMs) {
         if (test())
             return true;
         ::Sleep(50);

@@ -31,16 +31,9 @@ public:
             if (c == L'/')
                 c = L'\\';
         ::DeleteFileW(windowsPath.c_str());
-        if (!RunUnix(L"/usr/bin/import -window root -depth 8 " + unixPath))
-            return false;
-        // The X side may still be writing the file: read until it is whole.
-        bool whole = false;
-        for (int i = 0; i < 100 && !whole; ++i) {
-            if (::GetFileAttributesW(windowsPath.c_str()) != INVALID_FILE_ATTRIBUTES)
-                whole = Parse(ReadWholeFile(windowsPath.c_str()));
-            if (!whole)
-                ::Sleep(50);
-        }
+        // import has written the whole file when it ends.
+        const bool whole = RunUnixCommand(L"/usr/bin/import -window root -depth 8 " + unixPath) == 0 &&
+                           Parse(ReadWholeFile(windowsPath.c_str()));
         ::DeleteFileW(windowsPath.c_str());
         return whole;
     }

@@ -55,11 +55,9 @@ inline bool ReadPointerPicture(PointerPicture& picture)
              static_cast<unsigned long long>(now.QuadPart));
     const CString windowsPath = WindowsPath(name);
     const std::string script = X_CURSOR_SCRIPT;
-    if (!RunUnix(L"/usr/bin/python3 " + std::wstring(script.begin(), script.end()) + L" " +
-                 std::wstring(name, name + strlen(name))))
-        return false;
-    // The script renames its file into place once it is whole.
-    if (!WaitUntil([&] { return ::GetFileAttributesW(windowsPath) != INVALID_FILE_ATTRIBUTES; }, 5000))
+    // The script has written its file when it ends.
+    if (RunUnixCommand(L"/usr/bin/python3 " + std::wstring(script.begin(), script.end()) + L" " +
+                       std::wstring(name, name + strlen(name))) != 0)
         return false;
     FILE* f = _wfopen(windowsPath, L"r");
     bool read = false;

@@ -177,15 +177,18 @@ TEST_F(QuorvinScreenDrawing, DrawingsKeptOverTheDesktopLetClicksThroughToTheWind
     ASSERT_TRUE(XKey(L"p"));
     ASSERT_TRUE(XKey(L"1"));
     ASSERT_TRUE(XDrag(screen.right / 4, strokeY, screen.right / 2, strokeY));
-    // The red stroke shows before the right button comes.
+    // The red stroke shows before the right button comes: red while it is
+    // dragged, then as translucent over the frozen desktop as the drawing is.
     Screenshot shot;
     ASSERT_TRUE(WaitUntil([&] {
         if (!shot.Take())
             return false;
         int red = 0;
         for (int x = screen.right / 4; x <= screen.right / 2; ++x)
-            for (int y = strokeY - 2; y <= strokeY + 2; ++y)
-                red += shot.At(x, y) == RGB(255, 0, 0);
+            for (int y = strokeY - 2; y <= strokeY + 2; ++y) {
+                const COLORREF c = shot.At(x, y);
+                red += GetRValue(c) >= 100 && GetGValue(c) <= 40 && GetBValue(c) <= 40;
+            }
         return red > screen.right / 8;
     })) << "no stroke shown";
     ASSERT_TRUE(quorvin.WaitForDragEnd()) << "the drag did not end";

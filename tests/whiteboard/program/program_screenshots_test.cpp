@@ -39,8 +39,8 @@ bool Photograph(HWND hwnd, const std::string& folder, const wchar_t* name, int m
     const int x = std::max(0L, rc.left - margin), y = std::max(0L, rc.top - margin);
     const int w = rc.right + margin - x, h = rc.bottom + margin - y;
     const std::wstring path = std::wstring(folder.begin(), folder.end()) + L"/" + name + L".png";
-    return RunUnix(L"/usr/bin/import -window root -crop " + Num(w) + L"x" + Num(h) + L"+" + Num(x) + L"+" + Num(y) +
-                   L" +repage -strip -define png:compression-level=9 " + path);
+    return RunUnixCommand(L"/usr/bin/import -window root -crop " + Num(w) + L"x" + Num(h) + L"+" + Num(x) + L"+" +
+                          Num(y) + L" +repage -strip -define png:compression-level=9 " + path) == 0;
 }
 
 bool ClickAt(int x, int y)

@@ -8,6 +8,7 @@
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/tools/ControlCenter.h"
+#include "tests/support/InputWait.h"
 
 #include <gtest/gtest.h>
 
@@ -30,50 +31,26 @@ inline void Pump(DWORD ms = 30)
     } while (GetTickCount() - start < ms);
 }
 
-inline bool PumpUntil(const std::function<bool()>& done, DWORD ms = 3000)
+// The time-out only bounds a failure: keep it generous for a busy machine.
+inline bool PumpUntil(const std::function<bool()>& done, DWORD ms = 10000)
 {
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        Pump(10);
-        if (done())
-            return true;
-    }
-    return done();
+    return WaitFor(done, ms);
 }
 
-// Real input through the system's queue, at screen points. The pointer is
-// put in place and left until the system reports it there steadily (on a
-// busy display the echo of an earlier move can arrive late), so that the
-// button pressed next is pressed at that point.
+// Real input through the system's queue, at screen points. Each step waits
+// until this thread has handled it: the pointer until the system reports it
+// at the point steadily (so that a button pressed next is pressed there), a
+// button or key until the system shows its new state and no input is left
+// queued for the test's windows.
 inline void MouseAt(int x, int y)
 {
-    SetCursorPos(x, y);
-    int steady = 0;
-    for (int i = 0; i < 100 && steady < 3; ++i) {
-        Pump(15);
-        POINT p;
-        GetCursorPos(&p);
-        if (p.x == x && p.y == y) {
-            ++steady;
-        } else {
-            steady = 0;
-            SetCursorPos(x, y);
-        }
-    }
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = MOUSEEVENTF_MOVE;
-    SendInput(1, &in, sizeof(in));
-    Pump(40);
+    EXPECT_TRUE(PointerSteadyAt(x, y)) << x << "," << y;
+    EXPECT_TRUE(SendMouseAndWait(MOUSEEVENTF_MOVE));
 }
 
 inline void MouseButton(DWORD flags)
 {
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof(in));
-    Pump(40);
+    EXPECT_TRUE(SendMouseAndWait(flags)) << flags;
 }
 
 inline void Click(int x, int y)
@@ -91,6 +68,9 @@ inline void Drag(POINT from, POINT to)
     MouseButton(MOUSEEVENTF_LEFTUP);
 }
 
+// A wheel turn, with Ctrl held around it when asked: the Ctrl key's release
+// comes after the wheel in the same queue, so seeing it let go and the queue
+// empty means the wheel was handled.
 inline void Wheel(int delta, bool ctrl)
 {
     std::vector<INPUT> ins;
@@ -109,17 +89,12 @@ inline void Wheel(int delta, bool ctrl)
         ins.push_back(k);
     }
     SendInput(static_cast<UINT>(ins.size()), ins.data(), sizeof(INPUT));
-    Pump(60);
+    EXPECT_TRUE(ctrl ? WaitForKeyHandled(VK_CONTROL, false) : WaitFor(NoInputQueued));
 }
 
 inline void Key(WORD vk)
 {
-    INPUT ins[2] = {};
-    ins[0].type = ins[1].type = INPUT_KEYBOARD;
-    ins[0].ki.wVk = ins[1].ki.wVk = vk;
-    ins[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, ins, sizeof(INPUT));
-    Pump(60);
+    EXPECT_TRUE(TapKeyAndWait(vk)) << vk;
 }
 
 // Monitors of the test's own: handles 1, 2, ...

@@ -15,7 +15,7 @@ TEST_F(ToolsTest, EntireScreenAddsOnePageWithoutTheDrawingToolBar)
     ColourWindow bar;
     ASSERT_TRUE(bar.Make(RGB(0, 200, 0), 20, 20, 120, 60, TRUE));
     m_frame.toolBar = bar.GetSafeHwnd();
-    PumpUntil([] { return ScreenPixel(60, 40) == RGB(0, 200, 0); });
+    ASSERT_TRUE(PumpUntil([] { return ScreenPixel(60, 40) == RGB(0, 200, 0); }));
     ASSERT_EQ(RGB(0, 200, 0), ScreenPixel(60, 40));
     ASSERT_TRUE(g_ControlCenter.OnCaptureScreen(CaptureEntireScreen));
     ASSERT_EQ(1u, m_view.captured.size());
@@ -60,14 +60,24 @@ TEST(ScreenRect, EmptyOrOffScreenGivesNoBitmap)
 
 namespace {
 // Input for the capture library's surface, which runs its own loop on the
-// test's thread: sent from another thread once the surface is up.
+// test's thread: sent from another thread once the surface is shown with the
+// keyboard focus and its loop answers, so that nothing sent is lost to a
+// window that is not there yet.
 std::thread Later(std::function<void()> input)
 {
     return std::thread([input] {
-        for (int i = 0; i < 100 && !FindWindowW(L"FennwickCaptureSurface", nullptr); ++i)
-            Sleep(20);
-        Sleep(150);
+        HWND surface = nullptr;
+        const bool ready = WaitFor([&] {
+            surface = FindWindowW(L"FennwickCaptureSurface", nullptr);
+            DWORD_PTR answer = 0;
+            return surface && IsWindowVisible(surface) && GetForegroundWindow() == surface &&
+                   SendMessageTimeoutW(surface, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &answer) != 0;
+        });
+        EXPECT_TRUE(ready) << "no capture surface";
         input();
+        // A surface left waiting would hold the test's thread for ever.
+        if (!ready && surface)
+            PostMessageW(surface, WM_CLOSE, 0, 0);
     });
 }
 
@@ -77,22 +87,12 @@ void SendMouse(DWORD flags)
     in.type = INPUT_MOUSE;
     in.mi.dwFlags = flags;
     SendInput(1, &in, sizeof(in));
-    Sleep(150);
-}
-
-// Puts the pointer at a point and waits until the system has it there, so a
-// button pressed next is pressed at that point also on a busy machine.
-void PointerTo(int x, int y)
-{
-    SetCursorPos(x, y);
-    for (int i = 0; i < 50; ++i) {
-        POINT p;
-        GetCursorPos(&p);
-        if (p.x == x && p.y == y)
-            break;
-        Sleep(20);
-    }
-    Sleep(150);
+    // Input reaches the surface in the order it is sent; a button is waited
+    // for only so that the next move is not taken in before it.
+    int vk = 0;
+    bool down = false;
+    if (ButtonOfMouseFlags(flags, vk, down))
+        EXPECT_TRUE(WaitFor([&] { return KeyStateIs(vk, down); }));
 }
 } // namespace
 
@@ -121,9 +121,9 @@ TEST_F(ToolsTest, RegionCaptureCancelledAddsNoPageDraggedAddsOne)
     EXPECT_TRUE(bar.IsWindowVisible());
 
     std::thread drag = Later([] {
-        PointerTo(100, 120);
+        EXPECT_TRUE(PointerSteadyAt(100, 120));
         SendMouse(MOUSEEVENTF_LEFTDOWN);
-        PointerTo(300, 220);
+        EXPECT_TRUE(PointerSteadyAt(300, 220));
         SendMouse(MOUSEEVENTF_MOVE);
         SendMouse(MOUSEEVENTF_LEFTUP);
     });

@@ -111,7 +111,7 @@ TEST_F(ToolsTest, MonitorKeysPostToTheForegroundWindowAtAnyRate)
     ASSERT_TRUE(target.CreateEx(0, AfxRegisterWndClass(0), L"foreground", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100,
                                 nullptr, nullptr));
     SetForegroundWindow(target.GetSafeHwnd());
-    Pump(50);
+    PumpUntil([&] { return GetForegroundWindow() == target.GetSafeHwnd(); });
     if (GetForegroundWindow() != target.GetSafeHwnd())
         GTEST_SKIP() << "no foreground window on this display";
     const LPARAM keys = MAKELPARAM(MOD_CONTROL | MOD_ALT, VK_LEFT);

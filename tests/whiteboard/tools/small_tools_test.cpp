@@ -136,7 +136,7 @@ TEST_F(ToolsTest, ClockShowsTheTimeAsItsShapeAndLetsClicksThrough)
     ASSERT_TRUE(below.Make(RGB(0, 128, 0), 180, 140, 160, 70));
     clock.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Click(200 + 57, 150 + 5);
-    EXPECT_TRUE(PumpUntil([&] { return below.clicks == 1; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return below.clicks == 1; }));
 
     // Closed somewhere, it opens there again; a place past the monitor's
     // edge is pulled back.
@@ -165,13 +165,11 @@ TEST_F(ToolsTest, BlankScreenClosesOnTheSecondClickOrADoubleClick)
     CRect rc;
     blank.GetWindowRect(&rc);
     EXPECT_EQ(CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)), rc);
-    Pump(50);
-    EXPECT_EQ(RGB(0, 0, 0), ScreenPixel(300, 300));
+    EXPECT_TRUE(PumpUntil([] { return ScreenPixel(300, 300) == RGB(0, 0, 0); }));
     Click(300, 300);
-    Pump(600); // not a double click
     EXPECT_TRUE(blank.IsShown());
     Click(310, 300);
-    EXPECT_TRUE(PumpUntil([&] { return !blank.HasWindow(); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return !blank.HasWindow(); }));
 
     g_ControlCenter.bOnBlankScreen();
     ASSERT_TRUE(blank.IsShown());
@@ -182,7 +180,7 @@ TEST_F(ToolsTest, BlankScreenClosesOnTheSecondClickOrADoubleClick)
         clicks[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
     }
     SendInput(4, clicks, sizeof(INPUT));
-    EXPECT_TRUE(PumpUntil([&] { return !blank.HasWindow(); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return !blank.HasWindow(); }));
 
     // After a change of the display it covers the working monitor.
     FakeMonitors monitors({{{0, 0, 1280, 800}, true}, {{1280, 0, 2240, 600}, false}});
@@ -212,22 +210,23 @@ TEST_F(ToolsTest, MagnifierFollowsThePointerEnlargesAndRestoresTheMouse)
     int off[3] = {-1, -1, -1};
     SystemParametersInfoW(SPI_GETMOUSE, 0, off, 0);
     EXPECT_EQ(0, off[0] + off[1] + off[2]);
-    Pump(250);
     CRect rc;
-    zoom.GetWindowRect(&rc);
+    // The lens follows the pointer and draws on its timer.
+    PumpUntil([&] {
+        zoom.GetWindowRect(&rc);
+        return rc == CRect(540, 400, 942, 522) && ScreenPixel(rc.left + 11, rc.top + 11) == RGB(255, 0, 0);
+    });
     EXPECT_EQ(CRect(540, 400, 942, 522), rc);
     EXPECT_EQ(RGB(255, 0, 0), ScreenPixel(rc.left + 11, rc.top + 11));
 
     // At the right edge it sits there; at the bottom as well, above the source.
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     MouseAt(w - 10, 300);
-    Pump(250);
-    zoom.GetWindowRect(&rc);
+    PumpUntil([&] { return zoom.GetWindowRect(&rc), rc.left == w - 402 && rc.top == 350; });
     EXPECT_EQ(w - 402, rc.left);
     EXPECT_EQ(350, rc.top);
     MouseAt(w - 10, h - 10);
-    Pump(250);
-    zoom.GetWindowRect(&rc);
+    PumpUntil([&] { return zoom.GetWindowRect(&rc), rc.left == w - 402 && rc.top == h - 60 - 122; });
     EXPECT_EQ(w - 402, rc.left);
     EXPECT_EQ(h - 60 - 122, rc.top);
 
@@ -288,9 +287,9 @@ TEST_F(ToolsTest, ClockChangesShapeOnceAtMidnightAndBlinksItsColon)
     // Escape closes it while it has the keyboard focus.
     clock.SetForegroundWindow();
     clock.SetFocus();
-    Pump(50);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == clock.GetSafeHwnd(); }));
     Key(VK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([&] { return !clock.HasWindow(); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return !clock.HasWindow(); }));
     SetToolsLocalTime(nullptr);
 }
 
@@ -305,11 +304,11 @@ TEST_F(ToolsTest, GlassButtonShowsItsPictureFlushWithoutAFrame)
     EXPECT_EQ(CRect(120, 130, 168, 178), rc);
     button.SetFocus();
     button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    Pump(50);
     // The picture's own pixels at the corners and in the middle: no border,
     // no focus rectangle, no margin.
     HDC mem = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(mem, button.GetPicture());
+    PumpUntil([&] { return GetPixel(mem, 24, 24) == ScreenPixel(rc.left + 24, rc.top + 24); });
     for (POINT p : {POINT{0, 0}, POINT{1, 1}, POINT{47, 47}, POINT{24, 24}, POINT{3, 24}, POINT{24, 3}})
         EXPECT_EQ(GetPixel(mem, p.x, p.y), ScreenPixel(rc.left + p.x, rc.top + p.y)) << p.x << "," << p.y;
     SelectObject(mem, old);

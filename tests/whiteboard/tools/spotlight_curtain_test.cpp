@@ -70,7 +70,7 @@ TEST_F(SpotlightTest, OpensWithASquareHoleThatClicksPassThrough)
     EXPECT_EQ(CRect(1862, 5, 1910, 53), button);
 
     Click(750, 350);
-    EXPECT_TRUE(PumpUntil([&] { return below.clicks == 1; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return below.clicks == 1; }));
     EXPECT_TRUE(Spot().IsShown());
     // The dark area and the ring are the spotlight's.
     EXPECT_EQ(h, WindowFromPoint(POINT{100, 100}));
@@ -100,13 +100,13 @@ TEST_F(SpotlightTest, RingHandlesResizeSymmetricallyAndRefuseThirtyPixels)
     move.type = INPUT_MOUSE;
     move.mi.dwFlags = MOUSEEVENTF_MOVE;
     SendInput(1, &move, sizeof(move));
-    Pump(100);
+    EXPECT_TRUE(WaitFor(NoInputQueued));
     EXPECT_EQ(CRect(1005, 500, 1036, 700), CSpotLightWnd::s_rcHole);
     POINT pt;
     EXPECT_TRUE(PumpUntil([&] {
         GetCursorPos(&pt);
         return pt.x == 1040;
-    }, 1000));
+    }));
     MouseButton(MOUSEEVENTF_LEFTUP);
 
     // Dragging the dark area moves the hole.
@@ -121,7 +121,7 @@ TEST_F(SpotlightTest, DoubleClickSwitchesTheShapeAndEscapeClosesKeepingTheLook)
     ASSERT_FALSE(InWindowRegion(h, 692, 272));
     Click(300, 300);
     Click(300, 300);
-    EXPECT_TRUE(PumpUntil([] { return CSpotLightWnd::s_nShape == 0; }, 1000));
+    EXPECT_TRUE(PumpUntil([] { return CSpotLightWnd::s_nShape == 0; }));
     EXPECT_TRUE(InWindowRegion(h, 692, 272)); // the ellipse leaves the corner dark
     EXPECT_FALSE(InWindowRegion(h, 960, 540));
 
@@ -133,9 +133,9 @@ TEST_F(SpotlightTest, DoubleClickSwitchesTheShapeAndEscapeClosesKeepingTheLook)
 
     Spot().SetForegroundWindow();
     Spot().SetFocus();
-    Pump(50);
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == Spot().GetSafeHwnd(); }));
     Key(VK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([&] { return !Spot().HasWindow(); }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return !Spot().HasWindow(); }));
     EXPECT_EQ(ModeIdle, g_ControlCenter.m_nMode);
     EXPECT_EQ(ToolNone, g_ControlCenter.m_nCurTool);
 
@@ -148,8 +148,7 @@ TEST_F(SpotlightTest, DoubleClickSwitchesTheShapeAndEscapeClosesKeepingTheLook)
 
     // The close button ends it too.
     Spot().GetCloseButton().SendMessage(BM_CLICK);
-    Pump(50);
-    EXPECT_FALSE(Spot().HasWindow());
+    EXPECT_TRUE(PumpUntil([&] { return !Spot().HasWindow(); }));
 }
 
 TEST_F(SpotlightTest, SaveAsDefaultsReachesTheOptionsFileAndComesBack)
@@ -220,7 +219,7 @@ TEST_F(CurtainTest, VerticalCurtainOpensABandBetweenItsHalves)
     EXPECT_TRUE(InWindowRegion(h, 100, cy - 101));
     EXPECT_TRUE(InWindowRegion(h, 100, cy + 100));
     Click(100, cy - 50);
-    EXPECT_TRUE(PumpUntil([&] { return below.clicks == 1; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return below.clicks == 1; }));
 
     // The top edge never passes the bottom one.
     Drag(POINT{cx, cy - 110}, POINT{cx, cy + 300});
@@ -249,11 +248,11 @@ TEST_F(CurtainTest, StandardPanelKeepsMoreThan110PixelsAndDoubleClickCyclesShape
     const int inside = m_screen.Width() - 30;
     Click(inside, 100);
     Click(inside, 100);
-    EXPECT_TRUE(PumpUntil([] { return CCurtainWnd::s_nShape == CurtainVertical; }, 1000));
+    EXPECT_TRUE(PumpUntil([] { return CCurtainWnd::s_nShape == CurtainVertical; }));
     EXPECT_EQ(CRect(0, cy, m_screen.Width(), cy), Curtain().GetOpening());
     Click(inside, 100);
     Click(inside, 100);
-    EXPECT_TRUE(PumpUntil([] { return CCurtainWnd::s_nShape == CurtainHorizontal; }, 1000));
+    EXPECT_TRUE(PumpUntil([] { return CCurtainWnd::s_nShape == CurtainHorizontal; }));
     EXPECT_EQ(CRect(m_screen.Width() / 2, 0, m_screen.Width() / 2, m_screen.Height()), Curtain().GetOpening());
 
     Curtain().SendMessage(WM_COMMAND, ID_TRANSPARENCY_50);

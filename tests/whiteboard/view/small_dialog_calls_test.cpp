@@ -30,11 +30,12 @@ std::wstring TextOf(HWND hwnd)
 }
 
 // Waits on a thread of its own for a dialog of this process with the given
-// caption, lets `answer` fill it in, then presses the button.
+// caption, lets `answer` fill it in, then presses the button. The time-out
+// only bounds a dialog that never shows.
 class DialogAnswerer
 {
 public:
-    DialogAnswerer(const wchar_t* caption, std::function<void(HWND)> answer, int button, DWORD timeoutMs = 5000)
+    DialogAnswerer(const wchar_t* caption, std::function<void(HWND)> answer, int button, DWORD timeoutMs = 20000)
         : m_caption(caption), m_answer(std::move(answer)), m_button(button)
     {
         m_thread = std::thread([this, timeoutMs] {

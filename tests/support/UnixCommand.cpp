@@ -1,0 +1,105 @@
+#include "UnixCommand.h"
+
+#include "MessagePump.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A name under /tmp that no other command of this run, nor of a run beside
+// it, uses: Wine numbers processes per prefix, so the counter's reading and
+// a sequence number go with the process id.
+std::wstring FreshUnixName(const wchar_t* suffix)
+{
+    static LONG sequence = 0;
+    LARGE_INTEGER now = {};
+    ::QueryPerformanceCounter(&now);
+    wchar_t name[128];
+    swprintf(name, 128, L"/tmp/qv-unix-%lu-%llx-%ld%ls", ::GetCurrentProcessId(),
+             static_cast<unsigned long long>(now.QuadPart), ::InterlockedIncrement(&sequence), suffix);
+    return name;
+}
+
+// The same file as Wine's drive Z: shows it.
+std::wstring OnDriveZ(const std::wstring& unixPath)
+{
+    std::wstring path = L"Z:" + unixPath;
+    for (wchar_t& c : path)
+        if (c == L'/')
+            c = L'\\';
+    return path;
+}
+
+bool WriteScript(const std::wstring& path, const std::wstring& text)
+{
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
+                                           nullptr, nullptr);
+    std::vector<char> bytes(size > 0 ? size : 0);
+    if (size > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
+                              nullptr);
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool whole = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size();
+    ::CloseHandle(file);
+    return whole;
+}
+
+// Hands the script to the Unix side; start returns as soon as it has.
+bool StartScript(const std::wstring& script)
+{
+    std::wstring line = L"C:\\windows\\system32\\start.exe /unix /bin/sh " + script;
+    STARTUPINFOW si = {sizeof si};
+    PROCESS_INFORMATION pi = {};
+    if (!::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+        return false;
+    DWORD code = 1;
+    WaitFor([&] { return ::WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }, kUnixCommandTimeoutMs);
+    const bool started = ::GetExitCodeProcess(pi.hProcess, &code) && code == 0;
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return started;
+}
+
+} // namespace
+
+int RunUnixCommand(const std::wstring& commandLine, DWORD timeoutMs)
+{
+    const std::wstring script = FreshUnixName(L".sh");
+    const std::wstring status = FreshUnixName(L".status");
+    // The command runs in a subshell, so that an exit in it still leaves the
+    // status to be written. The status is written beside its final name and
+    // renamed there: the file this side waits for is whole when it appears.
+    const std::wstring text = L"(\n" + commandLine + L"\n)\necho $? > " + status + L".part && mv -f " + status +
+                              L".part " + status + L"\n";
+    if (!WriteScript(OnDriveZ(script), text))
+        return -1;
+    int exitStatus = -1;
+    if (StartScript(script)) {
+        const std::wstring marker = OnDriveZ(status);
+        if (WaitFor([&] { return ::GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs)) {
+            if (FILE* f = _wfopen(marker.c_str(), L"r")) {
+                if (fscanf(f, "%d", &exitStatus) != 1)
+                    exitStatus = -1;
+                fclose(f);
+            }
+            ::DeleteFileW(marker.c_str());
+        }
+    }
+    ::DeleteFileW(OnDriveZ(script).c_str());
+    return exitStatus;
+}
+
+bool HaveXdotool()
+{
+    return ::GetFileAttributesW(L"Z:\\usr\\bin\\xdotool") != INVALID_FILE_ATTRIBUTES;
+}
+
+bool Xdotool(const std::wstring& arguments)
+{
+    return RunUnixCommand(L"/usr/bin/xdotool " + arguments) == 0;
+}
