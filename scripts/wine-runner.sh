@@ -18,8 +18,20 @@ if [[ -z "${QV_TEST_DISPLAY:-}" || "${DISPLAY:-}" != "$QV_TEST_DISPLAY" ]] || ! 
   exit 125
 fi
 out=$(mktemp) || exit 125
+started=$(date +%s%N)
 /usr/lib/wine/wine64 "$@" </dev/null >"$out" 2>&1
 rc=$?
+# Under load Wine now and then ends a start at once, with status 1 and not a
+# line of output (seen twice in some fifteen whole runs, never in 1,950 runs
+# of the quickest tests in a loop). No test program ends that way: a test
+# prints before it exits, and a crash leaves Wine's fault line. Such a start
+# is no result of the test, so it is made once more, and the log says so.
+ms=$(( ($(date +%s%N) - started) / 1000000 ))
+if (( rc != 0 && ms < 2000 )) && [[ ! -s "$out" ]]; then
+  echo "wine-runner: Wine ended the start of $1 after $ms ms with status $rc and no output; starting it again"
+  /usr/lib/wine/wine64 "$@" </dev/null >"$out" 2>&1
+  rc=$?
+fi
 cat "$out"
 if (( rc == 0 )); then
   expected="$QV_ROOT/tests/expected-skips.txt"
