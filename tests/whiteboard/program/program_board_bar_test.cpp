@@ -25,6 +25,10 @@ HWND ShownView(HWND frame)
 void ClickBoardButton(HWND bar, int n)
 {
     HWND group = ::GetDlgItem(bar, kBoardBar);
+    // The buttons take the states of what shows now (Export needs the board
+    // shown) as at the program's next idle moment, which no message tells.
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutW(group, 0x0363 /* WM_IDLEUPDATECMDUI */, TRUE, 0, SMTO_NORMAL, 10000, &result);
     const LPARAM at = MAKELPARAM(1 + 23 * n + 11, 12);
     ::PostMessageW(group, WM_LBUTTONDOWN, MK_LBUTTON, at);
     ::PostMessageW(group, WM_LBUTTONUP, 0, at);
