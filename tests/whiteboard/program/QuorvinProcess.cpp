@@ -80,16 +80,35 @@ CString WindowsPath(const char* unixPath)
     return path;
 }
 
-void PostStroke(HWND view, int x0, int x1, int y)
+bool RoundTrip(HWND window, DWORD timeoutMs)
 {
+    DWORD_PTR answer = 0;
+    return ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &answer) != 0;
+}
+
+namespace {
+
+HWND CaptureOf(HWND window)
+{
+    GUITHREADINFO info = {sizeof(info)};
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndCapture : nullptr;
+}
+
+} // namespace
+
+bool PostStroke(HWND view, int x0, int x1, int y, bool wobble)
+{
+    // The view holds the mouse from the button's press to its release:
+    // posted messages arrive in order, so once it lets go every move before
+    // the release has been drawn.
     ::PostMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(x0, y));
     ::PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y));
-    for (int x = x0; x <= x1; x += 10) {
-        ::PostMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y));
-        ::Sleep(10);
-    }
+    if (!WaitUntil([&] { return CaptureOf(view) == view; }))
+        return false;
+    for (int x = x0; x <= x1; x += 10)
+        ::PostMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, wobble ? y + (x - x0) / 10 % 2 : y));
     ::PostMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y));
-    ::Sleep(300);
+    return WaitUntil([&] { return CaptureOf(view) != view; }) && RoundTrip(view);
 }
 
 CString QuorvinProcess::InstallIn(const CString& folder)

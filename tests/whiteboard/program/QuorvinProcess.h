@@ -77,8 +77,15 @@ CString BoxText(HWND box);
 // Windows path of a path the build gives in Unix form.
 CString WindowsPath(const char* unixPath);
 // A straight stroke from (x0, y) to (x1, y) in the view's client
-// coordinates, dragged with the messages the mouse posts the view.
-void PostStroke(HWND view, int x0, int x1, int y);
+// coordinates, dragged with the messages the mouse posts the view (with
+// wobble, every other step a pixel lower, as a hand draws). True once the
+// view has taken the whole stroke: it held the mouse for the drag, has let
+// go and has finished the release.
+bool PostStroke(HWND view, int x0, int x1, int y, bool wobble = false);
+// True once the window's thread is back at its message loop: what it was
+// handling when asked has ended. Messages posted to it and still queued may
+// come later. False when it does not come back within timeoutMs.
+bool RoundTrip(HWND window, DWORD timeoutMs = 10000);
 
 // True once test() holds, false when it still fails after timeoutMs. The
 // time-out counts the clock, not the rounds: a test that takes a screenshot

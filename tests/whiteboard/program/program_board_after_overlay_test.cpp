@@ -55,13 +55,13 @@ TEST(QuorvinBoardAfterOverlay, TheWholeBoardShowsAfterDrawingsFloatedOverTheDesk
         ::PostMessageW(tip, WM_COMMAND, IDCANCEL, 0);
         ASSERT_TRUE(WaitFor([&] { return !::IsWindow(tip) || !::IsWindowVisible(tip); }));
     }
-    ::Sleep(500);
+    ASSERT_TRUE(RoundTrip(frame));
     HWND view = ViewOf(frame);
-    PostStroke(view, 300, 500, 300);
+    ASSERT_TRUE(PostStroke(view, 300, 500, 300)) << "the view took no stroke";
     ::PostMessageW(view, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 300));
     ::PostMessageW(view, WM_RBUTTONUP, 0, MAKELPARAM(400, 300));
     ASSERT_TRUE(WaitFor([&] { return Layered(frame); })) << "the drawings never floated over the desktop";
-    ::Sleep(500);
+    ASSERT_TRUE(RoundTrip(frame));
     ::PostMessageW(view, WM_KEYDOWN, VK_ESCAPE, 1);
     ::PostMessageW(view, WM_KEYUP, VK_ESCAPE, 0xC0000001);
     ASSERT_TRUE(WaitFor([&] { return !::IsWindowVisible(frame); })) << "Escape left the drawings shown";
@@ -69,15 +69,25 @@ TEST(QuorvinBoardAfterOverlay, TheWholeBoardShowsAfterDrawingsFloatedOverTheDesk
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
     ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(frame) && ::IsWindowVisible(ViewOf(frame)); }))
         << "no board shown";
-    ::Sleep(800);
+    ASSERT_TRUE(RoundTrip(frame));
     EXPECT_FALSE(Layered(frame));
     RECT rc = {};
     ::GetWindowRect(ViewOf(frame), &rc);
-    Screenshot shot;
-    ASSERT_TRUE(shot.Take());
-    // Rows across the board's middle, away from the scroll bars: all white.
+    // Rows across the board's middle, away from the scroll bars: all white
+    // once the board has painted.
     const int left = rc.left + 20, right = rc.left + (rc.right - rc.left) * 3 / 4;
-    for (int y : {rc.top + 40, (rc.top + rc.bottom) / 2, rc.bottom - 60})
-        EXPECT_EQ(0, shot.InkedOnRow(left, right, y)) << "row " << y << " of the board is not shown white";
+    const int rows[] = {rc.top + 40, (rc.top + rc.bottom) / 2, rc.bottom - 60};
+    Screenshot shot;
+    const bool white = WaitFor([&] {
+        if (!shot.Take())
+            return false;
+        for (int y : rows)
+            if (shot.InkedOnRow(left, right, y) != 0)
+                return false;
+        return true;
+    });
+    for (int y : rows)
+        EXPECT_TRUE(white) << "row " << y << " of the board shows " << shot.InkedOnRow(left, right, y)
+                           << " pixels that are not white";
     EXPECT_EQ(0u, quorvin.Exit(frame));
 }

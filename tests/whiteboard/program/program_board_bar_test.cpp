@@ -12,7 +12,6 @@ namespace {
 
 const UINT kScreenDraw = 34055;
 const UINT kWhiteboard = 34069;
-const UINT kFileSave = 57603;
 const int kBoardBar = 530;
 
 HWND ShownView(HWND frame)
@@ -26,6 +25,10 @@ HWND ShownView(HWND frame)
 void ClickBoardButton(HWND bar, int n)
 {
     HWND group = ::GetDlgItem(bar, kBoardBar);
+    // The buttons take the states of what shows now (Export needs the board
+    // shown) as at the program's next idle moment, which no message tells.
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutW(group, 0x0363 /* WM_IDLEUPDATECMDUI */, TRUE, 0, SMTO_NORMAL, 10000, &result);
     const LPARAM at = MAKELPARAM(1 + 23 * n + 11, 12);
     ::PostMessageW(group, WM_LBUTTONDOWN, MK_LBUTTON, at);
     ::PostMessageW(group, WM_LBUTTONUP, 0, at);
@@ -51,8 +54,8 @@ TEST(QuorvinBoardBar, SaveToBoardMakesABoardPageOfTheScreensDrawing)
         ::PostMessageW(tip, WM_COMMAND, IDCANCEL, 0);
         ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(tip) || !::IsWindowVisible(tip); }));
     }
-    ::Sleep(500);
-    PostStroke(ShownView(frame), 300, 500, 300);
+    ASSERT_TRUE(RoundTrip(frame));
+    ASSERT_TRUE(PostStroke(ShownView(frame), 300, 500, 300)) << "the view took no stroke";
 
     ClickBoardButton(bar, 0);
     HWND box = quorvin.WaitForDialog(5000);
@@ -62,9 +65,7 @@ TEST(QuorvinBoardBar, SaveToBoardMakesABoardPageOfTheScreensDrawing)
     ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box); }));
 
     const CString profile = folder.Path(L"Default.qvx");
-    ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
-    ASSERT_TRUE(WaitUntil([&] { return ::GetFileAttributesW(profile) != INVALID_FILE_ATTRIBUTES; }));
-    ::Sleep(300);
+    ASSERT_TRUE(QuorvinProcess::SaveProfile(frame, profile));
     EXPECT_EQ(0u, quorvin.Exit(frame));
     // The new board page follows the three of a first start.
     EXPECT_EQ(1, StrokesOnPage(profile, 1003)) << "the new board page lacks the screen's stroke";
@@ -82,7 +83,7 @@ TEST(QuorvinBoardBar, ExportAsksWhereToWriteThePage)
     ASSERT_NE(nullptr, bar);
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
     ASSERT_TRUE(WaitUntil([&] { return ShownView(frame) != nullptr; })) << "no board shown";
-    ::Sleep(500);
+    ASSERT_TRUE(RoundTrip(frame));
 
     ClickBoardButton(bar, 1);
     HWND dialog = quorvin.WaitForDialog(5000);

@@ -126,7 +126,7 @@ TEST_F(QuorvinBoardPages, EveryPageSwitchShowsThePageFromItsTopLeft)
         // kept), not as far down as the last page was scrolled.
         ::PostMessageW(view, WM_KEYDOWN, 'P', 1);
         ::PostMessageW(view, WM_KEYUP, 'P', 0xC0000001);
-        PostStroke(view, 100, 300, y);
+        ASSERT_TRUE(PostStroke(view, 100, 300, y)) << "the view took no stroke";
         ::SendMessageW(frame, WM_COMMAND, kFileSave, 0);
         const int pageId = PageIdAt(Profile(), ComboSelection(frame) + 1);
         EXPECT_TRUE(WaitUntil([&] { return StrokesOnPage(Profile(), pageId) == strokesOn[pageId] + 1; }))
@@ -146,7 +146,7 @@ TEST_F(QuorvinBoardPages, RemovePageAsksAndNoKeepsThePageAndItsDrawings)
     // P arms the pen.
     ::PostMessageW(view, WM_KEYDOWN, 'P', 1);
     ::PostMessageW(view, WM_KEYUP, 'P', 0xC0000001);
-    PostStroke(view, 100, 300, 200);
+    ASSERT_TRUE(PostStroke(view, 100, 300, 200)) << "the view took no stroke";
     ASSERT_EQ(2, ComboCount(frame));
 
     ::PostMessageW(frame, WM_COMMAND, kRemovePage, 0);

@@ -18,7 +18,6 @@
 namespace {
 
 const UINT kWhiteboard = 34069;
-const UINT kFileSave = 57603;
 const int kDrawToolsBar = 514;
 const int kLineFormatBar = 532;
 
@@ -58,17 +57,18 @@ ChildPoint OnChild(HWND bar, int id, int x, int y)
     return ChildPoint{::GetDlgItem(bar, id), POINT{x, y}};
 }
 
+// Posted messages reach a thread in the order they were posted, so the
+// clicks take effect one after the other; a pop-up shown by a later press
+// follows them all.
 void Press(const ChildPoint& at)
 {
     ::PostMessageW(at.child, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.pt.x, at.pt.y));
-    ::Sleep(200);
 }
 
 void Click(const ChildPoint& at)
 {
     ::PostMessageW(at.child, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.pt.x, at.pt.y));
     ::PostMessageW(at.child, WM_LBUTTONUP, 0, MAKELPARAM(at.pt.x, at.pt.y));
-    ::Sleep(300);
 }
 
 // A visible window of the process that is neither the frame nor a bar:
@@ -76,13 +76,14 @@ void Click(const ChildPoint& at)
 // after a drawing took the desktop's picture.)
 HWND PopupOf(const QuorvinProcess& quorvin, const std::vector<HWND>& before)
 {
-    for (int i = 0; i < 50; ++i) {
+    HWND popup = nullptr;
+    WaitUntil([&] {
         for (HWND hwnd : quorvin.VisibleWindows())
             if (std::find(before.begin(), before.end(), hwnd) == before.end() && !QuorvinProcess::IsShapesBar(hwnd))
-                return hwnd;
-        ::Sleep(50);
-    }
-    return nullptr;
+                popup = hwnd;
+        return popup != nullptr;
+    });
+    return popup;
 }
 
 // The centre of colour cell n: square cells of the bar's height in one row
@@ -94,19 +95,6 @@ ChildPoint ColourCell(HWND bar, int n)
     const int side = std::min(static_cast<int>(rc.right / 9), static_cast<int>(rc.bottom));
     const int left = (rc.right - 9 * side) / 2, top = (rc.bottom - side) / 2;
     return OnChild(bar, QuorvinProcess::kColourBarId, left + n * side + side / 2, top + side / 2);
-}
-
-// A stroke dragged over the view with the messages the mouse sends it.
-void DragStroke(HWND view, int x0, int x1, int y)
-{
-    ::PostMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(x0, y));
-    ::PostMessageW(view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x0, y));
-    for (int x = x0; x <= x1; x += 10) {
-        ::PostMessageW(view, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + (x - x0) / 10 % 2));
-        ::Sleep(10);
-    }
-    ::PostMessageW(view, WM_LBUTTONUP, 0, MAKELPARAM(x1, y));
-    ::Sleep(300);
 }
 
 TEST(QuorvinDrawBar, RedAndWidthEightChosenOnTheBarReachTheStroke)
@@ -121,10 +109,9 @@ TEST(QuorvinDrawBar, RedAndWidthEightChosenOnTheBarReachTheStroke)
     HWND bar = quorvin.WaitForDrawToolBar();
     ASSERT_NE(nullptr, bar) << "the drawing tool bar shows at start";
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-    for (int i = 0; i < 200 && !::IsWindowVisible(frame); ++i)
-        ::Sleep(50);
-    ASSERT_TRUE(::IsWindowVisible(frame));
-    ::Sleep(500);
+    ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(frame); }));
+    // The bar stays up once the board has come up.
+    ASSERT_TRUE(RoundTrip(frame));
     ASSERT_TRUE(::IsWindowVisible(bar));
     HWND view = ::GetDlgItem(frame, 0xE900);
     ASSERT_NE(nullptr, view);
@@ -146,13 +133,10 @@ TEST(QuorvinDrawBar, RedAndWidthEightChosenOnTheBarReachTheStroke)
     ASSERT_NE(nullptr, widths) << "no width pop-up";
     for (UINT key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN})
         ::PostMessageW(widths, WM_KEYDOWN, key, 1);
-    ::Sleep(300);
-    EXPECT_FALSE(::IsWindowVisible(widths)) << "the pick closes the pop-up";
-    DragStroke(view, x0, x1, y1);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(widths); })) << "the pick closes the pop-up";
+    ASSERT_TRUE(PostStroke(view, x0, x1, y1, true)) << "the view took no stroke";
 
-    ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
-    for (int i = 0; i < 100 && ::GetFileAttributesW(profile) == INVALID_FILE_ATTRIBUTES; ++i)
-        ::Sleep(50);
+    EXPECT_TRUE(QuorvinProcess::SaveProfile(frame, profile));
     EXPECT_EQ(0u, quorvin.Exit(frame));
 
     const std::vector<Ink> strokes = StrokesOnTheBoard(profile);

@@ -16,7 +16,6 @@
 namespace {
 
 const UINT kPenTool = 32778;
-const UINT kFileSave = 57603;
 
 std::wstring Num(int n)
 {
@@ -25,9 +24,7 @@ std::wstring Num(int n)
 
 bool TipGone(const QuorvinProcess& quorvin)
 {
-    for (int i = 0; i < 60 && quorvin.WaitForTipBalloon(0); ++i)
-        ::Sleep(50);
-    return quorvin.WaitForTipBalloon(0) == nullptr;
+    return WaitUntil([&] { return quorvin.WaitForTipBalloon(0) == nullptr; });
 }
 
 } // namespace
@@ -59,7 +56,8 @@ TEST(QuorvinFirstInput, TheDeskBarTipTakesNoInputMeantForTheBoard)
         ::PostMessageW(frame, WM_COMMAND, kPenTool, 0);
         HWND tip = quorvin.WaitForTipBalloon(10000);
         ASSERT_NE(nullptr, tip) << "the desk bar showed no tip when the board came up";
-        ::Sleep(300);
+        // The tip stands where it shows once its thread has placed it.
+        ASSERT_TRUE(RoundTrip(tip));
 
         RECT rcTip = {}, rcView = {};
         ::GetWindowRect(tip, &rcTip);
@@ -80,19 +78,23 @@ TEST(QuorvinFirstInput, TheDeskBarTipTakesNoInputMeantForTheBoard)
             ASSERT_TRUE(Xdotool(stroke + L" mouseup 1"));
         }
         EXPECT_TRUE(TipGone(quorvin)) << "the tip stays";
-        ::Sleep(500);
+        ASSERT_TRUE(quorvin.WaitForDragEnd()) << "the button's release did not reach the program";
+        ASSERT_TRUE(RoundTrip(view));
+        // A stroke shows once the board has painted it; where none was
+        // drawn the board is done with the click.
         Screenshot shot;
-        ASSERT_TRUE(shot.Take());
-        const int inked = shot.InkedOnRow(x0 + 10, x1 - 10, y);
+        int inked = 0;
+        const bool shown = WaitUntil([&] {
+            inked = shot.Take() ? shot.InkedOnRow(x0 + 10, x1 - 10, y) : -1;
+            return !c.strokes || inked > (x1 - x0) / 2;
+        });
         if (c.strokes)
-            EXPECT_GT(inked, (x1 - x0) / 2) << "the stroke was not drawn";
+            EXPECT_TRUE(shown) << "the stroke was not drawn: " << inked << " pixels inked";
         else
             EXPECT_EQ(0, inked) << "the board shows ink where nothing was drawn";
 
         const CString profile = folder.Path(L"Default.qvx");
-        ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
-        for (int i = 0; i < 100 && ::GetFileAttributesW(profile) == INVALID_FILE_ATTRIBUTES; ++i)
-            ::Sleep(50);
+        EXPECT_TRUE(QuorvinProcess::SaveProfile(frame, profile));
         EXPECT_EQ(0u, quorvin.Exit(frame));
         EXPECT_EQ(c.strokes, StrokesOnPage(profile));
     }

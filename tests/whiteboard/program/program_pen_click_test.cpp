@@ -4,6 +4,7 @@
 #include "QuorvinProcess.h"
 #include "RootScreenshot.h"
 #include "SavedStrokes.h"
+#include "XPointer.h"
 
 #include "ScratchFolder.h"
 
@@ -12,13 +13,6 @@
 #include <string>
 
 namespace {
-
-const UINT kFileSave = 57603;
-
-std::wstring Num(int n)
-{
-    return std::to_wstring(n);
-}
 
 // Pixels in the square of half side r around (x, y) that are not white.
 int InkedAround(const Screenshot& shot, int x, int y, int r)
@@ -43,14 +37,12 @@ TEST(QuorvinPenClick, AClickOfThePenLeavesTheBoardClean)
     ASSERT_NE(nullptr, frame);
     HWND view = QuorvinProcess::ShowBoard(frame);
     ASSERT_NE(nullptr, view) << "no board shown";
-    ::Sleep(300);
+    ASSERT_TRUE(RoundTrip(view));
     RECT rc = {};
     ::GetWindowRect(view, &rc);
     const int y = rc.top + (rc.bottom - rc.top) / 3;
     const int x0 = rc.left + (rc.right - rc.left) / 4;
-    ASSERT_TRUE(Xdotool(L"mousemove " + Num(x0) + L" " + Num(y)));
-    ASSERT_TRUE(Xdotool(L"key p"));
-    ::Sleep(300);
+    ASSERT_TRUE(ArmPenWithP(x0, y)) << "P did not arm the pen";
 
     // A still click, and one that wavers less than the pen's dropping
     // distance: neither is a stroke.
@@ -70,8 +62,9 @@ TEST(QuorvinPenClick, AClickOfThePenLeavesTheBoardClean)
             press += L" mousemove " + Num(c.x + c.wobble) + L" " + Num(y + c.wobble) + L" sleep 0.05 mousemove " +
                      Num(c.x) + L" " + Num(y);
         ASSERT_TRUE(Xdotool(press + L" mouseup 1"));
+        ASSERT_TRUE(quorvin.WaitForDragEnd()) << c.name << ": the release did not reach the program";
     }
-    ::Sleep(600);
+    ASSERT_TRUE(RoundTrip(view));
     Screenshot shot;
     ASSERT_TRUE(shot.Take());
     for (const Case& c : cases)
@@ -83,14 +76,12 @@ TEST(QuorvinPenClick, AClickOfThePenLeavesTheBoardClean)
     for (int x = x0; x <= x0 + 200; x += 10)
         stroke += L" mousemove " + Num(x) + L" " + Num(y2) + L" sleep 0.02";
     ASSERT_TRUE(Xdotool(stroke + L" mouseup 1"));
-    ::Sleep(600);
-    ASSERT_TRUE(shot.Take());
-    EXPECT_GT(shot.InkedOnRow(x0 + 10, x0 + 190, y2), 100) << "the pen no longer draws";
+    ASSERT_TRUE(quorvin.WaitForDragEnd()) << "the release did not reach the program";
+    EXPECT_TRUE(WaitUntil([&] { return shot.Take() && shot.InkedOnRow(x0 + 10, x0 + 190, y2) > 100; }))
+        << "the pen no longer draws";
 
-    ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
     const CString profile = folder.Path(L"Default.qvx");
-    for (int i = 0; i < 100 && ::GetFileAttributesW(profile) == INVALID_FILE_ATTRIBUTES; ++i)
-        ::Sleep(50);
+    EXPECT_TRUE(QuorvinProcess::SaveProfile(frame, profile));
     EXPECT_EQ(0u, quorvin.Exit(frame));
     EXPECT_EQ(1, StrokesOnPage(profile)) << "the clicks made strokes";
 }

@@ -66,13 +66,13 @@ LRESULT ComboCount(HWND frame)
     return ::SendMessageW(::GetDlgItem(frame, kPageCombo), CB_GETCOUNT, 0, 0);
 }
 
-// The pen armed with its key, and one stroke across the board.
-void DrawStroke(HWND view)
+// The pen armed with its key, and one stroke across the board; true once
+// the view has taken it.
+bool DrawStroke(HWND view)
 {
     ::PostMessageW(view, WM_KEYDOWN, 'P', 1);
     ::PostMessageW(view, WM_KEYUP, 'P', 0xC0000001);
-    ::Sleep(200);
-    PostStroke(view, 300, 500, 300);
+    return PostStroke(view, 300, 500, 300);
 }
 
 // A started program showing its board; null when it does not come up.
@@ -96,10 +96,8 @@ bool NewAfterFirstProfile(HWND frame, const CString& profile)
 HWND StartWithUnsavedProfile(QuorvinProcess& quorvin, const CString& exe, const CString& profile, HWND& view)
 {
     HWND frame = StartOnBoard(quorvin, exe, view);
-    if (frame == nullptr || !NewAfterFirstProfile(frame, profile))
+    if (frame == nullptr || !NewAfterFirstProfile(frame, profile) || !RoundTrip(frame) || !DrawStroke(view))
         return nullptr;
-    ::Sleep(500);
-    DrawStroke(view);
     return frame;
 }
 
@@ -139,8 +137,8 @@ TEST_F(QuorvinSaveQuestion, NewAndExitKeepTheDrawingsWhenTheSaveIsCancelled)
     HWND view = nullptr;
     HWND frame = RenewedBoard(view);
     ASSERT_NE(nullptr, frame);
-    ::Sleep(500);
-    DrawStroke(view);
+    ASSERT_TRUE(RoundTrip(frame));
+    ASSERT_TRUE(DrawStroke(view)) << "the view took no stroke";
 
     // New, Yes, then Cancel in the Save As dialog: nothing replaced.
     ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
@@ -231,12 +229,14 @@ TEST_F(QuorvinSaveQuestion, ARecentFileAsksFirstAndACancelledSaveKeepsTheDrawing
     QuorvinProcess second;
     ASSERT_TRUE(second.Start(exe, L"\"" + profile + L"\""));
     EXPECT_EQ(0u, second.WaitForExit());
-    ASSERT_NE(nullptr, AnswerSaveQuestion(quorvin, IDNO));
+    HWND box = AnswerSaveQuestion(quorvin, IDNO);
+    ASSERT_NE(nullptr, box);
+    // The file is open once the frame is done with the hand-over that asked.
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box); }));
+    ASSERT_TRUE(RoundTrip(frame));
     // A new profile again, drawn on.
-    ::Sleep(500);
     ::PostMessageW(frame, WM_COMMAND, kFileNew, 0);
-    ::Sleep(1000);
-    DrawStroke(view);
+    ASSERT_TRUE(DrawStroke(view)) << "the view took no stroke";
 
     ::PostMessageW(frame, WM_COMMAND, kRecentFile, 0);
     HWND question = AnswerSaveQuestion(quorvin, IDYES);

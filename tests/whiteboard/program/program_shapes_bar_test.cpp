@@ -22,7 +22,6 @@ namespace {
 
 const UINT kWhiteboard = 34069;
 const UINT kShapesBarCommand = 34070;
-const UINT kFileSave = 57603;
 const int kToolBoxId = 1232;
 const int kPageWndId = 21321;
 
@@ -102,23 +101,50 @@ Board BoardIn(const CString& path)
 }
 
 // Saves the board again and again until what it holds passes the check (the
-// drop is handled after the pointer's input the program has queued), or
-// gives the last board read.
+// drop may be handled after the release has reached the program), or gives
+// the last board read.
 template <typename Check> Board SavedBoardOnceItPasses(HWND frame, const CString& profile, Check check)
 {
     Board board;
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        ::DeleteFileW(profile);
-        ::PostMessageW(frame, WM_COMMAND, kFileSave, 0);
-        for (int i = 0; i < 100 && ::GetFileAttributesW(profile) == INVALID_FILE_ATTRIBUTES; ++i)
-            ::Sleep(50);
-        ::Sleep(100);
-        board = BoardIn(profile);
-        if (board.read && check(board))
-            break;
-        ::Sleep(250);
-    }
+    WaitUntil(
+        [&] {
+            board = QuorvinProcess::SaveProfile(frame, profile) ? BoardIn(profile) : Board();
+            return board.read && check(board);
+        },
+        20000);
     return board;
+}
+
+// The pointer stands at the point as the program's side sees it.
+bool PointerAt(POINT pt)
+{
+    return WaitUntil([&] {
+        POINT at = {};
+        return ::GetCursorPos(&at) && at.x == pt.x && at.y == pt.y;
+    });
+}
+
+// Drags from a screen point to another with the real pointer, as a hand
+// does: a press, small moves, steps to the target and a release. The press
+// comes once the program sees the pointer at the start, and the release
+// once it holds the mouse for the drag with the pointer at the target; the
+// call returns when the release has reached it.
+bool DragFromTo(const QuorvinProcess& quorvin, POINT from, POINT to)
+{
+    if (!Xdotool(L"mousemove " + Num(from.x) + L" " + Num(from.y)) || !PointerAt(from))
+        return false;
+    std::wstring drag = L"mousedown 1 sleep 0.1";
+    for (int d = 3; d <= 9; d += 3)
+        drag += L" mousemove " + Num(from.x - d) + L" " + Num(from.y + d) + L" sleep 0.05";
+    for (int step = 1; step <= 10; ++step)
+        drag += L" mousemove " + Num(from.x + (to.x - from.x) * step / 10) + L" " +
+                Num(from.y + (to.y - from.y) * step / 10) + L" sleep 0.05";
+    const auto dragging = [&] {
+        GUITHREADINFO info = {sizeof(info)};
+        return ::GetGUIThreadInfo(quorvin.MainThreadId(), &info) && info.hwndCapture;
+    };
+    return Xdotool(drag) && PointerAt(to) && WaitUntil(dragging) && Xdotool(L"mouseup 1") &&
+           quorvin.WaitForDragEnd();
 }
 
 HWND Failed(const char* why)
@@ -144,18 +170,14 @@ HWND StartAndDragTheFirstItem(QuorvinProcess& quorvin, const CString& exe)
         return Failed("the bar has no page window");
 
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-    for (int i = 0; i < 200 && !::IsWindowVisible(frame); ++i)
-        ::Sleep(50);
-    if (!::IsWindowVisible(frame))
+    if (!WaitUntil([&] { return ::IsWindowVisible(frame); }) || !RoundTrip(frame))
         return Failed("no board shown");
-    ::Sleep(500);
     HWND view = ::GetDlgItem(frame, 0xE900);
     if (!view)
         return Failed("the board has no view");
     // The board may have come up over the bar; the bar is a tool window the
     // presenter keeps in reach.
     ::SetWindowPos(bar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::Sleep(200);
 
     // The first item: icons 69 pixels wide with a gap of 4 in centred
     // columns, below a gap of 9.
@@ -168,18 +190,10 @@ HWND StartAndDragTheFirstItem(QuorvinProcess& quorvin, const CString& exe)
     ::GetWindowRect(view, &rcView);
     const int x1 = rcView.left + (rcView.right - rcView.left) / 3;
     const int y1 = rcView.top + (rcView.bottom - rcView.top) / 2;
-    if (::GetAncestor(::WindowFromPoint(from), GA_ROOT) != bar)
+    if (!WaitUntil([&] { return ::GetAncestor(::WindowFromPoint(from), GA_ROOT) == bar; }))
         return Failed("the bar is covered where the drag starts");
-
-    std::wstring drag = L"mousemove " + Num(from.x) + L" " + Num(from.y) + L" sleep 0.2 mousedown 1 sleep 0.1";
-    for (int d = 3; d <= 9; d += 3)
-        drag += L" mousemove " + Num(from.x - d) + L" " + Num(from.y + d) + L" sleep 0.05";
-    for (int step = 1; step <= 10; ++step)
-        drag += L" mousemove " + Num(from.x + (x1 - from.x) * step / 10) + L" " +
-                Num(from.y + (y1 - from.y) * step / 10) + L" sleep 0.05";
-    drag += L" sleep 0.3 mouseup 1";
-    if (!Xdotool(drag))
-        return Failed("xdotool failed");
+    if (!DragFromTo(quorvin, from, POINT{x1, y1}))
+        return Failed("the drag did not reach the program");
     return frame;
 }
 
@@ -245,7 +259,8 @@ TEST(QuorvinShapesBar, TheFrameOpensTheBarAndItsCommandHidesAndShowsIt)
     ASSERT_NE(nullptr, frame);
     bar = FindShapesBar(again);
     ASSERT_NE(nullptr, bar);
-    ::Sleep(1000);
+    // The start is over once the frame's thread is back at its messages.
+    ASSERT_TRUE(RoundTrip(frame));
     EXPECT_FALSE(::IsWindowVisible(bar));
     EXPECT_EQ(0u, again.Exit(frame));
 }
@@ -304,26 +319,11 @@ TEST(QuorvinShapesBar, AShapeTemplateDragsOntoTheBoard)
 namespace {
 
 // Presses and releases the left button at a screen point, waiting first
-// until the point lies on the window.
+// until the point lies on the window and the program sees the pointer there.
 bool ClickAt(HWND hwnd, POINT pt)
 {
-    for (int i = 0; i < 100 && ::GetAncestor(::WindowFromPoint(pt), GA_ROOT) != ::GetAncestor(hwnd, GA_ROOT); ++i)
-        ::Sleep(50);
-    return Xdotool(L"mousemove " + Num(pt.x) + L" " + Num(pt.y) + L" sleep 0.2 click 1");
-}
-
-// Drags from a screen point to another with the real pointer, as a hand
-// does: a press, small moves, steps to the target and a release.
-bool DragFromTo(POINT from, POINT to)
-{
-    std::wstring drag = L"mousemove " + Num(from.x) + L" " + Num(from.y) + L" sleep 0.2 mousedown 1 sleep 0.1";
-    for (int d = 3; d <= 9; d += 3)
-        drag += L" mousemove " + Num(from.x - d) + L" " + Num(from.y + d) + L" sleep 0.05";
-    for (int step = 1; step <= 10; ++step)
-        drag += L" mousemove " + Num(from.x + (to.x - from.x) * step / 10) + L" " +
-                Num(from.y + (to.y - from.y) * step / 10) + L" sleep 0.05";
-    drag += L" sleep 0.3 mouseup 1";
-    return Xdotool(drag);
+    return WaitUntil([&] { return ::GetAncestor(::WindowFromPoint(pt), GA_ROOT) == ::GetAncestor(hwnd, GA_ROOT); }) &&
+           Xdotool(L"mousemove " + Num(pt.x) + L" " + Num(pt.y)) && PointerAt(pt) && Xdotool(L"click 1");
 }
 
 // The page window's place in the tool box: the open page's header and those
@@ -413,9 +413,7 @@ TEST(QuorvinShapesBar, TheShippedPagesAndGalleryServeTheBoard)
     EXPECT_EQ(6, layout.below) << "the bar does not list the shipped pages";
 
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-    for (int i = 0; i < 200 && !::IsWindowVisible(frame); ++i)
-        ::Sleep(50);
-    ASSERT_TRUE(::IsWindowVisible(frame));
+    ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(frame); }));
     HWND view = ::GetDlgItem(frame, 0xE900);
     ASSERT_NE(nullptr, view);
     ::SetWindowPos(bar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -424,7 +422,7 @@ TEST(QuorvinShapesBar, TheShippedPagesAndGalleryServeTheBoard)
     const int w = rcView.right - rcView.left, h = rcView.bottom - rcView.top;
 
     // "Arrows and Stars" is open: its first item is the right arrow.
-    ASSERT_TRUE(DragFromTo(FirstItem(pageWnd), {rcView.left + w / 4, rcView.top + h / 3}));
+    ASSERT_TRUE(DragFromTo(quorvin, FirstItem(pageWnd), {rcView.left + w / 4, rcView.top + h / 3}));
     Board board = SavedBoardOnceItPasses(frame, folder.Path(L"Default.qvx"),
                                          [](const Board& b) { return b.kinds.size() >= 1; });
     ASSERT_EQ(1u, board.kinds.size());
@@ -432,7 +430,7 @@ TEST(QuorvinShapesBar, TheShippedPagesAndGalleryServeTheBoard)
 
     // "Controls" is the fourth page: its first item is a push button.
     ASSERT_TRUE(OpenPageBelow(toolBox, pageWnd, layout, 3, 3));
-    ASSERT_TRUE(DragFromTo(FirstItem(pageWnd), {rcView.left + w / 2, rcView.top + h / 3}));
+    ASSERT_TRUE(DragFromTo(quorvin, FirstItem(pageWnd), {rcView.left + w / 2, rcView.top + h / 3}));
     board = SavedBoardOnceItPasses(frame, folder.Path(L"Default.qvx"),
                                    [](const Board& b) { return b.kinds.size() >= 2; });
     ASSERT_EQ(2u, board.kinds.size());

@@ -262,7 +262,9 @@ TEST_F(QuorvinStart, ASecondStartWithAFileHandsItToTheFirst)
     for (int i = 0; i < 100 && !Exists(Profile()); ++i)
         ::Sleep(50);
     EXPECT_EQ((std::vector<int>{1000, 1001, 1002}), ReadProfile(Profile()).pageIds);
-    ::Sleep(300);
+    // The save and the opening are one hand-over: done once the frame's
+    // thread is back at its messages.
+    ASSERT_TRUE(RoundTrip(frame));
     ::SendMessageW(frame, WM_COMMAND, kAddPage, 0);
     EXPECT_EQ(0u, first.Exit(frame));
     StoredProfile stored = ReadProfile(other);

@@ -461,11 +461,12 @@ TEST_F(QuorvinViewMenu, TheColourGridPaintsTheStroke)
     HWND grid = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (grid = ShownMenu(quorvin.Pid(), menu)) != nullptr; })) << "no colour grid";
 
-    // The red swatch, found on the screen.
+    // The red swatch, found on the screen where the grid stands once it has
+    // painted.
     RECT rc = {};
-    ::GetWindowRect(grid, &rc);
     POINT red = {-1, -1};
     ASSERT_TRUE(WaitUntil([&] {
+        ::GetWindowRect(grid, &rc);
         Screenshot shot;
         if (!shot.Take())
             return false;
