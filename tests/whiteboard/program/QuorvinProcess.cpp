@@ -1,8 +1,52 @@
 #include "QuorvinProcess.h"
 
+#include <tlhelp32.h>
+
+#include <cstdio>
 #include <vector>
 
 namespace {
+
+std::vector<DWORD> ProcessesNamed(const wchar_t* exeName)
+{
+    std::vector<DWORD> found;
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return found;
+    PROCESSENTRY32W entry = {sizeof entry};
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more; more = ::Process32NextW(snapshot, &entry))
+        if (_wcsicmp(entry.szExeFile, exeName) == 0)
+            found.push_back(entry.th32ProcessID);
+    ::CloseHandle(snapshot);
+    return found;
+}
+
+// Quorvin's pointer pane starts Tessalex through COM. A Quorvin that ends
+// while that connection is still on its way leaves a server whose client is
+// gone, and nothing tells the server (COM here does not ping clients): it
+// keeps running with its hot keys, which later tests of the run then find
+// taken. A server whose client let go ends by itself within a moment; what
+// is still there after that is ended here, and the log says so. While
+// another Quorvin of the test still runs, its server is its own.
+void EndTessalexLeftBehind()
+{
+    if (!ProcessesNamed(L"Quorvin.exe").empty())
+        return;
+    const DWORD start = ::GetTickCount();
+    std::vector<DWORD> left = ProcessesNamed(L"Tessalex.exe");
+    while (!left.empty() && ::GetTickCount() - start < 5000) {
+        ::Sleep(50);
+        left = ProcessesNamed(L"Tessalex.exe");
+    }
+    for (DWORD pid : left) {
+        if (HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+            std::fprintf(stderr, "Quorvin ended and left Tessalex (pid %lu) running: ended by the test\n", pid);
+            ::TerminateProcess(process, 98);
+            ::WaitForSingleObject(process, 5000);
+            ::CloseHandle(process);
+        }
+    }
+}
 
 struct Search
 {
@@ -158,6 +202,7 @@ QuorvinProcess::~QuorvinProcess()
         }
         ::CloseHandle(m_pi.hThread);
         ::CloseHandle(m_pi.hProcess);
+        EndTessalexLeftBehind();
     }
 }
 
