@@ -21,31 +21,42 @@ std::vector<DWORD> ProcessesNamed(const wchar_t* exeName)
     return found;
 }
 
+bool WaitNoProcessNamed(const wchar_t* exeName, DWORD timeoutMs)
+{
+    const DWORD start = ::GetTickCount();
+    while (!ProcessesNamed(exeName).empty()) {
+        if (::GetTickCount() - start > timeoutMs)
+            return false;
+        ::Sleep(50);
+    }
+    return true;
+}
+
 // Quorvin's pointer pane starts Tessalex through COM. A Quorvin that ends
-// while that connection is still on its way leaves a server whose client is
-// gone, and nothing tells the server (COM here does not ping clients): it
-// keeps running with its hot keys, which later tests of the run then find
-// taken. A server whose client let go ends by itself within a moment; what
-// is still there after that is ended here, and the log says so. While
-// another Quorvin of the test still runs, its server is its own.
+// while that connection is on its way leaves a server whose client is gone,
+// and nothing tells the server (COM here does not ping clients): it keeps
+// running with its hot keys, which later tests of the run then find taken.
+// A server whose client let go ends by itself within a moment; one still
+// there after that is asked to close the way a user's "Tessalex /u" asks
+// it, so that it withdraws its class objects (a server killed outright
+// would leave them registered, and the next client's start would fail).
 void EndTessalexLeftBehind()
 {
-    if (!ProcessesNamed(L"Quorvin.exe").empty())
+    if (!ProcessesNamed(L"Quorvin.exe").empty() || WaitNoProcessNamed(L"Tessalex.exe", 5000))
         return;
-    const DWORD start = ::GetTickCount();
-    std::vector<DWORD> left = ProcessesNamed(L"Tessalex.exe");
-    while (!left.empty() && ::GetTickCount() - start < 5000) {
-        ::Sleep(50);
-        left = ProcessesNamed(L"Tessalex.exe");
+    std::fprintf(stderr, "Quorvin ended and left Tessalex running: the test asks it to close\n");
+    const CString quorvin = WindowsPath(QUORVIN_EXE);
+    CString line = L"\"" + quorvin.Left(quorvin.ReverseFind(L'\\')) + L"\\Tessalex.exe\" /u";
+    std::vector<wchar_t> buffer((LPCWSTR)line, (LPCWSTR)line + line.GetLength() + 1);
+    STARTUPINFOW si = {sizeof si};
+    PROCESS_INFORMATION pi = {};
+    if (::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        ::WaitForSingleObject(pi.hProcess, 10000);
+        ::CloseHandle(pi.hThread);
+        ::CloseHandle(pi.hProcess);
     }
-    for (DWORD pid : left) {
-        if (HANDLE process = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
-            std::fprintf(stderr, "Quorvin ended and left Tessalex (pid %lu) running: ended by the test\n", pid);
-            ::TerminateProcess(process, 98);
-            ::WaitForSingleObject(process, 5000);
-            ::CloseHandle(process);
-        }
-    }
+    if (!WaitNoProcessNamed(L"Tessalex.exe", 10000))
+        std::fprintf(stderr, "Tessalex did not close when asked\n");
 }
 
 struct Search
