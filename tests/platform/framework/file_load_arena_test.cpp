@@ -1,6 +1,7 @@
 // CLoadArena: memory for a large read, handed to the allocator and made
 // resident by helper threads while the read's parse fills it.
 #include "framework/LoadArena.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -95,12 +96,7 @@ void Settle()
 // time-out only bounds a failure on a busy machine.
 bool TouchedAtLeast(const CLoadArena& arena, size_t bytes)
 {
-    for (const DWORD start = ::GetTickCount(); arena.GetTouchedBytes() < bytes;) {
-        if (::GetTickCount() - start >= 20000)
-            return false;
-        ::Sleep(5);
-    }
-    return true;
+    return WaitFor([&] { return arena.GetTouchedBytes() >= bytes; }, 20000);
 }
 
 // While the arena is warm, what the reading thread allocates comes from it

@@ -23,13 +23,7 @@ std::vector<DWORD> ProcessesNamed(const wchar_t* exeName)
 
 bool WaitNoProcessNamed(const wchar_t* exeName, DWORD timeoutMs)
 {
-    const DWORD start = ::GetTickCount();
-    while (!ProcessesNamed(exeName).empty()) {
-        if (::GetTickCount() - start > timeoutMs)
-            return false;
-        ::Sleep(50);
-    }
-    return true;
+    return WaitUntil([&] { return ProcessesNamed(exeName).empty(); }, timeoutMs);
 }
 
 // Quorvin's pointer pane starts Tessalex through COM. A Quorvin that ends

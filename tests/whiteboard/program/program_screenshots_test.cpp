@@ -84,10 +84,10 @@ TEST(QuorvinScreenshots, TheProgramsWindowsAsAPresenterSeesThem)
     ::GetWindowRect(drawBar, &rcBar);
     ASSERT_TRUE(Xdotool(L"mousemove " + Num((rcBar.left + rcBar.right) / 2) + L" 4 sleep 0.5"));
     ::SendMessageW(drawBar, WM_ACTIVATE, WA_ACTIVE, 0);
-    for (int i = 0; i < 100 && rcBar.bottom - rcBar.top < 40; ++i) {
-        ::Sleep(50);
+    WaitUntil([&] {
         ::GetWindowRect(drawBar, &rcBar);
-    }
+        return rcBar.bottom - rcBar.top >= 40;
+    });
     EXPECT_TRUE(Photograph(drawBar, folder, L"drawing-tool-bar"));
     HWND shapes = nullptr;
     for (HWND hwnd : quorvin.VisibleWindows())
@@ -126,10 +126,7 @@ TEST(QuorvinScreenshots, TheProgramsWindowsAsAPresenterSeesThem)
     // The desk bar, each of its panes in turn.
     ::PostMessageW(frame, WM_COMMAND, kShowDeskBar, 0);
     HWND desk = nullptr;
-    for (int i = 0; i < 100 && !desk; ++i) {
-        desk = DeskBarOf(quorvin);
-        ::Sleep(50);
-    }
+    WaitUntil([&] { return (desk = DeskBarOf(quorvin)) != nullptr; });
     ASSERT_NE(nullptr, desk);
     ::SetWindowPos(desk, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     const wchar_t* panes[] = {L"desk-bar-timer",  L"desk-bar-hot-keys", L"desk-bar-navigator",

@@ -46,24 +46,23 @@ std::wstring Num(int n)
 // The bar: the process's top-level window with the bar's caption.
 HWND FindShapesBar(const QuorvinProcess& quorvin)
 {
-    for (int i = 0; i < 100; ++i) {
-        for (HWND hwnd = ::FindWindowExW(nullptr, nullptr, nullptr, L"Shapes, Gallery"); hwnd;
+    HWND found = nullptr;
+    WaitUntil([&] {
+        for (HWND hwnd = ::FindWindowExW(nullptr, nullptr, nullptr, L"Shapes, Gallery"); hwnd && !found;
              hwnd = ::FindWindowExW(nullptr, hwnd, nullptr, L"Shapes, Gallery")) {
             DWORD pid = 0;
             ::GetWindowThreadProcessId(hwnd, &pid);
             if (pid == quorvin.Pid())
-                return hwnd;
+                found = hwnd;
         }
-        ::Sleep(50);
-    }
-    return nullptr;
+        return found != nullptr;
+    });
+    return found;
 }
 
 bool WaitVisible(HWND hwnd, bool visible)
 {
-    for (int i = 0; i < 100 && (::IsWindowVisible(hwnd) != FALSE) != visible; ++i)
-        ::Sleep(50);
-    return (::IsWindowVisible(hwnd) != FALSE) == visible;
+    return WaitUntil([&] { return (::IsWindowVisible(hwnd) != FALSE) == visible; });
 }
 
 // What a saved profile holds on board page 1001: its shapes' class names
@@ -373,12 +372,7 @@ bool OpenPageBelow(HWND toolBox, HWND pageWnd, const PageLayout& now, int openPa
     ::ClientToScreen(toolBox, &pt);
     if (!ClickAt(toolBox, pt))
         return false;
-    for (int i = 0; i < 100; ++i) {
-        if (LayoutOf(toolBox, pageWnd, openPage).page.top >= (k + 1) * now.header - 1)
-            return true;
-        ::Sleep(50);
-    }
-    return false;
+    return WaitUntil([&] { return LayoutOf(toolBox, pageWnd, openPage).page.top >= (k + 1) * now.header - 1; });
 }
 
 } // namespace
