@@ -57,6 +57,9 @@ int wmain()
     const CString folder = CString(temp) + L"qv-pointer-pane-close-bench";
     ::CreateDirectoryW(folder, nullptr);
     const CString exe = QuorvinProcess::InstallIn(folder);
+    // The pane must start the held stand-in: a Tessalex an earlier
+    // benchmark's Quorvin left running would answer it instead.
+    EndTessalexLeftBehind();
 
     HANDLE started = ::CreateEventW(nullptr, TRUE, FALSE, L"QvHeldServerStarted");
     HANDLE release = ::CreateEventW(nullptr, TRUE, FALSE, L"QvHeldServerRelease");

@@ -26,19 +26,13 @@ bool WaitNoProcessNamed(const wchar_t* exeName, DWORD timeoutMs)
     return WaitUntil([&] { return ProcessesNamed(exeName).empty(); }, timeoutMs);
 }
 
-// Quorvin's pointer pane starts Tessalex through COM. A Quorvin that ends
-// while that connection is on its way leaves a server whose client is gone,
-// and nothing tells the server (COM here does not ping clients): it keeps
-// running with its hot keys, which later tests of the run then find taken.
-// A server whose client let go ends by itself within a moment; one still
-// there after that is asked to close the way a user's "Tessalex /u" asks
-// it, so that it withdraws its class objects (a server killed outright
-// would leave them registered, and the next client's start would fail).
+} // namespace
+
 void EndTessalexLeftBehind()
 {
     if (!ProcessesNamed(L"Quorvin.exe").empty() || WaitNoProcessNamed(L"Tessalex.exe", 5000))
         return;
-    std::fprintf(stderr, "Quorvin ended and left Tessalex running: the test asks it to close\n");
+    std::fprintf(stderr, "Tessalex was left running: asking it to close\n");
     const CString quorvin = WindowsPath(QUORVIN_EXE);
     CString line = L"\"" + quorvin.Left(quorvin.ReverseFind(L'\\')) + L"\\Tessalex.exe\" /u";
     std::vector<wchar_t> buffer((LPCWSTR)line, (LPCWSTR)line + line.GetLength() + 1);
@@ -52,6 +46,8 @@ void EndTessalexLeftBehind()
     if (!WaitNoProcessNamed(L"Tessalex.exe", 10000))
         std::fprintf(stderr, "Tessalex did not close when asked\n");
 }
+
+namespace {
 
 struct Search
 {

@@ -76,6 +76,17 @@ CString WindowText(HWND hwnd);
 CString BoxText(HWND box);
 // Windows path of a path the build gives in Unix form.
 CString WindowsPath(const char* unixPath);
+
+// Quorvin's pointer pane starts Tessalex through COM. A Quorvin that ends
+// while that connection is on its way leaves a server whose client is gone,
+// and nothing tells the server (COM here does not ping clients): it keeps
+// running with its hot keys and class objects, which later tests and
+// benchmarks of the run then find taken. A server whose client let go ends
+// by itself within a moment; one still there after that is asked to close
+// the way a user's "Tessalex /u" asks it, so that it withdraws its class
+// objects (a server killed outright would leave them registered, and the
+// next client's start would fail). Does nothing while a Quorvin runs.
+void EndTessalexLeftBehind();
 // A straight stroke from (x0, y) to (x1, y) in the view's client
 // coordinates, dragged with the messages the mouse posts the view (with
 // wobble, every other step a pixel lower, as a hand draws). True once the
