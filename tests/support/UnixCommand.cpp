@@ -49,7 +49,10 @@ bool WriteScript(const std::wstring& path, const std::wstring& text)
     return whole;
 }
 
-// Hands the script to the Unix side; start returns as soon as it has.
+// Hands the script to the Unix side; start returns as soon as it has, with
+// status 0. Under load Wine now and then ends such a start at once with
+// status 1, and the script may or may not have been started: the caller
+// cannot tell, so it starts again and lets the script's own lock decide.
 bool StartScript(const std::wstring& script)
 {
     std::wstring line = L"C:\\windows\\system32\\start.exe /unix /bin/sh " + script;
@@ -65,32 +68,50 @@ bool StartScript(const std::wstring& script)
     return started;
 }
 
+const int kStartAttempts = 3;
+// How long a script that Wine did start, though its start said otherwise,
+// may take to show up on a loaded machine.
+const DWORD kScriptShowsUpMs = 5000;
+
 } // namespace
 
 int RunUnixCommand(const std::wstring& commandLine, DWORD timeoutMs)
 {
     const std::wstring script = FreshUnixName(L".sh");
     const std::wstring status = FreshUnixName(L".status");
+    const std::wstring lock = status + L".lock";
+    // Only the first copy of the script that takes the lock runs the command,
+    // so a start made again after a doubtful one never gives the input twice.
     // The command runs in a subshell, so that an exit in it still leaves the
     // status to be written. The status is written beside its final name and
     // renamed there: the file this side waits for is whole when it appears.
-    const std::wstring text = L"(\n" + commandLine + L"\n)\necho $? > " + status + L".part && mv -f " + status +
-                              L".part " + status + L"\n";
+    const std::wstring text = L"mkdir " + lock + L" 2>/dev/null || exit 0\n(\n" + commandLine + L"\n)\necho $? > " +
+                              status + L".part && mv -f " + status + L".part " + status + L"\n";
     if (!WriteScript(OnDriveZ(script), text))
         return -1;
+    bool started = false;
+    for (int attempt = 0; attempt < kStartAttempts && !started; ++attempt)
+        started = StartScript(script);
+    // Even when every start looked failed, one of them may have run the
+    // script: its lock shows it did, and then its status decides.
+    const std::wstring lockOnZ = OnDriveZ(lock);
+    const bool running =
+        started || WaitFor([&] { return ::GetFileAttributesW(lockOnZ.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                           kScriptShowsUpMs);
     int exitStatus = -1;
-    if (StartScript(script)) {
-        const std::wstring marker = OnDriveZ(status);
-        if (WaitFor([&] { return ::GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs)) {
-            if (FILE* f = _wfopen(marker.c_str(), L"r")) {
-                if (fscanf(f, "%d", &exitStatus) != 1)
-                    exitStatus = -1;
-                fclose(f);
-            }
-            ::DeleteFileW(marker.c_str());
+    const std::wstring marker = OnDriveZ(status);
+    if (running && WaitFor([&] { return ::GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs)) {
+        if (FILE* f = _wfopen(marker.c_str(), L"r")) {
+            if (fscanf(f, "%d", &exitStatus) != 1)
+                exitStatus = -1;
+            fclose(f);
         }
+        ::DeleteFileW(marker.c_str());
     }
+    // The script goes first: a copy of it that Wine starts late finds nothing
+    // to run, and the lock can go.
     ::DeleteFileW(OnDriveZ(script).c_str());
+    ::RemoveDirectoryW(lockOnZ.c_str());
     return exitStatus;
 }
 

@@ -5,6 +5,8 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -26,6 +28,29 @@ template<class F> bool RunDetached(F work)
         return false;
     }
 }
+
+// Creations whose thread has not ended yet, for the wait at the program's end.
+std::mutex g_creationsLock;
+std::condition_variable g_creationsDone;
+int g_nCreations = 0;
+
+void CreationEnds()
+{
+    std::lock_guard<std::mutex> hold(g_creationsLock);
+    if (--g_nCreations == 0)
+        g_creationsDone.notify_all();
+}
+
+// The program's end runs this once its windows, and with them the pane, are
+// gone: the pane abandoned its creation, so the thread only has to let go of
+// what it made. A pointer program slow to start is waited for a while, not
+// for ever.
+const DWORD kCreationsAtExitMs = 15000;
+
+struct CreationsAtExit
+{
+    ~CreationsAtExit() { CPointerServerLauncher::WaitForCreations(kCreationsAtExitMs); }
+} g_creationsAtExit;
 
 } // namespace
 
@@ -82,6 +107,10 @@ BOOL CPointerServerLauncher::StartCreate(HWND pane, UINT message)
         return FALSE;
     launch->pane = pane;
     launch->message = message;
+    {
+        std::lock_guard<std::mutex> hold(g_creationsLock);
+        ++g_nCreations;
+    }
     const bool started = RunDetached([launch] {
         IMvPointer* pointer = nullptr;
         IStream* stream = nullptr;
@@ -89,7 +118,14 @@ BOOL CPointerServerLauncher::StartCreate(HWND pane, UINT message)
         HRESULT hr = init;
         if (SUCCEEDED(init)) {
             hr = CreateServer(&pointer);
-            if (SUCCEEDED(hr))
+            // A pane that went meanwhile needs no stream: the object is let
+            // go below, as it is.
+            bool abandoned = false;
+            {
+                std::lock_guard<std::mutex> hold(launch->lock);
+                abandoned = !launch->pane;
+            }
+            if (SUCCEEDED(hr) && !abandoned)
                 hr = ::CoMarshalInterThreadInterfaceInStream(kIidMvPointer, pointer, &stream);
             if (FAILED(hr))
                 stream = nullptr;
@@ -111,18 +147,27 @@ BOOL CPointerServerLauncher::StartCreate(HWND pane, UINT message)
             if (!stream)
                 std::swap(stream, launch->stream);
         }
-        // An object nobody took: its marshalled reference goes too.
+        // An object nobody took: its marshalled reference goes too, taken
+        // back here the way the pane would have taken it. Dropping the
+        // marshalled data alone (CoReleaseMarshalData) left the pointer
+        // program with a reference nobody held, and it never ended.
         if (stream) {
-            ::CoReleaseMarshalData(stream);
-            stream->Release();
+            IMvPointer* untaken = nullptr;
+            if (SUCCEEDED(::CoGetInterfaceAndReleaseStream(stream, kIidMvPointer,
+                                                           reinterpret_cast<void**>(&untaken))) &&
+                untaken)
+                untaken->Release();
         }
         if (pointer)
             pointer->Release();
         if (SUCCEEDED(init))
             ::CoUninitialize();
+        CreationEnds();
     });
-    if (!started)
+    if (!started) {
+        CreationEnds();
         return FALSE;
+    }
     m_create = launch;
     return TRUE;
 }
@@ -208,4 +253,12 @@ void CPointerServerLauncher::Abandon()
         std::lock_guard<std::mutex> hold(registration->lock);
         registration->pane = nullptr;
     }
+}
+
+BOOL CPointerServerLauncher::WaitForCreations(DWORD timeoutMs)
+{
+    std::unique_lock<std::mutex> hold(g_creationsLock);
+    return g_creationsDone.wait_for(hold, std::chrono::milliseconds(timeoutMs), [] { return g_nCreations == 0; })
+               ? TRUE
+               : FALSE;
 }

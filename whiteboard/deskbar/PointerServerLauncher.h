@@ -48,6 +48,14 @@ public:
     // The pane goes: posts nothing more, never waits.
     void Abandon();
 
+    // Waits up to timeoutMs for creations still under way; TRUE when none
+    // is left. The program's end waits so, after its windows are gone: a
+    // process that ends while a creation waits for the pointer program's
+    // start takes that thread with it, and the object made for it is never
+    // let go, so the pointer program, which ends when its last object goes,
+    // would run on with nobody to use it.
+    static BOOL WaitForCreations(DWORD timeoutMs);
+
 private:
     std::shared_ptr<PointerLaunch> m_create;
     std::shared_ptr<PointerRegistration> m_register;

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
 std::vector<DWORD> ProcessesNamed(const wchar_t* exeName)
 {
     std::vector<DWORD> found;
@@ -20,6 +18,8 @@ std::vector<DWORD> ProcessesNamed(const wchar_t* exeName)
     ::CloseHandle(snapshot);
     return found;
 }
+
+namespace {
 
 bool WaitNoProcessNamed(const wchar_t* exeName, DWORD timeoutMs)
 {

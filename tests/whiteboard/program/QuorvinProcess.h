@@ -77,9 +77,12 @@ CString BoxText(HWND box);
 // Windows path of a path the build gives in Unix form.
 CString WindowsPath(const char* unixPath);
 
-// Quorvin's pointer pane starts Tessalex through COM. A Quorvin that ends
-// while that connection is on its way leaves a server whose client is gone,
-// and nothing tells the server (COM here does not ping clients): it keeps
+// The ids of the running processes of that executable name ("Tessalex.exe").
+std::vector<DWORD> ProcessesNamed(const wchar_t* exeName);
+
+// Quorvin's pointer pane starts Tessalex through COM, and Tessalex ends when
+// its last client lets go. A Quorvin killed outright never lets go, and
+// nothing tells the server (COM here does not ping clients): it keeps
 // running with its hot keys and class objects, which later tests and
 // benchmarks of the run then find taken. A server whose client let go ends
 // by itself within a moment; one still there after that is asked to close
