@@ -8,7 +8,9 @@
 source "$QV_ROOT/scripts/prefix.sh"
 source "$QV_ROOT/scripts/xvfb.sh"
 
-QV_TEST_SLOTS=4
+# Enough for a few runs side by side on a busy machine; a run takes the first
+# free one and queues only when all are busy.
+QV_TEST_SLOTS=8
 QV_XVFB_PID=""
 QV_OWN_SERVER=""
 
