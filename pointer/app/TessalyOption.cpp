@@ -3,6 +3,7 @@
 #include "foundation/FAppVantor.h"
 #include "foundation/Guarded.h"
 #include "foundation/Monitors.h"
+#include "foundation/OptionFields.h"
 #include "foundation/UiLanguage.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
@@ -23,39 +24,8 @@ void PrimaryMonitorSize(int& width, int& height)
 
 MonitorSizeFn g_monitorSize = PrimaryMonitorSize;
 
-void Field(CArchive& ar, int& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-void Field(CArchive& ar, CString& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-void Field(CArchive& ar, CHotKey& key)
-{
-    key.Serialize(ar);
-}
-
-void Field(CArchive& ar, CRect& rect)
-{
-    int edges[4] = {rect.left, rect.top, rect.right, rect.bottom};
-    for (int& edge : edges)
-        Field(ar, edge);
-    rect.SetRect(edges[0], edges[1], edges[2], edges[3]);
-}
-
-template<class... T> void Fields(CArchive& ar, T&... fields)
-{
-    (Field(ar, fields), ...);
-}
+using optionfields::Field;
+using optionfields::Fields;
 
 // Lower and upper bounds with the values the program puts in their place.
 BOOL ClampField(int& value, int low, int lowValue, int high, int highValue)
