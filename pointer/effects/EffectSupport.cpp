@@ -44,16 +44,6 @@ LPCWSTR OverlayClass()
     return AfxRegisterWndClass(CS_DBLCLKS, nullptr, nullptr, nullptr);
 }
 
-BOOL CreateOverlayWindow(CWnd& window)
-{
-    if (!window.CreateEx(0, OverlayClass(), L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr))
-        return FALSE;
-    window.ModifyStyleEx(0, WS_EX_TOOLWINDOW);
-    KeepTopMost(window.GetSafeHwnd());
-    window.ModifyStyleEx(0, WS_EX_LAYERED);
-    return TRUE;
-}
-
 BOOL IsOnTop(HWND hwnd)
 {
     if (!hwnd || !(::GetWindowLongW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST))

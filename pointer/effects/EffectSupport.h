@@ -5,7 +5,6 @@
 #include <windows.h>
 
 class CTessalyOption;
-class CWnd;
 
 namespace effects {
 
@@ -37,10 +36,6 @@ inline BYTE PercentToAlpha(int percent)
 // Registers (once) a window class of the overlays: double clicks, no cursor,
 // brush or icon.
 LPCWSTR OverlayClass();
-
-// Makes window the hidden pop-up of an overlay: a tool window, top-most and
-// layered (its look is set by its owner next). FALSE when it cannot be made.
-BOOL CreateOverlayWindow(CWnd& window);
 
 // Top-most and above every other visible window already.
 BOOL IsOnTop(HWND hwnd);

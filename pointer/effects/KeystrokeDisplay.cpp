@@ -66,14 +66,14 @@ void Append(CString& text, LPCWSTR part)
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CKeyPressShowWnd, CWnd)
-    ON_WM_ERASEBKGND()
+BEGIN_MESSAGE_MAP(CKeyPressShowWnd, COverlayWnd)
     ON_WM_PAINT()
     ON_WM_TIMER()
     ON_WM_DISPLAYCHANGE()
 END_MESSAGE_MAP()
 
-CKeyPressShowWnd::CKeyPressShowWnd() : m_hFont(nullptr), m_nBandHeight(0) {}
+// The text stands on a black band.
+CKeyPressShowWnd::CKeyPressShowWnd() : COverlayWnd(RGB(0, 0, 0)), m_hFont(nullptr), m_nBandHeight(0) {}
 
 CKeyPressShowWnd::~CKeyPressShowWnd()
 {
@@ -81,22 +81,12 @@ CKeyPressShowWnd::~CKeyPressShowWnd()
         ::DeleteObject(m_hFont);
 }
 
-BOOL CKeyPressShowWnd::Create()
-{
-    if (GetSafeHwnd())
-        return TRUE;
-    if (!effects::CreateOverlayWindow(*this))
-        return FALSE;
-    ApplyLook();
-    return TRUE;
-}
-
 void CKeyPressShowWnd::ApplyLook()
 {
     if (!GetSafeHwnd())
         return;
     CTessalyOption& option = effects::Option();
-    ::SetLayeredWindowAttributes(m_hWnd, 0, effects::PercentToAlpha(option.m_nKeystrokeOpacity), LWA_ALPHA);
+    SetOpacity(option.m_nKeystrokeOpacity);
     if (m_hFont)
         ::DeleteObject(m_hFont);
     HDC dc = ::GetDC(m_hWnd);
@@ -134,14 +124,6 @@ void CKeyPressShowWnd::ShowText(const CString& text, UINT ms)
     Invalidate(TRUE);
     UpdateWindow();
     SetTimer(kHideTimer, ms, nullptr);
-}
-
-BOOL CKeyPressShowWnd::OnEraseBkgnd(CDC* pDC)
-{
-    CRect client;
-    GetClientRect(&client);
-    ::FillRect(pDC->GetSafeHdc(), &client, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
-    return TRUE;
 }
 
 void CKeyPressShowWnd::OnPaint()

@@ -7,19 +7,17 @@
 #pragma once
 
 #include "foundation/HotKey.h"
-#include "framework/Wnd.h"
 #include "pointer/effects/OverlayEffect.h"
+#include "pointer/effects/OverlayWnd.h"
 
-class CKeyPressShowWnd : public CWnd
+class CKeyPressShowWnd : public COverlayWnd
 {
 public:
     CKeyPressShowWnd();
     ~CKeyPressShowWnd() override;
 
-    // Also TRUE when the window exists already.
-    BOOL Create();
     // Opacity, font, band height and place from the options.
-    void ApplyLook();
+    void ApplyLook() override;
     void MoveToMonitor();
     // Shows text for ms milliseconds; a new text restarts the time.
     void ShowText(const CString& text, UINT ms);
@@ -28,7 +26,6 @@ public:
     int GetBandHeight() const { return m_nBandHeight; }
 
 protected:
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg void OnDisplayChange(UINT bitsPerPixel, int cx, int cy);

@@ -16,8 +16,7 @@ const COLORREF kColourKey = RGB(255, 255, 255);
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CScreenDrawWnd, CWnd)
-    ON_WM_ERASEBKGND()
+BEGIN_MESSAGE_MAP(CScreenDrawWnd, COverlayWnd)
     ON_WM_PAINT()
     ON_WM_TIMER()
     ON_WM_DISPLAYCHANGE()
@@ -28,7 +27,7 @@ BEGIN_MESSAGE_MAP(CScreenDrawWnd, CWnd)
 END_MESSAGE_MAP()
 
 CScreenDrawWnd::CScreenDrawWnd()
-    : m_hPen(nullptr), m_bFreehand(FALSE), m_ptLast{0, 0}, m_bLine(FALSE), m_ptStart{0, 0}, m_ptEnd{0, 0},
+    : COverlayWnd(kColourKey), m_hPen(nullptr), m_bFreehand(FALSE), m_ptLast{0, 0}, m_bLine(FALSE), m_ptStart{0, 0}, m_ptEnd{0, 0},
       m_nOutlineCount(-1), m_nSpread(0), m_nLength(0)
 {
 }
@@ -37,16 +36,6 @@ CScreenDrawWnd::~CScreenDrawWnd()
 {
     if (m_hPen)
         ::DeleteObject(m_hPen);
-}
-
-BOOL CScreenDrawWnd::Create()
-{
-    if (GetSafeHwnd())
-        return TRUE;
-    if (!effects::CreateOverlayWindow(*this))
-        return FALSE;
-    ApplyLook();
-    return TRUE;
 }
 
 void CScreenDrawWnd::MoveToMonitor()
@@ -64,8 +53,7 @@ void CScreenDrawWnd::ApplyLook()
         return;
     CTessalyOption& option = effects::Option();
     MoveToMonitor();
-    ::SetLayeredWindowAttributes(m_hWnd, kColourKey, effects::PercentToAlpha(option.m_nLiveDrawOpacity),
-                                 LWA_COLORKEY | LWA_ALPHA);
+    SetOpacity(option.m_nLiveDrawOpacity, kColourKey);
     if (m_hPen)
         ::DeleteObject(m_hPen);
     m_hPen = ::CreatePen(PS_SOLID, option.m_nLiveDrawPenSize, static_cast<COLORREF>(option.m_crLiveDraw));
@@ -194,14 +182,6 @@ void CScreenDrawWnd::OnHookMouseMove(int flags, int x, int y)
         m_bFreehand = FALSE;
         m_bLine = FALSE;
     }
-}
-
-BOOL CScreenDrawWnd::OnEraseBkgnd(CDC* pDC)
-{
-    CRect client;
-    GetClientRect(&client);
-    ::FillRect(pDC->GetSafeHdc(), &client, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    return TRUE;
 }
 
 void CScreenDrawWnd::OnPaint()

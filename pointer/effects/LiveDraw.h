@@ -5,12 +5,12 @@
 // key), so clicks reach the windows beneath wherever nothing is drawn.
 #pragma once
 
-#include "framework/Wnd.h"
 #include "pointer/effects/OverlayEffect.h"
+#include "pointer/effects/OverlayWnd.h"
 
 #include <vector>
 
-class CScreenDrawWnd : public CWnd
+class CScreenDrawWnd : public COverlayWnd
 {
 public:
     static const UINT kClearCommand = 34069;
@@ -18,10 +18,8 @@ public:
     CScreenDrawWnd();
     ~CScreenDrawWnd() override;
 
-    // Also TRUE when the window exists already.
-    BOOL Create();
     // Covers the working monitor; colour key, opacity and pen.
-    void ApplyLook();
+    void ApplyLook() override;
     void MoveToMonitor();
     // Blank again.
     void Clear();
@@ -36,7 +34,6 @@ public:
     static void ArrowBarbs(POINT start, POINT tip, int spread, int length, POINT& barb1, POINT& barb2);
 
 protected:
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg void OnDisplayChange(UINT bitsPerPixel, int cx, int cy);

@@ -16,14 +16,13 @@ const COLORREF kColourKey = RGB(255, 255, 255);
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CDrawClickWnd, CWnd)
-    ON_WM_ERASEBKGND()
+BEGIN_MESSAGE_MAP(CDrawClickWnd, COverlayWnd)
     ON_WM_PAINT()
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CDrawClickWnd::CDrawClickWnd()
-    : m_hLeftPen(nullptr), m_hRightPen(nullptr), m_bLeftPen(TRUE), m_nStep(1), m_bBlink(FALSE),
+    : COverlayWnd(kColourKey), m_hLeftPen(nullptr), m_hRightPen(nullptr), m_bLeftPen(TRUE), m_nStep(1), m_bBlink(FALSE),
       m_bLastSoundPlayed(FALSE)
 {
 }
@@ -54,23 +53,12 @@ std::vector<CRect> CDrawClickWnd::BuildRings(int side, int radius)
     return rings;
 }
 
-BOOL CDrawClickWnd::Create()
-{
-    if (GetSafeHwnd())
-        return TRUE;
-    if (!effects::CreateOverlayWindow(*this))
-        return FALSE;
-    ApplyLook();
-    return TRUE;
-}
-
 void CDrawClickWnd::ApplyLook()
 {
     if (!GetSafeHwnd())
         return;
     CTessalyOption& option = effects::Option();
-    ::SetLayeredWindowAttributes(m_hWnd, kColourKey, effects::PercentToAlpha(option.m_nClickOpacity),
-                                 LWA_COLORKEY | LWA_ALPHA);
+    SetOpacity(option.m_nClickOpacity, kColourKey);
     if (m_hLeftPen)
         ::DeleteObject(m_hLeftPen);
     if (m_hRightPen)
@@ -132,16 +120,6 @@ void CDrawClickWnd::PlayClickSound()
         m_strLastSound = L"MouseClick";
         m_bLastSoundPlayed = ::PlaySoundW(L"MouseClick", nullptr, SND_ASYNC | SND_ALIAS | SND_NODEFAULT);
     }
-}
-
-BOOL CDrawClickWnd::OnEraseBkgnd(CDC* pDC)
-{
-    CRect client;
-    GetClientRect(&client);
-    HBRUSH brush = ::CreateSolidBrush(kColourKey);
-    ::FillRect(pDC->GetSafeHdc(), &client, brush);
-    ::DeleteObject(brush);
-    return TRUE;
 }
 
 void CDrawClickWnd::OnPaint()

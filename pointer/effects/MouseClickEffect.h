@@ -4,21 +4,19 @@
 // click sound played through the system's wave-sound call.
 #pragma once
 
-#include "framework/Wnd.h"
 #include "pointer/effects/OverlayEffect.h"
+#include "pointer/effects/OverlayWnd.h"
 
 #include <vector>
 
-class CDrawClickWnd : public CWnd
+class CDrawClickWnd : public COverlayWnd
 {
 public:
     CDrawClickWnd();
     ~CDrawClickWnd() override;
 
-    // Also TRUE when the window exists already.
-    BOOL Create();
     // Layered look, pens and the window's size from the options.
-    void ApplyLook();
+    void ApplyLook() override;
     // Rings around the cursor, sound, timers; flags tell the button.
     void ShowClickAt(int flags);
 
@@ -36,7 +34,6 @@ public:
     static int SideForRadius(int radius);
 
 protected:
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg void OnTimer(UINT_PTR id);
     DECLARE_MESSAGE_MAP()
