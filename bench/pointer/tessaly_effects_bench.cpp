@@ -5,9 +5,9 @@
 #include "BenchReport.h"
 
 #include "framework/WinApp.h"
-#include "pointer/CoreVantor.h"
-#include "pointer/TessalyEffects.h"
-#include "pointer/TessalyMain.h"
+#include "pointer/app/CoreVantor.h"
+#include "pointer/app/TessalyEffects.h"
+#include "pointer/app/TessalyMain.h"
 
 #include <windows.h>
 

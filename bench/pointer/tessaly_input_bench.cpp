@@ -3,8 +3,8 @@
 // thread and the hand-over.
 #include "BenchReport.h"
 
-#include "pointer/FunImplementBase.h"
-#include "pointer/InputWatcher.h"
+#include "pointer/effects/FunImplementBase.h"
+#include "pointer/input/InputWatcher.h"
 
 #include <windows.h>
 

@@ -4,6 +4,7 @@
 #include "engine/shapes/FOImageShape.h"
 #include "engine/view/FODrawView.h"
 #include "foundation/Guarded.h"
+#include "foundation/KeyedCursor.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
 #include "framework/FrameWnd.h"
@@ -82,19 +83,9 @@ void GetMaskBitmaps(CBitmap* pSource, COLORREF keyColour, CBitmap& mask, CBitmap
 
 HCURSOR MakeCursorFromBitmap(CBitmap* pBitmap, COLORREF keyColour, int hotX, int hotY)
 {
-    if (pBitmap == nullptr || pBitmap->GetSafeHandle() == nullptr)
+    if (pBitmap == nullptr)
         return nullptr;
-    CBitmap mask, colour;
-    GetMaskBitmaps(pBitmap, keyColour, mask, colour);
-    if (!mask.GetSafeHandle() || !colour.GetSafeHandle())
-        return nullptr;
-    ICONINFO info = {};
-    info.fIcon = FALSE;
-    info.xHotspot = (DWORD)hotX;
-    info.yHotspot = (DWORD)hotY;
-    info.hbmMask = (HBITMAP)mask.GetSafeHandle();
-    info.hbmColor = (HBITMAP)colour.GetSafeHandle();
-    return (HCURSOR)::CreateIconIndirect(&info);
+    return KeyedCursor(static_cast<HBITMAP>(pBitmap->GetSafeHandle()), keyColour, hotX, hotY);
 }
 
 BOOL PromptExportPath(HWND hOwner, CString& path)

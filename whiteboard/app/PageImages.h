@@ -23,7 +23,8 @@ BOOL bSaveModeltoImage(CDC* pDC, CBitmap* pBitmap, const CString& path);
 // colour bitmap (black there, the source elsewhere) of the source's size.
 void GetMaskBitmaps(CBitmap* pSource, COLORREF keyColour, CBitmap& mask, CBitmap& colour);
 // A cursor from the bitmap with keyColour transparent; null on failure. The
-// caller owns it.
+// bitmap must not be selected into a device context; the caller owns the
+// cursor.
 HCURSOR MakeCursorFromBitmap(CBitmap* pBitmap, COLORREF keyColour, int hotX, int hotY);
 
 // The export's save dialog (title "Export", the picture filter), which

@@ -1,6 +1,7 @@
 #include "whiteboard/app/SkelvinOption.h"
 
 #include "foundation/Guarded.h"
+#include "foundation/OptionFields.h"
 #include "foundation/UiLanguage.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
@@ -21,50 +22,8 @@ const wchar_t kFileName[] = L"AppOption.data";
 // then do bytes after the groups mean more than this version reads.
 thread_local bool t_bReadWhole = false;
 
-void WriteRect(CArchive& ar, const CRect& rc)
-{
-    ar << (int)rc.left << (int)rc.top << (int)rc.right << (int)rc.bottom;
-}
-
-void ReadRect(CArchive& ar, CRect& rc)
-{
-    int l = 0, t = 0, r = 0, b = 0;
-    ar >> l >> t >> r >> b;
-    rc.SetRect(l, t, r, b);
-}
-
-// One int field either way.
-void Field(CArchive& ar, int& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-void Field(CArchive& ar, COLORREF& value)
-{
-    if (ar.IsStoring())
-        ar << (DWORD)value;
-    else
-        ar >> value;
-}
-
-void Field(CArchive& ar, CString& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-void Field(CArchive& ar, CRect& value)
-{
-    if (ar.IsStoring())
-        WriteRect(ar, value);
-    else
-        ReadRect(ar, value);
-}
+using optionfields::Field;
+using optionfields::Fields;
 
 bool FileExists(const CString& path)
 {
@@ -222,81 +181,31 @@ void CSkelvinOption::SerializeGroup(CArchive& ar, int nGroup)
 {
     switch (nGroup) {
     case 1:
-        Field(ar, m_rcDeskBar);
-        Field(ar, m_bDeskBarDocked);
-        Field(ar, m_nReserved1);
-        Field(ar, m_nDeskBarEdge);
-        Field(ar, m_clrPen);
-        Field(ar, m_nPenWidth);
-        Field(ar, m_nTransparency);
-        Field(ar, m_bMusicRepeat);
-        Field(ar, m_strPictureFile);
-        Field(ar, m_strReserved);
-        Field(ar, m_bNoContinuousDrawing);
-        Field(ar, m_bTopmost);
-        Field(ar, m_nArrowStyle);
+        Fields(ar, m_rcDeskBar, m_bDeskBarDocked, m_nReserved1, m_nDeskBarEdge, m_clrPen, m_nPenWidth, m_nTransparency,
+               m_bMusicRepeat, m_strPictureFile, m_strReserved, m_bNoContinuousDrawing, m_bTopmost, m_nArrowStyle);
         if (ar.IsStoring())
             StoreHotKeys(ar);
         else
             LoadHotKeys(ar);
         break;
-    case 2:
-        Field(ar, m_bCheckUpdate);
-        Field(ar, m_nLineStyle);
-        break;
-    case 3:
-        m_mapTips.Serialize(ar);
-        break;
-    case 4:
-        // Stored without a class record: all seven values always.
-        m_hkNextMonitor.Serialize(ar);
-        m_hkPrevMonitor.Serialize(ar);
-        break;
+    case 2: Fields(ar, m_bCheckUpdate, m_nLineStyle); break;
+    case 3: m_mapTips.Serialize(ar); break;
+    // Stored without a class record: all seven values always.
+    case 4: Fields(ar, m_hkNextMonitor, m_hkPrevMonitor); break;
     case 5:
-        Field(ar, m_nSpotTransparency);
-        Field(ar, m_nSpotShape);
-        Field(ar, m_clrSpot);
-        Field(ar, m_nCurtainTransparency);
-        Field(ar, m_nCurtainShape);
-        Field(ar, m_clrCurtain);
-        Field(ar, m_nReserved2);
+        Fields(ar, m_nSpotTransparency, m_nSpotShape, m_clrSpot, m_nCurtainTransparency, m_nCurtainShape, m_clrCurtain,
+               m_nReserved2);
         break;
-    case 6:
-        Field(ar, m_bLockToolBox);
-        break;
-    case 7:
-        Field(ar, m_bDrawOverShapes);
-        break;
-    case 8:
-        Field(ar, m_rcToolBox);
-        Field(ar, m_bToolBoxDocked);
-        Field(ar, m_nToolBoxEdge);
-        Field(ar, m_bShapesBarVisible);
-        break;
-    case 9:
-        Field(ar, m_strGallery);
-        break;
-    case 10:
-        Field(ar, m_bReshowOnHover);
-        break;
-    case 11:
-        Field(ar, m_nUsageCounter);
-        break;
-    case 12:
-        Field(ar, m_nFontSize);
-        Field(ar, m_strFontFace);
-        break;
-    case 13:
-        Field(ar, m_bDigitalInk);
-        break;
-    case 14:
-        Field(ar, m_bDeskBarVisible);
-        Field(ar, m_bToolBoxVisible);
-        Field(ar, m_bHideDrawingCursor);
-        break;
-    case 15:
-        Field(ar, m_strUpdateVersion);
-        break;
+    case 6: Field(ar, m_bLockToolBox); break;
+    case 7: Field(ar, m_bDrawOverShapes); break;
+    case 8: Fields(ar, m_rcToolBox, m_bToolBoxDocked, m_nToolBoxEdge, m_bShapesBarVisible); break;
+    case 9: Field(ar, m_strGallery); break;
+    case 10: Field(ar, m_bReshowOnHover); break;
+    case 11: Field(ar, m_nUsageCounter); break;
+    case 12: Fields(ar, m_nFontSize, m_strFontFace); break;
+    case 13: Field(ar, m_bDigitalInk); break;
+    case 14: Fields(ar, m_bDeskBarVisible, m_bToolBoxVisible, m_bHideDrawingCursor); break;
+    case 15: Field(ar, m_strUpdateVersion); break;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/model/FOMultiPageModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOStaticShape.h"
+#include "foundation/KeyedCursor.h"
 #include "framework/DC.h"
 #include "framework/ResourceHandle.h"
 #include "whiteboard/app/AppLinks.h"
@@ -97,48 +98,7 @@ BITMAPINFO TopDown32(int w, int h)
 // was drawn with alpha (the base icon) but not the pen's mark.
 HCURSOR CursorFromBitmap(HBITMAP hBitmap, COLORREF transparent, int hotX, int hotY)
 {
-    BITMAP bm = {};
-    if (!::GetObjectW(hBitmap, sizeof(bm), &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0)
-        return nullptr;
-    const int w = bm.bmWidth, h = bm.bmHeight;
-    BITMAPINFO bi = TopDown32(w, h);
-    std::vector<DWORD> pixels(static_cast<size_t>(w) * h);
-    HDC hScreen = ::GetDC(nullptr);
-    const BOOL read = ::GetDIBits(hScreen, hBitmap, 0, h, pixels.data(), &bi, DIB_RGB_COLORS) == h;
-    void* pBits = nullptr;
-    HBITMAP hColour = read ? ::CreateDIBSection(hScreen, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0) : nullptr;
-    ::ReleaseDC(nullptr, hScreen);
-    if (!hColour || !pBits)
-    {
-        if (hColour)
-            ::DeleteObject(hColour);
-        return nullptr;
-    }
-    // Monochrome rows are padded to whole 16-bit words; a set bit lets the
-    // screen through.
-    const int maskRow = (w + 15) / 16 * 2;
-    std::vector<BYTE> mask(static_cast<size_t>(maskRow) * h, 0);
-    const DWORD key = (GetRValue(transparent) << 16) | (GetGValue(transparent) << 8) | GetBValue(transparent);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-        {
-            DWORD& p = pixels[static_cast<size_t>(y) * w + x];
-            if ((p & 0xFFFFFF) == key)
-            {
-                p = 0;
-                mask[static_cast<size_t>(y) * maskRow + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
-            }
-            else
-                p |= 0xFF000000;
-        }
-    memcpy(pBits, pixels.data(), pixels.size() * sizeof(DWORD));
-    HBITMAP hMask = ::CreateBitmap(w, h, 1, 1, mask.data());
-    ICONINFO ii = {FALSE, static_cast<DWORD>(hotX), static_cast<DWORD>(hotY), hMask, hColour};
-    HCURSOR hCursor = hMask ? ::CreateIconIndirect(&ii) : nullptr;
-    if (hMask)
-        ::DeleteObject(hMask);
-    ::DeleteObject(hColour);
-    return hCursor;
+    return KeyedCursor(hBitmap, transparent, hotX, hotY);
 }
 
 // Where a pointer picture points: its first shown pixel from the top, the

@@ -8,12 +8,12 @@
 #include "UnixCommand.h"
 #include "framework/MessageBox.h"
 #include "framework/WinApp.h"
-#include "pointer/CoreVantor.h"
-#include "pointer/TessalyEffects.h"
-#include "pointer/TessalyMain.h"
+#include "pointer/app/CoreVantor.h"
+#include "pointer/app/TessalyEffects.h"
+#include "pointer/app/TessalyMain.h"
 
 #include "PointerTestSupport.h"
-#include "unit/RecordingEffect.h"
+#include "RecordingEffect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TessalexRunner.h"
 
-#include "pointer/TessalyApp.h"
+#include "pointer/app/TessalyApp.h"
 
 #include <shlobj.h>
 #include <tlhelp32.h>

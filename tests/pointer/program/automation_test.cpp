@@ -5,7 +5,7 @@
 #include "TessalexRunner.h"
 #include "TessalyIdl.h"
 #include "com/DispEventSink.h"
-#include "pointer/TessalyApp.h"
+#include "pointer/app/TessalyApp.h"
 
 #include <gtest/gtest.h>
 

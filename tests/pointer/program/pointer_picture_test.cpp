@@ -4,7 +4,7 @@
 #include "ScreenPixels.h"
 #include "TessalexRunner.h"
 
-#include "pointer/TessalyOption.h"
+#include "pointer/app/TessalyOption.h"
 
 #include <gtest/gtest.h>
 

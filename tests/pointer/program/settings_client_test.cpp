@@ -5,7 +5,7 @@
 #include "ServerClient.h"
 #include "TessalexRunner.h"
 #include "TessalyIdl.h"
-#include "pointer/TessalyOption.h"
+#include "pointer/app/TessalyOption.h"
 #include "pointer/res/SettingsRes.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // same lock, so none starts one meanwhile).
 #include "TessalexRunner.h"
 
-#include "pointer/TessalyOption.h"
+#include "pointer/app/TessalyOption.h"
 
 #include <gtest/gtest.h>
 

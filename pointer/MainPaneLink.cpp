@@ -1,3 +1,0 @@
-#include "pointer/MainPaneLink.h"
-
-IMainPaneLink* g_pMainPaneLink = nullptr;

@@ -1,0 +1,3 @@
+#include "pointer/app/MainPaneLink.h"
+
+IMainPaneLink* g_pMainPaneLink = nullptr;
