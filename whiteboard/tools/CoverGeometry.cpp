@@ -32,26 +32,29 @@ int CurtainHandles(int nShape, int* handles)
     }
 }
 
+namespace {
+// An edge moves by the step unless it would come within the gap of the
+// opposite edge, or pass it.
+int MovedLowEdge(int low, int high, int step, int gap) { return low + step + gap < high ? low + step : low; }
+int MovedHighEdge(int low, int high, int step, int gap) { return low < high + step - gap ? high + step : high; }
+} // namespace
+
 CRect CurtainMoveEdge(const CRect& opening, int nShape, int nHandle, CSize step)
 {
     CRect o = opening;
     const int gap = nShape == CurtainStandard ? kCurtainMinPanel : 0;
     switch (nHandle) {
     case CurtainLeft:
-        if (o.left + step.cx + gap < o.right)
-            o.left += step.cx;
+        o.left = MovedLowEdge(o.left, o.right, step.cx, gap);
         break;
     case CurtainRight:
-        if (o.left < o.right + step.cx - gap)
-            o.right += step.cx;
+        o.right = MovedHighEdge(o.left, o.right, step.cx, gap);
         break;
     case CurtainTop:
-        if (o.top + step.cy + gap < o.bottom)
-            o.top += step.cy;
+        o.top = MovedLowEdge(o.top, o.bottom, step.cy, gap);
         break;
     case CurtainBottom:
-        if (o.top < o.bottom + step.cy - gap)
-            o.bottom += step.cy;
+        o.bottom = MovedHighEdge(o.top, o.bottom, step.cy, gap);
         break;
     default:
         break;
