@@ -259,3 +259,26 @@ TEST_F(CurtainTest, StandardPanelKeepsMoreThan110PixelsAndDoubleClickCyclesShape
     EXPECT_EQ(128, LayeredAlpha(Curtain().GetSafeHwnd()));
     EXPECT_EQ(50, CCurtainWnd::s_nTransparency);
 }
+
+TEST_F(CurtainTest, SaveAsDefaultsStoresTheCurtainsLookOnly)
+{
+    CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
+    const int spotTransparency = option.m_nSpotTransparency, spotShape = option.m_nSpotShape;
+    const COLORREF spotColor = option.m_clrSpot;
+    g_ControlCenter.bDraw(ToolCurtain, FALSE);
+    ASSERT_TRUE(Curtain().IsShown());
+    Curtain().SendMessage(WM_COMMAND, ID_CURTAIN_HORIZONTAL);
+    Curtain().SendMessage(WM_COMMAND, ID_COLOR_NAVY);
+    Curtain().SendMessage(WM_COMMAND, ID_TRANSPARENCY_30);
+    Curtain().SendMessage(WM_COMMAND, ID_SAVE_AS_DEFAULTS);
+    EXPECT_EQ(CurtainHorizontal, option.m_nCurtainShape);
+    EXPECT_EQ(RGB(30, 30, 180), option.m_clrCurtain);
+    EXPECT_EQ(30, option.m_nCurtainTransparency);
+    EXPECT_EQ(spotTransparency, option.m_nSpotTransparency);
+    EXPECT_EQ(spotShape, option.m_nSpotShape);
+    EXPECT_EQ(spotColor, option.m_clrSpot);
+    // The menu's shape opens afresh: the horizontal curtain closed at the
+    // middle.
+    EXPECT_EQ(CRect(m_screen.Width() / 2, 0, m_screen.Width() / 2, m_screen.Height()), Curtain().GetOpening());
+    option.SetDefaults();
+}
