@@ -5,6 +5,7 @@
 #include "RecordingEffect.h"
 #include "ScratchFolder.h"
 #include "framework/WinApp.h"
+#include "tests/support/MessagePump.h"
 #include "pointer/CoreVantor.h"
 #include "pointer/MainPane.h"
 #include "pointer/TessalyMain.h"
@@ -32,9 +33,7 @@ class MainPaneTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MSG quit;
-        while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        DropQuitMessages();
         CCoreVantor& services = CCoreVantor::GetInstance();
         services.m_strDataFolder = m_folder.Path(L"");
         services.m_option.SetDefaults();
