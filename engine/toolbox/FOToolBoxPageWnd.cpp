@@ -368,7 +368,7 @@ void CFOToolBoxPageWnd::CalcColumns(int& nMargin)
     CRect rc(0, 0, 0, 0);
     if (GetSafeHwnd())
         GetClientRect(&rc);
-    m_nColumns = GridColumns(rc.Width(), m_nItemWidth, m_nSpacing, &nMargin);
+    m_nColumns = FOGridColumns(rc.Width(), m_nItemWidth, m_nSpacing, &nMargin);
 }
 
 int CFOToolBoxPageWnd::GetScrollPosition() const
@@ -628,7 +628,7 @@ void CFOToolBoxPageWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBa
     CRect rc;
     GetClientRect(&rc);
     int p = 0;
-    if (!ScrollTarget(nSBCode, GetScrollPosition(), rc.Height(), static_cast<int>(nPos), p))
+    if (!FOGridScrollTarget(nSBCode, GetScrollPosition(), rc.Height(), static_cast<int>(nPos), p))
     {
         Default();
         return;
@@ -643,7 +643,7 @@ BOOL CFOToolBoxPageWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     SCROLLINFO si = {sizeof(si), SIF_POS | SIF_TRACKPOS};
     ::GetScrollInfo(m_hWnd, SB_VERT, &si);
     const int nCurrent = (::GetCapture() == m_hWnd) ? si.nTrackPos : si.nPos;
-    ScrollTo(WheelTarget(nCurrent, zDelta));
+    ScrollTo(FOGridWheelTarget(nCurrent, zDelta));
     return TRUE;
 }
 
@@ -831,7 +831,7 @@ void CFOToolBoxPageWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
                 break;
             }
         // Left from the first item goes round to the last.
-        const int nTarget = ArrowTarget(nChar, i, n, m_nColumns, TRUE);
+        const int nTarget = FOGridArrowTarget(nChar, i, n, m_nColumns, TRUE);
         if (nTarget >= 0)
         {
             CFOToolBoxItem* pTarget = m_pPage->m_items.GetAt(m_pPage->m_items.FindIndex(nTarget));

@@ -233,7 +233,7 @@ UINT CFONavPaneWnd::GetColumnCount(int* pLeftMargin) const
     CRect rc(0, 0, 0, 0);
     if (m_hWnd)
         GetClientRect(&rc);
-    const int nColumns = GridColumns(rc.Width(), m_nItemWidth, m_nSpacing, pLeftMargin);
+    const int nColumns = FOGridColumns(rc.Width(), m_nItemWidth, m_nSpacing, pLeftMargin);
     if (pLeftMargin && m_pages.IsEmpty())
         *pLeftMargin = 0;
     return static_cast<UINT>(nColumns);
@@ -363,7 +363,7 @@ void CFONavPaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     GetScrollInfo(SB_VERT, &si, SIF_ALL);
     // The thumb's 32-bit position; the message's own is cut to 16 bits.
     int nNew = 0;
-    if (ScrollTarget(nSBCode, si.nPos, rc.Height(), si.nTrackPos, nNew))
+    if (FOGridScrollTarget(nSBCode, si.nPos, rc.Height(), si.nTrackPos, nNew))
         ScrollTo(nNew);
 }
 
@@ -371,7 +371,7 @@ BOOL CFONavPaneWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
     (void)nFlags;
     (void)pt;
-    ScrollTo(WheelTarget(GetScrollPos(SB_VERT), zDelta));
+    ScrollTo(FOGridWheelTarget(GetScrollPos(SB_VERT), zDelta));
     return TRUE;
 }
 
@@ -587,7 +587,7 @@ void CFONavPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     {
         CFOMultiPageModel* pOld = GetCurrentPage();
         // From the first page Left stays there.
-        const int nTarget = ArrowTarget(nChar, pOld ? ListPosition(pOld) : nCount, nCount,
+        const int nTarget = FOGridArrowTarget(nChar, pOld ? ListPosition(pOld) : nCount, nCount,
                                         static_cast<int>(m_nColumns), FALSE);
         if (nTarget >= 0)
         {

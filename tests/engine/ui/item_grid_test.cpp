@@ -1,7 +1,7 @@
 // The arithmetic of the item grids (the tool box's page, the page
-// navigator), without a window: columns and their centring margin, where an
+// navigator, the pickers), without a window: columns and their centring margin, where an
 // arrow key takes the selection, where the scroll bar and the wheel scroll.
-#include "engine/ui/FOItemGridWnd.h"
+#include "engine/ui/FOItemGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@ TEST(ItemGrid, ColumnsFitTheClientAndTheMarginCentresThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.client);
         int margin = 99;
-        EXPECT_EQ(c.columns, CFOItemGridWnd::GridColumns(c.client, c.item, c.spacing, &margin));
+        EXPECT_EQ(c.columns, FOGridColumns(c.client, c.item, c.spacing, &margin));
         EXPECT_EQ(c.margin, margin);
     }
-    EXPECT_EQ(2, CFOItemGridWnd::GridColumns(200, 69, 4)) << "the margin is optional";
+    EXPECT_EQ(2, FOGridColumns(200, 69, 4)) << "the margin is optional";
 }
 
 TEST(ItemGrid, ArrowKeysWalkTheRowsAndWrapAround)
@@ -63,10 +63,10 @@ TEST(ItemGrid, ArrowKeysWalkTheRowsAndWrapAround)
         {"not an arrow", VK_RETURN, 1, FALSE, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.to, CFOItemGridWnd::ArrowTarget(c.key, c.from, 7, 3, c.wrapFromFirst)) << c.name;
-    EXPECT_EQ(0, CFOItemGridWnd::ArrowTarget(VK_RIGHT, 5, 6, 3, FALSE)) << "right off the last of a full grid";
-    EXPECT_EQ(-1, CFOItemGridWnd::ArrowTarget(VK_DOWN, 0, 0, 3, FALSE)) << "no items";
-    EXPECT_EQ(1, CFOItemGridWnd::ArrowTarget(VK_DOWN, 0, 2, 0, FALSE)) << "no columns count as one";
+        EXPECT_EQ(c.to, FOGridArrowTarget(c.key, c.from, 7, 3, c.wrapFromFirst)) << c.name;
+    EXPECT_EQ(0, FOGridArrowTarget(VK_RIGHT, 5, 6, 3, FALSE)) << "right off the last of a full grid";
+    EXPECT_EQ(-1, FOGridArrowTarget(VK_DOWN, 0, 0, 3, FALSE)) << "no items";
+    EXPECT_EQ(1, FOGridArrowTarget(VK_DOWN, 0, 2, 0, FALSE)) << "no columns count as one";
 }
 
 TEST(ItemGrid, ScrollRequestsAndTheWheelMoveByLinesPagesAndNotches)
@@ -82,14 +82,14 @@ TEST(ItemGrid, ScrollRequestsAndTheWheelMoveByLinesPagesAndNotches)
     };
     for (const Case& c : cases) {
         int target = -1;
-        EXPECT_TRUE(CFOItemGridWnd::ScrollTarget(c.code, 500, 320, 70000, target)) << c.code;
+        EXPECT_TRUE(FOGridScrollTarget(c.code, 500, 320, 70000, target)) << c.code;
         EXPECT_EQ(c.target, target) << c.code;
     }
     int untouched = 7;
-    EXPECT_FALSE(CFOItemGridWnd::ScrollTarget(SB_ENDSCROLL, 500, 320, 0, untouched));
+    EXPECT_FALSE(FOGridScrollTarget(SB_ENDSCROLL, 500, 320, 0, untouched));
     EXPECT_EQ(7, untouched);
 
-    EXPECT_EQ(450, CFOItemGridWnd::WheelTarget(500, WHEEL_DELTA)) << "a notch away scrolls up";
-    EXPECT_EQ(600, CFOItemGridWnd::WheelTarget(500, -2 * WHEEL_DELTA));
-    EXPECT_EQ(500, CFOItemGridWnd::WheelTarget(500, 20)) << "less than a fifth of a notch";
+    EXPECT_EQ(450, FOGridWheelTarget(500, WHEEL_DELTA)) << "a notch away scrolls up";
+    EXPECT_EQ(600, FOGridWheelTarget(500, -2 * WHEEL_DELTA));
+    EXPECT_EQ(500, FOGridWheelTarget(500, 20)) << "less than a fifth of a notch";
 }
