@@ -22,11 +22,10 @@
 #include <memory>
 #include <vector>
 
-IMPLEMENT_DYNAMIC(CFOToolBoxPageWnd, CWnd)
+IMPLEMENT_DYNAMIC(CFOToolBoxPageWnd, CFOItemGridWnd)
 
-BEGIN_MESSAGE_MAP(CFOToolBoxPageWnd, CWnd)
+BEGIN_MESSAGE_MAP(CFOToolBoxPageWnd, CFOItemGridWnd)
     ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
     ON_WM_SIZE()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
@@ -38,10 +37,8 @@ BEGIN_MESSAGE_MAP(CFOToolBoxPageWnd, CWnd)
     ON_WM_CONTEXTMENU()
     ON_WM_TIMER()
     ON_WM_KEYDOWN()
-    ON_WM_GETDLGCODE()
     ON_WM_KILLFOCUS()
     ON_WM_CAPTURECHANGED()
-    ON_MESSAGE(WM_SYSCOLORCHANGE, &CFOToolBoxPageWnd::OnSysColorChange)
     ON_COMMAND(ID_FO_ITEM_NEW, &CFOToolBoxPageWnd::OnItemNew)
     ON_COMMAND(ID_FO_ITEM_COPY, &CFOToolBoxPageWnd::OnItemCopy)
     ON_COMMAND(ID_FO_ITEM_PASTE, &CFOToolBoxPageWnd::OnItemPaste)
@@ -64,7 +61,6 @@ BEGIN_MESSAGE_MAP(CFOToolBoxPageWnd, CWnd)
 END_MESSAGE_MAP()
 
 namespace {
-const int kLineStep = 100;
 const UINT kHoverDelay = 300;
 const COLORREF kNewItemBack = 0xFFFFFF;
 
@@ -372,11 +368,7 @@ void CFOToolBoxPageWnd::CalcColumns(int& nMargin)
     CRect rc(0, 0, 0, 0);
     if (GetSafeHwnd())
         GetClientRect(&rc);
-    int c = rc.Width();
-    if (c <= m_nItemWidth + 5)
-        c = m_nItemWidth + 5;
-    m_nColumns = std::max(1, c / (m_nItemWidth + m_nSpacing));
-    nMargin = (c - (m_nItemWidth + m_nSpacing) * m_nColumns) / 2;
+    m_nColumns = FOGridColumns(rc.Width(), m_nItemWidth, m_nSpacing, &nMargin);
 }
 
 int CFOToolBoxPageWnd::GetScrollPosition() const
@@ -516,12 +508,6 @@ void CFOToolBoxPageWnd::OnPaint()
     OnDraw(&dc);
 }
 
-BOOL CFOToolBoxPageWnd::OnEraseBkgnd(CDC* pDC)
-{
-    (void)pDC;
-    return TRUE;
-}
-
 void CFOToolBoxPageWnd::OnDraw(CDC* pDC)
 {
     CRect rc;
@@ -537,17 +523,7 @@ void CFOToolBoxPageWnd::OnDraw(CDC* pDC)
 
 void CFOToolBoxPageWnd::DrawAll(CDC* pDC)
 {
-    CRect rcClip;
-    pDC->GetClipBox(&rcClip);
-    if (rcClip.IsRectEmpty())
-        return;
-    CRect rcDevice(rcClip);
-    pDC->LPtoDP(&rcDevice);
-    CRgn rgn;
-    rgn.CreateRectRgnIndirect(&rcDevice);
-    pDC->SelectClipRgn(&rgn);
-    DrawItems(pDC, rcClip);
-    pDC->SelectClipRgn(nullptr);
+    DrawInClipBox(pDC);
 }
 
 void CFOToolBoxPageWnd::PrepareItemDC(CDC* pDC)
@@ -615,16 +591,8 @@ CFOToolBoxItem* CFOToolBoxPageWnd::GetSelectedItem() const
 
 void CFOToolBoxPageWnd::InvalidateItem(CFOToolBoxItem* pItem)
 {
-    if (!pItem || !GetSafeHwnd())
-        return;
-    CRect r(pItem->m_rcItem);
-    {
-        CClientDC dc(this);
-        dc.LPtoDP(&r);
-    }
-    r.NormalizeRect();
-    r.InflateRect(3, 3);
-    InvalidateRect(&r, TRUE);
+    if (pItem)
+        InvalidateItemRect(pItem->m_rcItem);
 }
 
 void CFOToolBoxPageWnd::SelectAt(CPoint pt)
@@ -659,16 +627,11 @@ void CFOToolBoxPageWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBa
     (void)pScrollBar;
     CRect rc;
     GetClientRect(&rc);
-    int p = GetScrollPosition();
-    switch (nSBCode)
+    int p = 0;
+    if (!FOGridScrollTarget(nSBCode, GetScrollPosition(), rc.Height(), static_cast<int>(nPos), p))
     {
-    case SB_LINEUP: p -= kLineStep; break;
-    case SB_LINEDOWN: p += kLineStep; break;
-    case SB_PAGEUP: p -= rc.Height(); break;
-    case SB_PAGEDOWN: p += rc.Height(); break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: p = static_cast<int>(nPos); break;
-    default: Default(); return;
+        Default();
+        return;
     }
     ScrollTo(p);
 }
@@ -680,7 +643,7 @@ BOOL CFOToolBoxPageWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     SCROLLINFO si = {sizeof(si), SIF_POS | SIF_TRACKPOS};
     ::GetScrollInfo(m_hWnd, SB_VERT, &si);
     const int nCurrent = (::GetCapture() == m_hWnd) ? si.nTrackPos : si.nPos;
-    ScrollTo(nCurrent - 10 * (zDelta * 5 / 120));
+    ScrollTo(FOGridWheelTarget(nCurrent, zDelta));
     return TRUE;
 }
 
@@ -738,9 +701,7 @@ void CFOToolBoxPageWnd::OnRButtonUp(UINT nFlags, CPoint point)
     (void)nFlags;
     if (!m_bEditingKeys)
         return;
-    CPoint pt(point);
-    ClientToScreen(&pt);
-    SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(pt.x, pt.y));
+    AskContextMenuAt(point);
 }
 
 void CFOToolBoxPageWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -854,18 +815,6 @@ void CFOToolBoxPageWnd::OnCaptureChanged(CWnd* pWnd)
     Default();
 }
 
-LRESULT CFOToolBoxPageWnd::OnSysColorChange(WPARAM, LPARAM)
-{
-    FOGetGlobals().UpdateSysColors();
-    Invalidate(TRUE);
-    return 0;
-}
-
-UINT CFOToolBoxPageWnd::OnGetDlgCode()
-{
-    return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
-}
-
 // --- keyboard ---
 
 void CFOToolBoxPageWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -873,8 +822,6 @@ void CFOToolBoxPageWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (m_pPage && !m_pPage->m_items.IsEmpty())
     {
         const int n = static_cast<int>(m_pPage->m_items.GetCount());
-        const int c = std::max(1, m_nColumns);
-        const int R = (n + c - 1) / c;
         int i = n;
         int k = 0;
         for (POSITION pos = m_pPage->m_items.GetHeadPosition(); pos; ++k)
@@ -883,33 +830,10 @@ void CFOToolBoxPageWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
                 i = k;
                 break;
             }
-        int row = i / c, col = i % c;
-        BOOL bMove = TRUE;
-        switch (nChar)
+        // Left from the first item goes round to the last.
+        const int nTarget = FOGridArrowTarget(nChar, i, n, m_nColumns, TRUE);
+        if (nTarget >= 0)
         {
-        case VK_LEFT:
-            if (col > 0)
-                --col;
-            else if (row > 0)
-                --row, col = c - 1;
-            else
-                row = R - 1, col = c - 1;
-            break;
-        case VK_RIGHT:
-            if (col < c - 1)
-                ++col;
-            else if (row < R - 1)
-                ++row, col = 0;
-            else
-                row = 0, col = 0;
-            break;
-        case VK_UP: row = row > 0 ? row - 1 : R - 1; break;
-        case VK_DOWN: row = row < R - 1 ? row + 1 : 0; break;
-        default: bMove = FALSE; break;
-        }
-        if (bMove)
-        {
-            const int nTarget = std::min(row * c + col, n - 1);
             CFOToolBoxItem* pTarget = m_pPage->m_items.GetAt(m_pPage->m_items.FindIndex(nTarget));
             CFOToolBoxItem* pOld = GetSelectedItem();
             pTarget->m_bSelected = TRUE;

@@ -6,8 +6,8 @@
 
 #include "engine/toolbox/FOToolBoxPage.h"
 #include "engine/toolbox/FOToolTipsWnd.h"
+#include "engine/ui/FOItemGridWnd.h"
 #include "framework/Menu.h"
-#include "framework/Wnd.h"
 
 class CFODropSource;
 class CFOMultiToolBoxWnd;
@@ -18,7 +18,7 @@ class CScrollBar;
 // Sent to the active editing view when an item drag starts.
 #define FO_TOOLBOX_DRAG_START_MSG 1234
 
-class CFOToolBoxPageWnd : public CWnd
+class CFOToolBoxPageWnd : public CFOItemGridWnd
 {
     DECLARE_DYNAMIC(CFOToolBoxPageWnd)
 public:
@@ -96,8 +96,9 @@ protected:
     BOOL EnsureFileForNewItems();
     void SetItemWidthForMode();
 
+    void DrawGridItems(CDC* pDC, const CRect& rcClip) override { DrawItems(pDC, rcClip); }
+
     afx_msg void OnPaint();
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
@@ -109,10 +110,8 @@ protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg UINT OnGetDlgCode();
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnCaptureChanged(CWnd* pWnd);
-    afx_msg LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
     afx_msg void OnItemNew();
     afx_msg void OnItemCopy();
     afx_msg void OnItemPaste();

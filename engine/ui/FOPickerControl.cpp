@@ -1,6 +1,7 @@
 #include "engine/ui/FOPickerControl.h"
 
 #include "engine/base/DiagramGlobals.h"
+#include "engine/ui/FOItemGrid.h"
 #include "engine/ui/FOPickerDrawing.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
@@ -291,42 +292,8 @@ void CFOPickerControl::OnTabKey()
 
 int CFOPickerControl::ArrowTarget(UINT nChar, int nIndex) const
 {
-    int nRow = nIndex / m_nColumns, nColumn = nIndex % m_nColumns;
-    switch (nChar)
-    {
-    case VK_LEFT:
-        if (nColumn > 0)
-            --nColumn;
-        else if (nRow > 0)
-        {
-            --nRow;
-            nColumn = m_nColumns - 1;
-        }
-        else
-        {
-            nRow = m_nRows - 1;
-            nColumn = m_nColumns - 1;
-        }
-        break;
-    case VK_RIGHT:
-        if (nColumn < m_nColumns - 1)
-            ++nColumn;
-        else
-        {
-            nColumn = 0;
-            nRow = nRow < m_nRows - 1 ? nRow + 1 : 0;
-        }
-        break;
-    case VK_UP:
-        nRow = nRow > 0 ? nRow - 1 : m_nRows - 1;
-        break;
-    case VK_DOWN:
-        nRow = nRow < m_nRows - 1 ? nRow + 1 : 0;
-        break;
-    default:
-        return -1;
-    }
-    return nRow * m_nColumns + nColumn;
+    // Every cell of the rows counts: a move to a cell past the last is refused by the caller.
+    return FOGridArrowTarget(nChar, nIndex, m_nRows * m_nColumns, m_nColumns, TRUE);
 }
 
 void CFOPickerControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -14,11 +14,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-IMPLEMENT_DYNAMIC(CFONavPaneWnd, CWnd)
+IMPLEMENT_DYNAMIC(CFONavPaneWnd, CFOItemGridWnd)
 
-BEGIN_MESSAGE_MAP(CFONavPaneWnd, CWnd)
+BEGIN_MESSAGE_MAP(CFONavPaneWnd, CFOItemGridWnd)
     ON_WM_PAINT()
-    ON_WM_ERASEBKGND()
     ON_WM_SIZE()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
@@ -30,8 +29,6 @@ BEGIN_MESSAGE_MAP(CFONavPaneWnd, CWnd)
     ON_WM_RBUTTONUP()
     ON_WM_KEYDOWN()
     ON_WM_CONTEXTMENU()
-    ON_WM_GETDLGCODE()
-    ON_MESSAGE(WM_SYSCOLORCHANGE, &CFONavPaneWnd::OnSysColorChange)
     ON_COMMAND(ID_FO_NAV_ADD_PAGE, &CFONavPaneWnd::OnAddPage)
     ON_COMMAND(ID_FO_NAV_REMOVE_PAGE, &CFONavPaneWnd::OnRemovePage)
     ON_COMMAND(ID_FO_NAV_PAGE_CAPTION, &CFONavPaneWnd::OnPageCaption)
@@ -41,7 +38,6 @@ BEGIN_MESSAGE_MAP(CFONavPaneWnd, CWnd)
 END_MESSAGE_MAP()
 
 namespace {
-const int kLineScroll = 100;
 const int kContextMenuPopup = 2;
 
 CRect ItemRect(CFOMultiPageModel* pPage)
@@ -237,11 +233,9 @@ UINT CFONavPaneWnd::GetColumnCount(int* pLeftMargin) const
     CRect rc(0, 0, 0, 0);
     if (m_hWnd)
         GetClientRect(&rc);
-    const int nWidth = std::max(static_cast<int>(rc.Width()), m_nItemWidth + 5);
-    const int nStep = m_nItemWidth + m_nSpacing;
-    const int nColumns = std::max(1, nWidth / nStep);
-    if (pLeftMargin)
-        *pLeftMargin = m_pages.IsEmpty() ? 0 : (nWidth - nColumns * nStep) >> 1;
+    const int nColumns = FOGridColumns(rc.Width(), m_nItemWidth, m_nSpacing, pLeftMargin);
+    if (pLeftMargin && m_pages.IsEmpty())
+        *pLeftMargin = 0;
     return static_cast<UINT>(nColumns);
 }
 
@@ -367,38 +361,17 @@ void CFONavPaneWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     GetClientRect(&rc);
     SCROLLINFO si = {};
     GetScrollInfo(SB_VERT, &si, SIF_ALL);
-    int nNew = si.nPos;
-    switch (nSBCode)
-    {
-    case SB_LINEUP:
-        nNew -= kLineScroll;
-        break;
-    case SB_LINEDOWN:
-        nNew += kLineScroll;
-        break;
-    case SB_PAGEUP:
-        nNew -= rc.Height();
-        break;
-    case SB_PAGEDOWN:
-        nNew += rc.Height();
-        break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-        // The 32-bit position; the message's own is cut to 16 bits.
-        nNew = si.nTrackPos;
-        break;
-    default:
-        return;
-    }
-    ScrollTo(nNew);
+    // The thumb's 32-bit position; the message's own is cut to 16 bits.
+    int nNew = 0;
+    if (FOGridScrollTarget(nSBCode, si.nPos, rc.Height(), si.nTrackPos, nNew))
+        ScrollTo(nNew);
 }
 
 BOOL CFONavPaneWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
     (void)nFlags;
     (void)pt;
-    const int nDelta = 10 * (5 * zDelta / WHEEL_DELTA);
-    ScrollTo(GetScrollPos(SB_VERT) - nDelta);
+    ScrollTo(FOGridWheelTarget(GetScrollPos(SB_VERT), zDelta));
     return TRUE;
 }
 
@@ -434,12 +407,6 @@ void CFONavPaneWnd::OnSize(UINT nType, int cx, int cy)
 
 // --- painting ---
 
-BOOL CFONavPaneWnd::OnEraseBkgnd(CDC* pDC)
-{
-    (void)pDC;
-    return TRUE; // the paint fills the whole client area
-}
-
 void CFONavPaneWnd::OnPaint()
 {
     CPaintDC dc(this);
@@ -465,17 +432,7 @@ void CFONavPaneWnd::OnDraw(CDC* pDC)
 
 void CFONavPaneWnd::DrawClipped(CDC* pDC)
 {
-    CRect rcClip;
-    pDC->GetClipBox(&rcClip);
-    if (rcClip.IsRectEmpty())
-        return;
-    CRect rcDevice = rcClip;
-    pDC->LPtoDP(&rcDevice);
-    CRgn rgn;
-    rgn.CreateRectRgnIndirect(&rcDevice);
-    pDC->SelectClipRgn(&rgn);
-    DrawItems(pDC, rcClip);
-    pDC->SelectClipRgn(nullptr);
+    DrawInClipBox(pDC);
 }
 
 void CFONavPaneWnd::PrepareDC(CDC* pDC)
@@ -533,26 +490,12 @@ void CFONavPaneWnd::CreateNavFont(CDC* pDC)
     }
 }
 
-LRESULT CFONavPaneWnd::OnSysColorChange(WPARAM wParam, LPARAM lParam)
-{
-    (void)wParam;
-    (void)lParam;
-    FOGetGlobals().UpdateSysColors();
-    Invalidate(TRUE);
-    return 0;
-}
-
 // --- selection ---
 
 void CFONavPaneWnd::InvalidateItem(CFOMultiPageModel* pPage)
 {
-    if (pPage == nullptr || m_hWnd == nullptr)
-        return;
-    CRect rc = ItemRect(pPage);
-    CClientDC dc(this);
-    dc.LPtoDP(&rc);
-    rc.InflateRect(3, 3);
-    InvalidateRect(&rc, TRUE);
+    if (pPage != nullptr)
+        InvalidateItemRect(ItemRect(pPage));
 }
 
 void CFONavPaneWnd::MoveSelection(CFOMultiPageModel* pTarget, CFOMultiPageModel* pOld)
@@ -630,13 +573,7 @@ void CFONavPaneWnd::OnRButtonDown(UINT nFlags, CPoint point)
 void CFONavPaneWnd::OnRButtonUp(UINT nFlags, CPoint point)
 {
     (void)nFlags;
-    ClientToScreen(&point);
-    SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(point.x, point.y));
-}
-
-UINT CFONavPaneWnd::OnGetDlgCode()
-{
-    return DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+    AskContextMenuAt(point);
 }
 
 void CFONavPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -646,47 +583,20 @@ void CFONavPaneWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     {
         SendMessage(WM_COMMAND, ID_FO_NAV_REMOVE_PAGE, 0);
     }
-    else if (nCount > 0 && (nChar == VK_LEFT || nChar == VK_RIGHT || nChar == VK_UP || nChar == VK_DOWN))
+    else if (nCount > 0)
     {
         CFOMultiPageModel* pOld = GetCurrentPage();
-        const int nColumns = static_cast<int>(std::max(1u, m_nColumns));
-        const int nRows = (nCount + nColumns - 1) / nColumns;
-        const int nPos = pOld ? ListPosition(pOld) : nCount;
-        int nColumn = nPos % nColumns, nRow = nPos / nColumns;
-        switch (nChar)
+        // From the first page Left stays there.
+        const int nTarget = FOGridArrowTarget(nChar, pOld ? ListPosition(pOld) : nCount, nCount,
+                                        static_cast<int>(m_nColumns), FALSE);
+        if (nTarget >= 0)
         {
-        case VK_LEFT:
-            if (nColumn > 0)
-                --nColumn;
-            else if (nRow > 0)
-            {
-                --nRow;
-                nColumn = nColumns - 1;
-            }
-            break; // from the first item it stays there
-        case VK_RIGHT:
-            if (nColumn < nColumns - 1)
-                ++nColumn;
-            else
-            {
-                nColumn = 0;
-                nRow = nRow < nRows - 1 ? nRow + 1 : 0;
-            }
-            break;
-        case VK_UP:
-            nRow = nRow > 0 ? nRow - 1 : nRows - 1;
-            break;
-        default: // VK_DOWN
-            nRow = nRow < nRows - 1 ? nRow + 1 : 0;
-            break;
+            CFOMultiPageModel* pTarget = m_pages.GetAt(m_pages.FindIndex(nTarget));
+            MoveSelection(pTarget, pOld);
+            EnsurePageVisible(pTarget);
+            if (m_pManager)
+                m_pManager->ActivatePage(pTarget->GetPageId());
         }
-        const int nTarget = nRow * nColumns + nColumn;
-        POSITION pos = m_pages.FindIndex(nTarget);
-        CFOMultiPageModel* pTarget = pos ? m_pages.GetAt(pos) : m_pages.GetTail();
-        MoveSelection(pTarget, pOld);
-        EnsurePageVisible(pTarget);
-        if (m_pManager)
-            m_pManager->ActivatePage(pTarget->GetPageId());
     }
     CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
 }

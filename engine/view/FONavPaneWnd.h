@@ -13,8 +13,8 @@
 
 #include "engine/model/FOMultiPageModelManager.h"
 #include "engine/model/FOObserver.h"
+#include "engine/ui/FOItemGridWnd.h"
 #include "framework/GdiObjects.h"
-#include "framework/Wnd.h"
 
 class CDC;
 class CMenu;
@@ -24,7 +24,7 @@ class CMenu;
 #define ID_FO_NAV_REMOVE_PAGE 41068
 #define ID_FO_NAV_PAGE_CAPTION 41069
 
-class CFONavPaneWnd : public CWnd, public CFOObserver
+class CFONavPaneWnd : public CFOItemGridWnd, public CFOObserver
 {
     DECLARE_DYNAMIC(CFONavPaneWnd)
 public:
@@ -96,6 +96,7 @@ protected:
     virtual void PrepareDC(CDC* pDC);
     virtual void DrawClipped(CDC* pDC);
     virtual void RestoreDC(CDC* pDC);
+    void DrawGridItems(CDC* pDC, const CRect& rcClip) override { DrawItems(pDC, rcClip); }
     // Every manager notification but its destruction.
     virtual void OnManagerNotify(int nHint, CObject* pParam)
     {
@@ -113,7 +114,6 @@ protected:
     int ListPosition(CFOMultiPageModel* pPage) const;
 
     afx_msg void OnPaint();
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
@@ -125,8 +125,6 @@ protected:
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
-    afx_msg UINT OnGetDlgCode();
-    afx_msg LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
     afx_msg void OnAddPage();
     afx_msg void OnRemovePage();
     afx_msg void OnPageCaption();

@@ -2,6 +2,8 @@
 // while waiting for something to happen.
 #pragma once
 
+#include "tests/support/MessagePump.h"
+
 #include <windows.h>
 
 namespace pointertest {
@@ -10,24 +12,10 @@ namespace pointertest {
 // returns whether it did.
 template<class F> bool PumpUntil(DWORD ms, F done)
 {
-    const DWORD start = ::GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        if (done())
-            return true;
-        if (::GetTickCount() - start >= ms)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
+    return WaitFor(done, ms);
 }
 
-inline void PumpFor(DWORD ms)
-{
-    PumpUntil(ms, [] { return false; });
-}
+// Handles the thread's messages for ms.
+using ::PumpFor;
 
 } // namespace pointertest

@@ -2,35 +2,23 @@
 
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
-#include "framework/CmdUI.h"
-#include "framework/DC.h"
 #include "framework/ResourceHandle.h"
 #include "framework/WndMessages.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/ItemData.h"
 #include "whiteboard/app/SkelvinDoc.h"
-#include "whiteboard/deskbar/FileChoice.h"
 #include "whiteboard/deskbar/MciApi.h"
-#include "whiteboard/deskbar/PaneLook.h"
-#include "whiteboard/deskbar/PaneToolBar.h"
 #include "whiteboard/res/NavPanesRes.h"
 
 #include <algorithm>
 #include <mmsystem.h>
-#include <shellapi.h>
 
-IMPLEMENT_DYNCREATE(CMusicWnd, CWnd)
+IMPLEMENT_DYNCREATE(CMusicWnd, CFileListPane)
 
-BEGIN_MESSAGE_MAP(CMusicWnd, CWnd)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
-    ON_WM_CLOSE()
+BEGIN_MESSAGE_MAP(CMusicWnd, CFileListPane)
     ON_WM_DESTROY()
     ON_WM_TIMER()
-    ON_WM_DROPFILES()
     ON_COMMAND(ID_MUSIC_ADD, &CMusicWnd::OnAddNew)
     ON_COMMAND(ID_MUSIC_REMOVE, &CMusicWnd::OnRemove)
     ON_COMMAND(ID_MUSIC_PLAY, &CMusicWnd::OnPlayCommand)
@@ -48,7 +36,13 @@ END_MESSAGE_MAP()
 namespace {
 const UINT kBarButtons[] = {ID_MUSIC_ADD, ID_MUSIC_REMOVE, 0, ID_LIST_MOVE_UP, ID_LIST_MOVE_DOWN};
 const UINT_PTR kEndTimer = 0;
-const int kMusicMenu = 8;
+
+const FileListPaneLook kMusicLook = {
+    IDC_MUSIC_BAR, kBarButtons, static_cast<int>(std::size(kBarButtons)), IDR_MUSIC_BAR, IDB_MUSIC_BAR_HOT,
+    IDC_MUSIC_LIST,
+    WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LVS_NOCOLUMNHEADER | LVS_EDITLABELS | LVS_SHOWSELALWAYS |
+        LVS_REPORT,
+    ID_MUSIC_ADD, ID_MUSIC_REMOVE, IDS_MUSIC_FILTER, 8};
 
 // The file name without folder and extension.
 CString PieceName(const CString& path)
@@ -68,7 +62,7 @@ bool FileExists(const CString& path)
 } // namespace
 
 CMusicWnd::CMusicWnd()
-    : m_dlg(this), m_hImages(nullptr), m_pDoc(nullptr), m_pCurrent(nullptr), m_bPlaying(FALSE),
+    : CFileListPane(kMusicLook), m_dlg(this), m_hImages(nullptr), m_pCurrent(nullptr), m_bPlaying(FALSE),
       m_bPausedByTools(FALSE), m_dwPosition(0), m_dwLength(0), m_nDeviceId(0)
 {
 }
@@ -80,74 +74,42 @@ CMusicWnd::~CMusicWnd()
         ImageList_Destroy(m_hImages);
 }
 
-BOOL CMusicWnd::CreatePane(CWnd* pParent, const CRect& rc)
+BOOL CMusicWnd::CreateAboveList()
 {
-    return CreatePaneWindow(this, pParent, rc);
-}
-
-int CMusicWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    if (!CreatePaneToolBar(m_toolBar, this, IDC_MUSIC_BAR, kBarButtons, static_cast<int>(std::size(kBarButtons)),
-                           IDR_MUSIC_BAR, IDB_MUSIC_BAR_HOT))
-        return -1;
     if (m_dlg.Create(IDD_MUSIC, this))
         m_dlg.ShowWindow(SW_SHOW);
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LVS_NOCOLUMNHEADER | LVS_EDITLABELS |
-                        LVS_SHOWSELALWAYS | LVS_REPORT;
-    if (!m_list.Create(style, CRect(0, 0, 0, 0), this, IDC_MUSIC_LIST))
-        return -1;
-    m_list.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    return TRUE;
+}
+
+void CMusicWnd::SetUpList()
+{
     m_hImages = ImageList_LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_MUSIC_LIST), 16, 0, RGB(0, 0, 255),
                                      IMAGE_BITMAP, LR_CREATEDIBSECTION);
     if (m_hImages)
         m_list.SetImageList(m_hImages, LVSIL_SMALL);
     m_list.InsertColumn(0, L"", LVCFMT_LEFT, 100);
-    ::DragAcceptFiles(m_list.GetSafeHwnd(), TRUE);
-    return 0;
 }
 
-void CMusicWnd::OnSize(UINT nType, int cx, int cy)
+int CMusicWnd::PlaceBelowList(int cx, int cy, int top)
 {
-    CWnd::OnSize(nType, cx, cy);
-    if (m_toolBar.GetSafeHwnd() == nullptr)
-        return;
-    const int top = 60 + PlacePaneToolBar(m_toolBar, cx);
-    int bottom = cy;
-    if (m_dlg.GetSafeHwnd()) {
-        CRect rc;
-        m_dlg.GetWindowRect(&rc);
-        bottom = std::max(top, cy - rc.Height());
-        m_dlg.SetWindowPos(nullptr, 0, bottom, cx, rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    if (m_list.GetSafeHwnd()) {
-        m_list.SetWindowPos(nullptr, 0, top, cx, bottom - top, SWP_NOZORDER | SWP_NOACTIVATE);
-        CRect client;
-        m_list.GetClientRect(&client);
-        m_list.SetColumnWidth(0, client.Width());
-    }
+    if (m_dlg.GetSafeHwnd() == nullptr)
+        return cy;
+    CRect rc;
+    m_dlg.GetWindowRect(&rc);
+    const int bottom = std::max(top, cy - rc.Height());
+    m_dlg.SetWindowPos(nullptr, 0, bottom, cx, rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    return bottom;
 }
 
-BOOL CMusicWnd::OnEraseBkgnd(CDC* pDC)
+void CMusicWnd::SizeColumns(int nWidth)
 {
-    EraseBandedPane(this, pDC);
-    return TRUE;
+    m_list.SetColumnWidth(0, nWidth);
 }
 
-void CMusicWnd::OnPaint()
+CString CMusicWnd::HintText() const
 {
-    CPaintDC dc(this);
-    PaintPaneHint(this, &dc,
-                  LangGetTextEx(L"55", L"You can do drag and drop music files from Windows Explorer to the play list. "
-                                       L"Double-click music to play."));
-}
-
-void CMusicWnd::OnClose()
-{
-    if (m_toolBar.GetSafeHwnd())
-        m_toolBar.DestroyWindow();
-    Default();
+    return LangGetTextEx(L"55", L"You can do drag and drop music files from Windows Explorer to the play list. "
+                                L"Double-click music to play.");
 }
 
 void CMusicWnd::OnDestroy()
@@ -155,7 +117,7 @@ void CMusicWnd::OnDestroy()
     KillTimer(kEndTimer);
     CloseDevice();
     m_bPlaying = FALSE;
-    CWnd::OnDestroy();
+    CFileListPane::OnDestroy();
 }
 
 // --- playing ---
@@ -319,24 +281,10 @@ int CMusicWnd::FindRow(CVqItemData* pRecord) const
     return -1;
 }
 
-void CMusicWnd::LoadFromDocument(CSkelvinDoc* pDoc)
+void CMusicWnd::AddDocumentRows(CSkelvinDoc& doc)
 {
-    m_pDoc = pDoc;
-    if (m_list.GetSafeHwnd() == nullptr)
-        return;
-    m_list.DeleteAllItems();
-    if (pDoc == nullptr)
-        return;
-    const std::vector<CVqItemData*> records = RecordsInPositionOrder<CVqItemData>(pDoc->m_music.m_items);
-    for (CVqItemData* pRecord : records)
+    for (CVqItemData* pRecord : RecordsInPositionOrder<CVqItemData>(doc.m_music.m_items))
         AddRow(pRecord);
-    m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_list.SetFocus();
-}
-
-void CMusicWnd::RenumberRecords()
-{
-    m_list.RenumberRecords();
 }
 
 void CMusicWnd::AddPaths(const std::vector<CString>& paths)
@@ -354,21 +302,6 @@ void CMusicWnd::AddPaths(const std::vector<CString>& paths)
 }
 
 // --- commands ---
-
-void CMusicWnd::OnAddNew()
-{
-    Guarded(L"", L"OnAddNew", [&] {
-        std::vector<CString> paths;
-        if (ChooseFilesFromDeskBar(m_hWnd, IDS_MUSIC_FILTER, paths))
-            AddPaths(paths);
-    });
-}
-
-void CMusicWnd::OnDropFiles(HDROP hDropInfo)
-{
-    Guarded(L"", L"OnDropFiles", [&] { AddPaths(DroppedPaths(hDropInfo)); });
-    ::DragFinish(hDropInfo);
-}
 
 void CMusicWnd::OnRemove()
 {
@@ -392,39 +325,4 @@ void CMusicWnd::OnRemove()
 void CMusicWnd::OnPlayCommand()
 {
     OnPlay();
-}
-
-void CMusicWnd::OnMoveUp()
-{
-    m_list.MoveSelectedUp();
-}
-
-void CMusicWnd::OnMoveDown()
-{
-    m_list.MoveSelectedDown();
-}
-
-void CMusicWnd::OnUpdateAlways(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(TRUE);
-}
-
-void CMusicWnd::OnDblClkList(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    (void)pNMHDR;
-    *pResult = 0;
-    PlayFocusedRow();
-}
-
-void CMusicWnd::OnKeyDownList(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    *pResult = 0;
-    m_list.OnPaneKey(reinterpret_cast<const NMLVKEYDOWN*>(pNMHDR)->wVKey, this, ID_MUSIC_ADD, ID_MUSIC_REMOVE);
-}
-
-void CMusicWnd::OnRClickList(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    (void)pNMHDR;
-    *pResult = 0;
-    ShowPaneContextMenu(this, kMusicMenu);
 }

@@ -4,9 +4,8 @@
 // tools controller pauses and resumes it around its master switch.
 #pragma once
 
-#include "framework/Wnd.h"
 #include "whiteboard/deskbar/DlgMusic.h"
-#include "whiteboard/deskbar/DrawToolBars.h"
+#include "whiteboard/deskbar/FileListPane.h"
 #include "whiteboard/deskbar/MusicColorListCtrl.h"
 
 #include <vector>
@@ -14,14 +13,12 @@
 class CSkelvinDoc;
 class CVqItemData;
 
-class CMusicWnd : public CWnd
+class CMusicWnd : public CFileListPane
 {
     DECLARE_DYNCREATE(CMusicWnd)
 public:
     CMusicWnd();
     ~CMusicWnd() override;
-
-    BOOL CreatePane(CWnd* pParent, const CRect& rc);
 
     // Play or pause: a pause keeps the piece and its position for the next
     // start.
@@ -31,14 +28,12 @@ public:
     // The tools controller's master switch: a pause it alone resumes.
     void PausePlayback();
     void ResumePlayback();
-    void LoadFromDocument(CSkelvinDoc* pDoc);
-    void RenumberRecords();
     // MCI_STATUS of item 1 (length) or 2 (position); 0 when it fails.
     DWORD GetMciStatus(DWORD dwItem);
     void AddRow(CVqItemData* pRecord);
     int FindRow(CVqItemData* pRecord) const;
     // New records for the paths at the end of the list and the document.
-    void AddPaths(const std::vector<CString>& paths);
+    void AddPaths(const std::vector<CString>& paths) override;
     // A double click or Enter on a row: that row's piece from its start.
     void PlayFocusedRow();
 
@@ -51,7 +46,6 @@ public:
     UINT GetDeviceId() const { return m_nDeviceId; }
     CMusicColorListCtrl& GetList() { return m_list; }
     CDlgMusic& GetControls() { return m_dlg; }
-    CExtToolBar& GetToolBar() { return m_toolBar; }
 
 protected:
     // Makes the row's record the current piece when its file exists.
@@ -60,31 +54,26 @@ protected:
     // The end of the piece, at a timer tick.
     void OnPieceEnded();
 
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-    afx_msg void OnPaint();
-    afx_msg void OnClose();
+    OUpDownListCtrl& PaneList() override { return m_list; }
+    // The control row, made before the list and placed below it.
+    BOOL CreateAboveList() override;
+    void SetUpList() override;
+    int PlaceBelowList(int cx, int cy, int top) override;
+    void SizeColumns(int nWidth) override;
+    CString HintText() const override;
+    void AddDocumentRows(CSkelvinDoc& doc) override;
+    void OpenFocusedRow() override { PlayFocusedRow(); }
+
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
-    afx_msg void OnDropFiles(HDROP hDropInfo);
-    afx_msg void OnAddNew();
     afx_msg void OnRemove();
     afx_msg void OnPlayCommand();
-    afx_msg void OnMoveUp();
-    afx_msg void OnMoveDown();
-    afx_msg void OnUpdateAlways(CCmdUI* pCmdUI);
-    afx_msg void OnDblClkList(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnKeyDownList(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnRClickList(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
-    CExtToolBar m_toolBar;
     CDlgMusic m_dlg;
     CMusicColorListCtrl m_list;
     HIMAGELIST m_hImages;
-    CSkelvinDoc* m_pDoc;
     CString m_strCurrentPath;
     CVqItemData* m_pCurrent; // the document's; null once removed
     BOOL m_bPlaying;

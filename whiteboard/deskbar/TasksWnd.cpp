@@ -3,30 +3,20 @@
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
 #include "framework/CmdUI.h"
-#include "framework/DC.h"
 #include "framework/MessageBox.h"
 #include "framework/WndMessages.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/ItemData.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/deskbar/DlgAddURL.h"
-#include "whiteboard/deskbar/FileChoice.h"
-#include "whiteboard/deskbar/PaneLook.h"
-#include "whiteboard/deskbar/PaneToolBar.h"
 #include "whiteboard/res/NavPanesRes.h"
 
 #include <algorithm>
 #include <shellapi.h>
 
-IMPLEMENT_DYNCREATE(CTasksWnd, CWnd)
+IMPLEMENT_DYNCREATE(CTasksWnd, CFileListPane)
 
-BEGIN_MESSAGE_MAP(CTasksWnd, CWnd)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
-    ON_WM_CLOSE()
-    ON_WM_DROPFILES()
+BEGIN_MESSAGE_MAP(CTasksWnd, CFileListPane)
     ON_COMMAND(ID_TASKS_ADD, &CTasksWnd::OnAddNew)
     ON_COMMAND(ID_TASKS_ADD_URL, &CTasksWnd::OnAddURL)
     ON_COMMAND(ID_TASKS_REMOVE, &CTasksWnd::OnRemove)
@@ -48,7 +38,13 @@ END_MESSAGE_MAP()
 namespace {
 
 const UINT kBarButtons[] = {ID_TASKS_ADD, ID_TASKS_ADD_URL, ID_TASKS_REMOVE, 0, ID_LIST_MOVE_UP, ID_LIST_MOVE_DOWN};
-const int kTasksMenu = 9;
+
+const FileListPaneLook kTasksLook = {
+    IDC_TASKS_BAR, kBarButtons, static_cast<int>(std::size(kBarButtons)), IDR_TASKS_BAR, IDB_TASKS_BAR_HOT,
+    IDC_TASKS_LIST,
+    WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LVS_EDITLABELS | LVS_SHOWSELALWAYS | LVS_REPORT |
+        LVS_SHAREIMAGELISTS,
+    ID_TASKS_ADD, ID_TASKS_REMOVE, IDS_TASKS_FILTER, 9};
 
 // Tips shown above the top-most desk bar: the first three of a run.
 int s_nTipsRaised = 0;
@@ -72,66 +68,30 @@ bool HasWebScheme(const CString& target)
 
 } // namespace
 
-BOOL CTasksWnd::CreatePane(CWnd* pParent, const CRect& rc)
+CTasksWnd::CTasksWnd() : CFileListPane(kTasksLook)
 {
-    return CreatePaneWindow(this, pParent, rc);
 }
 
-int CTasksWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+// The shell's image lists come with the first row (AttachShellImages).
+void CTasksWnd::SetUpList()
 {
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    if (!CreatePaneToolBar(m_toolBar, this, IDC_TASKS_BAR, kBarButtons, static_cast<int>(std::size(kBarButtons)),
-                           IDR_TASKS_BAR, IDB_TASKS_BAR_HOT))
-        return -1;
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LVS_EDITLABELS | LVS_SHOWSELALWAYS |
-                        LVS_REPORT | LVS_SHAREIMAGELISTS;
-    if (!m_list.Create(style, CRect(0, 0, 0, 0), this, IDC_TASKS_LIST))
-        return -1;
-    m_list.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
     m_bShellImages = false;
     m_list.InsertColumn(0, LangGetText(L"26", L"Name"), LVCFMT_LEFT, 100);
     m_list.InsertColumn(1, LangGetText(L"27", L"Type"), LVCFMT_LEFT, 50);
-    ::DragAcceptFiles(m_list.GetSafeHwnd(), TRUE);
     m_list.EnableMarkSortedColumn(TRUE, TRUE);
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_INFOTIP);
-    return 0;
 }
 
-void CTasksWnd::OnSize(UINT nType, int cx, int cy)
+void CTasksWnd::SizeColumns(int nWidth)
 {
-    CWnd::OnSize(nType, cx, cy);
-    if (m_toolBar.GetSafeHwnd() == nullptr)
-        return;
-    const int top = 60 + PlacePaneToolBar(m_toolBar, cx);
-    if (m_list.GetSafeHwnd() == nullptr)
-        return;
-    m_list.SetWindowPos(nullptr, 0, top, cx, std::max(0, cy - top), SWP_NOZORDER | SWP_NOACTIVATE);
-    CRect client;
-    m_list.GetClientRect(&client);
-    m_list.SetColumnWidth(0, client.Width() * 2 / 3);
-    m_list.SetColumnWidth(1, client.Width() / 3);
+    m_list.SetColumnWidth(0, nWidth * 2 / 3);
+    m_list.SetColumnWidth(1, nWidth / 3);
 }
 
-BOOL CTasksWnd::OnEraseBkgnd(CDC* pDC)
+CString CTasksWnd::HintText() const
 {
-    EraseBandedPane(this, pDC);
-    return TRUE;
-}
-
-void CTasksWnd::OnPaint()
-{
-    CPaintDC dc(this);
-    PaintPaneHint(this, &dc,
-                  LangGetText(L"25", L"All programs or files to open are pre-configured, so you can open them quickly. "
-                                     L"File drag and drop support."));
-}
-
-void CTasksWnd::OnClose()
-{
-    if (m_toolBar.GetSafeHwnd())
-        m_toolBar.DestroyWindow();
-    Default();
+    return LangGetText(L"25", L"All programs or files to open are pre-configured, so you can open them quickly. "
+                              L"File drag and drop support.");
 }
 
 // --- the shell ---
@@ -256,24 +216,10 @@ void CTasksWnd::AddRow(CTaskData* pTask)
     pTask->m_strExtra2 = type;
 }
 
-void CTasksWnd::LoadFromDocument(CSkelvinDoc* pDoc)
+void CTasksWnd::AddDocumentRows(CSkelvinDoc& doc)
 {
-    m_pDoc = pDoc;
-    if (m_list.GetSafeHwnd() == nullptr)
-        return;
-    m_list.DeleteAllItems();
-    if (pDoc == nullptr)
-        return;
-    const std::vector<CTaskData*> tasks = RecordsInPositionOrder<CTaskData>(pDoc->m_tasks);
-    for (CTaskData* pTask : tasks)
+    for (CTaskData* pTask : RecordsInPositionOrder<CTaskData>(doc.m_tasks))
         AddRow(pTask);
-    m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_list.SetFocus();
-}
-
-void CTasksWnd::RenumberRecords()
-{
-    m_list.RenumberRecords();
 }
 
 void CTasksWnd::vRemoveTask(CTaskData* pTask)
@@ -314,21 +260,6 @@ void CTasksWnd::AddPaths(const std::vector<CString>& paths)
 
 // --- commands ---
 
-void CTasksWnd::OnAddNew()
-{
-    Guarded(L"", L"OnAddNew", [&] {
-        std::vector<CString> paths;
-        if (ChooseFilesFromDeskBar(m_hWnd, IDS_TASKS_FILTER, paths))
-            AddPaths(paths);
-    });
-}
-
-void CTasksWnd::OnDropFiles(HDROP hDropInfo)
-{
-    Guarded(L"", L"OnDropFiles", [&] { AddPaths(DroppedPaths(hDropInfo)); });
-    ::DragFinish(hDropInfo);
-}
-
 void CTasksWnd::OnAddURL()
 {
     CDlgAddURL dlg(this);
@@ -360,44 +291,14 @@ void CTasksWnd::OnUpdateRemove(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_list.GetSafeHwnd() != nullptr && m_list.GetSelectedCount() > 0);
 }
 
-void CTasksWnd::OnUpdateAlways(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(TRUE);
-}
-
 void CTasksWnd::OnOpen()
 {
+    OpenFocusedRow();
+}
+
+void CTasksWnd::OpenFocusedRow()
+{
     OpenRow(m_list.GetNextItem(-1, LVNI_FOCUSED));
-}
-
-void CTasksWnd::OnMoveUp()
-{
-    m_list.MoveSelectedUp();
-}
-
-void CTasksWnd::OnMoveDown()
-{
-    m_list.MoveSelectedDown();
-}
-
-void CTasksWnd::OnDblClkList(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    (void)pNMHDR;
-    OpenRow(m_list.GetNextItem(-1, LVNI_FOCUSED));
-    *pResult = 0;
-}
-
-void CTasksWnd::OnKeyDownList(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    *pResult = 0;
-    m_list.OnPaneKey(reinterpret_cast<const NMLVKEYDOWN*>(pNMHDR)->wVKey, this, ID_TASKS_ADD, ID_TASKS_REMOVE);
-}
-
-void CTasksWnd::OnRClickList(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    (void)pNMHDR;
-    *pResult = 0;
-    ShowPaneContextMenu(this, kTasksMenu);
 }
 
 void CTasksWnd::OnGetInfoTip(NMHDR* pNMHDR, LRESULT* pResult)

@@ -4,8 +4,7 @@
 // a file dialog, by dropping files on the pane or as a web address.
 #pragma once
 
-#include "framework/Wnd.h"
-#include "whiteboard/deskbar/DrawToolBars.h"
+#include "whiteboard/deskbar/FileListPane.h"
 #include "whiteboard/deskbar/UpDownListCtrl.h"
 
 #include <vector>
@@ -13,26 +12,17 @@
 class CSkelvinDoc;
 class CTaskData;
 
-class CTasksWnd : public CWnd
+class CTasksWnd : public CFileListPane
 {
     DECLARE_DYNCREATE(CTasksWnd)
 public:
-    CTasksWnd() = default;
+    CTasksWnd();
 
-    // A child of the desk bar in rc; FALSE when the window, its bar or its
-    // list cannot be made.
-    BOOL CreatePane(CWnd* pParent, const CRect& rc);
-
-    // The rows of the document's entries by their order index; the pane
-    // works on this document from now on.
-    void LoadFromDocument(CSkelvinDoc* pDoc);
-    // Each row's position into its entry's order index.
-    void RenumberRecords();
     void AddRow(CTaskData* pTask);
     // Out of the document's list, and deleted.
     void vRemoveTask(CTaskData* pTask);
     // New entries for the paths at the end of the list and the document.
-    void AddPaths(const std::vector<CString>& paths);
+    void AddPaths(const std::vector<CString>& paths) override;
     // Opens the entry of the row (after asking, for a program).
     void OpenRow(int nRow);
 
@@ -46,31 +36,23 @@ public:
     static BOOL RunsProgram(const CString& target);
 
     OUpDownListCtrl& GetList() { return m_list; }
-    CExtToolBar& GetToolBar() { return m_toolBar; }
-    CSkelvinDoc* GetDocument() const { return m_pDoc; }
 
 protected:
     // Asks whether to run the program; TRUE to go on.
     virtual BOOL ConfirmRun(const CString& target);
     virtual void ShellOpen(const CString& target);
 
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-    afx_msg void OnPaint();
-    afx_msg void OnClose();
-    afx_msg void OnDropFiles(HDROP hDropInfo);
-    afx_msg void OnAddNew();
+    OUpDownListCtrl& PaneList() override { return m_list; }
+    void SetUpList() override;
+    void SizeColumns(int nWidth) override;
+    CString HintText() const override;
+    void AddDocumentRows(CSkelvinDoc& doc) override;
+    void OpenFocusedRow() override;
+
     afx_msg void OnAddURL();
     afx_msg void OnRemove();
     afx_msg void OnUpdateRemove(CCmdUI* pCmdUI);
     afx_msg void OnOpen();
-    afx_msg void OnMoveUp();
-    afx_msg void OnMoveDown();
-    afx_msg void OnUpdateAlways(CCmdUI* pCmdUI);
-    afx_msg void OnDblClkList(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnKeyDownList(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnRClickList(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnGetInfoTip(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnItemChangedList(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
@@ -78,8 +60,6 @@ protected:
 private:
     void AttachShellImages();
 
-    CExtToolBar m_toolBar;
     OUpDownListCtrl m_list;
-    CSkelvinDoc* m_pDoc = nullptr;
     bool m_bShellImages = false;
 };

@@ -7,6 +7,7 @@
 #include "framework/Dialog.h"
 #include "framework/MessageBox.h"
 #include "framework/String.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -81,15 +82,6 @@ inline void Toggle(HWND hDlg, int id)
 inline bool IsOpen(CDialog& dlg)
 {
     return ::IsWindow(dlg.GetSafeHwnd()) && dlg.ContinueModal();
-}
-
-inline void PumpWaiting()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
 }
 
 class MessageBoxes : public ::testing::Test

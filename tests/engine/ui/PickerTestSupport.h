@@ -4,6 +4,7 @@
 
 #include "framework/DC.h"
 #include "framework/Wnd.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +38,7 @@ public:
     // over what was recorded.
     std::vector<Note> Take()
     {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
+        PumpWaiting();
         std::vector<Note> v;
         v.swap(m_notes);
         return v;

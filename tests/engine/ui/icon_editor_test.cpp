@@ -262,16 +262,7 @@ TEST_F(IconEditor, MoreColorsPaintsWithTheColourDialogsChoice)
         palette.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
         palette.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
         // The palette posts its request: the dialog answers it from its queue.
-        const DWORD start = ::GetTickCount();
-        while (pEdit->GetPaintWnd().GetColor() != kChosen && ::GetTickCount() - start < 10000) {
-            MSG msg;
-            if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageW(&msg);
-            } else {
-                ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-            }
-        }
+        WaitFor([&] { return pEdit->GetPaintWnd().GetColor() == kChosen; });
         crPalette = palette.GetControl()->GetCurrentColor();
         Drag(pEdit->GetPaintWnd(), CPoint(2, 2), CPoint(2, 2)); // the pencil
         pDlg->PostMessage(WM_COMMAND, IDOK);

@@ -21,6 +21,7 @@
 #include "engine/model/FOShapeByName.h"
 #include "engine/ui/FOShapeActorDlg.h"
 #include "framework/MessageBox.h"
+#include "tests/support/MessagePump.h"
 
 #include <commctrl.h>
 #include <functional>
@@ -73,11 +74,7 @@ void ClickAt(HWND hWnd, const CPoint& pt, bool bDouble)
         ::SendMessageW(hWnd, WM_LBUTTONUP, 0, at);
     }
     // The pickers post what they report.
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
+    PumpWaiting();
 }
 
 // A double click on row nRow of a list view, as the mouse makes it.

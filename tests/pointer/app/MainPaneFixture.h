@@ -8,6 +8,7 @@
 #include "pointer/app/CoreVantor.h"
 #include "pointer/app/MainPane.h"
 #include "pointer/app/TessalyMain.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,7 @@ class MainPaneTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MSG quit;
-        while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        DropQuitMessages();
         CCoreVantor& services = CCoreVantor::GetInstance();
         services.m_strDataFolder = m_folder.Path(L"");
         services.m_option.SetDefaults();

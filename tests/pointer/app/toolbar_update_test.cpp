@@ -107,9 +107,7 @@ protected:
         SetShellOpenFunc(m_previousOpen);
         MainPaneTest::TearDown();
         // The main window's end asks the thread to quit: not the next test.
-        MSG quit;
-        while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        DropQuitMessages();
     }
 
     void Serve(const std::string& ini)

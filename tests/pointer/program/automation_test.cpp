@@ -2,7 +2,7 @@
 // through COM as a local server, called through its interface, its events
 // received through a real connection point.
 #include "ServerClient.h"
-#include "TessalexRunner.h"
+#include "TessalexTest.h"
 #include "TessalyIdl.h"
 #include "com/DispEventSink.h"
 #include "pointer/app/TessalyApp.h"
@@ -421,10 +421,9 @@ TEST(ClientEnd, ReleasingTheLastObjectEndsAServerThatCOMStarted)
 TEST(ClientEnd, ClientsOfAProgramTheUserStartedReachItAndLeaveItRunning)
 {
     CloseRunningInstance();
-    HANDLE process = Start(L"/m");
-    ASSERT_NE(nullptr, process);
-    HWND window = FindInstance(15000);
-    ASSERT_NE(nullptr, window);
+    HANDLE process = nullptr;
+    HWND window = nullptr;
+    ASSERT_TRUE(StartedTessalex(L"/m", process, window));
     ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
     IMvPointer* pointer = nullptr;
     ASSERT_EQ(S_OK, ::CoCreateInstance(CLSID_MvPointer, nullptr, CLSCTX_LOCAL_SERVER, IID_IMvPointer,

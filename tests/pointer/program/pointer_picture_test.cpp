@@ -2,7 +2,7 @@
 // pointer effect's hot key (F8 by default) shows the chosen picture at the
 // cursor, its hot spot where the file name says.
 #include "ScreenPixels.h"
-#include "TessalexRunner.h"
+#include "TessalexTest.h"
 
 #include "pointer/app/TessalyOption.h"
 
@@ -94,18 +94,18 @@ private:
     std::string m_bytes;
 };
 
-class PointerPictures : public ::testing::Test
+class PointerPictures : public TessalexTest
 {
 protected:
     void SetUp() override
     {
-        CloseRunningInstance();
+        TessalexTest::SetUp();
         Gdiplus::GdiplusStartupInput input;
         ASSERT_EQ(Gdiplus::Ok, Gdiplus::GdiplusStartup(&m_gdiplus, &input, nullptr));
     }
     void TearDown() override
     {
-        CloseRunningInstance();
+        TessalexTest::TearDown();
         m_options.reset();
         Gdiplus::GdiplusShutdown(m_gdiplus);
     }
@@ -145,9 +145,9 @@ TEST_F(PointerPictures, TheHotKeyShowsTheShippedPictureAtTheCursor)
         ASSERT_TRUE(key->m_nEnabled && !key->m_nCtrl && !key->m_nShift && !key->m_nAlt && !key->m_nWin)
             << "the pointer's hot key is a key without modifiers";
 
-        HANDLE process = Start(L"");
-        ASSERT_NE(nullptr, process);
-        ASSERT_NE(nullptr, FindInstance(20000));
+        HANDLE process = nullptr;
+        HWND window = nullptr;
+        ASSERT_TRUE(StartedTessalex(L"", process, window, 20000));
         const DWORD pid = ::GetProcessId(process);
         ::SetCursorPos(cx, cy);
         const int left = p.hotSpot >= 0 ? cx - p.hotSpot : cx - width / 2;

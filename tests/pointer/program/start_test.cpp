@@ -1,6 +1,6 @@
 // Starting the real program: the registration switches, single instance,
 // the uninstaller's switches and the first start's data folder.
-#include "TessalexRunner.h"
+#include "TessalexTest.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +54,12 @@ bool Exists(const std::wstring& path)
     return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-class TessalexStart : public ::testing::Test
+class TessalexStart : public TessalexTest
 {
 protected:
-    void SetUp() override { CloseRunningInstance(); }
     void TearDown() override
     {
-        CloseRunningInstance();
+        TessalexTest::TearDown();
         RunTessalex(L"/RegServer");
     }
 };
@@ -103,10 +102,9 @@ TEST_F(TessalexStart, APlainStartRewritesTheRegistrationAndCreatesTheDataFolder)
     DeleteTree(DataFolder());
     ASSERT_FALSE(Exists(DataFolder()));
 
-    HANDLE process = Start(L"");
-    ASSERT_NE(nullptr, process);
-    HWND window = FindInstance(15000);
-    ASSERT_NE(nullptr, window);
+    HANDLE process = nullptr;
+    HWND window = nullptr;
+    ASSERT_TRUE(StartedTessalex(L"", process, window));
     EXPECT_FALSE(::IsWindowVisible(window)) << "the settings window starts hidden";
     EXPECT_TRUE(Registered());
     EXPECT_TRUE(Exists(DataFolder()));
@@ -156,9 +154,9 @@ TEST_F(TessalexStart, APlainStartRegistersOnlyWhatIsMissingOrNamesAnotherCopy)
         const ULONGLONG before = ServerKeyWritten();
         ASSERT_NE(0u, before);
 
-        HANDLE process = Start(L"");
-        ASSERT_NE(nullptr, process);
-        ASSERT_NE(nullptr, FindInstance(15000));
+        HANDLE process = nullptr;
+        HWND window = nullptr;
+        ASSERT_TRUE(StartedTessalex(L"", process, window));
         EXPECT_EQ(here, ReadString(HKEY_CLASSES_ROOT, server, nullptr));
         if (c.rewritten)
             EXPECT_NE(before, ServerKeyWritten());
@@ -172,10 +170,9 @@ TEST_F(TessalexStart, APlainStartRegistersOnlyWhatIsMissingOrNamesAnotherCopy)
 
 TEST_F(TessalexStart, RegistrationSwitchesLeaveARunningInstanceAlone)
 {
-    HANDLE process = Start(L"/m");
-    ASSERT_NE(nullptr, process);
-    HWND window = FindInstance(15000);
-    ASSERT_NE(nullptr, window);
+    HANDLE process = nullptr;
+    HWND window = nullptr;
+    ASSERT_TRUE(StartedTessalex(L"/m", process, window));
 
     EXPECT_EQ(0, RunTessalex(L"-UNREGSERVER"));
     EXPECT_FALSE(Registered());
@@ -212,9 +209,9 @@ TEST_F(TessalexStart, CleanRemovesTheRunValueWithOrWithoutAnInstance)
     EXPECT_EQ(0, RunTessalex(L"/clean"));
     EXPECT_FALSE(RunValueSet());
 
-    HANDLE process = Start(L"");
-    ASSERT_NE(nullptr, process);
-    ASSERT_NE(nullptr, FindInstance(15000));
+    HANDLE process = nullptr;
+    HWND window = nullptr;
+    ASSERT_TRUE(StartedTessalex(L"", process, window));
     SetRunValue(L"\"C:\\somewhere\\Tessalex.exe\" /m");
     EXPECT_EQ(0, RunTessalex(L"-CLEANUP"));
     EXPECT_FALSE(RunValueSet());

@@ -4,7 +4,7 @@
 // Wine is told not to load dinput8.dll for Tessalex while it starts (the
 // program's own Wine setting; every test that starts Tessalex holds the
 // same lock, so none starts one meanwhile).
-#include "TessalexRunner.h"
+#include "TessalexTest.h"
 
 #include "pointer/app/TessalyOption.h"
 
@@ -168,11 +168,8 @@ private:
 
 const char kWatcherLine[] = "[Call Fail]CTessalyMain::OnInitDialog=the input watcher cannot start; no effect runs";
 
-class WatcherFailure : public ::testing::Test
+class WatcherFailure : public TessalexTest
 {
-protected:
-    void SetUp() override { CloseRunningInstance(); }
-    void TearDown() override { CloseRunningInstance(); }
 };
 
 } // namespace

@@ -44,9 +44,7 @@ protected:
     {
         // An earlier main window's end left its quit message behind; a
         // modal loop would take it as its own end.
-        MSG quit;
-        while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        DropQuitMessages();
         AfxSetMessageBoxHook([this](LPCTSTR text, LPCTSTR, UINT) {
             m_boxes.push_back(text);
             return IDOK;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ToolsTestSupport.h"
+#include "tests/support/PreTranslatedPump.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/deskbar/AppBarShell.h"
 #include "whiteboard/deskbar/DlgControl.h"
@@ -19,17 +20,7 @@ namespace deskbartest {
 // may translate a message before it is dispatched.
 inline void PumpTranslated(DWORD ms = 30)
 {
-    const DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
+    PumpFor(ms, PreTranslatedByWindows);
 }
 
 inline CRect WindowRect(HWND h)
@@ -67,21 +58,7 @@ inline std::vector<std::wstring> TabTexts(HWND tabs)
 // a failure, so keep it generous for a busy machine.
 inline bool PumpTranslatedUntil(const std::function<bool()>& done, DWORD ms = 10000)
 {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-        }
-        if (done())
-            return true;
-        if (GetTickCount() - start >= ms)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
+    return WaitFor(done, ms, PreTranslatedByWindows);
 }
 
 // Sends a key press and release and pumps as the program does until the bar

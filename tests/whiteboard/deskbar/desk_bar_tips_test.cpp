@@ -363,18 +363,11 @@ TEST_F(DeskBarTest, TipsOfControlsFollowTheirIdentifier)
     tip.Activate(TRUE);
     // The pump hands the pointer's messages to the tip, as a dialog does.
     const auto pumpRelaying = [&](const std::function<bool()>& done) {
-        const DWORD start = GetTickCount();
-        while (GetTickCount() - start < 10000 && !done()) {
-            MSG msg;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
-                    tip.RelayEvent(&msg);
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-            Sleep(5);
-        }
-        return done();
+        return WaitFor(done, 10000, [&](MSG& msg) {
+            if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
+                tip.RelayEvent(&msg);
+            return false;
+        });
     };
     const Shown shown[] = {
         {L"Button", L"Display introduction information of Quorvin Pro to all audiences", 274, true},

@@ -1,7 +1,7 @@
 // The desk bar's pointer pane against the real pointer program: the pane
 // starts it through COM, drives it through its interface and shows what its
 // events report.
-#include "PaneServerRunner.h"
+#include "program/TessalexRunner.h"
 #include "TessalyIdl.h"
 #include "com/DispEventSink.h"
 #include "framework/MessageBox.h"
@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-using namespace panetest;
+using namespace tessalex;
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "framework/Dialog.h"
 #include "framework/MessageBox.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -11,30 +12,23 @@
 #include <string>
 #include <vector>
 
-// Pumps until pred() holds or timeoutMs passes; returns pred(). The time-out
-// only bounds a failure: keep it generous for a busy machine.
+// A quit message left by a window's end would end the next modal loop:
+// these pumps drop it.
+inline bool DropQuit(MSG& msg)
+{
+    return msg.message == WM_QUIT;
+}
+
+// Pumps until pred() holds or timeoutMs passes. The time-out only bounds a
+// failure: keep it generous for a busy machine.
 inline bool PumpUntil(const std::function<bool()>& pred, int timeoutMs = 10000)
 {
-    const DWORD start = ::GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT)
-                continue;
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        if (pred())
-            return true;
-        if (::GetTickCount() - start > (DWORD)timeoutMs)
-            return pred();
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
+    return WaitFor(pred, static_cast<DWORD>(timeoutMs), DropQuit);
 }
 
 inline void PumpFor(int ms)
 {
-    PumpUntil([] { return false; }, ms);
+    PumpFor(static_cast<DWORD>(ms), DropQuit);
 }
 
 // An owner window for the dialogs; records every framework message box and

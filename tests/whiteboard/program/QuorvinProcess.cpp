@@ -305,6 +305,29 @@ HWND QuorvinProcess::ShowBoard(HWND frame, DWORD timeoutMs)
                : nullptr;
 }
 
+HWND QuorvinProcess::ShownView(HWND frame)
+{
+    const int kViewId = 0xE900;
+    HWND view = ::GetDlgItem(frame, kViewId);
+    return ::IsWindowVisible(frame) && view && ::IsWindowVisible(view) ? view : nullptr;
+}
+
+bool QuorvinProcess::EnterScreenDrawing(HWND frame, RECT* tipAt) const
+{
+    const UINT kScreenDrawCommand = 34055;
+    ::PostMessageW(frame, WM_COMMAND, kScreenDrawCommand, 0);
+    if (!WaitUntil([&] { return ShownView(frame) != nullptr; }))
+        return false;
+    if (HWND tip = WaitForDialog(5000)) {
+        if (tipAt)
+            ::GetWindowRect(tip, tipAt);
+        ::PostMessageW(tip, WM_COMMAND, IDCANCEL, 0);
+        if (!WaitUntil([&] { return !::IsWindow(tip) || !::IsWindowVisible(tip); }))
+            return false;
+    }
+    return true;
+}
+
 bool QuorvinProcess::SaveProfile(HWND frame, const CString& profile, DWORD timeoutMs)
 {
     const UINT kFileSaveCommand = 57603;

@@ -42,6 +42,12 @@ public:
     // Asks the frame for the whiteboard and answers its page view once it
     // shows, or null.
     static HWND ShowBoard(HWND frame, DWORD timeoutMs = 10000);
+    // The frame's page view while the frame and the view show, else null.
+    static HWND ShownView(HWND frame);
+    // Screen drawing from the frame's command; the box that explains, at the
+    // first drawing, how to leave it is closed (its rectangle kept in
+    // tipAt). False when the drawing does not show or the box stays.
+    bool EnterScreenDrawing(HWND frame, RECT* tipAt = nullptr) const;
     static const int kColourBarId = 1218;
     // Asks the frame to save and waits until the profile is written anew:
     // the old one goes first, so a file there is the new save. False when

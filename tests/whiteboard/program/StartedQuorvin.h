@@ -1,5 +1,6 @@
-// A test of the real Quorvin started from a scratch folder of its own (its
-// options and "Default.qvx" beside it) and ended with its Exit command.
+// Tests of the real Quorvin, each run from a scratch folder of its own (its
+// options and "Default.qvx" beside it): the copy installed, started until
+// its frame answers, and ended with its Exit command.
 #pragma once
 
 #include "QuorvinProcess.h"
@@ -8,18 +9,44 @@
 
 #include <gtest/gtest.h>
 
-class StartedQuorvin : public ::testing::Test
+// Starts the program at exe with the arguments and waits for its frame;
+// frame gets it (null on failure), and the failure says which step failed.
+inline ::testing::AssertionResult StartedWithFrame(QuorvinProcess& quorvin, const CString& exe, HWND& frame,
+                                                   const CString& args = CString())
+{
+    frame = nullptr;
+    if (!quorvin.Start(exe, args))
+        return ::testing::AssertionFailure() << "the program did not start";
+    frame = quorvin.WaitForFrame();
+    if (frame == nullptr)
+        return ::testing::AssertionFailure() << "the program showed no frame";
+    return ::testing::AssertionSuccess();
+}
+
+// A copy of the program in a scratch folder; the test starts it (once or
+// more, with the arguments it needs).
+class InstalledQuorvin : public ::testing::Test
+{
+protected:
+    void SetUp() override { exe = QuorvinProcess::InstallIn(folder.Path(L"")); }
+    CString Profile() const { return folder.Path(L"Default.qvx"); }
+
+    ScratchFolder folder;
+    CString exe;
+};
+
+// The copy started, its frame shown; ended at the test's end unless the
+// test ended it.
+class StartedQuorvin : public InstalledQuorvin
 {
 protected:
     void SetUp() override
     {
-        exe = QuorvinProcess::InstallIn(folder.Path(L""));
+        InstalledQuorvin::SetUp();
         PrepareFolder();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(quorvin.Start(exe));
-        frame = quorvin.WaitForFrame();
-        ASSERT_NE(nullptr, frame);
+        ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     }
     void TearDown() override
     {
@@ -29,10 +56,7 @@ protected:
     }
     // What the program finds beside itself when it starts (a profile, say).
     virtual void PrepareFolder() {}
-    CString Profile() const { return folder.Path(L"Default.qvx"); }
 
-    ScratchFolder folder;
-    CString exe;
     QuorvinProcess quorvin;
     HWND frame = nullptr;
 };

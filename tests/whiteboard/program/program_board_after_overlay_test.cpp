@@ -2,7 +2,7 @@
 // windows: after drawing over the screen, leaving the drawings floating over
 // the desktop and closing them, the Whiteboard command shows the whole white
 // board, not only the spots where the screen's drawings stood.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 #include "RootScreenshot.h"
 
 #include "ScratchFolder.h"
@@ -11,22 +11,11 @@
 
 namespace {
 
-const UINT kScreenDraw = 34055;
 const UINT kWhiteboard = 34069;
 
 HWND ViewOf(HWND frame)
 {
     return ::GetDlgItem(frame, 0xE900);
-}
-
-template<class Test> bool WaitFor(Test test)
-{
-    for (int i = 0; i < 200; ++i) {
-        if (test())
-            return true;
-        ::Sleep(50);
-    }
-    return false;
 }
 
 bool Layered(HWND hwnd)
@@ -36,38 +25,29 @@ bool Layered(HWND hwnd)
 
 } // namespace
 
-TEST(QuorvinBoardAfterOverlay, TheWholeBoardShowsAfterDrawingsFloatedOverTheDesktop)
+class QuorvinBoardAfterOverlay : public StartedQuorvin
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+};
+
+TEST_F(QuorvinBoardAfterOverlay, TheWholeBoardShowsAfterDrawingsFloatedOverTheDesktop)
+{
 
     // Screen drawing: a stroke over the frozen desktop; the right button
     // leaves it floating over the live desktop; Escape clears and closes.
-    ::PostMessageW(frame, WM_COMMAND, kScreenDraw, 0);
-    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(frame) && ViewOf(frame) && ::IsWindowVisible(ViewOf(frame)); }))
-        << "no screen drawing";
-    // A first screen drawing explains how to leave it, in a box that waits.
-    if (HWND tip = quorvin.WaitForDialog(5000)) {
-        ::PostMessageW(tip, WM_COMMAND, IDCANCEL, 0);
-        ASSERT_TRUE(WaitFor([&] { return !::IsWindow(tip) || !::IsWindowVisible(tip); }));
-    }
+    ASSERT_TRUE(quorvin.EnterScreenDrawing(frame)) << "no screen drawing";
     ASSERT_TRUE(RoundTrip(frame));
     HWND view = ViewOf(frame);
     ASSERT_TRUE(PostStroke(view, 300, 500, 300)) << "the view took no stroke";
     ::PostMessageW(view, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 300));
     ::PostMessageW(view, WM_RBUTTONUP, 0, MAKELPARAM(400, 300));
-    ASSERT_TRUE(WaitFor([&] { return Layered(frame); })) << "the drawings never floated over the desktop";
+    ASSERT_TRUE(WaitUntil([&] { return Layered(frame); })) << "the drawings never floated over the desktop";
     ASSERT_TRUE(RoundTrip(frame));
     ::PostMessageW(view, WM_KEYDOWN, VK_ESCAPE, 1);
     ::PostMessageW(view, WM_KEYUP, VK_ESCAPE, 0xC0000001);
-    ASSERT_TRUE(WaitFor([&] { return !::IsWindowVisible(frame); })) << "Escape left the drawings shown";
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindowVisible(frame); })) << "Escape left the drawings shown";
 
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-    ASSERT_TRUE(WaitFor([&] { return ::IsWindowVisible(frame) && ::IsWindowVisible(ViewOf(frame)); }))
+    ASSERT_TRUE(WaitUntil([&] { return ::IsWindowVisible(frame) && ::IsWindowVisible(ViewOf(frame)); }))
         << "no board shown";
     ASSERT_TRUE(RoundTrip(frame));
     EXPECT_FALSE(Layered(frame));
@@ -78,7 +58,7 @@ TEST(QuorvinBoardAfterOverlay, TheWholeBoardShowsAfterDrawingsFloatedOverTheDesk
     const int left = rc.left + 20, right = rc.left + (rc.right - rc.left) * 3 / 4;
     const int rows[] = {rc.top + 40, (rc.top + rc.bottom) / 2, rc.bottom - 60};
     Screenshot shot;
-    const bool white = WaitFor([&] {
+    const bool white = WaitUntil([&] {
         if (!shot.Take())
             return false;
         for (int y : rows)

@@ -1,7 +1,7 @@
 // The real Quorvin, driven by the messages the mouse sends its windows: the
 // drawing tool bar's "Save to board" and "Export" buttons do what the tray
 // menu's and the board's menu commands of the same ids do.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 #include "SavedStrokes.h"
 
 #include "ScratchFolder.h"
@@ -10,15 +10,8 @@
 
 namespace {
 
-const UINT kScreenDraw = 34055;
 const UINT kWhiteboard = 34069;
 const int kBoardBar = 530;
-
-HWND ShownView(HWND frame)
-{
-    HWND view = ::GetDlgItem(frame, 0xE900);
-    return ::IsWindowVisible(frame) && view && ::IsWindowVisible(view) ? view : nullptr;
-}
 
 // Button n of the bar's board group (23 pixels each after a 1-pixel edge),
 // clicked with the messages the mouse sends it.
@@ -36,26 +29,18 @@ void ClickBoardButton(HWND bar, int n)
 
 } // namespace
 
-TEST(QuorvinBoardBar, SaveToBoardMakesABoardPageOfTheScreensDrawing)
+class QuorvinBoardBar : public StartedQuorvin
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+};
+
+TEST_F(QuorvinBoardBar, SaveToBoardMakesABoardPageOfTheScreensDrawing)
+{
     HWND bar = quorvin.WaitForDrawToolBar();
     ASSERT_NE(nullptr, bar);
 
-    ::PostMessageW(frame, WM_COMMAND, kScreenDraw, 0);
-    ASSERT_TRUE(WaitUntil([&] { return ShownView(frame) != nullptr; })) << "no screen drawing";
-    // A first screen drawing explains how to leave it, in a box that waits.
-    if (HWND tip = quorvin.WaitForDialog(5000)) {
-        ::PostMessageW(tip, WM_COMMAND, IDCANCEL, 0);
-        ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(tip) || !::IsWindowVisible(tip); }));
-    }
+    ASSERT_TRUE(quorvin.EnterScreenDrawing(frame)) << "no screen drawing";
     ASSERT_TRUE(RoundTrip(frame));
-    ASSERT_TRUE(PostStroke(ShownView(frame), 300, 500, 300)) << "the view took no stroke";
+    ASSERT_TRUE(PostStroke(QuorvinProcess::ShownView(frame), 300, 500, 300)) << "the view took no stroke";
 
     ClickBoardButton(bar, 0);
     HWND box = quorvin.WaitForDialog(5000);
@@ -71,18 +56,12 @@ TEST(QuorvinBoardBar, SaveToBoardMakesABoardPageOfTheScreensDrawing)
     EXPECT_EQ(1, StrokesOnPage(profile, 1003)) << "the new board page lacks the screen's stroke";
 }
 
-TEST(QuorvinBoardBar, ExportAsksWhereToWriteThePage)
+TEST_F(QuorvinBoardBar, ExportAsksWhereToWriteThePage)
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
     HWND bar = quorvin.WaitForDrawToolBar();
     ASSERT_NE(nullptr, bar);
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
-    ASSERT_TRUE(WaitUntil([&] { return ShownView(frame) != nullptr; })) << "no board shown";
+    ASSERT_TRUE(WaitUntil([&] { return QuorvinProcess::ShownView(frame) != nullptr; })) << "no board shown";
     ASSERT_TRUE(RoundTrip(frame));
 
     ClickBoardButton(bar, 1);

@@ -1,7 +1,7 @@
 // The real Quorvin, driven by the messages its windows get: the board in a
 // window has the program's menu bar, the board over the whole monitor has
 // none, and each return to the board in a window brings the same bar back.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 
 #include "ScratchFolder.h"
 
@@ -10,12 +10,6 @@
 namespace {
 
 const UINT kFullScreen = 34140;
-
-bool BoardShown(HWND frame)
-{
-    HWND view = ::GetDlgItem(frame, 0xE900);
-    return ::IsWindowVisible(frame) && view && ::IsWindowVisible(view);
-}
 
 // The height of the frame above its client area: the caption, and the menu
 // bar when there is one.
@@ -30,14 +24,12 @@ int TopEdge(HWND frame)
 
 } // namespace
 
-TEST(QuorvinBoardMenu, TheWindowedBoardHasTheMenuBarAndGetsTheSameOneBack)
+class QuorvinBoardMenu : public StartedQuorvin
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+};
+
+TEST_F(QuorvinBoardMenu, TheWindowedBoardHasTheMenuBarAndGetsTheSameOneBack)
+{
 
     ASSERT_NE(nullptr, QuorvinProcess::ShowBoard(frame)) << "no board shown";
     ASSERT_TRUE(WaitUntil([&] { return (::GetWindowLongPtrW(frame, GWL_STYLE) & WS_CAPTION) == WS_CAPTION; }))
@@ -49,12 +41,12 @@ TEST(QuorvinBoardMenu, TheWindowedBoardHasTheMenuBarAndGetsTheSameOneBack)
 
     // The board over the whole monitor: no caption, no bar.
     ::PostMessageW(frame, WM_COMMAND, kFullScreen, 0);
-    ASSERT_TRUE(WaitUntil([&] { return BoardShown(frame) && ::GetMenu(frame) == nullptr; }))
+    ASSERT_TRUE(WaitUntil([&] { return QuorvinProcess::ShownView(frame) && ::GetMenu(frame) == nullptr; }))
         << "the board over the whole monitor kept the menu bar";
     EXPECT_EQ(0, TopEdge(frame));
 
     ::PostMessageW(frame, WM_COMMAND, kFullScreen, 0);
-    ASSERT_TRUE(WaitUntil([&] { return BoardShown(frame) && ::GetMenu(frame) != nullptr; }))
+    ASSERT_TRUE(WaitUntil([&] { return QuorvinProcess::ShownView(frame) && ::GetMenu(frame) != nullptr; }))
         << "the board came back without its menu bar";
     EXPECT_EQ(first, ::GetMenu(frame)) << "a new menu bar was made for each return to the board";
     EXPECT_GE(TopEdge(frame), withBar) << "the menu bar takes no room above the board";

@@ -65,12 +65,6 @@ bool ShowCollectionWindow(HWND collect)
     return WaitUntil([&] { return ::IsWindowVisible(collect) != FALSE; });
 }
 
-bool FrameShown(HWND frame)
-{
-    HWND view = ::GetDlgItem(frame, 0xE900);
-    return ::IsWindowVisible(frame) && view && ::IsWindowVisible(view);
-}
-
 std::string Describe(HWND hwnd)
 {
     RECT rc = {};
@@ -140,7 +134,7 @@ TEST_F(QuorvinCollectionWindow, IsMadeHiddenOverTheMonitorAndEveryModeSwitchHide
         ::PostMessageW(frame, WM_COMMAND, step.command, 0);
         EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(collect); }))
             << "the switch left the collection window shown";
-        EXPECT_TRUE(WaitUntil([&] { return FrameShown(frame) == step.frameShown; }))
+        EXPECT_TRUE(WaitUntil([&] { return (QuorvinProcess::ShownView(frame) != nullptr) == step.frameShown; }))
             << "the switch did not " << (step.frameShown ? "show" : "hide") << " the board";
     }
 }
@@ -174,7 +168,8 @@ TEST_F(QuorvinCollectionWindowXBoard, AZoomInHidesTheShownCollectionWindowThenMa
     ::PostMessageW(frame, WM_COMMAND, kZoomIn, 0);
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(collect); }))
         << "the zoom-in left the collection window over the board";
-    EXPECT_TRUE(WaitUntil([&] { return FrameShown(frame); })) << "the board did not come back after the capture";
+    EXPECT_TRUE(WaitUntil([&] { return QuorvinProcess::ShownView(frame) != nullptr; }))
+        << "the board did not come back after the capture";
     EXPECT_FALSE(::GetWindowLongPtrW(frame, GWL_EXSTYLE) & WS_EX_LAYERED);
     int after = 0;
     EXPECT_TRUE(WaitUntil([&] { return (after = InkAround(view, y)) > before * 6 / 5; }))

@@ -3,7 +3,7 @@
 // play-list row starts playing, a quick-launch row that runs a program asks
 // first and runs it only on Yes.
 #include "DeskBar.h"
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 
 #include "ScratchFolder.h"
 #include "WaveFile.h"
@@ -74,12 +74,12 @@ HWND ShowPaneList(HWND bar, LPARAM pane, int listId)
     return list && RowCount(list) == 1 ? list : nullptr;
 }
 
-class QuorvinDeskBarEnter : public ::testing::Test
+class QuorvinDeskBarEnter : public InstalledQuorvin
 {
 protected:
     void SetUp() override
     {
-        exe = QuorvinProcess::InstallIn(folder.Path(L""));
+        InstalledQuorvin::SetUp();
         // A profile with one quick-launch entry (a batch file that leaves a
         // mark) and one piece of music.
         const CString batch = folder.Path(L"mark.bat");
@@ -103,9 +103,6 @@ protected:
         ASSERT_TRUE(doc.DoSave(folder.Path(L"Default.qvx")));
     }
     bool Ran() const { return ::GetFileAttributesW(folder.Path(L"ran.txt")) != INVALID_FILE_ATTRIBUTES; }
-
-    ScratchFolder folder;
-    CString exe;
 };
 
 } // namespace
@@ -113,9 +110,8 @@ protected:
 TEST_F(QuorvinDeskBarEnter, EnterPlaysAMusicRowAndRunsAQuickLaunchRowAfterAsking)
 {
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     HWND bar = FindDeskBar(quorvin);
     ASSERT_NE(nullptr, bar) << "no desk bar";
 

@@ -2,7 +2,7 @@
 // keys send its windows: the pencil, a colour and a width chosen on the
 // floating drawing tool bar reach the stroke drawn next on the board, as the
 // saved document shows.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 
 #include "ScratchFolder.h"
 #include "engine/lines/FOFreeLineShape.h"
@@ -97,15 +97,16 @@ ChildPoint ColourCell(HWND bar, int n)
     return OnChild(bar, QuorvinProcess::kColourBarId, left + n * side + side / 2, top + side / 2);
 }
 
-TEST(QuorvinDrawBar, RedAndWidthEightChosenOnTheBarReachTheStroke)
+class QuorvinDrawBar : public InstalledQuorvin
 {
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
+};
+
+TEST_F(QuorvinDrawBar, RedAndWidthEightChosenOnTheBarReachTheStroke)
+{
     const CString profile = folder.Path(L"Default.qvx");
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     HWND bar = quorvin.WaitForDrawToolBar();
     ASSERT_NE(nullptr, bar) << "the drawing tool bar shows at start";
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);

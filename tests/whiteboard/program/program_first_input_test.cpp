@@ -3,7 +3,7 @@
 // edge never takes input meant for another window. A stroke dragged on the
 // board while the tip shows is drawn at once and closes the tip; a click on
 // the tip closes it and draws nothing.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 #include "RootScreenshot.h"
 #include "SavedStrokes.h"
 
@@ -48,9 +48,8 @@ TEST(QuorvinFirstInput, TheDeskBarTipTakesNoInputMeantForTheBoard)
         ScratchFolder folder;
         const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
         QuorvinProcess quorvin;
-        ASSERT_TRUE(quorvin.Start(exe));
-        HWND frame = quorvin.WaitForFrame();
-        ASSERT_NE(nullptr, frame);
+        HWND frame = nullptr;
+        ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
         HWND view = QuorvinProcess::ShowBoard(frame);
         ASSERT_NE(nullptr, view) << "no board shown";
         ::PostMessageW(frame, WM_COMMAND, kPenTool, 0);

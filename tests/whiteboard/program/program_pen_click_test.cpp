@@ -1,7 +1,7 @@
 // The real Quorvin with real input on the X display: a press and release of
 // the armed pen that never leaves the spot makes nothing, so nothing of it
 // may stay on the board the presenter sees. The pen then still draws.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 #include "RootScreenshot.h"
 #include "SavedStrokes.h"
 #include "XPointer.h"
@@ -25,18 +25,12 @@ int InkedAround(const Screenshot& shot, int x, int y, int r)
 
 } // namespace
 
-TEST(QuorvinPenClick, AClickOfThePenLeavesTheBoardClean)
+class QuorvinPenClick : public StartedQuorvinXBoard
 {
-    if (!HaveXdotool())
-        GTEST_SKIP() << "xdotool is needed for real input on the X display";
-    ScratchFolder folder;
-    const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
-    QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
-    HWND view = QuorvinProcess::ShowBoard(frame);
-    ASSERT_NE(nullptr, view) << "no board shown";
+};
+
+TEST_F(QuorvinPenClick, AClickOfThePenLeavesTheBoardClean)
+{
     ASSERT_TRUE(RoundTrip(view));
     RECT rc = {};
     ::GetWindowRect(view, &rc);

@@ -2,7 +2,7 @@
 // X display: from a first start, the Whiteboard command shows a board page;
 // the key P arms the pen, the mouse draws a stroke, Ctrl+S and Exit keep it, and
 // the next start reads it back and shows it.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 #include "RootScreenshot.h"
 #include "XInput.h"
 #include "XPointer.h"
@@ -110,14 +110,8 @@ bool DragStroke(int x0, int x1, int y)
     return Xdotool(L"mousemove " + Num(x0) + L" " + Num(y) + L" " + stroke);
 }
 
-class QuorvinRoad : public ::testing::Test
+class QuorvinRoad : public InstalledQuorvin
 {
-protected:
-    void SetUp() override { exe = QuorvinProcess::InstallIn(folder.Path(L"")); }
-    CString Profile() const { return folder.Path(L"Default.qvx"); }
-
-    ScratchFolder folder;
-    CString exe;
 };
 
 } // namespace
@@ -129,9 +123,8 @@ TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
     RECT drawn = {};
     {
         QuorvinProcess quorvin;
-        ASSERT_TRUE(quorvin.Start(exe));
-        HWND frame = quorvin.WaitForFrame();
-        ASSERT_NE(nullptr, frame);
+        HWND frame = nullptr;
+        ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
         ASSERT_FALSE(Exists(Profile()));
 
         // The tray menu's Whiteboard command: the first board page shows.
@@ -177,9 +170,8 @@ TEST_F(QuorvinRoad, PenStrokeSavedAndShownAgainAfterARestart)
 
     // The next start shows the stroke on the board again.
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     ::PostMessageW(frame, WM_COMMAND, kWhiteboard, 0);
     ASSERT_TRUE(WaitShown(frame));
     ExpectStrokeShown(drawn, "after the restart");

@@ -1,7 +1,7 @@
 // The real Quorvin with a new, unsaved profile while "Default.qvx" holds
 // another one: New, Exit and the system's log-off ask whether to save, and a
 // save the user begins and then cancels keeps the drawings where they are.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 #include "SavedStrokes.h"
 
 #include "ScratchFolder.h"
@@ -101,12 +101,9 @@ HWND StartWithUnsavedProfile(QuorvinProcess& quorvin, const CString& exe, const 
     return frame;
 }
 
-class QuorvinSaveQuestion : public ::testing::Test
+class QuorvinSaveQuestion : public InstalledQuorvin
 {
 protected:
-    void SetUp() override { exe = QuorvinProcess::InstallIn(folder.Path(L"")); }
-    CString Profile() const { return folder.Path(L"Default.qvx"); }
-
     // The board on show and a third board added, then New: "Default.qvx"
     // holds the three boards, and the combo lists the new profile's two.
     // Null when the program does not get there.
@@ -123,8 +120,6 @@ protected:
         return frame;
     }
 
-    ScratchFolder folder;
-    CString exe;
     QuorvinProcess quorvin;
 };
 

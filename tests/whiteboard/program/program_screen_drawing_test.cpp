@@ -2,11 +2,12 @@
 // the tool windows that drive the drawing stay above the full-screen drawing
 // however it comes up or is clicked, and drawings kept floating over the
 // desktop let the clicks meant for the windows beneath through.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 #include "RootScreenshot.h"
 #include "XInput.h"
 
 #include "ScratchFolder.h"
+#include "tests/support/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -15,33 +16,9 @@
 
 namespace {
 
-const UINT kScreenDraw = 34055;
-
-HWND ViewOf(HWND frame)
-{
-    return ::GetDlgItem(frame, 0xE900);
-}
-
 RECT ScreenRect()
 {
     return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-}
-
-// Screen drawing from the frame's command; the box that explains, at the
-// first drawing, how to leave it is closed (its rectangle kept in tipAt).
-bool EnterScreenDrawing(QuorvinProcess& quorvin, HWND frame, RECT* tipAt = nullptr)
-{
-    ::PostMessageW(frame, WM_COMMAND, kScreenDraw, 0);
-    if (!WaitUntil([&] { return ::IsWindowVisible(frame) && ViewOf(frame) && ::IsWindowVisible(ViewOf(frame)); }))
-        return false;
-    if (HWND tip = quorvin.WaitForDialog(5000)) {
-        if (tipAt)
-            ::GetWindowRect(tip, tipAt);
-        ::PostMessageW(tip, WM_COMMAND, IDCANCEL, 0);
-        if (!WaitUntil([&] { return !::IsWindow(tip) || !::IsWindowVisible(tip); }))
-            return false;
-    }
-    return true;
 }
 
 // A click at the middle of the part of the window on the screen lands on
@@ -89,28 +66,8 @@ struct ClickTarget
 };
 int ClickTarget::clicks = 0;
 
-// Handles what reaches the test's own windows until test() holds.
-template <class Test> bool PumpUntil(Test test, DWORD timeoutMs = 10000)
+class QuorvinScreenDrawing : public InstalledQuorvin
 {
-    return WaitUntil(
-        [&] {
-            MSG msg;
-            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-                ::TranslateMessage(&msg);
-                ::DispatchMessageW(&msg);
-            }
-            return test();
-        },
-        timeoutMs);
-}
-
-class QuorvinScreenDrawing : public ::testing::Test
-{
-protected:
-    void SetUp() override { exe = QuorvinProcess::InstallIn(folder.Path(L"")); }
-
-    ScratchFolder folder;
-    CString exe;
 };
 
 } // namespace
@@ -120,9 +77,8 @@ TEST_F(QuorvinScreenDrawing, ToolWindowsStayAboveTheDrawingWhenItComesUpAndWhenI
     if (!HaveXdotool())
         GTEST_SKIP() << "xdotool is needed for real input on the X display";
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     HWND bar = quorvin.WaitForDrawToolBar();
     ASSERT_NE(nullptr, bar) << "the drawing tool bar shows at start";
     std::vector<HWND> tools = {bar};
@@ -131,7 +87,7 @@ TEST_F(QuorvinScreenDrawing, ToolWindowsStayAboveTheDrawingWhenItComesUpAndWhenI
             tools.push_back(hwnd);
 
     RECT tip = {};
-    ASSERT_TRUE(EnterScreenDrawing(quorvin, frame, &tip)) << "no screen drawing";
+    ASSERT_TRUE(quorvin.EnterScreenDrawing(frame, &tip)) << "no screen drawing";
     // The tip on leaving the drawing opens in the monitor's middle, not in
     // its corner under the bars.
     const RECT screen = ScreenRect();
@@ -165,10 +121,9 @@ TEST_F(QuorvinScreenDrawing, DrawingsKeptOverTheDesktopLetClicksThroughToTheWind
     ASSERT_TRUE(target.Make(under));
 
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
-    ASSERT_TRUE(EnterScreenDrawing(quorvin, frame)) << "no screen drawing";
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
+    ASSERT_TRUE(quorvin.EnterScreenDrawing(frame)) << "no screen drawing";
 
     // A stroke above the window, then the right button: the drawing stays
     // over the live desktop.
@@ -193,7 +148,7 @@ TEST_F(QuorvinScreenDrawing, DrawingsKeptOverTheDesktopLetClicksThroughToTheWind
     })) << "no stroke shown";
     ASSERT_TRUE(quorvin.WaitForDragEnd()) << "the drag did not end";
     ASSERT_TRUE(Xdotool(L"click 3"));
-    ASSERT_TRUE(PumpUntil([&] {
+    ASSERT_TRUE(WaitFor([&] {
         return ::IsWindowVisible(frame) && (::GetWindowLongPtrW(frame, GWL_EXSTYLE) & WS_EX_LAYERED);
     })) << "the drawing was not kept over the desktop";
 
@@ -206,7 +161,7 @@ TEST_F(QuorvinScreenDrawing, DrawingsKeptOverTheDesktopLetClicksThroughToTheWind
     ClickTarget::clicks = 0;
     ASSERT_TRUE(XMove((under.left + under.right) / 2, (under.top + under.bottom) / 2));
     ASSERT_TRUE(Xdotool(L"click 1"));
-    EXPECT_TRUE(PumpUntil([] { return ClickTarget::clicks > 0; })) << "the kept drawing took the click";
+    EXPECT_TRUE(WaitFor([] { return ClickTarget::clicks > 0; })) << "the kept drawing took the click";
     EXPECT_TRUE(::IsWindowVisible(frame)) << "the drawing must stay shown";
 
     EXPECT_EQ(0u, quorvin.Exit(frame));

@@ -8,7 +8,7 @@
 // (the three settings on one command line).
 //
 // Without QV_SCREENSHOTS it has nothing to write and ends at once.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 #include "XInput.h"
 
 #include "ScratchFolder.h"
@@ -70,9 +70,8 @@ TEST(QuorvinScreenshots, TheProgramsWindowsAsAPresenterSeesThem)
     QuorvinProcess::InstallContentIn(scratch.Path(L""));
 
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
 
     // The board with the drawing tool bar, which hides at the top edge and
     // slides out when it is activated, staying out while the pointer is on it.

@@ -2,7 +2,7 @@
 // shapes-and-gallery bar, its command hides and shows it, and a gallery
 // picture or a shape template dragged from the bar with the real mouse lands
 // on the board.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 
 #include "ScratchFolder.h"
 #include "engine/shapes/FOCompositeShape.h"
@@ -224,9 +224,8 @@ TEST(QuorvinShapesBar, TheFrameOpensTheBarAndItsCommandHidesAndShowsIt)
     WriteWholeFile(folder.Path(L"Gallery\\Colours\\red.bmp"), RedBmp());
 
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     HWND bar = FindShapesBar(quorvin);
     ASSERT_NE(nullptr, bar) << "the frame made no shapes bar";
     EXPECT_TRUE(WaitVisible(bar, true)) << "new options show the bar at start";
@@ -253,9 +252,7 @@ TEST(QuorvinShapesBar, TheFrameOpensTheBarAndItsCommandHidesAndShowsIt)
 
     // Hidden at exit, it stays hidden at the next start.
     QuorvinProcess again;
-    ASSERT_TRUE(again.Start(exe));
-    frame = again.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    ASSERT_TRUE(StartedWithFrame(again, exe, frame));
     bar = FindShapesBar(again);
     ASSERT_NE(nullptr, bar);
     // The start is over once the frame's thread is back at its messages.
@@ -390,9 +387,8 @@ TEST(QuorvinShapesBar, TheShippedPagesAndGalleryServeTheBoard)
     QuorvinProcess::InstallContentIn(folder.Path(L""));
 
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     HWND bar = FindShapesBar(quorvin);
     ASSERT_TRUE(bar && WaitVisible(bar, true));
     HWND toolBox = ::GetDlgItem(bar, kToolBoxId);

@@ -2,7 +2,7 @@
 // profile, damaged and unreadable profiles, a second start, the system's
 // shut-down query, closing the frame, the page commands and the exit that
 // keeps a drawing for the next start.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 
 #include "ScratchFolder.h"
 #include "engine/lines/FOFreeLineShape.h"
@@ -83,15 +83,10 @@ void Answer(QuorvinProcess& quorvin, int button)
         ::Sleep(50);
 }
 
-class QuorvinStart : public ::testing::Test
+class QuorvinStart : public InstalledQuorvin
 {
 protected:
-    void SetUp() override { exe = QuorvinProcess::InstallIn(folder.Path(L"")); }
-    CString Profile() const { return folder.Path(L"Default.qvx"); }
     CString Options() const { return folder.Path(L"AppOption.data"); }
-
-    ScratchFolder folder;
-    CString exe;
 };
 
 } // namespace
@@ -99,9 +94,8 @@ protected:
 TEST_F(QuorvinStart, FirstStartMakesThreePagesAndWritesThemOnlyAtExit)
 {
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     // Hidden until the presenter draws or opens a board; the drawing tool bar
     // and the shapes-and-gallery bar show, and the desk bar until its first
     // deactivation hides it at its edge; nothing written yet.
@@ -121,9 +115,8 @@ TEST_F(QuorvinStart, FirstStartMakesThreePagesAndWritesThemOnlyAtExit)
 TEST_F(QuorvinStart, TheAboutCommandOpensTheAboutBox)
 {
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     ::PostMessageW(frame, WM_COMMAND, kAbout, 0);
     HWND about = quorvin.WaitForDialog();
     ASSERT_NE(nullptr, about) << "no About box";
@@ -140,9 +133,8 @@ TEST_F(QuorvinStart, ADrawingStaysAcrossRestarts)
     WriteProfile(Profile(), 2);
     {
         QuorvinProcess quorvin;
-        ASSERT_TRUE(quorvin.Start(exe));
-        HWND frame = quorvin.WaitForFrame();
-        ASSERT_NE(nullptr, frame);
+        HWND frame = nullptr;
+        ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
         // A page added in this run is kept with the drawings read.
         ::SendMessageW(frame, WM_COMMAND, kAddPage, 0);
         EXPECT_EQ(0u, quorvin.Exit(frame));
@@ -152,9 +144,8 @@ TEST_F(QuorvinStart, ADrawingStaysAcrossRestarts)
     EXPECT_EQ(2, first.shapeCounts[1]);
     {
         QuorvinProcess quorvin;
-        ASSERT_TRUE(quorvin.Start(exe));
-        HWND frame = quorvin.WaitForFrame();
-        ASSERT_NE(nullptr, frame);
+        HWND frame = nullptr;
+        ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
         EXPECT_EQ(0u, quorvin.Exit(frame));
     }
     StoredProfile second = ReadProfile(Profile());
@@ -204,9 +195,8 @@ TEST_F(QuorvinStart, AnUnreadableProfileIsKept)
 TEST_F(QuorvinStart, ASecondStartFindsTheFirstAndEndsWithoutAWindow)
 {
     QuorvinProcess first;
-    ASSERT_TRUE(first.Start(exe));
-    HWND frame = first.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(first, exe, frame));
 
     const DWORD asked = ::GetTickCount();
     DWORD_PTR answer = 0;
@@ -245,9 +235,8 @@ TEST_F(QuorvinStart, ASecondStartWithAFileHandsItToTheFirst)
     WriteProfile(other, 3, 1);
 
     QuorvinProcess first;
-    ASSERT_TRUE(first.Start(exe));
-    HWND frame = first.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(first, exe, frame));
 
     // A file that does not exist is not opened.
     QuorvinProcess missing;
@@ -307,9 +296,8 @@ TEST_F(QuorvinStart, ExitWritesTheProfileOnlyWhenSomethingChanged)
         const std::vector<BYTE> bytes = ReadWholeFile(Profile());
 
         QuorvinProcess quorvin;
-        ASSERT_TRUE(quorvin.Start(exe));
-        HWND frame = quorvin.WaitForFrame();
-        ASSERT_NE(nullptr, frame);
+        HWND frame = nullptr;
+        ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
         for (UINT command : c.commands)
             if (c.colourDialog && command == kPageBackground) {
                 ::PostMessageW(frame, WM_COMMAND, command, 0);
@@ -340,9 +328,8 @@ TEST_F(QuorvinStart, ExitWritesTheProfileOnlyWhenSomethingChanged)
 TEST_F(QuorvinStart, TheShutDownQuerySavesWithoutAsking)
 {
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     ::SendMessageW(frame, WM_COMMAND, kAddPage, 0);
     EXPECT_TRUE(::SendMessageW(frame, WM_QUERYENDSESSION, 0, 0));
     EXPECT_EQ(4u, ReadProfile(Profile()).pageIds.size());
@@ -353,9 +340,8 @@ TEST_F(QuorvinStart, TheShutDownQuerySavesWithoutAsking)
 TEST_F(QuorvinStart, ClosingTheFrameLeavesDrawingButKeepsTheProgram)
 {
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     ::SendMessageW(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ((DWORD)STILL_ACTIVE, quorvin.WaitForExit(500));
     EXPECT_TRUE(::IsWindow(frame));
@@ -367,9 +353,8 @@ TEST_F(QuorvinStart, ClosingTheFrameLeavesDrawingButKeepsTheProgram)
 TEST_F(QuorvinStart, PageCommandsWorkOnTheBoardsOnly)
 {
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     HWND combo = ::GetDlgItem(frame, kPageCombo);
     ASSERT_NE(nullptr, combo);
 
@@ -399,9 +384,8 @@ TEST_F(QuorvinStart, ThreadMessagesWithAnyRectangleKeepItRunning)
 {
     WriteProfile(Profile(), 1);
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     ::PostThreadMessageW(quorvin.MainThreadId(), 0x401, 0, 0);
     for (UINT message = 0x402; message <= 0x405; ++message)
         ::PostThreadMessageW(quorvin.MainThreadId(), message, 0xFFFFFFFF, 0xFFFF0000);
@@ -452,9 +436,8 @@ HWND WaitForPopupMenu(DWORD pid, int tries = 100)
 TEST_F(QuorvinStart, TheTraysRightButtonOpensItsMenu)
 {
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     // Another icon's message is not ours.
     ::PostMessageW(frame, 1134, 113, WM_RBUTTONUP);
     EXPECT_EQ(nullptr, WaitForPopupMenu(quorvin.Pid(), 10));

@@ -3,7 +3,7 @@
 // settings, Check for Upgrade fetches it, and a newer version is offered in
 // the "New Version Available!" dialog, whose download button leads to a web
 // page even when the file names a program to fetch.
-#include "QuorvinProcess.h"
+#include "StartedQuorvin.h"
 
 #include "ScratchFolder.h"
 
@@ -138,9 +138,8 @@ TEST(QuorvinUpdate, CheckForUpgradeOffersANewerVersionFromTheSettingsAddress)
     ScratchFolder folder;
     const CString exe = QuorvinProcess::InstallIn(folder.Path(L""));
     QuorvinProcess quorvin;
-    ASSERT_TRUE(quorvin.Start(exe));
-    HWND frame = quorvin.WaitForFrame();
-    ASSERT_NE(nullptr, frame);
+    HWND frame = nullptr;
+    ASSERT_TRUE(StartedWithFrame(quorvin, exe, frame));
     ::PostMessageW(frame, WM_COMMAND, kCheckForUpgrade, 0);
 
     EXPECT_EQ(0u, server.RequestLine().find("GET /quorvin/update.ini HTTP/")) << server.RequestLine();

@@ -20,15 +20,7 @@ namespace toolstest {
 
 inline void Pump(DWORD ms = 30)
 {
-    const DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
+    PumpFor(ms);
 }
 
 // The time-out only bounds a failure: keep it generous for a busy machine.

@@ -7,6 +7,7 @@
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/shapes/FOTextEdit.h"
 #include "engine/view/FODrawView.h"
+#include "tests/support/PreTranslatedPump.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,7 @@ namespace {
 // pre-translation of its window and its parents first.
 void Pump(int nRounds = 5)
 {
-    for (int i = 0; i < nRounds; ++i)
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            if (CWnd::WalkPreTranslateTree(nullptr, &msg))
-                continue;
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        ::Sleep(5);
-    }
+    PumpRounds(nRounds, 5, PreTranslatedByWindows);
 }
 
 // Holds the given keys down in this thread's key state, as the keyboard
