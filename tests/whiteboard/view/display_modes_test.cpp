@@ -391,3 +391,14 @@ TEST_F(PageView, ARectangleReturnsToSelectWithoutContinuousDrawingUnlessCtrlIsHe
     EXPECT_EQ(View().GetCreateType(), 30);
     EXPECT_EQ(View().GetMouseState(), 15);
 }
+
+TEST_F(PageView, AFailedSwitchLeavesTheModeItStartedFrom)
+{
+    StartDrawing();
+    m_recorder.failLayout = true;
+    EXPECT_FALSE(View().bSwitchState(DisplayOverlay, FALSE, 0));
+    EXPECT_EQ(DisplayDrawing, View().GetDisplayMode());
+    m_recorder.failLayout = false;
+    EXPECT_TRUE(View().bSwitchState(DisplayOverlay, FALSE, 0));
+    EXPECT_EQ(DisplayOverlay, View().GetDisplayMode());
+}
