@@ -19,3 +19,18 @@ void PumpMessages(DWORD milliseconds)
         elapsed += step;
     } while (elapsed < milliseconds);
 }
+
+void PumpPaintMessages(DWORD milliseconds)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        // Sent messages are answered inside PeekMessage whatever it filters.
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT))
+            DispatchMessageW(&msg);
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= milliseconds)
+            return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed, QS_PAINT | QS_SENDMESSAGE);
+    }
+}

@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CSkelvinView, CFOMultiPageView)
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_KILLFOCUS()
+    ON_MESSAGE(kLeaveDrawingTipMessage, &CSkelvinView::OnLeaveDrawingTip)
     ON_COMMAND(ID_VIEW_ZOOM200, &CSkelvinView::OnZoom200)
     ON_COMMAND(ID_ZOOM200_ALT, &CSkelvinView::OnZoom200)
     ON_COMMAND_RANGE(ID_TOOL_FIRST, ID_TOOL_LAST, &CSkelvinView::OnDrawTool)
@@ -66,20 +67,10 @@ BEGIN_MESSAGE_MAP(CSkelvinView, CFOMultiPageView)
     ON_UPDATE_COMMAND_UI_RANGE(ID_ALIGN_LEFT, ID_ALIGN_RIGHT, &CSkelvinView::OnUpdateAlign)
 END_MESSAGE_MAP()
 
-int CSkelvinView::s_nColourIndex = 0;
-BOOL CSkelvinView::s_bStickyTool = FALSE;
-
 CSkelvinView::CSkelvinView()
-    : m_nSavedShapeType(0), m_nSavedMouseState(0), m_bSavedConstrain(0), m_nSavedCursor(0x7F00),
-      m_bScreenFrozen(0), m_nCurrentTool(DrawToolNone), m_nDisplayMode(DisplayHidden), m_bCustomCursor(0),
-      m_hCustomCursor(nullptr), m_hBaseIcon(nullptr), m_bInitialUpdateDone(0), m_pScreen(nullptr),
-      m_nToolPenWidth(1), m_nShownPageId(-1), m_bCtrlHeld(FALSE), m_bShiftHeld(FALSE), m_bCtrlSeen(FALSE),
-      m_bShiftSeen(FALSE), m_nDownKey(0), m_bDownCtrl(FALSE), m_bDownShift(FALSE), m_bInRightClick(FALSE),
-      m_bMenuShown(FALSE), m_pBandStart(nullptr),
-      m_pBandEnd(nullptr), m_pInkOverlay(nullptr), m_inkEvents(this)
+    : m_bInitialUpdateDone(0),
+      m_nShownPageId(-1), m_ink(this)
 {
-    m_hBaseIcon = static_cast<HICON>(
-        ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_TOOL_BASE), IMAGE_ICON, 24, 24, 0));
     // A presenter's strokes are rough: corners are taken more loosely and
     // turns are only counted from 30 degrees on.
     FORecognitionSettings& settings = m_recognizer.m_settings;
@@ -95,26 +86,8 @@ CSkelvinView::~CSkelvinView()
         g_pViewLink = nullptr;
     // The window went without OnDestroy: let go of the overlay here (the
     // document and its page list may be gone already).
-    if (m_pInkOverlay)
-    {
-        m_inkEvents.Disconnect();
-        m_pInkOverlay->put_Enabled(VARIANT_FALSE);
-        m_pInkOverlay->Release();
-        m_pInkOverlay = nullptr;
-    }
+    m_ink.Drop();
     SetLineBandEnds(nullptr, nullptr);
-    delete m_pBandStart;
-    delete m_pBandEnd;
-    if (m_hCustomCursor)
-        ::DestroyCursor(m_hCustomCursor);
-    if (m_hBaseIcon)
-        ::DestroyIcon(m_hBaseIcon);
-    delete m_pScreen;
-}
-
-HDC CSkelvinView::ScreenDC() const
-{
-    return m_pScreen ? m_pScreen->GetSafeHdc() : nullptr;
 }
 
 CExtDataModel* CSkelvinView::GetExtPage() const
@@ -223,11 +196,11 @@ void CSkelvinView::OnZoomChanged()
     CFOMultiPageView::OnZoomChanged();
     UpdateInkTransform();
     // The live stroke's pen follows the zoom.
-    if (m_nCreateType != 0 && m_nCurrentTool != DrawToolNone)
+    if (m_nCreateType != 0 && m_tools.Current() != DrawToolNone)
     {
         DefaultShapeStyle style;
         FOGetDefaultStyle(style);
-        ReplaceToolPen(m_nCurrentTool, style);
+        ReplaceToolPen(m_tools.Current(), style);
     }
 }
 
@@ -237,7 +210,7 @@ void CSkelvinView::FillPageBackground(CDC* pDC, const CRect& rc)
 {
     if (IsScreenPage())
     {
-        if (m_bScreenFrozen)
+        if (m_modes.IsFrozen())
             return;
         pDC->FillSolidRect(&rc, RGB(255, 255, 255));
         return;
@@ -248,7 +221,7 @@ void CSkelvinView::FillPageBackground(CDC* pDC, const CRect& rc)
 
 void CSkelvinView::DrawPageBackground(CDC* pDC, const CRect& rc)
 {
-    if (IsScreenPage() && m_bScreenFrozen && ScreenDC())
+    if (IsScreenPage() && m_modes.IsFrozen() && ScreenDC())
     {
         ::BitBlt(pDC->GetSafeHdc(), rc.left, rc.top, rc.Width(), rc.Height(), ScreenDC(), rc.left, rc.top,
                  SRCCOPY);
@@ -268,7 +241,7 @@ void CSkelvinView::RenderBackBuffer()
     if (!m_rcPending.IsRectEmpty())
         rcRedrawn.UnionRect(rcRedrawn, m_rcPending);
     CFOMultiPageView::RenderBackBuffer();
-    if (!(IsScreenPage() && m_bScreenFrozen && ScreenDC() && m_bufDC.GetSafeHdc()))
+    if (!(IsScreenPage() && m_modes.IsFrozen() && ScreenDC() && m_bufDC.GetSafeHdc()))
         return;
     // The drawings look as translucent over the frozen desktop as they do
     // over the live one in overlay mode.
@@ -370,21 +343,17 @@ void CSkelvinView::OnDestroy()
 
 void CSkelvinView::ApplyCustomCursor()
 {
-    if (!m_hCustomCursor)
+    if (!m_tools.Cursor())
         return;
-    m_hCursor = m_hCustomCursor;
-    ::SetCursor(m_hCustomCursor);
+    m_hCursor = m_tools.Cursor();
+    ::SetCursor(m_hCursor);
 }
 
 void CSkelvinView::DestroyCustomCursor()
 {
-    m_bCustomCursor = 0;
-    if (!m_hCustomCursor)
-        return;
-    if (m_hCursor == m_hCustomCursor)
+    if (m_tools.Cursor() && m_hCursor == m_tools.Cursor())
         m_hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    ::DestroyCursor(m_hCustomCursor);
-    m_hCustomCursor = nullptr;
+    m_tools.DestroyCursor();
 }
 
 void CSkelvinView::SetCursorById(UINT nId)
@@ -392,7 +361,7 @@ void CSkelvinView::SetCursorById(UINT nId)
     switch (nId)
     {
     case 28285: case 28293: case 28309: case 28322: case 28344: case 28346:
-        if (m_bCustomCursor && m_hCustomCursor)
+        if (m_tools.ShowsCursor())
         {
             m_nCursorId = nId;
             ApplyCustomCursor();
@@ -411,7 +380,7 @@ void CSkelvinView::SetSystemCursor(LPCTSTR lpszId)
         CFOMultiPageView::SetCursorById(IDC_ERASER_CURSOR);
         return;
     }
-    if (m_bCustomCursor && m_hCustomCursor)
+    if (m_tools.ShowsCursor())
     {
         ApplyCustomCursor();
         return;
@@ -423,8 +392,8 @@ void CSkelvinView::PrepareTrackDC(CDC* pDC, BOOL bBand)
 {
     CFOMultiPageView::PrepareTrackDC(pDC, bBand);
     if ((m_nMouseState == FO_STATE_PEN_DRAWING || m_nMouseState == FO_STATE_RECOGNIZE_DRAWING) &&
-        m_penTool.GetSafeHandle())
-        pDC->SelectObject(&m_penTool);
+        m_tools.Pen().GetSafeHandle())
+        pDC->SelectObject(&m_tools.Pen());
 }
 
 RECT CSkelvinView::WorkingMonitor() const

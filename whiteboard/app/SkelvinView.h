@@ -1,14 +1,21 @@
 // The whiteboard's one view: the engine's multi-page view over the document's
 // pages, with the presentation tool's display modes and drawing tools.
 //
-// The class is split over several files by topic:
+// The view keeps the window and routes its messages; the state lives in its
+// parts, each with files of its own:
+//   ViewDisplayModes   display modes, their switches and the desktop picture
+//   ViewTools          the tools, their re-arm rule, pens and line ends
+//                      (ToolCursors: the pointers drawn for them)
+//   ViewKeys           modifiers, the right button's menu, the key tables
+//   ViewInkLayer       the digital ink overlay over the view
+//   ViewGallery        the picture tool's gallery
+// The view's own files, by topic:
 //   SkelvinView.cpp          lifecycle, painting, background, size, cursors
-//   SkelvinViewModes.cpp     display modes, the desktop capture, edge scrolling
-//   SkelvinViewTools.cpp     arming tools from the options, tool cursors,
-//                            re-arming after a shape, clearing
+//   SkelvinViewModes.cpp     display-mode switches, zoom pan, edge scrolling
+//   SkelvinViewTools.cpp     arming tools, button-up and text editing, clearing
 //   SkelvinViewKeys.cpp      keys, wheel, right button and context menu
 //   SkelvinViewCommands.cpp  the commands of the message map
-//   SkelvinViewInk.cpp       the digital ink layer over the view
+//   SkelvinViewInk.cpp       the ink layer following the page and the tools
 #pragma once
 
 #include "engine/base/DefaultShapeStyle.h"
@@ -16,7 +23,10 @@
 #include "engine/view/FOMultiPageView.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CollTransWnd.h"
-#include "whiteboard/app/MvInkEvents.h"
+#include "whiteboard/app/ViewDisplayModes.h"
+#include "whiteboard/app/ViewInkLayer.h"
+#include "whiteboard/app/ViewKeys.h"
+#include "whiteboard/app/ViewTools.h"
 
 #include <functional>
 #include <utility>
@@ -24,40 +34,6 @@
 
 class CExtDataModel;
 class CFOBaseEndObject;
-class CSnapshotDC;
-
-// The tools a presenter chooses from.
-enum DrawToolIndex
-{
-    DrawToolLine = 3,
-    DrawToolPolyline = 4,
-    DrawToolPen = 5,
-    DrawToolText = 6,
-    DrawToolImage = 7,
-    DrawToolRectangle = 8,
-    DrawToolEllipse = 9,
-    DrawToolSolidRectangle = 10,
-    DrawToolSolidEllipse = 11,
-    DrawToolClearAll = 12,
-    DrawToolBrush = 13,
-    DrawToolMoveAll = 14,
-    DrawToolZoomRect = 15,
-    DrawToolSelect = 16,
-    DrawToolRecognition = 17,
-    DrawToolNone = 18,
-};
-
-// Whether and how the main frame is shown over the live desktop.
-enum DisplayMode
-{
-    DisplayHidden = 1,
-    DisplayOverlay = 2,
-    DisplayDrawing = 3,
-    DisplayZoom = 4,
-};
-
-// The screen page's background colour, which is also the overlay's colour key.
-const COLORREF kScreenKeyColour = RGB(0xF7, 0xF7, 0xF7);
 
 class CSkelvinView : public CFOMultiPageView, public ISkelvinViewLink
 {
@@ -77,8 +53,8 @@ public:
     void EndScreenDrawing() override;
     afx_msg void OnDrawingClose() override;
     afx_msg void OnReturn();
-    int GetDisplayMode() const override { return m_nDisplayMode; }
-    BOOL IsScreenFrozen() const { return m_bScreenFrozen; }
+    int GetDisplayMode() const override { return m_modes.Mode(); }
+    BOOL IsScreenFrozen() const { return m_modes.IsFrozen(); }
     BOOL IsScreenPage() const;
     // The frame window the view lives in (its top-level parent).
     CWnd* GetFrameWnd() const;
@@ -87,8 +63,11 @@ public:
     // --- drawing tools (SkelvinViewTools.cpp) ---
     BOOL SelectDrawingTool(int index) override;
     void ApplyPenSettings() override;
-    static void ArrowStyleToLineEnds(int style, int& start, int& end);
-    static CFOBaseEndObject* CreateLineEndObject(int index);
+    static void ArrowStyleToLineEnds(int style, int& start, int& end)
+    {
+        CViewTools::ArrowStyleToLineEnds(style, start, end);
+    }
+    static CFOBaseEndObject* CreateLineEndObject(int index) { return CViewTools::CreateLineEndObject(index); }
     void SetLineEndsFromPen(int index, const DefaultShapeStyle& style);
     void BuildToolCursor(int index, const DefaultShapeStyle& style);
     BOOL ArmImageTool(const CString& path, BOOL fromGallery);
@@ -97,18 +76,18 @@ public:
     BOOL ClearAll() override;
     void MoveAllShapes() override;
     // The pen colour of a colour-table position (0..7).
-    static COLORREF TableColour(int index);
-    static int GetColourIndex() { return s_nColourIndex; }
-    static void SetColourIndex(int index) { s_nColourIndex = index; }
+    static COLORREF TableColour(int index) { return CViewTools::TableColour(index); }
+    static int GetColourIndex() { return CViewTools::ColourIndex(); }
+    static void SetColourIndex(int index) { CViewTools::SetColourIndex(index); }
     // Set by the drawing tool bar to whether Ctrl was held at a tool click.
-    static void SetStickyTool(BOOL sticky) { s_bStickyTool = sticky; }
-    static BOOL GetStickyTool() { return s_bStickyTool; }
-    int GetCurrentTool() const override { return m_nCurrentTool; }
-    int GetSavedShapeType() const { return m_nSavedShapeType; }
-    int GetSavedMouseState() const { return m_nSavedMouseState; }
-    BOOL HasCustomCursor() const { return m_bCustomCursor && m_hCustomCursor; }
-    HCURSOR GetCustomCursor() const { return m_hCustomCursor; }
-    const CString& GetImagePath() const { return m_strImagePath; }
+    static void SetStickyTool(BOOL sticky) { CViewTools::SetSticky(sticky); }
+    static BOOL GetStickyTool() { return CViewTools::Sticky(); }
+    int GetCurrentTool() const override { return m_tools.Current(); }
+    int GetSavedShapeType() const { return m_tools.Saved().type; }
+    int GetSavedMouseState() const { return m_tools.Saved().state; }
+    BOOL HasCustomCursor() const { return m_tools.ShowsCursor(); }
+    HCURSOR GetCustomCursor() const { return m_tools.Cursor(); }
+    const CString& GetImagePath() const { return m_tools.ImagePath(); }
 
     // --- what the tools controller and the frame ask (SkelvinViewLink.cpp) ---
     BOOL IsToolArmed() const override;
@@ -117,7 +96,7 @@ public:
     HWND GetOverlayWnd() const override;
     HWND GetViewWnd() const override { return m_hWnd; }
     void InsertCapturedBitmap(HBITMAP hBitmap) override;
-    HDC GetFrozenScreenDC() override { return m_bScreenFrozen ? ScreenDC() : nullptr; }
+    HDC GetFrozenScreenDC() override { return m_modes.IsFrozen() ? ScreenDC() : nullptr; }
 
     // --- keys and selection styles (SkelvinViewKeys.cpp) ---
     void ApplyColorToSelection() override;
@@ -139,8 +118,8 @@ public:
     // Deletes the overlay's selected strokes; TRUE when there were any.
     BOOL DeleteSelectedInk();
     // The overlay (not counted for the caller); null without an ink layer.
-    IInkOverlay* GetInkOverlay() const { return m_pInkOverlay; }
-    InkOverlayEvents& GetInkEvents() { return m_inkEvents; }
+    IInkOverlay* GetInkOverlay() const { return m_ink.Overlay(); }
+    InkOverlayEvents& GetInkEvents() { return m_ink.Events(); }
     void SelectAll() override;
     void OnSelectionHook(int nCode) override;
     BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
@@ -181,9 +160,6 @@ protected:
     // Ctrl and Shift as the view's key messages left them.
     BOOL CtrlHeld() const;
     BOOL ShiftHeld() const;
-    // What the ink overlay does while a tool is armed: nothing (disabled),
-    // selecting and moving ink, or writing ink with the pen.
-    enum InkLayerState { InkLayerOff, InkLayerSelect, InkLayerPen };
     // FALSE when there is no overlay or it refused the state.
     BOOL SetInkLayerState(InkLayerState state);
     // The pen colour and width (HIMETRIC) to the overlay's new strokes.
@@ -193,17 +169,17 @@ protected:
     void ClearInk();
     // Whether the page's ink was changed since it was loaded or cleared.
     BOOL HasChangedInk() const;
+    // The current page's ink, or null.
+    IInkDisp* PageInk() const;
 
     // The current page as the program's page; null without one.
     CExtDataModel* GetExtPage() const;
-    DefaultShapeStyle BuildStyle(int index);
     void ReplaceToolPen(int index, const DefaultShapeStyle& style);
     void SaveArmedRecord();
     void RearmSaved();
-    // Whether a finished shape leaves its tool armed (to be re-armed from
-    // the saved record): Ctrl held, the tool sticky or continuous drawing
-    // on, and a tool saved.
-    BOOL KeepsToolAfterShape(BOOL bCtrlHeld);
+    // A finished shape leaves its tool armed again from the saved record,
+    // or the view selecting.
+    void FinishShape(BOOL bCtrlHeld);
     void EnterSelectMode();
     // The pan tool armed, pressed or panning.
     BOOL IsPanToolArmed() const { return m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PANNING; }
@@ -216,9 +192,12 @@ protected:
     void EdgeScroll();
     RECT WorkingMonitor() const;
     // The captured desktop's device context, or null before the first capture.
-    HDC ScreenDC() const;
-    // Hides a visible floating window of the program before a capture.
-    static void HideForCapture(HWND hWnd, BOOL bVisible);
+    HDC ScreenDC() const { return m_modes.ScreenDC(); }
+    // The steps of a display-mode switch, from the mode it leaves.
+    BOOL SwitchMode(int oldMode, int mode, BOOL armTool, int zoomKind);
+    // Asked for by a switch into drawing: how to leave it, once a run.
+    static const UINT kLeaveDrawingTipMessage = WM_APP + 0x2040;
+    afx_msg LRESULT OnLeaveDrawingTip(WPARAM, LPARAM);
     void HideCollectionWindow();
     void SetFrameLayered(BOOL layered);
     void ShowFormatBarAt(CFODrawShape* pShape);
@@ -280,50 +259,16 @@ protected:
     afx_msg void OnUpdateUnderline(CCmdUI* pCmdUI);
     afx_msg void OnUpdateAlign(CCmdUI* pCmdUI);
 
-    int m_nSavedShapeType;
-    int m_nSavedMouseState;
-    int m_bSavedConstrain;
-    UINT m_nSavedCursor;
-    CString m_strImagePath;
-    int m_bScreenFrozen;
-    int m_nCurrentTool;
-    int m_nDisplayMode;
-    int m_bCustomCursor;
-    HCURSOR m_hCustomCursor;
-    HICON m_hBaseIcon;
     int m_bInitialUpdateDone;
-    // The last picture of the working monitor's desktop, or null.
-    CSnapshotDC* m_pScreen;
-    // The pen the live stroke of the armed tool is drawn with.
-    CPen m_penTool;
-    int m_nToolPenWidth;
+    CViewDisplayModes m_modes;
+    CViewTools m_tools;
     // The page last shown: another page starts at its top left.
     int m_nShownPageId;
-    // Ctrl and Shift as the view's own key messages left them, and the last
-    // key that went down with the modifiers held then: its key-up is read
-    // with them, not with whatever the keyboard holds by the time the key-up
-    // is handled.
-    BOOL m_bCtrlHeld;
-    BOOL m_bShiftHeld;
-    // Whether the view has had a key message of that modifier since it got
-    // the focus; until then the keyboard's state is all there is to go by.
-    BOOL m_bCtrlSeen;
-    BOOL m_bShiftSeen;
-    UINT m_nDownKey;
-    BOOL m_bDownCtrl;
-    BOOL m_bDownShift;
-    BOOL m_bInRightClick;
-    BOOL m_bMenuShown;
-    CFOBaseEndObject* m_pBandStart; // owned
-    CFOBaseEndObject* m_pBandEnd;   // owned
+    CViewKeys m_keys;
     // Collects input over the whole working monitor for the view; made
     // hidden at the first update and hidden again at every mode switch.
     CCollTransWnd m_wndCollect;
-    IInkOverlay* m_pInkOverlay;     // one reference, or null
-    CMvInkEvents m_inkEvents;
-
-    static int s_nColourIndex;
-    static BOOL s_bStickyTool;
+    CViewInkLayer m_ink;
 
     DECLARE_MESSAGE_MAP()
 };

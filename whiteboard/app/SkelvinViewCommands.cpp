@@ -61,7 +61,7 @@ void CSkelvinView::StepUndoList(BOOL bUndo)
 
 void CSkelvinView::ZoomCommandPrelude()
 {
-    if (m_nDisplayMode == DisplayOverlay && IsScreenPage())
+    if (m_modes.Mode() == DisplayOverlay && IsScreenPage())
         bSwitchState(DisplayZoom, FALSE, 2);
 }
 
@@ -73,7 +73,7 @@ void CSkelvinView::OnZoom200()
         return;
     }
     ZoomCommandPrelude();
-    m_bCustomCursor = 0;
+    m_tools.ShowCursor(FALSE);
     SetZoomPercent(200, TRUE);
     RearmCurrentTool();
 }
@@ -84,10 +84,7 @@ void CSkelvinView::OnDrawTool(UINT nId)
     {
         SelectNextGalleryImage();
         if (!Options().m_strPictureFile.IsEmpty())
-        {
-            m_strImagePath = Options().m_strPictureFile;
             ArmImageTool(Options().m_strPictureFile, TRUE);
-        }
     }
     else if (nId == ID_TOOL_CLEAR_ALL)
         ClearAll();
@@ -118,8 +115,7 @@ void CSkelvinView::OnInsertImage()
     ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
     if (::GetOpenFileNameW(&ofn))
     {
-        m_strImagePath = path;
-        ArmImageTool(m_strImagePath, FALSE);
+        ArmImageTool(path, FALSE);
         SetFocus();
     }
     else
@@ -133,8 +129,8 @@ void CSkelvinView::OnEraser()
     SetInkLayerState(InkLayerOff);
     m_nCreateType = 0;
     m_nMouseState = FO_STATE_ERASER;
-    m_nSavedShapeType = m_nSavedMouseState = 0;
-    m_bCustomCursor = 0;
+    m_tools.ForgetSaved();
+    m_tools.ShowCursor(FALSE);
     SetSystemCursor(IDC_ARROW);
 }
 
@@ -142,7 +138,7 @@ void CSkelvinView::OnSelectTool()
 {
     if (!IsFrameVisible())
         return;
-    m_nSavedShapeType = m_nSavedMouseState = 0;
+    m_tools.ForgetSaved();
     EnterSelectMode();
     OnCmdSelect();
     if (IsScreenPage() && !HasDrawings())
@@ -152,10 +148,10 @@ void CSkelvinView::OnSelectTool()
 void CSkelvinView::OnAutoPan()
 {
     m_nCreateType = 0;
-    m_bCustomCursor = 0;
+    m_tools.ShowCursor(FALSE);
     if (m_nMouseState == FO_STATE_PAN_ARMED)
     {
-        m_nSavedShapeType = m_nSavedMouseState = 0;
+        m_tools.ForgetSaved();
         EnterSelectMode();
         OnCmdSelect();
         return;
@@ -179,7 +175,7 @@ void CSkelvinView::OnZoomRect()
         return;
     }
     ZoomCommandPrelude();
-    m_bCustomCursor = 0;
+    m_tools.ShowCursor(FALSE);
     if (m_nMouseState == FO_STATE_ZOOM_ARMED)
     {
         m_bConstrainAlways = FALSE;
@@ -196,7 +192,7 @@ void CSkelvinView::OnZoomIn()
 {
     if (!IsFrameVisible())
         return;
-    if (m_nDisplayMode == DisplayOverlay)
+    if (m_modes.Mode() == DisplayOverlay)
         bSwitchState(DisplayZoom, FALSE, 2);
     RunViewCommand(ID_ZOOM_IN);
 }
@@ -205,7 +201,7 @@ void CSkelvinView::OnZoomOut()
 {
     if (!IsFrameVisible())
         return;
-    if (m_nDisplayMode == DisplayOverlay)
+    if (m_modes.Mode() == DisplayOverlay)
         bSwitchState(DisplayZoom, FALSE, 2);
     RunViewCommand(IsScreenPage() && m_dZoom < 1.25 ? ID_ZOOM100 : ID_ZOOM_OUT);
 }
@@ -214,7 +210,7 @@ void CSkelvinView::OnZoom100()
 {
     if (!IsFrameVisible())
         return;
-    if (m_nDisplayMode == DisplayOverlay)
+    if (m_modes.Mode() == DisplayOverlay)
         bSwitchState(DisplayZoom, FALSE, 2);
     RunViewCommand(ID_ZOOM100);
 }
@@ -278,7 +274,7 @@ void CSkelvinView::OnPageSize()
 
 void CSkelvinView::OnUpdateSaveToBoard(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_nDisplayMode != DisplayHidden && IsScreenPage());
+    pCmdUI->Enable(m_modes.Mode() != DisplayHidden && IsScreenPage());
 }
 
 void CSkelvinView::OnUpdateExport(CCmdUI* pCmdUI)

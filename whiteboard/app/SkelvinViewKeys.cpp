@@ -35,12 +35,12 @@ BOOL Held(int key)
 
 BOOL CSkelvinView::CtrlHeld() const
 {
-    return m_bCtrlSeen ? m_bCtrlHeld : Held(VK_CONTROL);
+    return m_keys.Ctrl(Held(VK_CONTROL));
 }
 
 BOOL CSkelvinView::ShiftHeld() const
 {
-    return m_bShiftSeen ? m_bShiftHeld : Held(VK_SHIFT);
+    return m_keys.Shift(Held(VK_SHIFT));
 }
 
 void CSkelvinView::SyncToolbar()
@@ -56,8 +56,8 @@ void CSkelvinView::DisableTip()
 
 void CSkelvinView::SetPenColourIndex(int index)
 {
-    s_nColourIndex = (index % 8 + 8) % 8;
-    Options().m_clrPen = TableColour(s_nColourIndex);
+    CViewTools::SetColourIndex(index);
+    Options().m_clrPen = CViewTools::TableColour(CViewTools::ColourIndex());
 }
 
 void CSkelvinView::ZoomOutScreenAware()
@@ -72,14 +72,11 @@ void CSkelvinView::ZoomOutScreenAware()
 void CSkelvinView::OnRButtonUp(UINT nFlags, CPoint point)
 {
     const int state = m_nMouseState;
-    // The window's default handling of the button-up also asks for the
-    // context menu: one click shows one menu.
-    m_bInRightClick = TRUE;
-    m_bMenuShown = FALSE;
+    m_keys.BeginRightClick();
     CFOMultiPageView::OnRButtonUp(nFlags, point);
     if (IsScreenPage())
     {
-        m_bInRightClick = FALSE;
+        m_keys.EndRightClick();
         if (!HasDrawings())
         {
             OnDrawingClose();
@@ -90,20 +87,20 @@ void CSkelvinView::OnRButtonUp(UINT nFlags, CPoint point)
         bSwitchState(DisplayOverlay, FALSE, 0);
         return;
     }
-    if (state != FO_STATE_IDLE && state != FO_STATE_ROTATE_IDLE && !m_bMenuShown)
+    if (state != FO_STATE_IDLE && state != FO_STATE_ROTATE_IDLE && !m_keys.WasMenuShown())
     {
         CPoint pt(point);
         ClientToScreen(&pt);
         SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(pt.x, pt.y));
     }
-    m_bInRightClick = FALSE;
+    m_keys.EndRightClick();
 }
 
 void CSkelvinView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     (void)pWnd;
     (void)point;
-    if (IsScreenPage() || (m_bInRightClick && m_bMenuShown))
+    if (IsScreenPage() || (m_keys.InRightClick() && m_keys.WasMenuShown()))
         return;
     CMenu menu;
     if (!menu.LoadMenu(IDR_VIEW_POPUPS))
@@ -113,7 +110,7 @@ void CSkelvinView::OnContextMenu(CWnd* pWnd, CPoint point)
     if (!pPopup)
         return;
     CColorMenuButton::Replace(pPopup->GetSafeHmenu(), ID_PICK_COLOR);
-    m_bMenuShown = TRUE;
+    m_keys.MenuShown();
     POINT cursor;
     ::GetCursorPos(&cursor);
     SetForegroundWindow();
@@ -145,7 +142,7 @@ BOOL CSkelvinView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     }
     if (m_dZoom == 1.0 || (nFlags & MK_SHIFT))
     {
-        SetPenColourIndex(zDelta > 0 ? s_nColourIndex - 1 : s_nColourIndex + 1);
+        SetPenColourIndex(zDelta > 0 ? CViewTools::ColourIndex() - 1 : CViewTools::ColourIndex() + 1);
         SyncToolbar();
         ApplyPenSettings();
     }
@@ -156,17 +153,8 @@ BOOL CSkelvinView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 
 void CSkelvinView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar == VK_CONTROL)
-        m_bCtrlHeld = m_bCtrlSeen = TRUE;
-    else if (nChar == VK_SHIFT)
-        m_bShiftHeld = m_bShiftSeen = TRUE;
-    else if (nChar != VK_MENU)
-    {
-        m_nDownKey = nChar;
-        m_bDownCtrl = CtrlHeld();
-        m_bDownShift = ShiftHeld();
-    }
-    if (m_nDisplayMode == DisplayHidden)
+    m_keys.KeyDown(nChar, Held(VK_CONTROL), Held(VK_SHIFT));
+    if (m_modes.Mode() == DisplayHidden)
         return;
     // Ctrl+S saves the drawings, as the File menu's Save does: a presenter
     // saves from the board without opening a menu.
@@ -183,38 +171,19 @@ void CSkelvinView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CSkelvinView::OnKillFocus(CWnd* pNewWnd)
 {
-    // Keys released elsewhere send this view no key-up.
-    m_bCtrlHeld = m_bShiftHeld = m_bCtrlSeen = m_bShiftSeen = FALSE;
-    m_nDownKey = 0;
+    m_keys.LoseFocus();
     CFOMultiPageView::OnKillFocus(pNewWnd);
 }
 
 void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar == VK_CONTROL)
-    {
-        m_bCtrlHeld = FALSE;
-        m_bCtrlSeen = TRUE;
-    }
-    else if (nChar == VK_SHIFT)
-    {
-        m_bShiftHeld = FALSE;
-        m_bShiftSeen = TRUE;
-    }
-    if (m_nDisplayMode == DisplayHidden)
+    const CViewKeys::Modifiers modifiers = m_keys.KeyUp(nChar, Held(VK_CONTROL), Held(VK_SHIFT));
+    if (m_modes.Mode() == DisplayHidden)
         return;
     CFOMultiPageView::OnKeyUp(nChar, nRepCnt, nFlags);
     const BOOL bArmed = m_nCreateType != 0;
-    // Keys typed quickly (Ctrl+E released a moment after the E) must not
-    // lose their modifier, nor keep one already released: the modifiers are
-    // read from the key messages in their order, not from the keyboard's
-    // state when this key-up is handled, and a key goes with the modifiers it
-    // went down with.
-    const BOOL bSeenDown = nChar == m_nDownKey;
-    const BOOL bCtrl = bSeenDown ? m_bDownCtrl : CtrlHeld();
-    const BOOL bShift = bSeenDown ? m_bDownShift : ShiftHeld();
-    if (bSeenDown)
-        m_nDownKey = 0;
+    const BOOL bCtrl = modifiers.ctrl;
+    const BOOL bShift = modifiers.shift;
 
     if (nChar == VK_ESCAPE)
     {
@@ -226,7 +195,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         }
         if (bArmed && m_nMouseState != FO_STATE_IDLE)
         {
-            m_nSavedShapeType = m_nSavedMouseState = 0;
+            m_tools.ForgetSaved();
             EnterSelectMode();
             if (IsScreenPage() && !HasDrawings())
                 OnDrawingClose();
@@ -241,7 +210,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     else if (nChar == VK_F3)
     {
-        if (m_nCurrentTool != DrawToolNone)
+        if (m_tools.Current() != DrawToolNone)
         {
             DisableTip();
             RearmCurrentTool();
@@ -255,7 +224,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         {
             DisableTip();
             int& width = Options().m_nPenWidth;
-            width = nChar == VK_UP ? std::min(30, width + 1) : std::max(1, width - 1);
+            width = CViewKeys::StepPenWidth(width, nChar == VK_UP);
             ApplyPenSettings();
         }
     }
@@ -264,7 +233,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (bArmed && m_nMouseState != FO_STATE_PAN_ARMED)
         {
             DisableTip();
-            SetPenColourIndex(nChar == VK_LEFT ? s_nColourIndex - 1 : s_nColourIndex + 1);
+            SetPenColourIndex(nChar == VK_LEFT ? CViewTools::ColourIndex() - 1 : CViewTools::ColourIndex() + 1);
             SyncToolbar();
             ApplyPenSettings();
         }
@@ -286,17 +255,10 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         DisableTip();
         if (bArmed)
         {
-            static const int kCycle[] = {DrawToolLine, DrawToolPolyline, DrawToolPen, DrawToolRecognition,
-                                         DrawToolBrush, DrawToolText, DrawToolImage, DrawToolRectangle,
-                                         DrawToolEllipse, DrawToolSolidRectangle, DrawToolSolidEllipse};
-            const int count = static_cast<int>(sizeof(kCycle) / sizeof(kCycle[0]));
-            int next = DrawToolLine;
-            for (int i = 0; i < count; ++i)
-                if (kCycle[i] == m_nCurrentTool)
-                    next = kCycle[(i + 1) % count];
+            const int next = CViewKeys::NextToolInRound(m_tools.Current());
             if (next == DrawToolImage)
             {
-                m_nCurrentTool = DrawToolImage;
+                m_tools.SetCurrent(DrawToolImage);
                 RearmCurrentTool();
             }
             else
@@ -307,10 +269,9 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     else if (nChar == VK_TAB)
     {
-        if (m_nCurrentTool == DrawToolLine && (m_nCreateType == 24 || m_nCreateType == 25))
+        if (m_tools.Current() == DrawToolLine && (m_nCreateType == 24 || m_nCreateType == 25))
         {
-            int& style = Options().m_nArrowStyle;
-            style = style >= 8 ? 0 : style + 1;
+            Options().m_nArrowStyle = CViewKeys::NextArrowStyle(Options().m_nArrowStyle);
             ApplyPenSettings();
             DisableTip();
         }
@@ -319,15 +280,14 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
             if (g_pDrawToolBarLink)
             {
                 Options().m_strPictureFile = g_pDrawToolBarLink->GetNextGalleryImage(Options().m_strPictureFile);
-                m_strImagePath = Options().m_strPictureFile;
+                m_tools.SetImagePath(Options().m_strPictureFile);
             }
             BuildImageCursor();
             DisableTip();
         }
-        else if (m_nCurrentTool == DrawToolBrush && bArmed)
+        else if (m_tools.Current() == DrawToolBrush && bArmed)
         {
-            int& kind = Options().m_nBrushKind;
-            kind = kind >= 4 ? 1 : kind + 1;
+            Options().m_nBrushKind = CViewKeys::NextBrushKind(Options().m_nBrushKind);
             ApplyPenSettings();
             DisableTip();
         }
@@ -335,9 +295,6 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 
     if (bCtrl)
     {
-        static const struct { UINT key; int colour; } kColourKeys[] = {
-            {'R', 0}, {'O', 1}, {'W', 2}, {'G', 3}, {'N', 4}, {'B', 5}, {'P', 6}, {'L', 7},
-        };
         BOOL bMatched = TRUE;
         if (nChar == VK_DELETE)
             ClearAll();
@@ -350,16 +307,10 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
             if (m_dZoom > 1.0)
                 ZoomOutScreenAware();
         }
+        else if (CViewKeys::ColourOfCtrlKey(nChar) >= 0)
+            SetPenColourIndex(CViewKeys::ColourOfCtrlKey(nChar));
         else
-        {
             bMatched = FALSE;
-            for (const auto& entry : kColourKeys)
-                if (entry.key == nChar)
-                {
-                    SetPenColourIndex(entry.colour);
-                    bMatched = TRUE;
-                }
-        }
         if (bMatched)
         {
             ApplyPenSettings();
@@ -368,24 +319,18 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         }
         return;
     }
+    if (const int tool = CViewKeys::ToolOfKey(nChar, bShift))
+    {
+        SelectDrawingTool(tool);
+        return;
+    }
     switch (nChar)
     {
-    case 'L': SelectDrawingTool(DrawToolLine); break;
-    case 'O': SelectDrawingTool(DrawToolPolyline); break;
-    case 'P': SelectDrawingTool(DrawToolPen); break;
-    case 'G': SelectDrawingTool(DrawToolRecognition); break;
-    case 'B': SelectDrawingTool(DrawToolBrush); break;
-    case 'T': SelectDrawingTool(DrawToolText); break;
-    case 'E': SelectDrawingTool(bShift ? DrawToolSolidEllipse : DrawToolEllipse); break;
-    case 'R': SelectDrawingTool(bShift ? DrawToolSolidRectangle : DrawToolRectangle); break;
     case 'H': OnAutoPan(); break;
     case 'I':
         SelectNextGalleryImage();
         if (!Options().m_strPictureFile.IsEmpty())
-        {
-            m_strImagePath = Options().m_strPictureFile;
             ArmImageTool(Options().m_strPictureFile, TRUE);
-        }
         break;
     case 'M': OnZoom200(); break;
     default: break;
@@ -396,7 +341,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CSkelvinView::ApplyToSelection(const std::function<void(CFODrawShape*, ShapeValues&)>& change)
 {
-    if (m_nDisplayMode == DisplayHidden || !m_pModel)
+    if (m_modes.Mode() == DisplayHidden || !m_pModel)
         return;
     // Every change of every selected shape is one step on the undo list.
     auto pMacro = std::make_unique<CFODirectActionMacro>(m_pModel);

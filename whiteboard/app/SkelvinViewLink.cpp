@@ -19,7 +19,7 @@ int CSkelvinView::GetCurrentPageId() const
 // In overlay mode the frame itself is the layered window over the desktop.
 HWND CSkelvinView::GetOverlayWnd() const
 {
-    if (m_nDisplayMode != DisplayOverlay)
+    if (m_modes.Mode() != DisplayOverlay)
         return nullptr;
     CWnd* pFrame = GetFrameWnd();
     return pFrame ? pFrame->m_hWnd : nullptr;

@@ -7,14 +7,13 @@
 #include "engine/model/FOMultiPageModel.h"
 #include "foundation/Guarded.h"
 #include "foundation/UiLanguage.h"
-#include "foundation/PumpMessages.h"
 #include "framework/ResourceHandle.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/DlgTips.h"
 #include "whiteboard/app/ExtDataModel.h"
 #include "whiteboard/app/OBackShape.h"
-#include "whiteboard/app/WindowSnapshot.h"
+#include "whiteboard/app/ToolCursors.h"
 #include "whiteboard/res/SkelvinViewRes.h"
 
 namespace {
@@ -43,8 +42,7 @@ CSkelvinOption& Options()
 
 BYTE OverlayAlpha()
 {
-    const int alpha = 255 - static_cast<int>(Options().m_nTransparency * 2.55);
-    return static_cast<BYTE>(std::max(0, std::min(255, alpha)));
+    return CViewDisplayModes::OverlayAlpha(Options().m_nTransparency);
 }
 
 void HideFormatBarOfFrame()
@@ -57,126 +55,113 @@ void HideFormatBarOfFrame()
 void CSkelvinView::SetFrameLayered(BOOL layered)
 {
     CWnd* pFrame = GetFrameWnd();
-    if (!pFrame)
-        return;
-    const LONG_PTR ex = ::GetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE);
-    // The drawings kept over the live desktop take no clicks: the presenter
-    // goes on working with the windows beneath, the desk bar and the tray.
-    // A colour key alone does not let clicks through everywhere (not on
-    // every display system), the click-through style does.
-    if (layered)
-    {
-        if (!(ex & WS_EX_LAYERED))
-        {
-            ::SetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE, ex | WS_EX_LAYERED | WS_EX_TRANSPARENT);
-            ::SetLayeredWindowAttributes(pFrame->m_hWnd, kScreenKeyColour, OverlayAlpha(), LWA_COLORKEY | LWA_ALPHA);
-        }
-    }
-    else if (ex & WS_EX_LAYERED)
-    {
-        ::SetWindowLongPtrW(pFrame->m_hWnd, GWL_EXSTYLE, ex & ~(WS_EX_LAYERED | WS_EX_TRANSPARENT));
-        // The frame has no region of its own. Clearing it also drops the
-        // outline Wine's X driver cut from the colour key: when the layering
-        // ends while the frame is hidden, the driver keeps that outline, and
-        // the next board would show only where the drawings stood.
-        ::SetWindowRgn(pFrame->m_hWnd, nullptr, FALSE);
-    }
+    CViewDisplayModes::SetFrameLayered(pFrame ? pFrame->m_hWnd : nullptr, layered, OverlayAlpha());
 }
 
 BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
 {
-    return Guarded(L"", L"bSwitchState", FALSE, [&]() -> BOOL {
-        CSkelvinOption& options = Options();
-        SetDrawOverShapes(options.m_bDrawOverShapes);
-        const int oldMode = m_nDisplayMode;
-        m_nDisplayMode = mode;
-        SetInkLayerState(InkLayerOff);
-        HideCollectionWindow();
-        CWnd* pFrame = GetFrameWnd();
+    // Nothing here lets a click or key through before the switch ends (the
+    // desktop's picture lets only paints through), so the next input finds
+    // the view in the mode asked for.
+    const int oldMode = m_modes.Begin(mode);
+    const BOOL ok = Guarded(L"", L"bSwitchState", FALSE, [&] { return SwitchMode(oldMode, mode, armTool, zoomKind); });
+    m_modes.End(ok, oldMode);
+    return ok;
+}
 
-        if (mode == DisplayHidden)
-        {
-            HideFormatBarOfFrame();
-            if (pFrame)
-                pFrame->ShowWindow(SW_HIDE);
-            if (oldMode == DisplayOverlay)
-                SetFrameLayered(FALSE);
-            m_nCreateType = 0;
-            m_nMouseState = FO_STATE_IDLE;
-            m_bCustomCursor = 0;
-            SetSystemCursor(IDC_ARROW);
-            SetZoomPercent(100, TRUE);
-            return TRUE;
-        }
-        if (mode == DisplayOverlay)
-        {
-            HideFormatBarOfFrame();
-            m_bScreenFrozen = 0;
-            m_nCreateType = 0;
-            m_nMouseState = FO_STATE_IDLE;
-            m_bCustomCursor = 0;
-            if (m_dZoom > 1.0)
-                RunViewCommand(ID_ZOOM100);
-            SetSystemCursor(IDC_ARROW);
-            if (oldMode == DisplayDrawing || oldMode == DisplayZoom)
-            {
-                m_bScreenFrozen = 0;
-                if (IsScreenPage())
-                    SetScreenBackground(1, kScreenKeyColour, CString());
-                SetFrameLayered(TRUE);
-            }
-        }
-        else
-        {
-            if (oldMode == DisplayOverlay && pFrame)
-                pFrame->ShowWindow(SW_HIDE);
-            SetFrameLayered(FALSE);
-            if (!(oldMode == DisplayZoom || (oldMode == DisplayDrawing && m_bScreenFrozen)))
-            {
-                if (IsScreenPage())
-                {
-                    if (pFrame)
-                        pFrame->ShowWindow(SW_HIDE);
-                    XSaveScreen();
-                    m_bScreenFrozen = 1;
-                }
-                else
-                    m_bScreenFrozen = 0;
-            }
-            if (m_pModel)
-                m_pModel->SetShowPorts(FALSE);
-        }
+BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL armTool, int zoomKind)
+{
+    CSkelvinOption& options = Options();
+    SetDrawOverShapes(options.m_bDrawOverShapes);
+    SetInkLayerState(InkLayerOff);
+    HideCollectionWindow();
+    CWnd* pFrame = GetFrameWnd();
+    const CViewDisplayModes::Steps steps = CViewDisplayModes::Plan(oldMode, mode, m_modes.IsFrozen(), IsScreenPage());
 
-        const CFOMultiPageModel* pPage = dynamic_cast<CFOMultiPageModel*>(m_pModel);
-        if (g_pMainFrameLink)
-            g_pMainFrameLink->LayoutForPage(pPage ? pPage->GetPageId() : 0);
-        if (pFrame)
-        {
-            pFrame->ShowWindow(SW_SHOW);
-            pFrame->SetForegroundWindow();
-        }
-
-        if (mode == DisplayZoom)
-        {
-            if (armTool)
-            {
-                if (m_dZoom <= 2.0)
-                    SetZoomPercent(200, TRUE);
-                RearmCurrentTool();
-            }
-            else if (zoomKind == 0)
-                EnterZoomPan();
-            else if (zoomKind == 1)
-                OnZoomRect();
-        }
-        if (mode == DisplayOverlay)
-            SetInkLayerState(InkLayerSelect);
-        if (mode == DisplayDrawing && IsScreenPage() && options.CanShowTip(TipLeaveDrawing))
-            ShowLeaveDrawingTip(this, options);
-        RedrawBackBuffer(TRUE, 0);
-        UpdateWindow();
+    if (steps.hideFrame || steps.disarm)
+        HideFormatBarOfFrame();
+    if (steps.frozen == CViewDisplayModes::FrozenOff)
+        m_modes.SetFrozen(FALSE);
+    if (steps.hideFrame && pFrame)
+        pFrame->ShowWindow(SW_HIDE);
+    if (steps.hideFrameFirst && pFrame)
+        pFrame->ShowWindow(SW_HIDE);
+    if (steps.unlayer)
+        SetFrameLayered(FALSE);
+    if (steps.disarm)
+    {
+        m_nCreateType = 0;
+        m_nMouseState = FO_STATE_IDLE;
+        m_tools.ShowCursor(FALSE);
+    }
+    if (mode == DisplayHidden)
+    {
+        SetSystemCursor(IDC_ARROW);
+        SetZoomPercent(100, TRUE);
         return TRUE;
-    });
+    }
+    if (mode == DisplayOverlay)
+    {
+        if (m_dZoom > 1.0)
+            RunViewCommand(ID_ZOOM100);
+        SetSystemCursor(IDC_ARROW);
+        if (steps.layer)
+        {
+            if (IsScreenPage())
+                SetScreenBackground(1, kScreenKeyColour, CString());
+            SetFrameLayered(TRUE);
+        }
+    }
+    else
+    {
+        if (steps.photograph)
+            XSaveScreen();
+        if (steps.frozen == CViewDisplayModes::FrozenOn)
+            m_modes.SetFrozen(TRUE);
+        if (m_pModel)
+            m_pModel->SetShowPorts(FALSE);
+    }
+
+    const CFOMultiPageModel* pPage = dynamic_cast<CFOMultiPageModel*>(m_pModel);
+    if (g_pMainFrameLink)
+        g_pMainFrameLink->LayoutForPage(pPage ? pPage->GetPageId() : 0);
+    if (pFrame)
+    {
+        pFrame->ShowWindow(SW_SHOW);
+        pFrame->SetForegroundWindow();
+    }
+
+    if (mode == DisplayZoom)
+    {
+        if (armTool)
+        {
+            if (m_dZoom <= 2.0)
+                SetZoomPercent(200, TRUE);
+            RearmCurrentTool();
+        }
+        else if (zoomKind == 0)
+            EnterZoomPan();
+        else if (zoomKind == 1)
+            OnZoomRect();
+    }
+    if (mode == DisplayOverlay)
+        SetInkLayerState(InkLayerSelect);
+    // The tip's box waits for its own turn: a box shown from here would
+    // handle the clicks and keys that follow inside the switch.
+    if (mode == DisplayDrawing && IsScreenPage() && m_modes.QueueTip())
+        PostMessage(kLeaveDrawingTipMessage);
+    RedrawBackBuffer(TRUE, 0);
+    UpdateWindow();
+    return TRUE;
+}
+
+LRESULT CSkelvinView::OnLeaveDrawingTip(WPARAM, LPARAM)
+{
+    m_modes.TipHandled();
+    CSkelvinOption& options = Options();
+    if (m_modes.Mode() == DisplayDrawing && IsScreenPage() && options.CanShowTip(TipLeaveDrawing))
+        ShowLeaveDrawingTip(this, options);
+    return 0;
 }
 
 void CSkelvinView::EnterZoomPan()
@@ -187,37 +172,8 @@ void CSkelvinView::EnterZoomPan()
     HideCollectionWindow();
     DestroyCustomCursor();
     m_nMouseState = ZoomPanState;
-    HBITMAP hBitmap = static_cast<HBITMAP>(
-        ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_ZOOM_PAN), IMAGE_BITMAP, 0, 0, 0));
-    if (!hBitmap)
-        return;
-    BITMAP bm = {};
-    ::GetObjectW(hBitmap, sizeof(bm), &bm);
-    // White shows through: the mask is white where the picture is white.
-    HDC hScreen = ::GetDC(nullptr);
-    HDC hSrc = ::CreateCompatibleDC(hScreen);
-    HDC hMask = ::CreateCompatibleDC(hScreen);
-    HBITMAP hMaskBm = ::CreateBitmap(bm.bmWidth, bm.bmHeight, 1, 1, nullptr);
-    HGDIOBJ o1 = ::SelectObject(hSrc, hBitmap);
-    HGDIOBJ o2 = ::SelectObject(hMask, hMaskBm);
-    ::SetBkColor(hSrc, RGB(255, 255, 255));
-    ::BitBlt(hMask, 0, 0, bm.bmWidth, bm.bmHeight, hSrc, 0, 0, SRCCOPY);
-    // The colour picture must be black where it is transparent.
-    ::BitBlt(hSrc, 0, 0, bm.bmWidth, bm.bmHeight, hMask, 0, 0, 0x00220326 /* DSna */);
-    ::SelectObject(hSrc, o1);
-    ::SelectObject(hMask, o2);
-    ::DeleteDC(hSrc);
-    ::DeleteDC(hMask);
-    ::ReleaseDC(nullptr, hScreen);
-    ICONINFO ii = {FALSE, 24, 24, hMaskBm, hBitmap};
-    m_hCustomCursor = ::CreateIconIndirect(&ii);
-    ::DeleteObject(hMaskBm);
-    ::DeleteObject(hBitmap);
-    if (m_hCustomCursor)
-    {
-        m_bCustomCursor = 1;
-        ApplyCustomCursor();
-    }
+    m_tools.AdoptCursor(MakeZoomPanCursor());
+    ApplyCustomCursor();
 }
 
 void CSkelvinView::HideCollectionWindow()
@@ -239,7 +195,7 @@ void CSkelvinView::ZoomIn()
                 pFrame->ShowWindow(SW_HIDE);
             SetFrameLayered(FALSE);
             XSaveScreen();
-            m_bScreenFrozen = 1;
+            m_modes.SetFrozen(TRUE);
             if (pFrame)
                 pFrame->ShowWindow(SW_SHOW);
         }
@@ -249,60 +205,7 @@ void CSkelvinView::ZoomIn()
 
 void CSkelvinView::XSaveScreen()
 {
-    Guarded(L"", L"XSaveScreen", [&] {
-        // The program's own floating windows stay out of the picture: a desk
-        // bar or tool bar frozen into the screen page would sit under the
-        // drawing for good.
-        HWND hDeskBar = g_pDeskBarLink ? g_pDeskBarLink->GetDeskBarWnd() : nullptr;
-        HWND hToolbar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr;
-        HWND hKeyboard = g_pToolsLink ? g_pToolsLink->GetKeyboardWnd() : nullptr;
-        const BOOL bDeskBar = hDeskBar && ::IsWindowVisible(hDeskBar);
-        const BOOL bToolbar = hToolbar && ::IsWindowVisible(hToolbar);
-        const BOOL bKeyboard = hKeyboard && ::IsWindowVisible(hKeyboard);
-        HWND hShapes = g_pMainFrameLink ? g_pMainFrameLink->GetShapesBarWnd() : nullptr;
-        const BOOL bShapes = hShapes && ::IsWindowVisible(hShapes);
-        HideForCapture(hDeskBar, bDeskBar);
-        HideForCapture(hKeyboard, bKeyboard);
-        if (bToolbar)
-            ::ShowWindow(hToolbar, SW_HIDE);
-        if (bShapes)
-            g_pMainFrameLink->ShowShapesBar(FALSE);
-        if (bDeskBar || bToolbar || bKeyboard || bShapes)
-            PumpMessages(60);
-
-        // A failed snapshot keeps the previous picture.
-        if (CSnapshotDC* pSnapshot = CreateMemDCFromWnd(CWnd::GetDesktopWindow()))
-        {
-            delete m_pScreen;
-            m_pScreen = pSnapshot;
-        }
-
-        if (bToolbar)
-            ::ShowWindow(hToolbar, SW_SHOWNOACTIVATE);
-        if (bDeskBar)
-            ::ShowWindow(hDeskBar, SW_SHOWNOACTIVATE);
-        // The frame shows the shapes bar again a moment later (its timer
-        // 1), once the drawing has come up over the desktop.
-        if (bShapes)
-            if (HWND hFrame = g_pMainFrameLink->GetFrameWnd())
-                ::SetTimer(hFrame, 1, 200, nullptr);
-        if (bKeyboard)
-        {
-            ::ShowWindow(hKeyboard, SW_SHOWNOACTIVATE);
-            ::SetWindowPos(hKeyboard, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
-        }
-    });
-}
-
-void CSkelvinView::HideForCapture(HWND hWnd, BOOL bVisible)
-{
-    if (!bVisible)
-        return;
-    RECT rc = {};
-    ::GetWindowRect(hWnd, &rc);
-    ::ShowWindow(hWnd, SW_HIDE);
-    // What lay under it paints again before the snapshot.
-    ::RedrawWindow(nullptr, &rc, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    m_modes.PhotographDesktop();
 }
 
 BOOL CSkelvinView::SetScreenBackground(int kind, COLORREF colour, const CString& path)
@@ -324,7 +227,7 @@ BOOL CSkelvinView::SetScreenBackground(int kind, COLORREF colour, const CString&
 void CSkelvinView::ApplyTransparency()
 {
     CWnd* pFrame = GetFrameWnd();
-    if (pFrame && IsFrameVisible() && IsScreenPage() && !m_bScreenFrozen)
+    if (pFrame && IsFrameVisible() && IsScreenPage() && !m_modes.IsFrozen())
         ::SetLayeredWindowAttributes(pFrame->m_hWnd, kScreenKeyColour, OverlayAlpha(), LWA_COLORKEY | LWA_ALPHA);
     RedrawBackBuffer(TRUE, 0);
     UpdateWindow();
@@ -375,25 +278,8 @@ void CSkelvinView::EdgeScroll()
     int x = cursor.x - rcMonitor.left, y = cursor.y - rcMonitor.top;
     CPoint scroll = GetScrollPosition();
     const int maxX = static_cast<int>(W * m_dZoom - W), maxY = static_cast<int>(H * m_dZoom - H);
-    // One axis: the pointer in a band of 50 pixels at either end pushes the
-    // scroll position that way and is put back at the band's inner edge.
-    auto push = [&](int& pos, LONG& scrollPos, int size, int maxScroll) {
-        if (pos < 50 && scrollPos > 0)
-        {
-            scrollPos -= static_cast<int>(m_dZoom * 4 * (50 - pos));
-            pos = 50;
-            return TRUE;
-        }
-        if (pos > size - 50 && scrollPos < maxScroll)
-        {
-            scrollPos += static_cast<int>(m_dZoom * 4 * (pos - (size - 50)));
-            pos = size - 50;
-            return TRUE;
-        }
-        return FALSE;
-    };
-    const BOOL bMovedX = push(x, scroll.x, W, maxX);
-    const BOOL bMovedY = push(y, scroll.y, H, maxY);
+    const BOOL bMovedX = CViewDisplayModes::EdgePush(x, scroll.x, W, maxX, m_dZoom);
+    const BOOL bMovedY = CViewDisplayModes::EdgePush(y, scroll.y, H, maxY, m_dZoom);
     const BOOL bMoved = bMovedX || bMovedY;
     if (!bMoved)
         return;

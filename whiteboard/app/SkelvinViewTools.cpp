@@ -8,18 +8,17 @@
 #include "engine/model/FOMultiPageModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOStaticShape.h"
-#include "foundation/KeyedCursor.h"
 #include "framework/DC.h"
 #include "framework/ResourceHandle.h"
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/ExtDataModel.h"
-#include "whiteboard/app/PictureFiles.h"
+#include "whiteboard/app/ToolCursors.h"
+#include "whiteboard/app/ViewGallery.h"
 #include "whiteboard/app/SkelvinDoc.h"
 
 #include <cmath>
-#include <map>
-#include <vector>
+#include <functional>
 
 namespace {
 CSkelvinOption& Options()
@@ -27,23 +26,9 @@ CSkelvinOption& Options()
     return CCoreVantor::GetInstance().m_option;
 }
 
-const COLORREF kColourTable[8] = {
-    RGB(255, 0, 0), RGB(255, 165, 0), RGB(255, 255, 0), RGB(0, 255, 0),
-    RGB(0, 255, 255), RGB(0, 0, 255), RGB(128, 0, 128), RGB(0, 0, 0),
-};
-
-BOOL HasDrive(const CString& path)
-{
-    return path.GetLength() >= 2 && path[1] == L':';
-}
-
 CString GalleryPath(const CString& name)
 {
-    if (HasDrive(name))
-        return name;
-    CString full;
-    full.Format(L"%s\\%s", (LPCWSTR)Options().m_strGallery, (LPCWSTR)name);
-    return full;
+    return CViewGallery::PicturePath(name, Options().m_strGallery);
 }
 
 double DistanceToSegment(const CPoint& p, const CPoint& a, const CPoint& b)
@@ -55,228 +40,57 @@ double DistanceToSegment(const CPoint& p, const CPoint& a, const CPoint& b)
     const double cx = a.x + t * dx - p.x, cy = a.y + t * dy - p.y;
     return std::sqrt(cx * cx + cy * cy);
 }
-
-BOOL FileExists(const CString& path)
-{
-    const DWORD attributes = ::GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-// A picture's alpha has no place in a cursor, and a 32-bit pixel matches the
-// see-through colour only with its alpha byte clear.
-void ClearAlpha(HBITMAP hBitmap)
-{
-    DIBSECTION ds = {};
-    if (::GetObjectW(hBitmap, sizeof ds, &ds) != sizeof ds || ds.dsBm.bmBitsPixel != 32 || !ds.dsBm.bmBits)
-        return;
-    ::GdiFlush();
-    BYTE* bits = static_cast<BYTE*>(ds.dsBm.bmBits);
-    const size_t size = static_cast<size_t>(ds.dsBm.bmWidthBytes) * static_cast<size_t>(ds.dsBm.bmHeight);
-    for (size_t i = 3; i < size; i += 4)
-        bits[i] = 0;
-}
-
-// The layout of 32-bit pixels read or written rows from the top.
-BITMAPINFO TopDown32(int w, int h)
-{
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    return bi;
-}
-
-// A cursor of the bitmap in which one colour shows through; null when the
-// cursor cannot be made. The bitmap stays the caller's, and must not be
-// selected into a device context.
-// The colour picture carries its own alpha, opaque wherever the picture
-// shows: a display that honours alpha in a cursor would otherwise take the
-// zero alpha that plain drawing leaves for transparent, and show only what
-// was drawn with alpha (the base icon) but not the pen's mark.
-HCURSOR CursorFromBitmap(HBITMAP hBitmap, COLORREF transparent, int hotX, int hotY)
-{
-    return KeyedCursor(hBitmap, transparent, hotX, hotY);
-}
-
-// Where a pointer picture points: its first shown pixel from the top, the
-// leftmost of that row (the tip of an arrow leaning to the upper left). The
-// picture's own alpha says what shows; a picture without alpha says it with
-// its mask. (0, 0) when the picture cannot be read.
-POINT PictureTip(HICON hIcon)
-{
-    POINT tip = {0, 0};
-    ICONINFO info = {};
-    if (!hIcon || !::GetIconInfo(hIcon, &info))
-        return tip;
-    BITMAP bm = {};
-    HBITMAP hPicture = info.hbmColor ? info.hbmColor : info.hbmMask;
-    if (::GetObjectW(hPicture, sizeof(bm), &bm) && bm.bmWidth > 0 && bm.bmHeight > 0)
-    {
-        const int w = bm.bmWidth, h = info.hbmColor ? bm.bmHeight : bm.bmHeight / 2;
-        BITMAPINFO bi = TopDown32(w, h);
-        std::vector<DWORD> colour(static_cast<size_t>(w) * h, 0), mask(colour.size(), 0);
-        HDC hScreen = ::GetDC(nullptr);
-        const BOOL hasColour =
-            info.hbmColor && ::GetDIBits(hScreen, info.hbmColor, 0, h, colour.data(), &bi, DIB_RGB_COLORS) == h;
-        const BOOL hasMask = ::GetDIBits(hScreen, info.hbmMask, 0, h, mask.data(), &bi, DIB_RGB_COLORS) == h;
-        ::ReleaseDC(nullptr, hScreen);
-        BOOL alpha = FALSE;
-        for (DWORD p : colour)
-            alpha = alpha || (hasColour && (p >> 24) != 0);
-        BOOL found = FALSE;
-        for (int y = 0; y < h && !found; ++y)
-            for (int x = 0; x < w && !found; ++x)
-            {
-                const size_t i = static_cast<size_t>(y) * w + x;
-                const BOOL shown = alpha ? (colour[i] >> 24) != 0 : hasMask && (mask[i] & 0xFFFFFF) == 0;
-                if (shown)
-                {
-                    tip = POINT{x, y};
-                    found = TRUE;
-                }
-            }
-    }
-    if (info.hbmColor)
-        ::DeleteObject(info.hbmColor);
-    if (info.hbmMask)
-        ::DeleteObject(info.hbmMask);
-    return tip;
-}
-
-// Cursors made from gallery pictures, by full path, for the whole run.
-std::map<CString, HCURSOR>& GalleryCursors()
-{
-    static std::map<CString, HCURSOR> s_cursors;
-    return s_cursors;
-}
-}
-
-COLORREF CSkelvinView::TableColour(int index)
-{
-    return kColourTable[(index % 8 + 8) % 8];
-}
-
-void CSkelvinView::ArrowStyleToLineEnds(int style, int& start, int& end)
-{
-    static const int kEnds[9][2] = {{0, 0}, {0, 13}, {0, 1}, {0, 3}, {0, 5}, {5, 5}, {13, 13}, {1, 1}, {11, 3}};
-    if (style < 0 || style > 8)
-        style = 0;
-    start = kEnds[style][0];
-    end = kEnds[style][1];
-}
-
-CFOBaseEndObject* CSkelvinView::CreateLineEndObject(int index)
-{
-    if (index <= 0 || index > 39)
-        return nullptr;
-    return FOCreateLineEnd(index);
-}
-
-DefaultShapeStyle CSkelvinView::BuildStyle(int index)
-{
-    CSkelvinOption& options = Options();
-    if (options.m_nLineStyle < 0 || options.m_nLineStyle > 5)
-        options.m_nLineStyle = 0;
-    DefaultShapeStyle style;
-    FOGetDefaultStyle(style);
-    style.m_crPenColor = style.m_crFillColor = style.m_crTextColor = options.m_clrPen;
-    style.m_nPenWidth = options.m_nPenWidth;
-    style.m_nPenStyle = options.m_nLineStyle;
-    style.m_nFillType = 0;
-    ArrowStyleToLineEnds(options.m_nArrowStyle, style.m_nStartArrow, style.m_nEndArrow);
-    style.m_nFontSize = options.m_nFontSize;
-    style.m_strFaceName = options.m_strFontFace;
-    switch (index)
-    {
-    case DrawToolPolyline:
-    case DrawToolPen:
-    case DrawToolRecognition:
-        style.m_nStartArrow = style.m_nEndArrow = 0;
-        break;
-    case DrawToolSolidRectangle:
-    case DrawToolSolidEllipse:
-        style.m_nFillType = 1;
-        style.m_nPenStyle = 0;
-        break;
-    case DrawToolBrush:
-        style.m_nFillType = 1;
-        style.m_nStartArrow = style.m_nEndArrow = 0;
-        break;
-    default: break;
-    }
-    return style;
-}
+} // namespace
 
 void CSkelvinView::ReplaceToolPen(int index, const DefaultShapeStyle& style)
 {
-    if (m_penTool.GetSafeHandle())
-        m_penTool.DeleteObject();
-    if (index == DrawToolBrush)
-    {
-        m_penTool.CreatePen(PS_SOLID, 1, style.m_crPenColor);
-        return;
-    }
-    // The live stroke is drawn as the finished one will be: its width in
-    // page units at the view's zoom.
-    static const int kStyles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL};
-    const int nStyle = style.m_nPenStyle >= 0 && style.m_nPenStyle <= 5 ? kStyles[style.m_nPenStyle] : PS_SOLID;
-    const int nWidth = std::max(1, static_cast<int>(style.m_nPenWidth * m_dZoom + 0.5));
-    m_nToolPenWidth = nWidth;
-    if (nWidth > 1 && nStyle != PS_SOLID)
-    {
-        LOGBRUSH lb = {BS_SOLID, style.m_crPenColor, 0};
-        m_penTool.Attach(::ExtCreatePen(PS_GEOMETRIC | nStyle | PS_ENDCAP_ROUND | PS_JOIN_ROUND, nWidth, &lb, 0,
-                                        nullptr));
-        return;
-    }
-    m_penTool.CreatePen(nStyle, nWidth, style.m_crPenColor);
+    m_tools.ReplacePen(index, style, m_dZoom);
 }
 
 void CSkelvinView::SaveArmedRecord()
 {
-    m_nSavedShapeType = m_nCreateType;
-    m_nSavedMouseState = m_nMouseState;
-    m_bSavedConstrain = m_bConstrainAlways;
-    m_nSavedCursor = static_cast<UINT>(m_nCursorId);
+    m_tools.Save({m_nCreateType, m_nMouseState, m_bConstrainAlways, static_cast<UINT>(m_nCursorId)});
 }
 
 void CSkelvinView::RearmSaved()
 {
-    m_nCreateType = m_nSavedShapeType;
-    m_nMouseState = m_nSavedMouseState;
-    m_bConstrainAlways = m_bSavedConstrain;
-    if (m_hCustomCursor)
-        m_bCustomCursor = 1;
-    if (m_nSavedCursor == 0x7F00)
+    const CViewTools::Record& saved = m_tools.Saved();
+    m_nCreateType = saved.type;
+    m_nMouseState = saved.state;
+    m_bConstrainAlways = saved.constrain;
+    m_tools.ShowCursor(TRUE);
+    if (saved.cursor == 0x7F00)
         SetSystemCursor(IDC_ARROW);
     else
-        SetCursorById(m_nSavedCursor);
+        SetCursorById(saved.cursor);
 }
 
 void CSkelvinView::EnterSelectMode()
 {
     m_nCreateType = 0;
     m_nMouseState = FO_STATE_IDLE;
-    m_bCustomCursor = 0;
+    m_tools.ShowCursor(FALSE);
     SetSystemCursor(IDC_ARROW);
     SetInkLayerState(InkLayerSelect);
 }
 
+void CSkelvinView::FinishShape(BOOL bCtrlHeld)
+{
+    if (m_tools.KeepsToolAfterShape(bCtrlHeld, Options().m_bNoContinuousDrawing))
+        RearmSaved();
+    else
+        EnterSelectMode();
+}
+
 void CSkelvinView::RearmCurrentTool()
 {
-    const int tool = m_nCurrentTool == DrawToolNone ? DrawToolPen : m_nCurrentTool;
+    const int tool = m_tools.Current() == DrawToolNone ? DrawToolPen : m_tools.Current();
     if (tool == DrawToolImage)
     {
         SelectNextGalleryImage();
         const CString& picture = Options().m_strPictureFile;
         if (!picture.IsEmpty())
-        {
-            m_strImagePath = picture;
             ArmImageTool(picture, TRUE);
-        }
         return;
     }
     SelectDrawingTool(tool);
@@ -284,7 +98,7 @@ void CSkelvinView::RearmCurrentTool()
 
 BOOL CSkelvinView::SelectDrawingTool(int index)
 {
-    if (m_nDisplayMode != DisplayDrawing)
+    if (m_modes.Mode() != DisplayDrawing)
     {
         if (g_pToolsLink)
             g_pToolsLink->bDraw(index, 0);
@@ -293,33 +107,12 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
     }
     if (index != DrawToolSelect && g_pToolsLink)
         ++g_mapToolUse[index];
-    DefaultShapeStyle style = BuildStyle(index);
-    m_nCurrentTool = index;
+    DefaultShapeStyle style = CViewTools::BuildStyle(index, Options());
+    m_tools.SetCurrent(index);
     if (CSkelvinDoc* pDoc = dynamic_cast<CSkelvinDoc*>(GetDocument()))
         pDoc->m_nLastDrawTool = index;
 
-    struct Arm
-    {
-        int index, type, state;
-        UINT cursor;
-        BOOL stored;
-    };
-    static const Arm kTable[] = {
-        {DrawToolLine, 24, FO_STATE_LINE_ARMED, 28344, TRUE},
-        {DrawToolPolyline, 26, FO_STATE_POLYLINE_ARMED, 28346, TRUE},
-        {DrawToolPen, 37, FO_STATE_PEN_ARMED, 28285, FALSE},
-        {DrawToolText, 2, FO_STATE_BOX_ARMED, 28309, TRUE},
-        {DrawToolRectangle, 30, FO_STATE_BOX_ARMED, 28293, TRUE},
-        {DrawToolEllipse, 23, FO_STATE_ELLIPSE_ARMED, 28322, TRUE},
-        {DrawToolSolidRectangle, 30, FO_STATE_BOX_ARMED, 28293, TRUE},
-        {DrawToolSolidEllipse, 23, FO_STATE_ELLIPSE_ARMED, 28322, TRUE},
-        {DrawToolBrush, 43, FO_STATE_BRUSH_ARMED, 28285, FALSE},
-        {DrawToolRecognition, 37, FO_STATE_RECOGNIZE_ARMED, 28285, FALSE},
-    };
-    const Arm* pArm = nullptr;
-    for (const Arm& arm : kTable)
-        if (arm.index == index)
-            pArm = &arm;
+    const CViewTools::Arm* pArm = CViewTools::FindArm(index);
     if (index == DrawToolSelect)
     {
         m_bConstrainAlways = FALSE;
@@ -333,10 +126,7 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
     else
     {
         m_bConstrainAlways = FALSE;
-        int type = pArm->type;
-        if (index == DrawToolLine && (style.m_nStartArrow || style.m_nEndArrow))
-            type = 25;
-        m_nCreateType = type;
+        m_nCreateType = index == DrawToolLine ? CViewTools::LineType(style) : pArm->type;
         m_nMouseState = pArm->state;
         if (index == DrawToolBrush)
             SetBrushNibType(Options().m_nBrushKind);
@@ -376,14 +166,15 @@ void CSkelvinView::ApplyPenSettings()
 {
     if (m_nCreateType == 0 || m_nCreateType == QV_TYPE_IMAGE || m_nCreateType == QV_TYPE_GALLERY_IMAGE)
         return;
-    DefaultShapeStyle style = BuildStyle(m_nCurrentTool);
-    if (m_nCurrentTool == DrawToolLine)
+    const int tool = m_tools.Current();
+    DefaultShapeStyle style = CViewTools::BuildStyle(tool, Options());
+    if (tool == DrawToolLine)
     {
-        const int type = (style.m_nStartArrow || style.m_nEndArrow) ? 25 : 24;
-        m_nCreateType = m_nSavedShapeType = type;
+        m_nCreateType = CViewTools::LineType(style);
+        m_tools.SetSavedType(m_nCreateType);
     }
-    ReplaceToolPen(m_nCurrentTool, style);
-    if (m_nCurrentTool == DrawToolBrush)
+    ReplaceToolPen(tool, style);
+    if (tool == DrawToolBrush)
     {
         SetBrushNibType(Options().m_nBrushKind);
         SetBrushNibSize(2 * Options().m_nPenWidth + 5);
@@ -391,8 +182,8 @@ void CSkelvinView::ApplyPenSettings()
         style.m_nPenStyle = 0;
     }
     FOSetDefaultStyle(style);
-    BuildToolCursor(m_nCurrentTool, style);
-    SetLineEndsFromPen(m_nCurrentTool, style);
+    BuildToolCursor(tool, style);
+    SetLineEndsFromPen(tool, style);
     ApplyInkPenAttributes();
 }
 
@@ -400,23 +191,8 @@ void CSkelvinView::SetLineEndsFromPen(int index, const DefaultShapeStyle& style)
 {
     (void)index;
     SetLineBandEnds(nullptr, nullptr);
-    delete m_pBandStart;
-    delete m_pBandEnd;
-    m_pBandStart = CreateLineEndObject(style.m_nStartArrow);
-    m_pBandEnd = CreateLineEndObject(style.m_nEndArrow);
-    for (CFOBaseEndObject* pEnd : {m_pBandStart, m_pBandEnd})
-    {
-        if (!pEnd)
-            continue;
-        pEnd->m_nLength = 2 * style.m_nPenWidth + 6;
-        pEnd->m_nWidth = style.m_nPenWidth + 5;
-        pEnd->SetPenColor(style.m_crPenColor);
-        pEnd->SetPenWidth(style.m_nPenWidth);
-        pEnd->SetPenStyle(style.m_nPenStyle);
-        pEnd->ReleaseBrush();
-        pEnd->m_crBack = style.m_crPenColor;
-    }
-    SetLineBandEnds(m_pBandStart, m_pBandEnd);
+    m_tools.ReplaceLineEnds(style);
+    SetLineBandEnds(m_tools.BandStart(), m_tools.BandEnd());
 }
 
 void CSkelvinView::BuildToolCursor(int index, const DefaultShapeStyle& style)
@@ -429,162 +205,22 @@ void CSkelvinView::BuildToolCursor(int index, const DefaultShapeStyle& style)
     }
     if (!m_hWnd)
         return;
-    const BOOL bSmall = Options().m_bHideDrawingCursor != 0;
-    const int size = bSmall ? 16 : 36;
-    CClientDC viewDC(this);
-    CDC dc;
-    dc.CreateCompatibleDC(&viewDC);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&viewDC, size, size);
-    CBitmap* pOld = dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, size, size, RGB(255, 255, 255));
-    const COLORREF colour = style.m_crPenColor;
-    BOOL bDrawn = FALSE;
-    // The ink starts where the pointer's picture points.
-    const POINT tip = bSmall ? POINT{0, 0} : PictureTip(m_hBaseIcon);
-    const int hotX = tip.x, hotY = tip.y;
-    if (bSmall)
-    {
-        if ((index >= 3 && index <= 11) || index == 13 || index == 17)
-        {
-            const int d = std::max(6, std::min(15, style.m_nPenWidth + 1));
-            CBrush brush(colour);
-            CPen pen(PS_SOLID, 1, colour);
-            CBrush* pOldBrush = dc.SelectObject(&brush);
-            CPen* pOldPen = dc.SelectObject(&pen);
-            dc.Ellipse(0, 0, d, d);
-            dc.SelectObject(pOldBrush);
-            dc.SelectObject(pOldPen);
-            bDrawn = TRUE;
-        }
-    }
-    else
-    {
-        if (m_hBaseIcon)
-            ::DrawIconEx(dc.GetSafeHdc(), 0, 0, m_hBaseIcon, 24, 24, 0, nullptr, DI_NORMAL);
-        static const int kStyles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL};
-        const int nStyle = style.m_nPenStyle >= 0 && style.m_nPenStyle <= 5 ? kStyles[style.m_nPenStyle] : PS_SOLID;
-        CPen pen(nStyle, std::min(10, style.m_nPenWidth / 3 + 1), colour);
-        CBrush fill(colour);
-        CPen* pOldPen = dc.SelectObject(&pen);
-        CBrush* pOldBrush = static_cast<CBrush*>(dc.SelectStockObject(NULL_BRUSH));
-        bDrawn = TRUE;
-        switch (index)
-        {
-        case DrawToolLine:
-        {
-            dc.MoveTo(16, 31);
-            dc.LineTo(31, 16);
-            int start = 0, end = 0;
-            ArrowStyleToLineEnds(Options().m_nArrowStyle, start, end);
-            for (int k = 0; k < 2; ++k)
-            {
-                std::unique_ptr<CFOBaseEndObject> pEnd(CreateLineEndObject(k == 0 ? start : end));
-                if (!pEnd)
-                    continue;
-                pEnd->m_nLength = 6;
-                pEnd->m_nWidth = 5;
-                pEnd->SetPenColor(colour);
-                pEnd->m_crBack = colour;
-                if (k == 0)
-                    pEnd->SetEnds(POINT{16, 31}, POINT{31, 16});
-                else
-                    pEnd->SetEnds(POINT{31, 16}, POINT{16, 31});
-                pEnd->Draw(&dc);
-            }
-            break;
-        }
-        case DrawToolPolyline:
-        {
-            const POINT pts[4] = {{16, 31}, {16, 16}, {26, 31}, {31, 16}};
-            dc.Polyline(pts, 4);
-            break;
-        }
-        case DrawToolPen:
-        {
-            dc.SelectObject(&fill);
-            CPen outline(PS_SOLID, 1, colour);
-            dc.SelectObject(&outline);
-            dc.Ellipse(16, 16, style.m_nPenWidth + 17, style.m_nPenWidth + 17);
-            dc.SelectObject(&pen);
-            break;
-        }
-        case DrawToolText:
-        {
-            CFont font;
-            const int height = -::MulDiv(16, dc.GetDeviceCaps(LOGPIXELSY), 72);
-            font.CreateFont(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
-            CFont* pOldFont = dc.SelectObject(&font);
-            dc.SetBkMode(TRANSPARENT);
-            dc.SetTextColor(colour);
-            dc.TextOut(16, 16, CString(L"A"));
-            dc.SelectObject(pOldFont);
-            break;
-        }
-        case DrawToolRectangle: dc.Rectangle(16, 16, 31, 27); break;
-        case DrawToolEllipse: dc.Ellipse(16, 16, 31, 31); break;
-        case DrawToolSolidRectangle:
-            dc.SelectObject(&fill);
-            dc.Rectangle(16, 16, 31, 27);
-            break;
-        case DrawToolSolidEllipse:
-            dc.SelectObject(&fill);
-            dc.Ellipse(16, 16, 31, 31);
-            break;
-        case DrawToolBrush:
-        {
-            const int n = std::max(20, std::min(31, GetBrushNibSize()));
-            const int c = n / 2 + 16;
-            const int kind = Options().m_nBrushKind;
-            CPen thin(PS_SOLID, 1, colour);
-            dc.SelectObject(&thin);
-            dc.SelectObject(&fill);
-            if (kind <= 1)
-                dc.Ellipse(16, 16, n, n);
-            else if (kind <= 3)
-            {
-                const POINT pts[4] = {{16, 16}, {c, 16}, {n, n}, {16, c}};
-                dc.Polygon(pts, 4);
-            }
-            else
-            {
-                dc.MoveTo(16, 16);
-                dc.LineTo(c, c);
-                dc.MoveTo(c, 16);
-                dc.LineTo(16, c);
-            }
-            dc.SelectObject(&pen);
-            break;
-        }
-        case DrawToolRecognition:
-            dc.Rectangle(16, 16, 28, 28);
-            dc.Ellipse(19, 19, 31, 31);
-            break;
-        default: bDrawn = FALSE; break;
-        }
-        dc.SelectObject(pOldPen);
-        dc.SelectObject(pOldBrush);
-    }
-    dc.SelectObject(pOld);
-    if (!bDrawn)
-        return;
-    m_hCustomCursor = CursorFromBitmap(static_cast<HBITMAP>(bitmap.GetSafeHandle()), RGB(255, 255, 255), hotX, hotY);
-    if (!m_hCustomCursor)
-        return;
-    m_bCustomCursor = 1;
+    const CSkelvinOption& options = Options();
+    m_tools.AdoptCursor(MakeToolCursor({index, style, options.m_bHideDrawingCursor != 0, m_tools.BaseIcon(),
+                                        GetBrushNibSize(), options.m_nBrushKind, options.m_nArrowStyle}));
     ApplyCustomCursor();
 }
 
 BOOL CSkelvinView::ArmImageTool(const CString& path, BOOL fromGallery)
 {
-    m_nCurrentTool = DrawToolImage;
+    m_tools.SetCurrent(DrawToolImage);
     SetInkLayerState(InkLayerOff);
     if (CSkelvinDoc* pDoc = dynamic_cast<CSkelvinDoc*>(GetDocument()))
         pDoc->m_nLastDrawTool = DrawToolImage;
     m_nCreateType = fromGallery ? QV_TYPE_GALLERY_IMAGE : QV_TYPE_IMAGE;
     m_nMouseState = FO_STATE_BOX_ARMED;
     m_bConstrainAlways = FALSE;
-    m_strImagePath = path;
+    m_tools.SetImagePath(path);
     SaveArmedRecord();
     BuildImageCursor();
     return TRUE;
@@ -598,60 +234,20 @@ void CSkelvinView::BuildImageCursor()
         SetToolCursor(28293);
         return;
     }
-    const CString full = GalleryPath(m_strImagePath);
-    if (!FileExists(full))
-        return;
-    std::map<CString, HCURSOR>& cache = GalleryCursors();
-    auto found = cache.find(full);
-    HCURSOR hCursor = nullptr;
-    if (found == cache.end())
-    {
-        // Any picture the gallery lists. A PNG's see-through pixels come out
-        // black; other pictures show through where they are white.
-        CxImage picture;
-        if (!LoadImageFile(full, picture))
-            return;
-        HBITMAP hBitmap = picture.MakeBitmap();
-        if (!hBitmap)
-            return;
-        ClearAlpha(hBitmap);
-        const COLORREF transparent =
-            picture.GetType() == CXIMAGE_FORMAT_PNG ? RGB(0, 0, 0) : RGB(255, 255, 255);
-        hCursor = CursorFromBitmap(hBitmap, transparent, 0, 0);
-        ::DeleteObject(hBitmap);
-        if (!hCursor)
-            return;
-        cache[full] = hCursor;
-    }
-    else
-        hCursor = found->second;
-    m_hCustomCursor = static_cast<HCURSOR>(::CopyImage(hCursor, IMAGE_CURSOR, 0, 0, 0));
-    if (!m_hCustomCursor)
-        return;
-    m_bCustomCursor = 1;
+    m_tools.AdoptCursor(CViewGallery::PictureCursor(GalleryPath(m_tools.ImagePath())));
     ApplyCustomCursor();
 }
 
 void CSkelvinView::SelectNextGalleryImage()
 {
     CSkelvinOption& options = Options();
-    CString candidate = options.m_strPictureFile;
-    CString first;
-    for (;;)
-    {
-        if (!candidate.IsEmpty() && FileExists(GalleryPath(candidate)))
-        {
-            options.m_strPictureFile = candidate;
-            return;
-        }
-        if (!g_pDrawToolBarLink)
-            return;
-        candidate = g_pDrawToolBarLink->GetNextGalleryImage(candidate);
-        if (candidate.IsEmpty() || candidate == first)
-            return;
-        if (first.IsEmpty())
-            first = candidate;
-    }
+    CString found;
+    auto exists = [&](const CString& name) { return CViewGallery::FileExists(GalleryPath(name)); };
+    std::function<CString(const CString&)> next;
+    if (g_pDrawToolBarLink)
+        next = [](const CString& name) { return g_pDrawToolBarLink->GetNextGalleryImage(name); };
+    if (CViewGallery::NextExisting(options.m_strPictureFile, exists, next, found))
+        options.m_strPictureFile = found;
 }
 
 BOOL CSkelvinView::ClearAll()
@@ -749,7 +345,7 @@ void CSkelvinView::StartTextBoxEdit(UINT nFlags, CPoint point)
     ShowFormatBarAt(pText);
     m_nCreateType = 2;
     m_nMouseState = FO_STATE_IDLE;
-    m_bCustomCursor = 0;
+    m_tools.ShowCursor(FALSE);
     CFOMultiPageView::SetSystemCursor(IDC_ARROW);
     if (HWND hKeyboard = g_pToolsLink ? g_pToolsLink->GetKeyboardWnd() : nullptr)
     {
@@ -781,14 +377,11 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
         ClampPointsToPage(ptEnd, ptDown);
         CRect rc(ptDown, ptEnd);
         rc.NormalizeRect();
-        const CString full = GalleryPath(m_strImagePath);
-        CString ext = full.Mid(full.ReverseFind(L'.') + 1);
-        ext.MakeLower();
-        const int code = ext == L"wmf" ? 33 : ext == L"emf" ? 35 : T;
+        const CString full = GalleryPath(m_tools.ImagePath());
         if (m_pModel)
-            m_pModel->CreateShape(code, rc, full);
+            m_pModel->CreateShape(CViewGallery::ShapeType(full, T), rc, full);
         if (T == QV_TYPE_GALLERY_IMAGE)
-            Options().m_strPictureFile = m_strImagePath;
+            Options().m_strPictureFile = m_tools.ImagePath();
         m_bConstrainAlways = FALSE;
         m_nMouseState = FO_STATE_BOX_ARMED;
         return;
@@ -829,12 +422,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
         bToolUp = bToolUp || S == s;
     if (bToolUp)
     {
-        // A picture is placed once: its tool is not armed again.
-        if (KeepsToolAfterShape(nFlags & MK_CONTROL) && m_nSavedShapeType != QV_TYPE_IMAGE &&
-            m_nSavedShapeType != QV_TYPE_GALLERY_IMAGE)
-            RearmSaved();
-        else
-            EnterSelectMode();
+        FinishShape(nFlags & MK_CONTROL);
         DeselectAll();
     }
     if (S == FO_STATE_ZOOM_DRAGGING)
@@ -850,16 +438,13 @@ void CSkelvinView::OnLButtonDblClk(UINT nFlags, CPoint point)
     CFOMultiPageView::OnLButtonDblClk(nFlags, point);
     if (before == FO_STATE_POLYLINE_COLLECTING)
     {
-        if (KeepsToolAfterShape(FALSE))
-            RearmSaved();
-        else
-            EnterSelectMode();
+        FinishShape(FALSE);
         return;
     }
     if (GetSelection().IsEmpty() && m_dZoom > 1.0)
     {
         SetZoomPercent(100, TRUE);
-        m_nSavedShapeType = m_nSavedMouseState = 0;
+        m_tools.ForgetSaved();
         EnterSelectMode();
         OnCmdSelect();
     }
@@ -883,11 +468,6 @@ void CSkelvinView::EndTextEdit()
     m_bConstrainAlways = bConstrain;
     m_hCursor = hCursor;
     m_nCursorId = nCursorId;
-    if (KeepsToolAfterShape(FALSE))
+    if (m_tools.KeepsToolAfterShape(FALSE, Options().m_bNoContinuousDrawing))
         RearmSaved();
-}
-
-BOOL CSkelvinView::KeepsToolAfterShape(BOOL bCtrlHeld)
-{
-    return (bCtrlHeld || s_bStickyTool || Options().m_bNoContinuousDrawing == 0) && m_nSavedShapeType != 0;
 }

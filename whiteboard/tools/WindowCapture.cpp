@@ -105,10 +105,11 @@ BOOL CWindowCapture::CaptureByKind(int nKind)
         ::ShowWindow(hBar, SW_HIDE);
     if (g_pMainFrameLink)
         g_pMainFrameLink->ShowShapesBar(FALSE);
-    // Time for the bars to leave the screen before it is copied; with none
-    // shown there is nothing to wait for.
+    // Time for the bars to leave the screen before it is copied (a click or
+    // key meanwhile waits for the capture to end); with none shown there is
+    // nothing to wait for.
     if (barVisible || shapesVisible)
-        PumpMessages(100);
+        PumpPaintMessages(100);
 
     HBITMAP picture = nullptr;
     if (nKind == CaptureEntireScreen) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace pageviewtest {
@@ -36,12 +37,18 @@ public:
     BOOL fullScreen = FALSE;
     int fullScreenToggles = 0;
     CSkelvinView* view = nullptr;
+    // The frame's layout fails, as a switch's step may.
+    bool failLayout = false;
 
     void ShowFormatBar(BOOL show, POINT at, const CString& face, int size) override
     {
         formatBars.push_back({show, at, face, size});
     }
-    void LayoutForPage(int) override {}
+    void LayoutForPage(int) override
+    {
+        if (failLayout)
+            throw std::runtime_error("no layout");
+    }
     void OnLeaveDrawing() override
     {
         ++leaveDrawing;

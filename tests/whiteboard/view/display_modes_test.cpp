@@ -3,6 +3,9 @@
 // screen page's clearing and fitting.
 #include "PageViewFixture.h"
 
+#include <iterator>
+#include <vector>
+
 using namespace pageviewtest;
 
 namespace {
@@ -19,6 +22,7 @@ public:
             ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ColourPatch::Proc)));
     }
     ~ColourPatch() { ::DestroyWindow(m_hWnd); }
+    HWND Hwnd() const { return m_hWnd; }
     void Show(COLORREF colour)
     {
         m_colour = colour;
@@ -65,6 +69,71 @@ LONG_PTR ExStyle(CWnd& wnd)
 {
     return ::GetWindowLongPtrW(wnd.m_hWnd, GWL_EXSTYLE);
 }
+
+// The drawing tool bar shown over the desktop: the desktop's picture is
+// taken without it, once the screen has caught up with its hiding.
+class ShownToolBar : public IDrawToolBarLink
+{
+public:
+    explicit ShownToolBar(HWND hWnd) : m_hWnd(hWnd), m_old(g_pDrawToolBarLink) { g_pDrawToolBarLink = this; }
+    ~ShownToolBar() override { g_pDrawToolBarLink = m_old; }
+    HWND GetHwnd() const override { return m_hWnd; }
+
+private:
+    HWND m_hWnd;
+    IDrawToolBarLink* m_old;
+};
+
+// A window of the presenter's that notes the input reaching it, in order.
+class InputTarget
+{
+public:
+    InputTarget()
+    {
+        m_hWnd = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        ::SetWindowLongPtrW(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        m_old = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InputTarget::Proc)));
+    }
+    ~InputTarget() { ::DestroyWindow(m_hWnd); }
+    HWND Hwnd() const { return m_hWnd; }
+    std::vector<UINT> seen;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+    {
+        InputTarget* self = reinterpret_cast<InputTarget*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+        if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_HOTKEY || msg == WM_KEYDOWN)
+            self->seen.push_back(msg);
+        return ::CallWindowProcW(self->m_old, hWnd, msg, wParam, lParam);
+    }
+
+    HWND m_hWnd;
+    WNDPROC m_old;
+};
+}
+
+TEST_F(PageView, InputArrivingDuringTheDesktopsPictureWaitsForTheSwitchToEnd)
+{
+    const RECT rc = {0, 0, 60, 30};
+    ColourPatch bar(rc, RGB(0, 0, 255));
+    bar.Show(RGB(0, 0, 255));
+    ShownToolBar link(bar.Hwnd());
+    InputTarget target;
+    // A click on the bar and the drawing hot key, queued as the switch
+    // starts.
+    const UINT input[] = {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_HOTKEY, WM_KEYDOWN};
+    for (UINT msg : input)
+        ::PostMessageW(target.Hwnd(), msg, 0, 0);
+
+    ASSERT_TRUE(View().bSwitchState(DisplayDrawing, FALSE, 0));
+    EXPECT_TRUE(target.seen.empty()) << "input was handled inside the switch";
+    EXPECT_EQ(DisplayDrawing, View().GetDisplayMode());
+    EXPECT_TRUE(View().IsScreenFrozen());
+    EXPECT_TRUE(::IsWindowVisible(bar.Hwnd())) << "the bar comes back after the picture";
+
+    Pump();
+    EXPECT_EQ(std::vector<UINT>(std::begin(input), std::end(input)), target.seen) << "input lost or reordered";
 }
 
 TEST_F(PageView, OverlayFromDrawingMakesTheFrameLayeredWithTheColourKey)
@@ -321,4 +390,15 @@ TEST_F(PageView, ARectangleReturnsToSelectWithoutContinuousDrawingUnlessCtrlIsHe
     EXPECT_EQ(Page()->GetShapeCount(), 2);
     EXPECT_EQ(View().GetCreateType(), 30);
     EXPECT_EQ(View().GetMouseState(), 15);
+}
+
+TEST_F(PageView, AFailedSwitchLeavesTheModeItStartedFrom)
+{
+    StartDrawing();
+    m_recorder.failLayout = true;
+    EXPECT_FALSE(View().bSwitchState(DisplayOverlay, FALSE, 0));
+    EXPECT_EQ(DisplayDrawing, View().GetDisplayMode());
+    m_recorder.failLayout = false;
+    EXPECT_TRUE(View().bSwitchState(DisplayOverlay, FALSE, 0));
+    EXPECT_EQ(DisplayOverlay, View().GetDisplayMode());
 }
