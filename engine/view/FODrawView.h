@@ -32,6 +32,7 @@
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOStrokeGatherer.h"
 #include "engine/view/FOViewCommandTable.h"
+#include "engine/view/FOViewport.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -238,15 +239,15 @@ public:
 
     // --- canvas, zoom and scrolling ---
     void SetCanvasSize(int cx, int cy, const CSize& sizePage, const CSize& sizeLine);
-    CSize GetCanvasSize() const { return m_sizeCanvas; }
-    CSize GetScrolledSize() const { return m_sizeTotal; }
+    CSize GetCanvasSize() const { return m_viewport.sizeCanvas; }
+    CSize GetScrolledSize() const { return m_viewport.sizeTotal; }
     virtual void UpdateScrollLayout();
     virtual void UpdateScrollSizes();
     virtual void RecalcMapping();
-    double GetZoomScale() const { return m_dZoom; }
+    double GetZoomScale() const { return m_viewport.dZoom; }
     // Sets the factor as it is (no bounds) and refreshes the scroll sizes.
     void SetZoomScale(double dScale);
-    int GetZoomPercent() const { return static_cast<int>(m_dZoom * 100); }
+    int GetZoomPercent() const { return static_cast<int>(m_viewport.dZoom * 100); }
     virtual void ZoomIn();
     virtual void ZoomOut();
     virtual void SetZoomPercent(int nPercent, BOOL bAnchorAtCursor);
@@ -259,7 +260,9 @@ public:
     virtual void ZoomToSelection();
     virtual void ZoomFitSelection();
     virtual void OnZoomChanged() {}
-    CPoint GetScrollPosition() const { return m_ptScroll; }
+    CPoint GetScrollPosition() const { return m_viewport.ptScroll; }
+    // The zoom and scrolling state, for views built on this one.
+    CFOViewport& GetViewport() { return m_viewport; }
     void ScrollToDevicePoint(int x, int y, BOOL bUpdate);
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
     virtual void ClampScrollPosition(CPoint& pt);
@@ -270,8 +273,8 @@ public:
     void ResetScrollPosition() { ScrollToDevicePoint(0, 0, FALSE); }
     // The smallest zoom of the stepping and rectangle zooms: the
     // single-precision 0.1, widened.
-    static double MinZoom();
-    static double MaxZoom() { return 15.0; }
+    static double MinZoom() { return CFOViewport::MinZoom(); }
+    static double MaxZoom() { return CFOViewport::MaxZoom(); }
 
     // --- page geometry and printing ---
     CRect GetFormRect() const;
@@ -834,23 +837,6 @@ protected:
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 
-    // Mapping, zoom and scrolling.
-    double m_dZoom;
-    CSize m_sizeCanvas;
-    CSize m_sizeCanvas1;
-    CSize m_sizeTotal;
-    CSize m_sizePageReq;
-    CSize m_sizeLineReq;
-    CSize m_sizePage;
-    CSize m_sizeLine;
-    CPoint m_ptScroll;
-    BOOL m_bCenter;
-    CSize m_sizeLastWindow;
-    BOOL m_bMetricUnits;
-    double m_dLastScaleX;
-    double m_dLastScaleY;
-    BOOL m_bInScrollBars;
-
     // Back buffer and painting.
     CDC m_bufDC;
     CBitmap m_bufBitmap;
@@ -985,6 +971,13 @@ protected:
     CPoint m_ptDragEnter = CPoint(0, 0);
     CPoint m_ptDragEnterLogical = CPoint(0, 0);
     CSize m_sizeDragOffset = CSize(0, 0);
+
+    // Viewport, paint, clipboard, printing and dialog parts
+    CFOViewport m_viewport;
+    // The viewport with the window's client area as it is now.
+    CFOViewport& CurrentViewport();
+    // Zooms to one of the FO_ZOOM_FIT fits.
+    void ZoomToFit(int nFit);
 
 public:
     // Page frame layout, paste placement, activation and palettes

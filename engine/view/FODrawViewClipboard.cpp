@@ -452,9 +452,9 @@ void CFODrawView::AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink)
         AddToSelection(static_cast<CFODrawShape*>(list.GetNext(pos)));
     CRect rcClient;
     GetClientRect(&rcClient);
-    const int x0 = u.left - static_cast<int>((rcClient.Width() / m_dZoom - u.Width()) * 0.5);
-    const int y0 = u.top - static_cast<int>((rcClient.Height() / m_dZoom - u.Height()) * 0.5);
-    CPoint pt(static_cast<int>(x0 * m_dZoom), static_cast<int>(y0 * m_dZoom));
+    const int x0 = u.left - static_cast<int>((rcClient.Width() / GetZoomScale() - u.Width()) * 0.5);
+    const int y0 = u.top - static_cast<int>((rcClient.Height() / GetZoomScale() - u.Height()) * 0.5);
+    CPoint pt(static_cast<int>(x0 * GetZoomScale()), static_cast<int>(y0 * GetZoomScale()));
     ClampScrollPosition(pt);
     const CSize limit = ScrollLimit();
     pt.x = std::min(std::max(pt.x, 0L), static_cast<LONG>(limit.cx));

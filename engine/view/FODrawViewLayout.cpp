@@ -36,7 +36,7 @@ std::vector<BYTE> LogPaletteBlock(int n)
 void CFODrawView::CalcPageLayout(CPoint& ptOrigin, CRect& rcMargins, CRect& rcPage, CSize& sizePage,
                                  CSize& sizeRuler)
 {
-    ptOrigin = m_bCenter ? CPoint(m_sizeTotal.cx, m_sizeTotal.cy) : CPoint(0, 0);
+    ptOrigin = m_viewport.bCenter ? CPoint(m_viewport.sizeTotal.cx, m_viewport.sizeTotal.cy) : CPoint(0, 0);
     rcMargins.SetRect(8, 8, 8, 8);
     if (m_pModel && m_pModel->GetFormMode())
     {
@@ -49,7 +49,7 @@ void CFODrawView::CalcPageLayout(CPoint& ptOrigin, CRect& rcMargins, CRect& rcPa
     sizePage = rcPage.Size();
     sizeRuler = kRulerSize;
 
-    const double z = m_dZoom;
+    const double z = GetZoomScale();
     rcMargins.SetRect(Zoomed(rcMargins.left, z), Zoomed(rcMargins.top, z), Zoomed(rcMargins.right, z),
                       Zoomed(rcMargins.bottom, z));
     rcPage.SetRect(Zoomed(rcPage.left, z), Zoomed(rcPage.top, z), Zoomed(rcPage.right, z), Zoomed(rcPage.bottom, z));

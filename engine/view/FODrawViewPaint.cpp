@@ -32,7 +32,7 @@ CRect CFODrawView::ClientRectOrLast()
     if (m_hWnd)
         GetClientRect(&rc);
     if (rc.IsRectEmpty())
-        rc.SetRect(0, 0, m_sizeLastWindow.cx, m_sizeLastWindow.cy);
+        rc.SetRect(0, 0, m_viewport.sizeLastWindow.cx, m_viewport.sizeLastWindow.cy);
     return rc;
 }
 

@@ -184,7 +184,7 @@ void CSkelvinView::OnInitialUpdate()
 
 void CSkelvinView::ResetEditingState()
 {
-    m_dZoom = 1.0;
+    GetViewport().dZoom = 1.0;
     m_nCreateType = 0;
     m_nMouseState = FO_STATE_IDLE;
     m_bConstrainAlways = FALSE;
@@ -214,7 +214,7 @@ void CSkelvinView::OnModelAttached(CFODataModel* pModel)
     if (pageId != m_nShownPageId)
     {
         m_nShownPageId = pageId;
-        m_ptScroll = CPoint(0, 0);
+        GetViewport().ptScroll = CPoint(0, 0);
     }
 }
 

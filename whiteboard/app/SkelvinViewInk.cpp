@@ -132,9 +132,9 @@ void CSkelvinView::UpdateInkTransform()
                                   reinterpret_cast<void**>(&pTransform))) ||
         !pTransform)
         return;
-    const float x = static_cast<float>(PixelsToHimetric(m_hWnd, m_ptScroll.x, false));
-    const float y = static_cast<float>(PixelsToHimetric(m_hWnd, m_ptScroll.y, true));
-    pTransform->ScaleTransform(static_cast<float>(m_dZoom), static_cast<float>(m_dZoom));
+    const float x = static_cast<float>(PixelsToHimetric(m_hWnd, GetScrollPosition().x, false));
+    const float y = static_cast<float>(PixelsToHimetric(m_hWnd, GetScrollPosition().y, true));
+    pTransform->ScaleTransform(static_cast<float>(GetZoomScale()), static_cast<float>(GetZoomScale()));
     pTransform->Translate(-x, -y);
     IInkRenderer* pRenderer = nullptr;
     if (SUCCEEDED(m_pInkOverlay->get_Renderer(&pRenderer)) && pRenderer) {

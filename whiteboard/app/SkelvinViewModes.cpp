@@ -115,7 +115,7 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
             m_nCreateType = 0;
             m_nMouseState = FO_STATE_IDLE;
             m_bCustomCursor = 0;
-            if (m_dZoom > 1.0)
+            if (GetZoomScale() > 1.0)
                 RunViewCommand(ID_ZOOM100);
             SetSystemCursor(IDC_ARROW);
             if (oldMode == DisplayDrawing || oldMode == DisplayZoom)
@@ -160,7 +160,7 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
         {
             if (armTool)
             {
-                if (m_dZoom <= 2.0)
+                if (GetZoomScale() <= 2.0)
                     SetZoomPercent(200, TRUE);
                 RearmCurrentTool();
             }
@@ -363,7 +363,7 @@ void CSkelvinView::OnReturn()
 // of the monitor, faster the deeper into the 50-pixel band.
 void CSkelvinView::EdgeScroll()
 {
-    if (m_dZoom <= 1.0 || IsPanToolArmed())
+    if (GetZoomScale() <= 1.0 || IsPanToolArmed())
         return;
     if (!IsScreenPage() && !(g_pMainFrameLink && g_pMainFrameLink->IsFullScreenBoard()))
         return;
@@ -374,19 +374,19 @@ void CSkelvinView::EdgeScroll()
         return;
     int x = cursor.x - rcMonitor.left, y = cursor.y - rcMonitor.top;
     CPoint scroll = GetScrollPosition();
-    const int maxX = static_cast<int>(W * m_dZoom - W), maxY = static_cast<int>(H * m_dZoom - H);
+    const int maxX = static_cast<int>(W * GetZoomScale() - W), maxY = static_cast<int>(H * GetZoomScale() - H);
     // One axis: the pointer in a band of 50 pixels at either end pushes the
     // scroll position that way and is put back at the band's inner edge.
     auto push = [&](int& pos, LONG& scrollPos, int size, int maxScroll) {
         if (pos < 50 && scrollPos > 0)
         {
-            scrollPos -= static_cast<int>(m_dZoom * 4 * (50 - pos));
+            scrollPos -= static_cast<int>(GetZoomScale() * 4 * (50 - pos));
             pos = 50;
             return TRUE;
         }
         if (pos > size - 50 && scrollPos < maxScroll)
         {
-            scrollPos += static_cast<int>(m_dZoom * 4 * (pos - (size - 50)));
+            scrollPos += static_cast<int>(GetZoomScale() * 4 * (pos - (size - 50)));
             pos = size - 50;
             return TRUE;
         }

@@ -263,7 +263,7 @@ void CSkelvinView::ReplaceToolPen(int index, const DefaultShapeStyle& style)
     // page units at the view's zoom.
     static const int kStyles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL};
     const int nStyle = style.m_nPenStyle >= 0 && style.m_nPenStyle <= 5 ? kStyles[style.m_nPenStyle] : PS_SOLID;
-    const int nWidth = std::max(1, static_cast<int>(style.m_nPenWidth * m_dZoom + 0.5));
+    const int nWidth = std::max(1, static_cast<int>(style.m_nPenWidth * GetZoomScale() + 0.5));
     m_nToolPenWidth = nWidth;
     if (nWidth > 1 && nStyle != PS_SOLID)
     {
@@ -719,7 +719,7 @@ void CSkelvinView::OnEraseAt(int x, int y)
         return;
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
-    const double tolerance = 3.0 / std::max(m_dZoom, 0.01);
+    const double tolerance = 3.0 / std::max(GetZoomScale(), 0.01);
     CFOCompList hit;
     for (POSITION pos = m_pModel->GetShapes().GetTailPosition(); pos;)
     {
@@ -804,7 +804,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
     int T = m_nCreateType;
     if (S == ZoomPanState)
     {
-        SetZoomPercent(static_cast<int>(m_dZoom * 2 * 100), TRUE);
+        SetZoomPercent(static_cast<int>(GetZoomScale() * 2 * 100), TRUE);
         RearmCurrentTool();
         return;
     }
@@ -896,7 +896,7 @@ void CSkelvinView::OnLButtonDblClk(UINT nFlags, CPoint point)
             EnterSelectMode();
         return;
     }
-    if (GetSelection().IsEmpty() && m_dZoom > 1.0)
+    if (GetSelection().IsEmpty() && GetZoomScale() > 1.0)
     {
         SetZoomPercent(100, TRUE);
         m_nSavedShapeType = m_nSavedMouseState = 0;
