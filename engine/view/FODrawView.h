@@ -28,6 +28,7 @@
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
 #include "engine/view/FOPagePicture.h"
+#include "engine/view/FOPropertyFields.h"
 #include "engine/view/FOBufferState.h"
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOStrokeGatherer.h"
@@ -978,6 +979,14 @@ protected:
     CFOViewport& CurrentViewport();
     // Zooms to one of the FO_ZOOM_FIT fits.
     void ZoomToFit(int nFit);
+    // The routine every property dialog runs through: the table loads the
+    // dialog's fields, show runs the dialog and tells whether OK came with a
+    // change, and the table's changes, with what more adds after them,
+    // become one undoable step for the targets or, with none, for the page.
+    // FALSE when nothing was written.
+    BOOL RunPropertyFields(const CFOPropertyFields& fields, const std::function<BOOL()>& show,
+                           const CFOCompList* pTargets,
+                           const std::function<void(CFOPropertyFields::Changes&)>& more = nullptr);
 
 public:
     // Page frame layout, paste placement, activation and palettes
