@@ -134,9 +134,7 @@ CFODrawView::CFODrawView()
       m_nNibType(0), m_nNibSize(10), m_nToolCursor(FO_CURSOR_DEFAULT_TOOL), m_nCursorId(0), m_hCursor(nullptr),
       m_sizeHandle(3, 3), m_ptDownClient(0, 0), m_ptDownLogical(0, 0), m_ptLastMouse(0, 0), m_ptLastBand(0, 0),
       m_ptLastStroke(0, 0), m_pPressedShape(nullptr), m_pTrackShape(nullptr), m_nHitIndex(-1), m_ptHoverDevice(0, 0),
-      m_pEditShape(nullptr), m_pRunShape(nullptr), m_pOldBitmap(nullptr),
-      m_sizeBuffer(0, 0), m_rcPending(0, 0, 0, 0), m_bBuffered(TRUE), m_bMarksShown(TRUE),
-      m_bHideMarksTracking(FALSE), m_nSavedTrackDC(0), m_rcLastBand(0, 0, 0, 0),
+      m_pEditShape(nullptr), m_pRunShape(nullptr), m_nSavedTrackDC(0), m_rcLastBand(0, 0, 0, 0),
       m_rcCurveBounds(0, 0, 0, 0), m_pStartEnd(nullptr), m_pEndEnd(nullptr)
 {
     m_viewport.bCenter = TRUE;
@@ -184,7 +182,7 @@ void CFODrawView::SetModel(CFODataModel* pModel)
     if (!pModel)
         return;
     const CRepaintBatch batch(*this);
-    m_saveUnder.Forget();
+    m_buffer.saveUnder.Forget();
     if (m_pModel && m_pModel != pModel)
     {
         m_pModel->RemoveObserver(this);
@@ -233,13 +231,13 @@ void CFODrawView::OnModelResized()
     CSize size(rc.Width(), rc.Height());
     if (size.cx < m_viewport.sizeLastWindow.cx || size.cy < m_viewport.sizeLastWindow.cy)
         size = m_viewport.sizeLastWindow;
-    if (!HasBackBuffer() || m_sizeBuffer.cx < size.cx || m_sizeBuffer.cy < size.cy)
+    if (!HasBackBuffer() || m_buffer.size.cx < size.cx || m_buffer.size.cy < size.cy)
     {
         ReleaseBackBuffer();
         CreateBackBuffer();
     }
-    if (m_nRepaintHold > 0)
-        m_bHeldWhole = TRUE;
+    if (m_buffer.IsHeld())
+        m_buffer.HoldWhole();
     else
         RenderBackBuffer();
 }

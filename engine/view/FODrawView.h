@@ -29,7 +29,7 @@
 #include "engine/view/FORecognizer.h"
 #include "engine/view/FOPagePicture.h"
 #include "engine/view/FOPropertyFields.h"
-#include "engine/view/FOBufferState.h"
+#include "engine/view/FOBackBuffer.h"
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOStrokeGatherer.h"
 #include "engine/view/FOViewCommandTable.h"
@@ -330,7 +330,7 @@ public:
     // picture cannot be made.
     BOOL RenderPagePixels(const CFOPagePicture::Reader& read);
     // The picture both draw into, kept by the view.
-    CFOPagePicture& GetPagePicture() { return m_pagePicture; }
+    CFOPagePicture& GetPagePicture() { return m_buffer.pagePicture; }
     virtual void DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom);
     // Repaints the union of two device rectangles (an all-zero one counts
     // as absent) with room for the marks.
@@ -363,8 +363,8 @@ public:
     class COverlayRepaint
     {
     public:
-        explicit COverlayRepaint(CFODrawView& view) : m_view(view) { ++m_view.m_nOverlayRepaint; }
-        ~COverlayRepaint() { --m_view.m_nOverlayRepaint; }
+        explicit COverlayRepaint(CFODrawView& view) : m_view(view) { ++m_view.m_buffer.nOverlayRepaint; }
+        ~COverlayRepaint() { --m_view.m_buffer.nOverlayRepaint; }
         COverlayRepaint(const COverlayRepaint&) = delete;
         COverlayRepaint& operator=(const COverlayRepaint&) = delete;
 
@@ -374,16 +374,18 @@ public:
     virtual void InvalidateShape(CFODrawShape* pShape);
     virtual void InvalidateShapes(const CFOCompList& shapes);
     virtual void InvalidateLogicalRect(const CRect& rc);
-    BOOL GetBufferedDrawing() const { return m_bBuffered; }
+    BOOL GetBufferedDrawing() const { return m_buffer.bBuffered; }
     void SetBufferedDrawing(BOOL b)
     {
-        m_bBuffered = b;
-        m_saveUnder.Forget();
+        m_buffer.bBuffered = b;
+        m_buffer.saveUnder.Forget();
     }
-    BOOL HasBackBuffer() const { return m_bufDC.GetSafeHdc() != nullptr; }
-    CSize GetBackBufferSize() const { return m_sizeBuffer; }
-    BOOL GetHideMarksWhileTracking() const { return m_bHideMarksTracking; }
-    void SetHideMarksWhileTracking(BOOL b) { m_bHideMarksTracking = b; }
+    BOOL HasBackBuffer() const { return m_buffer.Exists(); }
+    CSize GetBackBufferSize() const { return m_buffer.size; }
+    // The back buffer and its paint state, for views built on this one.
+    CFOBackBuffer& GetBackBuffer() { return m_buffer; }
+    BOOL GetHideMarksWhileTracking() const { return m_buffer.bHideMarksTracking; }
+    void SetHideMarksWhileTracking(BOOL b) { m_buffer.bHideMarksTracking = b; }
     virtual void HideSelectionMarks();
     virtual void ShowSelectionMarks();
 
@@ -838,41 +840,9 @@ protected:
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 
-    // Back buffer and painting.
-    CDC m_bufDC;
-    CBitmap m_bufBitmap;
-    CBitmap* m_pOldBitmap;
-    CSize m_sizeBuffer;
-    CRect m_rcPending;
-    BOOL m_bBuffered;
-    // A view whose window is hidden (the whiteboard's frame stays hidden
-    // until drawing starts) renders nothing until it is painted: a full page
-    // of strokes would otherwise be drawn at every page change nobody sees.
-    // Set while renders wait for the next paint, which renders the whole
-    // window first; m_bPainting lets that paint render whatever the window's
-    // state (a print of a hidden window paints too).
-    BOOL m_bRenderDeferred = FALSE;
-    BOOL m_bPainting = FALSE;
-    // The page's pixels under its top shape (FODrawViewSaveUnder.cpp), and
-    // while a change puts one shape on the page or takes it off, that shape.
-    CFOSaveUnder m_saveUnder;
-    CFODrawShape* m_pTopChange = nullptr;
-    CFODrawShape* m_pHeldTopChange = nullptr;
-    // Whether a held repaint changed the page (the top change above is
-    // then the one change of them all, or null), and the nesting of
-    // COverlayRepaint.
-    BOOL m_bHeldPageChange = FALSE;
-    int m_nOverlayRepaint = 0;
-    // What the back buffer holds: where it shows the page as it is, the
-    // page under a new top shape is copied from it.
-    CFOBufferState m_bufferState;
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.
     BOOL DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm);
-    // The page picture RenderPagePixels draws into and keeps.
-    CFOPagePicture m_pagePicture;
-    BOOL m_bMarksShown;
-    BOOL m_bHideMarksTracking;
     CPen m_penDotted;
     CPen m_penSolid;
     CPen m_penDashed;
@@ -952,13 +922,6 @@ protected:
     // Page changes that repainted something, so an undo or redo whose
     // actions said nothing still repaints the view.
     int m_nChangesShown = 0;
-    // Repaints held (HoldRepaints): the nesting, the device area gathered,
-    // whether all of it must render and whether the window is to be
-    // updated at the release.
-    int m_nRepaintHold = 0;
-    CRect m_rcHeld = CRect(0, 0, 0, 0);
-    BOOL m_bHeldWhole = FALSE;
-    BOOL m_bHeldUpdate = FALSE;
 
     // Shape tools, recognition, keyboard, clipboard, commands.
     CFOStrokeRecognizer m_recognizer;
@@ -975,6 +938,7 @@ protected:
 
     // Viewport, paint, clipboard, printing and dialog parts
     CFOViewport m_viewport;
+    CFOBackBuffer m_buffer;
     // The viewport with the window's client area as it is now.
     CFOViewport& CurrentViewport();
     // Zooms to one of the FO_ZOOM_FIT fits.
@@ -1002,7 +966,7 @@ public:
     // Keeps a copy of the palette (none drops the copy); the back buffer
     // and the screen copy use it.
     void SetBackBufferPalette(CPalette* pPalette);
-    CPalette* GetBackBufferPalette() { return m_palBuffer.GetSafeHandle() ? &m_palBuffer : nullptr; }
+    CPalette* GetBackBufferPalette() { return m_buffer.palette.GetSafeHandle() ? &m_buffer.palette : nullptr; }
     // The window palette (palette displays only); none elsewhere.
     CPalette* GetWindowPalette() { return m_palWindow.GetSafeHandle() ? &m_palWindow : nullptr; }
     // The 256 entries of the 3-3-2 window palette.
@@ -1011,16 +975,13 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
-    void SelectBufferPalette();
     void CreateWindowPalette();
     void RealiseWindowPalette();
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
     BOOL m_bActive = FALSE;
-    CPalette m_palBuffer;
     CPalette m_palWindow;
-    CPalette* m_pOldBufPalette = nullptr;
 
 public:
     // Printing and the print preview (FODrawViewPrint.cpp, FOPrintJob.cpp,

@@ -640,8 +640,8 @@ CRect CFODrawView::GetVisibleLogicalArea()
     if (!m_hWnd)
         return rc;
     ::GetUpdateRect(m_hWnd, &rc, FALSE);
-    if (!m_rcPending.IsRectEmpty())
-        rc.UnionRect(rc, m_rcPending);
+    if (!m_buffer.rcPending.IsRectEmpty())
+        rc.UnionRect(rc, m_buffer.rcPending);
     if (rc.IsRectEmpty())
         GetClientRect(&rc);
     DeviceToLogicalRect(rc);

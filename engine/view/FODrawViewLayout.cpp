@@ -105,13 +105,7 @@ void CFODrawView::FillWindowPaletteEntries(PALETTEENTRY* pEntries)
 
 void CFODrawView::SetBackBufferPalette(CPalette* pPalette)
 {
-    if (m_palBuffer.GetSafeHandle())
-    {
-        if (m_pOldBufPalette && m_bufDC.GetSafeHdc())
-            m_bufDC.SelectPalette(m_pOldBufPalette, FALSE);
-        m_pOldBufPalette = nullptr;
-        m_palBuffer.DeleteObject();
-    }
+    m_buffer.DropPalette();
     if (!pPalette || !pPalette->GetSafeHandle())
         return;
     const int n = pPalette->GetEntryCount();
@@ -120,20 +114,8 @@ void CFODrawView::SetBackBufferPalette(CPalette* pPalette)
     std::vector<BYTE> block = LogPaletteBlock(n);
     LOGPALETTE* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
     pPalette->GetPaletteEntries(0, static_cast<UINT>(n), pLog->palPalEntry);
-    if (m_palBuffer.CreatePalette(pLog))
-        SelectBufferPalette();
-}
-
-// Selects and realises the back buffer palette in the back buffer, keeping
-// what it had for the release.
-void CFODrawView::SelectBufferPalette()
-{
-    if (!m_palBuffer.GetSafeHandle() || !m_bufDC.GetSafeHdc())
-        return;
-    CPalette* pOld = m_bufDC.SelectPalette(&m_palBuffer, FALSE);
-    if (!m_pOldBufPalette)
-        m_pOldBufPalette = pOld;
-    m_bufDC.RealizePalette();
+    if (m_buffer.palette.CreatePalette(pLog))
+        m_buffer.SelectPalette();
 }
 
 int CFODrawView::OnCreate(LPCREATESTRUCT lpCreateStruct)
