@@ -171,7 +171,7 @@ BOOL CFODrawView::Create(CWnd* pParent, const RECT& rect, UINT nID)
                       pParent, nID))
         return FALSE;
     // Fails harmlessly where the program has not initialised OLE.
-    m_dropTarget.Register(this);
+    m_transfer.dropTarget.Register(this);
     return TRUE;
 }
 

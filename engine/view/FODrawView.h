@@ -29,6 +29,7 @@
 #include "engine/view/FORecognizer.h"
 #include "engine/view/FOPagePicture.h"
 #include "engine/view/FOPropertyFields.h"
+#include "engine/view/FOShapeTransfer.h"
 #include "engine/view/FOBackBuffer.h"
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOStrokeGatherer.h"
@@ -496,7 +497,7 @@ public:
     virtual void ExportDialog();
     BOOL ReadShapesFromBytes(const BYTE* pData, UINT nSize, CFOCompList& list);
     BOOL CanPaste() const;
-    CSize GetPasteOffset() const { return m_sizePasteOffset; }
+    CSize GetPasteOffset() const { return m_transfer.GetPasteOffset(); }
     afx_msg void OnEditCopy();
     afx_msg void OnEditCut();
     afx_msg void OnEditPaste();
@@ -512,8 +513,8 @@ public:
     // when the user cancels.
     virtual BOOL AskPictureFile(CString& strPath);
     BOOL OffersKnownFormat(IDataObject* pData) const;
-    const CFOCompList& GetDragList() const { return m_dragList; }
-    CFODropTarget& GetDropTarget() { return m_dropTarget; }
+    const CFOCompList& GetDragList() const { return m_transfer.dragList; }
+    CFODropTarget& GetDropTarget() { return m_transfer.dropTarget; }
     afx_msg void OnDestroy();
     // Default property records (FODrawViewDefaults.cpp).
     virtual void RemoveAllDefaultProperties();
@@ -928,17 +929,12 @@ protected:
     CFOPortShape* m_pLinkStart = nullptr; // not referenced: the link tool's ports
     CFOPortShape* m_pLinkEnd = nullptr;
     int m_nLinkOption = 0;
-    CSize m_sizePasteOffset = CSize(12, 12);
-    CFOCompList m_dragList;
     CFODefaultRecords m_defaults;
-    CFODropTarget m_dropTarget;
-    CPoint m_ptDragEnter = CPoint(0, 0);
-    CPoint m_ptDragEnterLogical = CPoint(0, 0);
-    CSize m_sizeDragOffset = CSize(0, 0);
 
     // Viewport, paint, clipboard, printing and dialog parts
     CFOViewport m_viewport;
     CFOBackBuffer m_buffer;
+    CFOShapeTransfer m_transfer;
     // The viewport with the window's client area as it is now.
     CFOViewport& CurrentViewport();
     // Zooms to one of the FO_ZOOM_FIT fits.

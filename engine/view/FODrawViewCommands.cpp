@@ -439,7 +439,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         {
             CFOCompList list;
             if (LoadShapesFromFile(strPath, list))
-                AddShapesAt(m_sizePasteOffset, list);
+                AddShapesAt(m_transfer.GetPasteOffset(), list);
         }
         break;
     }
