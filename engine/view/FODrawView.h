@@ -28,6 +28,7 @@
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
 #include "engine/view/FOPagePicture.h"
+#include "engine/view/FOPrintLayout.h"
 #include "engine/view/FOPropertyFields.h"
 #include "engine/view/FOShapeTransfer.h"
 #include "engine/view/FOBackBuffer.h"
@@ -935,6 +936,7 @@ protected:
     CFOViewport m_viewport;
     CFOBackBuffer m_buffer;
     CFOShapeTransfer m_transfer;
+    CFOPrintLayout m_print;
     // The viewport with the window's client area as it is now.
     CFOViewport& CurrentViewport();
     // Zooms to one of the FO_ZOOM_FIT fits.
@@ -1011,7 +1013,6 @@ protected:
     afx_msg void OnFilePrintDirect();
     afx_msg void OnFilePrintPreview();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    CFOPrintJob* m_pPrintJob = nullptr; // the job being prepared
     std::unique_ptr<CMenu> m_pContextMenu;
     // The default handling of a right button-up asks for the context menu
     // too; the view's own button-up already did.

@@ -598,25 +598,12 @@ CSize CFODrawView::GetPrintPageSize()
 
 int CFODrawView::GetPrintPageCount()
 {
-    const CSize page = GetPrintPageSize();
-    if (page.cx <= 0 || page.cy <= 0)
-        return 0;
-    const CRect rcForm = GetFormRect();
-    const int nAcross = (rcForm.Width() + page.cx - 1) / page.cx;
-    const int nDown = (rcForm.Height() + page.cy - 1) / page.cy;
-    return nAcross * nDown;
+    return CFOPrintLayout::PageCount(GetPrintPageSize(), GetFormRect());
 }
 
 void CFODrawView::GetPrintPageRect(CRect& rc, int nPage)
 {
-    rc.SetRectEmpty();
-    const CSize page = GetPrintPageSize();
-    if (nPage <= 0 || page.cx <= 0 || page.cy <= 0)
-        return;
-    const int nAcross = std::max(1L, (GetFormRect().Width() + page.cx - 1) / page.cx);
-    const int nRow = (nPage - 1) / nAcross;
-    const int nColumn = (nPage - 1) % nAcross;
-    rc.SetRect(nColumn * page.cx, nRow * page.cy, (nColumn + 1) * page.cx, (nRow + 1) * page.cy);
+    rc = CFOPrintLayout::PageRect(GetPrintPageSize(), GetFormRect(), nPage);
 }
 
 void CFODrawView::ApplyPageUnits()

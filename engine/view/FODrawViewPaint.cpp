@@ -736,9 +736,7 @@ void CFODrawView::PrintPageContents(CDC* pDC, CPrintInfo* pInfo)
     const CRect& draw = pInfo->m_rectDraw;
 
     CRect bands[2];
-    bands[0].SetRect(draw.left, T + nLine, draw.right, draw.top);
-    bands[0].NormalizeRect();
-    bands[1].SetRect(draw.left, std::max(static_cast<int>(draw.bottom), B - 2 * nLine), draw.right, B - nLine);
+    CFOPrintLayout::Bands(draw, T, B, nLine, bands[0], bands[1]);
     for (int nBand = 0; nBand < 2; ++nBand)
     {
         const CRect& band = bands[nBand];
@@ -748,26 +746,8 @@ void CFODrawView::PrintPageContents(CDC* pDC, CPrintInfo* pInfo)
             const CString strText = m_pModel->ExpandHeaderFooterText(strTemplate);
             if (strText.IsEmpty())
                 continue;
-            const int w = pDC->GetTextExtent(strText).cx;
-            CRect rc(band);
-            UINT nFormat = DT_SINGLELINE | DT_VCENTER;
-            if (nPart == 0)
-            {
-                rc.right = band.left + w + 20;
-                nFormat |= DT_LEFT;
-            }
-            else if (nPart == 1)
-            {
-                const int mid = (band.left + band.right) / 2;
-                rc.left = mid - w / 2 - 10;
-                rc.right = mid + w / 2 + 10;
-                nFormat |= DT_CENTER;
-            }
-            else
-            {
-                rc.left = band.right - w - 20;
-                nFormat |= DT_RIGHT;
-            }
+            UINT nFormat = 0;
+            CRect rc = CFOPrintLayout::TextBox(band, nPart, pDC->GetTextExtent(strText).cx, nFormat);
             pDC->DrawText(strText, &rc, nFormat);
         }
     }
