@@ -32,6 +32,7 @@
 #include "engine/view/FOPropertyFields.h"
 #include "engine/view/FOShapeTransfer.h"
 #include "engine/view/FOBackBuffer.h"
+#include "engine/view/FODefaultRecords.h"
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOStrokeGatherer.h"
 #include "engine/view/FOViewCommandTable.h"
@@ -152,14 +153,6 @@ CString FOUndoItemText(const CString& strCaption, const CFOBaseAction* pTop, LPC
 CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex);
 
 class CFOBaseProperties;
-
-// The view's default property records, owned.
-struct CFODefaultRecords
-{
-    CFODefaultRecords();
-    ~CFODefaultRecords();
-    std::vector<std::unique_ptr<CFOBaseProperties>> m_records;
-};
 
 class CFODrawView : public CView, public CFOObserver
 {
@@ -528,7 +521,7 @@ public:
     virtual void ApplyDefaultPropertiesToList(const CFOCompList& list);
     virtual BOOL SetDefaultPropValue(int nPropId, const FO_VALUE& value);
     virtual BOOL GetDefaultPropValue(int nPropId, FO_VALUE& value) const;
-    int GetDefaultPropertyCount() const { return static_cast<int>(m_defaults.m_records.size()); }
+    int GetDefaultPropertyCount() const { return m_defaults.GetCount(); }
     // The command table (FODrawViewCommands.cpp).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -930,13 +923,13 @@ protected:
     CFOPortShape* m_pLinkStart = nullptr; // not referenced: the link tool's ports
     CFOPortShape* m_pLinkEnd = nullptr;
     int m_nLinkOption = 0;
-    CFODefaultRecords m_defaults;
 
     // Viewport, paint, clipboard, printing and dialog parts
     CFOViewport m_viewport;
     CFOBackBuffer m_buffer;
     CFOShapeTransfer m_transfer;
     CFOPrintLayout m_print;
+    CFODefaultRecords m_defaults;
     // The viewport with the window's client area as it is now.
     CFOViewport& CurrentViewport();
     // Zooms to one of the FO_ZOOM_FIT fits.
