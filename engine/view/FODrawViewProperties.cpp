@@ -60,6 +60,34 @@ struct OneShape
     CFOCompList list;
 };
 
+// The properties a font record's fields are kept in, a shape's or the page's.
+struct FontIds
+{
+    int nFace, nSize, nItalic, nStrikeout, nUnderline, nWeight, nHeight, nColor;
+};
+const FontIds kShapeFont = {P_ID_FONT_FACE, P_ID_FONT_SIZE, P_ID_ITALIC, P_ID_STRIKEOUT,
+                            P_ID_UNDERLINE, P_ID_FONT_WEIGHT, P_ID_FONT_HEIGHT, P_ID_TEXT_COLOR};
+const FontIds kFormFont = {P_ID_FORM_FONT_FACE,   P_ID_FORM_FONT_SIZE,   P_ID_FORM_ITALIC,
+                           P_ID_FORM_STRIKEOUT,   P_ID_FORM_UNDERLINE,   P_ID_FORM_FONT_WEIGHT,
+                           P_ID_FORM_FONT_HEIGHT, P_ID_FORM_TEXT_COLOR};
+
+// The rows of a font the dialog takes and hands back whole: written always
+// (with several shapes every one gets the same font), the height as asked;
+// its colour reaches the dialog with the font and is written, if at all,
+// from the dialog's own colour field.
+void AddFontRows(CFOPropertyFields& fields, FO_FONT& font, const CFOFontProperties& p, const FontIds& ids,
+                 FO_FIELD_WRITE nHeightWrite)
+{
+    fields.String(ids.nFace, font.m_strFaceName, nullptr, p.GetFontFaceName(), FO_WRITE_ALWAYS);
+    fields.Int(ids.nSize, font.m_nPointSize, nullptr, p.GetFontSize(), FO_WRITE_ALWAYS);
+    fields.Bool(ids.nItalic, font.m_bItalic, nullptr, p.IsItalic(), FO_WRITE_ALWAYS);
+    fields.Bool(ids.nStrikeout, font.m_bStrikeout, nullptr, p.IsStrikeOut(), FO_WRITE_ALWAYS);
+    fields.Bool(ids.nUnderline, font.m_bUnderline, nullptr, p.IsUnderline(), FO_WRITE_ALWAYS);
+    fields.Int(ids.nWeight, font.m_nWeight, nullptr, p.GetFontWeight(), FO_WRITE_ALWAYS);
+    fields.Int(ids.nHeight, font.m_nHeight, nullptr, p.GetFontHeight(), nHeightWrite);
+    fields.Color(ids.nColor, font.m_crColor, nullptr, p.GetTextColor(), FO_WRITE_NEVER);
+}
+
 // A dialog's own answer: OK with something changed.
 template<class Dialog> std::function<BOOL()> Shown(Dialog& dlg)
 {
@@ -114,15 +142,7 @@ void CFODrawView::RunTextDialog(CFODrawShape* pSource, const CFOCompList& target
     CFOPropTextDlg dlg(this);
     FO_FONT font;
     CFOPropertyFields fields;
-    // The font always: with several shapes every one gets the same font.
-    fields.String(P_ID_FONT_FACE, font.m_strFaceName, nullptr, p->GetFontFaceName(), FO_WRITE_ALWAYS);
-    fields.Int(P_ID_FONT_SIZE, font.m_nPointSize, nullptr, p->GetFontSize(), FO_WRITE_ALWAYS);
-    fields.Bool(P_ID_ITALIC, font.m_bItalic, nullptr, p->IsItalic(), FO_WRITE_ALWAYS);
-    fields.Bool(P_ID_STRIKEOUT, font.m_bStrikeout, nullptr, p->IsStrikeOut(), FO_WRITE_ALWAYS);
-    fields.Bool(P_ID_UNDERLINE, font.m_bUnderline, nullptr, p->IsUnderline(), FO_WRITE_ALWAYS);
-    fields.Int(P_ID_FONT_WEIGHT, font.m_nWeight, nullptr, p->GetFontWeight(), FO_WRITE_ALWAYS);
-    fields.Int(P_ID_FONT_HEIGHT, font.m_nHeight, nullptr, p->GetFontHeight(), FO_WRITE_NEVER);
-    fields.Color(P_ID_TEXT_COLOR, font.m_crColor, nullptr, p->GetTextColor(), FO_WRITE_NEVER);
+    AddFontRows(fields, font, *p, kShapeFont, FO_WRITE_NEVER);
     fields.Color(P_ID_TEXT_COLOR, dlg.m_crText, &dlg.m_crInitText, p->GetTextColor());
     fields.Bool(P_ID_LOCKED, dlg.m_bLocked, &dlg.m_bInitLocked, p->IsLocked());
     fields.Int(P_ID_TEXT_HORZ_ALIGN, dlg.m_nHorzAlign, &dlg.m_nInitHorzAlign, p->GetTextHorzAlign());
@@ -359,15 +379,7 @@ void CFODrawView::EditPageSettings()
     if (m_pModel->GetFormMode()) {
         CFOFormPropDlg dlg(this);
         FO_FONT font;
-        fields.String(P_ID_FORM_FONT_FACE, font.m_strFaceName, nullptr, pForm->GetFontFaceName(), FO_WRITE_ALWAYS);
-        fields.Int(P_ID_FORM_FONT_SIZE, font.m_nPointSize, nullptr, pForm->GetFontSize(), FO_WRITE_ALWAYS);
-        fields.Bool(P_ID_FORM_ITALIC, font.m_bItalic, nullptr, pForm->IsItalic(), FO_WRITE_ALWAYS);
-        fields.Bool(P_ID_FORM_STRIKEOUT, font.m_bStrikeout, nullptr, pForm->IsStrikeOut(), FO_WRITE_ALWAYS);
-        fields.Bool(P_ID_FORM_UNDERLINE, font.m_bUnderline, nullptr, pForm->IsUnderline(), FO_WRITE_ALWAYS);
-        fields.Int(P_ID_FORM_FONT_WEIGHT, font.m_nWeight, nullptr, pForm->GetFontWeight(), FO_WRITE_ALWAYS);
-        fields.Int(P_ID_FORM_FONT_HEIGHT, font.m_nHeight, nullptr, pForm->GetFontHeight(), FO_WRITE_ALWAYS);
-        // The font's colour reaches the dialog with the font (SetFontInfo).
-        fields.Color(P_ID_FORM_TEXT_COLOR, font.m_crColor, nullptr, pForm->GetTextColor(), FO_WRITE_NEVER);
+        AddFontRows(fields, font, *pForm, kFormFont, FO_WRITE_ALWAYS);
         fields.Color(P_ID_FORM_TEXT_COLOR, dlg.m_crFont, &dlg.m_crInitFont, pForm->GetTextColor());
         fields.Bool(P_ID_FORM_CLOSE_BOX, dlg.m_bCloseBox, &dlg.m_bInitCloseBox, pForm->IsCloseBox());
         fields.Bool(P_ID_FORM_HELP_BOX, dlg.m_bHelpBox, &dlg.m_bInitHelpBox, pForm->IsHelpBox());

@@ -2,16 +2,13 @@
 // stream round-trips a list, damaged bytes of every kind leave the list as
 // it was, a selected-shapes file is replaced only by a whole write, and the
 // paste offset and a drag's offset move as the user sees them.
-#include "engine/shapes/FOCompProperties.h"
-#include "engine/shapes/FORectShape.h"
+#include "ScratchFolder.h"
+#include "ViewTestSupport.h"
+
 #include "engine/view/FOShapeTransfer.h"
-#include "framework/Archive.h"
-#include "framework/MemFile.h"
-#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -44,22 +41,6 @@ CRect RectAt(const CFOCompList& list, int i)
 {
     POSITION pos = list.FindIndex(i);
     return pos ? static_cast<CFODrawShape*>(list.GetAt(pos))->GetRect() : CRect(0, 0, 0, 0);
-}
-
-std::vector<BYTE> ForeignClassStream()
-{
-    CMemFile mem;
-    {
-        CArchive ar(&mem, CArchive::store);
-        ar << 1;
-        CFOCompProperties record;
-        ar.WriteObject(&record);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes(static_cast<size_t>(mem.GetLength()));
-    mem.SeekToBegin();
-    mem.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
 }
 } // namespace
 
@@ -100,7 +81,7 @@ TEST(CFOShapeTransfer, DamagedBytesLeaveTheListAsItWas)
         {"cut off half way", truncated},
         {"a count the stream cannot hold", hugeCount},
         {"a negative count", negativeCount},
-        {"a record that is not a shape", ForeignClassStream()},
+        {"a record that is not a shape", viewtest::ForeignClassStream()},
     };
     for (const Row& row : rows)
     {
