@@ -1,5 +1,15 @@
 #include "engine/view/FOBackBuffer.h"
 
+CFOBackBuffer::CFOBackBuffer()
+{
+    penDotted.CreatePen(PS_DOT, 1, RGB(0, 255, 0));
+    penSolid.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    penDashed.CreatePen(PS_DASH, 1, RGB(0, 0, 0));
+    brushGreen.CreateSolidBrush(RGB(0, 255, 0));
+    brushFace.CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
+    brushCyan.CreateSolidBrush(RGB(0, 255, 255));
+}
+
 BOOL CFOBackBuffer::Create(CDC* pDC, int cx, int cy)
 {
     if (!dc.CreateCompatibleDC(pDC))

@@ -26,7 +26,7 @@ struct FOHeldRender
 class CFOBackBuffer
 {
 public:
-    CFOBackBuffer() = default;
+    CFOBackBuffer();
     ~CFOBackBuffer() { Release(); }
     CFOBackBuffer(const CFOBackBuffer&) = delete;
     CFOBackBuffer& operator=(const CFOBackBuffer&) = delete;
@@ -87,6 +87,15 @@ public:
     CFOPagePicture pagePicture;
     BOOL bMarksShown = TRUE;
     BOOL bHideMarksTracking = FALSE;
+    // The selection marks' outline pen and fills (cyan, green for the
+    // primary shape, the button face for a locked one), and the bands'
+    // solid and dashed pens.
+    CPen penDotted;
+    CPen penSolid;
+    CPen penDashed;
+    CBrush brushGreen;
+    CBrush brushFace;
+    CBrush brushCyan;
 
 private:
     int m_nHold = 0;

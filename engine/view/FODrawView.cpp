@@ -138,12 +138,6 @@ CFODrawView::CFODrawView()
       m_rcCurveBounds(0, 0, 0, 0), m_pStartEnd(nullptr), m_pEndEnd(nullptr)
 {
     m_viewport.bCenter = TRUE;
-    m_penDotted.CreatePen(PS_DOT, 1, RGB(0, 255, 0));
-    m_penSolid.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    m_penDashed.CreatePen(PS_DASH, 1, RGB(0, 0, 0));
-    m_brushGreen.CreateSolidBrush(RGB(0, 255, 0));
-    m_brushFace.CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
-    m_brushCyan.CreateSolidBrush(RGB(0, 255, 255));
 }
 
 CFODrawView::~CFODrawView()

@@ -838,12 +838,6 @@ protected:
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.
     BOOL DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm);
-    CPen m_penDotted;
-    CPen m_penSolid;
-    CPen m_penDashed;
-    CBrush m_brushGreen;
-    CBrush m_brushFace;
-    CBrush m_brushCyan;
     int m_nSavedTrackDC;
     CRect m_rcLastBand;
     CRect m_rcCurveBounds;
@@ -925,11 +919,11 @@ protected:
     int m_nLinkOption = 0;
 
     // Viewport, paint, clipboard, printing and dialog parts
-    CFOViewport m_viewport;
-    CFOBackBuffer m_buffer;
-    CFOShapeTransfer m_transfer;
-    CFOPrintLayout m_print;
-    CFODefaultRecords m_defaults;
+    CFOViewport m_viewport;       // zoom, canvas and scrolling
+    CFOBackBuffer m_buffer;       // the buffer, its renders and the pens of marks and bands
+    CFOShapeTransfer m_transfer;  // clipboard and file streams, pastes, drags
+    CFOPrintLayout m_print;       // print pages and the job being prepared
+    CFODefaultRecords m_defaults; // the records new shapes take over
     // The viewport with the window's client area as it is now.
     CFOViewport& CurrentViewport();
     // Zooms to one of the FO_ZOOM_FIT fits.

@@ -392,7 +392,7 @@ void CFODrawView::DrawPage(CDC* pDC)
     DrawPageBackground(pDC, rcForm);
     m_pModel->DrawAllShapes(pDC);
     CBrush* pOld = static_cast<CBrush*>(pDC->SelectStockObject(NULL_BRUSH));
-    CPen* pOldPen = pDC->SelectObject(&m_penSolid);
+    CPen* pOldPen = pDC->SelectObject(&m_buffer.penSolid);
     pDC->Rectangle(&rcForm);
     pDC->SelectObject(pOldPen);
     pDC->SelectObject(pOld);
@@ -581,13 +581,13 @@ void CFODrawView::DrawSelectionMarks(CDC* pDC, const CRect& rc)
         {
             const CPoint pt = FOAnchorOf(pShape, i);
             if (pt.x != -1)
-                marks.Add(Mark{ pt, true, bLocked, &m_brushCyan });
+                marks.Add(Mark{ pt, true, bLocked, &m_buffer.brushCyan });
         }
-        CBrush* pBrush = &m_brushCyan;
+        CBrush* pBrush = &m_buffer.brushCyan;
         if (pRecord && pRecord->IsPrimarySelection())
-            pBrush = &m_brushGreen;
+            pBrush = &m_buffer.brushGreen;
         if (bLocked)
-            pBrush = &m_brushFace;
+            pBrush = &m_buffer.brushFace;
         CArray<CPoint> handles;
         GetMarkPoints(pShape, handles);
         if (pRecord && pRecord->IsNoResize())
@@ -642,8 +642,8 @@ void CFODrawView::DrawSelectionMarks(CDC* pDC, const CRect& rc)
         else
             pDC->Rectangle(x - h, y - h, x + h + 1, y + h + 1);
     }
-    pDC->SelectObject(&m_brushCyan);
-    pDC->SelectObject(&m_penDotted);
+    pDC->SelectObject(&m_buffer.brushCyan);
+    pDC->SelectObject(&m_buffer.penDotted);
     pDC->SelectStockObject(NULL_BRUSH);
     pDC->SetBkMode(TRANSPARENT);
     for (int i = 0; i < outlines.GetSize(); ++i)
