@@ -134,19 +134,10 @@ CFODrawView::CFODrawView()
       m_nNibType(0), m_nNibSize(10), m_nToolCursor(FO_CURSOR_DEFAULT_TOOL), m_nCursorId(0), m_hCursor(nullptr),
       m_sizeHandle(3, 3), m_ptDownClient(0, 0), m_ptDownLogical(0, 0), m_ptLastMouse(0, 0), m_ptLastBand(0, 0),
       m_ptLastStroke(0, 0), m_pPressedShape(nullptr), m_pTrackShape(nullptr), m_nHitIndex(-1), m_ptHoverDevice(0, 0),
-      m_pEditShape(nullptr), m_pRunShape(nullptr), m_dZoom(1.0), m_sizeCanvas(1, 1), m_sizeCanvas1(1, 1), m_sizeTotal(1, 1),
-      m_sizePageReq(0, 0), m_sizeLineReq(10, 10), m_sizePage(0, 0), m_sizeLine(10, 10), m_ptScroll(0, 0),
-      m_bCenter(TRUE), m_sizeLastWindow(0, 0), m_bMetricUnits(FALSE), m_dLastScaleX(0), m_dLastScaleY(0), m_bInScrollBars(FALSE), m_pOldBitmap(nullptr),
-      m_sizeBuffer(0, 0), m_rcPending(0, 0, 0, 0), m_bBuffered(TRUE), m_bMarksShown(TRUE),
-      m_bHideMarksTracking(FALSE), m_nSavedTrackDC(0), m_rcLastBand(0, 0, 0, 0),
+      m_pEditShape(nullptr), m_pRunShape(nullptr), m_nSavedTrackDC(0), m_rcLastBand(0, 0, 0, 0),
       m_rcCurveBounds(0, 0, 0, 0), m_pStartEnd(nullptr), m_pEndEnd(nullptr)
 {
-    m_penDotted.CreatePen(PS_DOT, 1, RGB(0, 255, 0));
-    m_penSolid.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    m_penDashed.CreatePen(PS_DASH, 1, RGB(0, 0, 0));
-    m_brushGreen.CreateSolidBrush(RGB(0, 255, 0));
-    m_brushFace.CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
-    m_brushCyan.CreateSolidBrush(RGB(0, 255, 255));
+    m_viewport.bCenter = TRUE;
 }
 
 CFODrawView::~CFODrawView()
@@ -174,7 +165,7 @@ BOOL CFODrawView::Create(CWnd* pParent, const RECT& rect, UINT nID)
                       pParent, nID))
         return FALSE;
     // Fails harmlessly where the program has not initialised OLE.
-    m_dropTarget.Register(this);
+    m_transfer.dropTarget.Register(this);
     return TRUE;
 }
 
@@ -185,7 +176,7 @@ void CFODrawView::SetModel(CFODataModel* pModel)
     if (!pModel)
         return;
     const CRepaintBatch batch(*this);
-    m_saveUnder.Forget();
+    m_buffer.saveUnder.Forget();
     if (m_pModel && m_pModel != pModel)
     {
         m_pModel->RemoveObserver(this);
@@ -221,7 +212,7 @@ void CFODrawView::OnInitialUpdate()
     m_nCreateType = 0;
     m_nMouseState = FO_STATE_IDLE;
     OnModelResized();
-    m_ptScroll = CPoint(0, 0);
+    m_viewport.ptScroll = CPoint(0, 0);
     UpdateScrollLayout();
 }
 
@@ -232,15 +223,15 @@ void CFODrawView::OnModelResized()
     CRect rc;
     GetClientRect(&rc);
     CSize size(rc.Width(), rc.Height());
-    if (size.cx < m_sizeLastWindow.cx || size.cy < m_sizeLastWindow.cy)
-        size = m_sizeLastWindow;
-    if (!HasBackBuffer() || m_sizeBuffer.cx < size.cx || m_sizeBuffer.cy < size.cy)
+    if (size.cx < m_viewport.sizeLastWindow.cx || size.cy < m_viewport.sizeLastWindow.cy)
+        size = m_viewport.sizeLastWindow;
+    if (!HasBackBuffer() || m_buffer.size.cx < size.cx || m_buffer.size.cy < size.cy)
     {
         ReleaseBackBuffer();
         CreateBackBuffer();
     }
-    if (m_nRepaintHold > 0)
-        m_bHeldWhole = TRUE;
+    if (m_buffer.IsHeld())
+        m_buffer.HoldWhole();
     else
         RenderBackBuffer();
 }
@@ -697,7 +688,7 @@ BOOL CFODrawView::StartTextEdit(CFOStaticShape* pShape)
     if (!pShape || !m_hWnd)
         return FALSE;
     EndTextEdit();
-    if (!pShape->BeginEdit(this, m_dZoom))
+    if (!pShape->BeginEdit(this, GetZoomScale()))
         return FALSE;
     pShape->AddRef();
     m_pEditShape = pShape;

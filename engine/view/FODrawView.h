@@ -28,10 +28,15 @@
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
 #include "engine/view/FOPagePicture.h"
-#include "engine/view/FOBufferState.h"
+#include "engine/view/FOPrintLayout.h"
+#include "engine/view/FOPropertyFields.h"
+#include "engine/view/FOShapeTransfer.h"
+#include "engine/view/FOBackBuffer.h"
+#include "engine/view/FODefaultRecords.h"
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOStrokeGatherer.h"
 #include "engine/view/FOViewCommandTable.h"
+#include "engine/view/FOViewport.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -149,14 +154,6 @@ CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex);
 
 class CFOBaseProperties;
 
-// The view's default property records, owned.
-struct CFODefaultRecords
-{
-    CFODefaultRecords();
-    ~CFODefaultRecords();
-    std::vector<std::unique_ptr<CFOBaseProperties>> m_records;
-};
-
 class CFODrawView : public CView, public CFOObserver
 {
     DECLARE_DYNCREATE(CFODrawView)
@@ -238,15 +235,15 @@ public:
 
     // --- canvas, zoom and scrolling ---
     void SetCanvasSize(int cx, int cy, const CSize& sizePage, const CSize& sizeLine);
-    CSize GetCanvasSize() const { return m_sizeCanvas; }
-    CSize GetScrolledSize() const { return m_sizeTotal; }
+    CSize GetCanvasSize() const { return m_viewport.sizeCanvas; }
+    CSize GetScrolledSize() const { return m_viewport.sizeTotal; }
     virtual void UpdateScrollLayout();
     virtual void UpdateScrollSizes();
     virtual void RecalcMapping();
-    double GetZoomScale() const { return m_dZoom; }
+    double GetZoomScale() const { return m_viewport.dZoom; }
     // Sets the factor as it is (no bounds) and refreshes the scroll sizes.
     void SetZoomScale(double dScale);
-    int GetZoomPercent() const { return static_cast<int>(m_dZoom * 100); }
+    int GetZoomPercent() const { return static_cast<int>(m_viewport.dZoom * 100); }
     virtual void ZoomIn();
     virtual void ZoomOut();
     virtual void SetZoomPercent(int nPercent, BOOL bAnchorAtCursor);
@@ -259,7 +256,9 @@ public:
     virtual void ZoomToSelection();
     virtual void ZoomFitSelection();
     virtual void OnZoomChanged() {}
-    CPoint GetScrollPosition() const { return m_ptScroll; }
+    CPoint GetScrollPosition() const { return m_viewport.ptScroll; }
+    // The zoom and scrolling state, for views built on this one.
+    CFOViewport& GetViewport() { return m_viewport; }
     void ScrollToDevicePoint(int x, int y, BOOL bUpdate);
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
     virtual void ClampScrollPosition(CPoint& pt);
@@ -270,8 +269,8 @@ public:
     void ResetScrollPosition() { ScrollToDevicePoint(0, 0, FALSE); }
     // The smallest zoom of the stepping and rectangle zooms: the
     // single-precision 0.1, widened.
-    static double MinZoom();
-    static double MaxZoom() { return 15.0; }
+    static double MinZoom() { return CFOViewport::MinZoom(); }
+    static double MaxZoom() { return CFOViewport::MaxZoom(); }
 
     // --- page geometry and printing ---
     CRect GetFormRect() const;
@@ -326,7 +325,7 @@ public:
     // picture cannot be made.
     BOOL RenderPagePixels(const CFOPagePicture::Reader& read);
     // The picture both draw into, kept by the view.
-    CFOPagePicture& GetPagePicture() { return m_pagePicture; }
+    CFOPagePicture& GetPagePicture() { return m_buffer.pagePicture; }
     virtual void DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom);
     // Repaints the union of two device rectangles (an all-zero one counts
     // as absent) with room for the marks.
@@ -359,8 +358,8 @@ public:
     class COverlayRepaint
     {
     public:
-        explicit COverlayRepaint(CFODrawView& view) : m_view(view) { ++m_view.m_nOverlayRepaint; }
-        ~COverlayRepaint() { --m_view.m_nOverlayRepaint; }
+        explicit COverlayRepaint(CFODrawView& view) : m_view(view) { ++m_view.m_buffer.nOverlayRepaint; }
+        ~COverlayRepaint() { --m_view.m_buffer.nOverlayRepaint; }
         COverlayRepaint(const COverlayRepaint&) = delete;
         COverlayRepaint& operator=(const COverlayRepaint&) = delete;
 
@@ -370,16 +369,18 @@ public:
     virtual void InvalidateShape(CFODrawShape* pShape);
     virtual void InvalidateShapes(const CFOCompList& shapes);
     virtual void InvalidateLogicalRect(const CRect& rc);
-    BOOL GetBufferedDrawing() const { return m_bBuffered; }
+    BOOL GetBufferedDrawing() const { return m_buffer.bBuffered; }
     void SetBufferedDrawing(BOOL b)
     {
-        m_bBuffered = b;
-        m_saveUnder.Forget();
+        m_buffer.bBuffered = b;
+        m_buffer.saveUnder.Forget();
     }
-    BOOL HasBackBuffer() const { return m_bufDC.GetSafeHdc() != nullptr; }
-    CSize GetBackBufferSize() const { return m_sizeBuffer; }
-    BOOL GetHideMarksWhileTracking() const { return m_bHideMarksTracking; }
-    void SetHideMarksWhileTracking(BOOL b) { m_bHideMarksTracking = b; }
+    BOOL HasBackBuffer() const { return m_buffer.Exists(); }
+    CSize GetBackBufferSize() const { return m_buffer.size; }
+    // The back buffer and its paint state, for views built on this one.
+    CFOBackBuffer& GetBackBuffer() { return m_buffer; }
+    BOOL GetHideMarksWhileTracking() const { return m_buffer.bHideMarksTracking; }
+    void SetHideMarksWhileTracking(BOOL b) { m_buffer.bHideMarksTracking = b; }
     virtual void HideSelectionMarks();
     virtual void ShowSelectionMarks();
 
@@ -490,7 +491,7 @@ public:
     virtual void ExportDialog();
     BOOL ReadShapesFromBytes(const BYTE* pData, UINT nSize, CFOCompList& list);
     BOOL CanPaste() const;
-    CSize GetPasteOffset() const { return m_sizePasteOffset; }
+    CSize GetPasteOffset() const { return m_transfer.GetPasteOffset(); }
     afx_msg void OnEditCopy();
     afx_msg void OnEditCut();
     afx_msg void OnEditPaste();
@@ -506,8 +507,8 @@ public:
     // when the user cancels.
     virtual BOOL AskPictureFile(CString& strPath);
     BOOL OffersKnownFormat(IDataObject* pData) const;
-    const CFOCompList& GetDragList() const { return m_dragList; }
-    CFODropTarget& GetDropTarget() { return m_dropTarget; }
+    const CFOCompList& GetDragList() const { return m_transfer.dragList; }
+    CFODropTarget& GetDropTarget() { return m_transfer.dropTarget; }
     afx_msg void OnDestroy();
     // Default property records (FODrawViewDefaults.cpp).
     virtual void RemoveAllDefaultProperties();
@@ -520,7 +521,7 @@ public:
     virtual void ApplyDefaultPropertiesToList(const CFOCompList& list);
     virtual BOOL SetDefaultPropValue(int nPropId, const FO_VALUE& value);
     virtual BOOL GetDefaultPropValue(int nPropId, FO_VALUE& value) const;
-    int GetDefaultPropertyCount() const { return static_cast<int>(m_defaults.m_records.size()); }
+    int GetDefaultPropertyCount() const { return m_defaults.GetCount(); }
     // The command table (FODrawViewCommands.cpp).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -834,64 +835,9 @@ protected:
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 
-    // Mapping, zoom and scrolling.
-    double m_dZoom;
-    CSize m_sizeCanvas;
-    CSize m_sizeCanvas1;
-    CSize m_sizeTotal;
-    CSize m_sizePageReq;
-    CSize m_sizeLineReq;
-    CSize m_sizePage;
-    CSize m_sizeLine;
-    CPoint m_ptScroll;
-    BOOL m_bCenter;
-    CSize m_sizeLastWindow;
-    BOOL m_bMetricUnits;
-    double m_dLastScaleX;
-    double m_dLastScaleY;
-    BOOL m_bInScrollBars;
-
-    // Back buffer and painting.
-    CDC m_bufDC;
-    CBitmap m_bufBitmap;
-    CBitmap* m_pOldBitmap;
-    CSize m_sizeBuffer;
-    CRect m_rcPending;
-    BOOL m_bBuffered;
-    // A view whose window is hidden (the whiteboard's frame stays hidden
-    // until drawing starts) renders nothing until it is painted: a full page
-    // of strokes would otherwise be drawn at every page change nobody sees.
-    // Set while renders wait for the next paint, which renders the whole
-    // window first; m_bPainting lets that paint render whatever the window's
-    // state (a print of a hidden window paints too).
-    BOOL m_bRenderDeferred = FALSE;
-    BOOL m_bPainting = FALSE;
-    // The page's pixels under its top shape (FODrawViewSaveUnder.cpp), and
-    // while a change puts one shape on the page or takes it off, that shape.
-    CFOSaveUnder m_saveUnder;
-    CFODrawShape* m_pTopChange = nullptr;
-    CFODrawShape* m_pHeldTopChange = nullptr;
-    // Whether a held repaint changed the page (the top change above is
-    // then the one change of them all, or null), and the nesting of
-    // COverlayRepaint.
-    BOOL m_bHeldPageChange = FALSE;
-    int m_nOverlayRepaint = 0;
-    // What the back buffer holds: where it shows the page as it is, the
-    // page under a new top shape is copied from it.
-    CFOBufferState m_bufferState;
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.
     BOOL DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm);
-    // The page picture RenderPagePixels draws into and keeps.
-    CFOPagePicture m_pagePicture;
-    BOOL m_bMarksShown;
-    BOOL m_bHideMarksTracking;
-    CPen m_penDotted;
-    CPen m_penSolid;
-    CPen m_penDashed;
-    CBrush m_brushGreen;
-    CBrush m_brushFace;
-    CBrush m_brushCyan;
     int m_nSavedTrackDC;
     CRect m_rcLastBand;
     CRect m_rcCurveBounds;
@@ -965,26 +911,31 @@ protected:
     // Page changes that repainted something, so an undo or redo whose
     // actions said nothing still repaints the view.
     int m_nChangesShown = 0;
-    // Repaints held (HoldRepaints): the nesting, the device area gathered,
-    // whether all of it must render and whether the window is to be
-    // updated at the release.
-    int m_nRepaintHold = 0;
-    CRect m_rcHeld = CRect(0, 0, 0, 0);
-    BOOL m_bHeldWhole = FALSE;
-    BOOL m_bHeldUpdate = FALSE;
 
     // Shape tools, recognition, keyboard, clipboard, commands.
     CFOStrokeRecognizer m_recognizer;
     CFOPortShape* m_pLinkStart = nullptr; // not referenced: the link tool's ports
     CFOPortShape* m_pLinkEnd = nullptr;
     int m_nLinkOption = 0;
-    CSize m_sizePasteOffset = CSize(12, 12);
-    CFOCompList m_dragList;
-    CFODefaultRecords m_defaults;
-    CFODropTarget m_dropTarget;
-    CPoint m_ptDragEnter = CPoint(0, 0);
-    CPoint m_ptDragEnterLogical = CPoint(0, 0);
-    CSize m_sizeDragOffset = CSize(0, 0);
+
+    // Viewport, paint, clipboard, printing and dialog parts
+    CFOViewport m_viewport;       // zoom, canvas and scrolling
+    CFOBackBuffer m_buffer;       // the buffer, its renders and the pens of marks and bands
+    CFOShapeTransfer m_transfer;  // clipboard and file streams, pastes, drags
+    CFOPrintLayout m_print;       // print pages and the job being prepared
+    CFODefaultRecords m_defaults; // the records new shapes take over
+    // The viewport with the window's client area as it is now.
+    CFOViewport& CurrentViewport();
+    // Zooms to one of the FO_ZOOM_FIT fits.
+    void ZoomToFit(int nFit);
+    // The routine every property dialog runs through: the table loads the
+    // dialog's fields, show runs the dialog and tells whether OK came with a
+    // change, and the table's changes, with what more adds after them,
+    // become one undoable step for the targets or, with none, for the page.
+    // FALSE when nothing was written.
+    BOOL RunPropertyFields(const CFOPropertyFields& fields, const std::function<BOOL()>& show,
+                           const CFOCompList* pTargets,
+                           const std::function<void(CFOPropertyFields::Changes&)>& more = nullptr);
 
 public:
     // Page frame layout, paste placement, activation and palettes
@@ -1000,7 +951,7 @@ public:
     // Keeps a copy of the palette (none drops the copy); the back buffer
     // and the screen copy use it.
     void SetBackBufferPalette(CPalette* pPalette);
-    CPalette* GetBackBufferPalette() { return m_palBuffer.GetSafeHandle() ? &m_palBuffer : nullptr; }
+    CPalette* GetBackBufferPalette() { return m_buffer.palette.GetSafeHandle() ? &m_buffer.palette : nullptr; }
     // The window palette (palette displays only); none elsewhere.
     CPalette* GetWindowPalette() { return m_palWindow.GetSafeHandle() ? &m_palWindow : nullptr; }
     // The 256 entries of the 3-3-2 window palette.
@@ -1009,16 +960,13 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
-    void SelectBufferPalette();
     void CreateWindowPalette();
     void RealiseWindowPalette();
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
     BOOL m_bActive = FALSE;
-    CPalette m_palBuffer;
     CPalette m_palWindow;
-    CPalette* m_pOldBufPalette = nullptr;
 
 public:
     // Printing and the print preview (FODrawViewPrint.cpp, FOPrintJob.cpp,
@@ -1052,7 +1000,6 @@ protected:
     afx_msg void OnFilePrintDirect();
     afx_msg void OnFilePrintPreview();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    CFOPrintJob* m_pPrintJob = nullptr; // the job being prepared
     std::unique_ptr<CMenu> m_pContextMenu;
     // The default handling of a right button-up asks for the context menu
     // too; the view's own button-up already did.

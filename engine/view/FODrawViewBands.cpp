@@ -29,7 +29,7 @@ void CFODrawView::PrepareTrackDC(CDC* pDC, BOOL bBand)
 {
     (void)bBand;
     m_nSavedTrackDC = pDC->SaveDC();
-    pDC->SelectObject(IsDashedState(m_nMouseState) ? &m_penDashed : &m_penSolid);
+    pDC->SelectObject(IsDashedState(m_nMouseState) ? &m_buffer.penDashed : &m_buffer.penSolid);
     pDC->SelectStockObject(NULL_BRUSH);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetROP2(IsCopyState(m_nMouseState) ? R2_COPYPEN : R2_NOTXORPEN);

@@ -30,8 +30,6 @@
 #include <vector>
 
 namespace {
-const int kPasteStep = 12;
-
 CString ReplaceTabs(const CString& str, LPCWSTR lpszWith)
 {
     CString out;
@@ -60,80 +58,28 @@ CRect UnionOfRects(const CFOCompList& shapes)
 
 void CFODrawView::SerializeShapeList(CArchive& ar, CFOCompList& list)
 {
-    if (ar.IsStoring())
-    {
-        ar << static_cast<int>(list.GetCount());
-        for (POSITION pos = list.GetHeadPosition(); pos;)
-            ar.WriteObject(static_cast<CFODrawShape*>(list.GetNext(pos)));
-        return;
-    }
-    int nCount = 0;
-    ar >> nCount;
-    // Every shape takes bytes of its own: a count beyond the stream's
-    // length is damage, not a reason to try that many reads.
-    const ULONGLONG nLength = ar.GetFile() ? ar.GetFile()->GetLength() : 0;
-    if (nCount < 0 || static_cast<ULONGLONG>(nCount) > nLength)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    for (int i = 0; i < nCount; ++i)
-    {
-        // Only shape classes are made; anything else fails the read.
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(ar.ReadOwnedObject(RUNTIME_CLASS(CFODrawShape)));
-        if (!pShape || pShape->GetRefCount() != 0 || list.Find(pShape))
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        pShape->UpdateComp();
-        list.AddTail(pShape);
-    }
+    CFOShapeTransfer::SerializeList(ar, list);
 }
 
 BOOL CFODrawView::ReadShapesFromBytes(const BYTE* pData, UINT nSize, CFOCompList& list)
 {
-    CFOCompList read;
-    const BOOL bRead = GuardedRead([&] {
-        if (nSize == 0)
-            return;
-        std::vector<BYTE> copy(pData, pData + nSize);
-        CMemFile mem(copy.data(), nSize);
-        CArchive ar(&mem, CArchive::load, 4096);
-        SerializeShapeList(ar, read);
-        ar.Close();
-        mem.Detach();
-    });
-    if (!bRead)
-    {
-        read.RemoveAll();
-        return FALSE;
-    }
-    list.AddTailList(&read);
-    return TRUE;
+    return CFOShapeTransfer::ReadBytes(pData, nSize, list,
+                                       [this](CArchive& ar, CFOCompList& l) { SerializeShapeList(ar, l); });
 }
 
 BOOL CFODrawView::WriteShapesToBytes(CFOCompList& list, std::vector<BYTE>& bytes)
 {
     return GuardedRead([&] {
-        if (m_pModel)
-            m_pModel->StorePortKeys(list);
-        CMemFile mem(4096);
-        {
-            CArchive ar(&mem, CArchive::store, 4096);
-            SerializeShapeList(ar, list);
-            ar.Close();
-        }
-        const UINT n = static_cast<UINT>(mem.GetLength());
-        bytes.resize(n);
-        mem.SeekToBegin();
-        if (n)
-            mem.Read(bytes.data(), n);
-    });
+               if (m_pModel)
+                   m_pModel->StorePortKeys(list);
+           }) &&
+           CFOShapeTransfer::WriteBytes(list, bytes,
+                                        [this](CArchive& ar, CFOCompList& l) { SerializeShapeList(ar, l); });
 }
 
-// Any exception of a read or write ends it with FALSE and is logged;
-// nothing escapes.
 BOOL CFODrawView::GuardedRead(const std::function<void()>& work)
 {
-    return Guarded(L"CFODrawView", L"GuardedRead", FALSE, [&]() -> BOOL {
-        work();
-        return TRUE;
-    });
+    return CFOShapeTransfer::Guarded(work);
 }
 
 // --- clipboard ---
@@ -212,7 +158,7 @@ void CFODrawView::OnEditCopy()
     CFOCompList list;
     CollectCopyable(list, FALSE);
     CopySelectionToClipboard(list);
-    m_sizePasteOffset = CSize(kPasteStep, kPasteStep);
+    m_transfer.RestartPastes();
 }
 
 void CFODrawView::OnEditCut()
@@ -230,7 +176,7 @@ void CFODrawView::OnEditCut()
     CFOCompList removable;
     CollectDeletableSelection(removable);
     DoRemoveShapes(removable);
-    m_sizePasteOffset = CSize(kPasteStep, kPasteStep);
+    m_transfer.RestartPastes();
 }
 
 BOOL CFODrawView::CanPaste() const
@@ -425,7 +371,7 @@ void CFODrawView::OnEditPaste()
 
 void CFODrawView::AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink)
 {
-    const CSize offset = bOffset ? m_sizePasteOffset : CSize(0, 0);
+    const CSize offset = bOffset ? m_transfer.GetPasteOffset() : CSize(0, 0);
     for (POSITION pos = list.GetHeadPosition(); pos;)
     {
         CFODrawShape* pShape = static_cast<CFODrawShape*>(list.GetNext(pos));
@@ -452,9 +398,9 @@ void CFODrawView::AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink)
         AddToSelection(static_cast<CFODrawShape*>(list.GetNext(pos)));
     CRect rcClient;
     GetClientRect(&rcClient);
-    const int x0 = u.left - static_cast<int>((rcClient.Width() / m_dZoom - u.Width()) * 0.5);
-    const int y0 = u.top - static_cast<int>((rcClient.Height() / m_dZoom - u.Height()) * 0.5);
-    CPoint pt(static_cast<int>(x0 * m_dZoom), static_cast<int>(y0 * m_dZoom));
+    const int x0 = u.left - static_cast<int>((rcClient.Width() / GetZoomScale() - u.Width()) * 0.5);
+    const int y0 = u.top - static_cast<int>((rcClient.Height() / GetZoomScale() - u.Height()) * 0.5);
+    CPoint pt(static_cast<int>(x0 * GetZoomScale()), static_cast<int>(y0 * GetZoomScale()));
     ClampScrollPosition(pt);
     const CSize limit = ScrollLimit();
     pt.x = std::min(std::max(pt.x, 0L), static_cast<LONG>(limit.cx));
@@ -462,17 +408,17 @@ void CFODrawView::AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink)
     ScrollToDevicePoint(pt.x, pt.y, FALSE);
     RedrawBackBuffer();
     if (bOffset && bRelink)
-        m_sizePasteOffset += CSize(kPasteStep, kPasteStep);
+        m_transfer.StepPastes();
 }
 
 void CFODrawView::AddShapesAt(const CSize& offset, CFOCompList& list)
 {
     if (list.IsEmpty() || !m_pModel)
         return;
-    const CSize saved = m_sizePasteOffset;
-    m_sizePasteOffset = offset;
+    const CSize saved = m_transfer.GetPasteOffset();
+    m_transfer.SetPasteOffset(offset);
     AddPastedShapes(list, TRUE, FALSE);
-    m_sizePasteOffset = saved;
+    m_transfer.SetPasteOffset(saved);
 }
 
 void CFODrawView::SendEditMessage(UINT nMessage)
@@ -490,42 +436,14 @@ void CFODrawView::SendEditMessage(UINT nMessage)
 BOOL CFODrawView::SaveSelectionToFile(LPCTSTR lpszPath, CFOCompList& list)
 {
     std::vector<BYTE> bytes;
-    if (!WriteShapesToBytes(list, bytes))
-        return FALSE;
-    CMirrorFile file;
-    if (!file.Open(lpszPath, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive))
-        return FALSE;
-    const BOOL bDone = GuardedRead([&] {
-        if (!bytes.empty())
-            file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-        file.Close();
-    });
-    if (!bDone)
-        file.Abort();
-    return bDone;
+    return WriteShapesToBytes(list, bytes) && CFOShapeTransfer::SaveFile(lpszPath, bytes);
 }
 
 BOOL CFODrawView::LoadShapesFromFile(LPCTSTR lpszPath, CFOCompList& list)
 {
-    CFile file;
-    if (!file.Open(lpszPath, CFile::modeRead | CFile::shareDenyWrite))
-        return FALSE;
     std::vector<BYTE> bytes;
-    const BOOL bRead = GuardedRead([&] {
-        const ULONGLONG n = file.GetLength();
-        if (n > 0x7fffffff)
-            AfxThrowFileException(CFileException::genericException);
-        bytes.resize(static_cast<size_t>(n));
-        if (n && file.Read(bytes.data(), static_cast<UINT>(n)) != n)
-            AfxThrowFileException(CFileException::endOfFile);
-        file.Close();
-    });
-    if (!bRead)
-    {
-        file.Abort();
-        return FALSE;
-    }
-    return ReadShapesFromBytes(bytes.data(), static_cast<UINT>(bytes.size()), list);
+    return CFOShapeTransfer::LoadFile(lpszPath, bytes) &&
+           ReadShapesFromBytes(bytes.data(), static_cast<UINT>(bytes.size()), list);
 }
 
 // --- export ---

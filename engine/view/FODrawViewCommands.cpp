@@ -317,7 +317,7 @@ FOViewCommandState CFODrawView::GetCommandState() const
     s.bPanArmed = m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PAN_ARMED + 2;
     s.bIdle = m_nMouseState == FO_STATE_IDLE;
     s.nCreateType = m_nCreateType;
-    s.dZoom = m_dZoom;
+    s.dZoom = GetZoomScale();
     s.dMinZoom = MinZoom();
     s.dMaxZoom = MaxZoom();
     return s;
@@ -439,7 +439,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         {
             CFOCompList list;
             if (LoadShapesFromFile(strPath, list))
-                AddShapesAt(m_sizePasteOffset, list);
+                AddShapesAt(m_transfer.GetPasteOffset(), list);
         }
         break;
     }

@@ -30,32 +30,18 @@ CSize ScreenPixelsPerInch()
     }
     return s_size;
 }
+}
 
-// The view's mapping state as a window-free viewport; the client area is
-// read from the window when there is one.
-CFOViewport MakeViewport(double dZoom, const CSize& sizeCanvas, const CSize& sizeTotal, const CPoint& ptScroll,
-                         BOOL bCenter, HWND hWnd)
+CFOViewport& CFODrawView::CurrentViewport()
 {
-    CFOViewport v;
-    v.dZoom = dZoom;
-    v.sizeCanvas = sizeCanvas;
-    v.sizeTotal = sizeTotal;
-    v.ptScroll = ptScroll;
-    v.bCenter = bCenter;
-    v.bHasWindow = hWnd != nullptr;
-    if (hWnd)
+    m_viewport.bHasWindow = m_hWnd != nullptr;
+    if (m_hWnd)
     {
         RECT rc = {0, 0, 0, 0};
-        ::GetClientRect(hWnd, &rc);
-        v.sizeClient = CSize(rc.right - rc.left, rc.bottom - rc.top);
+        ::GetClientRect(m_hWnd, &rc);
+        m_viewport.sizeClient = CSize(rc.right - rc.left, rc.bottom - rc.top);
     }
-    return v;
-}
-}
-
-double CFODrawView::MinZoom()
-{
-    return static_cast<double>(0.1f);
+    return m_viewport;
 }
 
 // --- mapping ---
@@ -84,9 +70,8 @@ void CFODrawView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
         return;
     }
     pDC->SetMapMode(MM_ANISOTROPIC);
-    const FOViewportMapping m = MakeViewport(m_dZoom, m_sizeCanvas, m_sizeTotal, m_ptScroll, m_bCenter, m_hWnd)
-                                    .Map(CSize(pDC->GetDeviceCaps(LOGPIXELSX), pDC->GetDeviceCaps(LOGPIXELSY)),
-                                         ppiScreen);
+    const FOViewportMapping m = CurrentViewport().Map(
+        CSize(pDC->GetDeviceCaps(LOGPIXELSX), pDC->GetDeviceCaps(LOGPIXELSY)), ppiScreen);
     pDC->SetViewportOrg(m.ptViewportOrg);
     pDC->SetWindowOrg(0, 0);
     pDC->SetWindowExt(m.sizeWindowExt.cx, m.sizeWindowExt.cy);
@@ -162,14 +147,7 @@ void CFODrawView::ClampPointsToPage(CPoint& pt1, CPoint& pt2) const
 
 void CFODrawView::SetCanvasSize(int cx, int cy, const CSize& sizePage, const CSize& sizeLine)
 {
-    if (cx == 0 && cy == 0)
-        cx = cy = 1;
-    m_sizeCanvas = CSize(cx, cy);
-    m_sizeCanvas1 = m_sizeCanvas;
-    m_sizeTotal = CFOViewport::ZoomedSize(m_sizeCanvas1, m_dZoom);
-    m_sizePageReq = sizePage;
-    m_sizeLineReq = sizeLine;
-    if (cx != 1 || cy != 1)
+    if (m_viewport.SetCanvas(cx, cy, sizePage, sizeLine))
     {
         RecalcMapping();
         OnScrollSizesChanged();
@@ -178,26 +156,14 @@ void CFODrawView::SetCanvasSize(int cx, int cy, const CSize& sizePage, const CSi
 
 void CFODrawView::RecalcMapping()
 {
-    m_sizePage = CSize(std::abs(m_sizePageReq.cx), std::abs(m_sizePageReq.cy));
-    m_sizeLine = CSize(std::abs(m_sizeLineReq.cx), std::abs(m_sizeLineReq.cy));
-    if (m_sizeTotal.cx >= 0 && m_sizeTotal.cy >= 0)
-    {
-        if (m_sizePage.cx == 0)
-            m_sizePage.cx = m_sizeTotal.cx / 10;
-        if (m_sizePage.cy == 0)
-            m_sizePage.cy = m_sizeTotal.cy / 10;
-        if (m_sizeLine.cx == 0)
-            m_sizeLine.cx = m_sizePage.cx / 10;
-        if (m_sizeLine.cy == 0)
-            m_sizeLine.cy = m_sizePage.cy / 10;
-    }
+    m_viewport.RecalcSteps();
     if (m_hWnd)
         UpdateScrollBars();
 }
 
 void CFODrawView::UpdateScrollSizes()
 {
-    m_sizeTotal = CSize(static_cast<int>(m_sizeCanvas1.cx * m_dZoom), static_cast<int>(m_sizeCanvas1.cy * m_dZoom));
+    m_viewport.Rezoom();
     RecalcMapping();
     OnScrollSizesChanged();
 }
@@ -222,43 +188,25 @@ void CFODrawView::UpdateScrollLayout()
 
 CSize CFODrawView::ScrollLimit()
 {
-    return MakeViewport(m_dZoom, m_sizeCanvas, m_sizeTotal, m_ptScroll, m_bCenter, m_hWnd).ScrollLimit();
+    return CurrentViewport().ScrollLimit();
 }
 
 // The bars range over the zoomed canvas; a bar whose axis fits the window
 // goes away and its position returns to 0.
 void CFODrawView::UpdateScrollBars()
 {
-    if (m_bInScrollBars || !m_hWnd)
+    if (m_viewport.bInScrollBars || !m_hWnd)
         return;
-    m_bInScrollBars = TRUE;
+    m_viewport.bInScrollBars = TRUE;
     for (int nPass = 0; nPass < 2; ++nPass)
     {
         CRect rc;
         GetClientRect(&rc);
         const int nBars[2] = { SB_HORZ, SB_VERT };
-        const int nTotal[2] = { m_sizeTotal.cx, m_sizeTotal.cy };
         const int nClient[2] = { rc.Width(), rc.Height() };
-        LONG* pPos[2] = { &m_ptScroll.x, &m_ptScroll.y };
         for (int i = 0; i < 2; ++i)
         {
-            SCROLLINFO si = { sizeof(si) };
-            si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-            if (nTotal[i] > nClient[i])
-            {
-                *pPos[i] = std::min(*pPos[i], static_cast<LONG>(nTotal[i] - nClient[i]));
-                si.nMin = 0;
-                si.nMax = nTotal[i] - 1;
-                si.nPage = static_cast<UINT>(nClient[i]);
-            }
-            else
-            {
-                *pPos[i] = 0;
-                si.nMax = 0;
-            }
-            if (*pPos[i] < 0)
-                *pPos[i] = 0;
-            si.nPos = *pPos[i];
+            const SCROLLINFO si = m_viewport.BarInfo(i, nClient[i]);
             // Setting a bar repaints it, which costs milliseconds here: a
             // page switch or a layout that leaves a bar as it was sets
             // nothing.
@@ -270,7 +218,7 @@ void CFODrawView::UpdateScrollBars()
             ::SetScrollInfo(m_hWnd, nBars[i], &si, TRUE);
         }
     }
-    m_bInScrollBars = FALSE;
+    m_viewport.bInScrollBars = FALSE;
 }
 
 // --- zoom ---
@@ -280,20 +228,16 @@ void CFODrawView::SetZoomScale(double dScale)
     const CRepaintBatch batch(*this);
     if (!(dScale > 0))
         return;
-    m_dZoom = dScale;
+    m_viewport.dZoom = dScale;
     if (m_pEditShape)
-        m_pEditShape->UpdateEditFont(this, m_dZoom);
+        m_pEditShape->UpdateEditFont(this, m_viewport.dZoom);
     UpdateScrollSizes();
     RedrawBackBuffer();
 }
 
 double CFODrawView::BoundZoom(double d) const
 {
-    if (d > MaxZoom())
-        return MaxZoom();
-    if (d < MinZoom())
-        return MinZoom();
-    return d;
+    return CFOViewport::BoundZoom(d);
 }
 
 CPoint CFODrawView::GetPointerScreenPos() const
@@ -309,18 +253,16 @@ void CFODrawView::ZoomAboutCursor(double dNew)
     if (!(dNew > MaxZoom()) && !(dNew <= MaxZoom()))
         return; // not a number
     dNew = BoundZoom(dNew);
-    const double dOld = m_dZoom;
     CPoint p = GetPointerScreenPos();
     // The pointer is a screen position; the anchor needs it in the window.
     if (m_hWnd)
         ::ScreenToClient(m_hWnd, &p);
-    const double ax = (m_ptScroll.x + p.x) / dOld;
-    const double ay = (m_ptScroll.y + p.y) / dOld;
-    m_dZoom = dNew;
+    const FOZoomAnchor anchor = m_viewport.AnchorAt(p);
+    m_viewport.dZoom = dNew;
     if (m_pEditShape)
-        m_pEditShape->UpdateEditFont(this, m_dZoom);
+        m_pEditShape->UpdateEditFont(this, m_viewport.dZoom);
     UpdateScrollSizes();
-    CPoint s(static_cast<int>(dNew * ax - p.x), static_cast<int>(dNew * ay - p.y));
+    CPoint s = m_viewport.ScrollKeeping(anchor, p);
     ClampScrollPosition(s);
     ScrollToDevicePoint(s.x, s.y, FALSE);
 }
@@ -329,14 +271,14 @@ void CFODrawView::ZoomIn()
 {
     const CRepaintBatch batch(*this);
     EndTextEdit();
-    ZoomAboutCursor(m_dZoom * 1.25);
+    ZoomAboutCursor(m_viewport.dZoom * 1.25);
 }
 
 void CFODrawView::ZoomOut()
 {
     const CRepaintBatch batch(*this);
     EndTextEdit();
-    ZoomAboutCursor(m_dZoom / 1.25);
+    ZoomAboutCursor(m_viewport.dZoom / 1.25);
 }
 
 void CFODrawView::SetZoomPercent(int nPercent, BOOL bAnchorAtCursor)
@@ -347,9 +289,9 @@ void CFODrawView::SetZoomPercent(int nPercent, BOOL bAnchorAtCursor)
         ZoomAboutCursor(nPercent / 100.0);
     else
     {
-        m_dZoom = BoundZoom(nPercent / 100.0);
+        m_viewport.dZoom = BoundZoom(nPercent / 100.0);
         UpdateScrollSizes();
-        CPoint s = m_ptScroll;
+        CPoint s = m_viewport.ptScroll;
         ClampScrollPosition(s);
         ScrollToDevicePoint(s.x, s.y, FALSE);
     }
@@ -360,17 +302,15 @@ void CFODrawView::ZoomWholePage()
 {
     const CRepaintBatch batch(*this);
     EndTextEdit();
+    ZoomToFit(FO_FIT_WHOLE_PAGE);
+}
+
+void CFODrawView::ZoomToFit(int nFit)
+{
     CRect rc;
     GetClientRect(&rc);
-    double w = rc.Width(), h = rc.Height();
-    if (m_sizeCanvas1.cx <= 0 || m_sizeCanvas1.cy <= 0 || w <= 0 || h <= 0)
+    if (!m_viewport.FitZoom(static_cast<FO_ZOOM_FIT>(nFit), rc.Size(), m_viewport.dZoom))
         return;
-    const double ratio = static_cast<double>(m_sizeCanvas1.cx) / m_sizeCanvas1.cy;
-    if (w / h < ratio)
-        h = w / ratio;
-    else if (w / h > ratio)
-        w = ratio * h;
-    m_dZoom = w / m_sizeCanvas1.cx;
     UpdateScrollSizes();
     OnZoomChanged();
     RedrawBackBuffer();
@@ -380,28 +320,14 @@ void CFODrawView::ZoomPageWidth()
 {
     const CRepaintBatch batch(*this);
     EndTextEdit();
-    CRect rc;
-    GetClientRect(&rc);
-    if (m_sizeCanvas1.cx <= 0)
-        return;
-    m_dZoom = static_cast<double>(rc.Width()) / m_sizeCanvas1.cx;
-    UpdateScrollSizes();
-    OnZoomChanged();
-    RedrawBackBuffer();
+    ZoomToFit(FO_FIT_PAGE_WIDTH);
 }
 
 void CFODrawView::ZoomPageHeight()
 {
     const CRepaintBatch batch(*this);
     EndTextEdit();
-    CRect rc;
-    GetClientRect(&rc);
-    if (m_sizeCanvas1.cy <= 0)
-        return;
-    m_dZoom = static_cast<double>(rc.Height()) / m_sizeCanvas1.cy;
-    UpdateScrollSizes();
-    OnZoomChanged();
-    RedrawBackBuffer();
+    ZoomToFit(FO_FIT_PAGE_HEIGHT);
 }
 
 void CFODrawView::ZoomToRect(int left, int top, int right, int bottom)
@@ -422,18 +348,13 @@ void CFODrawView::ZoomAndCentre(const CRect& rcBox, const CRect* pCentre)
         return;
     CRect rc;
     GetClientRect(&rc);
-    m_dZoom = BoundZoom(std::min((rc.right + 1.0) / box.Width(), (rc.bottom + 1.0) / box.Height()));
+    m_viewport.dZoom = CFOViewport::BoxZoom(box, CSize(rc.right, rc.bottom));
     if (m_pEditShape)
-        m_pEditShape->UpdateEditFont(this, m_dZoom);
+        m_pEditShape->UpdateEditFont(this, m_viewport.dZoom);
     UpdateScrollSizes();
-    CPoint s = m_ptScroll;
+    CPoint s = m_viewport.ptScroll;
     if (pCentre)
-    {
-        const CRect& b = *pCentre;
-        const int mx = static_cast<int>((rc.Width() / m_dZoom - b.Width()) * 0.5);
-        const int my = static_cast<int>((rc.Height() / m_dZoom - b.Height()) * 0.5);
-        s = CPoint(static_cast<int>(m_dZoom * (b.left - mx)), static_cast<int>(m_dZoom * (b.top - my)));
-    }
+        s = m_viewport.CentringScroll(*pCentre, rc.Size());
     ClampScrollPosition(s);
     ScrollToDevicePoint(s.x, s.y, FALSE);
     OnZoomChanged();
@@ -510,10 +431,7 @@ BOOL CFODrawView::AreShapesInsidePage(const CFOCompList& shapes, int dx, int dy)
 
 void CFODrawView::ClampScaleFactors(double& sx, double& sy)
 {
-    if (std::fabs(sx) < 0.002)
-        sx = m_dLastScaleX;
-    if (std::fabs(sy) < 0.002)
-        sy = m_dLastScaleY;
+    m_viewport.KeepUsableScale(sx, sy);
 }
 
 void CFODrawView::ChangePageSetup(int nOrientation)
@@ -537,37 +455,32 @@ void CFODrawView::RecalcCanvasRect()
 
 void CFODrawView::ClampScrollPosition(CPoint& pt)
 {
-    if (!m_pModel || m_pModel->GetFormMode() || !m_bCenter || !m_hWnd)
+    if (!m_pModel || m_pModel->GetFormMode() || !m_viewport.bCenter || !m_hWnd)
         return;
     CRect rc;
     GetClientRect(&rc);
-    if (rc.Width() + 2 >= m_sizeTotal.cx)
+    if (rc.Width() + 2 >= m_viewport.sizeTotal.cx)
         pt.x = 0;
-    if (rc.Height() + 2 >= m_sizeTotal.cy)
+    if (rc.Height() + 2 >= m_viewport.sizeTotal.cy)
         pt.y = 0;
 }
 
 void CFODrawView::ScrollToDevicePoint(int x, int y, BOOL bUpdate)
 {
-    m_ptScroll = MakeViewport(m_dZoom, m_sizeCanvas, m_sizeTotal, m_ptScroll, m_bCenter, m_hWnd).ClampScroll(x, y);
+    CFOViewport& v = CurrentViewport();
+    v.ptScroll = v.ClampScroll(x, y);
     if (m_hWnd)
     {
-        ::SetScrollPos(m_hWnd, SB_HORZ, m_ptScroll.x, TRUE);
-        ::SetScrollPos(m_hWnd, SB_VERT, m_ptScroll.y, TRUE);
+        ::SetScrollPos(m_hWnd, SB_HORZ, v.ptScroll.x, TRUE);
+        ::SetScrollPos(m_hWnd, SB_VERT, v.ptScroll.y, TRUE);
     }
     RedrawBackBuffer(FALSE, bUpdate);
 }
 
 BOOL CFODrawView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
 {
-    const CSize limit = ScrollLimit();
-    if (limit.cx == 0)
-        sizeScroll.cx = 0;
-    if (limit.cy == 0)
-        sizeScroll.cy = 0;
-    CPoint pt(std::min(std::max(m_ptScroll.x + sizeScroll.cx, 0L), static_cast<LONG>(limit.cx)),
-              std::min(std::max(m_ptScroll.y + sizeScroll.cy, 0L), static_cast<LONG>(limit.cy)));
-    if (pt == m_ptScroll)
+    const CPoint pt = CurrentViewport().ScrolledBy(sizeScroll);
+    if (pt == m_viewport.ptScroll)
         return FALSE;
     if (bDoScroll)
         ScrollToDevicePoint(pt.x, pt.y, FALSE);
@@ -577,14 +490,14 @@ BOOL CFODrawView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
 void CFODrawView::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
-    if (m_bInScrollBars)
+    if (m_viewport.bInScrollBars)
         return;
     EndTextEdit();
-    m_sizeLastWindow = CSize(cx, cy);
+    m_viewport.sizeLastWindow = CSize(cx, cy);
     OnModelResized();
-    m_sizePageReq = CSize(cx, cy);
+    m_viewport.sizePageReq = CSize(cx, cy);
     RecalcMapping();
-    ScrollToDevicePoint(m_ptScroll.x, m_ptScroll.y, FALSE);
+    ScrollToDevicePoint(m_viewport.ptScroll.x, m_viewport.ptScroll.y, FALSE);
 }
 
 namespace {
@@ -616,10 +529,10 @@ void CFODrawView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     if (nSBCode == SB_ENDSCROLL)
         return;
     EndTextEdit();
-    const int x = ScrollTarget(m_hWnd, SB_HORZ, nSBCode, m_sizeLine.cx, m_sizePage.cx);
+    const int x = ScrollTarget(m_hWnd, SB_HORZ, nSBCode, m_viewport.sizeLine.cx, m_viewport.sizePage.cx);
     if (x < 0 && nSBCode != SB_LINEUP && nSBCode != SB_PAGEUP)
         return;
-    ScrollToDevicePoint(x, m_ptScroll.y, FALSE);
+    ScrollToDevicePoint(x, m_viewport.ptScroll.y, FALSE);
     CRect rc;
     GetClientRect(&rc);
     UpdateBackBufferRect(rc, TRUE, FALSE);
@@ -632,10 +545,10 @@ void CFODrawView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     if (nSBCode == SB_ENDSCROLL)
         return;
     EndTextEdit();
-    const int y = ScrollTarget(m_hWnd, SB_VERT, nSBCode, m_sizeLine.cy, m_sizePage.cy);
+    const int y = ScrollTarget(m_hWnd, SB_VERT, nSBCode, m_viewport.sizeLine.cy, m_viewport.sizePage.cy);
     if (y < 0 && nSBCode != SB_LINEUP && nSBCode != SB_PAGEUP)
         return;
-    ScrollToDevicePoint(m_ptScroll.x, y, FALSE);
+    ScrollToDevicePoint(m_viewport.ptScroll.x, y, FALSE);
     CRect rc;
     GetClientRect(&rc);
     UpdateBackBufferRect(rc, TRUE, FALSE);
@@ -648,7 +561,7 @@ BOOL CFODrawView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
     EndTextEdit();
     // A notch scrolls three lines down the page (up for a positive turn).
     const int nLines = -zDelta * 3 / WHEEL_DELTA;
-    ScrollToDevicePoint(m_ptScroll.x, m_ptScroll.y + nLines * m_sizeLine.cy, FALSE);
+    ScrollToDevicePoint(m_viewport.ptScroll.x, m_viewport.ptScroll.y + nLines * m_viewport.sizeLine.cy, FALSE);
     return TRUE;
 }
 
@@ -685,38 +598,25 @@ CSize CFODrawView::GetPrintPageSize()
 
 int CFODrawView::GetPrintPageCount()
 {
-    const CSize page = GetPrintPageSize();
-    if (page.cx <= 0 || page.cy <= 0)
-        return 0;
-    const CRect rcForm = GetFormRect();
-    const int nAcross = (rcForm.Width() + page.cx - 1) / page.cx;
-    const int nDown = (rcForm.Height() + page.cy - 1) / page.cy;
-    return nAcross * nDown;
+    return CFOPrintLayout::PageCount(GetPrintPageSize(), GetFormRect());
 }
 
 void CFODrawView::GetPrintPageRect(CRect& rc, int nPage)
 {
-    rc.SetRectEmpty();
-    const CSize page = GetPrintPageSize();
-    if (nPage <= 0 || page.cx <= 0 || page.cy <= 0)
-        return;
-    const int nAcross = std::max(1L, (GetFormRect().Width() + page.cx - 1) / page.cx);
-    const int nRow = (nPage - 1) / nAcross;
-    const int nColumn = (nPage - 1) % nAcross;
-    rc.SetRect(nColumn * page.cx, nRow * page.cy, (nColumn + 1) * page.cx, (nRow + 1) * page.cy);
+    rc = CFOPrintLayout::PageRect(GetPrintPageSize(), GetFormRect(), nPage);
 }
 
 void CFODrawView::ApplyPageUnits()
 {
     if (m_pModel)
-        m_pModel->SetPageUnits(m_bMetricUnits ? FO_PAGE_UNIT_MM : FO_PAGE_UNIT_INCH);
+        m_pModel->SetPageUnits(m_viewport.bMetricUnits ? FO_PAGE_UNIT_MM : FO_PAGE_UNIT_INCH);
 }
 
 // --- auto-scroll while a drag nears the window's edge ---
 
 namespace {
 const UINT_PTR kAutoScrollTimer = 3092;
-const int kAutoScrollEdge = 40;
+const int kAutoScrollEdge = CFOViewport::kAutoScrollEdge;
 // One tick at a time for all views.
 bool s_bInAutoScroll = false;
 }
@@ -727,8 +627,8 @@ CRect CFODrawView::GetVisibleLogicalArea()
     if (!m_hWnd)
         return rc;
     ::GetUpdateRect(m_hWnd, &rc, FALSE);
-    if (!m_rcPending.IsRectEmpty())
-        rc.UnionRect(rc, m_rcPending);
+    if (!m_buffer.rcPending.IsRectEmpty())
+        rc.UnionRect(rc, m_buffer.rcPending);
     if (rc.IsRectEmpty())
         GetClientRect(&rc);
     DeviceToLogicalRect(rc);
@@ -791,23 +691,12 @@ void CFODrawView::OnTimer(UINT_PTR nIDEvent)
     s_bInAutoScroll = true;
     CRect rc;
     GetClientRect(&rc);
-    const CPoint pt = m_ptLastMouse;
-    CSize step(0, 0);
-    if (rc.PtInRect(pt))
-    {
-        if (pt.x <= rc.left + kAutoScrollEdge)
-            step.cx = -kAutoScrollEdge;
-        else if (pt.x >= rc.right - kAutoScrollEdge)
-            step.cx = kAutoScrollEdge;
-        if (pt.y <= rc.top + kAutoScrollEdge)
-            step.cy = -kAutoScrollEdge;
-        else if (pt.y >= rc.bottom - kAutoScrollEdge)
-            step.cy = kAutoScrollEdge;
-    }
+    const CSize step = CFOViewport::AutoScrollStep(rc, m_ptLastMouse);
     if (step.cx != 0 || step.cy != 0)
     {
-        const CPoint old = m_ptScroll;
-        CPoint s(m_ptScroll.x + static_cast<int>(step.cx * m_dZoom), m_ptScroll.y + static_cast<int>(step.cy * m_dZoom));
+        CFOViewport& v = m_viewport;
+        const CPoint old = v.ptScroll;
+        CPoint s(v.ptScroll.x + static_cast<int>(step.cx * v.dZoom), v.ptScroll.y + static_cast<int>(step.cy * v.dZoom));
         ClampScrollPosition(s);
         const CSize limit = ScrollLimit();
         s.x = std::min(std::max(s.x, 0L), static_cast<LONG>(limit.cx));
@@ -817,9 +706,9 @@ void CFODrawView::OnTimer(UINT_PTR nIDEvent)
             // The band goes with the page: erase it, scroll, and draw it
             // again from the moved down point.
             RedrawStateBand();
-            m_ptScroll = s;
-            ::SetScrollPos(m_hWnd, SB_HORZ, m_ptScroll.x, TRUE);
-            ::SetScrollPos(m_hWnd, SB_VERT, m_ptScroll.y, TRUE);
+            v.ptScroll = s;
+            ::SetScrollPos(m_hWnd, SB_HORZ, v.ptScroll.x, TRUE);
+            ::SetScrollPos(m_hWnd, SB_VERT, v.ptScroll.y, TRUE);
             m_ptDownClient = m_ptDownLogical;
             LogicalToDevicePoint(m_ptDownClient);
             RedrawBackBuffer(TRUE, FALSE);

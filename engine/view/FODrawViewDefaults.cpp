@@ -4,28 +4,18 @@
 #include "engine/view/FODrawView.h"
 
 #include "engine/base/FOBaseProperties.h"
-#include "engine/model/FODataModel.h"
-#include "engine/model/FOFormProperties.h"
-#include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
-
-CFODefaultRecords::CFODefaultRecords()
-{
-    m_records.emplace_back(new CFOCompProperties);
-}
-
-CFODefaultRecords::~CFODefaultRecords() = default;
 
 void CFODrawView::RemoveAllDefaultProperties()
 {
-    m_defaults.m_records.clear();
+    m_defaults.Clear();
 }
 
 BOOL CFODrawView::AddDefaultProperty(const CFOBaseProperties* pRecord)
 {
     if (!pRecord || FindDefaultProperty(pRecord->GetId()))
         return FALSE;
-    m_defaults.m_records.emplace_back(pRecord->Copy());
+    m_defaults.AddCopy(*pRecord);
     return TRUE;
 }
 
@@ -37,18 +27,13 @@ BOOL CFODrawView::AddDefaultPropertyOwned(CFOBaseProperties* pRecord)
 
 CFOBaseProperties* CFODrawView::FindDefaultProperty(int nId) const
 {
-    for (const auto& p : m_defaults.m_records)
-        if (p->GetId() == nId)
-            return p.get();
-    return nullptr;
+    return m_defaults.Find(nId);
 }
 
 void CFODrawView::ApplyDefaultProperties(CFODrawShape* pShape)
 {
-    if (!pShape)
-        return;
-    for (const auto& p : m_defaults.m_records)
-        pShape->ReplaceProperty(p.get());
+    if (pShape)
+        m_defaults.ApplyTo(*pShape);
 }
 
 void CFODrawView::ApplyDefaultPropertiesToList(const CFOCompList& list)
@@ -59,16 +44,10 @@ void CFODrawView::ApplyDefaultPropertiesToList(const CFOCompList& list)
 
 BOOL CFODrawView::SetDefaultPropValue(int nPropId, const FO_VALUE& value)
 {
-    for (const auto& p : m_defaults.m_records)
-        if (p->SetPropValue(nPropId, value))
-            return TRUE;
-    return FALSE;
+    return m_defaults.SetValue(nPropId, value);
 }
 
 BOOL CFODrawView::GetDefaultPropValue(int nPropId, FO_VALUE& value) const
 {
-    for (const auto& p : m_defaults.m_records)
-        if (p->GetPropValue(value, nPropId))
-            return TRUE;
-    return FALSE;
+    return m_defaults.GetValue(nPropId, value);
 }

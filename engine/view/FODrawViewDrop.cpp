@@ -91,7 +91,7 @@ BOOL CFODrawView::OffersKnownFormat(IDataObject* pData) const
 
 void CFODrawView::EndDrag()
 {
-    m_dragList.RemoveAll();
+    m_transfer.dragList.RemoveAll();
     m_bConstrainAlways = FALSE;
     m_nCreateType = 0;
     m_nMouseState = FO_STATE_IDLE;
@@ -104,23 +104,22 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
     (void)dwKeyState;
     if (!m_pModel || !IsDesignMode())
         return DROPEFFECT_NONE;
-    m_ptDragEnter = point;
-    m_ptDragEnterLogical = point;
-    DeviceToLogicalPoint(m_ptDragEnterLogical);
-    m_dragList.RemoveAll();
+    CPoint ptLogical(point);
+    DeviceToLogicalPoint(ptLogical);
+    m_transfer.BeginDrag(point, ptLogical);
     std::vector<BYTE> bytes;
     if (Offers(pData, foToolBoxItemClipFormat))
     {
         CFODrawShape* pShape = PlaceToolBoxItem(pData);
         if (!pShape)
             return DROPEFFECT_NONE;
-        m_dragList.AddTail(pShape);
+        m_transfer.dragList.AddTail(pShape);
         pShape->Release();
     }
     else if (Offers(pData, foShapeClipFormat))
     {
         if (GetBytes(pData, foShapeClipFormat, bytes))
-            ReadShapesFromBytes(bytes.data(), static_cast<UINT>(bytes.size()), m_dragList);
+            ReadShapesFromBytes(bytes.data(), static_cast<UINT>(bytes.size()), m_transfer.dragList);
     }
     else if (Offers(pData, CF_UNICODETEXT))
     {
@@ -131,7 +130,7 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
             if (!strText.IsEmpty())
             {
                 CFODrawShape* pShape = NewTextShape(CRect(0, 0, 150, 23), strText, FALSE);
-                m_dragList.AddTail(pShape);
+                m_transfer.dragList.AddTail(pShape);
                 pShape->Release();
             }
         }
@@ -141,24 +140,24 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
         if (GetMetaFileBytes(pData, bytes))
             if (CFODrawShape* pShape = NewMetaFileShape(CRect(0, 0, 150, 23), bytes.data(), bytes.size()))
             {
-                m_dragList.AddTail(pShape);
+                m_transfer.dragList.AddTail(pShape);
                 pShape->Release();
             }
     }
     else
         OnDragOtherData(pData, point.x, point.y);
-    if (m_dragList.IsEmpty())
+    if (m_transfer.dragList.IsEmpty())
         return DROPEFFECT_NONE;
-    const CPoint ptCorner(m_ptDragEnterLogical.x - 10, m_ptDragEnterLogical.y - 10);
-    for (POSITION pos = m_dragList.GetHeadPosition(); pos;)
+    const CPoint ptCorner(m_transfer.ptDragEnterLogical.x - 10, m_transfer.ptDragEnterLogical.y - 10);
+    for (POSITION pos = m_transfer.dragList.GetHeadPosition(); pos;)
     {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(m_dragList.GetNext(pos));
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(m_transfer.dragList.GetNext(pos));
         CRect rc = pShape->GetRect();
         rc.NormalizeRect();
         pShape->Offset(ptCorner.x - rc.left, ptCorner.y - rc.top);
         pShape->UpdateComp();
     }
-    m_sizeDragOffset = CSize(0, 0);
+    m_transfer.sizeDragOffset = CSize(0, 0);
     m_nMouseState = FO_STATE_DRAG_ENTERED;
     return DROPEFFECT_MOVE;
 }
@@ -169,13 +168,13 @@ DWORD CFODrawView::OnDragOver(IDataObject* pData, DWORD dwKeyState, CPoint point
     if (!m_pModel || !IsDesignMode() || !OffersKnownFormat(pData))
         return DROPEFFECT_NONE;
     m_ptLastMouse = point;
-    if (m_nMouseState == FO_STATE_DRAG_ENTERED && point != m_ptDragEnter)
+    if (m_nMouseState == FO_STATE_DRAG_ENTERED && point != m_transfer.ptDragEnter)
         m_nMouseState = FO_STATE_DRAG_TRACKING;
     if (m_nMouseState != FO_STATE_DRAG_TRACKING)
         return m_nMouseState == FO_STATE_DRAG_ENTERED ? DROPEFFECT_MOVE : DROPEFFECT_NONE;
     CPoint pt(point);
     DeviceToLogicalPoint(pt);
-    m_sizeDragOffset = CSize(pt.x - m_ptDragEnterLogical.x, pt.y - m_ptDragEnterLogical.y);
+    m_transfer.DragTo(pt);
     return DROPEFFECT_MOVE;
 }
 
@@ -196,17 +195,17 @@ BOOL CFODrawView::OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point)
     {
         if (!OffersKnownFormat(pData))
         {
-            m_dragList.RemoveAll();
+            m_transfer.dragList.RemoveAll();
             return FALSE;
         }
         CPoint pt(point);
         DeviceToLogicalPoint(pt);
-        m_sizeDragOffset = CSize(pt.x - m_ptDragEnterLogical.x, pt.y - m_ptDragEnterLogical.y);
-        OnBeforeDrop(m_dragList, pData);
-        for (POSITION pos = m_dragList.GetHeadPosition(); pos;)
+        m_transfer.DragTo(pt);
+        OnBeforeDrop(m_transfer.dragList, pData);
+        for (POSITION pos = m_transfer.dragList.GetHeadPosition(); pos;)
         {
-            CFODrawShape* pShape = static_cast<CFODrawShape*>(m_dragList.GetNext(pos));
-            pShape->Offset(m_sizeDragOffset.cx, m_sizeDragOffset.cy);
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(m_transfer.dragList.GetNext(pos));
+            pShape->Offset(m_transfer.sizeDragOffset.cx, m_transfer.sizeDragOffset.cy);
             pShape->UpdateComp();
             // A picture without an image stands for a file the user picks.
             CFOImageShape* pPicture = dynamic_cast<CFOImageShape*>(pShape);
@@ -260,7 +259,7 @@ void CFODrawView::AddDroppedPictureFile(const CRect& rc)
 
 void CFODrawView::OnDestroy()
 {
-    m_dropTarget.Revoke();
+    m_transfer.dropTarget.Revoke();
     EndDrag();
     CView::OnDestroy();
 }

@@ -130,8 +130,8 @@ void CFODrawView::ScrollPageByKey(UINT nChar, BOOL bCtrl)
 {
     CRect rcClient;
     GetClientRect(&rcClient);
-    CPoint pt = m_ptScroll;
-    const int dx = static_cast<int>(rcClient.Width() * m_dZoom), dy = static_cast<int>(rcClient.Height() * m_dZoom);
+    CPoint pt = GetScrollPosition();
+    const int dx = static_cast<int>(rcClient.Width() * GetZoomScale()), dy = static_cast<int>(rcClient.Height() * GetZoomScale());
     const int nSign = nChar == VK_PRIOR ? -1 : 1;
     if (bCtrl)
         pt.x += nSign * dx;

@@ -36,7 +36,7 @@ std::vector<BYTE> LogPaletteBlock(int n)
 void CFODrawView::CalcPageLayout(CPoint& ptOrigin, CRect& rcMargins, CRect& rcPage, CSize& sizePage,
                                  CSize& sizeRuler)
 {
-    ptOrigin = m_bCenter ? CPoint(m_sizeTotal.cx, m_sizeTotal.cy) : CPoint(0, 0);
+    ptOrigin = m_viewport.bCenter ? CPoint(m_viewport.sizeTotal.cx, m_viewport.sizeTotal.cy) : CPoint(0, 0);
     rcMargins.SetRect(8, 8, 8, 8);
     if (m_pModel && m_pModel->GetFormMode())
     {
@@ -49,7 +49,7 @@ void CFODrawView::CalcPageLayout(CPoint& ptOrigin, CRect& rcMargins, CRect& rcPa
     sizePage = rcPage.Size();
     sizeRuler = kRulerSize;
 
-    const double z = m_dZoom;
+    const double z = GetZoomScale();
     rcMargins.SetRect(Zoomed(rcMargins.left, z), Zoomed(rcMargins.top, z), Zoomed(rcMargins.right, z),
                       Zoomed(rcMargins.bottom, z));
     rcPage.SetRect(Zoomed(rcPage.left, z), Zoomed(rcPage.top, z), Zoomed(rcPage.right, z), Zoomed(rcPage.bottom, z));
@@ -105,13 +105,7 @@ void CFODrawView::FillWindowPaletteEntries(PALETTEENTRY* pEntries)
 
 void CFODrawView::SetBackBufferPalette(CPalette* pPalette)
 {
-    if (m_palBuffer.GetSafeHandle())
-    {
-        if (m_pOldBufPalette && m_bufDC.GetSafeHdc())
-            m_bufDC.SelectPalette(m_pOldBufPalette, FALSE);
-        m_pOldBufPalette = nullptr;
-        m_palBuffer.DeleteObject();
-    }
+    m_buffer.DropPalette();
     if (!pPalette || !pPalette->GetSafeHandle())
         return;
     const int n = pPalette->GetEntryCount();
@@ -120,20 +114,8 @@ void CFODrawView::SetBackBufferPalette(CPalette* pPalette)
     std::vector<BYTE> block = LogPaletteBlock(n);
     LOGPALETTE* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
     pPalette->GetPaletteEntries(0, static_cast<UINT>(n), pLog->palPalEntry);
-    if (m_palBuffer.CreatePalette(pLog))
-        SelectBufferPalette();
-}
-
-// Selects and realises the back buffer palette in the back buffer, keeping
-// what it had for the release.
-void CFODrawView::SelectBufferPalette()
-{
-    if (!m_palBuffer.GetSafeHandle() || !m_bufDC.GetSafeHdc())
-        return;
-    CPalette* pOld = m_bufDC.SelectPalette(&m_palBuffer, FALSE);
-    if (!m_pOldBufPalette)
-        m_pOldBufPalette = pOld;
-    m_bufDC.RealizePalette();
+    if (m_buffer.palette.CreatePalette(pLog))
+        m_buffer.SelectPalette();
 }
 
 int CFODrawView::OnCreate(LPCREATESTRUCT lpCreateStruct)

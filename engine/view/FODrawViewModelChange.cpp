@@ -69,14 +69,14 @@ int CFODrawView::OnModelNotify(CObject* pSender, int nHint, CObject* pParam)
     {
     case FO_HINT_PAGE_DESTROYED:
         // Only the page shown is observed, so it is the one going away.
-        m_saveUnder.Forget();
+        m_buffer.saveUnder.Forget();
         if (m_pModel)
             m_pModel->RemoveObserver(this);
         m_pModel = nullptr;
         m_selection.RemoveAll();
         return 1;
     case FO_HINT_RESET_CONTENT:
-        m_saveUnder.Forget();
+        m_buffer.saveUnder.Forget();
         if (m_hWnd && m_pModel)
             RedrawBackBuffer();
         break;
@@ -201,7 +201,7 @@ void CFODrawView::UpdateFromAction(CObject* pParam)
             EnsurePrimarySelection();
     }
     // The render of this change may use the page kept under that shape.
-    m_pTopChange = InsertedOrRemovedShape(*pAction);
+    m_buffer.pTopChange = InsertedOrRemovedShape(*pAction);
     switch (follow.GetRepaint())
     {
     case CFOModelChange::kNothing:
@@ -219,7 +219,7 @@ void CFODrawView::UpdateFromAction(CObject* pParam)
         UpdateScrollLayout();
         break;
     }
-    m_pTopChange = nullptr;
+    m_buffer.pTopChange = nullptr;
     if (follow.GetRepaint() != CFOModelChange::kNothing)
         ++m_nChangesShown;
     InvalidateFormTail(follow.RepaintsFormHandle());

@@ -32,50 +32,24 @@ CRect CFODrawView::ClientRectOrLast()
     if (m_hWnd)
         GetClientRect(&rc);
     if (rc.IsRectEmpty())
-        rc.SetRect(0, 0, m_sizeLastWindow.cx, m_sizeLastWindow.cy);
+        rc.SetRect(0, 0, m_viewport.sizeLastWindow.cx, m_viewport.sizeLastWindow.cy);
     return rc;
 }
 
 void CFODrawView::CreateBackBuffer()
 {
-    if (!m_bBuffered || !m_pModel || !m_hWnd || HasBackBuffer())
+    if (!m_buffer.bBuffered || !m_pModel || !m_hWnd || HasBackBuffer())
         return;
     const CRect rc = ClientRectOrLast();
     CClientDC dc(this);
     OnPrepareDC(&dc);
-    if (!m_bufDC.CreateCompatibleDC(&dc))
-        return;
-    const int cx = std::max(1, static_cast<int>(rc.Width())) + kBufferSlack;
-    const int cy = std::max(1, static_cast<int>(rc.Height())) + kBufferSlack;
-    if (!m_bufBitmap.CreateCompatibleBitmap(&dc, cx, cy))
-    {
-        // Painting falls back to drawing straight into the window.
-        m_bufDC.DeleteDC();
-        return;
-    }
-    SelectBufferPalette();
-    m_pOldBitmap = m_bufDC.SelectObject(&m_bufBitmap);
-    m_sizeBuffer = CSize(cx, cy);
-    m_bufDC.SetWindowOrg(0, 0);
-    m_bufferState.Lost();
+    m_buffer.Create(&dc, std::max(1, static_cast<int>(rc.Width())) + kBufferSlack,
+                    std::max(1, static_cast<int>(rc.Height())) + kBufferSlack);
 }
 
 void CFODrawView::ReleaseBackBuffer()
 {
-    m_saveUnder.Release();
-    m_bufferState.Lost();
-    if (m_bufDC.GetSafeHdc())
-    {
-        if (m_pOldBitmap)
-            m_bufDC.SelectObject(m_pOldBitmap);
-        m_pOldBitmap = nullptr;
-        if (m_pOldBufPalette)
-            m_bufDC.SelectPalette(m_pOldBufPalette, FALSE);
-        m_pOldBufPalette = nullptr;
-        m_bufBitmap.DeleteObject();
-        m_bufDC.DeleteDC();
-    }
-    m_sizeBuffer = CSize(0, 0);
+    m_buffer.Release();
 }
 
 // The area to paint in logical units: the window's update rectangle with the
@@ -86,8 +60,8 @@ CRect CFODrawView::GetRepaintArea(CDC* pDC, BOOL& bFromUpdate)
     CRect rcUpdate(0, 0, 0, 0);
     if (m_hWnd)
         ::GetUpdateRect(m_hWnd, &rcUpdate, FALSE);
-    if (!m_rcPending.IsRectEmpty())
-        rcUpdate.UnionRect(rcUpdate, m_rcPending);
+    if (!m_buffer.rcPending.IsRectEmpty())
+        rcUpdate.UnionRect(rcUpdate, m_buffer.rcPending);
     if (!rcUpdate.IsRectEmpty())
     {
         bFromUpdate = TRUE;
@@ -106,7 +80,7 @@ BOOL CFODrawView::GetRenderedDeviceArea(CDC* pDC, CRect& rcDevice)
     const CRect area = GetRepaintArea(pDC, bFromUpdate);
     if (!bFromUpdate)
     {
-        rcDevice.SetRect(0, 0, m_sizeBuffer.cx, m_sizeBuffer.cy);
+        rcDevice.SetRect(0, 0, m_buffer.size.cx, m_buffer.size.cy);
         return FALSE;
     }
     rcDevice = area;
@@ -118,48 +92,48 @@ BOOL CFODrawView::GetRenderedDeviceArea(CDC* pDC, CRect& rcDevice)
 
 void CFODrawView::RenderBackBuffer()
 {
-    if (!m_pModel || !m_bBuffered || !HasBackBuffer())
+    if (!m_pModel || !m_buffer.bBuffered || !HasBackBuffer())
     {
         // What changes now is not rendered into the buffer.
-        m_saveUnder.Forget();
-        m_bufferState.Lost();
+        m_buffer.saveUnder.Forget();
+        m_buffer.state.Lost();
         return;
     }
-    if (!m_bPainting && m_hWnd && !::IsWindowVisible(m_hWnd))
+    if (!m_buffer.bPainting && m_hWnd && !::IsWindowVisible(m_hWnd))
     {
-        m_bRenderDeferred = TRUE;
-        m_rcPending.SetRectEmpty();
-        m_saveUnder.Forget();
-        m_bufferState.Lost();
+        m_buffer.bRenderDeferred = TRUE;
+        m_buffer.rcPending.SetRectEmpty();
+        m_buffer.saveUnder.Forget();
+        m_buffer.state.Lost();
         return;
     }
-    const int nSaved = m_bufDC.SaveDC();
-    OnPrepareDC(&m_bufDC);
+    const int nSaved = m_buffer.dc.SaveDC();
+    OnPrepareDC(&m_buffer.dc);
     CRect rcRendered;
-    GetRenderedDeviceArea(&m_bufDC, rcRendered);
-    if (!PaintOverSavedPage(&m_bufDC))
-        PaintDirect(&m_bufDC);
+    GetRenderedDeviceArea(&m_buffer.dc, rcRendered);
+    if (!PaintOverSavedPage(&m_buffer.dc))
+        PaintDirect(&m_buffer.dc);
     // The marks and the tab order are drawn over the page, not part of it.
     CRect rcOver(0, 0, 0, 0);
     if (IsDesignMode() && m_bTabOrderMode)
         rcOver = rcRendered;
-    else if (IsDesignMode() && m_bMarksShown && !m_selection.IsEmpty())
+    else if (IsDesignMode() && m_buffer.bMarksShown && !m_selection.IsEmpty())
         rcOver.IntersectRect(rcRendered, GetMarkedDeviceArea(m_selection));
-    m_bufferState.Rendered(m_pModel, CFOSaveUnder::Stamp::Of(&m_bufDC, m_sizeBuffer), rcRendered, ClientRectOrLast(),
+    m_buffer.state.Rendered(m_pModel, CFOSaveUnder::Stamp::Of(&m_buffer.dc, m_buffer.size), rcRendered, ClientRectOrLast(),
                            rcOver);
-    m_bufDC.RestoreDC(nSaved);
-    m_rcPending.SetRectEmpty();
+    m_buffer.dc.RestoreDC(nSaved);
+    m_buffer.rcPending.SetRectEmpty();
 }
 
 void CFODrawView::RenderDeferred()
 {
-    m_bRenderDeferred = FALSE;
+    m_buffer.bRenderDeferred = FALSE;
     CRect rc;
     GetClientRect(&rc);
-    m_rcPending = rc;
-    m_bPainting = TRUE;
+    m_buffer.rcPending = rc;
+    m_buffer.bPainting = TRUE;
     RenderBackBuffer();
-    m_bPainting = FALSE;
+    m_buffer.bPainting = FALSE;
 }
 
 void CFODrawView::RedrawBackBuffer(BOOL bErase, BOOL bUpdate)
@@ -181,28 +155,13 @@ void CFODrawView::UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL 
     rc.right += 1;
     rc.bottom += 1;
     LogicalToDeviceRect(rc);
-    if (m_nRepaintHold > 0)
+    if (m_buffer.IsHeld())
     {
-        // The held render may use the page kept under a shape only when
-        // that shape's change is all it gathers; what is drawn over the
-        // page is drawn anew over the kept pixels anyway.
-        if (m_nOverlayRepaint == 0)
-        {
-            if (!m_bHeldPageChange)
-                m_pHeldTopChange = m_pTopChange;
-            else if (m_pTopChange != m_pHeldTopChange)
-                m_pHeldTopChange = nullptr;
-            m_bHeldPageChange = TRUE;
-        }
-        if (m_rcHeld.IsRectEmpty())
-            m_rcHeld = rc;
-        else
-            m_rcHeld.UnionRect(m_rcHeld, rc);
-        m_bHeldUpdate = m_bHeldUpdate || bUpdate;
+        m_buffer.Gather(rc, bUpdate);
         ::InvalidateRect(m_hWnd, &rc, bErase);
         return;
     }
-    m_rcPending = rc;
+    m_buffer.rcPending = rc;
     ::InvalidateRect(m_hWnd, &rc, bErase);
     RenderBackBuffer();
     if (bUpdate)
@@ -211,31 +170,27 @@ void CFODrawView::UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL 
 
 void CFODrawView::HoldRepaints()
 {
-    ++m_nRepaintHold;
+    m_buffer.Hold();
 }
 
 void CFODrawView::ReleaseRepaints()
 {
-    if (m_nRepaintHold <= 0 || --m_nRepaintHold > 0)
+    FOHeldRender held;
+    if (!m_buffer.ReleaseHold(held))
         return;
-    const BOOL bWhole = m_bHeldWhole, bUpdate = m_bHeldUpdate;
-    CFODrawShape* pTopChange = m_pHeldTopChange;
-    CRect rc(m_rcHeld);
-    m_rcHeld.SetRectEmpty();
-    m_bHeldWhole = m_bHeldUpdate = m_bHeldPageChange = FALSE;
-    m_pHeldTopChange = nullptr;
-    if (!m_pModel || !m_hWnd || (!bWhole && rc.IsRectEmpty()))
+    CRect rc(held.rcDevice);
+    if (!m_pModel || !m_hWnd || (!held.bWhole && rc.IsRectEmpty()))
         return;
-    if (bWhole)
+    if (held.bWhole)
     {
         GetClientRect(&rc);
         ::InvalidateRect(m_hWnd, &rc, FALSE);
     }
-    m_rcPending = rc;
-    m_pTopChange = bWhole ? nullptr : pTopChange;
+    m_buffer.rcPending = rc;
+    m_buffer.pTopChange = held.bWhole ? nullptr : held.pTopChange;
     RenderBackBuffer();
-    m_pTopChange = nullptr;
-    if (bUpdate)
+    m_buffer.pTopChange = nullptr;
+    if (held.bUpdate)
         ::UpdateWindow(m_hWnd);
 }
 
@@ -287,15 +242,15 @@ void CFODrawView::InvalidateLogicalRect(const CRect& rcLogical)
 
 void CFODrawView::HideSelectionMarks()
 {
-    if (m_bHideMarksTracking)
-        m_bMarksShown = FALSE;
+    if (m_buffer.bHideMarksTracking)
+        m_buffer.bMarksShown = FALSE;
 }
 
 void CFODrawView::ShowSelectionMarks()
 {
-    if (!m_bHideMarksTracking)
+    if (!m_buffer.bHideMarksTracking)
         return;
-    m_bMarksShown = TRUE;
+    m_buffer.bMarksShown = TRUE;
     InvalidateShapes(m_selection);
 }
 
@@ -325,33 +280,33 @@ void CFODrawView::PaintView(CDC* pDC)
 {
     if (!m_pModel || !pDC)
         return;
-    if (!m_bBuffered || !HasBackBuffer() || pDC->IsPrinting())
+    if (!m_buffer.bBuffered || !HasBackBuffer() || pDC->IsPrinting())
     {
         PaintDirect(pDC);
         return;
     }
-    if (m_bRenderDeferred)
+    if (m_buffer.bRenderDeferred)
         RenderDeferred();
     const int nSaved = pDC->SaveDC();
     pDC->SetMapMode(MM_TEXT);
     pDC->SetWindowOrg(0, 0);
     pDC->SetViewportOrg(0, 0);
-    const int nBufSaved = m_bufDC.SaveDC();
-    m_bufDC.SetMapMode(MM_TEXT);
-    m_bufDC.SetWindowOrg(0, 0);
-    m_bufDC.SetViewportOrg(0, 0);
+    const int nBufSaved = m_buffer.dc.SaveDC();
+    m_buffer.dc.SetMapMode(MM_TEXT);
+    m_buffer.dc.SetWindowOrg(0, 0);
+    m_buffer.dc.SetViewportOrg(0, 0);
     CPalette* pOldPalette = nullptr;
-    if (m_palBuffer.GetSafeHandle())
+    if (m_buffer.palette.GetSafeHandle())
     {
-        pOldPalette = pDC->SelectPalette(&m_palBuffer, FALSE);
+        pOldPalette = pDC->SelectPalette(&m_buffer.palette, FALSE);
         pDC->RealizePalette();
     }
     CRect rc;
     GetClientRect(&rc);
-    pDC->BitBlt(0, 0, rc.Width(), rc.Height(), &m_bufDC, 0, 0, SRCCOPY);
+    pDC->BitBlt(0, 0, rc.Width(), rc.Height(), &m_buffer.dc, 0, 0, SRCCOPY);
     if (pOldPalette)
         pDC->SelectPalette(pOldPalette, FALSE);
-    m_bufDC.RestoreDC(nBufSaved);
+    m_buffer.dc.RestoreDC(nBufSaved);
     pDC->RestoreDC(nSaved);
 }
 
@@ -377,7 +332,7 @@ void CFODrawView::PaintDirect(CDC* pDC)
     m_pModel->DrawShapes(pDC, area);
     if (m_bTabOrderMode && IsDesignMode())
         m_pModel->DrawTabOrder(pDC, area);
-    if (IsDesignMode() && m_bMarksShown)
+    if (IsDesignMode() && m_buffer.bMarksShown)
         DrawSelectionMarks(pDC, area);
     if (bFromUpdate)
         pDC->SelectClipRgn(nullptr);
@@ -397,7 +352,7 @@ void CFODrawView::PaintClippedRect(CDC* pDC, const CRect& rcLogical)
     m_pModel->DrawShapes(pDC, rcLogical);
     if (m_bTabOrderMode)
         m_pModel->DrawTabOrder(pDC, rcLogical);
-    if (m_bMarksShown)
+    if (m_buffer.bMarksShown)
         DrawSelectionMarks(pDC, rcLogical);
     pDC->SelectClipRgn(nullptr);
 }
@@ -437,7 +392,7 @@ void CFODrawView::DrawPage(CDC* pDC)
     DrawPageBackground(pDC, rcForm);
     m_pModel->DrawAllShapes(pDC);
     CBrush* pOld = static_cast<CBrush*>(pDC->SelectStockObject(NULL_BRUSH));
-    CPen* pOldPen = pDC->SelectObject(&m_penSolid);
+    CPen* pOldPen = pDC->SelectObject(&m_buffer.penSolid);
     pDC->Rectangle(&rcForm);
     pDC->SelectObject(pOldPen);
     pDC->SelectObject(pOld);
@@ -498,7 +453,7 @@ BOOL CFODrawView::RenderPagePixels(const CFOPagePicture::Reader& read)
         return FALSE;
     const CRect rcForm = GetFormRect();
     const CSize sizeForm(std::max(1, static_cast<int>(rcForm.Width())), std::max(1, static_cast<int>(rcForm.Height())));
-    return m_pagePicture.Draw(m_pModel, sizeForm, [&](CDC* pDC) { DrawPageBackground(pDC, rcForm); }, read);
+    return m_buffer.pagePicture.Draw(m_pModel, sizeForm, [&](CDC* pDC) { DrawPageBackground(pDC, rcForm); }, read);
 }
 
 BOOL CFODrawView::DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm)
@@ -626,13 +581,13 @@ void CFODrawView::DrawSelectionMarks(CDC* pDC, const CRect& rc)
         {
             const CPoint pt = FOAnchorOf(pShape, i);
             if (pt.x != -1)
-                marks.Add(Mark{ pt, true, bLocked, &m_brushCyan });
+                marks.Add(Mark{ pt, true, bLocked, &m_buffer.brushCyan });
         }
-        CBrush* pBrush = &m_brushCyan;
+        CBrush* pBrush = &m_buffer.brushCyan;
         if (pRecord && pRecord->IsPrimarySelection())
-            pBrush = &m_brushGreen;
+            pBrush = &m_buffer.brushGreen;
         if (bLocked)
-            pBrush = &m_brushFace;
+            pBrush = &m_buffer.brushFace;
         CArray<CPoint> handles;
         GetMarkPoints(pShape, handles);
         if (pRecord && pRecord->IsNoResize())
@@ -687,8 +642,8 @@ void CFODrawView::DrawSelectionMarks(CDC* pDC, const CRect& rc)
         else
             pDC->Rectangle(x - h, y - h, x + h + 1, y + h + 1);
     }
-    pDC->SelectObject(&m_brushCyan);
-    pDC->SelectObject(&m_penDotted);
+    pDC->SelectObject(&m_buffer.brushCyan);
+    pDC->SelectObject(&m_buffer.penDotted);
     pDC->SelectStockObject(NULL_BRUSH);
     pDC->SetBkMode(TRANSPARENT);
     for (int i = 0; i < outlines.GetSize(); ++i)
@@ -781,9 +736,7 @@ void CFODrawView::PrintPageContents(CDC* pDC, CPrintInfo* pInfo)
     const CRect& draw = pInfo->m_rectDraw;
 
     CRect bands[2];
-    bands[0].SetRect(draw.left, T + nLine, draw.right, draw.top);
-    bands[0].NormalizeRect();
-    bands[1].SetRect(draw.left, std::max(static_cast<int>(draw.bottom), B - 2 * nLine), draw.right, B - nLine);
+    CFOPrintLayout::Bands(draw, T, B, nLine, bands[0], bands[1]);
     for (int nBand = 0; nBand < 2; ++nBand)
     {
         const CRect& band = bands[nBand];
@@ -793,26 +746,8 @@ void CFODrawView::PrintPageContents(CDC* pDC, CPrintInfo* pInfo)
             const CString strText = m_pModel->ExpandHeaderFooterText(strTemplate);
             if (strText.IsEmpty())
                 continue;
-            const int w = pDC->GetTextExtent(strText).cx;
-            CRect rc(band);
-            UINT nFormat = DT_SINGLELINE | DT_VCENTER;
-            if (nPart == 0)
-            {
-                rc.right = band.left + w + 20;
-                nFormat |= DT_LEFT;
-            }
-            else if (nPart == 1)
-            {
-                const int mid = (band.left + band.right) / 2;
-                rc.left = mid - w / 2 - 10;
-                rc.right = mid + w / 2 + 10;
-                nFormat |= DT_CENTER;
-            }
-            else
-            {
-                rc.left = band.right - w - 20;
-                nFormat |= DT_RIGHT;
-            }
+            UINT nFormat = 0;
+            CRect rc = CFOPrintLayout::TextBox(band, nPart, pDC->GetTextExtent(strText).cx, nFormat);
             pDC->DrawText(strText, &rc, nFormat);
         }
     }

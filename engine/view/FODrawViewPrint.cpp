@@ -46,13 +46,13 @@ BOOL CFODrawView::DoPreparePrinting(CPrintInfo* pInfo)
 {
     // Called outside a print command (a derived view preparing its own
     // numbers): nothing to ask.
-    if (!m_pPrintJob || !pInfo || pInfo != &m_pPrintJob->m_info)
+    if (!m_print.pPreparing || !pInfo || pInfo != &m_print.pPreparing->m_info)
         return TRUE;
     if (m_pModel)
-        m_pPrintJob->SetPrinter(m_pModel->GetDevNames(), m_pModel->GetDevMode());
-    if (m_pPrintJob->Prepare(GetSafeHwnd()))
+        m_print.pPreparing->SetPrinter(m_pModel->GetDevNames(), m_pModel->GetDevMode());
+    if (m_print.pPreparing->Prepare(GetSafeHwnd()))
         return TRUE;
-    if (!m_pPrintJob->IsCancelled())
+    if (!m_print.pPreparing->IsCancelled())
         ReportNoPrinter();
     return FALSE;
 }
@@ -69,7 +69,7 @@ void CFODrawView::PrintPages(BOOL bDirect)
     CFOPrintJob job(bDirect, FALSE);
     BOOL bReady = FALSE;
     {
-        CPreparingJob preparing(m_pPrintJob, &job);
+        CPreparingJob preparing(m_print.pPreparing, &job);
         bReady = OnPreparePrinting(&job.m_info);
     }
     if (!bReady)
@@ -96,7 +96,7 @@ CWnd* CFODrawView::OpenPrintPreview()
     std::unique_ptr<CFOPrintJob> pJob(new CFOPrintJob(FALSE, TRUE));
     BOOL bReady = FALSE;
     {
-        CPreparingJob preparing(m_pPrintJob, pJob.get());
+        CPreparingJob preparing(m_print.pPreparing, pJob.get());
         bReady = OnPreparePrinting(&pJob->m_info);
     }
     if (!bReady)

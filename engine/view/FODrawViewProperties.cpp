@@ -60,24 +60,44 @@ struct OneShape
     CFOCompList list;
 };
 
-// Collects the changes of one dialog and runs them as one step.
-class PropertyStep
+// The properties a font record's fields are kept in, a shape's or the page's.
+struct FontIds
 {
-public:
-    PropertyStep(CFODataModel* pModel, const CFOCompList& targets)
-        : m_action(new CFOMultiShapePropAction(pModel)), m_targets(targets)
-    {
-    }
-    void Int(int nId, int n) { m_action->AddShapesIntProperty(m_targets, n, nId); }
-    void Bool(int nId, BOOL b) { m_action->AddShapesBoolProperty(m_targets, b, nId); }
-    void Color(int nId, COLORREF cr) { m_action->AddShapesColorProperty(m_targets, cr, nId); }
-    void String(int nId, const CString& s) { m_action->AddShapesStringProperty(m_targets, s, nId); }
-    CFOMultiShapePropAction* Release() { return m_action.release(); }
-
-private:
-    std::unique_ptr<CFOMultiShapePropAction> m_action;
-    const CFOCompList& m_targets;
+    int nFace, nSize, nItalic, nStrikeout, nUnderline, nWeight, nHeight, nColor;
 };
+const FontIds kShapeFont = {P_ID_FONT_FACE, P_ID_FONT_SIZE, P_ID_ITALIC, P_ID_STRIKEOUT,
+                            P_ID_UNDERLINE, P_ID_FONT_WEIGHT, P_ID_FONT_HEIGHT, P_ID_TEXT_COLOR};
+const FontIds kFormFont = {P_ID_FORM_FONT_FACE,   P_ID_FORM_FONT_SIZE,   P_ID_FORM_ITALIC,
+                           P_ID_FORM_STRIKEOUT,   P_ID_FORM_UNDERLINE,   P_ID_FORM_FONT_WEIGHT,
+                           P_ID_FORM_FONT_HEIGHT, P_ID_FORM_TEXT_COLOR};
+
+// The rows of a font the dialog takes and hands back whole: written always
+// (with several shapes every one gets the same font), the height as asked;
+// its colour reaches the dialog with the font and is written, if at all,
+// from the dialog's own colour field.
+void AddFontRows(CFOPropertyFields& fields, FO_FONT& font, const CFOFontProperties& p, const FontIds& ids,
+                 FO_FIELD_WRITE nHeightWrite)
+{
+    fields.String(ids.nFace, font.m_strFaceName, nullptr, p.GetFontFaceName(), FO_WRITE_ALWAYS);
+    fields.Int(ids.nSize, font.m_nPointSize, nullptr, p.GetFontSize(), FO_WRITE_ALWAYS);
+    fields.Bool(ids.nItalic, font.m_bItalic, nullptr, p.IsItalic(), FO_WRITE_ALWAYS);
+    fields.Bool(ids.nStrikeout, font.m_bStrikeout, nullptr, p.IsStrikeOut(), FO_WRITE_ALWAYS);
+    fields.Bool(ids.nUnderline, font.m_bUnderline, nullptr, p.IsUnderline(), FO_WRITE_ALWAYS);
+    fields.Int(ids.nWeight, font.m_nWeight, nullptr, p.GetFontWeight(), FO_WRITE_ALWAYS);
+    fields.Int(ids.nHeight, font.m_nHeight, nullptr, p.GetFontHeight(), nHeightWrite);
+    fields.Color(ids.nColor, font.m_crColor, nullptr, p.GetTextColor(), FO_WRITE_NEVER);
+}
+
+// A dialog's own answer: OK with something changed.
+template<class Dialog> std::function<BOOL()> Shown(Dialog& dlg)
+{
+    return [&dlg] { return dlg.DoModal() == IDOK && dlg.m_bChanged; };
+}
+
+void AddChange(CFOPropertyFields::Changes& changes, int nPropId, const FO_VALUE& value)
+{
+    changes.emplace_back(nPropId, value);
+}
 } // namespace
 
 CFODrawShape* CFODrawView::GetSelectedInnerShape() const
@@ -121,54 +141,27 @@ void CFODrawView::RunTextDialog(CFODrawShape* pSource, const CFOCompList& target
         return;
     CFOPropTextDlg dlg(this);
     FO_FONT font;
-    font.m_strFaceName = p->GetFontFaceName();
-    font.m_nHeight = p->GetFontHeight();
-    font.m_nPointSize = p->GetFontSize();
-    font.m_nWeight = p->GetFontWeight();
-    font.m_bItalic = p->IsItalic();
-    font.m_bUnderline = p->IsUnderline();
-    font.m_bStrikeout = p->IsStrikeOut();
-    font.m_crColor = p->GetTextColor();
-    dlg.SetFontInfo(font);
-    dlg.m_strCaption = dlg.m_strInitCaption = p->GetCaption();
-    dlg.m_strName = dlg.m_strInitName = pSource->GetShapeName();
-    dlg.m_bFlat = dlg.m_bInitFlat = p->IsFlat();
-    dlg.m_bVisible = dlg.m_bInitVisible = p->IsVisible();
-    dlg.m_bLocked = dlg.m_bInitLocked = p->IsLocked();
-    dlg.m_nHorzAlign = dlg.m_nInitHorzAlign = p->GetTextHorzAlign();
-    dlg.m_nVertAlign = dlg.m_nInitVertAlign = p->GetTextVertAlign();
-    dlg.m_bMultiLine = dlg.m_bInitMultiLine = p->IsMultiLine();
-    dlg.m_crText = dlg.m_crInitText = p->GetTextColor();
-    if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
-        return;
-    dlg.GetFontInfo(font);
-    PropertyStep step(m_pModel, targets);
-    // The font always: with several shapes every one gets the same font.
-    step.String(P_ID_FONT_FACE, font.m_strFaceName);
-    step.Int(P_ID_FONT_SIZE, font.m_nPointSize);
-    step.Bool(P_ID_ITALIC, font.m_bItalic);
-    step.Bool(P_ID_STRIKEOUT, font.m_bStrikeout);
-    step.Bool(P_ID_UNDERLINE, font.m_bUnderline);
-    step.Int(P_ID_FONT_WEIGHT, font.m_nWeight);
-    if (dlg.m_crText != dlg.m_crInitText)
-        step.Color(P_ID_TEXT_COLOR, dlg.m_crText);
-    if (dlg.m_bLocked != dlg.m_bInitLocked)
-        step.Bool(P_ID_LOCKED, dlg.m_bLocked);
-    if (dlg.m_nHorzAlign != dlg.m_nInitHorzAlign)
-        step.Int(P_ID_TEXT_HORZ_ALIGN, dlg.m_nHorzAlign);
-    if (dlg.m_nVertAlign != dlg.m_nInitVertAlign)
-        step.Int(P_ID_TEXT_VERT_ALIGN, dlg.m_nVertAlign);
-    if (dlg.m_bMultiLine != dlg.m_bInitMultiLine)
-        step.Bool(P_ID_MULTI_LINE, dlg.m_bMultiLine);
-    if (dlg.m_bVisible != dlg.m_bInitVisible)
-        step.Bool(P_ID_VISIBLE, dlg.m_bVisible);
-    if (dlg.m_bFlat != dlg.m_bInitFlat)
-        step.Bool(P_ID_FLAT, dlg.m_bFlat);
-    if (dlg.m_strCaption != dlg.m_strInitCaption)
-        step.String(P_ID_CAPTION, dlg.m_strCaption);
-    if (dlg.m_strName != dlg.m_strInitName)
-        step.String(P_ID_NAME, dlg.m_strName);
-    Execute(step.Release());
+    CFOPropertyFields fields;
+    AddFontRows(fields, font, *p, kShapeFont, FO_WRITE_NEVER);
+    fields.Color(P_ID_TEXT_COLOR, dlg.m_crText, &dlg.m_crInitText, p->GetTextColor());
+    fields.Bool(P_ID_LOCKED, dlg.m_bLocked, &dlg.m_bInitLocked, p->IsLocked());
+    fields.Int(P_ID_TEXT_HORZ_ALIGN, dlg.m_nHorzAlign, &dlg.m_nInitHorzAlign, p->GetTextHorzAlign());
+    fields.Int(P_ID_TEXT_VERT_ALIGN, dlg.m_nVertAlign, &dlg.m_nInitVertAlign, p->GetTextVertAlign());
+    fields.Bool(P_ID_MULTI_LINE, dlg.m_bMultiLine, &dlg.m_bInitMultiLine, p->IsMultiLine());
+    fields.Bool(P_ID_VISIBLE, dlg.m_bVisible, &dlg.m_bInitVisible, p->IsVisible());
+    fields.Bool(P_ID_FLAT, dlg.m_bFlat, &dlg.m_bInitFlat, p->IsFlat());
+    fields.String(P_ID_CAPTION, dlg.m_strCaption, &dlg.m_strInitCaption, p->GetCaption());
+    fields.String(P_ID_NAME, dlg.m_strName, &dlg.m_strInitName, pSource->GetShapeName());
+    RunPropertyFields(
+        fields,
+        [&] {
+            dlg.SetFontInfo(font);
+            if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
+                return FALSE;
+            dlg.GetFontInfo(font);
+            return TRUE;
+        },
+        &targets);
 }
 
 // --- bullets ---
@@ -185,16 +178,10 @@ void CFODrawView::RunBulletsDialog(CFODrawShape* pSource, const CFOCompList& tar
     if (!p || !m_pModel)
         return;
     CFOTextBulletDlg dlg(this);
-    dlg.m_nBulletType = dlg.m_nInitBulletType = p->GetBulletType();
-    dlg.m_crBullet = dlg.m_crInitBullet = p->GetBulletColor();
-    if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
-        return;
-    PropertyStep step(m_pModel, targets);
-    if (dlg.m_nBulletType != dlg.m_nInitBulletType)
-        step.Int(P_ID_BULLET_TYPE, dlg.m_nBulletType);
-    if (dlg.m_crBullet != dlg.m_crInitBullet)
-        step.Color(P_ID_BULLET_COLOR, dlg.m_crBullet);
-    Execute(step.Release());
+    CFOPropertyFields fields;
+    fields.Int(P_ID_BULLET_TYPE, dlg.m_nBulletType, &dlg.m_nInitBulletType, p->GetBulletType());
+    fields.Color(P_ID_BULLET_COLOR, dlg.m_crBullet, &dlg.m_crInitBullet, p->GetBulletColor());
+    RunPropertyFields(fields, Shown(dlg), &targets);
 }
 
 // --- line ---
@@ -212,52 +199,35 @@ void CFODrawView::RunLineDialog(CFODrawShape* pSource, const CFOCompList& target
         return;
     CFOPropLineDlg dlg(this);
     dlg.m_bArrows = bArrows;
-    dlg.m_crLine = dlg.m_crInitLine = p->GetPenColor();
-    dlg.m_nLineWidth = dlg.m_nInitLineWidth = p->IsNoPen() ? 0 : p->GetPenWidth();
-    dlg.m_nLineType = dlg.m_nInitLineType = p->GetPenStyle();
-    dlg.m_nStartArrow = dlg.m_nInitStartArrow = p->GetStartArrow();
-    dlg.m_nEndArrow = dlg.m_nInitEndArrow = p->GetEndArrow();
-    dlg.m_nStartWidth = dlg.m_nInitStartWidth = p->GetStartArrowWidth();
-    dlg.m_nEndWidth = dlg.m_nInitEndWidth = p->GetEndArrowWidth();
-    dlg.m_nStartLength = dlg.m_nInitStartLength = p->GetStartArrowLength();
-    dlg.m_nEndLength = dlg.m_nInitEndLength = p->GetEndArrowLength();
-    if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
-        return;
-    PropertyStep step(m_pModel, targets);
-    if (dlg.m_crLine != dlg.m_crInitLine)
-        step.Color(P_ID_PEN_COLOR, dlg.m_crLine);
-    const struct
-    {
-        int nId;
-        int nValue;
-        int nInit;
-    } arrows[] = {
-        {P_ID_START_ARROW, dlg.m_nStartArrow, dlg.m_nInitStartArrow},
-        {P_ID_END_ARROW, dlg.m_nEndArrow, dlg.m_nInitEndArrow},
-        {P_ID_START_ARROW_WIDTH, dlg.m_nStartWidth, dlg.m_nInitStartWidth},
-        {P_ID_END_ARROW_WIDTH, dlg.m_nEndWidth, dlg.m_nInitEndWidth},
-        {P_ID_START_ARROW_LENGTH, dlg.m_nStartLength, dlg.m_nInitStartLength},
-        {P_ID_END_ARROW_LENGTH, dlg.m_nEndLength, dlg.m_nInitEndLength},
-    };
-    for (const auto& a : arrows)
-        if (a.nValue != a.nInit)
-            step.Int(a.nId, a.nValue);
-    const BOOL bWidthChanged = dlg.m_nLineWidth != dlg.m_nInitLineWidth;
-    if (dlg.m_nLineType != 0) {
-        if (bWidthChanged)
-            step.Int(P_ID_PEN_WIDTH, dlg.m_nLineWidth);
-        if (dlg.m_nLineType != dlg.m_nInitLineType)
-            step.Int(P_ID_PEN_STYLE, dlg.m_nLineType);
-    } else {
-        if (dlg.m_nInitLineType != 0)
-            step.Int(P_ID_PEN_STYLE, 0);
-        // A solid line of width 0 is no line at all; any other width is.
-        if (bWidthChanged) {
-            step.Bool(P_ID_NO_PEN, dlg.m_nLineWidth == 0);
-            step.Int(P_ID_PEN_WIDTH, dlg.m_nLineWidth);
+    CFOPropertyFields fields;
+    fields.Color(P_ID_PEN_COLOR, dlg.m_crLine, &dlg.m_crInitLine, p->GetPenColor());
+    fields.Int(P_ID_START_ARROW, dlg.m_nStartArrow, &dlg.m_nInitStartArrow, p->GetStartArrow());
+    fields.Int(P_ID_END_ARROW, dlg.m_nEndArrow, &dlg.m_nInitEndArrow, p->GetEndArrow());
+    fields.Int(P_ID_START_ARROW_WIDTH, dlg.m_nStartWidth, &dlg.m_nInitStartWidth, p->GetStartArrowWidth());
+    fields.Int(P_ID_END_ARROW_WIDTH, dlg.m_nEndWidth, &dlg.m_nInitEndWidth, p->GetEndArrowWidth());
+    fields.Int(P_ID_START_ARROW_LENGTH, dlg.m_nStartLength, &dlg.m_nInitStartLength, p->GetStartArrowLength());
+    fields.Int(P_ID_END_ARROW_LENGTH, dlg.m_nEndLength, &dlg.m_nInitEndLength, p->GetEndArrowLength());
+    // The width and the line type decide together what is written.
+    fields.Int(P_ID_PEN_WIDTH, dlg.m_nLineWidth, &dlg.m_nInitLineWidth, p->IsNoPen() ? 0 : p->GetPenWidth(),
+               FO_WRITE_NEVER);
+    fields.Int(P_ID_PEN_STYLE, dlg.m_nLineType, &dlg.m_nInitLineType, p->GetPenStyle(), FO_WRITE_NEVER);
+    RunPropertyFields(fields, Shown(dlg), &targets, [&](CFOPropertyFields::Changes& changes) {
+        const BOOL bWidthChanged = dlg.m_nLineWidth != dlg.m_nInitLineWidth;
+        if (dlg.m_nLineType != 0) {
+            if (bWidthChanged)
+                AddChange(changes, P_ID_PEN_WIDTH, FOMakeIntValue(dlg.m_nLineWidth));
+            if (dlg.m_nLineType != dlg.m_nInitLineType)
+                AddChange(changes, P_ID_PEN_STYLE, FOMakeIntValue(dlg.m_nLineType));
+        } else {
+            if (dlg.m_nInitLineType != 0)
+                AddChange(changes, P_ID_PEN_STYLE, FOMakeIntValue(0));
+            // A solid line of width 0 is no line at all; any other width is.
+            if (bWidthChanged) {
+                AddChange(changes, P_ID_NO_PEN, FOMakeBoolValue(dlg.m_nLineWidth == 0));
+                AddChange(changes, P_ID_PEN_WIDTH, FOMakeIntValue(dlg.m_nLineWidth));
+            }
         }
-    }
-    Execute(step.Release());
+    });
 }
 
 // --- fill ---
@@ -282,19 +252,11 @@ void CFODrawView::RunFillDialog(CFODrawShape* pSource, const CFOCompList& target
     if (!p || !m_pModel)
         return;
     CFOFillEffectDlg dlg(this);
-    dlg.m_crFill = dlg.m_crInitFill = p->GetFillColor();
-    dlg.m_crPattern = dlg.m_crInitPattern = p->GetPatternColor();
-    dlg.m_nFillType = dlg.m_nInitFillType = p->GetFillType();
-    if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
-        return;
-    PropertyStep step(m_pModel, targets);
-    if (dlg.m_crFill != dlg.m_crInitFill)
-        step.Color(P_ID_FILL_COLOR, dlg.m_crFill);
-    if (dlg.m_crPattern != dlg.m_crInitPattern)
-        step.Color(P_ID_PATTERN_COLOR, dlg.m_crPattern);
-    if (dlg.m_nFillType != dlg.m_nInitFillType)
-        step.Int(P_ID_FILL_TYPE, dlg.m_nFillType);
-    Execute(step.Release());
+    CFOPropertyFields fields;
+    fields.Color(P_ID_FILL_COLOR, dlg.m_crFill, &dlg.m_crInitFill, p->GetFillColor());
+    fields.Color(P_ID_PATTERN_COLOR, dlg.m_crPattern, &dlg.m_crInitPattern, p->GetPatternColor());
+    fields.Int(P_ID_FILL_TYPE, dlg.m_nFillType, &dlg.m_nInitFillType, p->GetFillType());
+    RunPropertyFields(fields, Shown(dlg), &targets);
 }
 
 // --- shadow ---
@@ -311,28 +273,18 @@ void CFODrawView::RunShadowDialog(CFODrawShape* pSource, const CFOCompList& targ
     if (!p || !m_pModel)
         return;
     CFOPropShadowDlg dlg(this);
-    dlg.m_crFill = dlg.m_crInitFill = p->GetShadowColor();
-    dlg.m_crPattern = dlg.m_crInitPattern = p->GetShadowPatternColor();
-    dlg.m_nFillType = dlg.m_nInitFillType = p->IsShadow() ? p->GetShadowFillType() : 0;
-    dlg.m_nOffsetX = dlg.m_nInitOffsetX = p->GetShadowOffsetX();
-    dlg.m_nOffsetY = dlg.m_nInitOffsetY = p->GetShadowOffsetY();
-    if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
-        return;
-    PropertyStep step(m_pModel, targets);
-    if (dlg.m_crFill != dlg.m_crInitFill)
-        step.Color(P_ID_SHADOW_COLOR, dlg.m_crFill);
-    if (dlg.m_crPattern != dlg.m_crInitPattern)
-        step.Color(P_ID_SHADOW_PATTERN_COLOR, dlg.m_crPattern);
-    if (dlg.m_nFillType != dlg.m_nInitFillType)
-        step.Int(P_ID_SHADOW_FILL_TYPE, dlg.m_nFillType);
-    if (dlg.m_nOffsetX != dlg.m_nInitOffsetX)
-        step.Int(P_ID_SHADOW_OFFSET_X, dlg.m_nOffsetX);
-    if (dlg.m_nOffsetY != dlg.m_nInitOffsetY)
-        step.Int(P_ID_SHADOW_OFFSET_Y, dlg.m_nOffsetY);
-    // Type 0 is no shadow; any other type shows one.
-    if (dlg.m_nFillType != dlg.m_nInitFillType)
-        step.Bool(P_ID_SHADOW, dlg.m_nFillType != 0);
-    Execute(step.Release());
+    CFOPropertyFields fields;
+    fields.Color(P_ID_SHADOW_COLOR, dlg.m_crFill, &dlg.m_crInitFill, p->GetShadowColor());
+    fields.Color(P_ID_SHADOW_PATTERN_COLOR, dlg.m_crPattern, &dlg.m_crInitPattern, p->GetShadowPatternColor());
+    fields.Int(P_ID_SHADOW_FILL_TYPE, dlg.m_nFillType, &dlg.m_nInitFillType,
+               p->IsShadow() ? p->GetShadowFillType() : 0);
+    fields.Int(P_ID_SHADOW_OFFSET_X, dlg.m_nOffsetX, &dlg.m_nInitOffsetX, p->GetShadowOffsetX());
+    fields.Int(P_ID_SHADOW_OFFSET_Y, dlg.m_nOffsetY, &dlg.m_nInitOffsetY, p->GetShadowOffsetY());
+    RunPropertyFields(fields, Shown(dlg), &targets, [&](CFOPropertyFields::Changes& changes) {
+        // Type 0 is no shadow; any other type shows one.
+        if (dlg.m_nFillType != dlg.m_nInitFillType)
+            AddChange(changes, P_ID_SHADOW, FOMakeBoolValue(dlg.m_nFillType != 0));
+    });
 }
 
 // --- event ---
@@ -349,19 +301,11 @@ void CFODrawView::RunEventDialog(CFODrawShape* pSource, const CFOCompList& targe
     if (!p || !m_pModel)
         return;
     CFOHyLinkProp dlg(this);
-    dlg.m_nAction = dlg.m_nInitAction = p->GetClickAction();
-    dlg.m_strAction = dlg.m_strInitAction = p->GetClickTarget();
-    dlg.m_nCursor = dlg.m_nInitCursor = p->GetCursorKind();
-    if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
-        return;
-    PropertyStep step(m_pModel, targets);
-    if (dlg.m_nAction != dlg.m_nInitAction)
-        step.Int(P_ID_CLICK_ACTION, dlg.m_nAction);
-    if (dlg.m_nCursor != dlg.m_nInitCursor)
-        step.Int(P_ID_CURSOR, dlg.m_nCursor);
-    if (dlg.m_strAction != dlg.m_strInitAction)
-        step.String(P_ID_CLICK_TARGET, dlg.m_strAction);
-    Execute(step.Release());
+    CFOPropertyFields fields;
+    fields.Int(P_ID_CLICK_ACTION, dlg.m_nAction, &dlg.m_nInitAction, p->GetClickAction());
+    fields.Int(P_ID_CURSOR, dlg.m_nCursor, &dlg.m_nInitCursor, p->GetCursorKind());
+    fields.String(P_ID_CLICK_TARGET, dlg.m_strAction, &dlg.m_strInitAction, p->GetClickTarget());
+    RunPropertyFields(fields, Shown(dlg), &targets);
 }
 
 // --- protection ---
@@ -378,32 +322,16 @@ void CFODrawView::RunProtectionDialog(CFODrawShape* pSource, const CFOCompList& 
     if (!p || !m_pModel)
         return;
     CFOPropProtectDlg dlg(this);
-    dlg.m_bNoResize = dlg.m_bInitNoResize = p->IsNoResize();
-    dlg.m_bNoSelect = dlg.m_bInitNoSelect = p->IsNoSelect();
-    dlg.m_bNoMove = dlg.m_bInitNoMove = p->IsNoMove();
-    dlg.m_bNoRotate = dlg.m_bInitNoRotate = p->IsNoRotate();
-    dlg.m_bNoPrint = dlg.m_bInitNoPrint = p->IsNoPrint();
-    dlg.m_bNoCopy = dlg.m_bInitNoCopy = p->IsNoCopy();
-    dlg.m_bNoDelete = dlg.m_bInitNoDelete = p->IsNoDelete();
-    dlg.m_bAspect = dlg.m_bInitAspect = p->IsKeepAspect();
-    if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
-        return;
-    PropertyStep step(m_pModel, targets);
-    const struct
-    {
-        int nId;
-        BOOL bValue;
-        BOOL bInit;
-    } flags[] = {
-        {P_ID_NO_COPY, dlg.m_bNoCopy, dlg.m_bInitNoCopy},       {P_ID_NO_DELETE, dlg.m_bNoDelete, dlg.m_bInitNoDelete},
-        {P_ID_NO_MOVE, dlg.m_bNoMove, dlg.m_bInitNoMove},       {P_ID_NO_PRINT, dlg.m_bNoPrint, dlg.m_bInitNoPrint},
-        {P_ID_NO_RESIZE, dlg.m_bNoResize, dlg.m_bInitNoResize}, {P_ID_NO_ROTATE, dlg.m_bNoRotate, dlg.m_bInitNoRotate},
-        {P_ID_NO_SELECT, dlg.m_bNoSelect, dlg.m_bInitNoSelect}, {P_ID_KEEP_ASPECT, dlg.m_bAspect, dlg.m_bInitAspect},
-    };
-    for (const auto& f : flags)
-        if (f.bValue != f.bInit)
-            step.Bool(f.nId, f.bValue);
-    Execute(step.Release());
+    CFOPropertyFields fields;
+    fields.Bool(P_ID_NO_COPY, dlg.m_bNoCopy, &dlg.m_bInitNoCopy, p->IsNoCopy());
+    fields.Bool(P_ID_NO_DELETE, dlg.m_bNoDelete, &dlg.m_bInitNoDelete, p->IsNoDelete());
+    fields.Bool(P_ID_NO_MOVE, dlg.m_bNoMove, &dlg.m_bInitNoMove, p->IsNoMove());
+    fields.Bool(P_ID_NO_PRINT, dlg.m_bNoPrint, &dlg.m_bInitNoPrint, p->IsNoPrint());
+    fields.Bool(P_ID_NO_RESIZE, dlg.m_bNoResize, &dlg.m_bInitNoResize, p->IsNoResize());
+    fields.Bool(P_ID_NO_ROTATE, dlg.m_bNoRotate, &dlg.m_bInitNoRotate, p->IsNoRotate());
+    fields.Bool(P_ID_NO_SELECT, dlg.m_bNoSelect, &dlg.m_bInitNoSelect, p->IsNoSelect());
+    fields.Bool(P_ID_KEEP_ASPECT, dlg.m_bAspect, &dlg.m_bInitAspect, p->IsKeepAspect());
+    RunPropertyFields(fields, Shown(dlg), &targets);
 }
 
 // --- the page's own dialogs ---
@@ -417,94 +345,74 @@ void CFODrawView::ShowCustomProperty()
     pShape->DoCustomProperty();
 }
 
+BOOL CFODrawView::RunPropertyFields(const CFOPropertyFields& fields, const std::function<BOOL()>& show,
+                                    const CFOCompList* pTargets,
+                                    const std::function<void(CFOPropertyFields::Changes&)>& more)
+{
+    fields.Load();
+    if (!m_pModel || !show())
+        return FALSE;
+    CFOPropertyFields::Changes changes = fields.Collect();
+    if (more)
+        more(changes);
+    if (pTargets) {
+        std::unique_ptr<CFOMultiShapePropAction> pAction(new CFOMultiShapePropAction(m_pModel));
+        for (const auto& change : changes)
+            pAction->AddShapesProperty(*pTargets, change.second, change.first);
+        Execute(pAction.release());
+    } else {
+        std::unique_ptr<CFOMultiModelPropAction> pAction(m_pModel->NewModelPropAction());
+        for (const auto& change : changes)
+            pAction->AddProperty(change.second, change.first);
+        Execute(pAction.release());
+    }
+    return TRUE;
+}
+
 void CFODrawView::EditPageSettings()
 {
     CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
     if (!pForm)
         return;
-    std::unique_ptr<CFOMultiModelPropAction> pAction(m_pModel->NewModelPropAction());
+    CFOPropertyFields fields;
+    BOOL bWritten = FALSE;
     if (m_pModel->GetFormMode()) {
         CFOFormPropDlg dlg(this);
         FO_FONT font;
-        font.m_strFaceName = pForm->GetFontFaceName();
-        font.m_nHeight = pForm->GetFontHeight();
-        font.m_nPointSize = pForm->GetFontSize();
-        font.m_nWeight = pForm->GetFontWeight();
-        font.m_bItalic = pForm->IsItalic();
-        font.m_bUnderline = pForm->IsUnderline();
-        font.m_bStrikeout = pForm->IsStrikeOut();
-        font.m_crColor = pForm->GetTextColor();
-        dlg.SetFontInfo(font);
-        dlg.m_b3DBorder = dlg.m_bInit3DBorder = pForm->Is3DBorder();
-        dlg.m_bCloseBox = dlg.m_bInitCloseBox = pForm->IsCloseBox();
-        dlg.m_bMinBox = dlg.m_bInitMinBox = pForm->IsMinBox();
-        dlg.m_bMaxBox = dlg.m_bInitMaxBox = pForm->IsMaxBox();
-        dlg.m_bHelpBox = dlg.m_bInitHelpBox = pForm->IsHelpBox();
-        dlg.m_bIcon = dlg.m_bInitIcon = pForm->IsIcon();
-        dlg.m_bTitleBar = dlg.m_bInitTitleBar = pForm->IsTitleBar();
-        dlg.m_strCaption = dlg.m_strInitCaption = pForm->GetCaption();
-        dlg.m_crFill = dlg.m_crInitFill = pForm->GetPageColor();
-        dlg.m_crPattern = dlg.m_crInitPattern = pForm->GetPatternColor();
-        dlg.m_nFillType = dlg.m_nInitFillType = pForm->GetFillType();
-        if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
-            return;
-        dlg.GetFontInfo(font);
-        pAction->AddStringProperty(font.m_strFaceName, P_ID_FORM_FONT_FACE);
-        pAction->AddIntProperty(font.m_nPointSize, P_ID_FORM_FONT_SIZE);
-        pAction->AddBoolProperty(font.m_bItalic, P_ID_FORM_ITALIC);
-        pAction->AddBoolProperty(font.m_bStrikeout, P_ID_FORM_STRIKEOUT);
-        pAction->AddBoolProperty(font.m_bUnderline, P_ID_FORM_UNDERLINE);
-        pAction->AddIntProperty(font.m_nWeight, P_ID_FORM_FONT_WEIGHT);
-        pAction->AddIntProperty(font.m_nHeight, P_ID_FORM_FONT_HEIGHT);
-        if (dlg.m_crFont != dlg.m_crInitFont)
-            pAction->AddColorProperty(dlg.m_crFont, P_ID_FORM_TEXT_COLOR);
-        const struct
-        {
-            int nId;
-            BOOL bValue;
-            BOOL bInit;
-        } flags[] = {
-            {P_ID_FORM_CLOSE_BOX, dlg.m_bCloseBox, dlg.m_bInitCloseBox},
-            {P_ID_FORM_HELP_BOX, dlg.m_bHelpBox, dlg.m_bInitHelpBox},
-            {P_ID_FORM_MAX_BOX, dlg.m_bMaxBox, dlg.m_bInitMaxBox},
-            {P_ID_FORM_MIN_BOX, dlg.m_bMinBox, dlg.m_bInitMinBox},
-            {P_ID_FORM_TITLE_BAR, dlg.m_bTitleBar, dlg.m_bInitTitleBar},
-            {P_ID_FORM_3D_BORDER, dlg.m_b3DBorder, dlg.m_bInit3DBorder},
-            {P_ID_FORM_ICON, dlg.m_bIcon, dlg.m_bInitIcon},
-        };
-        for (const auto& f : flags)
-            if (f.bValue != f.bInit)
-                pAction->AddBoolProperty(f.bValue, f.nId);
-        if (dlg.m_strCaption != dlg.m_strInitCaption)
-            pAction->AddStringProperty(dlg.m_strCaption, P_ID_FORM_CAPTION);
-        if (dlg.m_crFill != dlg.m_crInitFill)
-            pAction->AddColorProperty(dlg.m_crFill, P_ID_FORM_PAGE_COLOR);
-        if (dlg.m_crPattern != dlg.m_crInitPattern)
-            pAction->AddColorProperty(dlg.m_crPattern, P_ID_FORM_PATTERN_COLOR);
-        if (dlg.m_nFillType != dlg.m_nInitFillType)
-            pAction->AddIntProperty(dlg.m_nFillType, P_ID_FORM_FILL_TYPE);
+        AddFontRows(fields, font, *pForm, kFormFont, FO_WRITE_ALWAYS);
+        fields.Color(P_ID_FORM_TEXT_COLOR, dlg.m_crFont, &dlg.m_crInitFont, pForm->GetTextColor());
+        fields.Bool(P_ID_FORM_CLOSE_BOX, dlg.m_bCloseBox, &dlg.m_bInitCloseBox, pForm->IsCloseBox());
+        fields.Bool(P_ID_FORM_HELP_BOX, dlg.m_bHelpBox, &dlg.m_bInitHelpBox, pForm->IsHelpBox());
+        fields.Bool(P_ID_FORM_MAX_BOX, dlg.m_bMaxBox, &dlg.m_bInitMaxBox, pForm->IsMaxBox());
+        fields.Bool(P_ID_FORM_MIN_BOX, dlg.m_bMinBox, &dlg.m_bInitMinBox, pForm->IsMinBox());
+        fields.Bool(P_ID_FORM_TITLE_BAR, dlg.m_bTitleBar, &dlg.m_bInitTitleBar, pForm->IsTitleBar());
+        fields.Bool(P_ID_FORM_3D_BORDER, dlg.m_b3DBorder, &dlg.m_bInit3DBorder, pForm->Is3DBorder());
+        fields.Bool(P_ID_FORM_ICON, dlg.m_bIcon, &dlg.m_bInitIcon, pForm->IsIcon());
+        fields.String(P_ID_FORM_CAPTION, dlg.m_strCaption, &dlg.m_strInitCaption, pForm->GetCaption());
+        fields.Color(P_ID_FORM_PAGE_COLOR, dlg.m_crFill, &dlg.m_crInitFill, pForm->GetPageColor());
+        fields.Color(P_ID_FORM_PATTERN_COLOR, dlg.m_crPattern, &dlg.m_crInitPattern, pForm->GetPatternColor());
+        fields.Int(P_ID_FORM_FILL_TYPE, dlg.m_nFillType, &dlg.m_nInitFillType, pForm->GetFillType());
+        bWritten = RunPropertyFields(
+            fields,
+            [&] {
+                dlg.SetFontInfo(font);
+                if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
+                    return FALSE;
+                dlg.GetFontInfo(font);
+                return TRUE;
+            },
+            nullptr);
     } else {
         CFOPagePropDlg dlg(this);
-        dlg.m_strCaption = dlg.m_strInitCaption = pForm->GetCaption();
-        dlg.m_crFill = dlg.m_crInitFill = pForm->GetPageColor();
-        dlg.m_crPattern = dlg.m_crInitPattern = pForm->GetPatternColor();
-        dlg.m_nFillType = dlg.m_nInitFillType = pForm->GetFillType();
-        dlg.m_crBack = dlg.m_crInitBack = pForm->GetBackColor();
-        if (dlg.DoModal() != IDOK || !dlg.m_bChanged)
-            return;
-        if (dlg.m_strCaption != dlg.m_strInitCaption)
-            pAction->AddStringProperty(dlg.m_strCaption, P_ID_FORM_CAPTION);
-        if (dlg.m_crFill != dlg.m_crInitFill)
-            pAction->AddColorProperty(dlg.m_crFill, P_ID_FORM_PAGE_COLOR);
-        if (dlg.m_crPattern != dlg.m_crInitPattern)
-            pAction->AddColorProperty(dlg.m_crPattern, P_ID_FORM_PATTERN_COLOR);
-        if (dlg.m_nFillType != dlg.m_nInitFillType)
-            pAction->AddIntProperty(dlg.m_nFillType, P_ID_FORM_FILL_TYPE);
-        if (dlg.m_crBack != dlg.m_crInitBack)
-            pAction->AddColorProperty(dlg.m_crBack, P_ID_FORM_BACK_COLOR);
+        fields.String(P_ID_FORM_CAPTION, dlg.m_strCaption, &dlg.m_strInitCaption, pForm->GetCaption());
+        fields.Color(P_ID_FORM_PAGE_COLOR, dlg.m_crFill, &dlg.m_crInitFill, pForm->GetPageColor());
+        fields.Color(P_ID_FORM_PATTERN_COLOR, dlg.m_crPattern, &dlg.m_crInitPattern, pForm->GetPatternColor());
+        fields.Int(P_ID_FORM_FILL_TYPE, dlg.m_nFillType, &dlg.m_nInitFillType, pForm->GetFillType());
+        fields.Color(P_ID_FORM_BACK_COLOR, dlg.m_crBack, &dlg.m_crInitBack, pForm->GetBackColor());
+        bWritten = RunPropertyFields(fields, Shown(dlg), nullptr);
     }
-    Execute(pAction.release());
-    RedrawBackBuffer();
+    if (bWritten)
+        RedrawBackBuffer();
 }
 
 void CFODrawView::OnGridProperties()

@@ -16,22 +16,22 @@
 
 BOOL CFODrawView::PaintOverSavedPage(CDC* pDC)
 {
-    CFODrawShape* pTop = m_pTopChange;
+    CFODrawShape* pTop = m_buffer.pTopChange;
     // The pixels PaintDirect would touch.
     CRect rcDevice;
     if (!GetRenderedDeviceArea(pDC, rcDevice) || rcDevice.Width() <= 2 || rcDevice.Height() <= 2 ||
-        m_palBuffer.GetSafeHandle())
+        m_buffer.palette.GetSafeHandle())
     {
         // An unclipped render, or a palette the kept bitmap does not share.
-        m_saveUnder.Forget();
+        m_buffer.saveUnder.Forget();
         return FALSE;
     }
-    const CFOSaveUnder::Stamp stamp = CFOSaveUnder::Stamp::Of(pDC, m_sizeBuffer);
-    if (!m_saveUnder.HoldsFor(m_pModel, stamp))
-        m_saveUnder.Forget();
-    CFODrawShape* pKept = m_saveUnder.GetShape();
+    const CFOSaveUnder::Stamp stamp = CFOSaveUnder::Stamp::Of(pDC, m_buffer.size);
+    if (!m_buffer.saveUnder.HoldsFor(m_pModel, stamp))
+        m_buffer.saveUnder.Forget();
+    CFODrawShape* pKept = m_buffer.saveUnder.GetShape();
     const BOOL bNewShape = pTop && pTop != pKept;
-    if (!bNewShape && !m_saveUnder.Meets(rcDevice))
+    if (!bNewShape && !m_buffer.saveUnder.Meets(rcDevice))
         return FALSE; // the kept pixels lie elsewhere and stay true
     CFODrawShape* pShape = bNewShape ? pTop : pKept;
     // The shape is drawn last, over the kept pixels: on the page it must be
@@ -40,16 +40,16 @@ BOOL CFODrawView::PaintOverSavedPage(CDC* pDC)
     const BOOL bOnPage = !shapes.IsEmpty() && shapes.GetTail() == pShape;
     if (!bOnPage && shapes.Find(pShape))
     {
-        m_saveUnder.Forget();
+        m_buffer.saveUnder.Forget();
         return FALSE;
     }
     // Only the shape's own insertion or removal, alone in the area to
     // render, leaves the page under it as kept.
-    CRect rcPending(m_rcPending), rcUpdate(0, 0, 0, 0), rcBoth;
+    CRect rcPending(m_buffer.rcPending), rcUpdate(0, 0, 0, 0), rcBoth;
     rcPending.NormalizeRect();
     ::GetUpdateRect(m_hWnd, &rcUpdate, FALSE);
     rcBoth.UnionRect(rcUpdate, rcPending);
-    const BOOL bReuse = pTop && !bNewShape && rcBoth == rcPending && m_saveUnder.Covers(rcDevice);
+    const BOOL bReuse = pTop && !bNewShape && rcBoth == rcPending && m_buffer.saveUnder.Covers(rcDevice);
 
     CRect rcLogical(rcDevice);
     pDC->DPtoLP(&rcLogical);
@@ -61,39 +61,39 @@ BOOL CFODrawView::PaintOverSavedPage(CDC* pDC)
     // of the page and nothing over it: the buffer is the page under it.
     CRect rcClient(ClientRectOrLast()), rcCopy;
     rcClient.InflateRect(1, 1);
-    const BOOL bCopy = bNewShape && bOnPage && pDC == &m_bufDC && !m_bRenderDeferred &&
+    const BOOL bCopy = bNewShape && bOnPage && pDC == &m_buffer.dc && !m_buffer.bRenderDeferred &&
                        rcCopy.IntersectRect(rcDevice, rcClient) &&
-                       m_bufferState.HoldsPage(m_pModel, stamp, rcDevice, ClientRectOrLast());
+                       m_buffer.state.HoldsPage(m_pModel, stamp, rcDevice, ClientRectOrLast());
     if (bCopy)
     {
-        CDC* pSave = m_saveUnder.GetDC(&m_bufDC, m_sizeBuffer);
+        CDC* pSave = m_buffer.saveUnder.GetDC(&m_buffer.dc, m_buffer.size);
         if (!pSave)
         {
-            m_saveUnder.Forget();
+            m_buffer.saveUnder.Forget();
             return FALSE;
         }
-        const int nSaved = m_bufDC.SaveDC();
-        m_bufDC.SetMapMode(MM_TEXT);
-        m_bufDC.SetWindowOrg(0, 0);
-        m_bufDC.SetViewportOrg(0, 0);
-        pSave->BitBlt(rcCopy.left, rcCopy.top, rcCopy.Width(), rcCopy.Height(), &m_bufDC, rcCopy.left, rcCopy.top,
+        const int nSaved = m_buffer.dc.SaveDC();
+        m_buffer.dc.SetMapMode(MM_TEXT);
+        m_buffer.dc.SetWindowOrg(0, 0);
+        m_buffer.dc.SetViewportOrg(0, 0);
+        pSave->BitBlt(rcCopy.left, rcCopy.top, rcCopy.Width(), rcCopy.Height(), &m_buffer.dc, rcCopy.left, rcCopy.top,
                       SRCCOPY);
-        m_bufDC.RestoreDC(nSaved);
+        m_buffer.dc.RestoreDC(nSaved);
         // Beyond the window the buffer shows nothing and was never
         // rendered: only what lies inside is kept.
-        m_saveUnder.Keep(m_pModel, pShape, stamp, rcCopy);
+        m_buffer.saveUnder.Keep(m_pModel, pShape, stamp, rcCopy);
     }
     else if (!bReuse)
     {
-        CDC* pSave = m_saveUnder.GetDC(&m_bufDC, m_sizeBuffer);
+        CDC* pSave = m_buffer.saveUnder.GetDC(&m_buffer.dc, m_buffer.size);
         if (!pSave)
         {
-            m_saveUnder.Forget();
+            m_buffer.saveUnder.Forget();
             return FALSE;
         }
         const int nSaved = pSave->SaveDC();
         OnPrepareDC(pSave);
-        const BOOL bSameMapping = CFOSaveUnder::Stamp::Of(pSave, m_sizeBuffer) == stamp;
+        const BOOL bSameMapping = CFOSaveUnder::Stamp::Of(pSave, m_buffer.size) == stamp;
         if (bSameMapping)
         {
             // The whole clipped area is filled, so the kept pixels depend on
@@ -106,13 +106,13 @@ BOOL CFODrawView::PaintOverSavedPage(CDC* pDC)
         pSave->RestoreDC(nSaved);
         if (!bSameMapping)
         {
-            m_saveUnder.Forget();
+            m_buffer.saveUnder.Forget();
             return FALSE;
         }
         if (bNewShape)
-            m_saveUnder.Keep(m_pModel, pShape, stamp, rcDevice);
+            m_buffer.saveUnder.Keep(m_pModel, pShape, stamp, rcDevice);
         else
-            m_saveUnder.Refreshed(rcDevice);
+            m_buffer.saveUnder.Refreshed(rcDevice);
     }
     pDC->SelectClipRgn(&rgn);
     if (!bCopy)
@@ -121,7 +121,7 @@ BOOL CFODrawView::PaintOverSavedPage(CDC* pDC)
         m_pModel->DrawOneShape(pDC, rcLogical, pShape);
     if (m_bTabOrderMode && IsDesignMode())
         m_pModel->DrawTabOrder(pDC, rcLogical);
-    if (IsDesignMode() && m_bMarksShown)
+    if (IsDesignMode() && m_buffer.bMarksShown)
         DrawSelectionMarks(pDC, rcLogical);
     pDC->SelectClipRgn(nullptr);
     return TRUE;
@@ -129,7 +129,7 @@ BOOL CFODrawView::PaintOverSavedPage(CDC* pDC)
 
 void CFODrawView::CopySavedPixels(CDC* pDC, const CRect& rcDevice)
 {
-    CDC* pSave = m_saveUnder.GetDC(&m_bufDC, m_sizeBuffer);
+    CDC* pSave = m_buffer.saveUnder.GetDC(&m_buffer.dc, m_buffer.size);
     if (!pSave)
         return;
     const int nSaved = pDC->SaveDC();

@@ -219,8 +219,8 @@ CFODrawShape* CFODrawView::HitTestAnchors(const CPoint& ptLogical, int& nIndex)
 CFODrawShape* CFODrawView::HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
 {
     nIndex = -1;
-    const CSize reach(static_cast<int>(std::ceil(2 * m_sizeHandle.cx / m_dZoom)),
-                      static_cast<int>(std::ceil(2 * m_sizeHandle.cy / m_dZoom)));
+    const CSize reach(static_cast<int>(std::ceil(2 * m_sizeHandle.cx / GetZoomScale())),
+                      static_cast<int>(std::ceil(2 * m_sizeHandle.cy / GetZoomScale())));
     return ForCandidates(m_selection, ptLogical, reach, [&](CFODrawShape* pShape) {
         for (int i = 0; i < CFODrawShape::AnchorCount; ++i)
         {
@@ -250,8 +250,8 @@ CFODrawShape* CFODrawView::HitTestHandles(const CPoint& ptLogical, int& nIndex)
 CFODrawShape* CFODrawView::HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
 {
     nIndex = -1;
-    const CSize reach(static_cast<int>(std::ceil(m_sizeHandle.cx / m_dZoom)),
-                      static_cast<int>(std::ceil(m_sizeHandle.cy / m_dZoom)));
+    const CSize reach(static_cast<int>(std::ceil(m_sizeHandle.cx / GetZoomScale())),
+                      static_cast<int>(std::ceil(m_sizeHandle.cy / GetZoomScale())));
     return ForCandidates(m_selection, ptLogical, reach, [&](CFODrawShape* pShape) {
         CArray<CPoint> points;
         GetMarkPoints(pShape, points);

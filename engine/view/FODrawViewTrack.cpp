@@ -281,8 +281,8 @@ BOOL CFODrawView::TrackMouseMove(UINT nFlags, CPoint point)
         CPoint from(m_ptPanStart), to(point);
         DeviceToLogicalPoint(from);
         DeviceToLogicalPoint(to);
-        CPoint pos(m_ptScroll.x + static_cast<int>((from.x - to.x) * m_dZoom),
-                   m_ptScroll.y + static_cast<int>((from.y - to.y) * m_dZoom));
+        CPoint pos(GetScrollPosition().x + static_cast<int>((from.x - to.x) * GetZoomScale()),
+                   GetScrollPosition().y + static_cast<int>((from.y - to.y) * GetZoomScale()));
         ClampScrollPosition(pos);
         ScrollToDevicePoint(pos.x, pos.y, TRUE);
         m_ptPanStart = point;

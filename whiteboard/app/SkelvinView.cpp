@@ -157,7 +157,7 @@ void CSkelvinView::OnInitialUpdate()
 
 void CSkelvinView::ResetEditingState()
 {
-    m_dZoom = 1.0;
+    GetViewport().dZoom = 1.0;
     m_nCreateType = 0;
     m_nMouseState = FO_STATE_IDLE;
     m_bConstrainAlways = FALSE;
@@ -187,7 +187,7 @@ void CSkelvinView::OnModelAttached(CFODataModel* pModel)
     if (pageId != m_nShownPageId)
     {
         m_nShownPageId = pageId;
-        m_ptScroll = CPoint(0, 0);
+        GetViewport().ptScroll = CPoint(0, 0);
     }
 }
 
@@ -232,16 +232,17 @@ void CSkelvinView::DrawPageBackground(CDC* pDC, const CRect& rc)
 
 void CSkelvinView::RenderBackBuffer()
 {
+    CFOBackBuffer& buffer = GetBackBuffer();
     // The render redraws only the area waiting to be painted; the desktop
     // is blended over that same area below. Blending it over the rest
     // again would fade the drawings there a little more at every repaint.
     CRect rcRedrawn(0, 0, 0, 0);
     if (m_hWnd)
         ::GetUpdateRect(m_hWnd, &rcRedrawn, FALSE);
-    if (!m_rcPending.IsRectEmpty())
-        rcRedrawn.UnionRect(rcRedrawn, m_rcPending);
+    if (!buffer.rcPending.IsRectEmpty())
+        rcRedrawn.UnionRect(rcRedrawn, buffer.rcPending);
     CFOMultiPageView::RenderBackBuffer();
-    if (!(IsScreenPage() && m_modes.IsFrozen() && ScreenDC() && m_bufDC.GetSafeHdc()))
+    if (!(IsScreenPage() && m_modes.IsFrozen() && ScreenDC() && buffer.dc.GetSafeHdc()))
         return;
     // The drawings look as translucent over the frozen desktop as they do
     // over the live one in overlay mode.
@@ -250,30 +251,30 @@ void CSkelvinView::RenderBackBuffer()
         return;
     const RECT rcMonitor = WorkingMonitor();
     CRect rcBlend(0, 0, rcMonitor.right - rcMonitor.left, rcMonitor.bottom - rcMonitor.top);
-    const int nSaved = m_bufDC.SaveDC();
-    OnPrepareDC(&m_bufDC);
+    const int nSaved = buffer.dc.SaveDC();
+    OnPrepareDC(&buffer.dc);
     if (!rcRedrawn.IsRectEmpty())
     {
         // The same device pixels the render clipped itself to, in page units.
         rcRedrawn.NormalizeRect();
         rcRedrawn.InflateRect(1, 1);
-        m_bufDC.DPtoLP(&rcRedrawn);
+        buffer.dc.DPtoLP(&rcRedrawn);
         rcRedrawn.NormalizeRect();
         rcBlend.IntersectRect(rcBlend, rcRedrawn);
     }
     if (!rcBlend.IsRectEmpty())
     {
         BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(std::min(nAlpha, 255)), 0};
-        ::GdiAlphaBlend(m_bufDC.GetSafeHdc(), rcBlend.left, rcBlend.top, rcBlend.Width(), rcBlend.Height(),
+        ::GdiAlphaBlend(buffer.dc.GetSafeHdc(), rcBlend.left, rcBlend.top, rcBlend.Width(), rcBlend.Height(),
                         ScreenDC(), rcBlend.left, rcBlend.top, rcBlend.Width(), rcBlend.Height(), blend);
         // The buffer there is no longer the page alone: a new stroke's
         // render must not take the blended pixels for the page under it.
         CRect rcDevice(rcBlend);
-        m_bufDC.LPtoDP(&rcDevice);
+        buffer.dc.LPtoDP(&rcDevice);
         rcDevice.NormalizeRect();
-        m_bufferState.DrawnOver(rcDevice);
+        buffer.state.DrawnOver(rcDevice);
     }
-    m_bufDC.RestoreDC(nSaved);
+    buffer.dc.RestoreDC(nSaved);
 }
 
 // --- size ---

@@ -203,7 +203,7 @@ void CSkelvinView::OnZoomOut()
         return;
     if (m_modes.Mode() == DisplayOverlay)
         bSwitchState(DisplayZoom, FALSE, 2);
-    RunViewCommand(IsScreenPage() && m_dZoom < 1.25 ? ID_ZOOM100 : ID_ZOOM_OUT);
+    RunViewCommand(IsScreenPage() && GetZoomScale() < 1.25 ? ID_ZOOM100 : ID_ZOOM_OUT);
 }
 
 void CSkelvinView::OnZoom100()

@@ -52,7 +52,7 @@ void CSkelvinView::ApplyInkPenAttributes()
 
 void CSkelvinView::UpdateInkTransform()
 {
-    m_ink.UpdateTransform(m_hWnd, m_dZoom, m_ptScroll);
+    m_ink.UpdateTransform(m_hWnd, GetZoomScale(), GetScrollPosition());
 }
 
 BOOL CSkelvinView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)

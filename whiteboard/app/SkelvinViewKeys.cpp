@@ -63,7 +63,7 @@ void CSkelvinView::SetPenColourIndex(int index)
 void CSkelvinView::ZoomOutScreenAware()
 {
     CFOMultiPageView::ZoomOut();
-    if (IsScreenPage() && m_dZoom < 1.0)
+    if (IsScreenPage() && GetZoomScale() < 1.0)
         SetZoomPercent(100, TRUE);
 }
 
@@ -82,7 +82,7 @@ void CSkelvinView::OnRButtonUp(UINT nFlags, CPoint point)
             OnDrawingClose();
             return;
         }
-        if (m_dZoom > 1.0)
+        if (GetZoomScale() > 1.0)
             SetZoomPercent(100, TRUE);
         bSwitchState(DisplayOverlay, FALSE, 0);
         return;
@@ -131,7 +131,7 @@ BOOL CSkelvinView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
             ZoomIn();
         else if (IsScreenPage())
         {
-            if (m_dZoom >= 1.25)
+            if (GetZoomScale() >= 1.25)
                 ZoomOutScreenAware();
             else
                 SetZoomPercent(100, TRUE);
@@ -140,7 +140,7 @@ BOOL CSkelvinView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
             CFOMultiPageView::ZoomOut();
         return TRUE;
     }
-    if (m_dZoom == 1.0 || (nFlags & MK_SHIFT))
+    if (GetZoomScale() == 1.0 || (nFlags & MK_SHIFT))
     {
         SetPenColourIndex(zDelta > 0 ? CViewTools::ColourIndex() - 1 : CViewTools::ColourIndex() + 1);
         SyncToolbar();
@@ -304,7 +304,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
             ZoomIn();
         else if (nChar == VK_OEM_MINUS || nChar == VK_SUBTRACT)
         {
-            if (m_dZoom > 1.0)
+            if (GetZoomScale() > 1.0)
                 ZoomOutScreenAware();
         }
         else if (CViewKeys::ColourOfCtrlKey(nChar) >= 0)

@@ -102,7 +102,7 @@ BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL armTool, int zoomKind)
     }
     if (mode == DisplayOverlay)
     {
-        if (m_dZoom > 1.0)
+        if (GetZoomScale() > 1.0)
             RunViewCommand(ID_ZOOM100);
         SetSystemCursor(IDC_ARROW);
         if (steps.layer)
@@ -135,7 +135,7 @@ BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL armTool, int zoomKind)
     {
         if (armTool)
         {
-            if (m_dZoom <= 2.0)
+            if (GetZoomScale() <= 2.0)
                 SetZoomPercent(200, TRUE);
             RearmCurrentTool();
         }
@@ -266,7 +266,7 @@ void CSkelvinView::OnReturn()
 // of the monitor, faster the deeper into the 50-pixel band.
 void CSkelvinView::EdgeScroll()
 {
-    if (m_dZoom <= 1.0 || IsPanToolArmed())
+    if (GetZoomScale() <= 1.0 || IsPanToolArmed())
         return;
     if (!IsScreenPage() && !(g_pMainFrameLink && g_pMainFrameLink->IsFullScreenBoard()))
         return;
@@ -277,9 +277,9 @@ void CSkelvinView::EdgeScroll()
         return;
     int x = cursor.x - rcMonitor.left, y = cursor.y - rcMonitor.top;
     CPoint scroll = GetScrollPosition();
-    const int maxX = static_cast<int>(W * m_dZoom - W), maxY = static_cast<int>(H * m_dZoom - H);
-    const BOOL bMovedX = CViewDisplayModes::EdgePush(x, scroll.x, W, maxX, m_dZoom);
-    const BOOL bMovedY = CViewDisplayModes::EdgePush(y, scroll.y, H, maxY, m_dZoom);
+    const int maxX = static_cast<int>(W * GetZoomScale() - W), maxY = static_cast<int>(H * GetZoomScale() - H);
+    const BOOL bMovedX = CViewDisplayModes::EdgePush(x, scroll.x, W, maxX, GetZoomScale());
+    const BOOL bMovedY = CViewDisplayModes::EdgePush(y, scroll.y, H, maxY, GetZoomScale());
     const BOOL bMoved = bMovedX || bMovedY;
     if (!bMoved)
         return;

@@ -44,7 +44,7 @@ double DistanceToSegment(const CPoint& p, const CPoint& a, const CPoint& b)
 
 void CSkelvinView::ReplaceToolPen(int index, const DefaultShapeStyle& style)
 {
-    m_tools.ReplacePen(index, style, m_dZoom);
+    m_tools.ReplacePen(index, style, GetZoomScale());
 }
 
 void CSkelvinView::SaveArmedRecord()
@@ -275,7 +275,7 @@ void CSkelvinView::OnEraseAt(int x, int y)
         return;
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
-    const double tolerance = 3.0 / std::max(m_dZoom, 0.01);
+    const double tolerance = 3.0 / std::max(GetZoomScale(), 0.01);
     CFOCompList hit;
     for (POSITION pos = m_pModel->GetShapes().GetTailPosition(); pos;)
     {
@@ -360,7 +360,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
     int T = m_nCreateType;
     if (S == ZoomPanState)
     {
-        SetZoomPercent(static_cast<int>(m_dZoom * 2 * 100), TRUE);
+        SetZoomPercent(static_cast<int>(GetZoomScale() * 2 * 100), TRUE);
         RearmCurrentTool();
         return;
     }
@@ -441,7 +441,7 @@ void CSkelvinView::OnLButtonDblClk(UINT nFlags, CPoint point)
         FinishShape(FALSE);
         return;
     }
-    if (GetSelection().IsEmpty() && m_dZoom > 1.0)
+    if (GetSelection().IsEmpty() && GetZoomScale() > 1.0)
     {
         SetZoomPercent(100, TRUE);
         m_tools.ForgetSaved();

@@ -103,6 +103,23 @@ inline std::vector<BYTE> ShapeStream(CFODrawView& view, CFOCompList& list)
     return bytes;
 }
 
+// A shape stream of one record that is not a shape: a read must refuse it.
+inline std::vector<BYTE> ForeignClassStream()
+{
+    CMemFile mem;
+    {
+        CArchive ar(&mem, CArchive::store);
+        ar << 1;
+        CFOCompProperties record;
+        ar.WriteObject(&record);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(static_cast<size_t>(mem.GetLength()));
+    mem.SeekToBegin();
+    mem.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
 // TShape: the rectangle class itself or a test's own kind of it.
 template <class TShape = CFORectShape>
 TShape* NewFilledRect(const CRect& rc, COLORREF cr)

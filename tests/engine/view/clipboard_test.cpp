@@ -79,21 +79,6 @@ protected:
         p->Release();
         return ShapeStream(View(), list);
     }
-    std::vector<BYTE> ForeignClassStream()
-    {
-        CMemFile mem;
-        {
-            CArchive ar(&mem, CArchive::store);
-            ar << 1;
-            CFOCompProperties record;
-            ar.WriteObject(&record);
-            ar.Close();
-        }
-        std::vector<BYTE> bytes(static_cast<size_t>(mem.GetLength()));
-        mem.SeekToBegin();
-        mem.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-        return bytes;
-    }
 };
 }
 

@@ -31,7 +31,7 @@ public:
         m_shapeRepaints.push_back(static_cast<int>(shapes.GetCount()));
         CFODrawView::InvalidateShapes(shapes);
     }
-    void SetCentring(BOOL b) { m_bCenter = b; }
+    void SetCentring(BOOL b) { GetViewport().bCenter = b; }
     void Clear()
     {
         m_updates.clear();

@@ -25,8 +25,8 @@ public:
         CRect rc(0, 0, 0, 0);
         if (this->m_hWnd)
             ::GetUpdateRect(this->m_hWnd, &rc, FALSE);
-        if (!this->m_rcPending.IsRectEmpty())
-            rc.UnionRect(rc, this->m_rcPending);
+        if (!this->GetBackBuffer().rcPending.IsRectEmpty())
+            rc.UnionRect(rc, this->GetBackBuffer().rcPending);
         m_areas.push_back(rc);
         TBase::RenderBackBuffer();
     }

@@ -1,6 +1,7 @@
-// The view's mapping without a window, as tables: the origin (scrolled or
-// centred), the extents at several zooms and device resolutions, the
-// scroll range and where a scroll position may lie.
+// The view's zoom and scrolling without a window, as tables: the origin
+// (scrolled or centred), the extents at several zooms and device
+// resolutions, the scroll range and steps, the bars, the fits and anchored
+// zooms, and where a scroll position may lie.
 #include "engine/view/FOViewport.h"
 
 #include <gtest/gtest.h>
@@ -85,4 +86,162 @@ TEST(CFOViewport, TheScrollRangeAndWhereAScrollPositionMayLie)
         EXPECT_EQ(row.clamped, row.v.ClampScroll(row.asked.x, row.asked.y)) << row.what;
     }
     EXPECT_EQ(CSize(333, 266), CFOViewport::ZoomedSize(CSize(1000, 800), 1.0 / 3)); // truncated, as the bars are
+}
+
+TEST(CFOViewport, ACanvasAndItsScrollSteps)
+{
+    // The steps asked for are kept as given; 0 is a tenth of the range
+    // (page) and then a tenth of the page (line).
+    struct Row
+    {
+        const char* what;
+        CSize canvas;
+        double dZoom;
+        CSize pageAsked;
+        CSize lineAsked;
+        BOOL bReal;
+        CSize total;
+        CSize page;
+        CSize line;
+    } rows[] = {
+        {"steps as asked", {1000, 800}, 1.0, {400, 300}, {10, 10}, TRUE, {1000, 800}, {400, 300}, {10, 10}},
+        {"negative steps count by size", {1000, 800}, 1.0, {-400, -300}, {-5, 7}, TRUE, {1000, 800}, {400, 300},
+         {5, 7}},
+        {"no page step: a tenth of the range", {1000, 800}, 2.0, {0, 0}, {0, 0}, TRUE, {2000, 1600}, {200, 160},
+         {20, 16}},
+        {"no canvas: 1 x 1, waiting for a real one", {0, 0}, 1.0, {400, 300}, {10, 10}, FALSE, {1, 1}, {400, 300},
+         {10, 10}},
+        {"a zoomed range is truncated", {1000, 800}, 1.0 / 3, {0, 0}, {10, 10}, TRUE, {333, 266}, {33, 26}, {10, 10}},
+    };
+    for (const Row& row : rows)
+    {
+        CFOViewport v;
+        v.dZoom = row.dZoom;
+        EXPECT_EQ(row.bReal, v.SetCanvas(row.canvas.cx, row.canvas.cy, row.pageAsked, row.lineAsked)) << row.what;
+        v.RecalcSteps();
+        EXPECT_EQ(row.total, v.sizeTotal) << row.what;
+        EXPECT_EQ(row.page, v.sizePage) << row.what;
+        EXPECT_EQ(row.line, v.sizeLine) << row.what;
+    }
+}
+
+TEST(CFOViewport, TheScrollBarsOfEachAxis)
+{
+    struct Row
+    {
+        const char* what;
+        int nAxis;
+        CSize total;
+        CPoint scroll;
+        int nClient;
+        int nMax;
+        UINT nPage;
+        CPoint scrollAfter;
+    } rows[] = {
+        {"across, larger than the window", 0, {1000, 800}, {100, 50}, 400, 999, 400, {100, 50}},
+        {"down, the position beyond the range comes back", 1, {1000, 800}, {100, 700}, 300, 799, 300, {100, 500}},
+        {"an axis that fits has no bar and no position", 0, {300, 800}, {100, 50}, 400, 0, 0, {0, 50}},
+        {"a negative position is 0", 1, {1000, 800}, {-5, -20}, 300, 799, 300, {-5, 0}},
+    };
+    for (const Row& row : rows)
+    {
+        CFOViewport v;
+        v.sizeTotal = row.total;
+        v.ptScroll = row.scroll;
+        const SCROLLINFO si = v.BarInfo(row.nAxis, row.nClient);
+        EXPECT_EQ(row.nMax, si.nMax) << row.what;
+        EXPECT_EQ(row.nPage, si.nPage) << row.what;
+        EXPECT_EQ(row.scrollAfter, v.ptScroll) << row.what;
+        EXPECT_EQ(row.nAxis == 0 ? row.scrollAfter.x : row.scrollAfter.y, si.nPos) << row.what;
+    }
+}
+
+TEST(CFOViewport, ZoomsBoundedFittedAndAnchored)
+{
+    EXPECT_EQ(CFOViewport::MaxZoom(), CFOViewport::BoundZoom(40.0));
+    EXPECT_EQ(CFOViewport::MinZoom(), CFOViewport::BoundZoom(0.01));
+    EXPECT_EQ(0.5, CFOViewport::BoundZoom(0.5));
+
+    struct FitRow
+    {
+        const char* what;
+        FO_ZOOM_FIT nFit;
+        CSize canvas;
+        CSize client;
+        BOOL bFits;
+        double dZoom;
+    } fits[] = {
+        {"whole page, taller window: the width decides", FO_FIT_WHOLE_PAGE, {1000, 500}, {500, 500}, TRUE, 0.5},
+        {"whole page, wider window: the height decides", FO_FIT_WHOLE_PAGE, {1000, 500}, {2000, 500}, TRUE, 1.0},
+        {"whole page of an empty window", FO_FIT_WHOLE_PAGE, {1000, 500}, {0, 500}, FALSE, 1.0},
+        {"page width", FO_FIT_PAGE_WIDTH, {1000, 500}, {250, 900}, TRUE, 0.25},
+        {"page height", FO_FIT_PAGE_HEIGHT, {1000, 500}, {250, 900}, TRUE, 1.8},
+        {"page height of an empty canvas", FO_FIT_PAGE_HEIGHT, {1000, 0}, {250, 900}, FALSE, 1.0},
+    };
+    for (const FitRow& row : fits)
+    {
+        CFOViewport v;
+        v.sizeCanvas = row.canvas;
+        double dZoom = 1.0;
+        EXPECT_EQ(row.bFits, v.FitZoom(row.nFit, row.client, dZoom)) << row.what;
+        EXPECT_DOUBLE_EQ(row.dZoom, dZoom) << row.what;
+    }
+
+    // The page point under the pointer stays there across a zoom.
+    CFOViewport v;
+    v.ptScroll = CPoint(100, 40);
+    const FOZoomAnchor anchor = v.AnchorAt(CPoint(50, 60));
+    EXPECT_DOUBLE_EQ(150.0, anchor.x);
+    EXPECT_DOUBLE_EQ(100.0, anchor.y);
+    v.dZoom = 2.0;
+    EXPECT_EQ(CPoint(250, 140), v.ScrollKeeping(anchor, CPoint(50, 60)));
+
+    // A box fills the window, bounded, and is centred in it.
+    EXPECT_DOUBLE_EQ(2.0, CFOViewport::BoxZoom(CRect(0, 0, 200, 100), CSize(399, 299)));
+    EXPECT_EQ(CFOViewport::MaxZoom(), CFOViewport::BoxZoom(CRect(0, 0, 2, 2), CSize(399, 299)));
+    EXPECT_EQ(CPoint(200, 100), v.CentringScroll(CRect(200, 100, 400, 300), CSize(800, 600)));
+}
+
+TEST(CFOViewport, ScrollStepsAutoScrollAndScaleFactors)
+{
+    struct Row
+    {
+        const char* what;
+        CSize step;
+        CPoint scrolled;
+    } rows[] = {
+        {"within the range", {30, -20}, {130, 80}},
+        {"clamped at both ends", {900, -500}, {600, 0}},
+        {"no step", {0, 0}, {100, 100}},
+    };
+    for (const Row& row : rows)
+    {
+        CFOViewport v = Viewport(1.0, {1000, 800}, {100, 100}, {400, 300}, FALSE);
+        EXPECT_EQ(row.scrolled, v.ScrolledBy(row.step)) << row.what;
+    }
+    CFOViewport wide = Viewport(1.0, {1000, 200}, {100, 0}, {400, 300}, FALSE);
+    EXPECT_EQ(CPoint(150, 0), wide.ScrolledBy(CSize(50, 50))); // nothing to scroll down
+
+    const CRect client(0, 0, 400, 300);
+    struct Edge
+    {
+        const char* what;
+        CPoint pt;
+        CSize step;
+    } edges[] = {
+        {"the middle", {200, 150}, {0, 0}},
+        {"near the left and the top", {40, 10}, {-40, -40}},
+        {"near the right and the bottom", {360, 260}, {40, 40}},
+        {"outside the window", {500, 150}, {0, 0}},
+    };
+    for (const Edge& e : edges)
+        EXPECT_EQ(e.step, CFOViewport::AutoScrollStep(client, e.pt)) << e.what;
+
+    CFOViewport v;
+    v.dLastScaleX = 1.5;
+    v.dLastScaleY = 0.5;
+    double sx = 0.001, sy = 0.8;
+    v.KeepUsableScale(sx, sy);
+    EXPECT_EQ(1.5, sx);
+    EXPECT_EQ(0.8, sy);
 }
