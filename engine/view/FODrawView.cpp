@@ -126,19 +126,18 @@ CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 }
 
 CFODrawView::CFODrawView()
-    : m_pModel(nullptr), m_nCreateType(0), m_nMouseState(FO_STATE_IDLE), m_bConstrainAlways(FALSE),
+    : m_pModel(nullptr), m_nCreateType(0), m_bConstrainAlways(FALSE),
       m_bDrawOverShapes(FALSE), m_bNoSelect(FALSE), m_bEditPoints(FALSE), m_bTabOrderMode(FALSE), m_nTabCounter(0), m_bSnapToSpots(FALSE),
       m_bSelectionPress(FALSE), m_bDeferredSelect(FALSE),
       // The brush's nib starts as the plain outline until the program arms
       // the brush with its own.
       m_nNibType(0), m_nNibSize(10), m_nToolCursor(FO_CURSOR_DEFAULT_TOOL), m_nCursorId(0), m_hCursor(nullptr),
-      m_sizeHandle(3, 3), m_ptDownClient(0, 0), m_ptDownLogical(0, 0), m_ptLastMouse(0, 0), m_ptLastBand(0, 0),
-      m_ptLastStroke(0, 0), m_pPressedShape(nullptr), m_pTrackShape(nullptr), m_nHitIndex(-1), m_ptHoverDevice(0, 0),
+      m_sizeHandle(3, 3), m_ptLastStroke(0, 0), m_ptHoverDevice(0, 0),
       m_pEditShape(nullptr), m_pRunShape(nullptr), m_dZoom(1.0), m_sizeCanvas(1, 1), m_sizeCanvas1(1, 1), m_sizeTotal(1, 1),
       m_sizePageReq(0, 0), m_sizeLineReq(10, 10), m_sizePage(0, 0), m_sizeLine(10, 10), m_ptScroll(0, 0),
       m_bCenter(TRUE), m_sizeLastWindow(0, 0), m_bMetricUnits(FALSE), m_dLastScaleX(0), m_dLastScaleY(0), m_bInScrollBars(FALSE), m_pOldBitmap(nullptr),
       m_sizeBuffer(0, 0), m_rcPending(0, 0, 0, 0), m_bBuffered(TRUE), m_bMarksShown(TRUE),
-      m_bHideMarksTracking(FALSE), m_nSavedTrackDC(0), m_rcLastBand(0, 0, 0, 0),
+      m_bHideMarksTracking(FALSE), m_nSavedTrackDC(0),
       m_rcCurveBounds(0, 0, 0, 0), m_pStartEnd(nullptr), m_pEndEnd(nullptr)
 {
     m_penDotted.CreatePen(PS_DOT, 1, RGB(0, 255, 0));
@@ -219,7 +218,7 @@ void CFODrawView::OnInitialUpdate()
     ApplyPageUnits();
     DeselectAll();
     m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     OnModelResized();
     m_ptScroll = CPoint(0, 0);
     UpdateScrollLayout();
@@ -245,13 +244,6 @@ void CFODrawView::OnModelResized()
         RenderBackBuffer();
 }
 
-// The drags that scroll the page when they near the window's edge.
-BOOL CFODrawView::IsAutoScrollState(int nState)
-{
-    return nState == 5 || nState == 9 || nState == 14 || (nState >= 56 && nState <= 57) || nState == 59 ||
-           (nState >= 60 && nState <= 71);
-}
-
 BOOL CFODrawView::IsDesignMode() const
 {
     if (!m_pModel)
@@ -265,7 +257,7 @@ BOOL CFODrawView::IsDesignMode() const
 void CFODrawView::ArmTool(int nType, int nState, BOOL bConstrain)
 {
     m_nCreateType = nType;
-    m_nMouseState = nState;
+    m_input.m_nState = nState;
     m_bConstrainAlways = bConstrain;
 }
 
@@ -317,7 +309,7 @@ void CFODrawView::ResetView()
     DeselectAll();
     m_bConstrainAlways = FALSE;
     m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
 }
 
@@ -351,9 +343,9 @@ void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
         }
         return;
     }
-    m_ptDownClient = point;
-    m_ptDownLogical = point;
-    DeviceToLogicalPoint(m_ptDownLogical);
+    CPoint ptDown(point);
+    DeviceToLogicalPoint(ptDown);
+    m_input.Press(point, ptDown);
     m_bSelectionPress = FALSE;
     m_bDeferredSelect = FALSE;
     if (m_bTabOrderMode)
@@ -363,13 +355,13 @@ void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
     }
     if (TrackButtonDown(nFlags, point))
         return;
-    switch (m_nMouseState)
+    switch (m_input.m_nState)
     {
     case FO_STATE_IDLE:
     case FO_STATE_ROTATE_IDLE:
         if (SelectAt(nFlags, point.x, point.y, 1))
             OnSelectionHook(2);
-        if (m_nMouseState != FO_STATE_IDLE)
+        if (m_input.m_nState != FO_STATE_IDLE)
             BeginCapture();
         break;
     case FO_STATE_PEN_ARMED:
@@ -406,14 +398,14 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     OnMouseMoveHook(nFlags, point);
-    if (point == m_ptLastMouse)
+    if (point == m_input.m_ptLastMouse)
         return;
-    m_ptLastMouse = point;
-    if (!IsAutoScrollState(m_nMouseState))
+    m_input.m_ptLastMouse = point;
+    if (!CFOViewInput::IsAutoScrollState(m_input.m_nState))
         StopAutoScroll();
     if (TrackMouseMove(nFlags, point))
         return;
-    switch (m_nMouseState)
+    switch (m_input.m_nState)
     {
     case FO_STATE_IDLE:
     case FO_STATE_ROTATE_IDLE:
@@ -468,7 +460,7 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
         RedrawBackBuffer();
     }
     // The drags end in FODrawViewTrack.cpp; the switch sees the rest.
-    switch (TrackButtonUp(nFlags, point) ? -1 : m_nMouseState)
+    switch (TrackButtonUp(nFlags, point) ? -1 : m_input.m_nState)
     {
     case FO_STATE_PEN_DRAWING:
     case FO_STATE_CLOSED_DRAWING:
@@ -491,17 +483,17 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
     default:
         if (ToolLButtonUp(nFlags, point))
             break;
-        if (m_nMouseState > FO_STATE_BAND_DRAGGING && m_nMouseState < FO_STATE_PEN_ARMED)
+        if (m_input.m_nState > FO_STATE_BAND_DRAGGING && m_input.m_nState < FO_STATE_PEN_ARMED)
             break;
-        if (m_nMouseState >= FO_STATE_LINK_DRAWING && m_nMouseState < FO_STATE_ROTATE_IDLE)
+        if (m_input.m_nState >= FO_STATE_LINK_DRAWING && m_input.m_nState < FO_STATE_ROTATE_IDLE)
         {
             // Drags this view does not track end where they began.
             EndCapture();
-            m_nMouseState = FO_STATE_IDLE;
+            m_input.m_nState = FO_STATE_IDLE;
         }
         break;
     }
-    if (m_nMouseState == FO_STATE_IDLE)
+    if (m_input.m_nState == FO_STATE_IDLE)
     {
         m_nCreateType = 0;
         m_bConstrainAlways = FALSE;
@@ -536,7 +528,7 @@ void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
     if (ToolLButtonDblClk(nFlags, point))
         return;
-    if (m_nMouseState != FO_STATE_IDLE || !pShape)
+    if (m_input.m_nState != FO_STATE_IDLE || !pShape)
         return;
     CFOStaticShape* pText = nullptr;
     if (CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(pShape))
@@ -634,12 +626,12 @@ void CFODrawView::OnRButtonDblClk(UINT nFlags, CPoint point)
 // A press that was not dragged: settle the selection the press deferred.
 void CFODrawView::FinishClick()
 {
-    if (m_bNoSelect && m_nMouseState != FO_STATE_LINE_END_PRESSED)
+    if (m_bNoSelect && m_input.m_nState != FO_STATE_LINE_END_PRESSED)
     {
         EndCapture();
         m_bConstrainAlways = FALSE;
         m_nCreateType = 0;
-        m_nMouseState = FO_STATE_IDLE;
+        m_input.m_nState = FO_STATE_IDLE;
         SetSystemCursor(IDC_ARROW);
         return;
     }
@@ -648,11 +640,11 @@ void CFODrawView::FinishClick()
     if (m_bDeferredSelect)
     {
         touched.AddTailList(&m_selection);
-        if (m_pPressedShape)
+        if (m_input.m_pPressedShape)
         {
             DeselectAll();
-            AddToSelection(m_pPressedShape);
-            touched.AddTail(m_pPressedShape);
+            AddToSelection(m_input.m_pPressedShape);
+            touched.AddTail(m_input.m_pPressedShape);
         }
     }
     if (!touched.IsEmpty())
@@ -663,7 +655,7 @@ void CFODrawView::FinishClick()
     ShowSelectionMarks();
     m_bConstrainAlways = FALSE;
     m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
 }
 
@@ -734,7 +726,7 @@ void CFODrawView::EndTextEdit()
     m_pEditShape = nullptr;
     m_bConstrainAlways = FALSE;
     m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
     CRect rcNew = pShape->GetRect();
     rcNew.InflateRect(pShape->GetExtraMargin() + 2, pShape->GetExtraMargin() + 2);

@@ -23,7 +23,6 @@
 #include "engine/base/FOCompList.h"
 #include "engine/model/FODataModel.h" // FOPortPosition
 #include "engine/model/FOObserver.h"
-#include "engine/view/FOShapeActorManager.h"
 #include "engine/base/FOValue.h"
 #include "engine/view/FODropTarget.h"
 #include "engine/view/FORecognizer.h"
@@ -32,6 +31,7 @@
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOStrokeGatherer.h"
 #include "engine/view/FOViewCommandTable.h"
+#include "engine/view/FOViewInput.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -65,64 +65,6 @@ enum
     // COLORREF values, to the selection or, with nothing selected, to the
     // page.
     FO_WM_APPLY_COLORS = 1235,
-};
-
-// Mouse states (what the left button does next). "Armed": a tool is chosen
-// and the button is up; "pressed": the button went down and the pointer has
-// not moved yet. Programs built on the view name these, never the numbers:
-// the numbers are the view's own.
-enum FO_MOUSE_STATE
-{
-    FO_STATE_IDLE = 0,
-    FO_STATE_BAND_PRESSED = 1,
-    FO_STATE_BAND_DRAGGING = 2,
-    FO_STATE_ZOOM_ARMED = 3,
-    FO_STATE_ZOOM_PRESSED = 4,
-    FO_STATE_ZOOM_DRAGGING = 5,
-    FO_STATE_DRAG_ENTERED = 6,
-    FO_STATE_DRAG_TRACKING = 7,
-    FO_STATE_RESIZE_PRESSED = 8,
-    FO_STATE_RESIZE_DRAGGING = 9,
-    FO_STATE_ELLIPSE_ARMED = 10,
-    FO_STATE_ELLIPSE_PRESSED = 11,
-    FO_STATE_ELLIPSE_DRAGGING = 12,
-    FO_STATE_PAGE_RESIZE_PRESSED = 13,
-    FO_STATE_PAGE_RESIZE_DRAGGING = 14,
-    // Text, hyperlink, picture, rectangle and grid.
-    FO_STATE_BOX_ARMED = 15,
-    FO_STATE_BOX_PRESSED = 16,
-    FO_STATE_BOX_DRAGGING = 17,
-    FO_STATE_PORT_TOOL = 18,
-    FO_STATE_PLACE_ITEM_ARMED = 22,
-    FO_STATE_LINE_ARMED = 25,
-    FO_STATE_LINE_PRESSED = 26,
-    FO_STATE_LINE_DRAGGING = 27,
-    FO_STATE_PEN_ARMED = 34,
-    FO_STATE_PEN_DRAWING = 35,
-    FO_STATE_CLOSED_ARMED = 36,
-    FO_STATE_CLOSED_DRAWING = 37,
-    FO_STATE_POLYLINE_ARMED = 38,
-    FO_STATE_POLYLINE_PRESSED = 39,
-    FO_STATE_POLYLINE_COLLECTING = 40,
-    FO_STATE_PAN_ARMED = 50,
-    FO_STATE_PAN_PRESSED = 51,
-    FO_STATE_PANNING = 52,
-    FO_STATE_LINK_ARMED = 53,
-    FO_STATE_LINK_DRAWING = 55,
-    FO_STATE_LINE_END_PRESSED = 56,
-    FO_STATE_MOVE_PRESSED = 58,
-    FO_STATE_MOVE_DRAGGING = 59,
-    FO_STATE_EDIT_POINT_PRESSED = 60,
-    FO_STATE_EDIT_POINT_DRAGGING = 61,
-    FO_STATE_ANCHOR1_PRESSED = 62,
-    FO_STATE_ROTATE_IDLE = 72,
-    FO_STATE_ROTATE_PRESSED = 73,
-    FO_STATE_RECOGNIZE_ARMED = 75,
-    FO_STATE_RECOGNIZE_DRAWING = 76,
-    FO_STATE_BRUSH_ARMED = 77,
-    FO_STATE_BRUSH_DRAWING = 78,
-    FO_STATE_INK_ARMED = 79,
-    FO_STATE_ERASER = 80,
 };
 
 // Cursor resources of the view.
@@ -185,8 +127,8 @@ public:
     virtual void OnModelResized();
 
     // --- tools and state ---
-    int GetMouseState() const { return m_nMouseState; }
-    void SetMouseState(int nState) { m_nMouseState = nState; }
+    int GetMouseState() const { return m_input.m_nState; }
+    void SetMouseState(int nState) { m_input.m_nState = nState; }
     int GetCreateType() const { return m_nCreateType; }
     void SetCreateType(int nType) { m_nCreateType = nType; }
     // Arms a tool as a tool command does: the type to create, its state and
@@ -412,8 +354,8 @@ public:
     virtual void SetSystemCursor(LPCTSTR lpszId);
     // The cursor resource (or system cursor) applied last.
     UINT_PTR GetCurrentCursorId() const { return m_nCursorId; }
-    int GetHitIndex() const { return m_nHitIndex; }
-    CFODrawShape* GetTrackedShape() const { return m_pTrackShape; }
+    int GetHitIndex() const { return m_input.m_nHitIndex; }
+    CFODrawShape* GetTrackedShape() const { return m_input.m_pTrackShape; }
     int GetHandleHalfSize() const { return m_sizeHandle.cx; }
     virtual void SetHandleSize(const CSize& size);
 
@@ -626,13 +568,13 @@ public:
     virtual void OnEndPageResize(const CFOCompList& shapes) { (void)shapes; }
     virtual void OnBeginRotate(const CFOCompList& shapes) { (void)shapes; }
     virtual void OnEndRotate(const CFOCompList& shapes) { (void)shapes; }
-    CFOShapeActorManager& GetActorManager() { return m_actors; }
-    const CFOCompList& GetTrackedShapes() const { return m_trackList; }
-    int GetRotationStep() const { return m_nRotateStep; }
+    CFOShapeActorManager& GetActorManager() { return m_input.m_actors; }
+    const CFOCompList& GetTrackedShapes() const { return m_input.m_trackList; }
+    int GetRotationStep() const { return m_input.m_nRotateStep; }
     void SetRotationStep(int nStep, BOOL bAlways)
     {
-        m_nRotateStep = nStep;
-        m_bAlwaysStep = bAlways;
+        m_input.m_nRotateStep = nStep;
+        m_input.m_bAlwaysStep = bAlways;
     }
     BOOL GetSnapToSpots() const { return m_bSnapToSpots; }
     void SetSnapToSpots(BOOL b) { m_bSnapToSpots = b; }
@@ -712,11 +654,6 @@ public:
 protected:
     // Design mode: form property 2022 of the page.
     BOOL IsDesignMode() const;
-    static BOOL IsAutoScrollState(int nState);
-    BOOL IsPenState(int nState) const
-    {
-        return nState == FO_STATE_PEN_ARMED || nState == FO_STATE_RECOGNIZE_ARMED || nState == FO_STATE_BRUSH_ARMED;
-    }
     CFODrawShape* HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
     CFODrawShape* HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
     CRect ClientRectOrLast();
@@ -801,10 +738,11 @@ protected:
     afx_msg void OnCmdZoomIn();
     afx_msg void OnCmdZoomOut();
 
+    // Input, tools and selection parts
+    CFOViewInput m_input;
     CFODataModel* m_pModel;
     CFOCompList m_selection;
     int m_nCreateType;
-    int m_nMouseState;
     BOOL m_bConstrainAlways;
     BOOL m_bDrawOverShapes;
     BOOL m_bNoSelect;
@@ -822,14 +760,7 @@ protected:
     CSize m_sizeHandle;
     CArray<CPoint> m_points;
     CFOStrokeGatherer m_gatherer{m_points}; // the rules m_points is gathered by
-    CPoint m_ptDownClient;
-    CPoint m_ptDownLogical;
-    CPoint m_ptLastMouse;
-    CPoint m_ptLastBand;
     CPoint m_ptLastStroke;
-    CFODrawShape* m_pPressedShape; // not referenced: valid until idle
-    CFODrawShape* m_pTrackShape;   // the same
-    int m_nHitIndex;
     CPoint m_ptHoverDevice;
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
@@ -893,7 +824,6 @@ protected:
     CBrush m_brushFace;
     CBrush m_brushCyan;
     int m_nSavedTrackDC;
-    CRect m_rcLastBand;
     CRect m_rcCurveBounds;
     CFOBaseEndObject* m_pStartEnd;
     CFOBaseEndObject* m_pEndEnd;
@@ -904,6 +834,9 @@ protected:
     BOOL TrackButtonUp(UINT nFlags, CPoint point);
     void TrackAnchorK(int k, UINT nFlags, CPoint point);
     void BeginDrag(UINT nFlags, CPoint point);
+    void StartShapeDrag(const CFOCompList& list, void (CFODrawView::*onBegin)(const CFOCompList&), CDC* pDC,
+                        UINT nCursor, UINT nFlags, CPoint point);
+    void TrackDragStep(UINT nFlags, CPoint point);
     void EndBandSelect(UINT nFlags, CPoint point);
     void EndDrag(UINT nFlags, CPoint point);
     CPoint TrackPoint(UINT nFlags, CPoint point, UINT nCursor);
@@ -913,25 +846,6 @@ protected:
     // step repeated at the pointer after the page scrolled.
     void RedrawTrackOutlines();
     void TrackAfterAutoScroll();
-    CFOShapeActorManager m_actors;
-    CFOCompList m_trackList;
-    CFOCompList m_trackList2;
-    CPoint m_ptTrackDown = CPoint(0, 0); // page units
-    CSize m_sizeTracked = CSize(0, 0);
-    CSize m_sizeLastMove = CSize(0, 0);
-    double m_dTrackScaleX = 1.0;
-    double m_dTrackScaleY = 1.0;
-    int m_nTrackAnchor = 8;
-    CPoint m_ptLastTrack = CPoint(0, 0);
-    CPoint m_ptRotateCentre = CPoint(0, 0);
-    int m_nStartAngle = 0;
-    int m_nLastAngle = 0;
-    // Rotation snaps to 15 degrees (tenths of a degree), always by default.
-    int m_nRotateStep = 150;
-    BOOL m_bAlwaysStep = TRUE;
-    CRect m_rcTrack = CRect(0, 0, 0, 0);
-    CPoint m_ptPanStart = CPoint(0, 0);
-    CFOPortShape* m_pLinkPort = nullptr; // not referenced: the port the pressed link end had
     UINT m_nPlaceItemId = 0;
     CString m_strPlaceItemName;
     CArray<FOPortPosition> m_portRecords; // ports of the item being placed, as fractions

@@ -29,10 +29,10 @@ void CFODrawView::PrepareTrackDC(CDC* pDC, BOOL bBand)
 {
     (void)bBand;
     m_nSavedTrackDC = pDC->SaveDC();
-    pDC->SelectObject(IsDashedState(m_nMouseState) ? &m_penDashed : &m_penSolid);
+    pDC->SelectObject(IsDashedState(m_input.m_nState) ? &m_penDashed : &m_penSolid);
     pDC->SelectStockObject(NULL_BRUSH);
     pDC->SetBkMode(TRANSPARENT);
-    pDC->SetROP2(IsCopyState(m_nMouseState) ? R2_COPYPEN : R2_NOTXORPEN);
+    pDC->SetROP2(IsCopyState(m_input.m_nState) ? R2_COPYPEN : R2_NOTXORPEN);
 }
 
 void CFODrawView::RestoreTrackDC(CDC* pDC)
@@ -53,18 +53,18 @@ CRect SortedBand(const CPoint& a, int x, int y)
 
 template<class Draw> void CFODrawView::DrawBoxBand(int x, int y, BOOL bClamp, Draw draw)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint pt = bClamp ? ClampedBandPoint(x, y) : CPoint(x, y);
-    const CRect rc = SortedBand(m_ptDownClient, pt.x, pt.y);
+    const CRect rc = SortedBand(m_input.m_ptDownClient, pt.x, pt.y);
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
     draw(dc, rc);
     RestoreTrackDC(&dc);
     if (bClamp)
     {
-        m_rcLastBand = rc;
+        m_input.m_rcLastBand = rc;
         OnTrackRectChanged(rc);
     }
 }
@@ -92,13 +92,13 @@ void CFODrawView::DrawEllipseBand(int x, int y)
 
 void CFODrawView::DrawLineBandStart(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint pt = ClampedBandPoint(x, y);
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
-    dc.MoveTo(m_ptDownClient);
+    dc.MoveTo(m_input.m_ptDownClient);
     dc.LineTo(pt);
     RestoreTrackDC(&dc);
 }
@@ -109,7 +109,7 @@ void CFODrawView::DrawLineBandStart(int x, int y)
 // the same however long the stroke is.
 void CFODrawView::DrawPolylineBand(int x, int y, BOOL bClosed)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     const int n = static_cast<int>(m_points.GetSize());
     if (!m_hWnd || n == 0)
         return;
@@ -117,7 +117,7 @@ void CFODrawView::DrawPolylineBand(int x, int y, BOOL bClosed)
     DeviceToLogicalPoint(pt);
     CPoint ptLast = m_points[n - 1];
     ClampPointsToPage(pt, ptLast);
-    const BOOL bCopy = IsCopyState(m_nMouseState);
+    const BOOL bCopy = IsCopyState(m_input.m_nState);
     const int nFirst = bCopy ? std::max(0, n - 2) : 0;
     CArray<CPoint> pts;
     pts.SetSize(0, n - nFirst + 2);
@@ -147,7 +147,7 @@ void CFODrawView::DrawClosedSegmentBand(int x, int y)
 // The brush preview in client pixels, one nib figure per segment.
 void CFODrawView::TrackBrushStroke(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     const int n = static_cast<int>(m_points.GetSize());
     if (!m_hWnd || n == 0)
         return;
@@ -155,7 +155,7 @@ void CFODrawView::TrackBrushStroke(int x, int y)
     DeviceToLogicalPoint(pt);
     CPoint ptLast = m_points[n - 1];
     ClampPointsToPage(pt, ptLast);
-    const int nFirst = IsCopyState(m_nMouseState) ? std::max(0, n - 2) : 0;
+    const int nFirst = IsCopyState(m_input.m_nState) ? std::max(0, n - 2) : 0;
     CArray<CPoint> pts;
     for (int i = nFirst; i < n - 1; ++i)
         pts.Add(m_points[i]);
@@ -206,7 +206,7 @@ int Round(double d)
 // pixels.
 CPoint CFODrawView::ClampedBandPoint(int x, int y)
 {
-    CPoint ptDown = m_ptDownLogical, pt(x, y);
+    CPoint ptDown = m_input.m_ptDownLogical, pt(x, y);
     DeviceToLogicalPoint(pt);
     ClampPointsToPage(pt, ptDown);
     LogicalToDevicePoint(pt);
@@ -215,11 +215,11 @@ CPoint CFODrawView::ClampedBandPoint(int x, int y)
 
 void CFODrawView::DrawRoundRectBand(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint pt = ClampedBandPoint(x, y);
-    CRect rc(m_ptDownClient, pt);
+    CRect rc(m_input.m_ptDownClient, pt);
     rc.NormalizeRect();
     const FORoundOutline outline(rc, Round(0.25 * rc.Width()), Round(0.25 * rc.Height()));
     CClientDC dc(this);
@@ -227,7 +227,7 @@ void CFODrawView::DrawRoundRectBand(int x, int y)
     if (outline.GetCount() > 1)
         dc.Polygon(outline.GetPoints(), outline.GetCount());
     RestoreTrackDC(&dc);
-    m_rcLastBand = rc;
+    m_input.m_rcLastBand = rc;
     OnTrackRectChanged(rc);
 }
 
@@ -235,11 +235,11 @@ void CFODrawView::DrawRoundRectBand(int x, int y)
 // they overlap the inversion happens once.
 void CFODrawView::DrawLineBand(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint pt = ClampedBandPoint(x, y);
-    const CPoint down = m_ptDownClient;
+    const CPoint down = m_input.m_ptDownClient;
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
     ::BeginPath(dc.GetSafeHdc());
@@ -274,11 +274,11 @@ void CFODrawView::DrawLineBand(int x, int y)
 // either end.
 void CFODrawView::DrawDimLineBand(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint B = ClampedBandPoint(x, y);
-    const CPoint A = m_ptDownClient;
+    const CPoint A = m_input.m_ptDownClient;
     const double theta = std::atan2(static_cast<double>(A.y - B.y), static_cast<double>(A.x - B.x));
     auto tick = [&](const CPoint& c, POINT& q, POINT& r) {
         q.x = Round(c.x + static_cast<int>(12 * std::sin(theta)));
@@ -302,11 +302,11 @@ void CFODrawView::DrawDimLineBand(int x, int y)
 
 void CFODrawView::DrawTwoPointBezierBand(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint P = ClampedBandPoint(x, y);
-    const CPoint D = m_ptDownClient;
+    const CPoint D = m_input.m_ptDownClient;
     const int m = (D.x + P.x) / 2;
     const POINT pts[4] = { D, { m, D.y }, { m, P.y }, P };
     CClientDC dc(this);

@@ -128,9 +128,9 @@ BOOL CFODrawView::HasVisibleShape() const
 
 void CFODrawView::LeaveZoomRectState()
 {
-    if (m_nMouseState != FO_STATE_ZOOM_ARMED)
+    if (m_input.m_nState != FO_STATE_ZOOM_ARMED)
         return;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     m_bConstrainAlways = FALSE;
     m_nCreateType = 0;
     SetSystemCursor(IDC_ARROW);
@@ -312,10 +312,10 @@ FOViewCommandState CFODrawView::GetCommandState() const
     s.bPorts = m_pModel && m_pModel->GetShowPorts();
     s.bGlue = m_bSnapToSpots;
     s.bEditPoints = m_bEditPoints;
-    s.bRotateMode = m_nMouseState == FO_STATE_ROTATE_IDLE;
-    s.bZoomRectArmed = m_nMouseState == FO_STATE_ZOOM_ARMED;
-    s.bPanArmed = m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PAN_ARMED + 2;
-    s.bIdle = m_nMouseState == FO_STATE_IDLE;
+    s.bRotateMode = m_input.m_nState == FO_STATE_ROTATE_IDLE;
+    s.bZoomRectArmed = m_input.m_nState == FO_STATE_ZOOM_ARMED;
+    s.bPanArmed = m_input.m_nState >= FO_STATE_PAN_ARMED && m_input.m_nState <= FO_STATE_PAN_ARMED + 2;
+    s.bIdle = m_input.m_nState == FO_STATE_IDLE;
     s.nCreateType = m_nCreateType;
     s.dZoom = m_dZoom;
     s.dMinZoom = MinZoom();
@@ -452,14 +452,14 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         }
         break;
     case FO_CMD_ROTATE_MODE:
-        if (m_nMouseState == FO_STATE_ROTATE_IDLE)
+        if (m_input.m_nState == FO_STATE_ROTATE_IDLE)
         {
-            m_nMouseState = FO_STATE_IDLE;
+            m_input.m_nState = FO_STATE_IDLE;
             m_bConstrainAlways = FALSE;
             m_nCreateType = 0;
         }
         else
-            m_nMouseState = FO_STATE_ROTATE_IDLE;
+            m_input.m_nState = FO_STATE_ROTATE_IDLE;
         SetSystemCursor(IDC_ARROW);
         RedrawBackBuffer();
         break;
@@ -537,7 +537,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         if (!bDesign)
         {
             m_nCreateType = 0;
-            m_nMouseState = FO_STATE_IDLE;
+            m_input.m_nState = FO_STATE_IDLE;
             SetSystemCursor(IDC_ARROW);
         }
         RedrawBackBuffer();
@@ -550,28 +550,28 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
     case FO_CMD_ZOOM_PAGE_HEIGHT: LeaveZoomRectState(); ZoomPageHeight(); break;
     case FO_CMD_ZOOM_SELECTION: LeaveZoomRectState(); ZoomToSelection(); break;
     case FO_CMD_ZOOM_RECT:
-        if (m_nMouseState == FO_STATE_ZOOM_ARMED)
+        if (m_input.m_nState == FO_STATE_ZOOM_ARMED)
         {
-            m_nMouseState = FO_STATE_IDLE;
+            m_input.m_nState = FO_STATE_IDLE;
             SetSystemCursor(IDC_ARROW);
         }
         else
         {
-            m_nMouseState = FO_STATE_ZOOM_ARMED;
+            m_input.m_nState = FO_STATE_ZOOM_ARMED;
             SetCursorById(28372);
         }
         break;
     case FO_CMD_PAN:
-        if (m_nMouseState == FO_STATE_PAN_ARMED)
+        if (m_input.m_nState == FO_STATE_PAN_ARMED)
         {
-            m_nMouseState = FO_STATE_IDLE;
+            m_input.m_nState = FO_STATE_IDLE;
             m_bConstrainAlways = FALSE;
             m_nCreateType = 0;
             SetSystemCursor(IDC_ARROW);
         }
         else
         {
-            m_nMouseState = FO_STATE_PAN_ARMED;
+            m_input.m_nState = FO_STATE_PAN_ARMED;
             SetCursorById(28356);
         }
         break;

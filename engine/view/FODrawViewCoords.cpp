@@ -764,8 +764,8 @@ void CFODrawView::StopAutoScroll()
 // twice takes it away.
 void CFODrawView::RedrawStateBand()
 {
-    const int x = m_ptLastBand.x, y = m_ptLastBand.y;
-    switch (m_nMouseState)
+    const int x = m_input.m_ptLastBand.x, y = m_input.m_ptLastBand.y;
+    switch (m_input.m_nState)
     {
     case 2: case 5: DrawSelectBand(x, y); break;
     case 17: case 21: DrawRectBand(x, y); break;
@@ -791,7 +791,7 @@ void CFODrawView::OnTimer(UINT_PTR nIDEvent)
     s_bInAutoScroll = true;
     CRect rc;
     GetClientRect(&rc);
-    const CPoint pt = m_ptLastMouse;
+    const CPoint pt = m_input.m_ptLastMouse;
     CSize step(0, 0);
     if (rc.PtInRect(pt))
     {
@@ -820,8 +820,8 @@ void CFODrawView::OnTimer(UINT_PTR nIDEvent)
             m_ptScroll = s;
             ::SetScrollPos(m_hWnd, SB_HORZ, m_ptScroll.x, TRUE);
             ::SetScrollPos(m_hWnd, SB_VERT, m_ptScroll.y, TRUE);
-            m_ptDownClient = m_ptDownLogical;
-            LogicalToDevicePoint(m_ptDownClient);
+            m_input.m_ptDownClient = m_input.m_ptDownLogical;
+            LogicalToDevicePoint(m_input.m_ptDownClient);
             RedrawBackBuffer(TRUE, FALSE);
             ::UpdateWindow(m_hWnd);
             RedrawStateBand();

@@ -94,7 +94,7 @@ void CFODrawView::EndDrag()
     m_dragList.RemoveAll();
     m_bConstrainAlways = FALSE;
     m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     EndCapture();
     SetSystemCursor(IDC_ARROW);
 }
@@ -159,7 +159,7 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
         pShape->UpdateComp();
     }
     m_sizeDragOffset = CSize(0, 0);
-    m_nMouseState = FO_STATE_DRAG_ENTERED;
+    m_input.m_nState = FO_STATE_DRAG_ENTERED;
     return DROPEFFECT_MOVE;
 }
 
@@ -168,11 +168,11 @@ DWORD CFODrawView::OnDragOver(IDataObject* pData, DWORD dwKeyState, CPoint point
     (void)dwKeyState;
     if (!m_pModel || !IsDesignMode() || !OffersKnownFormat(pData))
         return DROPEFFECT_NONE;
-    m_ptLastMouse = point;
-    if (m_nMouseState == FO_STATE_DRAG_ENTERED && point != m_ptDragEnter)
-        m_nMouseState = FO_STATE_DRAG_TRACKING;
-    if (m_nMouseState != FO_STATE_DRAG_TRACKING)
-        return m_nMouseState == FO_STATE_DRAG_ENTERED ? DROPEFFECT_MOVE : DROPEFFECT_NONE;
+    m_input.m_ptLastMouse = point;
+    if (m_input.m_nState == FO_STATE_DRAG_ENTERED && point != m_ptDragEnter)
+        m_input.m_nState = FO_STATE_DRAG_TRACKING;
+    if (m_input.m_nState != FO_STATE_DRAG_TRACKING)
+        return m_input.m_nState == FO_STATE_DRAG_ENTERED ? DROPEFFECT_MOVE : DROPEFFECT_NONE;
     CPoint pt(point);
     DeviceToLogicalPoint(pt);
     m_sizeDragOffset = CSize(pt.x - m_ptDragEnterLogical.x, pt.y - m_ptDragEnterLogical.y);
@@ -192,7 +192,7 @@ BOOL CFODrawView::OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point)
     (void)dwKeyState;
     if (!m_pModel || !IsDesignMode())
         return FALSE;
-    if (m_nMouseState == FO_STATE_DRAG_ENTERED || m_nMouseState == FO_STATE_DRAG_TRACKING)
+    if (m_input.m_nState == FO_STATE_DRAG_ENTERED || m_input.m_nState == FO_STATE_DRAG_TRACKING)
     {
         if (!OffersKnownFormat(pData))
         {

@@ -29,7 +29,7 @@ CPoint CFODrawView::ConstrainSegment(const CPoint& ptFrom, const CPoint& ptTo)
 
 CPoint CFODrawView::ConstrainToAxis(const CPoint& pt) const
 {
-    return CFOStrokeGatherer::ConstrainToAxis(m_ptDownClient, pt);
+    return CFOStrokeGatherer::ConstrainToAxis(m_input.m_ptDownClient, pt);
 }
 
 BOOL CFODrawView::PassesProximity(const CPoint& p) const
@@ -82,19 +82,19 @@ void CFODrawView::PreparePoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical,
 
 void CFODrawView::FreehandDown(UINT nFlags, CPoint point)
 {
-    const int nArmed = m_nMouseState;
+    const int nArmed = m_input.m_nState;
     if (nArmed != FO_STATE_CLOSED_ARMED && !m_bDrawOverShapes && ::GetKeyState(VK_MENU) >= 0)
     {
         // A press on a shape or a handle belongs to the selection.
-        const int nSaved = m_nMouseState;
+        const int nSaved = m_input.m_nState;
         if (SelectAt(nFlags, point.x, point.y, 1))
         {
             m_bSelectionPress = TRUE;
-            if (m_nMouseState != nSaved)
+            if (m_input.m_nState != nSaved)
                 BeginCapture();
             return;
         }
-        m_nMouseState = nSaved;
+        m_input.m_nState = nSaved;
     }
     CPoint ptClient(point), ptLogical;
     PreparePoint(nFlags, ptClient, ptLogical, TRUE, FALSE);
@@ -103,14 +103,14 @@ void CFODrawView::FreehandDown(UINT nFlags, CPoint point)
         m_recognizer.Reset();
     SetCursorById(FO_CURSOR_PEN);
     BeginCapture();
-    m_nMouseState = nArmed + 1;
+    m_input.m_nState = nArmed + 1;
     m_ptLastStroke = ptClient;
-    m_ptLastBand = ptClient;
+    m_input.m_ptLastBand = ptClient;
 }
 
 void CFODrawView::DrawStrokeBand(int x, int y)
 {
-    switch (m_nMouseState)
+    switch (m_input.m_nState)
     {
     case FO_STATE_BRUSH_DRAWING: TrackBrushStroke(x, y); break;
     case FO_STATE_CLOSED_DRAWING: DrawClosedSegmentBand(x, y); break;
@@ -120,7 +120,7 @@ void CFODrawView::DrawStrokeBand(int x, int y)
 
 void CFODrawView::FreehandMove(UINT nFlags, CPoint point)
 {
-    if (::GetCapture() != m_hWnd || !IsDrawingState(m_nMouseState))
+    if (::GetCapture() != m_hWnd || !IsDrawingState(m_input.m_nState))
         return;
     CPoint ptClient(point), ptLogical;
     PreparePoint(nFlags, ptClient, ptLogical, TRUE, TRUE);
@@ -128,7 +128,7 @@ void CFODrawView::FreehandMove(UINT nFlags, CPoint point)
     // inverted, so this erases it.
     DrawStrokeBand(m_ptLastStroke.x, m_ptLastStroke.y);
     // The recognition pen gathers the stroke as drawn: it finds the lines.
-    if (m_nMouseState != FO_STATE_RECOGNIZE_DRAWING)
+    if (m_input.m_nState != FO_STATE_RECOGNIZE_DRAWING)
         ConstrainToLastPoint(nFlags, ptClient, ptLogical);
     GatherPoint(ptLogical);
     DrawStrokeBand(ptClient.x, ptClient.y);
@@ -137,9 +137,9 @@ void CFODrawView::FreehandMove(UINT nFlags, CPoint point)
 
 void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
 {
-    if (::GetCapture() != m_hWnd || !IsDrawingState(m_nMouseState))
+    if (::GetCapture() != m_hWnd || !IsDrawingState(m_input.m_nState))
         return;
-    const int nDrawing = m_nMouseState;
+    const int nDrawing = m_input.m_nState;
     CPoint ptClient(point), ptLogical;
     PreparePoint(nFlags, ptClient, ptLogical, TRUE, FALSE);
     DrawStrokeBand(m_ptLastStroke.x, m_ptLastStroke.y);
@@ -156,7 +156,7 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
         if (nDrawing != FO_STATE_CLOSED_DRAWING)
             EraseClickBand(ptClient);
         m_gatherer.Clear();
-        m_nMouseState = nDrawing - 1;
+        m_input.m_nState = nDrawing - 1;
         return;
     }
     CArray<CPoint> points;
@@ -190,7 +190,7 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
     }
     m_bConstrainAlways = FALSE;
     m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
     CFOCompList selected;
     selected.AddTailList(&m_selection);
@@ -257,7 +257,7 @@ void CFODrawView::EraserUp(UINT nFlags, CPoint point)
     EndCapture();
     CPoint pt(point);
     DeviceToLogicalPoint(pt);
-    CRect rc(m_ptDownLogical, pt);
+    CRect rc(m_input.m_ptDownLogical, pt);
     rc.NormalizeRect();
     CFOCompList shapes;
     CollectShapesInRect(shapes, rc.left, rc.top, rc.right, rc.bottom, TRUE);

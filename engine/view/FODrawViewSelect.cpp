@@ -314,8 +314,8 @@ BOOL CFODrawView::SelectAt(UINT nFlags, int x, int y, int nButton)
     ShowSelectionMarks();
     CFOCompList old;
     old.AddTailList(&m_selection);
-    m_ptDownLogical = CPoint(x, y);
-    DeviceToLogicalPoint(m_ptDownLogical);
+    m_input.m_ptDownLogical = CPoint(x, y);
+    DeviceToLogicalPoint(m_input.m_ptDownLogical);
 
     if (HitHandleAt(nFlags, x, y, nButton) || HitEditPointAt(nFlags, x, y) || HitShapeAt(nFlags, x, y, nButton))
         return TRUE;
@@ -327,8 +327,8 @@ BOOL CFODrawView::SelectAt(UINT nFlags, int x, int y, int nButton)
         m_selection.RemoveAll();
         InvalidateShapes(old);
     }
-    if (m_nMouseState == FO_STATE_IDLE && nButton == 1 && !m_bNoSelect)
-        m_nMouseState = FO_STATE_BAND_PRESSED;
+    if (m_input.m_nState == FO_STATE_IDLE && nButton == 1 && !m_bNoSelect)
+        m_input.m_nState = FO_STATE_BAND_PRESSED;
     return FALSE;
 }
 
@@ -336,18 +336,18 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
 {
     if (nButton != 1 || !IsDesignMode() || m_selection.GetCount() != 1)
         return FALSE;
-    if (m_nMouseState != FO_STATE_IDLE && !IsPenState(m_nMouseState))
+    if (m_input.m_nState != FO_STATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
     int nIndex = -1;
     if (CFODrawShape* pShape = HitTestAnchorsAt(pt, CPoint(x, y), nIndex))
     {
-        m_pTrackShape = pShape;
-        m_nHitIndex = nIndex;
+        m_input.m_pTrackShape = pShape;
+        m_input.m_nHitIndex = nIndex;
         if (!IsResizeLocked(pShape) && nIndex >= 0 && nIndex <= 4)
         {
-            m_nMouseState = FO_STATE_ANCHOR1_PRESSED + 2 * nIndex;
+            m_input.m_nState = FO_STATE_ANCHOR1_PRESSED + 2 * nIndex;
             HideSelectionMarks();
         }
         return TRUE;
@@ -355,8 +355,8 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
     CFODrawShape* pShape = HitTestHandlesAt(pt, CPoint(x, y), nIndex);
     if (!pShape)
         return FALSE;
-    m_pTrackShape = pShape;
-    m_nHitIndex = nIndex;
+    m_input.m_pTrackShape = pShape;
+    m_input.m_nHitIndex = nIndex;
     const BOOL bLocked = IsLocked(pShape);
     int nState = -1;
     CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape);
@@ -388,7 +388,7 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
         nState = FO_STATE_RESIZE_PRESSED;
     if (nState >= 0)
     {
-        m_nMouseState = nState;
+        m_input.m_nState = nState;
         HideSelectionMarks();
     }
     return TRUE;
@@ -416,9 +416,9 @@ BOOL CFODrawView::HitEditPointAt(UINT nFlags, int x, int y)
     DoAddSpot(pShape, i + 1, ptNew);
     if (!IsLocked(pShape))
     {
-        m_pTrackShape = pShape;
-        m_nMouseState = FO_STATE_EDIT_POINT_PRESSED;
-        m_nHitIndex = i + 1;
+        m_input.m_pTrackShape = pShape;
+        m_input.m_nState = FO_STATE_EDIT_POINT_PRESSED;
+        m_input.m_nHitIndex = i + 1;
         HideSelectionMarks();
     }
     return TRUE;
@@ -456,7 +456,7 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
             }
             else if (nButton == 1)
             {
-                const BOOL bRotate = m_nMouseState >= FO_STATE_ROTATE_IDLE && m_nMouseState <= 74;
+                const BOOL bRotate = m_input.m_nState >= FO_STATE_ROTATE_IDLE && m_input.m_nState <= 74;
                 if ((nFlags & kShift) && m_selection.GetCount() > 1 && !bRotate)
                 {
                     const CFOCompProperties* r = Record(pShape);
@@ -471,7 +471,7 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
                     pShape->SetPrimarySelection(FALSE);
                     if (bPrimary)
                         SettlePrimary(m_selection);
-                    m_nMouseState = FO_STATE_IDLE;
+                    m_input.m_nState = FO_STATE_IDLE;
                     InvalidateShapes(touched);
                     return TRUE;
                 }
@@ -499,15 +499,15 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
         if (!touched.IsEmpty())
             InvalidateShapes(touched);
     }
-    if (nButton == 1 && (m_nMouseState == FO_STATE_IDLE || IsPenState(m_nMouseState)) && pShape)
+    if (nButton == 1 && (m_input.m_nState == FO_STATE_IDLE || CFOViewInput::IsPenState(m_input.m_nState)) && pShape)
     {
         const CFOCompProperties* r = Record(pShape);
         const BOOL bLabel = dynamic_cast<CFOStaticShape*>(pShape) &&
                             static_cast<CFOStaticShape*>(pShape)->GetOwnerShape() && !(nFlags & kCtrl);
         if (!(r && (r->IsNoMove() || r->IsLocked())) || bLabel)
         {
-            m_pPressedShape = pShape;
-            m_nMouseState = FO_STATE_MOVE_PRESSED;
+            m_input.m_pPressedShape = pShape;
+            m_input.m_nState = FO_STATE_MOVE_PRESSED;
             HideSelectionMarks();
         }
         else if (m_bDeferredSelect)
@@ -518,11 +518,11 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
             bTaken = FALSE;
         }
     }
-    else if (nButton == 1 && m_nMouseState == FO_STATE_ROTATE_IDLE && pShape)
+    else if (nButton == 1 && m_input.m_nState == FO_STATE_ROTATE_IDLE && pShape)
     {
         const CFOCompProperties* r = Record(pShape);
         if (!(r && r->IsNoRotate()))
-            m_nMouseState = FO_STATE_ROTATE_PRESSED;
+            m_input.m_nState = FO_STATE_ROTATE_PRESSED;
     }
     return bTaken;
 }
@@ -577,15 +577,15 @@ BOOL CFODrawView::HitPageHandleAt(int x, int y, int nButton)
 {
     if (nButton != 1 || !IsDesignMode() || !m_selection.IsEmpty())
         return FALSE;
-    if (m_nMouseState != FO_STATE_IDLE && !IsPenState(m_nMouseState))
+    if (m_input.m_nState != FO_STATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     const int nIndex = HitTestPageHandles(CPoint(x, y));
     if (nIndex < 0)
         return FALSE;
-    m_nHitIndex = nIndex;
+    m_input.m_nHitIndex = nIndex;
     // Page resizing works at 100 %.
     SetZoomPercent(100, FALSE);
-    m_nMouseState = FO_STATE_PAGE_RESIZE_PRESSED;
+    m_input.m_nState = FO_STATE_PAGE_RESIZE_PRESSED;
     return TRUE;
 }
 
@@ -594,7 +594,7 @@ BOOL CFODrawView::HoverPageHandle(UINT nFlags, const CPoint& ptDevice)
     (void)nFlags;
     if (!IsDesignMode() || !m_selection.IsEmpty())
         return FALSE;
-    if (m_nMouseState != FO_STATE_IDLE && !IsPenState(m_nMouseState))
+    if (m_input.m_nState != FO_STATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     switch (HitTestPageHandles(ptDevice))
     {
@@ -642,7 +642,7 @@ BOOL CFODrawView::HoverHandle(UINT nFlags, const CPoint& pt)
 {
     if (!IsDesignMode() || m_selection.GetCount() != 1)
         return FALSE;
-    if (m_nMouseState != FO_STATE_IDLE && m_nMouseState != FO_STATE_ROTATE_IDLE && !IsPenState(m_nMouseState))
+    if (m_input.m_nState != FO_STATE_IDLE && m_input.m_nState != FO_STATE_ROTATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     int nIndex = -1;
     if (HitTestAnchorsAt(pt, m_ptHoverDevice, nIndex))
@@ -688,10 +688,10 @@ BOOL CFODrawView::HoverPort(UINT nFlags, const CPoint& pt)
     (void)nFlags;
     if (!IsDesignMode() || !m_pModel)
         return FALSE;
-    if (m_nMouseState != FO_STATE_IDLE && !IsPenState(m_nMouseState))
+    if (m_input.m_nState != FO_STATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     CFODrawShape* pShape = m_pModel->HitTestShape(pt);
-    m_pTrackShape = pShape;
+    m_input.m_pTrackShape = pShape;
     if (!pShape)
         return FALSE;
     if (m_pModel->FindPortAtPoint(pt) && m_pModel->GetFormProperties() &&

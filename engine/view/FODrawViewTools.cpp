@@ -122,7 +122,7 @@ BOOL CFODrawView::IsToolCommandChecked(UINT nId) const
 {
     for (const ToolArming& t : kTools)
         if (t.nId == nId)
-            return t.nId == 41174 ? m_nMouseState == 18
+            return t.nId == 41174 ? m_input.m_nState == 18
                                   : m_nCreateType == t.nType && (t.nType != 30 && t.nType != 23 ? TRUE : m_bConstrainAlways == t.bConstrain);
     for (const LinkArming& l : kLinks)
         if (l.nId == nId)
@@ -181,7 +181,7 @@ CPoint CFODrawView::ConstrainToolPoint(int nBase, const CPoint& ptClient)
 {
     if (IsBoxToolBase(nBase))
         return ConstrainToAxis(ptClient);
-    return ConstrainSegment(m_ptDownClient, ptClient);
+    return ConstrainSegment(m_input.m_ptDownClient, ptClient);
 }
 
 // --- left button ---
@@ -189,19 +189,19 @@ CPoint CFODrawView::ConstrainToolPoint(int nBase, const CPoint& ptClient)
 BOOL CFODrawView::ToolLButtonDown(UINT nFlags, CPoint point)
 {
     (void)nFlags;
-    const int nState = m_nMouseState;
+    const int nState = m_input.m_nState;
     const int nBase = DragToolBase(nState);
     if (nBase >= 0 && nState == nBase)
     {
         if (m_bSnapToSpots)
         {
-            POINT ptSpot = m_ptDownLogical;
-            if (m_pModel->HitTestSpot(m_selection, ptSpot, m_ptDownLogical, TRUE))
-                m_ptDownLogical = ptSpot;
+            POINT ptSpot = m_input.m_ptDownLogical;
+            if (m_pModel->HitTestSpot(m_selection, ptSpot, m_input.m_ptDownLogical, TRUE))
+                m_input.m_ptDownLogical = ptSpot;
         }
         if (nBase == 25 && m_nCreateType == 39)
             m_bConstrainAlways = TRUE;
-        m_nMouseState = nBase + 1;
+        m_input.m_nState = nBase + 1;
         return TRUE;
     }
     if (nState == FO_STATE_PORT_TOOL)
@@ -213,16 +213,16 @@ BOOL CFODrawView::ToolLButtonDown(UINT nFlags, CPoint point)
         PrepareToolPoint(ptClient, ptLogical, FALSE);
         m_points.RemoveAll();
         m_points.Add(ptLogical);
-        m_ptDownLogical = ptLogical;
-        m_ptDownClient = ptClient;
-        m_nMouseState = nPoly + 1;
+        m_input.m_ptDownLogical = ptLogical;
+        m_input.m_ptDownClient = ptClient;
+        m_input.m_nState = nPoly + 1;
         return TRUE;
     }
     if (nPoly >= 0 && nState == nPoly + 2)
     {
         CPoint ptClient(point), ptLogical;
         PrepareToolPoint(ptClient, ptLogical, FALSE);
-        DrawToolBand(nPoly, m_ptLastBand.x, m_ptLastBand.y);
+        DrawToolBand(nPoly, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         ConstrainToLastPoint(nFlags, ptClient, ptLogical);
         m_points.Add(ptLogical);
         DrawToolBand(nPoly, ptClient.x, ptClient.y);
@@ -243,7 +243,7 @@ BOOL CFODrawView::ToolLButtonDown(UINT nFlags, CPoint point)
 
 BOOL CFODrawView::ToolMouseMove(UINT nFlags, CPoint point)
 {
-    const int nState = m_nMouseState;
+    const int nState = m_input.m_nState;
     const int nBase = DragToolBase(nState);
     if (nBase >= 0 && nState == nBase + 1)
     {
@@ -251,30 +251,30 @@ BOOL CFODrawView::ToolMouseMove(UINT nFlags, CPoint point)
         if (!IsLineToolBase(nBase))
             BeginCapture();
         if (pForm && pForm->IsGridVisible())
-            m_ptDownLogical = SnapToGrid(m_ptDownLogical.x, m_ptDownLogical.y);
+            m_input.m_ptDownLogical = SnapToGrid(m_input.m_ptDownLogical.x, m_input.m_ptDownLogical.y);
         if (m_bSnapToSpots)
         {
-            POINT ptSpot = m_ptDownLogical;
-            if (m_pModel->HitTestSpot(m_selection, ptSpot, m_ptDownLogical, TRUE))
-                m_ptDownLogical = ptSpot;
+            POINT ptSpot = m_input.m_ptDownLogical;
+            if (m_pModel->HitTestSpot(m_selection, ptSpot, m_input.m_ptDownLogical, TRUE))
+                m_input.m_ptDownLogical = ptSpot;
         }
-        CPoint ptOther(m_ptDownLogical);
-        ClampPointsToPage(m_ptDownLogical, ptOther);
+        CPoint ptOther(m_input.m_ptDownLogical);
+        ClampPointsToPage(m_input.m_ptDownLogical, ptOther);
         if (IsLineToolBase(nBase))
             BeginCapture();
-        m_ptDownClient = m_ptDownLogical;
-        LogicalToDevicePoint(m_ptDownClient);
+        m_input.m_ptDownClient = m_input.m_ptDownLogical;
+        LogicalToDevicePoint(m_input.m_ptDownClient);
         if (nBase == 25)
-            DrawLineBandStart(m_ptDownClient.x, m_ptDownClient.y);
+            DrawLineBandStart(m_input.m_ptDownClient.x, m_input.m_ptDownClient.y);
         else
-            DrawToolBand(nBase, m_ptDownClient.x, m_ptDownClient.y);
-        m_nMouseState = nBase + 2;
+            DrawToolBand(nBase, m_input.m_ptDownClient.x, m_input.m_ptDownClient.y);
+        m_input.m_nState = nBase + 2;
     }
-    if (nBase >= 0 && m_nMouseState == nBase + 2)
+    if (nBase >= 0 && m_input.m_nState == nBase + 2)
     {
         CPoint ptClient(point), ptLogical;
         PrepareToolPoint(ptClient, ptLogical, TRUE);
-        DrawToolBand(nBase, m_ptLastBand.x, m_ptLastBand.y);
+        DrawToolBand(nBase, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         if ((nFlags & MK_SHIFT) || m_bConstrainAlways)
             ptClient = ConstrainToolPoint(nBase, ptClient);
         DrawToolBand(nBase, ptClient.x, ptClient.y);
@@ -286,19 +286,19 @@ BOOL CFODrawView::ToolMouseMove(UINT nFlags, CPoint point)
     if (nPoly >= 0 && nState == nPoly + 1)
     {
         BeginCapture();
-        CPoint ptOther(m_ptDownLogical);
-        ClampPointsToPage(m_ptDownLogical, ptOther);
-        m_points[0] = m_ptDownLogical;
-        m_ptDownClient = m_ptDownLogical;
-        LogicalToDevicePoint(m_ptDownClient);
-        DrawToolBand(nPoly, m_ptDownClient.x, m_ptDownClient.y);
-        m_nMouseState = nPoly + 2;
+        CPoint ptOther(m_input.m_ptDownLogical);
+        ClampPointsToPage(m_input.m_ptDownLogical, ptOther);
+        m_points[0] = m_input.m_ptDownLogical;
+        m_input.m_ptDownClient = m_input.m_ptDownLogical;
+        LogicalToDevicePoint(m_input.m_ptDownClient);
+        DrawToolBand(nPoly, m_input.m_ptDownClient.x, m_input.m_ptDownClient.y);
+        m_input.m_nState = nPoly + 2;
     }
-    if (nPoly >= 0 && m_nMouseState == nPoly + 2)
+    if (nPoly >= 0 && m_input.m_nState == nPoly + 2)
     {
         CPoint ptClient(point), ptLogical;
         PrepareToolPoint(ptClient, ptLogical, TRUE);
-        DrawToolBand(nPoly, m_ptLastBand.x, m_ptLastBand.y);
+        DrawToolBand(nPoly, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         ConstrainToLastPoint(nFlags, ptClient, ptLogical);
         DrawToolBand(nPoly, ptClient.x, ptClient.y);
         return TRUE;
@@ -323,7 +323,7 @@ BOOL CFODrawView::ToolMouseMove(UINT nFlags, CPoint point)
 
 BOOL CFODrawView::ToolLButtonUp(UINT nFlags, CPoint point)
 {
-    const int nState = m_nMouseState;
+    const int nState = m_input.m_nState;
     const int nBase = DragToolBase(nState);
     if (nBase >= 0 && nState == nBase + 1)
     {
@@ -331,25 +331,25 @@ BOOL CFODrawView::ToolLButtonUp(UINT nFlags, CPoint point)
         if (IsLineToolBase(nBase))
         {
             EndCapture();
-            m_nMouseState = nBase;
+            m_input.m_nState = nBase;
             return TRUE;
         }
         EndCapture();
-        CreateDragShape(nBase, m_ptDownLogical, m_ptDownLogical);
+        CreateDragShape(nBase, m_input.m_ptDownLogical, m_input.m_ptDownLogical);
         return TRUE;
     }
     if (nBase >= 0 && nState == nBase + 2)
     {
         EndCapture();
-        DrawToolBand(nBase, m_ptLastBand.x, m_ptLastBand.y);
+        DrawToolBand(nBase, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         CPoint ptClient(point);
         if ((nFlags & MK_SHIFT) || m_bConstrainAlways)
             ptClient = ConstrainToolPoint(nBase, ptClient);
         CPoint ptLogical;
         PrepareToolPoint(ptClient, ptLogical, FALSE);
-        CPoint ptDown(m_ptDownLogical);
+        CPoint ptDown(m_input.m_ptDownLogical);
         ClampPointsToPage(ptLogical, ptDown);
-        CreateDragShape(nBase, m_ptDownLogical, ptLogical);
+        CreateDragShape(nBase, m_input.m_ptDownLogical, ptLogical);
         return TRUE;
     }
     if (nBase >= 0)
@@ -433,13 +433,13 @@ void CFODrawView::FinishTool(BOOL bStayArmed)
 {
     if (bStayArmed)
     {
-        m_nMouseState = 22;
+        m_input.m_nState = 22;
         SetCursorById(28197);
         return;
     }
     m_bConstrainAlways = FALSE;
     m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
 }
 
@@ -474,7 +474,7 @@ void CFODrawView::CompleteBezierPoints(CArray<CPoint>& pts)
 
 void CFODrawView::CreatePolyToolShape(int nType, const CArray<CPoint>& pts)
 {
-    switch (PolyToolBase(m_nMouseState))
+    switch (PolyToolBase(m_input.m_nState))
     {
     case 38: m_pModel->CreatePolyline(nType, pts, FALSE); break;
     case 41: m_pModel->CreatePolygon(nType, pts); break;
@@ -487,17 +487,17 @@ BOOL CFODrawView::ToolLButtonDblClk(UINT nFlags, CPoint point)
 {
     (void)nFlags;
     (void)point;
-    const int nPoly = PolyToolBase(m_nMouseState);
+    const int nPoly = PolyToolBase(m_input.m_nState);
     if (nPoly < 0)
         return FALSE;
-    if (m_nMouseState != nPoly + 2)
+    if (m_input.m_nState != nPoly + 2)
         return TRUE;
     EndCapture();
-    DrawToolBand(nPoly, m_ptLastBand.x, m_ptLastBand.y);
+    DrawToolBand(nPoly, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
     if (m_points.GetSize() < 2)
     {
         m_points.RemoveAll();
-        m_nMouseState = nPoly;
+        m_input.m_nState = nPoly;
         return TRUE;
     }
     CArray<CPoint> pts;
@@ -535,15 +535,15 @@ void CFODrawView::LinkDown(UINT nFlags, CPoint point, BOOL bDrawing)
         m_pLinkStart = pPort;
         m_pLinkEnd = nullptr;
         OnLinkStart(pPort);
-        m_pPressedShape = pPort->GetParent();
+        m_input.m_pPressedShape = pPort->GetParent();
         m_points.RemoveAll();
         m_points.Add(pPort->GetPosition());
-        m_ptDownClient = pPort->GetPosition();
-        LogicalToDevicePoint(m_ptDownClient);
-        m_ptLastBand = m_ptDownClient;
-        DrawSegmentBand(m_ptDownClient.x, m_ptDownClient.y);
+        m_input.m_ptDownClient = pPort->GetPosition();
+        LogicalToDevicePoint(m_input.m_ptDownClient);
+        m_input.m_ptLastBand = m_input.m_ptDownClient;
+        DrawSegmentBand(m_input.m_ptDownClient.x, m_input.m_ptDownClient.y);
         BeginCapture();
-        m_nMouseState = FO_STATE_LINK_DRAWING;
+        m_input.m_nState = FO_STATE_LINK_DRAWING;
         return;
     }
     if (pPort)
@@ -552,7 +552,7 @@ void CFODrawView::LinkDown(UINT nFlags, CPoint point, BOOL bDrawing)
         return;
     }
     // A bend point.
-    DrawSegmentBand(m_ptLastBand.x, m_ptLastBand.y);
+    DrawSegmentBand(m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
     CPoint ptClient(point), ptLogical;
     PrepareToolPoint(ptClient, ptLogical, FALSE);
     if (m_bConstrainAlways && m_points.GetSize() > 0)
@@ -578,7 +578,7 @@ void CFODrawView::LinkMove(UINT nFlags, CPoint point)
         PrepareToolPoint(ptClient, ptLogical, TRUE);
     if (m_points.GetSize() > 0)
     {
-        DrawSegmentBand(m_ptLastBand.x, m_ptLastBand.y);
+        DrawSegmentBand(m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         if (m_bConstrainAlways)
             ptLogical = ConstrainSegment(m_points[m_points.GetSize() - 1], ptLogical);
         ptClient = ptLogical;
@@ -636,7 +636,7 @@ void CFODrawView::CancelLink()
     EndCapture();
     if (m_points.GetSize() > 0)
     {
-        DrawSegmentBand(m_ptLastBand.x, m_ptLastBand.y);
+        DrawSegmentBand(m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         m_points.RemoveAll();
     }
     m_pLinkStart = m_pLinkEnd = nullptr;
@@ -647,14 +647,14 @@ void CFODrawView::CancelLink()
 
 void CFODrawView::ToolRButtonDown(UINT nFlags, CPoint point)
 {
-    if (m_nMouseState == FO_STATE_IDLE || m_nMouseState == FO_STATE_ROTATE_IDLE)
+    if (m_input.m_nState == FO_STATE_IDLE || m_input.m_nState == FO_STATE_ROTATE_IDLE)
         SelectAt(nFlags, point.x, point.y, 2);
 }
 
 void CFODrawView::ToolRButtonUp(UINT nFlags, CPoint point)
 {
     (void)nFlags;
-    const int nState = m_nMouseState;
+    const int nState = m_input.m_nState;
     const int nPoly = PolyToolBase(nState);
     if (nState == FO_STATE_IDLE || nState == FO_STATE_ROTATE_IDLE)
     {
@@ -672,9 +672,9 @@ void CFODrawView::ToolRButtonUp(UINT nFlags, CPoint point)
         if (nState == nPoly + 2)
         {
             EndCapture();
-            DrawToolBand(nPoly, m_ptLastBand.x, m_ptLastBand.y);
+            DrawToolBand(nPoly, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
             m_points.RemoveAll();
-            m_nMouseState = nPoly;
+            m_input.m_nState = nPoly;
         }
     }
     else if (nState == FO_STATE_LINK_ARMED)

@@ -186,7 +186,7 @@ void CSkelvinView::ResetEditingState()
 {
     m_dZoom = 1.0;
     m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     m_bConstrainAlways = FALSE;
     SetSystemCursor(IDC_ARROW);
     SetBufferedDrawing(TRUE);
@@ -406,7 +406,7 @@ void CSkelvinView::SetCursorById(UINT nId)
 
 void CSkelvinView::SetSystemCursor(LPCTSTR lpszId)
 {
-    if (IsFrameVisible() && lpszId == IDC_ARROW && m_nMouseState == FO_STATE_ERASER)
+    if (IsFrameVisible() && lpszId == IDC_ARROW && m_input.m_nState == FO_STATE_ERASER)
     {
         CFOMultiPageView::SetCursorById(IDC_ERASER_CURSOR);
         return;
@@ -422,7 +422,7 @@ void CSkelvinView::SetSystemCursor(LPCTSTR lpszId)
 void CSkelvinView::PrepareTrackDC(CDC* pDC, BOOL bBand)
 {
     CFOMultiPageView::PrepareTrackDC(pDC, bBand);
-    if ((m_nMouseState == FO_STATE_PEN_DRAWING || m_nMouseState == FO_STATE_RECOGNIZE_DRAWING) &&
+    if ((m_input.m_nState == FO_STATE_PEN_DRAWING || m_input.m_nState == FO_STATE_RECOGNIZE_DRAWING) &&
         m_penTool.GetSafeHandle())
         pDC->SelectObject(&m_penTool);
 }

@@ -206,7 +206,7 @@ protected:
     BOOL KeepsToolAfterShape(BOOL bCtrlHeld);
     void EnterSelectMode();
     // The pan tool armed, pressed or panning.
-    BOOL IsPanToolArmed() const { return m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PANNING; }
+    BOOL IsPanToolArmed() const { return m_input.m_nState >= FO_STATE_PAN_ARMED && m_input.m_nState <= FO_STATE_PANNING; }
     // Arms the current tool again (no tool: the pen; the image tool through
     // the picture tool).
     void RearmCurrentTool();

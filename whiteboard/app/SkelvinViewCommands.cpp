@@ -132,7 +132,7 @@ void CSkelvinView::OnEraser()
         return;
     SetInkLayerState(InkLayerOff);
     m_nCreateType = 0;
-    m_nMouseState = FO_STATE_ERASER;
+    m_input.m_nState = FO_STATE_ERASER;
     m_nSavedShapeType = m_nSavedMouseState = 0;
     m_bCustomCursor = 0;
     SetSystemCursor(IDC_ARROW);
@@ -153,7 +153,7 @@ void CSkelvinView::OnAutoPan()
 {
     m_nCreateType = 0;
     m_bCustomCursor = 0;
-    if (m_nMouseState == FO_STATE_PAN_ARMED)
+    if (m_input.m_nState == FO_STATE_PAN_ARMED)
     {
         m_nSavedShapeType = m_nSavedMouseState = 0;
         EnterSelectMode();
@@ -161,7 +161,7 @@ void CSkelvinView::OnAutoPan()
         return;
     }
     SetInkLayerState(InkLayerOff);
-    m_nMouseState = FO_STATE_PAN_ARMED;
+    m_input.m_nState = FO_STATE_PAN_ARMED;
     CFOMultiPageView::SetCursorById(28356);
 }
 
@@ -180,15 +180,15 @@ void CSkelvinView::OnZoomRect()
     }
     ZoomCommandPrelude();
     m_bCustomCursor = 0;
-    if (m_nMouseState == FO_STATE_ZOOM_ARMED)
+    if (m_input.m_nState == FO_STATE_ZOOM_ARMED)
     {
         m_bConstrainAlways = FALSE;
         m_nCreateType = 0;
-        m_nMouseState = FO_STATE_IDLE;
+        m_input.m_nState = FO_STATE_IDLE;
         SetSystemCursor(IDC_ARROW);
         return;
     }
-    m_nMouseState = FO_STATE_ZOOM_ARMED;
+    m_input.m_nState = FO_STATE_ZOOM_ARMED;
     CFOMultiPageView::SetCursorById(28372);
 }
 

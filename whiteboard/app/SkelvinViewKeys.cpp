@@ -71,7 +71,7 @@ void CSkelvinView::ZoomOutScreenAware()
 
 void CSkelvinView::OnRButtonUp(UINT nFlags, CPoint point)
 {
-    const int state = m_nMouseState;
+    const int state = m_input.m_nState;
     // The window's default handling of the button-up also asks for the
     // context menu: one click shows one menu.
     m_bInRightClick = TRUE;
@@ -224,7 +224,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
             SetEditPointsMode(FALSE);
             RedrawBackBuffer(TRUE, TRUE);
         }
-        if (bArmed && m_nMouseState != FO_STATE_IDLE)
+        if (bArmed && m_input.m_nState != FO_STATE_IDLE)
         {
             m_nSavedShapeType = m_nSavedMouseState = 0;
             EnterSelectMode();
@@ -251,7 +251,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         StepUndoList(TRUE);
     else if (nChar == VK_UP || nChar == VK_DOWN)
     {
-        if (bArmed && m_nMouseState != FO_STATE_PAN_ARMED)
+        if (bArmed && m_input.m_nState != FO_STATE_PAN_ARMED)
         {
             DisableTip();
             int& width = Options().m_nPenWidth;
@@ -261,7 +261,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     else if (nChar == VK_LEFT || nChar == VK_RIGHT)
     {
-        if (bArmed && m_nMouseState != FO_STATE_PAN_ARMED)
+        if (bArmed && m_input.m_nState != FO_STATE_PAN_ARMED)
         {
             DisableTip();
             SetPenColourIndex(nChar == VK_LEFT ? s_nColourIndex - 1 : s_nColourIndex + 1);

@@ -102,7 +102,7 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
             if (oldMode == DisplayOverlay)
                 SetFrameLayered(FALSE);
             m_nCreateType = 0;
-            m_nMouseState = FO_STATE_IDLE;
+            m_input.m_nState = FO_STATE_IDLE;
             m_bCustomCursor = 0;
             SetSystemCursor(IDC_ARROW);
             SetZoomPercent(100, TRUE);
@@ -113,7 +113,7 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
             HideFormatBarOfFrame();
             m_bScreenFrozen = 0;
             m_nCreateType = 0;
-            m_nMouseState = FO_STATE_IDLE;
+            m_input.m_nState = FO_STATE_IDLE;
             m_bCustomCursor = 0;
             if (m_dZoom > 1.0)
                 RunViewCommand(ID_ZOOM100);
@@ -181,12 +181,12 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
 
 void CSkelvinView::EnterZoomPan()
 {
-    if (m_nMouseState == ZoomPanState)
+    if (m_input.m_nState == ZoomPanState)
         return;
     SetInkLayerState(InkLayerOff);
     HideCollectionWindow();
     DestroyCustomCursor();
-    m_nMouseState = ZoomPanState;
+    m_input.m_nState = ZoomPanState;
     HBITMAP hBitmap = static_cast<HBITMAP>(
         ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDB_ZOOM_PAN), IMAGE_BITMAP, 0, 0, 0));
     if (!hBitmap)

@@ -278,7 +278,7 @@ void CSkelvinView::ReplaceToolPen(int index, const DefaultShapeStyle& style)
 void CSkelvinView::SaveArmedRecord()
 {
     m_nSavedShapeType = m_nCreateType;
-    m_nSavedMouseState = m_nMouseState;
+    m_nSavedMouseState = m_input.m_nState;
     m_bSavedConstrain = m_bConstrainAlways;
     m_nSavedCursor = static_cast<UINT>(m_nCursorId);
 }
@@ -286,7 +286,7 @@ void CSkelvinView::SaveArmedRecord()
 void CSkelvinView::RearmSaved()
 {
     m_nCreateType = m_nSavedShapeType;
-    m_nMouseState = m_nSavedMouseState;
+    m_input.m_nState = m_nSavedMouseState;
     m_bConstrainAlways = m_bSavedConstrain;
     if (m_hCustomCursor)
         m_bCustomCursor = 1;
@@ -299,7 +299,7 @@ void CSkelvinView::RearmSaved()
 void CSkelvinView::EnterSelectMode()
 {
     m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     m_bCustomCursor = 0;
     SetSystemCursor(IDC_ARROW);
     SetInkLayerState(InkLayerSelect);
@@ -364,7 +364,7 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
     {
         m_bConstrainAlways = FALSE;
         m_nCreateType = 0;
-        m_nMouseState = FO_STATE_IDLE;
+        m_input.m_nState = FO_STATE_IDLE;
         OnCmdSelect();
         SetSystemCursor(IDC_ARROW);
     }
@@ -377,7 +377,7 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
         if (index == DrawToolLine && (style.m_nStartArrow || style.m_nEndArrow))
             type = 25;
         m_nCreateType = type;
-        m_nMouseState = pArm->state;
+        m_input.m_nState = pArm->state;
         if (index == DrawToolBrush)
             SetBrushNibType(Options().m_nBrushKind);
         if (pArm->stored)
@@ -390,7 +390,7 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
     // tool's cursor meanwhile.
     if (index == DrawToolPen && SetInkLayerState(InkLayerPen))
     {
-        m_nMouseState = FO_STATE_INK_ARMED;
+        m_input.m_nState = FO_STATE_INK_ARMED;
         ApplyInkPenAttributes();
     }
     else if (index == DrawToolSelect)
@@ -622,7 +622,7 @@ BOOL CSkelvinView::ArmImageTool(const CString& path, BOOL fromGallery)
     if (CSkelvinDoc* pDoc = dynamic_cast<CSkelvinDoc*>(GetDocument()))
         pDoc->m_nLastDrawTool = DrawToolImage;
     m_nCreateType = fromGallery ? QV_TYPE_GALLERY_IMAGE : QV_TYPE_IMAGE;
-    m_nMouseState = FO_STATE_BOX_ARMED;
+    m_input.m_nState = FO_STATE_BOX_ARMED;
     m_bConstrainAlways = FALSE;
     m_strImagePath = path;
     SaveArmedRecord();
@@ -788,7 +788,7 @@ void CSkelvinView::StartTextBoxEdit(UINT nFlags, CPoint point)
         InvalidateShape(pText);
     ShowFormatBarAt(pText);
     m_nCreateType = 2;
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     m_bCustomCursor = 0;
     CFOMultiPageView::SetSystemCursor(IDC_ARROW);
     if (HWND hKeyboard = g_pToolsLink ? g_pToolsLink->GetKeyboardWnd() : nullptr)
@@ -800,7 +800,7 @@ void CSkelvinView::StartTextBoxEdit(UINT nFlags, CPoint point)
 
 void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    const int S = m_nMouseState;
+    const int S = m_input.m_nState;
     int T = m_nCreateType;
     if (S == ZoomPanState)
     {
@@ -815,7 +815,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
         CPoint ptUp(point);
         if ((nFlags & MK_SHIFT) || m_bConstrainAlways)
             ptUp = ConstrainToAxis(ptUp);
-        CPoint ptDown(m_ptDownLogical);
+        CPoint ptDown(m_input.m_ptDownLogical);
         CPoint ptEnd(ptUp);
         DeviceToLogicalPoint(ptEnd);
         ClampPointsToPage(ptEnd, ptDown);
@@ -830,7 +830,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
         if (T == QV_TYPE_GALLERY_IMAGE)
             Options().m_strPictureFile = m_strImagePath;
         m_bConstrainAlways = FALSE;
-        m_nMouseState = FO_STATE_BOX_ARMED;
+        m_input.m_nState = FO_STATE_BOX_ARMED;
         return;
     }
     // The new shape, its selection and the selection dropped for the next
@@ -842,7 +842,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
         // A click with the recognition pen asks for a text box there.
         m_points.RemoveAll();
         m_nCreateType = T = 2;
-        m_nMouseState = state = FO_STATE_BOX_PRESSED;
+        m_input.m_nState = state = FO_STATE_BOX_PRESSED;
     }
     CFOMultiPageView::OnLButtonUp(nFlags, point);
 
@@ -886,7 +886,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CSkelvinView::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    const int before = m_nMouseState;
+    const int before = m_input.m_nState;
     CFOMultiPageView::OnLButtonDblClk(nFlags, point);
     if (before == FO_STATE_POLYLINE_COLLECTING)
     {
@@ -912,14 +912,14 @@ void CSkelvinView::EndTextEdit()
         CFOMultiPageView::EndTextEdit();
         return;
     }
-    const int type = m_nCreateType, state = m_nMouseState;
+    const int type = m_nCreateType, state = m_input.m_nState;
     const BOOL bConstrain = m_bConstrainAlways;
     const HCURSOR hCursor = m_hCursor;
     const UINT_PTR nCursorId = m_nCursorId;
     CFOMultiPageView::EndTextEdit();
     // Ending the text leaves the armed tool as it was.
     m_nCreateType = type;
-    m_nMouseState = state;
+    m_input.m_nState = state;
     m_bConstrainAlways = bConstrain;
     m_hCursor = hCursor;
     m_nCursorId = nCursorId;
