@@ -126,19 +126,15 @@ CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 }
 
 CFODrawView::CFODrawView()
-    : m_pModel(nullptr), m_nCreateType(0), m_bConstrainAlways(FALSE),
-      m_bDrawOverShapes(FALSE), m_bNoSelect(FALSE), m_bEditPoints(FALSE), m_bTabOrderMode(FALSE), m_nTabCounter(0), m_bSnapToSpots(FALSE),
-      m_bSelectionPress(FALSE), m_bDeferredSelect(FALSE),
-      // The brush's nib starts as the plain outline until the program arms
-      // the brush with its own.
-      m_nNibType(0), m_nNibSize(10), m_nToolCursor(FO_CURSOR_DEFAULT_TOOL), m_nCursorId(0), m_hCursor(nullptr),
-      m_sizeHandle(3, 3), m_ptLastStroke(0, 0), m_ptHoverDevice(0, 0),
+    : m_pModel(nullptr), m_bNoSelect(FALSE), m_bEditPoints(FALSE), m_bTabOrderMode(FALSE), m_nTabCounter(0),
+      m_bSelectionPress(FALSE), m_bDeferredSelect(FALSE), m_nCursorId(0), m_hCursor(nullptr),
+      m_sizeHandle(3, 3), m_ptHoverDevice(0, 0),
       m_pEditShape(nullptr), m_pRunShape(nullptr), m_dZoom(1.0), m_sizeCanvas(1, 1), m_sizeCanvas1(1, 1), m_sizeTotal(1, 1),
       m_sizePageReq(0, 0), m_sizeLineReq(10, 10), m_sizePage(0, 0), m_sizeLine(10, 10), m_ptScroll(0, 0),
       m_bCenter(TRUE), m_sizeLastWindow(0, 0), m_bMetricUnits(FALSE), m_dLastScaleX(0), m_dLastScaleY(0), m_bInScrollBars(FALSE), m_pOldBitmap(nullptr),
       m_sizeBuffer(0, 0), m_rcPending(0, 0, 0, 0), m_bBuffered(TRUE), m_bMarksShown(TRUE),
       m_bHideMarksTracking(FALSE), m_nSavedTrackDC(0),
-      m_rcCurveBounds(0, 0, 0, 0), m_pStartEnd(nullptr), m_pEndEnd(nullptr)
+      m_pStartEnd(nullptr), m_pEndEnd(nullptr)
 {
     m_penDotted.CreatePen(PS_DOT, 1, RGB(0, 255, 0));
     m_penSolid.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
@@ -217,7 +213,7 @@ void CFODrawView::OnInitialUpdate()
 {
     ApplyPageUnits();
     DeselectAll();
-    m_nCreateType = 0;
+    m_tools.m_nCreateType = 0;
     m_input.m_nState = FO_STATE_IDLE;
     OnModelResized();
     m_ptScroll = CPoint(0, 0);
@@ -256,9 +252,8 @@ BOOL CFODrawView::IsDesignMode() const
 
 void CFODrawView::ArmTool(int nType, int nState, BOOL bConstrain)
 {
-    m_nCreateType = nType;
+    m_tools.Arm(nType, bConstrain);
     m_input.m_nState = nState;
-    m_bConstrainAlways = bConstrain;
 }
 
 void CFODrawView::OnCmdSelect()
@@ -307,8 +302,7 @@ void CFODrawView::EndCapture()
 void CFODrawView::ResetView()
 {
     DeselectAll();
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
+    m_tools.Disarm();
     m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
 }
@@ -415,7 +409,7 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
     case FO_STATE_PEN_ARMED:
     case FO_STATE_BRUSH_ARMED:
     case FO_STATE_RECOGNIZE_ARMED:
-        if (m_bDrawOverShapes || ::GetKeyState(VK_MENU) < 0 || !UpdateHoverCursor(nFlags, point.x, point.y))
+        if (m_tools.m_bDrawOverShapes || ::GetKeyState(VK_MENU) < 0 || !UpdateHoverCursor(nFlags, point.x, point.y))
             SetCursorById(FO_CURSOR_PEN);
         break;
     case FO_STATE_PEN_DRAWING:
@@ -495,8 +489,7 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
     }
     if (m_input.m_nState == FO_STATE_IDLE)
     {
-        m_nCreateType = 0;
-        m_bConstrainAlways = FALSE;
+        m_tools.Disarm();
     }
     OnViewChanged();
 }
@@ -629,8 +622,7 @@ void CFODrawView::FinishClick()
     if (m_bNoSelect && m_input.m_nState != FO_STATE_LINE_END_PRESSED)
     {
         EndCapture();
-        m_bConstrainAlways = FALSE;
-        m_nCreateType = 0;
+        m_tools.Disarm();
         m_input.m_nState = FO_STATE_IDLE;
         SetSystemCursor(IDC_ARROW);
         return;
@@ -653,8 +645,7 @@ void CFODrawView::FinishClick()
         InvalidateShapes(touched);
     }
     ShowSelectionMarks();
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
+    m_tools.Disarm();
     m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
 }
@@ -724,8 +715,7 @@ void CFODrawView::EndTextEdit()
     }
     pShape->EndEdit();
     m_pEditShape = nullptr;
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
+    m_tools.Disarm();
     m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
     CRect rcNew = pShape->GetRect();

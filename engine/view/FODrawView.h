@@ -25,13 +25,12 @@
 #include "engine/model/FOObserver.h"
 #include "engine/base/FOValue.h"
 #include "engine/view/FODropTarget.h"
-#include "engine/view/FORecognizer.h"
 #include "engine/view/FOPagePicture.h"
 #include "engine/view/FOBufferState.h"
 #include "engine/view/FOSaveUnder.h"
-#include "engine/view/FOStrokeGatherer.h"
 #include "engine/view/FOViewCommandTable.h"
 #include "engine/view/FOViewInput.h"
+#include "engine/view/FOViewTools.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -129,15 +128,15 @@ public:
     // --- tools and state ---
     int GetMouseState() const { return m_input.m_nState; }
     void SetMouseState(int nState) { m_input.m_nState = nState; }
-    int GetCreateType() const { return m_nCreateType; }
-    void SetCreateType(int nType) { m_nCreateType = nType; }
+    int GetCreateType() const { return m_tools.m_nCreateType; }
+    void SetCreateType(int nType) { m_tools.m_nCreateType = nType; }
     // Arms a tool as a tool command does: the type to create, its state and
     // the constrain-always flag.
     void ArmTool(int nType, int nState, BOOL bConstrain = FALSE);
-    BOOL GetConstrainAlways() const { return m_bConstrainAlways; }
-    void SetConstrainAlways(BOOL b) { m_bConstrainAlways = b; }
-    BOOL GetDrawOverShapes() const { return m_bDrawOverShapes; }
-    void SetDrawOverShapes(BOOL b) { m_bDrawOverShapes = b; }
+    BOOL GetConstrainAlways() const { return m_tools.m_bConstrainAlways; }
+    void SetConstrainAlways(BOOL b) { m_tools.m_bConstrainAlways = b; }
+    BOOL GetDrawOverShapes() const { return m_tools.m_bDrawOverShapes; }
+    void SetDrawOverShapes(BOOL b) { m_tools.m_bDrawOverShapes = b; }
     BOOL GetNoSelect() const { return m_bNoSelect; }
     void SetNoSelect(BOOL b) { m_bNoSelect = b; }
     BOOL GetEditPointsMode() const { return m_bEditPoints; }
@@ -145,11 +144,11 @@ public:
     void SetTabOrderMode(BOOL b) { m_bTabOrderMode = b; m_nTabCounter = 0; }
     void SetEditPointsMode(BOOL b) { m_bEditPoints = b; }
     BOOL GetSelectionPressFlag() const { return m_bSelectionPress; }
-    int GetBrushNibType() const { return m_nNibType; }
-    void SetBrushNibType(int n) { m_nNibType = n; }
-    int GetBrushNibSize() const { return m_nNibSize; }
-    void SetBrushNibSize(int n) { m_nNibSize = n; }
-    const CArray<CPoint>& GetGatheredPoints() const { return m_points; }
+    int GetBrushNibType() const { return m_tools.m_nNibType; }
+    void SetBrushNibType(int n) { m_tools.m_nNibType = n; }
+    int GetBrushNibSize() const { return m_tools.m_nNibSize; }
+    void SetBrushNibSize(int n) { m_tools.m_nNibSize = n; }
+    const CArray<CPoint>& GetGatheredPoints() const { return m_tools.m_points; }
     virtual void BeginCapture();
     virtual void EndCapture();
     // Back to idle: nothing selected, no tool, the arrow.
@@ -402,13 +401,13 @@ public:
 
     // --- shape tools, recognition, keyboard, clipboard, commands ---
     // (FODrawViewTools.cpp, FODrawViewRecognize.cpp)
-    CFOStrokeRecognizer& GetRecognizer() { return m_recognizer; }
+    CFOStrokeRecognizer& GetRecognizer() { return m_tools.m_recognizer; }
     // Makes the recognised shape; FALSE when the page cannot make it.
     virtual BOOL CreateRecognizedResult(const FORecognition& result);
     // Arms the tool of a shape-tool or link command; FALSE for others.
     BOOL ArmToolCommand(UINT nId);
     BOOL IsToolCommandChecked(UINT nId) const;
-    int GetLinkOption() const { return m_nLinkOption; }
+    int GetLinkOption() const { return m_tools.m_nLinkOption; }
     // Completes a Bezier curve's points to 3k + 1.
     static void CompleteBezierPoints(CArray<CPoint>& pts);
     // Makes a poly tool's shape of its points (a curve's already 3k + 1).
@@ -576,8 +575,8 @@ public:
         m_input.m_nRotateStep = nStep;
         m_input.m_bAlwaysStep = bAlways;
     }
-    BOOL GetSnapToSpots() const { return m_bSnapToSpots; }
-    void SetSnapToSpots(BOOL b) { m_bSnapToSpots = b; }
+    BOOL GetSnapToSpots() const { return m_tools.m_bSnapToSpots; }
+    void SetSnapToSpots(BOOL b) { m_tools.m_bSnapToSpots = b; }
 
     // --- model-change handling (FODrawViewModelChange.cpp) ---
     virtual int OnModelNotify(CObject* pSender, int nHint, CObject* pParam);
@@ -640,11 +639,11 @@ public:
     // Arms the placement of a tool-box item, by identifier or by name.
     virtual void ArmPlaceItemById(UINT nId);
     virtual void ArmPlaceItemByName(const CString& strName);
-    UINT GetPlaceItemId() const { return m_nPlaceItemId; }
-    CString GetPlaceItemName() const { return m_strPlaceItemName; }
+    UINT GetPlaceItemId() const { return m_tools.m_nPlaceItemId; }
+    CString GetPlaceItemName() const { return m_tools.m_strPlaceItemName; }
     // Scales the recorded port places of the item being placed.
     virtual void SetTrackScale(double sx, double sy);
-    const CArray<FOPortPosition>& GetPortRecords() const { return m_portRecords; }
+    const CArray<FOPortPosition>& GetPortRecords() const { return m_tools.m_portRecords; }
     // The shape a drop of tool-box item data places, holding one reference
     // for the caller: a shape of the item's type when its template is empty,
     // else a composite of the template's members, centred on the origin.
@@ -740,27 +739,18 @@ protected:
 
     // Input, tools and selection parts
     CFOViewInput m_input;
+    CFOViewTools m_tools;
     CFODataModel* m_pModel;
     CFOCompList m_selection;
-    int m_nCreateType;
-    BOOL m_bConstrainAlways;
-    BOOL m_bDrawOverShapes;
     BOOL m_bNoSelect;
     BOOL m_bEditPoints;
     BOOL m_bTabOrderMode;
     int m_nTabCounter;
-    BOOL m_bSnapToSpots;
     BOOL m_bSelectionPress;
     BOOL m_bDeferredSelect;
-    int m_nNibType;
-    int m_nNibSize;
-    UINT m_nToolCursor;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
     CSize m_sizeHandle;
-    CArray<CPoint> m_points;
-    CFOStrokeGatherer m_gatherer{m_points}; // the rules m_points is gathered by
-    CPoint m_ptLastStroke;
     CPoint m_ptHoverDevice;
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
@@ -824,7 +814,6 @@ protected:
     CBrush m_brushFace;
     CBrush m_brushCyan;
     int m_nSavedTrackDC;
-    CRect m_rcCurveBounds;
     CFOBaseEndObject* m_pStartEnd;
     CFOBaseEndObject* m_pEndEnd;
 
@@ -846,9 +835,6 @@ protected:
     // step repeated at the pointer after the page scrolled.
     void RedrawTrackOutlines();
     void TrackAfterAutoScroll();
-    UINT m_nPlaceItemId = 0;
-    CString m_strPlaceItemName;
-    CArray<FOPortPosition> m_portRecords; // ports of the item being placed, as fractions
 
     // Edits (FODrawViewEdit.cpp).
     void AlignBy(int nKind);
@@ -888,10 +874,6 @@ protected:
     BOOL m_bHeldUpdate = FALSE;
 
     // Shape tools, recognition, keyboard, clipboard, commands.
-    CFOStrokeRecognizer m_recognizer;
-    CFOPortShape* m_pLinkStart = nullptr; // not referenced: the link tool's ports
-    CFOPortShape* m_pLinkEnd = nullptr;
-    int m_nLinkOption = 0;
     CSize m_sizePasteOffset = CSize(12, 12);
     CFOCompList m_dragList;
     CFODefaultRecords m_defaults;

@@ -110,23 +110,23 @@ void CFODrawView::DrawLineBandStart(int x, int y)
 void CFODrawView::DrawPolylineBand(int x, int y, BOOL bClosed)
 {
     m_input.m_ptLastBand = CPoint(x, y);
-    const int n = static_cast<int>(m_points.GetSize());
+    const int n = static_cast<int>(m_tools.m_points.GetSize());
     if (!m_hWnd || n == 0)
         return;
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
-    CPoint ptLast = m_points[n - 1];
+    CPoint ptLast = m_tools.m_points[n - 1];
     ClampPointsToPage(pt, ptLast);
     const BOOL bCopy = IsCopyState(m_input.m_nState);
     const int nFirst = bCopy ? std::max(0, n - 2) : 0;
     CArray<CPoint> pts;
     pts.SetSize(0, n - nFirst + 2);
     for (int i = nFirst; i < n - 1; ++i)
-        pts.Add(m_points[i]);
+        pts.Add(m_tools.m_points[i]);
     pts.Add(ptLast);
     pts.Add(pt);
     if (bClosed && n > 1)
-        pts.Add(m_points[0]);
+        pts.Add(m_tools.m_points[0]);
     LogicalToClient(pts.GetData(), static_cast<int>(pts.GetSize()));
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
@@ -148,27 +148,27 @@ void CFODrawView::DrawClosedSegmentBand(int x, int y)
 void CFODrawView::TrackBrushStroke(int x, int y)
 {
     m_input.m_ptLastBand = CPoint(x, y);
-    const int n = static_cast<int>(m_points.GetSize());
+    const int n = static_cast<int>(m_tools.m_points.GetSize());
     if (!m_hWnd || n == 0)
         return;
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
-    CPoint ptLast = m_points[n - 1];
+    CPoint ptLast = m_tools.m_points[n - 1];
     ClampPointsToPage(pt, ptLast);
     const int nFirst = IsCopyState(m_input.m_nState) ? std::max(0, n - 2) : 0;
     CArray<CPoint> pts;
     for (int i = nFirst; i < n - 1; ++i)
-        pts.Add(m_points[i]);
+        pts.Add(m_tools.m_points[i]);
     pts.Add(ptLast);
     pts.Add(pt);
     LogicalToClient(pts.GetData(), static_cast<int>(pts.GetSize()));
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
-    const int d = m_nNibSize;
+    const int d = m_tools.m_nNibSize;
     const int nCount = static_cast<int>(pts.GetSize());
-    if (m_nNibType == 0 || m_nNibType > 4)
+    if (m_tools.m_nNibType == 0 || m_tools.m_nNibType > 4)
         dc.Polyline(pts.GetData(), nCount);
-    else if (m_nNibType == 4)
+    else if (m_tools.m_nNibType == 4)
     {
         for (int i = 0; i < nCount; ++i)
         {
@@ -185,8 +185,8 @@ void CFODrawView::TrackBrushStroke(int x, int y)
         {
             const CPoint a = pts[i], b = pts[i + 1];
             // The nib's two ends at a and at b: vertical, rising or falling.
-            const int ex = m_nNibType == 1 ? 0 : d;
-            const int ey = m_nNibType == 3 ? d : -d;
+            const int ex = m_tools.m_nNibType == 1 ? 0 : d;
+            const int ey = m_tools.m_nNibType == 3 ? d : -d;
             const POINT quad[4] = { { a.x - ex, a.y - ey }, { a.x + ex, a.y + ey },
                                     { b.x + ex, b.y + ey }, { b.x - ex, b.y - ey } };
             dc.Polygon(quad, 4);
@@ -321,17 +321,17 @@ void CFODrawView::DrawTwoPointBezierBand(int x, int y)
 void CFODrawView::DrawCurveBand(int x, int y, BOOL bClosed)
 {
     DrawPolylineBand(x, y, bClosed);
-    const int n = static_cast<int>(m_points.GetSize());
+    const int n = static_cast<int>(m_tools.m_points.GetSize());
     if (!m_hWnd || n == 0)
         return;
     CRect rcPoints;
-    FOBoundRectOfPointArray(rcPoints, m_points);
-    m_rcCurveBounds = m_rcCurveBounds.IsRectNull() ? rcPoints : CRect(std::min(m_rcCurveBounds.left, rcPoints.left),
-                                                                       std::min(m_rcCurveBounds.top, rcPoints.top),
-                                                                       std::max(m_rcCurveBounds.right, rcPoints.right),
-                                                                       std::max(m_rcCurveBounds.bottom, rcPoints.bottom));
+    FOBoundRectOfPointArray(rcPoints, m_tools.m_points);
+    m_tools.m_rcCurveBounds = m_tools.m_rcCurveBounds.IsRectNull() ? rcPoints : CRect(std::min(m_tools.m_rcCurveBounds.left, rcPoints.left),
+                                                                       std::min(m_tools.m_rcCurveBounds.top, rcPoints.top),
+                                                                       std::max(m_tools.m_rcCurveBounds.right, rcPoints.right),
+                                                                       std::max(m_tools.m_rcCurveBounds.bottom, rcPoints.bottom));
     CArray<CPoint> c;
-    c.Copy(m_points);
+    c.Copy(m_tools.m_points);
     if (n >= 3 && n % 3 == 0)
     {
         const CPoint last = c[n - 1], second = c[n - 2], third = c[n - 3];
@@ -351,7 +351,7 @@ void CFODrawView::DrawCurveBand(int x, int y, BOOL bClosed)
         dc.PolyBezier(curve.GetData(), static_cast<int>(curve.GetSize()));
         RestoreTrackDC(&dc);
     }
-    m_points.Copy(c);
+    m_tools.m_points.Copy(c);
 }
 
 void CFODrawView::DrawBezierBand(int x, int y)

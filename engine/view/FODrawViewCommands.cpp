@@ -131,8 +131,7 @@ void CFODrawView::LeaveZoomRectState()
     if (m_input.m_nState != FO_STATE_ZOOM_ARMED)
         return;
     m_input.m_nState = FO_STATE_IDLE;
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
+    m_tools.Disarm();
     SetSystemCursor(IDC_ARROW);
 }
 
@@ -310,13 +309,13 @@ FOViewCommandState CFODrawView::GetCommandState() const
     s.bMargin = pForm && pForm->IsMarginLines();
     s.bSnapToGrid = pForm && pForm->IsSnapToGrid();
     s.bPorts = m_pModel && m_pModel->GetShowPorts();
-    s.bGlue = m_bSnapToSpots;
+    s.bGlue = m_tools.m_bSnapToSpots;
     s.bEditPoints = m_bEditPoints;
     s.bRotateMode = m_input.m_nState == FO_STATE_ROTATE_IDLE;
     s.bZoomRectArmed = m_input.m_nState == FO_STATE_ZOOM_ARMED;
     s.bPanArmed = m_input.m_nState >= FO_STATE_PAN_ARMED && m_input.m_nState <= FO_STATE_PAN_ARMED + 2;
     s.bIdle = m_input.m_nState == FO_STATE_IDLE;
-    s.nCreateType = m_nCreateType;
+    s.nCreateType = m_tools.m_nCreateType;
     s.dZoom = m_dZoom;
     s.dMinZoom = MinZoom();
     s.dMaxZoom = MaxZoom();
@@ -455,8 +454,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         if (m_input.m_nState == FO_STATE_ROTATE_IDLE)
         {
             m_input.m_nState = FO_STATE_IDLE;
-            m_bConstrainAlways = FALSE;
-            m_nCreateType = 0;
+            m_tools.Disarm();
         }
         else
             m_input.m_nState = FO_STATE_ROTATE_IDLE;
@@ -526,7 +524,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         m_pModel->SetShowPorts(!m_pModel->GetShowPorts());
         RedrawBackBuffer();
         break;
-    case FO_CMD_GLUE: m_bSnapToSpots = !m_bSnapToSpots; break;
+    case FO_CMD_GLUE: m_tools.m_bSnapToSpots = !m_tools.m_bSnapToSpots; break;
     case FO_CMD_DESIGN_MODE:
     {
         EndTextEdit();
@@ -536,7 +534,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         m_pModel->NotifyObservers(1000, nullptr);
         if (!bDesign)
         {
-            m_nCreateType = 0;
+            m_tools.m_nCreateType = 0;
             m_input.m_nState = FO_STATE_IDLE;
             SetSystemCursor(IDC_ARROW);
         }
@@ -565,8 +563,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         if (m_input.m_nState == FO_STATE_PAN_ARMED)
         {
             m_input.m_nState = FO_STATE_IDLE;
-            m_bConstrainAlways = FALSE;
-            m_nCreateType = 0;
+            m_tools.Disarm();
             SetSystemCursor(IDC_ARROW);
         }
         else

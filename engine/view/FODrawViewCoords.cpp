@@ -13,11 +13,6 @@
 #include <cmath>
 
 namespace {
-int Round(double d)
-{
-    return static_cast<int>(std::floor(d + 0.5));
-}
-
 // The screen's pixels per inch, read once.
 CSize ScreenPixelsPerInch()
 {
@@ -138,11 +133,7 @@ void CFODrawView::LogicalToClient(CPoint* pts, int nCount)
 
 CPoint CFODrawView::SnapToGrid(int x, int y) const
 {
-    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
-    if (!pForm || !pForm->IsSnapToGrid() || pForm->GetGridX() <= 0 || pForm->GetGridY() <= 0)
-        return CPoint(x, y);
-    const double gx = pForm->GetGridX(), gy = pForm->GetGridY();
-    return CPoint(Round(Round(x / gx) * gx), Round(Round(y / gy) * gy));
+    return CFOViewTools::GridPoint(m_pModel ? m_pModel->GetFormProperties() : nullptr, x, y);
 }
 
 // Keeps both points on the form.

@@ -92,8 +92,7 @@ BOOL CFODrawView::OffersKnownFormat(IDataObject* pData) const
 void CFODrawView::EndDrag()
 {
     m_dragList.RemoveAll();
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
+    m_tools.Disarm();
     m_input.m_nState = FO_STATE_IDLE;
     EndCapture();
     SetSystemCursor(IDC_ARROW);
@@ -242,7 +241,7 @@ void CFODrawView::AddDroppedPictureFile(const CRect& rc)
         return;
     CString strExt = CFOImageShape::GetFileExtension(strPath);
     strExt.MakeLower();
-    int nType = m_nCreateType;
+    int nType = m_tools.m_nCreateType;
     if (strExt == L"wmf")
         nType = 33;
     else if (strExt == L"emf")

@@ -165,8 +165,7 @@ void CFODrawView::SelectAll()
         rc.InflateRect(4, 4);
         InvalidateLogicalRect(rc);
     }
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
+    m_tools.Disarm();
     m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
     OnViewChanged();
@@ -570,18 +569,18 @@ void CFODrawView::OnConnectShapes()
 void CFODrawView::ArmPlaceItemById(UINT nId)
 {
     m_input.m_nState = FO_STATE_PLACE_ITEM_ARMED;
-    m_bConstrainAlways = FALSE;
-    m_strPlaceItemName.Empty();
-    m_nPlaceItemId = nId;
-    m_nCreateType = 34;
+    m_tools.m_bConstrainAlways = FALSE;
+    m_tools.m_strPlaceItemName.Empty();
+    m_tools.m_nPlaceItemId = nId;
+    m_tools.m_nCreateType = 34;
     SetToolCursor(FO_CURSOR_PLACE_ITEM);
-    m_portRecords.RemoveAll();
+    m_tools.m_portRecords.RemoveAll();
 }
 
 void CFODrawView::ArmPlaceItemByName(const CString& strName)
 {
     ArmPlaceItemById(0);
-    m_strPlaceItemName = strName;
+    m_tools.m_strPlaceItemName = strName;
 }
 
 // --- direct removal and print pages ---

@@ -730,7 +730,7 @@ void CFODrawView::SetCursorById(UINT nId)
 
 void CFODrawView::SetToolCursor(UINT nId)
 {
-    m_nToolCursor = nId;
+    m_tools.m_nToolCursor = nId;
     SetCursorById(nId);
 }
 

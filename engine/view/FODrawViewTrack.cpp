@@ -147,18 +147,9 @@ CPoint CFODrawView::TrackPoint(UINT nFlags, CPoint point, UINT nCursor)
     (void)nFlags;
     CPoint pt(point);
     DeviceToLogicalPoint(pt);
-    pt = SnapToShownGrid(pt.x, pt.y);
-    UINT nShown = nCursor;
-    if (m_bSnapToSpots && m_pModel)
-    {
-        POINT spot = pt;
-        if (m_pModel->HitTestSpot(m_selection, spot, pt, FALSE))
-        {
-            pt = spot;
-            nShown = FO_CURSOR_SPOT;
-        }
-    }
-    SetCursorById(nShown);
+    // The dragged shapes never catch their own spots.
+    const BOOL bSpot = (m_tools.SnapPoint(m_pModel, m_selection, pt, TRUE, FALSE) & FO_SNAP_SPOT) != 0;
+    SetCursorById(bSpot ? FO_CURSOR_SPOT : nCursor);
     return pt;
 }
 
@@ -452,7 +443,7 @@ void CFODrawView::TrackMove(UINT nFlags, CPoint point)
     int dx = pt.x - m_input.m_ptDownLogical.x, dy = pt.y - m_input.m_ptDownLogical.y;
     if (m_pModel && !m_pModel->ClampMoveToCanvas(m_input.m_trackList, dx, dy))
         return;
-    if ((nFlags & MK_SHIFT) || m_bConstrainAlways)
+    if ((nFlags & MK_SHIFT) || m_tools.m_bConstrainAlways)
         CFOViewInput::KeepLargerAxis(dx, dy);
     CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
     if (pForm && pForm->IsGridVisible())
@@ -464,7 +455,7 @@ void CFODrawView::TrackMove(UINT nFlags, CPoint point)
         dy = snapped.y - ref.y;
     }
     UINT nCursor = kCursorMove;
-    if (m_bSnapToSpots && m_pModel)
+    if (m_tools.m_bSnapToSpots && m_pModel)
     {
         CRect rc = m_input.m_actors.GetBounds();
         rc.OffsetRect(dx, dy);
@@ -506,10 +497,10 @@ void CFODrawView::TrackMoveLineEnd(CPoint point)
 {
     // The same steps without the axis constraint (drag and drop moves the
     // dragged outline with it).
-    const BOOL bConstrain = m_bConstrainAlways;
-    m_bConstrainAlways = FALSE;
+    const BOOL bConstrain = m_tools.m_bConstrainAlways;
+    m_tools.m_bConstrainAlways = FALSE;
     TrackMove(0, point);
-    m_bConstrainAlways = bConstrain;
+    m_tools.m_bConstrainAlways = bConstrain;
 }
 
 void CFODrawView::TrackResize(CPoint point, UINT nFlags)

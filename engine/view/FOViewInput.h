@@ -35,15 +35,21 @@ enum FO_MOUSE_STATE
     FO_STATE_ELLIPSE_DRAGGING = 12,
     FO_STATE_PAGE_RESIZE_PRESSED = 13,
     FO_STATE_PAGE_RESIZE_DRAGGING = 14,
+    // Each drag tool has three states: armed, pressed (armed + 1) and
+    // dragging (armed + 2); each poly tool armed, pressed and collecting.
     // Text, hyperlink, picture, rectangle and grid.
     FO_STATE_BOX_ARMED = 15,
     FO_STATE_BOX_PRESSED = 16,
     FO_STATE_BOX_DRAGGING = 17,
     FO_STATE_PORT_TOOL = 18,
+    FO_STATE_ROUND_RECT_ARMED = 19,
     FO_STATE_PLACE_ITEM_ARMED = 22,
     FO_STATE_LINE_ARMED = 25,
     FO_STATE_LINE_PRESSED = 26,
     FO_STATE_LINE_DRAGGING = 27,
+    FO_STATE_DIM_LINE_ARMED = 28,
+    // The S-curve between two points.
+    FO_STATE_CURVE_ARMED = 31,
     FO_STATE_PEN_ARMED = 34,
     FO_STATE_PEN_DRAWING = 35,
     FO_STATE_CLOSED_ARMED = 36,
@@ -51,6 +57,9 @@ enum FO_MOUSE_STATE
     FO_STATE_POLYLINE_ARMED = 38,
     FO_STATE_POLYLINE_PRESSED = 39,
     FO_STATE_POLYLINE_COLLECTING = 40,
+    FO_STATE_POLYGON_ARMED = 41,
+    FO_STATE_BEZIER_ARMED = 44,
+    FO_STATE_CLOSED_BEZIER_ARMED = 47,
     FO_STATE_PAN_ARMED = 50,
     FO_STATE_PAN_PRESSED = 51,
     FO_STATE_PANNING = 52,

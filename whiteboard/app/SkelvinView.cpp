@@ -82,7 +82,7 @@ CSkelvinView::CSkelvinView()
         ::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_TOOL_BASE), IMAGE_ICON, 24, 24, 0));
     // A presenter's strokes are rough: corners are taken more loosely and
     // turns are only counted from 30 degrees on.
-    FORecognitionSettings& settings = m_recognizer.m_settings;
+    FORecognitionSettings& settings = m_tools.m_recognizer.m_settings;
     settings.dCornerFactor = 0.7;
     settings.dToleranceFactor = 0.4;
     settings.nAngleTolerance = 30;
@@ -185,9 +185,9 @@ void CSkelvinView::OnInitialUpdate()
 void CSkelvinView::ResetEditingState()
 {
     m_dZoom = 1.0;
-    m_nCreateType = 0;
+    m_tools.m_nCreateType = 0;
     m_input.m_nState = FO_STATE_IDLE;
-    m_bConstrainAlways = FALSE;
+    m_tools.m_bConstrainAlways = FALSE;
     SetSystemCursor(IDC_ARROW);
     SetBufferedDrawing(TRUE);
 }
@@ -223,7 +223,7 @@ void CSkelvinView::OnZoomChanged()
     CFOMultiPageView::OnZoomChanged();
     UpdateInkTransform();
     // The live stroke's pen follows the zoom.
-    if (m_nCreateType != 0 && m_nCurrentTool != DrawToolNone)
+    if (m_tools.m_nCreateType != 0 && m_nCurrentTool != DrawToolNone)
     {
         DefaultShapeStyle style;
         FOGetDefaultStyle(style);

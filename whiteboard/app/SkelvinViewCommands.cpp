@@ -131,7 +131,7 @@ void CSkelvinView::OnEraser()
     if (!IsFrameVisible())
         return;
     SetInkLayerState(InkLayerOff);
-    m_nCreateType = 0;
+    m_tools.m_nCreateType = 0;
     m_input.m_nState = FO_STATE_ERASER;
     m_nSavedShapeType = m_nSavedMouseState = 0;
     m_bCustomCursor = 0;
@@ -151,7 +151,7 @@ void CSkelvinView::OnSelectTool()
 
 void CSkelvinView::OnAutoPan()
 {
-    m_nCreateType = 0;
+    m_tools.m_nCreateType = 0;
     m_bCustomCursor = 0;
     if (m_input.m_nState == FO_STATE_PAN_ARMED)
     {
@@ -182,8 +182,7 @@ void CSkelvinView::OnZoomRect()
     m_bCustomCursor = 0;
     if (m_input.m_nState == FO_STATE_ZOOM_ARMED)
     {
-        m_bConstrainAlways = FALSE;
-        m_nCreateType = 0;
+        m_tools.Disarm();
         m_input.m_nState = FO_STATE_IDLE;
         SetSystemCursor(IDC_ARROW);
         return;

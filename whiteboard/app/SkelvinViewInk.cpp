@@ -243,7 +243,7 @@ void CSkelvinView::OnSelectionHook(int nCode)
     if (nCode == 1)
         m_pInkOverlay->put_Enabled(VARIANT_FALSE);
     else if (nCode == 0) {
-        if (m_nCreateType == 0 && m_input.m_nState == FO_STATE_IDLE)
+        if (m_tools.m_nCreateType == 0 && m_input.m_nState == FO_STATE_IDLE)
             SetInkLayerState(InkLayerSelect);
     } else if (nCode == 2) {
         IInkStrokes* pSelection = nullptr;

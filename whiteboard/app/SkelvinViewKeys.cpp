@@ -204,7 +204,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (m_nDisplayMode == DisplayHidden)
         return;
     CFOMultiPageView::OnKeyUp(nChar, nRepCnt, nFlags);
-    const BOOL bArmed = m_nCreateType != 0;
+    const BOOL bArmed = m_tools.m_nCreateType != 0;
     // Keys typed quickly (Ctrl+E released a moment after the E) must not
     // lose their modifier, nor keep one already released: the modifiers are
     // read from the key messages in their order, not from the keyboard's
@@ -307,14 +307,14 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     else if (nChar == VK_TAB)
     {
-        if (m_nCurrentTool == DrawToolLine && (m_nCreateType == 24 || m_nCreateType == 25))
+        if (m_nCurrentTool == DrawToolLine && (m_tools.m_nCreateType == 24 || m_tools.m_nCreateType == 25))
         {
             int& style = Options().m_nArrowStyle;
             style = style >= 8 ? 0 : style + 1;
             ApplyPenSettings();
             DisableTip();
         }
-        else if (m_nCreateType == QV_TYPE_GALLERY_IMAGE)
+        else if (m_tools.m_nCreateType == QV_TYPE_GALLERY_IMAGE)
         {
             if (g_pDrawToolBarLink)
             {

@@ -101,7 +101,7 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
                 pFrame->ShowWindow(SW_HIDE);
             if (oldMode == DisplayOverlay)
                 SetFrameLayered(FALSE);
-            m_nCreateType = 0;
+            m_tools.m_nCreateType = 0;
             m_input.m_nState = FO_STATE_IDLE;
             m_bCustomCursor = 0;
             SetSystemCursor(IDC_ARROW);
@@ -112,7 +112,7 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
         {
             HideFormatBarOfFrame();
             m_bScreenFrozen = 0;
-            m_nCreateType = 0;
+            m_tools.m_nCreateType = 0;
             m_input.m_nState = FO_STATE_IDLE;
             m_bCustomCursor = 0;
             if (m_dZoom > 1.0)

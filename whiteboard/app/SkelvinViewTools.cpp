@@ -277,17 +277,17 @@ void CSkelvinView::ReplaceToolPen(int index, const DefaultShapeStyle& style)
 
 void CSkelvinView::SaveArmedRecord()
 {
-    m_nSavedShapeType = m_nCreateType;
+    m_nSavedShapeType = m_tools.m_nCreateType;
     m_nSavedMouseState = m_input.m_nState;
-    m_bSavedConstrain = m_bConstrainAlways;
+    m_bSavedConstrain = m_tools.m_bConstrainAlways;
     m_nSavedCursor = static_cast<UINT>(m_nCursorId);
 }
 
 void CSkelvinView::RearmSaved()
 {
-    m_nCreateType = m_nSavedShapeType;
+    m_tools.m_nCreateType = m_nSavedShapeType;
     m_input.m_nState = m_nSavedMouseState;
-    m_bConstrainAlways = m_bSavedConstrain;
+    m_tools.m_bConstrainAlways = m_bSavedConstrain;
     if (m_hCustomCursor)
         m_bCustomCursor = 1;
     if (m_nSavedCursor == 0x7F00)
@@ -298,7 +298,7 @@ void CSkelvinView::RearmSaved()
 
 void CSkelvinView::EnterSelectMode()
 {
-    m_nCreateType = 0;
+    m_tools.m_nCreateType = 0;
     m_input.m_nState = FO_STATE_IDLE;
     m_bCustomCursor = 0;
     SetSystemCursor(IDC_ARROW);
@@ -362,8 +362,7 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
             pArm = &arm;
     if (index == DrawToolSelect)
     {
-        m_bConstrainAlways = FALSE;
-        m_nCreateType = 0;
+        m_tools.Disarm();
         m_input.m_nState = FO_STATE_IDLE;
         OnCmdSelect();
         SetSystemCursor(IDC_ARROW);
@@ -372,11 +371,11 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
         return FALSE;
     else
     {
-        m_bConstrainAlways = FALSE;
+        m_tools.m_bConstrainAlways = FALSE;
         int type = pArm->type;
         if (index == DrawToolLine && (style.m_nStartArrow || style.m_nEndArrow))
             type = 25;
-        m_nCreateType = type;
+        m_tools.m_nCreateType = type;
         m_input.m_nState = pArm->state;
         if (index == DrawToolBrush)
             SetBrushNibType(Options().m_nBrushKind);
@@ -414,13 +413,13 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
 
 void CSkelvinView::ApplyPenSettings()
 {
-    if (m_nCreateType == 0 || m_nCreateType == QV_TYPE_IMAGE || m_nCreateType == QV_TYPE_GALLERY_IMAGE)
+    if (m_tools.m_nCreateType == 0 || m_tools.m_nCreateType == QV_TYPE_IMAGE || m_tools.m_nCreateType == QV_TYPE_GALLERY_IMAGE)
         return;
     DefaultShapeStyle style = BuildStyle(m_nCurrentTool);
     if (m_nCurrentTool == DrawToolLine)
     {
         const int type = (style.m_nStartArrow || style.m_nEndArrow) ? 25 : 24;
-        m_nCreateType = m_nSavedShapeType = type;
+        m_tools.m_nCreateType = m_nSavedShapeType = type;
     }
     ReplaceToolPen(m_nCurrentTool, style);
     if (m_nCurrentTool == DrawToolBrush)
@@ -621,9 +620,9 @@ BOOL CSkelvinView::ArmImageTool(const CString& path, BOOL fromGallery)
     SetInkLayerState(InkLayerOff);
     if (CSkelvinDoc* pDoc = dynamic_cast<CSkelvinDoc*>(GetDocument()))
         pDoc->m_nLastDrawTool = DrawToolImage;
-    m_nCreateType = fromGallery ? QV_TYPE_GALLERY_IMAGE : QV_TYPE_IMAGE;
+    m_tools.m_nCreateType = fromGallery ? QV_TYPE_GALLERY_IMAGE : QV_TYPE_IMAGE;
     m_input.m_nState = FO_STATE_BOX_ARMED;
-    m_bConstrainAlways = FALSE;
+    m_tools.m_bConstrainAlways = FALSE;
     m_strImagePath = path;
     SaveArmedRecord();
     BuildImageCursor();
@@ -633,7 +632,7 @@ BOOL CSkelvinView::ArmImageTool(const CString& path, BOOL fromGallery)
 void CSkelvinView::BuildImageCursor()
 {
     DestroyCustomCursor();
-    if (m_nCreateType == QV_TYPE_IMAGE)
+    if (m_tools.m_nCreateType == QV_TYPE_IMAGE)
     {
         SetToolCursor(28293);
         return;
@@ -787,7 +786,7 @@ void CSkelvinView::StartTextBoxEdit(UINT nFlags, CPoint point)
     if (StartTextEdit(pText))
         InvalidateShape(pText);
     ShowFormatBarAt(pText);
-    m_nCreateType = 2;
+    m_tools.m_nCreateType = 2;
     m_input.m_nState = FO_STATE_IDLE;
     m_bCustomCursor = 0;
     CFOMultiPageView::SetSystemCursor(IDC_ARROW);
@@ -801,7 +800,7 @@ void CSkelvinView::StartTextBoxEdit(UINT nFlags, CPoint point)
 void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     const int S = m_input.m_nState;
-    int T = m_nCreateType;
+    int T = m_tools.m_nCreateType;
     if (S == ZoomPanState)
     {
         SetZoomPercent(static_cast<int>(m_dZoom * 2 * 100), TRUE);
@@ -813,7 +812,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
     {
         EndCapture();
         CPoint ptUp(point);
-        if ((nFlags & MK_SHIFT) || m_bConstrainAlways)
+        if ((nFlags & MK_SHIFT) || m_tools.m_bConstrainAlways)
             ptUp = ConstrainToAxis(ptUp);
         CPoint ptDown(m_input.m_ptDownLogical);
         CPoint ptEnd(ptUp);
@@ -829,7 +828,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
             m_pModel->CreateShape(code, rc, full);
         if (T == QV_TYPE_GALLERY_IMAGE)
             Options().m_strPictureFile = m_strImagePath;
-        m_bConstrainAlways = FALSE;
+        m_tools.m_bConstrainAlways = FALSE;
         m_input.m_nState = FO_STATE_BOX_ARMED;
         return;
     }
@@ -837,11 +836,11 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
     // stroke meet one area: it is rendered once, not once for each.
     const CRepaintBatch batch(*this);
     int state = S;
-    if (S == FO_STATE_RECOGNIZE_DRAWING && m_points.GetSize() < 2)
+    if (S == FO_STATE_RECOGNIZE_DRAWING && m_tools.m_points.GetSize() < 2)
     {
         // A click with the recognition pen asks for a text box there.
-        m_points.RemoveAll();
-        m_nCreateType = T = 2;
+        m_tools.m_points.RemoveAll();
+        m_tools.m_nCreateType = T = 2;
         m_input.m_nState = state = FO_STATE_BOX_PRESSED;
     }
     CFOMultiPageView::OnLButtonUp(nFlags, point);
@@ -912,15 +911,15 @@ void CSkelvinView::EndTextEdit()
         CFOMultiPageView::EndTextEdit();
         return;
     }
-    const int type = m_nCreateType, state = m_input.m_nState;
-    const BOOL bConstrain = m_bConstrainAlways;
+    const int type = m_tools.m_nCreateType, state = m_input.m_nState;
+    const BOOL bConstrain = m_tools.m_bConstrainAlways;
     const HCURSOR hCursor = m_hCursor;
     const UINT_PTR nCursorId = m_nCursorId;
     CFOMultiPageView::EndTextEdit();
     // Ending the text leaves the armed tool as it was.
-    m_nCreateType = type;
+    m_tools.m_nCreateType = type;
     m_input.m_nState = state;
-    m_bConstrainAlways = bConstrain;
+    m_tools.m_bConstrainAlways = bConstrain;
     m_hCursor = hCursor;
     m_nCursorId = nCursorId;
     if (KeepsToolAfterShape(FALSE))
