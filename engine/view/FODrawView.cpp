@@ -126,9 +126,7 @@ CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 }
 
 CFODrawView::CFODrawView()
-    : m_pModel(nullptr), m_bNoSelect(FALSE), m_bEditPoints(FALSE), m_bTabOrderMode(FALSE), m_nTabCounter(0),
-      m_bSelectionPress(FALSE), m_bDeferredSelect(FALSE), m_nCursorId(0), m_hCursor(nullptr),
-      m_sizeHandle(3, 3), m_ptHoverDevice(0, 0),
+    : m_pModel(nullptr), m_nCursorId(0), m_hCursor(nullptr),
       m_pEditShape(nullptr), m_pRunShape(nullptr), m_dZoom(1.0), m_sizeCanvas(1, 1), m_sizeCanvas1(1, 1), m_sizeTotal(1, 1),
       m_sizePageReq(0, 0), m_sizeLineReq(10, 10), m_sizePage(0, 0), m_sizeLine(10, 10), m_ptScroll(0, 0),
       m_bCenter(TRUE), m_sizeLastWindow(0, 0), m_bMetricUnits(FALSE), m_dLastScaleX(0), m_dLastScaleY(0), m_bInScrollBars(FALSE), m_pOldBitmap(nullptr),
@@ -340,9 +338,9 @@ void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
     CPoint ptDown(point);
     DeviceToLogicalPoint(ptDown);
     m_input.Press(point, ptDown);
-    m_bSelectionPress = FALSE;
-    m_bDeferredSelect = FALSE;
-    if (m_bTabOrderMode)
+    m_selection.m_bSelectionPress = FALSE;
+    m_selection.m_bDeferredSelect = FALSE;
+    if (m_selection.m_bTabOrderMode)
     {
         AssignTabOrderAt(point.x, point.y);
         return;
@@ -558,7 +556,7 @@ void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
     else if (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOCloseBezierShape*>(pShape) ||
              dynamic_cast<CFOFreeLineShape*>(pShape))
     {
-        m_bEditPoints = !m_bEditPoints;
+        m_selection.m_bEditPoints = !m_selection.m_bEditPoints;
         InvalidateShapes(m_selection);
         return;
     }
@@ -619,7 +617,7 @@ void CFODrawView::OnRButtonDblClk(UINT nFlags, CPoint point)
 // A press that was not dragged: settle the selection the press deferred.
 void CFODrawView::FinishClick()
 {
-    if (m_bNoSelect && m_input.m_nState != FO_STATE_LINE_END_PRESSED)
+    if (m_selection.m_bNoSelect && m_input.m_nState != FO_STATE_LINE_END_PRESSED)
     {
         EndCapture();
         m_tools.Disarm();
@@ -629,7 +627,7 @@ void CFODrawView::FinishClick()
     }
     EndCapture();
     CFOCompList touched;
-    if (m_bDeferredSelect)
+    if (m_selection.m_bDeferredSelect)
     {
         touched.AddTailList(&m_selection);
         if (m_input.m_pPressedShape)

@@ -30,6 +30,7 @@
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOViewCommandTable.h"
 #include "engine/view/FOViewInput.h"
+#include "engine/view/FOViewSelection.h"
 #include "engine/view/FOViewTools.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
@@ -137,13 +138,13 @@ public:
     void SetConstrainAlways(BOOL b) { m_tools.m_bConstrainAlways = b; }
     BOOL GetDrawOverShapes() const { return m_tools.m_bDrawOverShapes; }
     void SetDrawOverShapes(BOOL b) { m_tools.m_bDrawOverShapes = b; }
-    BOOL GetNoSelect() const { return m_bNoSelect; }
-    void SetNoSelect(BOOL b) { m_bNoSelect = b; }
-    BOOL GetEditPointsMode() const { return m_bEditPoints; }
-    BOOL GetTabOrderMode() const { return m_bTabOrderMode; }
-    void SetTabOrderMode(BOOL b) { m_bTabOrderMode = b; m_nTabCounter = 0; }
-    void SetEditPointsMode(BOOL b) { m_bEditPoints = b; }
-    BOOL GetSelectionPressFlag() const { return m_bSelectionPress; }
+    BOOL GetNoSelect() const { return m_selection.m_bNoSelect; }
+    void SetNoSelect(BOOL b) { m_selection.m_bNoSelect = b; }
+    BOOL GetEditPointsMode() const { return m_selection.m_bEditPoints; }
+    BOOL GetTabOrderMode() const { return m_selection.m_bTabOrderMode; }
+    void SetTabOrderMode(BOOL b) { m_selection.SetTabOrderMode(b); }
+    void SetEditPointsMode(BOOL b) { m_selection.m_bEditPoints = b; }
+    BOOL GetSelectionPressFlag() const { return m_selection.m_bSelectionPress; }
     int GetBrushNibType() const { return m_tools.m_nNibType; }
     void SetBrushNibType(int n) { m_tools.m_nNibType = n; }
     int GetBrushNibSize() const { return m_tools.m_nNibSize; }
@@ -355,7 +356,7 @@ public:
     UINT_PTR GetCurrentCursorId() const { return m_nCursorId; }
     int GetHitIndex() const { return m_input.m_nHitIndex; }
     CFODrawShape* GetTrackedShape() const { return m_input.m_pTrackShape; }
-    int GetHandleHalfSize() const { return m_sizeHandle.cx; }
+    int GetHandleHalfSize() const { return m_selection.m_sizeHandle.cx; }
     virtual void SetHandleSize(const CSize& size);
 
     // --- point preparation and freehand ---
@@ -740,18 +741,10 @@ protected:
     // Input, tools and selection parts
     CFOViewInput m_input;
     CFOViewTools m_tools;
+    CFOViewSelection m_selection;
     CFODataModel* m_pModel;
-    CFOCompList m_selection;
-    BOOL m_bNoSelect;
-    BOOL m_bEditPoints;
-    BOOL m_bTabOrderMode;
-    int m_nTabCounter;
-    BOOL m_bSelectionPress;
-    BOOL m_bDeferredSelect;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
-    CSize m_sizeHandle;
-    CPoint m_ptHoverDevice;
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 

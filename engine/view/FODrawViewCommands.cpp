@@ -304,13 +304,13 @@ FOViewCommandState CFODrawView::GetCommandState() const
     s.bCanUndo = m_pModel && m_pModel->PeekUndo() != nullptr;
     s.bCanRedo = m_pModel && m_pModel->PeekRedo() != nullptr;
     const CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
-    s.bTabOrder = m_bTabOrderMode;
+    s.bTabOrder = m_selection.m_bTabOrderMode;
     s.bGrid = pForm && pForm->IsGridVisible();
     s.bMargin = pForm && pForm->IsMarginLines();
     s.bSnapToGrid = pForm && pForm->IsSnapToGrid();
     s.bPorts = m_pModel && m_pModel->GetShowPorts();
     s.bGlue = m_tools.m_bSnapToSpots;
-    s.bEditPoints = m_bEditPoints;
+    s.bEditPoints = m_selection.m_bEditPoints;
     s.bRotateMode = m_input.m_nState == FO_STATE_ROTATE_IDLE;
     s.bZoomRectArmed = m_input.m_nState == FO_STATE_ZOOM_ARMED;
     s.bPanArmed = m_input.m_nState >= FO_STATE_PAN_ARMED && m_input.m_nState <= FO_STATE_PAN_ARMED + 2;
@@ -500,7 +500,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         UndoOrRedo(FALSE);
         break;
     case FO_CMD_TAB_ORDER:
-        SetTabOrderMode(!m_bTabOrderMode);
+        SetTabOrderMode(!m_selection.m_bTabOrderMode);
         RedrawBackBuffer();
         break;
     case FO_CMD_GRID:
@@ -589,7 +589,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         break;
     }
     case FO_CMD_EDIT_POINTS:
-        m_bEditPoints = !m_bEditPoints;
+        m_selection.m_bEditPoints = !m_selection.m_bEditPoints;
         InvalidateShapes(m_selection);
         break;
     default:

@@ -79,7 +79,7 @@ void CFODrawView::FreehandDown(UINT nFlags, CPoint point)
         const int nSaved = m_input.m_nState;
         if (SelectAt(nFlags, point.x, point.y, 1))
         {
-            m_bSelectionPress = TRUE;
+            m_selection.m_bSelectionPress = TRUE;
             if (m_input.m_nState != nSaved)
                 BeginCapture();
             return;
@@ -158,7 +158,7 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
     {
         CRect rc;
         FOBoundRectOfPointArray(rc, points);
-        const int nGrow = m_sizeHandle.cx / 2 + 2;
+        const int nGrow = m_selection.m_sizeHandle.cx / 2 + 2;
         rc.InflateRect(nGrow, nGrow);
         {
             // The band in the window goes; the page under it is as it was.

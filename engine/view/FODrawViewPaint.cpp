@@ -141,7 +141,7 @@ void CFODrawView::RenderBackBuffer()
         PaintDirect(&m_bufDC);
     // The marks and the tab order are drawn over the page, not part of it.
     CRect rcOver(0, 0, 0, 0);
-    if (IsDesignMode() && m_bTabOrderMode)
+    if (IsDesignMode() && m_selection.m_bTabOrderMode)
         rcOver = rcRendered;
     else if (IsDesignMode() && m_bMarksShown && !m_selection.IsEmpty())
         rcOver.IntersectRect(rcRendered, GetMarkedDeviceArea(m_selection));
@@ -248,7 +248,7 @@ void CFODrawView::InvalidateShape(CFODrawShape* pShape)
     rc.InflateRect(pShape->GetExtraMargin(), pShape->GetExtraMargin());
     LogicalToDeviceRect(rc);
     // Room for the selection marks, whose size does not follow the zoom.
-    rc.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
+    rc.InflateRect(m_selection.m_sizeHandle.cx * 2 + 2, m_selection.m_sizeHandle.cy * 2 + 2);
     UpdateBackBufferRect(rc, FALSE, FALSE);
 }
 
@@ -263,7 +263,7 @@ CRect CFODrawView::GetMarkedDeviceArea(const CFOCompList& shapes)
         },
         FO_BOUNDS_ENCLOSE_AFTER_NULL);
     LogicalToDeviceRect(rcAll);
-    rcAll.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
+    rcAll.InflateRect(m_selection.m_sizeHandle.cx * 2 + 2, m_selection.m_sizeHandle.cy * 2 + 2);
     return rcAll;
 }
 
@@ -375,7 +375,7 @@ void CFODrawView::PaintDirect(CDC* pDC)
     }
     DrawPageBackground(pDC, area);
     m_pModel->DrawShapes(pDC, area);
-    if (m_bTabOrderMode && IsDesignMode())
+    if (m_selection.m_bTabOrderMode && IsDesignMode())
         m_pModel->DrawTabOrder(pDC, area);
     if (IsDesignMode() && m_bMarksShown)
         DrawSelectionMarks(pDC, area);
@@ -395,7 +395,7 @@ void CFODrawView::PaintClippedRect(CDC* pDC, const CRect& rcLogical)
     pDC->SelectClipRgn(&rgn);
     DrawPageBackground(pDC, rcLogical);
     m_pModel->DrawShapes(pDC, rcLogical);
-    if (m_bTabOrderMode)
+    if (m_selection.m_bTabOrderMode)
         m_pModel->DrawTabOrder(pDC, rcLogical);
     if (m_bMarksShown)
         DrawSelectionMarks(pDC, rcLogical);
@@ -559,7 +559,7 @@ void CFODrawView::UnionRects(const CRect& rcA, const CRect& rcB)
         rc.UnionRect(rcA, rcB);
     if (rc.IsRectNull())
         return;
-    rc.InflateRect(m_sizeHandle.cx / 2 + 2, m_sizeHandle.cy / 2 + 2);
+    rc.InflateRect(m_selection.m_sizeHandle.cx / 2 + 2, m_selection.m_sizeHandle.cy / 2 + 2);
     UpdateBackBufferRect(rc, FALSE, FALSE);
 }
 
@@ -584,7 +584,7 @@ BOOL CFODrawView::IsLocked(const CFODrawShape* pShape)
 // vertices, else the eight resize handles.
 void CFODrawView::GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points)
 {
-    if (IsLineShape(pShape) || (m_bEditPoints && IsPointEditable(pShape)))
+    if (IsLineShape(pShape) || (m_selection.m_bEditPoints && IsPointEditable(pShape)))
         pShape->GetPoints(points);
     else
         pShape->GetResizeHandles(points);
@@ -594,7 +594,7 @@ void CFODrawView::DrawSelectionMarks(CDC* pDC, const CRect& rc)
 {
     if (!pDC || pDC->IsPrinting() || m_selection.IsEmpty())
         return;
-    const int h = m_sizeHandle.cx;
+    const int h = m_selection.m_sizeHandle.cx;
     // Marks keep their pixel size at every zoom: positions are converted
     // and the marks drawn in device units.
     struct Mark
@@ -647,7 +647,7 @@ void CFODrawView::DrawSelectionMarks(CDC* pDC, const CRect& rc)
                     marks.Add(Mark{ handles[i], false, bLocked, pBrush });
         }
         const bool bBezier = dynamic_cast<CFOBezierLineShape*>(pShape) != nullptr ||
-                             (m_bEditPoints && dynamic_cast<CFOCloseBezierShape*>(pShape) != nullptr);
+                             (m_selection.m_bEditPoints && dynamic_cast<CFOCloseBezierShape*>(pShape) != nullptr);
         const bool bFramed = dynamic_cast<CFOCompositeShape*>(pShape) || dynamic_cast<CFOGroupShape*>(pShape) ||
                              dynamic_cast<CFOStaticShape*>(pShape);
         if (bBezier || bFramed)

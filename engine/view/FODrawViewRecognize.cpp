@@ -22,7 +22,7 @@ void CFODrawView::RecognizeStroke()
             rc.right = std::max(rc.right, p.x);
             rc.bottom = std::max(rc.bottom, p.y);
         }
-        const int nGrow = m_sizeHandle.cx / 2 + 2;
+        const int nGrow = m_selection.m_sizeHandle.cx / 2 + 2;
         rc.InflateRect(nGrow, nGrow);
         InvalidateLogicalRect(rc);
     }

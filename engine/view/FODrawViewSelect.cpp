@@ -70,33 +70,23 @@ BOOL CFODrawView::OffersEditPoints(CFODrawShape* pShape) const
 {
     if (IsStraightFamily(pShape))
         return TRUE;
-    return m_bEditPoints &&
+    return m_selection.m_bEditPoints &&
            (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOFreeLineShape*>(pShape));
 }
 
 BOOL CFODrawView::IsSelected(const CFODrawShape* pShape) const
 {
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-        if (m_selection.GetNext(pos) == pShape)
-            return TRUE;
-    return FALSE;
+    return m_selection.Contains(pShape);
 }
 
 CFODrawShape* CFODrawView::GetFirstSelectedShape() const
 {
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-        if (FOIUnknown* p = m_selection.GetNext(pos))
-            return static_cast<CFODrawShape*>(p);
-    return nullptr;
+    return m_selection.First();
 }
 
 BOOL CFODrawView::AddToSelection(CFODrawShape* pShape)
 {
-    const CFOCompProperties* r = Record(pShape);
-    if (!pShape || IsSelected(pShape) || (r && (!r->IsVisible() || r->IsNoSelect())))
-        return FALSE;
-    m_selection.AddTail(pShape);
-    return TRUE;
+    return m_selection.Add(pShape);
 }
 
 void CFODrawView::DeselectAll()
@@ -122,42 +112,24 @@ void CFODrawView::SelectOnly(CFODrawShape* pShape)
 
 void CFODrawView::SetPrimary(CFODrawShape* pShape)
 {
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* p = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        p->SetPrimarySelection(p == pShape);
-    }
+    m_selection.SetPrimary(pShape);
 }
 
-// Exactly one selected shape is primary: the first that has the flag keeps
-// it, else the first selected shape takes it.
 void CFODrawView::SettlePrimary(CFOCompList& touched)
 {
     (void)touched;
-    CFODrawShape* pPrimary = nullptr;
-    for (POSITION pos = m_selection.GetHeadPosition(); pos && !pPrimary;)
-    {
-        CFODrawShape* p = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        const CFOCompProperties* r = Record(p);
-        if (r && r->IsPrimarySelection())
-            pPrimary = p;
-    }
-    if (!pPrimary)
-        pPrimary = GetFirstSelectedShape();
-    SetPrimary(pPrimary);
+    m_selection.SettlePrimary();
 }
 
 void CFODrawView::SetHandleSize(const CSize& size)
 {
-    m_sizeHandle = size;
+    m_selection.m_sizeHandle = size;
     InvalidateShapes(m_selection);
 }
 
 CRect CFODrawView::GetHandleRect(int x, int y, BOOL bDoubled) const
 {
-    const int hx = bDoubled ? 2 * m_sizeHandle.cx : m_sizeHandle.cx;
-    const int hy = bDoubled ? 2 * m_sizeHandle.cy : m_sizeHandle.cy;
-    return CRect(x - hx, y - hy, x + hx, y + hy);
+    return m_selection.HandleRect(x, y, bDoubled);
 }
 
 int CFODrawView::CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bFlag)
@@ -219,8 +191,7 @@ CFODrawShape* CFODrawView::HitTestAnchors(const CPoint& ptLogical, int& nIndex)
 CFODrawShape* CFODrawView::HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
 {
     nIndex = -1;
-    const CSize reach(static_cast<int>(std::ceil(2 * m_sizeHandle.cx / m_dZoom)),
-                      static_cast<int>(std::ceil(2 * m_sizeHandle.cy / m_dZoom)));
+    const CSize reach = m_selection.HandleReach(m_dZoom, TRUE);
     return ForCandidates(m_selection, ptLogical, reach, [&](CFODrawShape* pShape) {
         for (int i = 0; i < CFODrawShape::AnchorCount; ++i)
         {
@@ -250,8 +221,7 @@ CFODrawShape* CFODrawView::HitTestHandles(const CPoint& ptLogical, int& nIndex)
 CFODrawShape* CFODrawView::HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
 {
     nIndex = -1;
-    const CSize reach(static_cast<int>(std::ceil(m_sizeHandle.cx / m_dZoom)),
-                      static_cast<int>(std::ceil(m_sizeHandle.cy / m_dZoom)));
+    const CSize reach = m_selection.HandleReach(m_dZoom, FALSE);
     return ForCandidates(m_selection, ptLogical, reach, [&](CFODrawShape* pShape) {
         CArray<CPoint> points;
         GetMarkPoints(pShape, points);
@@ -327,7 +297,7 @@ BOOL CFODrawView::SelectAt(UINT nFlags, int x, int y, int nButton)
         m_selection.RemoveAll();
         InvalidateShapes(old);
     }
-    if (m_input.m_nState == FO_STATE_IDLE && nButton == 1 && !m_bNoSelect)
+    if (m_input.m_nState == FO_STATE_IDLE && nButton == 1 && !m_selection.m_bNoSelect)
         m_input.m_nState = FO_STATE_BAND_PRESSED;
     return FALSE;
 }
@@ -363,7 +333,7 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
     // Handles on a shape's vertices edit its points; the rotatable flag
     // decides only for shapes with the eight resize handles (no line in
     // this engine is rotatable, and its points must stay editable).
-    const BOOL bVertices = IsLineShape(pShape) || (m_bEditPoints && IsPointEditable(pShape));
+    const BOOL bVertices = IsLineShape(pShape) || (m_selection.m_bEditPoints && IsPointEditable(pShape));
     if (!pShape->IsRotatable() && !bVertices)
     {
         if (!IsResizeLocked(pShape))
@@ -379,7 +349,7 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
         if (!bLocked)
             nState = FO_STATE_LINE_END_PRESSED;
     }
-    else if (pLink || IsLineShape(pShape) || (m_bEditPoints && IsPointEditable(pShape)))
+    else if (pLink || IsLineShape(pShape) || (m_selection.m_bEditPoints && IsPointEditable(pShape)))
     {
         if (!bLocked)
             nState = FO_STATE_EDIT_POINT_PRESSED;
@@ -456,18 +426,13 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
             }
             else if (nButton == 1)
             {
-                const BOOL bRotate = m_input.m_nState >= FO_STATE_ROTATE_IDLE && m_input.m_nState <= 74;
+                const BOOL bRotate = m_input.m_nState >= FO_STATE_ROTATE_IDLE && m_input.m_nState <= FO_STATE_ROTATE_DRAGGING;
                 if ((nFlags & kShift) && m_selection.GetCount() > 1 && !bRotate)
                 {
                     const CFOCompProperties* r = Record(pShape);
                     const BOOL bPrimary = r && r->IsPrimarySelection();
                     touched.AddTailList(&m_selection);
-                    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-                    {
-                        POSITION cur = pos;
-                        if (m_selection.GetNext(pos) == pShape)
-                            m_selection.RemoveAt(cur);
-                    }
+                    m_selection.Remove(pShape);
                     pShape->SetPrimarySelection(FALSE);
                     if (bPrimary)
                         SettlePrimary(m_selection);
@@ -477,7 +442,7 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
                 }
                 // The selection narrows to this shape at the release,
                 // unless the press turns into a drag.
-                m_bDeferredSelect = TRUE;
+                m_selection.m_bDeferredSelect = TRUE;
             }
         }
         else if (nFlags & (kShift | kCtrl))
@@ -510,11 +475,11 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
             m_input.m_nState = FO_STATE_MOVE_PRESSED;
             HideSelectionMarks();
         }
-        else if (m_bDeferredSelect)
+        else if (m_selection.m_bDeferredSelect)
         {
             // A press on a protected shape that was already selected goes
             // on as a press on empty page.
-            m_bDeferredSelect = FALSE;
+            m_selection.m_bDeferredSelect = FALSE;
             bTaken = FALSE;
         }
     }
@@ -536,13 +501,11 @@ void CFODrawView::AssignTabOrderAt(int x, int y)
     CFODrawShape* pShape = m_pModel->HitTestVisibleShape(pt);
     if (!pShape)
     {
-        m_nTabCounter = 0;
-        m_bTabOrderMode = FALSE;
+        m_selection.SetTabOrderMode(FALSE);
         RedrawBackBuffer();
         return;
     }
-    m_nTabCounter = std::min(m_nTabCounter + 1, m_pModel->GetMaxTabOrder());
-    CFODrawShape* pOther = m_pModel->SetTabOrder(m_nTabCounter, pShape);
+    CFODrawShape* pOther = m_pModel->SetTabOrder(m_selection.NextTabNumber(m_pModel->GetMaxTabOrder()), pShape);
     InvalidateShape(pShape);
     InvalidateShape(pOther);
 }
@@ -633,9 +596,9 @@ BOOL CFODrawView::UpdateHoverCursor(UINT nFlags, int x, int y)
 {
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
-    m_ptHoverDevice = CPoint(x, y);
+    m_selection.m_ptHoverDevice = CPoint(x, y);
     return HoverHandle(nFlags, pt) || HoverShape(nFlags, pt) || HoverPort(nFlags, pt) ||
-           (IsFormSizeHandleShown() && HoverPageHandle(nFlags, m_ptHoverDevice));
+           (IsFormSizeHandleShown() && HoverPageHandle(nFlags, m_selection.m_ptHoverDevice));
 }
 
 BOOL CFODrawView::HoverHandle(UINT nFlags, const CPoint& pt)
@@ -645,23 +608,23 @@ BOOL CFODrawView::HoverHandle(UINT nFlags, const CPoint& pt)
     if (m_input.m_nState != FO_STATE_IDLE && m_input.m_nState != FO_STATE_ROTATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     int nIndex = -1;
-    if (HitTestAnchorsAt(pt, m_ptHoverDevice, nIndex))
+    if (HitTestAnchorsAt(pt, m_selection.m_ptHoverDevice, nIndex))
     {
         SetCursorById(FO_CURSOR_ANCHOR);
         return TRUE;
     }
-    CFODrawShape* pShape = HitTestHandlesAt(pt, m_ptHoverDevice, nIndex);
+    CFODrawShape* pShape = HitTestHandlesAt(pt, m_selection.m_ptHoverDevice, nIndex);
     if (!pShape)
         return FALSE;
     if (IsResizeLocked(pShape))
         return TRUE;
     if (IsStraightFamily(pShape) || dynamic_cast<CFOPaintLineShape*>(pShape) ||
-        (m_bEditPoints && (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOFreeLineShape*>(pShape))))
+        (m_selection.m_bEditPoints && (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOFreeLineShape*>(pShape))))
     {
         SetCursorById((nFlags & kCtrl) && pShape->GetPointCount() > 2 ? FO_CURSOR_DELETE_POINT : FO_CURSOR_POINT);
         return TRUE;
     }
-    if (dynamic_cast<CFOBezierLineShape*>(pShape) || (m_bEditPoints && dynamic_cast<CFOCloseBezierShape*>(pShape)))
+    if (dynamic_cast<CFOBezierLineShape*>(pShape) || (m_selection.m_bEditPoints && dynamic_cast<CFOCloseBezierShape*>(pShape)))
     {
         SetCursorById(FO_CURSOR_POINT);
         return TRUE;

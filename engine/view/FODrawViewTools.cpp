@@ -517,7 +517,7 @@ void CFODrawView::FinishLink(UINT nFlags, int x, int y)
     {
         CRect rc;
         FOBoundRectOfPointArray(rc, m_tools.m_points);
-        rc.InflateRect(m_sizeHandle.cx / 2 + 2, m_sizeHandle.cy / 2 + 2);
+        rc.InflateRect(m_selection.m_sizeHandle.cx / 2 + 2, m_selection.m_sizeHandle.cy / 2 + 2);
         InvalidateLogicalRect(rc);
         m_tools.m_points.RemoveAll();
     }

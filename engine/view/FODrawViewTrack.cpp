@@ -191,7 +191,7 @@ BOOL CFODrawView::TrackMouseMove(UINT nFlags, CPoint point)
     switch (nState)
     {
     case FO_STATE_BAND_PRESSED:
-        if (m_bNoSelect)
+        if (m_selection.m_bNoSelect)
             return TRUE;
         BeginCapture();
         // The press emptied the selection: its repaint goes first, or it
