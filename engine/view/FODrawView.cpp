@@ -131,8 +131,7 @@ CFODrawView::CFODrawView()
       m_sizePageReq(0, 0), m_sizeLineReq(10, 10), m_sizePage(0, 0), m_sizeLine(10, 10), m_ptScroll(0, 0),
       m_bCenter(TRUE), m_sizeLastWindow(0, 0), m_bMetricUnits(FALSE), m_dLastScaleX(0), m_dLastScaleY(0), m_bInScrollBars(FALSE), m_pOldBitmap(nullptr),
       m_sizeBuffer(0, 0), m_rcPending(0, 0, 0, 0), m_bBuffered(TRUE), m_bMarksShown(TRUE),
-      m_bHideMarksTracking(FALSE), m_nSavedTrackDC(0),
-      m_pStartEnd(nullptr), m_pEndEnd(nullptr)
+      m_bHideMarksTracking(FALSE)
 {
     m_penDotted.CreatePen(PS_DOT, 1, RGB(0, 255, 0));
     m_penSolid.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));

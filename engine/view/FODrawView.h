@@ -383,8 +383,8 @@ public:
     // this class (a derived view sets them from its pen).
     void SetLineBandEnds(CFOBaseEndObject* pStart, CFOBaseEndObject* pEnd)
     {
-        m_pStartEnd = pStart;
-        m_pEndEnd = pEnd;
+        m_tools.m_pStartEnd = pStart;
+        m_tools.m_pEndEnd = pEnd;
     }
     virtual void DrawEllipseBand(int x, int y);
     virtual void DrawLineBandStart(int x, int y);
@@ -806,9 +806,6 @@ protected:
     CBrush m_brushGreen;
     CBrush m_brushFace;
     CBrush m_brushCyan;
-    int m_nSavedTrackDC;
-    CFOBaseEndObject* m_pStartEnd;
-    CFOBaseEndObject* m_pEndEnd;
 
     // Tracking (FODrawViewTrack.cpp).
     BOOL TrackButtonDown(UINT nFlags, CPoint point);

@@ -28,7 +28,7 @@ BOOL IsDashedState(int nState)
 void CFODrawView::PrepareTrackDC(CDC* pDC, BOOL bBand)
 {
     (void)bBand;
-    m_nSavedTrackDC = pDC->SaveDC();
+    m_input.m_nSavedTrackDC = pDC->SaveDC();
     pDC->SelectObject(IsDashedState(m_input.m_nState) ? &m_penDashed : &m_penSolid);
     pDC->SelectStockObject(NULL_BRUSH);
     pDC->SetBkMode(TRANSPARENT);
@@ -37,7 +37,7 @@ void CFODrawView::PrepareTrackDC(CDC* pDC, BOOL bBand)
 
 void CFODrawView::RestoreTrackDC(CDC* pDC)
 {
-    pDC->RestoreDC(m_nSavedTrackDC);
+    pDC->RestoreDC(m_input.m_nSavedTrackDC);
 }
 
 namespace {
@@ -247,7 +247,7 @@ void CFODrawView::DrawLineBand(int x, int y)
     dc.LineTo(pt);
     if (pt != down)
     {
-        CFOBaseEndObject* ends[2] = { m_pStartEnd, m_pEndEnd };
+        CFOBaseEndObject* ends[2] = { m_tools.m_pStartEnd, m_tools.m_pEndEnd };
         const CPoint tips[2] = { down, pt }, tails[2] = { pt, down };
         for (int i = 0; i < 2; ++i)
         {

@@ -754,7 +754,7 @@ void CFODrawView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 
 void CFODrawView::PrepareHeaderFooterDC(CDC* pDC)
 {
-    m_nSavedTrackDC = pDC->SaveDC();
+    m_input.m_nSavedTrackDC = pDC->SaveDC();
     pDC->SetBkMode(TRANSPARENT);
     if (CFont* pFont = m_pModel->GetHeaderFooterFont(pDC))
         pDC->SelectObject(pFont);

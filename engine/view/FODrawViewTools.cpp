@@ -339,31 +339,9 @@ void CFODrawView::FinishTool(BOOL bStayArmed)
 
 // --- poly tools ---
 
-// A Bezier curve needs 3k + 1 points: the last segment gets its control
-// points between its ends.
 void CFODrawView::CompleteBezierPoints(CArray<CPoint>& pts)
 {
-    const INT_PTR n = pts.GetSize();
-    if (n < 2)
-        return;
-    const int r = static_cast<int>((n - 1) % 3);
-    if (r == 1)
-    {
-        const CPoint q = pts[n - 2], l = pts[n - 1];
-        if (FOPointDistance(q, l) > 10)
-        {
-            pts[n - 1] = CPoint(q.x + (l.x - q.x) / 4, q.y + (l.y - q.y) / 4);
-            pts.Add(CPoint(q.x + 3 * (l.x - q.x) / 4, q.y + 3 * (l.y - q.y) / 4));
-            pts.Add(l);
-        }
-    }
-    else if (r == 2)
-    {
-        const CPoint s = pts[n - 3], q = pts[n - 2], l = pts[n - 1];
-        pts[n - 2] = CPoint(s.x + 2 * (q.x - s.x) / 3, s.y + 2 * (q.y - s.y) / 3);
-        pts[n - 1] = CPoint(q.x + 2 * (l.x - q.x) / 3, q.y + 2 * (l.y - q.y) / 3);
-        pts.Add(l);
-    }
+    CFOViewTools::CompleteBezierPoints(pts);
 }
 
 void CFODrawView::CreatePolyToolShape(int nType, const CArray<CPoint>& pts)

@@ -178,5 +178,7 @@ public:
     // The page frame a page resize shows (client pixels); null when none.
     CRect m_rcLastBand = CRect(0, 0, 0, 0);
     CPoint m_ptPanStart = CPoint(0, 0);
+    // The track DC's saved state while outlines or bands are drawn.
+    int m_nSavedTrackDC = 0;
     CFOPortShape* m_pLinkPort = nullptr; // not referenced: the port the pressed link end had
 };

@@ -1,5 +1,6 @@
 #include "engine/view/FOViewTools.h"
 
+#include "engine/base/FOGeometry.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/view/FOViewInput.h"
 
@@ -105,6 +106,31 @@ BOOL CFOViewTools::IsBoxToolBase(int nBase)
 {
     return nBase == FO_STATE_ELLIPSE_ARMED || nBase == FO_STATE_BOX_ARMED || nBase == FO_STATE_ROUND_RECT_ARMED ||
            nBase == FO_STATE_PLACE_ITEM_ARMED;
+}
+
+void CFOViewTools::CompleteBezierPoints(CArray<CPoint>& pts)
+{
+    const INT_PTR n = pts.GetSize();
+    if (n < 2)
+        return;
+    const int r = static_cast<int>((n - 1) % 3);
+    if (r == 1)
+    {
+        const CPoint q = pts[n - 2], l = pts[n - 1];
+        if (FOPointDistance(q, l) > 10)
+        {
+            pts[n - 1] = CPoint(q.x + (l.x - q.x) / 4, q.y + (l.y - q.y) / 4);
+            pts.Add(CPoint(q.x + 3 * (l.x - q.x) / 4, q.y + 3 * (l.y - q.y) / 4));
+            pts.Add(l);
+        }
+    }
+    else if (r == 2)
+    {
+        const CPoint s = pts[n - 3], q = pts[n - 2], l = pts[n - 1];
+        pts[n - 2] = CPoint(s.x + 2 * (q.x - s.x) / 3, s.y + 2 * (q.y - s.y) / 3);
+        pts[n - 1] = CPoint(q.x + 2 * (l.x - q.x) / 3, q.y + 2 * (l.y - q.y) / 3);
+        pts.Add(l);
+    }
 }
 
 CPoint CFOViewTools::GridPoint(const CFOFormProperties* pForm, int x, int y)

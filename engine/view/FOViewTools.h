@@ -16,6 +16,7 @@
 #include "framework/String.h"
 #include "framework/Types.h"
 
+class CFOBaseEndObject;
 class CFOFormProperties;
 class CFOPortShape;
 
@@ -70,6 +71,9 @@ public:
     static BOOL IsLineToolBase(int nBase);
     // Drag tools that draw a box.
     static BOOL IsBoxToolBase(int nBase);
+    // Completes a Bezier curve's points to 3k + 1: the last segment gets
+    // its control points between its ends.
+    static void CompleteBezierPoints(CArray<CPoint>& pts);
 
     // The shape type to make and the constraint; type 0 makes nothing.
     void Arm(int nType, BOOL bConstrain)
@@ -109,6 +113,10 @@ public:
     CFOPortShape* m_pLinkStart = nullptr; // not referenced: the link tool's ports
     CFOPortShape* m_pLinkEnd = nullptr;
     int m_nLinkOption = 0;
+    // The line tool's line ends its band shows; not owned (a derived view
+    // sets them from its pen).
+    CFOBaseEndObject* m_pStartEnd = nullptr;
+    CFOBaseEndObject* m_pEndEnd = nullptr;
     // The tool-box item being placed and its ports, as fractions.
     UINT m_nPlaceItemId = 0;
     CString m_strPlaceItemName;
