@@ -248,21 +248,8 @@ int CFODrawView::FindSegmentNear(CFODrawShape* pShape, const CPoint& pt, int nTo
 {
     CArray<CPoint> points;
     pShape->GetPoints(points);
-    const int n = static_cast<int>(points.GetSize());
-    const BOOL bClosed = dynamic_cast<CFOPolygonShape*>(pShape) != nullptr;
-    const int nSegments = bClosed ? n : n - 1;
-    for (int i = 0; i < nSegments; ++i)
-    {
-        const CPoint a = points[i], b = points[(i + 1) % n];
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        const double len2 = dx * dx + dy * dy;
-        double t = len2 > 0 ? ((pt.x - a.x) * dx + (pt.y - a.y) * dy) / len2 : 0.0;
-        t = std::min(1.0, std::max(0.0, t));
-        const double fx = a.x + t * dx - pt.x, fy = a.y + t * dy - pt.y;
-        if (fx * fx + fy * fy <= static_cast<double>(nTolerance) * nTolerance)
-            return i;
-    }
-    return -1;
+    return CFOViewSelection::FindSegmentNear(points, dynamic_cast<CFOPolygonShape*>(pShape) != nullptr, pt,
+                                             nTolerance);
 }
 
 CFODrawShape* CFODrawView::FindEditShapeNear(const CPoint& pt) const
@@ -377,12 +364,7 @@ BOOL CFODrawView::HitEditPointAt(UINT nFlags, int x, int y)
     if (i < 0)
         return FALSE;
     const int n = pShape->GetPointCount();
-    const CPoint p1 = pShape->GetPoint(i), p2 = pShape->GetPoint((i + 1) % n);
-    const double dx = p2.x - p1.x, dy = p2.y - p1.y;
-    const double len2 = dx * dx + dy * dy;
-    const double t = len2 > 0 ? ((pt.x - p1.x) * dx + (pt.y - p1.y) * dy) / len2 : 0.0;
-    const CPoint ptNew(static_cast<int>(std::floor(p1.x + t * dx + 0.5)),
-                       static_cast<int>(std::floor(p1.y + t * dy + 0.5)));
+    const CPoint ptNew = CFOViewSelection::PointOnLine(pShape->GetPoint(i), pShape->GetPoint((i + 1) % n), pt);
     DoAddSpot(pShape, i + 1, ptNew);
     if (!IsLocked(pShape))
     {

@@ -82,6 +82,32 @@ CSize CFOViewSelection::HandleReach(double dZoom, BOOL bDoubled) const
                  static_cast<int>(std::ceil(k * m_sizeHandle.cy / dZoom)));
 }
 
+int CFOViewSelection::FindSegmentNear(const CArray<CPoint>& points, BOOL bClosed, const CPoint& pt, int nTolerance)
+{
+    const int n = static_cast<int>(points.GetSize());
+    const int nSegments = bClosed ? n : n - 1;
+    for (int i = 0; i < nSegments; ++i)
+    {
+        const CPoint a = points[i], b = points[(i + 1) % n];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? ((pt.x - a.x) * dx + (pt.y - a.y) * dy) / len2 : 0.0;
+        t = std::min(1.0, std::max(0.0, t));
+        const double fx = a.x + t * dx - pt.x, fy = a.y + t * dy - pt.y;
+        if (fx * fx + fy * fy <= static_cast<double>(nTolerance) * nTolerance)
+            return i;
+    }
+    return -1;
+}
+
+CPoint CFOViewSelection::PointOnLine(const CPoint& a, const CPoint& b, const CPoint& pt)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? ((pt.x - a.x) * dx + (pt.y - a.y) * dy) / len2 : 0.0;
+    return CPoint(static_cast<int>(std::floor(a.x + t * dx + 0.5)), static_cast<int>(std::floor(a.y + t * dy + 0.5)));
+}
+
 int CFOViewSelection::NextTabNumber(int nMax)
 {
     m_nTabCounter = std::min(m_nTabCounter + 1, nMax);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/FOCompList.h"
+#include "framework/Array.h"
 #include "framework/Geometry.h"
 #include "framework/Types.h"
 
@@ -37,6 +38,13 @@ public:
     // How far in page units the handles (or, doubled, the anchors) reach
     // past a shape at the zoom: whole units, rounded up.
     CSize HandleReach(double dZoom, BOOL bDoubled) const;
+
+    // The first segment of the points (closed: the last point joins the
+    // first) within nTolerance of pt; -1 when none is.
+    static int FindSegmentNear(const CArray<CPoint>& points, BOOL bClosed, const CPoint& pt, int nTolerance);
+    // The point of the line through a and b nearest pt, to the nearest
+    // unit; a when a and b are one point. A Ctrl-click inserts it.
+    static CPoint PointOnLine(const CPoint& a, const CPoint& b, const CPoint& pt);
 
     // The tab-order mode numbers the shapes clicked from 1 on; a new
     // mode starts again.

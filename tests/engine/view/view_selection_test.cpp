@@ -151,3 +151,46 @@ TEST(CFOViewSelection, TabNumbersCountFromOneUpToThePagesHighestAndANewModeStart
     selection.SetTabOrderMode(TRUE);
     EXPECT_EQ(1, selection.NextTabNumber(3));
 }
+
+TEST(CFOViewSelection, ACtrlClickFindsTheFirstSegmentWithinReachAndTheNearestPointOnIt)
+{
+    CArray<CPoint> points;
+    for (const CPoint& p : {CPoint(0, 0), CPoint(100, 0), CPoint(100, 100), CPoint(0, 100)})
+        points.Add(p);
+    struct Row
+    {
+        const char* what;
+        BOOL bClosed;
+        CPoint pt;
+        int nSegment;
+    } rows[] = {
+        {"on the first segment", FALSE, {50, 3}, 0},
+        {"just within reach", FALSE, {50, 8}, 0},
+        {"just out of reach", FALSE, {50, 9}, -1},
+        {"past a segment's end, within reach of its end", FALSE, {105, -5}, 0},
+        {"a corner goes to the first segment", FALSE, {100, 0}, 0},
+        {"the third segment", FALSE, {50, 97}, 2},
+        {"the closing segment of an open line", FALSE, {2, 50}, -1},
+        {"the closing segment of a closed shape", TRUE, {2, 50}, 3},
+        {"the middle", TRUE, {50, 50}, -1},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(r.nSegment, CFOViewSelection::FindSegmentNear(points, r.bClosed, r.pt, 8)) << r.what;
+    CArray<CPoint> one;
+    one.Add(CPoint(5, 5));
+    EXPECT_EQ(-1, CFOViewSelection::FindSegmentNear(one, FALSE, CPoint(5, 5), 8));
+    EXPECT_EQ(0, CFOViewSelection::FindSegmentNear(one, TRUE, CPoint(5, 5), 8));
+
+    struct Projection
+    {
+        CPoint a, b, pt, want;
+    } projections[] = {
+        {{0, 0}, {100, 0}, {40, 7}, {40, 0}},
+        {{0, 0}, {0, 100}, {-3, 61}, {0, 61}},
+        {{0, 0}, {10, 10}, {3, 4}, {4, 4}},
+        {{0, 0}, {100, 0}, {150, 5}, {150, 0}}, // the line goes on past b
+        {{7, 7}, {7, 7}, {50, 50}, {7, 7}},
+    };
+    for (const Projection& p : projections)
+        EXPECT_EQ(p.want, CFOViewSelection::PointOnLine(p.a, p.b, p.pt)) << p.pt.x << "," << p.pt.y;
+}
