@@ -126,16 +126,7 @@ CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 }
 
 CFODrawView::CFODrawView()
-    : m_pModel(nullptr), m_nCreateType(0), m_nMouseState(FO_STATE_IDLE), m_bConstrainAlways(FALSE),
-      m_bDrawOverShapes(FALSE), m_bNoSelect(FALSE), m_bEditPoints(FALSE), m_bTabOrderMode(FALSE), m_nTabCounter(0), m_bSnapToSpots(FALSE),
-      m_bSelectionPress(FALSE), m_bDeferredSelect(FALSE),
-      // The brush's nib starts as the plain outline until the program arms
-      // the brush with its own.
-      m_nNibType(0), m_nNibSize(10), m_nToolCursor(FO_CURSOR_DEFAULT_TOOL), m_nCursorId(0), m_hCursor(nullptr),
-      m_sizeHandle(3, 3), m_ptDownClient(0, 0), m_ptDownLogical(0, 0), m_ptLastMouse(0, 0), m_ptLastBand(0, 0),
-      m_ptLastStroke(0, 0), m_pPressedShape(nullptr), m_pTrackShape(nullptr), m_nHitIndex(-1), m_ptHoverDevice(0, 0),
-      m_pEditShape(nullptr), m_pRunShape(nullptr), m_nSavedTrackDC(0), m_rcLastBand(0, 0, 0, 0),
-      m_rcCurveBounds(0, 0, 0, 0), m_pStartEnd(nullptr), m_pEndEnd(nullptr)
+    : m_pModel(nullptr), m_nCursorId(0), m_hCursor(nullptr), m_pEditShape(nullptr), m_pRunShape(nullptr)
 {
     m_viewport.bCenter = TRUE;
 }
@@ -209,8 +200,8 @@ void CFODrawView::OnInitialUpdate()
 {
     ApplyPageUnits();
     DeselectAll();
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_tools.m_nCreateType = 0;
+    m_input.m_nState = FO_STATE_IDLE;
     OnModelResized();
     m_viewport.ptScroll = CPoint(0, 0);
     UpdateScrollLayout();
@@ -236,13 +227,6 @@ void CFODrawView::OnModelResized()
         RenderBackBuffer();
 }
 
-// The drags that scroll the page when they near the window's edge.
-BOOL CFODrawView::IsAutoScrollState(int nState)
-{
-    return nState == 5 || nState == 9 || nState == 14 || (nState >= 56 && nState <= 57) || nState == 59 ||
-           (nState >= 60 && nState <= 71);
-}
-
 BOOL CFODrawView::IsDesignMode() const
 {
     if (!m_pModel)
@@ -255,9 +239,8 @@ BOOL CFODrawView::IsDesignMode() const
 
 void CFODrawView::ArmTool(int nType, int nState, BOOL bConstrain)
 {
-    m_nCreateType = nType;
-    m_nMouseState = nState;
-    m_bConstrainAlways = bConstrain;
+    m_tools.Arm(nType, bConstrain);
+    m_input.m_nState = nState;
 }
 
 void CFODrawView::OnCmdSelect()
@@ -306,9 +289,8 @@ void CFODrawView::EndCapture()
 void CFODrawView::ResetView()
 {
     DeselectAll();
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_tools.Disarm();
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
 }
 
@@ -342,25 +324,25 @@ void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
         }
         return;
     }
-    m_ptDownClient = point;
-    m_ptDownLogical = point;
-    DeviceToLogicalPoint(m_ptDownLogical);
-    m_bSelectionPress = FALSE;
-    m_bDeferredSelect = FALSE;
-    if (m_bTabOrderMode)
+    CPoint ptDown(point);
+    DeviceToLogicalPoint(ptDown);
+    m_input.Press(point, ptDown);
+    m_selection.m_bSelectionPress = FALSE;
+    m_selection.m_bDeferredSelect = FALSE;
+    if (m_selection.m_bTabOrderMode)
     {
         AssignTabOrderAt(point.x, point.y);
         return;
     }
     if (TrackButtonDown(nFlags, point))
         return;
-    switch (m_nMouseState)
+    switch (m_input.m_nState)
     {
     case FO_STATE_IDLE:
     case FO_STATE_ROTATE_IDLE:
         if (SelectAt(nFlags, point.x, point.y, 1))
             OnSelectionHook(2);
-        if (m_nMouseState != FO_STATE_IDLE)
+        if (m_input.m_nState != FO_STATE_IDLE)
             BeginCapture();
         break;
     case FO_STATE_PEN_ARMED:
@@ -397,14 +379,14 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     OnMouseMoveHook(nFlags, point);
-    if (point == m_ptLastMouse)
+    if (point == m_input.m_ptLastMouse)
         return;
-    m_ptLastMouse = point;
-    if (!IsAutoScrollState(m_nMouseState))
+    m_input.m_ptLastMouse = point;
+    if (!CFOViewInput::IsAutoScrollState(m_input.m_nState))
         StopAutoScroll();
     if (TrackMouseMove(nFlags, point))
         return;
-    switch (m_nMouseState)
+    switch (m_input.m_nState)
     {
     case FO_STATE_IDLE:
     case FO_STATE_ROTATE_IDLE:
@@ -414,7 +396,7 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
     case FO_STATE_PEN_ARMED:
     case FO_STATE_BRUSH_ARMED:
     case FO_STATE_RECOGNIZE_ARMED:
-        if (m_bDrawOverShapes || ::GetKeyState(VK_MENU) < 0 || !UpdateHoverCursor(nFlags, point.x, point.y))
+        if (m_tools.m_bDrawOverShapes || ::GetKeyState(VK_MENU) < 0 || !UpdateHoverCursor(nFlags, point.x, point.y))
             SetCursorById(FO_CURSOR_PEN);
         break;
     case FO_STATE_PEN_DRAWING:
@@ -459,7 +441,7 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
         RedrawBackBuffer();
     }
     // The drags end in FODrawViewTrack.cpp; the switch sees the rest.
-    switch (TrackButtonUp(nFlags, point) ? -1 : m_nMouseState)
+    switch (TrackButtonUp(nFlags, point) ? -1 : m_input.m_nState)
     {
     case FO_STATE_PEN_DRAWING:
     case FO_STATE_CLOSED_DRAWING:
@@ -482,20 +464,19 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
     default:
         if (ToolLButtonUp(nFlags, point))
             break;
-        if (m_nMouseState > FO_STATE_BAND_DRAGGING && m_nMouseState < FO_STATE_PEN_ARMED)
+        if (m_input.m_nState > FO_STATE_BAND_DRAGGING && m_input.m_nState < FO_STATE_PEN_ARMED)
             break;
-        if (m_nMouseState >= FO_STATE_LINK_DRAWING && m_nMouseState < FO_STATE_ROTATE_IDLE)
+        if (m_input.m_nState >= FO_STATE_LINK_DRAWING && m_input.m_nState < FO_STATE_ROTATE_IDLE)
         {
             // Drags this view does not track end where they began.
             EndCapture();
-            m_nMouseState = FO_STATE_IDLE;
+            m_input.m_nState = FO_STATE_IDLE;
         }
         break;
     }
-    if (m_nMouseState == FO_STATE_IDLE)
+    if (m_input.m_nState == FO_STATE_IDLE)
     {
-        m_nCreateType = 0;
-        m_bConstrainAlways = FALSE;
+        m_tools.Disarm();
     }
     OnViewChanged();
 }
@@ -527,7 +508,7 @@ void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
     if (ToolLButtonDblClk(nFlags, point))
         return;
-    if (m_nMouseState != FO_STATE_IDLE || !pShape)
+    if (m_input.m_nState != FO_STATE_IDLE || !pShape)
         return;
     CFOStaticShape* pText = nullptr;
     if (CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(pShape))
@@ -564,7 +545,7 @@ void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
     else if (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOCloseBezierShape*>(pShape) ||
              dynamic_cast<CFOFreeLineShape*>(pShape))
     {
-        m_bEditPoints = !m_bEditPoints;
+        m_selection.m_bEditPoints = !m_selection.m_bEditPoints;
         InvalidateShapes(m_selection);
         return;
     }
@@ -625,25 +606,24 @@ void CFODrawView::OnRButtonDblClk(UINT nFlags, CPoint point)
 // A press that was not dragged: settle the selection the press deferred.
 void CFODrawView::FinishClick()
 {
-    if (m_bNoSelect && m_nMouseState != FO_STATE_LINE_END_PRESSED)
+    if (m_selection.m_bNoSelect && m_input.m_nState != FO_STATE_LINE_END_PRESSED)
     {
         EndCapture();
-        m_bConstrainAlways = FALSE;
-        m_nCreateType = 0;
-        m_nMouseState = FO_STATE_IDLE;
+        m_tools.Disarm();
+        m_input.m_nState = FO_STATE_IDLE;
         SetSystemCursor(IDC_ARROW);
         return;
     }
     EndCapture();
     CFOCompList touched;
-    if (m_bDeferredSelect)
+    if (m_selection.m_bDeferredSelect)
     {
         touched.AddTailList(&m_selection);
-        if (m_pPressedShape)
+        if (m_input.m_pPressedShape)
         {
             DeselectAll();
-            AddToSelection(m_pPressedShape);
-            touched.AddTail(m_pPressedShape);
+            AddToSelection(m_input.m_pPressedShape);
+            touched.AddTail(m_input.m_pPressedShape);
         }
     }
     if (!touched.IsEmpty())
@@ -652,9 +632,8 @@ void CFODrawView::FinishClick()
         InvalidateShapes(touched);
     }
     ShowSelectionMarks();
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_tools.Disarm();
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
 }
 
@@ -723,9 +702,8 @@ void CFODrawView::EndTextEdit()
     }
     pShape->EndEdit();
     m_pEditShape = nullptr;
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_tools.Disarm();
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
     CRect rcNew = pShape->GetRect();
     rcNew.InflateRect(pShape->GetExtraMargin() + 2, pShape->GetExtraMargin() + 2);

@@ -23,10 +23,8 @@
 #include "engine/base/FOCompList.h"
 #include "engine/model/FODataModel.h" // FOPortPosition
 #include "engine/model/FOObserver.h"
-#include "engine/view/FOShapeActorManager.h"
 #include "engine/base/FOValue.h"
 #include "engine/view/FODropTarget.h"
-#include "engine/view/FORecognizer.h"
 #include "engine/view/FOPagePicture.h"
 #include "engine/view/FOPrintLayout.h"
 #include "engine/view/FOPropertyFields.h"
@@ -34,8 +32,10 @@
 #include "engine/view/FOBackBuffer.h"
 #include "engine/view/FODefaultRecords.h"
 #include "engine/view/FOSaveUnder.h"
-#include "engine/view/FOStrokeGatherer.h"
 #include "engine/view/FOViewCommandTable.h"
+#include "engine/view/FOViewInput.h"
+#include "engine/view/FOViewSelection.h"
+#include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
@@ -70,64 +70,6 @@ enum
     // COLORREF values, to the selection or, with nothing selected, to the
     // page.
     FO_WM_APPLY_COLORS = 1235,
-};
-
-// Mouse states (what the left button does next). "Armed": a tool is chosen
-// and the button is up; "pressed": the button went down and the pointer has
-// not moved yet. Programs built on the view name these, never the numbers:
-// the numbers are the view's own.
-enum FO_MOUSE_STATE
-{
-    FO_STATE_IDLE = 0,
-    FO_STATE_BAND_PRESSED = 1,
-    FO_STATE_BAND_DRAGGING = 2,
-    FO_STATE_ZOOM_ARMED = 3,
-    FO_STATE_ZOOM_PRESSED = 4,
-    FO_STATE_ZOOM_DRAGGING = 5,
-    FO_STATE_DRAG_ENTERED = 6,
-    FO_STATE_DRAG_TRACKING = 7,
-    FO_STATE_RESIZE_PRESSED = 8,
-    FO_STATE_RESIZE_DRAGGING = 9,
-    FO_STATE_ELLIPSE_ARMED = 10,
-    FO_STATE_ELLIPSE_PRESSED = 11,
-    FO_STATE_ELLIPSE_DRAGGING = 12,
-    FO_STATE_PAGE_RESIZE_PRESSED = 13,
-    FO_STATE_PAGE_RESIZE_DRAGGING = 14,
-    // Text, hyperlink, picture, rectangle and grid.
-    FO_STATE_BOX_ARMED = 15,
-    FO_STATE_BOX_PRESSED = 16,
-    FO_STATE_BOX_DRAGGING = 17,
-    FO_STATE_PORT_TOOL = 18,
-    FO_STATE_PLACE_ITEM_ARMED = 22,
-    FO_STATE_LINE_ARMED = 25,
-    FO_STATE_LINE_PRESSED = 26,
-    FO_STATE_LINE_DRAGGING = 27,
-    FO_STATE_PEN_ARMED = 34,
-    FO_STATE_PEN_DRAWING = 35,
-    FO_STATE_CLOSED_ARMED = 36,
-    FO_STATE_CLOSED_DRAWING = 37,
-    FO_STATE_POLYLINE_ARMED = 38,
-    FO_STATE_POLYLINE_PRESSED = 39,
-    FO_STATE_POLYLINE_COLLECTING = 40,
-    FO_STATE_PAN_ARMED = 50,
-    FO_STATE_PAN_PRESSED = 51,
-    FO_STATE_PANNING = 52,
-    FO_STATE_LINK_ARMED = 53,
-    FO_STATE_LINK_DRAWING = 55,
-    FO_STATE_LINE_END_PRESSED = 56,
-    FO_STATE_MOVE_PRESSED = 58,
-    FO_STATE_MOVE_DRAGGING = 59,
-    FO_STATE_EDIT_POINT_PRESSED = 60,
-    FO_STATE_EDIT_POINT_DRAGGING = 61,
-    FO_STATE_ANCHOR1_PRESSED = 62,
-    FO_STATE_ROTATE_IDLE = 72,
-    FO_STATE_ROTATE_PRESSED = 73,
-    FO_STATE_RECOGNIZE_ARMED = 75,
-    FO_STATE_RECOGNIZE_DRAWING = 76,
-    FO_STATE_BRUSH_ARMED = 77,
-    FO_STATE_BRUSH_DRAWING = 78,
-    FO_STATE_INK_ARMED = 79,
-    FO_STATE_ERASER = 80,
 };
 
 // Cursor resources of the view.
@@ -182,29 +124,29 @@ public:
     virtual void OnModelResized();
 
     // --- tools and state ---
-    int GetMouseState() const { return m_nMouseState; }
-    void SetMouseState(int nState) { m_nMouseState = nState; }
-    int GetCreateType() const { return m_nCreateType; }
-    void SetCreateType(int nType) { m_nCreateType = nType; }
+    int GetMouseState() const { return m_input.m_nState; }
+    void SetMouseState(int nState) { m_input.m_nState = nState; }
+    int GetCreateType() const { return m_tools.m_nCreateType; }
+    void SetCreateType(int nType) { m_tools.m_nCreateType = nType; }
     // Arms a tool as a tool command does: the type to create, its state and
     // the constrain-always flag.
     void ArmTool(int nType, int nState, BOOL bConstrain = FALSE);
-    BOOL GetConstrainAlways() const { return m_bConstrainAlways; }
-    void SetConstrainAlways(BOOL b) { m_bConstrainAlways = b; }
-    BOOL GetDrawOverShapes() const { return m_bDrawOverShapes; }
-    void SetDrawOverShapes(BOOL b) { m_bDrawOverShapes = b; }
-    BOOL GetNoSelect() const { return m_bNoSelect; }
-    void SetNoSelect(BOOL b) { m_bNoSelect = b; }
-    BOOL GetEditPointsMode() const { return m_bEditPoints; }
-    BOOL GetTabOrderMode() const { return m_bTabOrderMode; }
-    void SetTabOrderMode(BOOL b) { m_bTabOrderMode = b; m_nTabCounter = 0; }
-    void SetEditPointsMode(BOOL b) { m_bEditPoints = b; }
-    BOOL GetSelectionPressFlag() const { return m_bSelectionPress; }
-    int GetBrushNibType() const { return m_nNibType; }
-    void SetBrushNibType(int n) { m_nNibType = n; }
-    int GetBrushNibSize() const { return m_nNibSize; }
-    void SetBrushNibSize(int n) { m_nNibSize = n; }
-    const CArray<CPoint>& GetGatheredPoints() const { return m_points; }
+    BOOL GetConstrainAlways() const { return m_tools.m_bConstrainAlways; }
+    void SetConstrainAlways(BOOL b) { m_tools.m_bConstrainAlways = b; }
+    BOOL GetDrawOverShapes() const { return m_tools.m_bDrawOverShapes; }
+    void SetDrawOverShapes(BOOL b) { m_tools.m_bDrawOverShapes = b; }
+    BOOL GetNoSelect() const { return m_selection.m_bNoSelect; }
+    void SetNoSelect(BOOL b) { m_selection.m_bNoSelect = b; }
+    BOOL GetEditPointsMode() const { return m_selection.m_bEditPoints; }
+    BOOL GetTabOrderMode() const { return m_selection.m_bTabOrderMode; }
+    void SetTabOrderMode(BOOL b) { m_selection.SetTabOrderMode(b); }
+    void SetEditPointsMode(BOOL b) { m_selection.m_bEditPoints = b; }
+    BOOL GetSelectionPressFlag() const { return m_selection.m_bSelectionPress; }
+    int GetBrushNibType() const { return m_tools.m_nNibType; }
+    void SetBrushNibType(int n) { m_tools.m_nNibType = n; }
+    int GetBrushNibSize() const { return m_tools.m_nNibSize; }
+    void SetBrushNibSize(int n) { m_tools.m_nNibSize = n; }
+    const CArray<CPoint>& GetGatheredPoints() const { return m_tools.m_points; }
     virtual void BeginCapture();
     virtual void EndCapture();
     // Back to idle: nothing selected, no tool, the arrow.
@@ -413,9 +355,9 @@ public:
     virtual void SetSystemCursor(LPCTSTR lpszId);
     // The cursor resource (or system cursor) applied last.
     UINT_PTR GetCurrentCursorId() const { return m_nCursorId; }
-    int GetHitIndex() const { return m_nHitIndex; }
-    CFODrawShape* GetTrackedShape() const { return m_pTrackShape; }
-    int GetHandleHalfSize() const { return m_sizeHandle.cx; }
+    int GetHitIndex() const { return m_input.m_nHitIndex; }
+    CFODrawShape* GetTrackedShape() const { return m_input.m_pTrackShape; }
+    int GetHandleHalfSize() const { return m_selection.m_sizeHandle.cx; }
     virtual void SetHandleSize(const CSize& size);
 
     // --- point preparation and freehand ---
@@ -442,8 +384,8 @@ public:
     // this class (a derived view sets them from its pen).
     void SetLineBandEnds(CFOBaseEndObject* pStart, CFOBaseEndObject* pEnd)
     {
-        m_pStartEnd = pStart;
-        m_pEndEnd = pEnd;
+        m_tools.m_pStartEnd = pStart;
+        m_tools.m_pEndEnd = pEnd;
     }
     virtual void DrawEllipseBand(int x, int y);
     virtual void DrawLineBandStart(int x, int y);
@@ -461,13 +403,13 @@ public:
 
     // --- shape tools, recognition, keyboard, clipboard, commands ---
     // (FODrawViewTools.cpp, FODrawViewRecognize.cpp)
-    CFOStrokeRecognizer& GetRecognizer() { return m_recognizer; }
+    CFOStrokeRecognizer& GetRecognizer() { return m_tools.m_recognizer; }
     // Makes the recognised shape; FALSE when the page cannot make it.
     virtual BOOL CreateRecognizedResult(const FORecognition& result);
     // Arms the tool of a shape-tool or link command; FALSE for others.
     BOOL ArmToolCommand(UINT nId);
     BOOL IsToolCommandChecked(UINT nId) const;
-    int GetLinkOption() const { return m_nLinkOption; }
+    int GetLinkOption() const { return m_tools.m_nLinkOption; }
     // Completes a Bezier curve's points to 3k + 1.
     static void CompleteBezierPoints(CArray<CPoint>& pts);
     // Makes a poly tool's shape of its points (a curve's already 3k + 1).
@@ -627,16 +569,16 @@ public:
     virtual void OnEndPageResize(const CFOCompList& shapes) { (void)shapes; }
     virtual void OnBeginRotate(const CFOCompList& shapes) { (void)shapes; }
     virtual void OnEndRotate(const CFOCompList& shapes) { (void)shapes; }
-    CFOShapeActorManager& GetActorManager() { return m_actors; }
-    const CFOCompList& GetTrackedShapes() const { return m_trackList; }
-    int GetRotationStep() const { return m_nRotateStep; }
+    CFOShapeActorManager& GetActorManager() { return m_input.m_actors; }
+    const CFOCompList& GetTrackedShapes() const { return m_input.m_trackList; }
+    int GetRotationStep() const { return m_input.m_nRotateStep; }
     void SetRotationStep(int nStep, BOOL bAlways)
     {
-        m_nRotateStep = nStep;
-        m_bAlwaysStep = bAlways;
+        m_input.m_nRotateStep = nStep;
+        m_input.m_bAlwaysStep = bAlways;
     }
-    BOOL GetSnapToSpots() const { return m_bSnapToSpots; }
-    void SetSnapToSpots(BOOL b) { m_bSnapToSpots = b; }
+    BOOL GetSnapToSpots() const { return m_tools.m_bSnapToSpots; }
+    void SetSnapToSpots(BOOL b) { m_tools.m_bSnapToSpots = b; }
 
     // --- model-change handling (FODrawViewModelChange.cpp) ---
     virtual int OnModelNotify(CObject* pSender, int nHint, CObject* pParam);
@@ -699,11 +641,11 @@ public:
     // Arms the placement of a tool-box item, by identifier or by name.
     virtual void ArmPlaceItemById(UINT nId);
     virtual void ArmPlaceItemByName(const CString& strName);
-    UINT GetPlaceItemId() const { return m_nPlaceItemId; }
-    CString GetPlaceItemName() const { return m_strPlaceItemName; }
+    UINT GetPlaceItemId() const { return m_tools.m_nPlaceItemId; }
+    CString GetPlaceItemName() const { return m_tools.m_strPlaceItemName; }
     // Scales the recorded port places of the item being placed.
     virtual void SetTrackScale(double sx, double sy);
-    const CArray<FOPortPosition>& GetPortRecords() const { return m_portRecords; }
+    const CArray<FOPortPosition>& GetPortRecords() const { return m_tools.m_portRecords; }
     // The shape a drop of tool-box item data places, holding one reference
     // for the caller: a shape of the item's type when its template is empty,
     // else a composite of the template's members, centred on the origin.
@@ -713,11 +655,6 @@ public:
 protected:
     // Design mode: form property 2022 of the page.
     BOOL IsDesignMode() const;
-    static BOOL IsAutoScrollState(int nState);
-    BOOL IsPenState(int nState) const
-    {
-        return nState == FO_STATE_PEN_ARMED || nState == FO_STATE_RECOGNIZE_ARMED || nState == FO_STATE_BRUSH_ARMED;
-    }
     CFODrawShape* HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
     CFODrawShape* HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
     CRect ClientRectOrLast();
@@ -802,47 +739,19 @@ protected:
     afx_msg void OnCmdZoomIn();
     afx_msg void OnCmdZoomOut();
 
+    // Input, tools and selection parts
+    CFOViewInput m_input;
+    CFOViewTools m_tools;
+    CFOViewSelection m_selection;
     CFODataModel* m_pModel;
-    CFOCompList m_selection;
-    int m_nCreateType;
-    int m_nMouseState;
-    BOOL m_bConstrainAlways;
-    BOOL m_bDrawOverShapes;
-    BOOL m_bNoSelect;
-    BOOL m_bEditPoints;
-    BOOL m_bTabOrderMode;
-    int m_nTabCounter;
-    BOOL m_bSnapToSpots;
-    BOOL m_bSelectionPress;
-    BOOL m_bDeferredSelect;
-    int m_nNibType;
-    int m_nNibSize;
-    UINT m_nToolCursor;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
-    CSize m_sizeHandle;
-    CArray<CPoint> m_points;
-    CFOStrokeGatherer m_gatherer{m_points}; // the rules m_points is gathered by
-    CPoint m_ptDownClient;
-    CPoint m_ptDownLogical;
-    CPoint m_ptLastMouse;
-    CPoint m_ptLastBand;
-    CPoint m_ptLastStroke;
-    CFODrawShape* m_pPressedShape; // not referenced: valid until idle
-    CFODrawShape* m_pTrackShape;   // the same
-    int m_nHitIndex;
-    CPoint m_ptHoverDevice;
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.
     BOOL DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm);
-    int m_nSavedTrackDC;
-    CRect m_rcLastBand;
-    CRect m_rcCurveBounds;
-    CFOBaseEndObject* m_pStartEnd;
-    CFOBaseEndObject* m_pEndEnd;
 
     // Tracking (FODrawViewTrack.cpp).
     BOOL TrackButtonDown(UINT nFlags, CPoint point);
@@ -850,6 +759,9 @@ protected:
     BOOL TrackButtonUp(UINT nFlags, CPoint point);
     void TrackAnchorK(int k, UINT nFlags, CPoint point);
     void BeginDrag(UINT nFlags, CPoint point);
+    void StartShapeDrag(const CFOCompList& list, void (CFODrawView::*onBegin)(const CFOCompList&), CDC* pDC,
+                        UINT nCursor, UINT nFlags, CPoint point);
+    void TrackDragStep(UINT nFlags, CPoint point);
     void EndBandSelect(UINT nFlags, CPoint point);
     void EndDrag(UINT nFlags, CPoint point);
     CPoint TrackPoint(UINT nFlags, CPoint point, UINT nCursor);
@@ -859,28 +771,6 @@ protected:
     // step repeated at the pointer after the page scrolled.
     void RedrawTrackOutlines();
     void TrackAfterAutoScroll();
-    CFOShapeActorManager m_actors;
-    CFOCompList m_trackList;
-    CFOCompList m_trackList2;
-    CPoint m_ptTrackDown = CPoint(0, 0); // page units
-    CSize m_sizeTracked = CSize(0, 0);
-    CSize m_sizeLastMove = CSize(0, 0);
-    double m_dTrackScaleX = 1.0;
-    double m_dTrackScaleY = 1.0;
-    int m_nTrackAnchor = 8;
-    CPoint m_ptLastTrack = CPoint(0, 0);
-    CPoint m_ptRotateCentre = CPoint(0, 0);
-    int m_nStartAngle = 0;
-    int m_nLastAngle = 0;
-    // Rotation snaps to 15 degrees (tenths of a degree), always by default.
-    int m_nRotateStep = 150;
-    BOOL m_bAlwaysStep = TRUE;
-    CRect m_rcTrack = CRect(0, 0, 0, 0);
-    CPoint m_ptPanStart = CPoint(0, 0);
-    CFOPortShape* m_pLinkPort = nullptr; // not referenced: the port the pressed link end had
-    UINT m_nPlaceItemId = 0;
-    CString m_strPlaceItemName;
-    CArray<FOPortPosition> m_portRecords; // ports of the item being placed, as fractions
 
     // Edits (FODrawViewEdit.cpp).
     void AlignBy(int nKind);
@@ -913,11 +803,6 @@ protected:
     int m_nChangesShown = 0;
 
     // Shape tools, recognition, keyboard, clipboard, commands.
-    CFOStrokeRecognizer m_recognizer;
-    CFOPortShape* m_pLinkStart = nullptr; // not referenced: the link tool's ports
-    CFOPortShape* m_pLinkEnd = nullptr;
-    int m_nLinkOption = 0;
-
     // Viewport, paint, clipboard, printing and dialog parts
     CFOViewport m_viewport;       // zoom, canvas and scrolling
     CFOBackBuffer m_buffer;       // the buffer, its renders and the pens of marks and bands

@@ -28,16 +28,16 @@ BOOL IsDashedState(int nState)
 void CFODrawView::PrepareTrackDC(CDC* pDC, BOOL bBand)
 {
     (void)bBand;
-    m_nSavedTrackDC = pDC->SaveDC();
-    pDC->SelectObject(IsDashedState(m_nMouseState) ? &m_buffer.penDashed : &m_buffer.penSolid);
+    m_input.m_nSavedTrackDC = pDC->SaveDC();
+    pDC->SelectObject(IsDashedState(m_input.m_nState) ? &m_buffer.penDashed : &m_buffer.penSolid);
     pDC->SelectStockObject(NULL_BRUSH);
     pDC->SetBkMode(TRANSPARENT);
-    pDC->SetROP2(IsCopyState(m_nMouseState) ? R2_COPYPEN : R2_NOTXORPEN);
+    pDC->SetROP2(IsCopyState(m_input.m_nState) ? R2_COPYPEN : R2_NOTXORPEN);
 }
 
 void CFODrawView::RestoreTrackDC(CDC* pDC)
 {
-    pDC->RestoreDC(m_nSavedTrackDC);
+    pDC->RestoreDC(m_input.m_nSavedTrackDC);
 }
 
 namespace {
@@ -53,18 +53,18 @@ CRect SortedBand(const CPoint& a, int x, int y)
 
 template<class Draw> void CFODrawView::DrawBoxBand(int x, int y, BOOL bClamp, Draw draw)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint pt = bClamp ? ClampedBandPoint(x, y) : CPoint(x, y);
-    const CRect rc = SortedBand(m_ptDownClient, pt.x, pt.y);
+    const CRect rc = SortedBand(m_input.m_ptDownClient, pt.x, pt.y);
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
     draw(dc, rc);
     RestoreTrackDC(&dc);
     if (bClamp)
     {
-        m_rcLastBand = rc;
+        m_input.m_rcLastBand = rc;
         OnTrackRectChanged(rc);
     }
 }
@@ -92,13 +92,13 @@ void CFODrawView::DrawEllipseBand(int x, int y)
 
 void CFODrawView::DrawLineBandStart(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint pt = ClampedBandPoint(x, y);
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
-    dc.MoveTo(m_ptDownClient);
+    dc.MoveTo(m_input.m_ptDownClient);
     dc.LineTo(pt);
     RestoreTrackDC(&dc);
 }
@@ -109,24 +109,24 @@ void CFODrawView::DrawLineBandStart(int x, int y)
 // the same however long the stroke is.
 void CFODrawView::DrawPolylineBand(int x, int y, BOOL bClosed)
 {
-    m_ptLastBand = CPoint(x, y);
-    const int n = static_cast<int>(m_points.GetSize());
+    m_input.m_ptLastBand = CPoint(x, y);
+    const int n = static_cast<int>(m_tools.m_points.GetSize());
     if (!m_hWnd || n == 0)
         return;
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
-    CPoint ptLast = m_points[n - 1];
+    CPoint ptLast = m_tools.m_points[n - 1];
     ClampPointsToPage(pt, ptLast);
-    const BOOL bCopy = IsCopyState(m_nMouseState);
+    const BOOL bCopy = IsCopyState(m_input.m_nState);
     const int nFirst = bCopy ? std::max(0, n - 2) : 0;
     CArray<CPoint> pts;
     pts.SetSize(0, n - nFirst + 2);
     for (int i = nFirst; i < n - 1; ++i)
-        pts.Add(m_points[i]);
+        pts.Add(m_tools.m_points[i]);
     pts.Add(ptLast);
     pts.Add(pt);
     if (bClosed && n > 1)
-        pts.Add(m_points[0]);
+        pts.Add(m_tools.m_points[0]);
     LogicalToClient(pts.GetData(), static_cast<int>(pts.GetSize()));
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
@@ -147,28 +147,28 @@ void CFODrawView::DrawClosedSegmentBand(int x, int y)
 // The brush preview in client pixels, one nib figure per segment.
 void CFODrawView::TrackBrushStroke(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
-    const int n = static_cast<int>(m_points.GetSize());
+    m_input.m_ptLastBand = CPoint(x, y);
+    const int n = static_cast<int>(m_tools.m_points.GetSize());
     if (!m_hWnd || n == 0)
         return;
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
-    CPoint ptLast = m_points[n - 1];
+    CPoint ptLast = m_tools.m_points[n - 1];
     ClampPointsToPage(pt, ptLast);
-    const int nFirst = IsCopyState(m_nMouseState) ? std::max(0, n - 2) : 0;
+    const int nFirst = IsCopyState(m_input.m_nState) ? std::max(0, n - 2) : 0;
     CArray<CPoint> pts;
     for (int i = nFirst; i < n - 1; ++i)
-        pts.Add(m_points[i]);
+        pts.Add(m_tools.m_points[i]);
     pts.Add(ptLast);
     pts.Add(pt);
     LogicalToClient(pts.GetData(), static_cast<int>(pts.GetSize()));
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
-    const int d = m_nNibSize;
+    const int d = m_tools.m_nNibSize;
     const int nCount = static_cast<int>(pts.GetSize());
-    if (m_nNibType == 0 || m_nNibType > 4)
+    if (m_tools.m_nNibType == 0 || m_tools.m_nNibType > 4)
         dc.Polyline(pts.GetData(), nCount);
-    else if (m_nNibType == 4)
+    else if (m_tools.m_nNibType == 4)
     {
         for (int i = 0; i < nCount; ++i)
         {
@@ -185,8 +185,8 @@ void CFODrawView::TrackBrushStroke(int x, int y)
         {
             const CPoint a = pts[i], b = pts[i + 1];
             // The nib's two ends at a and at b: vertical, rising or falling.
-            const int ex = m_nNibType == 1 ? 0 : d;
-            const int ey = m_nNibType == 3 ? d : -d;
+            const int ex = m_tools.m_nNibType == 1 ? 0 : d;
+            const int ey = m_tools.m_nNibType == 3 ? d : -d;
             const POINT quad[4] = { { a.x - ex, a.y - ey }, { a.x + ex, a.y + ey },
                                     { b.x + ex, b.y + ey }, { b.x - ex, b.y - ey } };
             dc.Polygon(quad, 4);
@@ -206,7 +206,7 @@ int Round(double d)
 // pixels.
 CPoint CFODrawView::ClampedBandPoint(int x, int y)
 {
-    CPoint ptDown = m_ptDownLogical, pt(x, y);
+    CPoint ptDown = m_input.m_ptDownLogical, pt(x, y);
     DeviceToLogicalPoint(pt);
     ClampPointsToPage(pt, ptDown);
     LogicalToDevicePoint(pt);
@@ -215,11 +215,11 @@ CPoint CFODrawView::ClampedBandPoint(int x, int y)
 
 void CFODrawView::DrawRoundRectBand(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint pt = ClampedBandPoint(x, y);
-    CRect rc(m_ptDownClient, pt);
+    CRect rc(m_input.m_ptDownClient, pt);
     rc.NormalizeRect();
     const FORoundOutline outline(rc, Round(0.25 * rc.Width()), Round(0.25 * rc.Height()));
     CClientDC dc(this);
@@ -227,7 +227,7 @@ void CFODrawView::DrawRoundRectBand(int x, int y)
     if (outline.GetCount() > 1)
         dc.Polygon(outline.GetPoints(), outline.GetCount());
     RestoreTrackDC(&dc);
-    m_rcLastBand = rc;
+    m_input.m_rcLastBand = rc;
     OnTrackRectChanged(rc);
 }
 
@@ -235,11 +235,11 @@ void CFODrawView::DrawRoundRectBand(int x, int y)
 // they overlap the inversion happens once.
 void CFODrawView::DrawLineBand(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint pt = ClampedBandPoint(x, y);
-    const CPoint down = m_ptDownClient;
+    const CPoint down = m_input.m_ptDownClient;
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
     ::BeginPath(dc.GetSafeHdc());
@@ -247,7 +247,7 @@ void CFODrawView::DrawLineBand(int x, int y)
     dc.LineTo(pt);
     if (pt != down)
     {
-        CFOBaseEndObject* ends[2] = { m_pStartEnd, m_pEndEnd };
+        CFOBaseEndObject* ends[2] = { m_tools.m_pStartEnd, m_tools.m_pEndEnd };
         const CPoint tips[2] = { down, pt }, tails[2] = { pt, down };
         for (int i = 0; i < 2; ++i)
         {
@@ -274,11 +274,11 @@ void CFODrawView::DrawLineBand(int x, int y)
 // either end.
 void CFODrawView::DrawDimLineBand(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint B = ClampedBandPoint(x, y);
-    const CPoint A = m_ptDownClient;
+    const CPoint A = m_input.m_ptDownClient;
     const double theta = std::atan2(static_cast<double>(A.y - B.y), static_cast<double>(A.x - B.x));
     auto tick = [&](const CPoint& c, POINT& q, POINT& r) {
         q.x = Round(c.x + static_cast<int>(12 * std::sin(theta)));
@@ -302,11 +302,11 @@ void CFODrawView::DrawDimLineBand(int x, int y)
 
 void CFODrawView::DrawTwoPointBezierBand(int x, int y)
 {
-    m_ptLastBand = CPoint(x, y);
+    m_input.m_ptLastBand = CPoint(x, y);
     if (!m_hWnd)
         return;
     const CPoint P = ClampedBandPoint(x, y);
-    const CPoint D = m_ptDownClient;
+    const CPoint D = m_input.m_ptDownClient;
     const int m = (D.x + P.x) / 2;
     const POINT pts[4] = { D, { m, D.y }, { m, P.y }, P };
     CClientDC dc(this);
@@ -321,17 +321,17 @@ void CFODrawView::DrawTwoPointBezierBand(int x, int y)
 void CFODrawView::DrawCurveBand(int x, int y, BOOL bClosed)
 {
     DrawPolylineBand(x, y, bClosed);
-    const int n = static_cast<int>(m_points.GetSize());
+    const int n = static_cast<int>(m_tools.m_points.GetSize());
     if (!m_hWnd || n == 0)
         return;
     CRect rcPoints;
-    FOBoundRectOfPointArray(rcPoints, m_points);
-    m_rcCurveBounds = m_rcCurveBounds.IsRectNull() ? rcPoints : CRect(std::min(m_rcCurveBounds.left, rcPoints.left),
-                                                                       std::min(m_rcCurveBounds.top, rcPoints.top),
-                                                                       std::max(m_rcCurveBounds.right, rcPoints.right),
-                                                                       std::max(m_rcCurveBounds.bottom, rcPoints.bottom));
+    FOBoundRectOfPointArray(rcPoints, m_tools.m_points);
+    m_tools.m_rcCurveBounds = m_tools.m_rcCurveBounds.IsRectNull() ? rcPoints : CRect(std::min(m_tools.m_rcCurveBounds.left, rcPoints.left),
+                                                                       std::min(m_tools.m_rcCurveBounds.top, rcPoints.top),
+                                                                       std::max(m_tools.m_rcCurveBounds.right, rcPoints.right),
+                                                                       std::max(m_tools.m_rcCurveBounds.bottom, rcPoints.bottom));
     CArray<CPoint> c;
-    c.Copy(m_points);
+    c.Copy(m_tools.m_points);
     if (n >= 3 && n % 3 == 0)
     {
         const CPoint last = c[n - 1], second = c[n - 2], third = c[n - 3];
@@ -351,7 +351,7 @@ void CFODrawView::DrawCurveBand(int x, int y, BOOL bClosed)
         dc.PolyBezier(curve.GetData(), static_cast<int>(curve.GetSize()));
         RestoreTrackDC(&dc);
     }
-    m_points.Copy(c);
+    m_tools.m_points.Copy(c);
 }
 
 void CFODrawView::DrawBezierBand(int x, int y)

@@ -128,11 +128,10 @@ BOOL CFODrawView::HasVisibleShape() const
 
 void CFODrawView::LeaveZoomRectState()
 {
-    if (m_nMouseState != FO_STATE_ZOOM_ARMED)
+    if (m_input.m_nState != FO_STATE_ZOOM_ARMED)
         return;
-    m_nMouseState = FO_STATE_IDLE;
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
+    m_input.m_nState = FO_STATE_IDLE;
+    m_tools.Disarm();
     SetSystemCursor(IDC_ARROW);
 }
 
@@ -305,18 +304,18 @@ FOViewCommandState CFODrawView::GetCommandState() const
     s.bCanUndo = m_pModel && m_pModel->PeekUndo() != nullptr;
     s.bCanRedo = m_pModel && m_pModel->PeekRedo() != nullptr;
     const CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
-    s.bTabOrder = m_bTabOrderMode;
+    s.bTabOrder = m_selection.m_bTabOrderMode;
     s.bGrid = pForm && pForm->IsGridVisible();
     s.bMargin = pForm && pForm->IsMarginLines();
     s.bSnapToGrid = pForm && pForm->IsSnapToGrid();
     s.bPorts = m_pModel && m_pModel->GetShowPorts();
-    s.bGlue = m_bSnapToSpots;
-    s.bEditPoints = m_bEditPoints;
-    s.bRotateMode = m_nMouseState == FO_STATE_ROTATE_IDLE;
-    s.bZoomRectArmed = m_nMouseState == FO_STATE_ZOOM_ARMED;
-    s.bPanArmed = m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PAN_ARMED + 2;
-    s.bIdle = m_nMouseState == FO_STATE_IDLE;
-    s.nCreateType = m_nCreateType;
+    s.bGlue = m_tools.m_bSnapToSpots;
+    s.bEditPoints = m_selection.m_bEditPoints;
+    s.bRotateMode = m_input.m_nState == FO_STATE_ROTATE_IDLE;
+    s.bZoomRectArmed = m_input.m_nState == FO_STATE_ZOOM_ARMED;
+    s.bPanArmed = m_input.m_nState >= FO_STATE_PAN_ARMED && m_input.m_nState <= FO_STATE_PAN_ARMED + 2;
+    s.bIdle = m_input.m_nState == FO_STATE_IDLE;
+    s.nCreateType = m_tools.m_nCreateType;
     s.dZoom = GetZoomScale();
     s.dMinZoom = MinZoom();
     s.dMaxZoom = MaxZoom();
@@ -452,14 +451,13 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         }
         break;
     case FO_CMD_ROTATE_MODE:
-        if (m_nMouseState == FO_STATE_ROTATE_IDLE)
+        if (m_input.m_nState == FO_STATE_ROTATE_IDLE)
         {
-            m_nMouseState = FO_STATE_IDLE;
-            m_bConstrainAlways = FALSE;
-            m_nCreateType = 0;
+            m_input.m_nState = FO_STATE_IDLE;
+            m_tools.Disarm();
         }
         else
-            m_nMouseState = FO_STATE_ROTATE_IDLE;
+            m_input.m_nState = FO_STATE_ROTATE_IDLE;
         SetSystemCursor(IDC_ARROW);
         RedrawBackBuffer();
         break;
@@ -502,7 +500,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         UndoOrRedo(FALSE);
         break;
     case FO_CMD_TAB_ORDER:
-        SetTabOrderMode(!m_bTabOrderMode);
+        SetTabOrderMode(!m_selection.m_bTabOrderMode);
         RedrawBackBuffer();
         break;
     case FO_CMD_GRID:
@@ -526,7 +524,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         m_pModel->SetShowPorts(!m_pModel->GetShowPorts());
         RedrawBackBuffer();
         break;
-    case FO_CMD_GLUE: m_bSnapToSpots = !m_bSnapToSpots; break;
+    case FO_CMD_GLUE: m_tools.m_bSnapToSpots = !m_tools.m_bSnapToSpots; break;
     case FO_CMD_DESIGN_MODE:
     {
         EndTextEdit();
@@ -536,8 +534,8 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         m_pModel->NotifyObservers(1000, nullptr);
         if (!bDesign)
         {
-            m_nCreateType = 0;
-            m_nMouseState = FO_STATE_IDLE;
+            m_tools.m_nCreateType = 0;
+            m_input.m_nState = FO_STATE_IDLE;
             SetSystemCursor(IDC_ARROW);
         }
         RedrawBackBuffer();
@@ -550,28 +548,27 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
     case FO_CMD_ZOOM_PAGE_HEIGHT: LeaveZoomRectState(); ZoomPageHeight(); break;
     case FO_CMD_ZOOM_SELECTION: LeaveZoomRectState(); ZoomToSelection(); break;
     case FO_CMD_ZOOM_RECT:
-        if (m_nMouseState == FO_STATE_ZOOM_ARMED)
+        if (m_input.m_nState == FO_STATE_ZOOM_ARMED)
         {
-            m_nMouseState = FO_STATE_IDLE;
+            m_input.m_nState = FO_STATE_IDLE;
             SetSystemCursor(IDC_ARROW);
         }
         else
         {
-            m_nMouseState = FO_STATE_ZOOM_ARMED;
+            m_input.m_nState = FO_STATE_ZOOM_ARMED;
             SetCursorById(28372);
         }
         break;
     case FO_CMD_PAN:
-        if (m_nMouseState == FO_STATE_PAN_ARMED)
+        if (m_input.m_nState == FO_STATE_PAN_ARMED)
         {
-            m_nMouseState = FO_STATE_IDLE;
-            m_bConstrainAlways = FALSE;
-            m_nCreateType = 0;
+            m_input.m_nState = FO_STATE_IDLE;
+            m_tools.Disarm();
             SetSystemCursor(IDC_ARROW);
         }
         else
         {
-            m_nMouseState = FO_STATE_PAN_ARMED;
+            m_input.m_nState = FO_STATE_PAN_ARMED;
             SetCursorById(28356);
         }
         break;
@@ -592,7 +589,7 @@ BOOL CFODrawView::RunViewCommand(UINT nId)
         break;
     }
     case FO_CMD_EDIT_POINTS:
-        m_bEditPoints = !m_bEditPoints;
+        m_selection.m_bEditPoints = !m_selection.m_bEditPoints;
         InvalidateShapes(m_selection);
         break;
     default:

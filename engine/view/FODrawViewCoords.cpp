@@ -13,11 +13,6 @@
 #include <cmath>
 
 namespace {
-int Round(double d)
-{
-    return static_cast<int>(std::floor(d + 0.5));
-}
-
 // The screen's pixels per inch, read once.
 CSize ScreenPixelsPerInch()
 {
@@ -123,11 +118,7 @@ void CFODrawView::LogicalToClient(CPoint* pts, int nCount)
 
 CPoint CFODrawView::SnapToGrid(int x, int y) const
 {
-    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
-    if (!pForm || !pForm->IsSnapToGrid() || pForm->GetGridX() <= 0 || pForm->GetGridY() <= 0)
-        return CPoint(x, y);
-    const double gx = pForm->GetGridX(), gy = pForm->GetGridY();
-    return CPoint(Round(Round(x / gx) * gx), Round(Round(y / gy) * gy));
+    return CFOViewTools::GridPoint(m_pModel ? m_pModel->GetFormProperties() : nullptr, x, y);
 }
 
 // Keeps both points on the form.
@@ -664,8 +655,8 @@ void CFODrawView::StopAutoScroll()
 // twice takes it away.
 void CFODrawView::RedrawStateBand()
 {
-    const int x = m_ptLastBand.x, y = m_ptLastBand.y;
-    switch (m_nMouseState)
+    const int x = m_input.m_ptLastBand.x, y = m_input.m_ptLastBand.y;
+    switch (m_input.m_nState)
     {
     case 2: case 5: DrawSelectBand(x, y); break;
     case 17: case 21: DrawRectBand(x, y); break;
@@ -691,7 +682,7 @@ void CFODrawView::OnTimer(UINT_PTR nIDEvent)
     s_bInAutoScroll = true;
     CRect rc;
     GetClientRect(&rc);
-    const CSize step = CFOViewport::AutoScrollStep(rc, m_ptLastMouse);
+    const CSize step = CFOViewport::AutoScrollStep(rc, m_input.m_ptLastMouse);
     if (step.cx != 0 || step.cy != 0)
     {
         CFOViewport& v = m_viewport;
@@ -709,8 +700,8 @@ void CFODrawView::OnTimer(UINT_PTR nIDEvent)
             v.ptScroll = s;
             ::SetScrollPos(m_hWnd, SB_HORZ, v.ptScroll.x, TRUE);
             ::SetScrollPos(m_hWnd, SB_VERT, v.ptScroll.y, TRUE);
-            m_ptDownClient = m_ptDownLogical;
-            LogicalToDevicePoint(m_ptDownClient);
+            m_input.m_ptDownClient = m_input.m_ptDownLogical;
+            LogicalToDevicePoint(m_input.m_ptDownClient);
             RedrawBackBuffer(TRUE, FALSE);
             ::UpdateWindow(m_hWnd);
             RedrawStateBand();

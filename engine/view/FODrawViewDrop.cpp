@@ -92,9 +92,9 @@ BOOL CFODrawView::OffersKnownFormat(IDataObject* pData) const
 void CFODrawView::EndDrag()
 {
     m_transfer.dragList.RemoveAll();
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_tools.m_bConstrainAlways = FALSE;
+    m_tools.m_nCreateType = 0;
+    m_input.m_nState = FO_STATE_IDLE;
     EndCapture();
     SetSystemCursor(IDC_ARROW);
 }
@@ -158,7 +158,7 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
         pShape->UpdateComp();
     }
     m_transfer.sizeDragOffset = CSize(0, 0);
-    m_nMouseState = FO_STATE_DRAG_ENTERED;
+    m_input.m_nState = FO_STATE_DRAG_ENTERED;
     return DROPEFFECT_MOVE;
 }
 
@@ -167,11 +167,11 @@ DWORD CFODrawView::OnDragOver(IDataObject* pData, DWORD dwKeyState, CPoint point
     (void)dwKeyState;
     if (!m_pModel || !IsDesignMode() || !OffersKnownFormat(pData))
         return DROPEFFECT_NONE;
-    m_ptLastMouse = point;
-    if (m_nMouseState == FO_STATE_DRAG_ENTERED && point != m_transfer.ptDragEnter)
-        m_nMouseState = FO_STATE_DRAG_TRACKING;
-    if (m_nMouseState != FO_STATE_DRAG_TRACKING)
-        return m_nMouseState == FO_STATE_DRAG_ENTERED ? DROPEFFECT_MOVE : DROPEFFECT_NONE;
+    m_input.m_ptLastMouse = point;
+    if (m_input.m_nState == FO_STATE_DRAG_ENTERED && point != m_transfer.ptDragEnter)
+        m_input.m_nState = FO_STATE_DRAG_TRACKING;
+    if (m_input.m_nState != FO_STATE_DRAG_TRACKING)
+        return m_input.m_nState == FO_STATE_DRAG_ENTERED ? DROPEFFECT_MOVE : DROPEFFECT_NONE;
     CPoint pt(point);
     DeviceToLogicalPoint(pt);
     m_transfer.DragTo(pt);
@@ -191,7 +191,7 @@ BOOL CFODrawView::OnDrop(IDataObject* pData, DWORD dwKeyState, CPoint point)
     (void)dwKeyState;
     if (!m_pModel || !IsDesignMode())
         return FALSE;
-    if (m_nMouseState == FO_STATE_DRAG_ENTERED || m_nMouseState == FO_STATE_DRAG_TRACKING)
+    if (m_input.m_nState == FO_STATE_DRAG_ENTERED || m_input.m_nState == FO_STATE_DRAG_TRACKING)
     {
         if (!OffersKnownFormat(pData))
         {
@@ -241,7 +241,7 @@ void CFODrawView::AddDroppedPictureFile(const CRect& rc)
         return;
     CString strExt = CFOImageShape::GetFileExtension(strPath);
     strExt.MakeLower();
-    int nType = m_nCreateType;
+    int nType = m_tools.m_nCreateType;
     if (strExt == L"wmf")
         nType = 33;
     else if (strExt == L"emf")

@@ -165,9 +165,8 @@ void CFODrawView::SelectAll()
         rc.InflateRect(4, 4);
         InvalidateLogicalRect(rc);
     }
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_tools.Disarm();
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
     OnViewChanged();
 }
@@ -346,26 +345,26 @@ CFOBaseAction* CFODrawView::DoRotateShapes(const CFOCompList& shapes, int nAngle
 
 CFOBaseAction* CFODrawView::DoScaleTrackedShape(double sx, double sy, int nHandle)
 {
-    if ((sx == 1.0 && sy == 1.0) || !m_pTrackShape || !m_pModel)
+    if ((sx == 1.0 && sy == 1.0) || !m_input.m_pTrackShape || !m_pModel)
         return nullptr;
     ClampScaleFactors(sx, sy);
-    return Execute(new CFOScaleExtendAction(m_pModel, m_pTrackShape, sx, sy, nHandle));
+    return Execute(new CFOScaleExtendAction(m_pModel, m_input.m_pTrackShape, sx, sy, nHandle));
 }
 
 // --- points, anchors, page size ---
 
 CFOBaseAction* CFODrawView::DoSizeSpot(int nIndex, int dx, int dy)
 {
-    if (!m_pTrackShape || !m_pModel || (dx == 0 && dy == 0))
+    if (!m_input.m_pTrackShape || !m_pModel || (dx == 0 && dy == 0))
         return nullptr;
-    return Execute(new CFOSizeSpotAction(m_pModel, m_pTrackShape, nIndex, dx, dy));
+    return Execute(new CFOSizeSpotAction(m_pModel, m_input.m_pTrackShape, nIndex, dx, dy));
 }
 
 template<class Action> CFOBaseAction* CFODrawView::DoTrackedAnchorMove(int dx, int dy)
 {
-    if (!m_pTrackShape || !m_pModel || (dx == 0 && dy == 0))
+    if (!m_input.m_pTrackShape || !m_pModel || (dx == 0 && dy == 0))
         return nullptr;
-    return Execute(new Action(m_pModel, m_pTrackShape, dx, dy));
+    return Execute(new Action(m_pModel, m_input.m_pTrackShape, dx, dy));
 }
 
 CFOBaseAction* CFODrawView::DoMoveAnchor(int dx, int dy)
@@ -569,19 +568,19 @@ void CFODrawView::OnConnectShapes()
 
 void CFODrawView::ArmPlaceItemById(UINT nId)
 {
-    m_nMouseState = FO_STATE_PLACE_ITEM_ARMED;
-    m_bConstrainAlways = FALSE;
-    m_strPlaceItemName.Empty();
-    m_nPlaceItemId = nId;
-    m_nCreateType = 34;
+    m_input.m_nState = FO_STATE_PLACE_ITEM_ARMED;
+    m_tools.m_bConstrainAlways = FALSE;
+    m_tools.m_strPlaceItemName.Empty();
+    m_tools.m_nPlaceItemId = nId;
+    m_tools.m_nCreateType = 34;
     SetToolCursor(FO_CURSOR_PLACE_ITEM);
-    m_portRecords.RemoveAll();
+    m_tools.m_portRecords.RemoveAll();
 }
 
 void CFODrawView::ArmPlaceItemByName(const CString& strName)
 {
     ArmPlaceItemById(0);
-    m_strPlaceItemName = strName;
+    m_tools.m_strPlaceItemName = strName;
 }
 
 // --- direct removal and print pages ---

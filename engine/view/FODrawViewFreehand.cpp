@@ -29,24 +29,24 @@ CPoint CFODrawView::ConstrainSegment(const CPoint& ptFrom, const CPoint& ptTo)
 
 CPoint CFODrawView::ConstrainToAxis(const CPoint& pt) const
 {
-    return CFOStrokeGatherer::ConstrainToAxis(m_ptDownClient, pt);
+    return CFOStrokeGatherer::ConstrainToAxis(m_input.m_ptDownClient, pt);
 }
 
 BOOL CFODrawView::PassesProximity(const CPoint& p) const
 {
-    return m_gatherer.PassesProximity(p);
+    return m_tools.m_gatherer.PassesProximity(p);
 }
 
 void CFODrawView::GatherPoint(const CPoint& ptLogical)
 {
-    m_gatherer.Gather(ptLogical);
+    m_tools.m_gatherer.Gather(ptLogical);
 }
 
 void CFODrawView::ConstrainToLastPoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical)
 {
-    if (!((nFlags & kShift) || m_bConstrainAlways) || m_gatherer.IsEmpty())
+    if (!((nFlags & kShift) || m_tools.m_bConstrainAlways) || m_tools.m_gatherer.IsEmpty())
         return;
-    CPoint ptFrom = m_gatherer.GetLast();
+    CPoint ptFrom = m_tools.m_gatherer.GetLast();
     LogicalToDevicePoint(ptFrom);
     ptClient = CFOStrokeGatherer::ConstrainSegment(ptFrom, ptClient);
     ptLogical = ptClient;
@@ -57,60 +57,50 @@ void CFODrawView::PreparePoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical,
 {
     ptLogical = ptClient;
     DeviceToLogicalPoint(ptLogical);
-    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
-    if (pForm && pForm->IsGridVisible() && (!bGridOnlyWithCtrl || (nFlags & kCtrl)))
+    const int nSnapped =
+        m_tools.SnapPoint(m_pModel, m_selection, ptLogical, !bGridOnlyWithCtrl || (nFlags & kCtrl), TRUE);
+    // A point left where the pointer is keeps its own client pixel.
+    if (nSnapped != FO_SNAP_NONE)
     {
-        ptLogical = SnapToGrid(ptLogical.x, ptLogical.y);
         ptClient = ptLogical;
         LogicalToDevicePoint(ptClient);
     }
-    BOOL bSpot = FALSE;
-    if (m_bSnapToSpots && m_pModel)
-    {
-        POINT ptSpot = ptLogical;
-        if (m_pModel->HitTestSpot(m_selection, ptSpot, ptLogical, TRUE))
-        {
-            bSpot = TRUE;
-            ptLogical = ptSpot;
-            ptClient = ptLogical;
-            LogicalToDevicePoint(ptClient);
-        }
-    }
+    const BOOL bSpot = (nSnapped & FO_SNAP_SPOT) != 0;
     if (bMove)
         SetCursorById(bSpot ? FO_CURSOR_SPOT : FO_CURSOR_PEN);
 }
 
 void CFODrawView::FreehandDown(UINT nFlags, CPoint point)
 {
-    const int nArmed = m_nMouseState;
-    if (nArmed != FO_STATE_CLOSED_ARMED && !m_bDrawOverShapes && ::GetKeyState(VK_MENU) >= 0)
+    const int nArmed = m_input.m_nState;
+    if (nArmed != FO_STATE_CLOSED_ARMED && !m_tools.m_bDrawOverShapes && ::GetKeyState(VK_MENU) >= 0)
     {
         // A press on a shape or a handle belongs to the selection.
-        const int nSaved = m_nMouseState;
+        const int nSaved = m_input.m_nState;
         if (SelectAt(nFlags, point.x, point.y, 1))
         {
-            m_bSelectionPress = TRUE;
-            if (m_nMouseState != nSaved)
+            m_selection.m_bSelectionPress = TRUE;
+            if (m_input.m_nState != nSaved)
                 BeginCapture();
             return;
         }
-        m_nMouseState = nSaved;
+        m_input.m_nState = nSaved;
     }
     CPoint ptClient(point), ptLogical;
     PreparePoint(nFlags, ptClient, ptLogical, TRUE, FALSE);
-    m_gatherer.Start(ptLogical);
+    m_tools.m_gatherer.Start(ptLogical);
     if (nArmed == FO_STATE_RECOGNIZE_ARMED)
-        m_recognizer.Reset();
+        m_tools.m_recognizer.Reset();
     SetCursorById(FO_CURSOR_PEN);
     BeginCapture();
-    m_nMouseState = nArmed + 1;
-    m_ptLastStroke = ptClient;
-    m_ptLastBand = ptClient;
+    m_input.m_nState = nArmed + 1;
+    m_tools.m_ptLastStroke = ptClient;
+    m_input.m_ptLastBand = ptClient;
 }
 
 void CFODrawView::DrawStrokeBand(int x, int y)
 {
-    switch (m_nMouseState)
+    switch (m_input.m_nState)
     {
     case FO_STATE_BRUSH_DRAWING: TrackBrushStroke(x, y); break;
     case FO_STATE_CLOSED_DRAWING: DrawClosedSegmentBand(x, y); break;
@@ -120,29 +110,29 @@ void CFODrawView::DrawStrokeBand(int x, int y)
 
 void CFODrawView::FreehandMove(UINT nFlags, CPoint point)
 {
-    if (::GetCapture() != m_hWnd || !IsDrawingState(m_nMouseState))
+    if (::GetCapture() != m_hWnd || !IsDrawingState(m_input.m_nState))
         return;
     CPoint ptClient(point), ptLogical;
     PreparePoint(nFlags, ptClient, ptLogical, TRUE, TRUE);
     // In copy mode this redraws what is already shown; the closed band is
     // inverted, so this erases it.
-    DrawStrokeBand(m_ptLastStroke.x, m_ptLastStroke.y);
+    DrawStrokeBand(m_tools.m_ptLastStroke.x, m_tools.m_ptLastStroke.y);
     // The recognition pen gathers the stroke as drawn: it finds the lines.
-    if (m_nMouseState != FO_STATE_RECOGNIZE_DRAWING)
+    if (m_input.m_nState != FO_STATE_RECOGNIZE_DRAWING)
         ConstrainToLastPoint(nFlags, ptClient, ptLogical);
     GatherPoint(ptLogical);
     DrawStrokeBand(ptClient.x, ptClient.y);
-    m_ptLastStroke = ptClient;
+    m_tools.m_ptLastStroke = ptClient;
 }
 
 void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
 {
-    if (::GetCapture() != m_hWnd || !IsDrawingState(m_nMouseState))
+    if (::GetCapture() != m_hWnd || !IsDrawingState(m_input.m_nState))
         return;
-    const int nDrawing = m_nMouseState;
+    const int nDrawing = m_input.m_nState;
     CPoint ptClient(point), ptLogical;
     PreparePoint(nFlags, ptClient, ptLogical, TRUE, FALSE);
-    DrawStrokeBand(m_ptLastStroke.x, m_ptLastStroke.y);
+    DrawStrokeBand(m_tools.m_ptLastStroke.x, m_tools.m_ptLastStroke.y);
     if (nDrawing != FO_STATE_RECOGNIZE_DRAWING)
         ConstrainToLastPoint(nFlags, ptClient, ptLogical);
     GatherPoint(ptLogical);
@@ -150,32 +140,32 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
         DrawStrokeBand(ptClient.x, ptClient.y);
     EndCapture();
 
-    if (m_gatherer.IsClick())
+    if (m_tools.m_gatherer.IsClick())
     {
         // A click: the tool stays armed and nothing is made.
         if (nDrawing != FO_STATE_CLOSED_DRAWING)
             EraseClickBand(ptClient);
-        m_gatherer.Clear();
-        m_nMouseState = nDrawing - 1;
+        m_tools.m_gatherer.Clear();
+        m_input.m_nState = nDrawing - 1;
         return;
     }
     CArray<CPoint> points;
-    points.Copy(m_points);
-    const int nType = m_nCreateType;
+    points.Copy(m_tools.m_points);
+    const int nType = m_tools.m_nCreateType;
     switch (nDrawing)
     {
     case FO_STATE_BRUSH_DRAWING:
     {
         CRect rc;
         FOBoundRectOfPointArray(rc, points);
-        const int nGrow = m_sizeHandle.cx / 2 + 2;
+        const int nGrow = m_selection.m_sizeHandle.cx / 2 + 2;
         rc.InflateRect(nGrow, nGrow);
         {
             // The band in the window goes; the page under it is as it was.
             const COverlayRepaint band(*this);
             InvalidateLogicalRect(rc);
         }
-        m_pModel->CreatePaintLine(nType, m_nNibType, points, m_nNibSize);
+        m_pModel->CreatePaintLine(nType, m_tools.m_nNibType, points, m_tools.m_nNibSize);
         break;
     }
     case FO_STATE_CLOSED_DRAWING:
@@ -188,9 +178,8 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
         m_pModel->CreateFreeLine(nType, points, FALSE);
         break;
     }
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_tools.Disarm();
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
     CFOCompList selected;
     selected.AddTailList(&m_selection);
@@ -200,21 +189,21 @@ void CFODrawView::FreehandUp(UINT nFlags, CPoint point)
 
 void CFODrawView::EraseClickBand(const CPoint& ptClient)
 {
-    if (!m_hWnd || m_gatherer.IsEmpty())
+    if (!m_hWnd || m_tools.m_gatherer.IsEmpty())
         return;
     // Every point the pointer passed lies within the dropping square of the
     // one point gathered, or it would have been gathered too.
     const int nNear = CFOStrokeGatherer::kNearUnits + 1;
-    const CPoint ptFirst = m_points[0];
+    const CPoint ptFirst = m_tools.m_points[0];
     CPoint corners[2] = {CPoint(ptFirst.x - nNear, ptFirst.y - nNear), CPoint(ptFirst.x + nNear, ptFirst.y + nNear)};
     LogicalToClient(corners, 2);
     CRect rc(corners[0], corners[1]);
     rc.NormalizeRect();
     rc.UnionRect(rc, CRect(ptClient, ptClient));
-    rc.UnionRect(rc, CRect(m_ptLastStroke, m_ptLastStroke));
+    rc.UnionRect(rc, CRect(m_tools.m_ptLastStroke, m_tools.m_ptLastStroke));
     // The band's pen, as the derived views choose it, gives how far the ink
     // reached past those points; the brush's nib reaches its own size.
-    int nReach = 2 * m_nNibSize;
+    int nReach = 2 * m_tools.m_nNibSize;
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
     if (HGDIOBJ hPen = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_PEN))
@@ -257,7 +246,7 @@ void CFODrawView::EraserUp(UINT nFlags, CPoint point)
     EndCapture();
     CPoint pt(point);
     DeviceToLogicalPoint(pt);
-    CRect rc(m_ptDownLogical, pt);
+    CRect rc(m_input.m_ptDownLogical, pt);
     rc.NormalizeRect();
     CFOCompList shapes;
     CollectShapesInRect(shapes, rc.left, rc.top, rc.right, rc.bottom, TRUE);

@@ -36,7 +36,7 @@ BOOL KeyDown(int nKey)
 // or cursor follows a modifier that went down or up.
 void CFODrawView::RerunMouseMove()
 {
-    const CPoint pt = m_ptLastMouse;
+    const CPoint pt = m_input.m_ptLastMouse;
     UINT nFlags = 0;
     if (KeyDown(VK_SHIFT))
         nFlags |= MK_SHIFT;
@@ -45,7 +45,7 @@ void CFODrawView::RerunMouseMove()
     if (KeyDown(VK_LBUTTON))
         nFlags |= MK_LBUTTON;
     // Past the handler's shortcut for an unchanged position.
-    m_ptLastMouse = CPoint(INT_MIN, INT_MIN);
+    m_input.m_ptLastMouse = CPoint(INT_MIN, INT_MIN);
     OnMouseMove(nFlags, pt);
 }
 

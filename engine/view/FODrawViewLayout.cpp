@@ -81,7 +81,7 @@ void CFODrawView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
             InvalidateShapes(m_selection);
         else
         {
-            const int hx = m_sizeHandle.cx / 2, hy = m_sizeHandle.cy / 2;
+            const int hx = m_selection.m_sizeHandle.cx / 2, hy = m_selection.m_sizeHandle.cy / 2;
             CRect rc(-hx - 2, -hy - 2, hx + 102, hy + 102);
             rc.OffsetRect(GetFormRect().TopLeft());
             InvalidateLogicalRect(rc);

@@ -161,7 +161,7 @@ void CFODrawView::InvalidateByArea(const CFOCompList& touched, const CRect& rcRe
         return;
     rc.NormalizeRect();
     // Room for the selection marks around the shapes.
-    rc.InflateRect(m_sizeHandle.cx / 2 + 2, m_sizeHandle.cy / 2 + 2);
+    rc.InflateRect(m_selection.m_sizeHandle.cx / 2 + 2, m_selection.m_sizeHandle.cy / 2 + 2);
     InvalidateLogicalRect(rc);
 }
 
@@ -191,7 +191,7 @@ void CFODrawView::UpdateFromAction(CObject* pParam)
     CFOActionChange change;
     pAction->DescribeChange(change);
     const CFOModelChange follow(change, m_selection, change.m_bLinks ? m_pModel->GetLinksBounds() : CRect(0, 0, 0, 0),
-                                m_sizeHandle);
+                                m_selection.m_sizeHandle);
     if (follow.Reselects())
     {
         m_selection.RemoveAll();

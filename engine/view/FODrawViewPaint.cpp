@@ -115,7 +115,7 @@ void CFODrawView::RenderBackBuffer()
         PaintDirect(&m_buffer.dc);
     // The marks and the tab order are drawn over the page, not part of it.
     CRect rcOver(0, 0, 0, 0);
-    if (IsDesignMode() && m_bTabOrderMode)
+    if (IsDesignMode() && m_selection.m_bTabOrderMode)
         rcOver = rcRendered;
     else if (IsDesignMode() && m_buffer.bMarksShown && !m_selection.IsEmpty())
         rcOver.IntersectRect(rcRendered, GetMarkedDeviceArea(m_selection));
@@ -203,7 +203,7 @@ void CFODrawView::InvalidateShape(CFODrawShape* pShape)
     rc.InflateRect(pShape->GetExtraMargin(), pShape->GetExtraMargin());
     LogicalToDeviceRect(rc);
     // Room for the selection marks, whose size does not follow the zoom.
-    rc.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
+    rc.InflateRect(m_selection.m_sizeHandle.cx * 2 + 2, m_selection.m_sizeHandle.cy * 2 + 2);
     UpdateBackBufferRect(rc, FALSE, FALSE);
 }
 
@@ -218,7 +218,7 @@ CRect CFODrawView::GetMarkedDeviceArea(const CFOCompList& shapes)
         },
         FO_BOUNDS_ENCLOSE_AFTER_NULL);
     LogicalToDeviceRect(rcAll);
-    rcAll.InflateRect(m_sizeHandle.cx * 2 + 2, m_sizeHandle.cy * 2 + 2);
+    rcAll.InflateRect(m_selection.m_sizeHandle.cx * 2 + 2, m_selection.m_sizeHandle.cy * 2 + 2);
     return rcAll;
 }
 
@@ -330,7 +330,7 @@ void CFODrawView::PaintDirect(CDC* pDC)
     }
     DrawPageBackground(pDC, area);
     m_pModel->DrawShapes(pDC, area);
-    if (m_bTabOrderMode && IsDesignMode())
+    if (m_selection.m_bTabOrderMode && IsDesignMode())
         m_pModel->DrawTabOrder(pDC, area);
     if (IsDesignMode() && m_buffer.bMarksShown)
         DrawSelectionMarks(pDC, area);
@@ -350,7 +350,7 @@ void CFODrawView::PaintClippedRect(CDC* pDC, const CRect& rcLogical)
     pDC->SelectClipRgn(&rgn);
     DrawPageBackground(pDC, rcLogical);
     m_pModel->DrawShapes(pDC, rcLogical);
-    if (m_bTabOrderMode)
+    if (m_selection.m_bTabOrderMode)
         m_pModel->DrawTabOrder(pDC, rcLogical);
     if (m_buffer.bMarksShown)
         DrawSelectionMarks(pDC, rcLogical);
@@ -514,7 +514,7 @@ void CFODrawView::UnionRects(const CRect& rcA, const CRect& rcB)
         rc.UnionRect(rcA, rcB);
     if (rc.IsRectNull())
         return;
-    rc.InflateRect(m_sizeHandle.cx / 2 + 2, m_sizeHandle.cy / 2 + 2);
+    rc.InflateRect(m_selection.m_sizeHandle.cx / 2 + 2, m_selection.m_sizeHandle.cy / 2 + 2);
     UpdateBackBufferRect(rc, FALSE, FALSE);
 }
 
@@ -539,7 +539,7 @@ BOOL CFODrawView::IsLocked(const CFODrawShape* pShape)
 // vertices, else the eight resize handles.
 void CFODrawView::GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points)
 {
-    if (IsLineShape(pShape) || (m_bEditPoints && IsPointEditable(pShape)))
+    if (IsLineShape(pShape) || (m_selection.m_bEditPoints && IsPointEditable(pShape)))
         pShape->GetPoints(points);
     else
         pShape->GetResizeHandles(points);
@@ -549,7 +549,7 @@ void CFODrawView::DrawSelectionMarks(CDC* pDC, const CRect& rc)
 {
     if (!pDC || pDC->IsPrinting() || m_selection.IsEmpty())
         return;
-    const int h = m_sizeHandle.cx;
+    const int h = m_selection.m_sizeHandle.cx;
     // Marks keep their pixel size at every zoom: positions are converted
     // and the marks drawn in device units.
     struct Mark
@@ -602,7 +602,7 @@ void CFODrawView::DrawSelectionMarks(CDC* pDC, const CRect& rc)
                     marks.Add(Mark{ handles[i], false, bLocked, pBrush });
         }
         const bool bBezier = dynamic_cast<CFOBezierLineShape*>(pShape) != nullptr ||
-                             (m_bEditPoints && dynamic_cast<CFOCloseBezierShape*>(pShape) != nullptr);
+                             (m_selection.m_bEditPoints && dynamic_cast<CFOCloseBezierShape*>(pShape) != nullptr);
         const bool bFramed = dynamic_cast<CFOCompositeShape*>(pShape) || dynamic_cast<CFOGroupShape*>(pShape) ||
                              dynamic_cast<CFOStaticShape*>(pShape);
         if (bBezier || bFramed)
@@ -709,7 +709,7 @@ void CFODrawView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 
 void CFODrawView::PrepareHeaderFooterDC(CDC* pDC)
 {
-    m_nSavedTrackDC = pDC->SaveDC();
+    m_input.m_nSavedTrackDC = pDC->SaveDC();
     pDC->SetBkMode(TRANSPARENT);
     if (CFont* pFont = m_pModel->GetHeaderFooterFont(pDC))
         pDC->SelectObject(pFont);

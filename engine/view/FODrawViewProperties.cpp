@@ -426,7 +426,7 @@ void CFODrawView::OnGridProperties()
     dlg.m_crGrid = pForm->GetGridColor();
     dlg.m_bGridVisible = pForm->IsGridVisible();
     dlg.m_bSnapToGrid = pForm->IsSnapToGrid();
-    dlg.m_bGlueToHandles = m_bSnapToSpots;
+    dlg.m_bGlueToHandles = m_tools.m_bSnapToSpots;
     if (dlg.DoModal() != IDOK)
         return;
     // Settings of the page, not of its drawing: no undo step.
@@ -436,7 +436,7 @@ void CFODrawView::OnGridProperties()
     pForm->SetGridColor(dlg.m_crGrid);
     pForm->SetGridVisible(dlg.m_bGridVisible);
     pForm->SetSnapToGrid(dlg.m_bSnapToGrid);
-    m_bSnapToSpots = dlg.m_bGlueToHandles;
+    m_tools.m_bSnapToSpots = dlg.m_bGlueToHandles;
     m_pModel->SetModifiedFlag();
     m_pModel->NotifyObservers(1000, nullptr);
     RedrawBackBuffer();

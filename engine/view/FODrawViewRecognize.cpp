@@ -9,20 +9,20 @@
 void CFODrawView::RecognizeStroke()
 {
     FORecognition result;
-    m_recognizer.Recognize(m_points, result);
-    if (m_recognizer.GetSignificantPoints().GetSize() > 0)
+    m_tools.m_recognizer.Recognize(m_tools.m_points, result);
+    if (m_tools.m_recognizer.GetSignificantPoints().GetSize() > 0)
     {
         // The stroke's band is repainted away.
-        CRect rc(m_recognizer.GetSignificantPoints()[0], m_recognizer.GetSignificantPoints()[0]);
-        for (INT_PTR i = 1; i < m_recognizer.GetSignificantPoints().GetSize(); ++i)
+        CRect rc(m_tools.m_recognizer.GetSignificantPoints()[0], m_tools.m_recognizer.GetSignificantPoints()[0]);
+        for (INT_PTR i = 1; i < m_tools.m_recognizer.GetSignificantPoints().GetSize(); ++i)
         {
-            const CPoint& p = m_recognizer.GetSignificantPoints()[i];
+            const CPoint& p = m_tools.m_recognizer.GetSignificantPoints()[i];
             rc.left = std::min(rc.left, p.x);
             rc.top = std::min(rc.top, p.y);
             rc.right = std::max(rc.right, p.x);
             rc.bottom = std::max(rc.bottom, p.y);
         }
-        const int nGrow = m_sizeHandle.cx / 2 + 2;
+        const int nGrow = m_selection.m_sizeHandle.cx / 2 + 2;
         rc.InflateRect(nGrow, nGrow);
         InvalidateLogicalRect(rc);
     }
@@ -31,7 +31,7 @@ void CFODrawView::RecognizeStroke()
     // A shape the page refuses to make (a program's own page model may):
     // the stroke is kept as a curve rather than lost.
     FORecognition curve;
-    curve.points.Copy(m_points);
+    curve.points.Copy(m_tools.m_points);
     CreateRecognizedResult(curve);
 }
 
@@ -40,7 +40,7 @@ BOOL CFODrawView::CreateRecognizedResult(const FORecognition& result)
     if (!m_pModel)
         return FALSE;
     const int nBefore = m_pModel->GetShapeCount();
-    const BOOL bArrow = m_recognizer.m_settings.bArrow;
+    const BOOL bArrow = m_tools.m_recognizer.m_settings.bArrow;
     switch (result.nKind)
     {
     case FO_RECOGNIZED_LINE:

@@ -119,7 +119,7 @@ BOOL CFODrawView::PaintOverSavedPage(CDC* pDC)
         CopySavedPixels(pDC, rcDevice);
     if (bOnPage)
         m_pModel->DrawOneShape(pDC, rcLogical, pShape);
-    if (m_bTabOrderMode && IsDesignMode())
+    if (m_selection.m_bTabOrderMode && IsDesignMode())
         m_pModel->DrawTabOrder(pDC, rcLogical);
     if (IsDesignMode() && m_buffer.bMarksShown)
         DrawSelectionMarks(pDC, rcLogical);

@@ -70,33 +70,23 @@ BOOL CFODrawView::OffersEditPoints(CFODrawShape* pShape) const
 {
     if (IsStraightFamily(pShape))
         return TRUE;
-    return m_bEditPoints &&
+    return m_selection.m_bEditPoints &&
            (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOFreeLineShape*>(pShape));
 }
 
 BOOL CFODrawView::IsSelected(const CFODrawShape* pShape) const
 {
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-        if (m_selection.GetNext(pos) == pShape)
-            return TRUE;
-    return FALSE;
+    return m_selection.Contains(pShape);
 }
 
 CFODrawShape* CFODrawView::GetFirstSelectedShape() const
 {
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-        if (FOIUnknown* p = m_selection.GetNext(pos))
-            return static_cast<CFODrawShape*>(p);
-    return nullptr;
+    return m_selection.First();
 }
 
 BOOL CFODrawView::AddToSelection(CFODrawShape* pShape)
 {
-    const CFOCompProperties* r = Record(pShape);
-    if (!pShape || IsSelected(pShape) || (r && (!r->IsVisible() || r->IsNoSelect())))
-        return FALSE;
-    m_selection.AddTail(pShape);
-    return TRUE;
+    return m_selection.Add(pShape);
 }
 
 void CFODrawView::DeselectAll()
@@ -122,42 +112,24 @@ void CFODrawView::SelectOnly(CFODrawShape* pShape)
 
 void CFODrawView::SetPrimary(CFODrawShape* pShape)
 {
-    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-    {
-        CFODrawShape* p = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        p->SetPrimarySelection(p == pShape);
-    }
+    m_selection.SetPrimary(pShape);
 }
 
-// Exactly one selected shape is primary: the first that has the flag keeps
-// it, else the first selected shape takes it.
 void CFODrawView::SettlePrimary(CFOCompList& touched)
 {
     (void)touched;
-    CFODrawShape* pPrimary = nullptr;
-    for (POSITION pos = m_selection.GetHeadPosition(); pos && !pPrimary;)
-    {
-        CFODrawShape* p = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
-        const CFOCompProperties* r = Record(p);
-        if (r && r->IsPrimarySelection())
-            pPrimary = p;
-    }
-    if (!pPrimary)
-        pPrimary = GetFirstSelectedShape();
-    SetPrimary(pPrimary);
+    m_selection.SettlePrimary();
 }
 
 void CFODrawView::SetHandleSize(const CSize& size)
 {
-    m_sizeHandle = size;
+    m_selection.m_sizeHandle = size;
     InvalidateShapes(m_selection);
 }
 
 CRect CFODrawView::GetHandleRect(int x, int y, BOOL bDoubled) const
 {
-    const int hx = bDoubled ? 2 * m_sizeHandle.cx : m_sizeHandle.cx;
-    const int hy = bDoubled ? 2 * m_sizeHandle.cy : m_sizeHandle.cy;
-    return CRect(x - hx, y - hy, x + hx, y + hy);
+    return m_selection.HandleRect(x, y, bDoubled);
 }
 
 int CFODrawView::CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bFlag)
@@ -219,8 +191,7 @@ CFODrawShape* CFODrawView::HitTestAnchors(const CPoint& ptLogical, int& nIndex)
 CFODrawShape* CFODrawView::HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
 {
     nIndex = -1;
-    const CSize reach(static_cast<int>(std::ceil(2 * m_sizeHandle.cx / GetZoomScale())),
-                      static_cast<int>(std::ceil(2 * m_sizeHandle.cy / GetZoomScale())));
+    const CSize reach = m_selection.HandleReach(GetZoomScale(), TRUE);
     return ForCandidates(m_selection, ptLogical, reach, [&](CFODrawShape* pShape) {
         for (int i = 0; i < CFODrawShape::AnchorCount; ++i)
         {
@@ -250,8 +221,7 @@ CFODrawShape* CFODrawView::HitTestHandles(const CPoint& ptLogical, int& nIndex)
 CFODrawShape* CFODrawView::HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
 {
     nIndex = -1;
-    const CSize reach(static_cast<int>(std::ceil(m_sizeHandle.cx / GetZoomScale())),
-                      static_cast<int>(std::ceil(m_sizeHandle.cy / GetZoomScale())));
+    const CSize reach = m_selection.HandleReach(GetZoomScale(), FALSE);
     return ForCandidates(m_selection, ptLogical, reach, [&](CFODrawShape* pShape) {
         CArray<CPoint> points;
         GetMarkPoints(pShape, points);
@@ -278,21 +248,8 @@ int CFODrawView::FindSegmentNear(CFODrawShape* pShape, const CPoint& pt, int nTo
 {
     CArray<CPoint> points;
     pShape->GetPoints(points);
-    const int n = static_cast<int>(points.GetSize());
-    const BOOL bClosed = dynamic_cast<CFOPolygonShape*>(pShape) != nullptr;
-    const int nSegments = bClosed ? n : n - 1;
-    for (int i = 0; i < nSegments; ++i)
-    {
-        const CPoint a = points[i], b = points[(i + 1) % n];
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        const double len2 = dx * dx + dy * dy;
-        double t = len2 > 0 ? ((pt.x - a.x) * dx + (pt.y - a.y) * dy) / len2 : 0.0;
-        t = std::min(1.0, std::max(0.0, t));
-        const double fx = a.x + t * dx - pt.x, fy = a.y + t * dy - pt.y;
-        if (fx * fx + fy * fy <= static_cast<double>(nTolerance) * nTolerance)
-            return i;
-    }
-    return -1;
+    return CFOViewSelection::FindSegmentNear(points, dynamic_cast<CFOPolygonShape*>(pShape) != nullptr, pt,
+                                             nTolerance);
 }
 
 CFODrawShape* CFODrawView::FindEditShapeNear(const CPoint& pt) const
@@ -314,8 +271,8 @@ BOOL CFODrawView::SelectAt(UINT nFlags, int x, int y, int nButton)
     ShowSelectionMarks();
     CFOCompList old;
     old.AddTailList(&m_selection);
-    m_ptDownLogical = CPoint(x, y);
-    DeviceToLogicalPoint(m_ptDownLogical);
+    m_input.m_ptDownLogical = CPoint(x, y);
+    DeviceToLogicalPoint(m_input.m_ptDownLogical);
 
     if (HitHandleAt(nFlags, x, y, nButton) || HitEditPointAt(nFlags, x, y) || HitShapeAt(nFlags, x, y, nButton))
         return TRUE;
@@ -327,8 +284,8 @@ BOOL CFODrawView::SelectAt(UINT nFlags, int x, int y, int nButton)
         m_selection.RemoveAll();
         InvalidateShapes(old);
     }
-    if (m_nMouseState == FO_STATE_IDLE && nButton == 1 && !m_bNoSelect)
-        m_nMouseState = FO_STATE_BAND_PRESSED;
+    if (m_input.m_nState == FO_STATE_IDLE && nButton == 1 && !m_selection.m_bNoSelect)
+        m_input.m_nState = FO_STATE_BAND_PRESSED;
     return FALSE;
 }
 
@@ -336,18 +293,18 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
 {
     if (nButton != 1 || !IsDesignMode() || m_selection.GetCount() != 1)
         return FALSE;
-    if (m_nMouseState != FO_STATE_IDLE && !IsPenState(m_nMouseState))
+    if (m_input.m_nState != FO_STATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
     int nIndex = -1;
     if (CFODrawShape* pShape = HitTestAnchorsAt(pt, CPoint(x, y), nIndex))
     {
-        m_pTrackShape = pShape;
-        m_nHitIndex = nIndex;
+        m_input.m_pTrackShape = pShape;
+        m_input.m_nHitIndex = nIndex;
         if (!IsResizeLocked(pShape) && nIndex >= 0 && nIndex <= 4)
         {
-            m_nMouseState = FO_STATE_ANCHOR1_PRESSED + 2 * nIndex;
+            m_input.m_nState = FO_STATE_ANCHOR1_PRESSED + 2 * nIndex;
             HideSelectionMarks();
         }
         return TRUE;
@@ -355,15 +312,15 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
     CFODrawShape* pShape = HitTestHandlesAt(pt, CPoint(x, y), nIndex);
     if (!pShape)
         return FALSE;
-    m_pTrackShape = pShape;
-    m_nHitIndex = nIndex;
+    m_input.m_pTrackShape = pShape;
+    m_input.m_nHitIndex = nIndex;
     const BOOL bLocked = IsLocked(pShape);
     int nState = -1;
     CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape);
     // Handles on a shape's vertices edit its points; the rotatable flag
     // decides only for shapes with the eight resize handles (no line in
     // this engine is rotatable, and its points must stay editable).
-    const BOOL bVertices = IsLineShape(pShape) || (m_bEditPoints && IsPointEditable(pShape));
+    const BOOL bVertices = IsLineShape(pShape) || (m_selection.m_bEditPoints && IsPointEditable(pShape));
     if (!pShape->IsRotatable() && !bVertices)
     {
         if (!IsResizeLocked(pShape))
@@ -379,7 +336,7 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
         if (!bLocked)
             nState = FO_STATE_LINE_END_PRESSED;
     }
-    else if (pLink || IsLineShape(pShape) || (m_bEditPoints && IsPointEditable(pShape)))
+    else if (pLink || IsLineShape(pShape) || (m_selection.m_bEditPoints && IsPointEditable(pShape)))
     {
         if (!bLocked)
             nState = FO_STATE_EDIT_POINT_PRESSED;
@@ -388,7 +345,7 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton)
         nState = FO_STATE_RESIZE_PRESSED;
     if (nState >= 0)
     {
-        m_nMouseState = nState;
+        m_input.m_nState = nState;
         HideSelectionMarks();
     }
     return TRUE;
@@ -407,18 +364,13 @@ BOOL CFODrawView::HitEditPointAt(UINT nFlags, int x, int y)
     if (i < 0)
         return FALSE;
     const int n = pShape->GetPointCount();
-    const CPoint p1 = pShape->GetPoint(i), p2 = pShape->GetPoint((i + 1) % n);
-    const double dx = p2.x - p1.x, dy = p2.y - p1.y;
-    const double len2 = dx * dx + dy * dy;
-    const double t = len2 > 0 ? ((pt.x - p1.x) * dx + (pt.y - p1.y) * dy) / len2 : 0.0;
-    const CPoint ptNew(static_cast<int>(std::floor(p1.x + t * dx + 0.5)),
-                       static_cast<int>(std::floor(p1.y + t * dy + 0.5)));
+    const CPoint ptNew = CFOViewSelection::PointOnLine(pShape->GetPoint(i), pShape->GetPoint((i + 1) % n), pt);
     DoAddSpot(pShape, i + 1, ptNew);
     if (!IsLocked(pShape))
     {
-        m_pTrackShape = pShape;
-        m_nMouseState = FO_STATE_EDIT_POINT_PRESSED;
-        m_nHitIndex = i + 1;
+        m_input.m_pTrackShape = pShape;
+        m_input.m_nState = FO_STATE_EDIT_POINT_PRESSED;
+        m_input.m_nHitIndex = i + 1;
         HideSelectionMarks();
     }
     return TRUE;
@@ -456,28 +408,23 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
             }
             else if (nButton == 1)
             {
-                const BOOL bRotate = m_nMouseState >= FO_STATE_ROTATE_IDLE && m_nMouseState <= 74;
+                const BOOL bRotate = m_input.m_nState >= FO_STATE_ROTATE_IDLE && m_input.m_nState <= FO_STATE_ROTATE_DRAGGING;
                 if ((nFlags & kShift) && m_selection.GetCount() > 1 && !bRotate)
                 {
                     const CFOCompProperties* r = Record(pShape);
                     const BOOL bPrimary = r && r->IsPrimarySelection();
                     touched.AddTailList(&m_selection);
-                    for (POSITION pos = m_selection.GetHeadPosition(); pos;)
-                    {
-                        POSITION cur = pos;
-                        if (m_selection.GetNext(pos) == pShape)
-                            m_selection.RemoveAt(cur);
-                    }
+                    m_selection.Remove(pShape);
                     pShape->SetPrimarySelection(FALSE);
                     if (bPrimary)
                         SettlePrimary(m_selection);
-                    m_nMouseState = FO_STATE_IDLE;
+                    m_input.m_nState = FO_STATE_IDLE;
                     InvalidateShapes(touched);
                     return TRUE;
                 }
                 // The selection narrows to this shape at the release,
                 // unless the press turns into a drag.
-                m_bDeferredSelect = TRUE;
+                m_selection.m_bDeferredSelect = TRUE;
             }
         }
         else if (nFlags & (kShift | kCtrl))
@@ -499,30 +446,30 @@ BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton)
         if (!touched.IsEmpty())
             InvalidateShapes(touched);
     }
-    if (nButton == 1 && (m_nMouseState == FO_STATE_IDLE || IsPenState(m_nMouseState)) && pShape)
+    if (nButton == 1 && (m_input.m_nState == FO_STATE_IDLE || CFOViewInput::IsPenState(m_input.m_nState)) && pShape)
     {
         const CFOCompProperties* r = Record(pShape);
         const BOOL bLabel = dynamic_cast<CFOStaticShape*>(pShape) &&
                             static_cast<CFOStaticShape*>(pShape)->GetOwnerShape() && !(nFlags & kCtrl);
         if (!(r && (r->IsNoMove() || r->IsLocked())) || bLabel)
         {
-            m_pPressedShape = pShape;
-            m_nMouseState = FO_STATE_MOVE_PRESSED;
+            m_input.m_pPressedShape = pShape;
+            m_input.m_nState = FO_STATE_MOVE_PRESSED;
             HideSelectionMarks();
         }
-        else if (m_bDeferredSelect)
+        else if (m_selection.m_bDeferredSelect)
         {
             // A press on a protected shape that was already selected goes
             // on as a press on empty page.
-            m_bDeferredSelect = FALSE;
+            m_selection.m_bDeferredSelect = FALSE;
             bTaken = FALSE;
         }
     }
-    else if (nButton == 1 && m_nMouseState == FO_STATE_ROTATE_IDLE && pShape)
+    else if (nButton == 1 && m_input.m_nState == FO_STATE_ROTATE_IDLE && pShape)
     {
         const CFOCompProperties* r = Record(pShape);
         if (!(r && r->IsNoRotate()))
-            m_nMouseState = FO_STATE_ROTATE_PRESSED;
+            m_input.m_nState = FO_STATE_ROTATE_PRESSED;
     }
     return bTaken;
 }
@@ -536,13 +483,11 @@ void CFODrawView::AssignTabOrderAt(int x, int y)
     CFODrawShape* pShape = m_pModel->HitTestVisibleShape(pt);
     if (!pShape)
     {
-        m_nTabCounter = 0;
-        m_bTabOrderMode = FALSE;
+        m_selection.SetTabOrderMode(FALSE);
         RedrawBackBuffer();
         return;
     }
-    m_nTabCounter = std::min(m_nTabCounter + 1, m_pModel->GetMaxTabOrder());
-    CFODrawShape* pOther = m_pModel->SetTabOrder(m_nTabCounter, pShape);
+    CFODrawShape* pOther = m_pModel->SetTabOrder(m_selection.NextTabNumber(m_pModel->GetMaxTabOrder()), pShape);
     InvalidateShape(pShape);
     InvalidateShape(pOther);
 }
@@ -577,15 +522,15 @@ BOOL CFODrawView::HitPageHandleAt(int x, int y, int nButton)
 {
     if (nButton != 1 || !IsDesignMode() || !m_selection.IsEmpty())
         return FALSE;
-    if (m_nMouseState != FO_STATE_IDLE && !IsPenState(m_nMouseState))
+    if (m_input.m_nState != FO_STATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     const int nIndex = HitTestPageHandles(CPoint(x, y));
     if (nIndex < 0)
         return FALSE;
-    m_nHitIndex = nIndex;
+    m_input.m_nHitIndex = nIndex;
     // Page resizing works at 100 %.
     SetZoomPercent(100, FALSE);
-    m_nMouseState = FO_STATE_PAGE_RESIZE_PRESSED;
+    m_input.m_nState = FO_STATE_PAGE_RESIZE_PRESSED;
     return TRUE;
 }
 
@@ -594,7 +539,7 @@ BOOL CFODrawView::HoverPageHandle(UINT nFlags, const CPoint& ptDevice)
     (void)nFlags;
     if (!IsDesignMode() || !m_selection.IsEmpty())
         return FALSE;
-    if (m_nMouseState != FO_STATE_IDLE && !IsPenState(m_nMouseState))
+    if (m_input.m_nState != FO_STATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     switch (HitTestPageHandles(ptDevice))
     {
@@ -633,35 +578,35 @@ BOOL CFODrawView::UpdateHoverCursor(UINT nFlags, int x, int y)
 {
     CPoint pt(x, y);
     DeviceToLogicalPoint(pt);
-    m_ptHoverDevice = CPoint(x, y);
+    m_selection.m_ptHoverDevice = CPoint(x, y);
     return HoverHandle(nFlags, pt) || HoverShape(nFlags, pt) || HoverPort(nFlags, pt) ||
-           (IsFormSizeHandleShown() && HoverPageHandle(nFlags, m_ptHoverDevice));
+           (IsFormSizeHandleShown() && HoverPageHandle(nFlags, m_selection.m_ptHoverDevice));
 }
 
 BOOL CFODrawView::HoverHandle(UINT nFlags, const CPoint& pt)
 {
     if (!IsDesignMode() || m_selection.GetCount() != 1)
         return FALSE;
-    if (m_nMouseState != FO_STATE_IDLE && m_nMouseState != FO_STATE_ROTATE_IDLE && !IsPenState(m_nMouseState))
+    if (m_input.m_nState != FO_STATE_IDLE && m_input.m_nState != FO_STATE_ROTATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     int nIndex = -1;
-    if (HitTestAnchorsAt(pt, m_ptHoverDevice, nIndex))
+    if (HitTestAnchorsAt(pt, m_selection.m_ptHoverDevice, nIndex))
     {
         SetCursorById(FO_CURSOR_ANCHOR);
         return TRUE;
     }
-    CFODrawShape* pShape = HitTestHandlesAt(pt, m_ptHoverDevice, nIndex);
+    CFODrawShape* pShape = HitTestHandlesAt(pt, m_selection.m_ptHoverDevice, nIndex);
     if (!pShape)
         return FALSE;
     if (IsResizeLocked(pShape))
         return TRUE;
     if (IsStraightFamily(pShape) || dynamic_cast<CFOPaintLineShape*>(pShape) ||
-        (m_bEditPoints && (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOFreeLineShape*>(pShape))))
+        (m_selection.m_bEditPoints && (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOFreeLineShape*>(pShape))))
     {
         SetCursorById((nFlags & kCtrl) && pShape->GetPointCount() > 2 ? FO_CURSOR_DELETE_POINT : FO_CURSOR_POINT);
         return TRUE;
     }
-    if (dynamic_cast<CFOBezierLineShape*>(pShape) || (m_bEditPoints && dynamic_cast<CFOCloseBezierShape*>(pShape)))
+    if (dynamic_cast<CFOBezierLineShape*>(pShape) || (m_selection.m_bEditPoints && dynamic_cast<CFOCloseBezierShape*>(pShape)))
     {
         SetCursorById(FO_CURSOR_POINT);
         return TRUE;
@@ -688,10 +633,10 @@ BOOL CFODrawView::HoverPort(UINT nFlags, const CPoint& pt)
     (void)nFlags;
     if (!IsDesignMode() || !m_pModel)
         return FALSE;
-    if (m_nMouseState != FO_STATE_IDLE && !IsPenState(m_nMouseState))
+    if (m_input.m_nState != FO_STATE_IDLE && !CFOViewInput::IsPenState(m_input.m_nState))
         return FALSE;
     CFODrawShape* pShape = m_pModel->HitTestShape(pt);
-    m_pTrackShape = pShape;
+    m_input.m_pTrackShape = pShape;
     if (!pShape)
         return FALSE;
     if (m_pModel->FindPortAtPoint(pt) && m_pModel->GetFormProperties() &&
@@ -730,7 +675,7 @@ void CFODrawView::SetCursorById(UINT nId)
 
 void CFODrawView::SetToolCursor(UINT nId)
 {
-    m_nToolCursor = nId;
+    m_tools.m_nToolCursor = nId;
     SetCursorById(nId);
 }
 

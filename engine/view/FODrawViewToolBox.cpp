@@ -16,10 +16,10 @@ const int kCompositeSide = 140;
 
 void CFODrawView::SetTrackScale(double sx, double sy)
 {
-    for (INT_PTR i = 0; i < m_portRecords.GetSize(); ++i)
+    for (INT_PTR i = 0; i < m_tools.m_portRecords.GetSize(); ++i)
     {
-        m_portRecords[i].x *= sx;
-        m_portRecords[i].y *= sy;
+        m_tools.m_portRecords[i].x *= sx;
+        m_tools.m_portRecords[i].y *= sy;
     }
 }
 
@@ -34,7 +34,7 @@ CFODrawShape* CFODrawView::PlaceToolBoxItem(IDataObject* pData)
     CFODrawShape* pShape = nullptr;
     if (pTemplate->GetChildCount() == 0)
     {
-        pShape = m_pModel->DoCreateShapeByType(item.m_nType, CRect(0, 0, 0, 0), m_strPlaceItemName);
+        pShape = m_pModel->DoCreateShapeByType(item.m_nType, CRect(0, 0, 0, 0), m_tools.m_strPlaceItemName);
     }
     else
     {

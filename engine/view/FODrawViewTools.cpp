@@ -18,87 +18,25 @@
 namespace {
 // The table tool: its size is asked before anything is placed.
 const int kTableType = 42;
-struct ToolArming
-{
-    UINT nId;
-    int nType;
-    int nState;
-    UINT nCursor;
-    BOOL bConstrain;
-};
-
-const ToolArming kTools[] = {
-    {41036, 2, 15, 28309, FALSE},  {41039, 32, 15, 28293, FALSE}, {41056, 22, 15, 28251, FALSE},
-    {41095, 30, 15, 28293, FALSE}, {41160, 30, 15, 28293, TRUE},  {41179, 42, 15, 28293, FALSE},
-    {41070, 23, 10, 28322, FALSE}, {41159, 23, 10, 28322, TRUE},  {41172, 40, 19, 28293, FALSE},
-    {41174, 90, 18, 29001, FALSE}, {41082, 24, 25, 28344, FALSE}, {41084, 25, 25, 28344, FALSE},
-    {41143, 39, 25, 28344, TRUE},  {41173, 41, 28, 29004, FALSE}, {41138, 36, 31, 29003, FALSE},
-    {41083, 26, 38, 28346, FALSE}, {41085, 27, 41, 28342, FALSE}, {41086, 28, 44, 28345, FALSE},
-    {41093, 29, 47, 28343, FALSE},
-};
-
-struct LinkArming
-{
-    UINT nId;
-    int nType;
-    BOOL bConstrain;
-    int nOption;
-};
-
-const LinkArming kLinks[] = {
-    {41155, 91, FALSE, 0}, {41161, 91, FALSE, 1}, {41162, 91, FALSE, 2}, {41157, 92, TRUE, 0},
-    {41165, 92, TRUE, 1},  {41166, 92, TRUE, 2},  {41156, 93, TRUE, 0},  {41163, 93, TRUE, 1},
-    {41164, 93, TRUE, 2},  {41158, 94, FALSE, 0}, {41167, 94, FALSE, 1}, {41168, 94, FALSE, 2},
-};
-
-// The armed state of a drag tool, or -1.
-int DragToolBase(int nState)
-{
-    static const int kBases[] = {10, 15, 19, 22, 25, 28, 31};
-    for (int nBase : kBases)
-        if (nState >= nBase && nState <= nBase + 2)
-            return nBase;
-    return -1;
-}
-
-int PolyToolBase(int nState)
-{
-    if (nState >= 38 && nState <= 49)
-        return 38 + (nState - 38) / 3 * 3;
-    return -1;
-}
-
-BOOL IsLineToolBase(int nBase)
-{
-    return nBase == 25 || nBase == 28 || nBase == 31;
-}
-
-BOOL IsBoxToolBase(int nBase)
-{
-    return nBase == 10 || nBase == 15 || nBase == 19 || nBase == 22;
-}
-
 }
 
 BOOL CFODrawView::ArmToolCommand(UINT nId)
 {
-    for (const ToolArming& t : kTools)
-        if (t.nId == nId)
-        {
-            ArmTool(t.nType, t.nState, t.bConstrain);
-            SetToolCursor(t.nCursor);
-            return TRUE;
-        }
-    for (const LinkArming& l : kLinks)
-        if (l.nId == nId)
-        {
-            m_points.RemoveAll();
-            m_pLinkStart = m_pLinkEnd = nullptr;
-            m_nLinkOption = l.nOption;
-            ArmTool(l.nType, FO_STATE_LINK_ARMED, l.bConstrain);
-            SetToolCursor(FO_CURSOR_LINK);
-            return TRUE;
-        }
+    if (const FOToolArming* t = CFOViewTools::FindTool(nId))
+    {
+        ArmTool(t->nType, t->nState, t->bConstrain);
+        SetToolCursor(t->nCursor);
+        return TRUE;
+    }
+    if (const FOLinkArming* l = CFOViewTools::FindLink(nId))
+    {
+        m_tools.m_points.RemoveAll();
+        m_tools.m_pLinkStart = m_tools.m_pLinkEnd = nullptr;
+        m_tools.m_nLinkOption = l->nOption;
+        ArmTool(l->nType, FO_STATE_LINK_ARMED, l->bConstrain);
+        SetToolCursor(FO_CURSOR_LINK);
+        return TRUE;
+    }
     return FALSE;
 }
 
@@ -109,44 +47,19 @@ void CFODrawView::OnArmToolCommand(UINT nId)
 
 BOOL CFODrawView::IsToolCommand(UINT nId) const
 {
-    for (const ToolArming& t : kTools)
-        if (t.nId == nId)
-            return TRUE;
-    for (const LinkArming& l : kLinks)
-        if (l.nId == nId)
-            return TRUE;
-    return FALSE;
+    return CFOViewTools::FindTool(nId) || CFOViewTools::FindLink(nId);
 }
 
 BOOL CFODrawView::IsToolCommandChecked(UINT nId) const
 {
-    for (const ToolArming& t : kTools)
-        if (t.nId == nId)
-            return t.nId == 41174 ? m_nMouseState == 18
-                                  : m_nCreateType == t.nType && (t.nType != 30 && t.nType != 23 ? TRUE : m_bConstrainAlways == t.bConstrain);
-    for (const LinkArming& l : kLinks)
-        if (l.nId == nId)
-            return m_nCreateType == l.nType && m_nLinkOption == l.nOption;
-    return FALSE;
+    return m_tools.IsToolChecked(nId, m_input.m_nState);
 }
 
 void CFODrawView::PrepareToolPoint(CPoint& ptClient, CPoint& ptLogical, BOOL bCursor)
 {
     ptLogical = ptClient;
     DeviceToLogicalPoint(ptLogical);
-    CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
-    if (pForm && pForm->IsGridVisible())
-        ptLogical = SnapToGrid(ptLogical.x, ptLogical.y);
-    BOOL bSpot = FALSE;
-    if (m_bSnapToSpots && m_pModel)
-    {
-        POINT ptSpot = ptLogical;
-        if (m_pModel->HitTestSpot(m_selection, ptSpot, ptLogical, TRUE))
-        {
-            bSpot = TRUE;
-            ptLogical = ptSpot;
-        }
-    }
+    const BOOL bSpot = (m_tools.SnapPoint(m_pModel, m_selection, ptLogical, TRUE, TRUE) & FO_SNAP_SPOT) != 0;
     ptClient = ptLogical;
     LogicalToDevicePoint(ptClient);
     if (bCursor)
@@ -154,7 +67,7 @@ void CFODrawView::PrepareToolPoint(CPoint& ptClient, CPoint& ptLogical, BOOL bCu
         if (bSpot)
             SetCursorById(FO_CURSOR_SPOT);
         else
-            SetCursorById(m_nToolCursor);
+            SetCursorById(m_tools.m_nToolCursor);
     }
 }
 
@@ -162,26 +75,26 @@ void CFODrawView::DrawToolBand(int nBase, int x, int y)
 {
     switch (nBase)
     {
-    case 10: DrawEllipseBand(x, y); break;
-    case 15:
-    case 22: DrawRectBand(x, y); break;
-    case 19: DrawRoundRectBand(x, y); break;
-    case 25: DrawLineBand(x, y); break;
-    case 28: DrawDimLineBand(x, y); break;
-    case 31: DrawTwoPointBezierBand(x, y); break;
-    case 38: DrawSegmentBand(x, y); break;
-    case 41: DrawClosedSegmentBand(x, y); break;
-    case 44: DrawBezierBand(x, y); break;
-    case 47: DrawClosedBezierBand(x, y); break;
+    case FO_STATE_ELLIPSE_ARMED: DrawEllipseBand(x, y); break;
+    case FO_STATE_BOX_ARMED:
+    case FO_STATE_PLACE_ITEM_ARMED: DrawRectBand(x, y); break;
+    case FO_STATE_ROUND_RECT_ARMED: DrawRoundRectBand(x, y); break;
+    case FO_STATE_LINE_ARMED: DrawLineBand(x, y); break;
+    case FO_STATE_DIM_LINE_ARMED: DrawDimLineBand(x, y); break;
+    case FO_STATE_CURVE_ARMED: DrawTwoPointBezierBand(x, y); break;
+    case FO_STATE_POLYLINE_ARMED: DrawSegmentBand(x, y); break;
+    case FO_STATE_POLYGON_ARMED: DrawClosedSegmentBand(x, y); break;
+    case FO_STATE_BEZIER_ARMED: DrawBezierBand(x, y); break;
+    case FO_STATE_CLOSED_BEZIER_ARMED: DrawClosedBezierBand(x, y); break;
     default: break;
     }
 }
 
 CPoint CFODrawView::ConstrainToolPoint(int nBase, const CPoint& ptClient)
 {
-    if (IsBoxToolBase(nBase))
+    if (CFOViewTools::IsBoxToolBase(nBase))
         return ConstrainToAxis(ptClient);
-    return ConstrainSegment(m_ptDownClient, ptClient);
+    return ConstrainSegment(m_input.m_ptDownClient, ptClient);
 }
 
 // --- left button ---
@@ -189,42 +102,37 @@ CPoint CFODrawView::ConstrainToolPoint(int nBase, const CPoint& ptClient)
 BOOL CFODrawView::ToolLButtonDown(UINT nFlags, CPoint point)
 {
     (void)nFlags;
-    const int nState = m_nMouseState;
-    const int nBase = DragToolBase(nState);
+    const int nState = m_input.m_nState;
+    const int nBase = CFOViewTools::DragToolBase(nState);
     if (nBase >= 0 && nState == nBase)
     {
-        if (m_bSnapToSpots)
-        {
-            POINT ptSpot = m_ptDownLogical;
-            if (m_pModel->HitTestSpot(m_selection, ptSpot, m_ptDownLogical, TRUE))
-                m_ptDownLogical = ptSpot;
-        }
-        if (nBase == 25 && m_nCreateType == 39)
-            m_bConstrainAlways = TRUE;
-        m_nMouseState = nBase + 1;
+        m_tools.SnapPoint(m_pModel, m_selection, m_input.m_ptDownLogical, FALSE, TRUE);
+        if (nBase == FO_STATE_LINE_ARMED && m_tools.m_nCreateType == 39)
+            m_tools.m_bConstrainAlways = TRUE;
+        m_input.m_nState = nBase + 1;
         return TRUE;
     }
     if (nState == FO_STATE_PORT_TOOL)
         return TRUE;
-    const int nPoly = PolyToolBase(nState);
+    const int nPoly = CFOViewTools::PolyToolBase(nState);
     if (nPoly >= 0 && nState == nPoly)
     {
         CPoint ptClient(point), ptLogical;
         PrepareToolPoint(ptClient, ptLogical, FALSE);
-        m_points.RemoveAll();
-        m_points.Add(ptLogical);
-        m_ptDownLogical = ptLogical;
-        m_ptDownClient = ptClient;
-        m_nMouseState = nPoly + 1;
+        m_tools.m_points.RemoveAll();
+        m_tools.m_points.Add(ptLogical);
+        m_input.m_ptDownLogical = ptLogical;
+        m_input.m_ptDownClient = ptClient;
+        m_input.m_nState = nPoly + 1;
         return TRUE;
     }
     if (nPoly >= 0 && nState == nPoly + 2)
     {
         CPoint ptClient(point), ptLogical;
         PrepareToolPoint(ptClient, ptLogical, FALSE);
-        DrawToolBand(nPoly, m_ptLastBand.x, m_ptLastBand.y);
+        DrawToolBand(nPoly, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         ConstrainToLastPoint(nFlags, ptClient, ptLogical);
-        m_points.Add(ptLogical);
+        m_tools.m_points.Add(ptLogical);
         DrawToolBand(nPoly, ptClient.x, ptClient.y);
         return TRUE;
     }
@@ -243,69 +151,61 @@ BOOL CFODrawView::ToolLButtonDown(UINT nFlags, CPoint point)
 
 BOOL CFODrawView::ToolMouseMove(UINT nFlags, CPoint point)
 {
-    const int nState = m_nMouseState;
-    const int nBase = DragToolBase(nState);
+    const int nState = m_input.m_nState;
+    const int nBase = CFOViewTools::DragToolBase(nState);
     if (nBase >= 0 && nState == nBase + 1)
     {
-        CFOFormProperties* pForm = m_pModel->GetFormProperties();
-        if (!IsLineToolBase(nBase))
+        if (!CFOViewTools::IsLineToolBase(nBase))
             BeginCapture();
-        if (pForm && pForm->IsGridVisible())
-            m_ptDownLogical = SnapToGrid(m_ptDownLogical.x, m_ptDownLogical.y);
-        if (m_bSnapToSpots)
-        {
-            POINT ptSpot = m_ptDownLogical;
-            if (m_pModel->HitTestSpot(m_selection, ptSpot, m_ptDownLogical, TRUE))
-                m_ptDownLogical = ptSpot;
-        }
-        CPoint ptOther(m_ptDownLogical);
-        ClampPointsToPage(m_ptDownLogical, ptOther);
-        if (IsLineToolBase(nBase))
+        m_tools.SnapPoint(m_pModel, m_selection, m_input.m_ptDownLogical, TRUE, TRUE);
+        CPoint ptOther(m_input.m_ptDownLogical);
+        ClampPointsToPage(m_input.m_ptDownLogical, ptOther);
+        if (CFOViewTools::IsLineToolBase(nBase))
             BeginCapture();
-        m_ptDownClient = m_ptDownLogical;
-        LogicalToDevicePoint(m_ptDownClient);
-        if (nBase == 25)
-            DrawLineBandStart(m_ptDownClient.x, m_ptDownClient.y);
+        m_input.m_ptDownClient = m_input.m_ptDownLogical;
+        LogicalToDevicePoint(m_input.m_ptDownClient);
+        if (nBase == FO_STATE_LINE_ARMED)
+            DrawLineBandStart(m_input.m_ptDownClient.x, m_input.m_ptDownClient.y);
         else
-            DrawToolBand(nBase, m_ptDownClient.x, m_ptDownClient.y);
-        m_nMouseState = nBase + 2;
+            DrawToolBand(nBase, m_input.m_ptDownClient.x, m_input.m_ptDownClient.y);
+        m_input.m_nState = nBase + 2;
     }
-    if (nBase >= 0 && m_nMouseState == nBase + 2)
+    if (nBase >= 0 && m_input.m_nState == nBase + 2)
     {
         CPoint ptClient(point), ptLogical;
         PrepareToolPoint(ptClient, ptLogical, TRUE);
-        DrawToolBand(nBase, m_ptLastBand.x, m_ptLastBand.y);
-        if ((nFlags & MK_SHIFT) || m_bConstrainAlways)
+        DrawToolBand(nBase, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
+        if ((nFlags & MK_SHIFT) || m_tools.m_bConstrainAlways)
             ptClient = ConstrainToolPoint(nBase, ptClient);
         DrawToolBand(nBase, ptClient.x, ptClient.y);
         return TRUE;
     }
     if (nBase >= 0)
         return TRUE;
-    const int nPoly = PolyToolBase(nState);
+    const int nPoly = CFOViewTools::PolyToolBase(nState);
     if (nPoly >= 0 && nState == nPoly + 1)
     {
         BeginCapture();
-        CPoint ptOther(m_ptDownLogical);
-        ClampPointsToPage(m_ptDownLogical, ptOther);
-        m_points[0] = m_ptDownLogical;
-        m_ptDownClient = m_ptDownLogical;
-        LogicalToDevicePoint(m_ptDownClient);
-        DrawToolBand(nPoly, m_ptDownClient.x, m_ptDownClient.y);
-        m_nMouseState = nPoly + 2;
+        CPoint ptOther(m_input.m_ptDownLogical);
+        ClampPointsToPage(m_input.m_ptDownLogical, ptOther);
+        m_tools.m_points[0] = m_input.m_ptDownLogical;
+        m_input.m_ptDownClient = m_input.m_ptDownLogical;
+        LogicalToDevicePoint(m_input.m_ptDownClient);
+        DrawToolBand(nPoly, m_input.m_ptDownClient.x, m_input.m_ptDownClient.y);
+        m_input.m_nState = nPoly + 2;
     }
-    if (nPoly >= 0 && m_nMouseState == nPoly + 2)
+    if (nPoly >= 0 && m_input.m_nState == nPoly + 2)
     {
         CPoint ptClient(point), ptLogical;
         PrepareToolPoint(ptClient, ptLogical, TRUE);
-        DrawToolBand(nPoly, m_ptLastBand.x, m_ptLastBand.y);
+        DrawToolBand(nPoly, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         ConstrainToLastPoint(nFlags, ptClient, ptLogical);
         DrawToolBand(nPoly, ptClient.x, ptClient.y);
         return TRUE;
     }
     if (nPoly >= 0)
     {
-        SetCursorById(m_nToolCursor);
+        SetCursorById(m_tools.m_nToolCursor);
         return TRUE;
     }
     if (nState == FO_STATE_LINK_ARMED || nState == FO_STATE_LINK_DRAWING)
@@ -315,7 +215,7 @@ BOOL CFODrawView::ToolMouseMove(UINT nFlags, CPoint point)
     }
     if (nState == FO_STATE_PORT_TOOL)
     {
-        SetCursorById(m_nToolCursor);
+        SetCursorById(m_tools.m_nToolCursor);
         return TRUE;
     }
     return FALSE;
@@ -323,33 +223,33 @@ BOOL CFODrawView::ToolMouseMove(UINT nFlags, CPoint point)
 
 BOOL CFODrawView::ToolLButtonUp(UINT nFlags, CPoint point)
 {
-    const int nState = m_nMouseState;
-    const int nBase = DragToolBase(nState);
+    const int nState = m_input.m_nState;
+    const int nBase = CFOViewTools::DragToolBase(nState);
     if (nBase >= 0 && nState == nBase + 1)
     {
         // A click without a drag.
-        if (IsLineToolBase(nBase))
+        if (CFOViewTools::IsLineToolBase(nBase))
         {
             EndCapture();
-            m_nMouseState = nBase;
+            m_input.m_nState = nBase;
             return TRUE;
         }
         EndCapture();
-        CreateDragShape(nBase, m_ptDownLogical, m_ptDownLogical);
+        CreateDragShape(nBase, m_input.m_ptDownLogical, m_input.m_ptDownLogical);
         return TRUE;
     }
     if (nBase >= 0 && nState == nBase + 2)
     {
         EndCapture();
-        DrawToolBand(nBase, m_ptLastBand.x, m_ptLastBand.y);
+        DrawToolBand(nBase, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         CPoint ptClient(point);
-        if ((nFlags & MK_SHIFT) || m_bConstrainAlways)
+        if ((nFlags & MK_SHIFT) || m_tools.m_bConstrainAlways)
             ptClient = ConstrainToolPoint(nBase, ptClient);
         CPoint ptLogical;
         PrepareToolPoint(ptClient, ptLogical, FALSE);
-        CPoint ptDown(m_ptDownLogical);
+        CPoint ptDown(m_input.m_ptDownLogical);
         ClampPointsToPage(ptLogical, ptDown);
-        CreateDragShape(nBase, m_ptDownLogical, ptLogical);
+        CreateDragShape(nBase, m_input.m_ptDownLogical, ptLogical);
         return TRUE;
     }
     if (nBase >= 0)
@@ -359,19 +259,14 @@ BOOL CFODrawView::ToolLButtonUp(UINT nFlags, CPoint point)
         CPoint ptClient(point), ptLogical;
         ptLogical = ptClient;
         DeviceToLogicalPoint(ptLogical);
-        if (m_bSnapToSpots)
-        {
-            POINT ptSpot = ptLogical;
-            if (m_pModel->HitTestSpot(m_selection, ptSpot, ptLogical, TRUE))
-                ptLogical = ptSpot;
-        }
+        m_tools.SnapPoint(m_pModel, m_selection, ptLogical, FALSE, TRUE);
         EndCapture();
-        m_pModel->CreatePort(m_nCreateType, ptLogical.x, ptLogical.y);
-        m_bConstrainAlways = FALSE;
+        m_pModel->CreatePort(m_tools.m_nCreateType, ptLogical.x, ptLogical.y);
+        m_tools.m_bConstrainAlways = FALSE;
         SetToolCursor(29001);
         return TRUE;
     }
-    if (PolyToolBase(nState) >= 0)
+    if (CFOViewTools::PolyToolBase(nState) >= 0)
         return TRUE;
     if (nState == FO_STATE_LINK_DRAWING)
     {
@@ -388,18 +283,18 @@ void CFODrawView::CreateDragShape(int nBase, const CPoint& ptDown, const CPoint&
 {
     CRect rc(ptDown, ptUp);
     rc.NormalizeRect();
-    const int nType = m_nCreateType;
+    const int nType = m_tools.m_nCreateType;
     switch (nBase)
     {
-    case 10:
-    case 15:
-    case 19:
+    case FO_STATE_ELLIPSE_ARMED:
+    case FO_STATE_BOX_ARMED:
+    case FO_STATE_ROUND_RECT_ARMED:
         if (nType == kTableType)
             CreateTableShape(nType, rc);
         else
             m_pModel->CreateShape(nType, rc, CString());
         break;
-    case 25:
+    case FO_STATE_LINE_ARMED:
     {
         const POINT pts[2] = {ptDown, ptUp};
         if (nType == 25)
@@ -408,10 +303,10 @@ void CFODrawView::CreateDragShape(int nBase, const CPoint& ptDown, const CPoint&
             m_pModel->CreateLine(nType == 39 ? 24 : nType, pts, 2, FALSE);
         break;
     }
-    case 28:
+    case FO_STATE_DIM_LINE_ARMED:
         m_pModel->CreateDimLine(nType, ptUp, ptDown, 12, TRUE);
         break;
-    case 31:
+    case FO_STATE_CURVE_ARMED:
     {
         const int mx = (ptDown.x + ptUp.x) / 2;
         CArray<CPoint> pts;
@@ -426,59 +321,36 @@ void CFODrawView::CreateDragShape(int nBase, const CPoint& ptDown, const CPoint&
         // Tool-box items come from a tool box, which this view has none of.
         break;
     }
-    FinishTool(nBase == 22);
+    FinishTool(nBase == FO_STATE_PLACE_ITEM_ARMED);
 }
 
 void CFODrawView::FinishTool(BOOL bStayArmed)
 {
     if (bStayArmed)
     {
-        m_nMouseState = 22;
+        m_input.m_nState = FO_STATE_PLACE_ITEM_ARMED;
         SetCursorById(28197);
         return;
     }
-    m_bConstrainAlways = FALSE;
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
+    m_tools.Disarm();
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
 }
 
 // --- poly tools ---
 
-// A Bezier curve needs 3k + 1 points: the last segment gets its control
-// points between its ends.
 void CFODrawView::CompleteBezierPoints(CArray<CPoint>& pts)
 {
-    const INT_PTR n = pts.GetSize();
-    if (n < 2)
-        return;
-    const int r = static_cast<int>((n - 1) % 3);
-    if (r == 1)
-    {
-        const CPoint q = pts[n - 2], l = pts[n - 1];
-        if (FOPointDistance(q, l) > 10)
-        {
-            pts[n - 1] = CPoint(q.x + (l.x - q.x) / 4, q.y + (l.y - q.y) / 4);
-            pts.Add(CPoint(q.x + 3 * (l.x - q.x) / 4, q.y + 3 * (l.y - q.y) / 4));
-            pts.Add(l);
-        }
-    }
-    else if (r == 2)
-    {
-        const CPoint s = pts[n - 3], q = pts[n - 2], l = pts[n - 1];
-        pts[n - 2] = CPoint(s.x + 2 * (q.x - s.x) / 3, s.y + 2 * (q.y - s.y) / 3);
-        pts[n - 1] = CPoint(q.x + 2 * (l.x - q.x) / 3, q.y + 2 * (l.y - q.y) / 3);
-        pts.Add(l);
-    }
+    CFOViewTools::CompleteBezierPoints(pts);
 }
 
 void CFODrawView::CreatePolyToolShape(int nType, const CArray<CPoint>& pts)
 {
-    switch (PolyToolBase(m_nMouseState))
+    switch (CFOViewTools::PolyToolBase(m_input.m_nState))
     {
-    case 38: m_pModel->CreatePolyline(nType, pts, FALSE); break;
-    case 41: m_pModel->CreatePolygon(nType, pts); break;
-    case 44: m_pModel->CreateBezierLine(nType, pts, TRUE); break;
+    case FO_STATE_POLYLINE_ARMED: m_pModel->CreatePolyline(nType, pts, FALSE); break;
+    case FO_STATE_POLYGON_ARMED: m_pModel->CreatePolygon(nType, pts); break;
+    case FO_STATE_BEZIER_ARMED: m_pModel->CreateBezierLine(nType, pts, TRUE); break;
     default: m_pModel->CreateClosedBezier(nType, pts); break;
     }
 }
@@ -487,33 +359,33 @@ BOOL CFODrawView::ToolLButtonDblClk(UINT nFlags, CPoint point)
 {
     (void)nFlags;
     (void)point;
-    const int nPoly = PolyToolBase(m_nMouseState);
+    const int nPoly = CFOViewTools::PolyToolBase(m_input.m_nState);
     if (nPoly < 0)
         return FALSE;
-    if (m_nMouseState != nPoly + 2)
+    if (m_input.m_nState != nPoly + 2)
         return TRUE;
     EndCapture();
-    DrawToolBand(nPoly, m_ptLastBand.x, m_ptLastBand.y);
-    if (m_points.GetSize() < 2)
+    DrawToolBand(nPoly, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
+    if (m_tools.m_points.GetSize() < 2)
     {
-        m_points.RemoveAll();
-        m_nMouseState = nPoly;
+        m_tools.m_points.RemoveAll();
+        m_input.m_nState = nPoly;
         return TRUE;
     }
     CArray<CPoint> pts;
-    pts.Copy(m_points);
-    if (nPoly == 44 || nPoly == 47)
+    pts.Copy(m_tools.m_points);
+    if (nPoly == FO_STATE_BEZIER_ARMED || nPoly == FO_STATE_CLOSED_BEZIER_ARMED)
         CompleteBezierPoints(pts);
-    CreatePolyToolShape(m_nCreateType, pts);
-    m_points.RemoveAll();
+    CreatePolyToolShape(m_tools.m_nCreateType, pts);
+    m_tools.m_points.RemoveAll();
     FinishTool(FALSE);
     CFOCompList selected;
     selected.AddTailList(&m_selection);
     InvalidateShapes(selected);
-    if (nPoly == 44 || nPoly == 47)
+    if (nPoly == FO_STATE_BEZIER_ARMED || nPoly == FO_STATE_CLOSED_BEZIER_ARMED)
     {
         // The curve band may reach past the points it went through.
-        CRect rc(m_rcCurveBounds);
+        CRect rc(m_tools.m_rcCurveBounds);
         rc.InflateRect(2, 2);
         LogicalToDeviceRect(rc);
         UpdateBackBufferRect(rc, FALSE, FALSE);
@@ -532,18 +404,18 @@ void CFODrawView::LinkDown(UINT nFlags, CPoint point, BOOL bDrawing)
     {
         if (!pPort)
             return;
-        m_pLinkStart = pPort;
-        m_pLinkEnd = nullptr;
+        m_tools.m_pLinkStart = pPort;
+        m_tools.m_pLinkEnd = nullptr;
         OnLinkStart(pPort);
-        m_pPressedShape = pPort->GetParent();
-        m_points.RemoveAll();
-        m_points.Add(pPort->GetPosition());
-        m_ptDownClient = pPort->GetPosition();
-        LogicalToDevicePoint(m_ptDownClient);
-        m_ptLastBand = m_ptDownClient;
-        DrawSegmentBand(m_ptDownClient.x, m_ptDownClient.y);
+        m_input.m_pPressedShape = pPort->GetParent();
+        m_tools.m_points.RemoveAll();
+        m_tools.m_points.Add(pPort->GetPosition());
+        m_input.m_ptDownClient = pPort->GetPosition();
+        LogicalToDevicePoint(m_input.m_ptDownClient);
+        m_input.m_ptLastBand = m_input.m_ptDownClient;
+        DrawSegmentBand(m_input.m_ptDownClient.x, m_input.m_ptDownClient.y);
         BeginCapture();
-        m_nMouseState = FO_STATE_LINK_DRAWING;
+        m_input.m_nState = FO_STATE_LINK_DRAWING;
         return;
     }
     if (pPort)
@@ -552,12 +424,12 @@ void CFODrawView::LinkDown(UINT nFlags, CPoint point, BOOL bDrawing)
         return;
     }
     // A bend point.
-    DrawSegmentBand(m_ptLastBand.x, m_ptLastBand.y);
+    DrawSegmentBand(m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
     CPoint ptClient(point), ptLogical;
     PrepareToolPoint(ptClient, ptLogical, FALSE);
-    if (m_bConstrainAlways && m_points.GetSize() > 0)
-        ptLogical = ConstrainSegment(m_points[m_points.GetSize() - 1], ptLogical);
-    m_points.Add(ptLogical);
+    if (m_tools.m_bConstrainAlways && m_tools.m_points.GetSize() > 0)
+        ptLogical = ConstrainSegment(m_tools.m_points[m_tools.m_points.GetSize() - 1], ptLogical);
+    m_tools.m_points.Add(ptLogical);
     ptClient = ptLogical;
     LogicalToDevicePoint(ptClient);
     DrawSegmentBand(ptClient.x, ptClient.y);
@@ -576,11 +448,11 @@ void CFODrawView::LinkMove(UINT nFlags, CPoint point)
     }
     else
         PrepareToolPoint(ptClient, ptLogical, TRUE);
-    if (m_points.GetSize() > 0)
+    if (m_tools.m_points.GetSize() > 0)
     {
-        DrawSegmentBand(m_ptLastBand.x, m_ptLastBand.y);
-        if (m_bConstrainAlways)
-            ptLogical = ConstrainSegment(m_points[m_points.GetSize() - 1], ptLogical);
+        DrawSegmentBand(m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
+        if (m_tools.m_bConstrainAlways)
+            ptLogical = ConstrainSegment(m_tools.m_points[m_tools.m_points.GetSize() - 1], ptLogical);
         ptClient = ptLogical;
         LogicalToDevicePoint(ptClient);
         DrawSegmentBand(ptClient.x, ptClient.y);
@@ -589,14 +461,14 @@ void CFODrawView::LinkMove(UINT nFlags, CPoint point)
 
 void CFODrawView::EndLinkAtPort(UINT nFlags, CFOPortShape* pPort)
 {
-    m_pLinkEnd = pPort;
+    m_tools.m_pLinkEnd = pPort;
     const CPoint ptCentre = pPort->GetPosition();
-    if (m_bConstrainAlways && m_points.GetSize() > 1)
+    if (m_tools.m_bConstrainAlways && m_tools.m_points.GetSize() > 1)
     {
-        CPoint& last = m_points[m_points.GetSize() - 1];
+        CPoint& last = m_tools.m_points[m_tools.m_points.GetSize() - 1];
         last = ConstrainSegment(ptCentre, last);
     }
-    m_points.Add(ptCentre);
+    m_tools.m_points.Add(ptCentre);
     FinishLink(nFlags, ptCentre.x, ptCentre.y);
 }
 
@@ -606,40 +478,40 @@ void CFODrawView::FinishLink(UINT nFlags, int x, int y)
     (void)x;
     (void)y;
     EndCapture();
-    if (m_points.GetSize() < 2)
+    if (m_tools.m_points.GetSize() < 2)
     {
         CancelLink();
         return;
     }
-    if (m_pLinkStart && m_pLinkEnd && m_pLinkStart != m_pLinkEnd)
+    if (m_tools.m_pLinkStart && m_tools.m_pLinkEnd && m_tools.m_pLinkStart != m_tools.m_pLinkEnd)
     {
-        OnBeforeLink(m_pLinkEnd);
+        OnBeforeLink(m_tools.m_pLinkEnd);
         CArray<CPoint> pts;
-        pts.Copy(m_points);
-        m_points.RemoveAll();
-        m_pModel->CreateLink(m_nCreateType, pts, m_pLinkStart, m_pLinkEnd, m_nLinkOption);
+        pts.Copy(m_tools.m_points);
+        m_tools.m_points.RemoveAll();
+        m_pModel->CreateLink(m_tools.m_nCreateType, pts, m_tools.m_pLinkStart, m_tools.m_pLinkEnd, m_tools.m_nLinkOption);
     }
     else
     {
         CRect rc;
-        FOBoundRectOfPointArray(rc, m_points);
-        rc.InflateRect(m_sizeHandle.cx / 2 + 2, m_sizeHandle.cy / 2 + 2);
+        FOBoundRectOfPointArray(rc, m_tools.m_points);
+        rc.InflateRect(m_selection.m_sizeHandle.cx / 2 + 2, m_selection.m_sizeHandle.cy / 2 + 2);
         InvalidateLogicalRect(rc);
-        m_points.RemoveAll();
+        m_tools.m_points.RemoveAll();
     }
-    m_pLinkStart = m_pLinkEnd = nullptr;
+    m_tools.m_pLinkStart = m_tools.m_pLinkEnd = nullptr;
     FinishTool(FALSE);
 }
 
 void CFODrawView::CancelLink()
 {
     EndCapture();
-    if (m_points.GetSize() > 0)
+    if (m_tools.m_points.GetSize() > 0)
     {
-        DrawSegmentBand(m_ptLastBand.x, m_ptLastBand.y);
-        m_points.RemoveAll();
+        DrawSegmentBand(m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
+        m_tools.m_points.RemoveAll();
     }
-    m_pLinkStart = m_pLinkEnd = nullptr;
+    m_tools.m_pLinkStart = m_tools.m_pLinkEnd = nullptr;
     FinishTool(FALSE);
 }
 
@@ -647,22 +519,22 @@ void CFODrawView::CancelLink()
 
 void CFODrawView::ToolRButtonDown(UINT nFlags, CPoint point)
 {
-    if (m_nMouseState == FO_STATE_IDLE || m_nMouseState == FO_STATE_ROTATE_IDLE)
+    if (m_input.m_nState == FO_STATE_IDLE || m_input.m_nState == FO_STATE_ROTATE_IDLE)
         SelectAt(nFlags, point.x, point.y, 2);
 }
 
 void CFODrawView::ToolRButtonUp(UINT nFlags, CPoint point)
 {
     (void)nFlags;
-    const int nState = m_nMouseState;
-    const int nPoly = PolyToolBase(nState);
+    const int nState = m_input.m_nState;
+    const int nPoly = CFOViewTools::PolyToolBase(nState);
     if (nState == FO_STATE_IDLE || nState == FO_STATE_ROTATE_IDLE)
     {
         CPoint ptScreen(point);
         ClientToScreen(&ptScreen);
         SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(ptScreen.x, ptScreen.y));
     }
-    else if (nState == FO_STATE_PORT_TOOL || (nState >= 22 && nState <= 24))
+    else if (nState == FO_STATE_PORT_TOOL || CFOViewTools::DragToolBase(nState) == FO_STATE_PLACE_ITEM_ARMED)
     {
         EndCapture();
         FinishTool(FALSE);
@@ -672,14 +544,14 @@ void CFODrawView::ToolRButtonUp(UINT nFlags, CPoint point)
         if (nState == nPoly + 2)
         {
             EndCapture();
-            DrawToolBand(nPoly, m_ptLastBand.x, m_ptLastBand.y);
-            m_points.RemoveAll();
-            m_nMouseState = nPoly;
+            DrawToolBand(nPoly, m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
+            m_tools.m_points.RemoveAll();
+            m_input.m_nState = nPoly;
         }
     }
     else if (nState == FO_STATE_LINK_ARMED)
     {
-        m_points.RemoveAll();
+        m_tools.m_points.RemoveAll();
         CancelLink();
     }
     else if (nState == FO_STATE_LINK_DRAWING)

@@ -28,27 +28,6 @@ const UINT kCursorPanArmed = 28356;
 const UINT kCursorPanning = 28357;
 const UINT kCursorZoom = 28371;
 
-enum
-{
-    kZoomPressed = 4,
-    kZoomDragging = 5,
-    kResizeDragging = 9,
-    kPageResizeDragging = 14,
-    kPanPressed = 51,
-    kPanDragging = 52,
-    kLineEndDragging = 57,
-    kMoveDragging = 59,
-    kEditPointDragging = 61,
-    kAnchorLast = 71,
-    kRotateDragging = 74,
-};
-
-// The fixed point of a scaling by each handle: the opposite handle.
-int OppositeHandle(int nHandle)
-{
-    return nHandle >= 0 && nHandle <= 7 ? (nHandle + 4) % 8 : 8;
-}
-
 const CFOCompProperties* Record(CFODrawShape* p)
 {
     return p ? p->ReadDefaultProperty() : nullptr;
@@ -58,24 +37,6 @@ BOOL Flag(CFODrawShape* p, BOOL (CFOCompProperties::*fn)() const)
 {
     const CFOCompProperties* r = Record(p);
     return r && (r->*fn)();
-}
-
-// Only the larger of the two offsets survives; on a tie dx goes.
-void KeepLargerAxis(int& dx, int& dy)
-{
-    if (std::abs(dx) > std::abs(dy))
-        dy = 0;
-    else
-        dx = 0;
-}
-
-CPoint HandleOf(const CRect& rc, int nHandle)
-{
-    const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
-    const CPoint pts[8] = { { rc.left, rc.top },    { cx, rc.top },         { rc.right, rc.top },
-                            { rc.right, cy },       { rc.right, rc.bottom }, { cx, rc.bottom },
-                            { rc.left, rc.bottom }, { rc.left, cy } };
-    return nHandle >= 0 && nHandle <= 7 ? pts[nHandle] : CPoint(cx, cy);
 }
 
 // A client DC in page units, prepared for inverting outlines.
@@ -101,10 +62,7 @@ private:
 
 void CFODrawView::ResetTracking()
 {
-    m_actors.Clear();
-    m_trackList.RemoveAll();
-    m_trackList2.RemoveAll();
-    m_rcTrack.SetRectEmpty();
+    m_input.ResetTracking();
 }
 
 // A dragged point follows the same rule as a drawn one: the grid catches
@@ -119,27 +77,20 @@ CPoint CFODrawView::SnapToShownGrid(int x, int y) const
 
 void CFODrawView::ClearCachedShapes()
 {
-    m_trackList2.RemoveAll();
+    m_input.m_trackList2.RemoveAll();
 }
 
 void CFODrawView::BeginTracking(const CFOCompList& shapes)
 {
-    ResetTracking();
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-        if (FOIUnknown* p = shapes.GetNext(pos))
-        {
-            m_trackList.AddTail(p);
-            m_trackList2.AddTail(p);
-        }
-    m_actors.SetShapes(m_trackList2);
+    m_input.BeginTracking(shapes);
 }
 
 void CFODrawView::InvalidateTrackRect(CDC* pDC)
 {
-    CRect rc(m_rcTrack);
+    CRect rc(m_input.m_rcTrack);
     LogicalToDeviceRect(rc);
     OnTrackRectChanged(rc);
-    m_actors.DrawAndForget(pDC);
+    m_input.m_actors.DrawAndForget(pDC);
 }
 
 // --- clamps (page units) ---
@@ -196,18 +147,9 @@ CPoint CFODrawView::TrackPoint(UINT nFlags, CPoint point, UINT nCursor)
     (void)nFlags;
     CPoint pt(point);
     DeviceToLogicalPoint(pt);
-    pt = SnapToShownGrid(pt.x, pt.y);
-    UINT nShown = nCursor;
-    if (m_bSnapToSpots && m_pModel)
-    {
-        POINT spot = pt;
-        if (m_pModel->HitTestSpot(m_selection, spot, pt, FALSE))
-        {
-            pt = spot;
-            nShown = FO_CURSOR_SPOT;
-        }
-    }
-    SetCursorById(nShown);
+    // The dragged shapes never catch their own spots.
+    const BOOL bSpot = (m_tools.SnapPoint(m_pModel, m_selection, pt, TRUE, FALSE) & FO_SNAP_SPOT) != 0;
+    SetCursorById(bSpot ? FO_CURSOR_SPOT : nCursor);
     return pt;
 }
 
@@ -224,17 +166,17 @@ CFOPortShape* CFODrawView::LinkPortAt(CFODrawShape* pShape, int nIndex) const
 BOOL CFODrawView::TrackButtonDown(UINT nFlags, CPoint point)
 {
     (void)nFlags;
-    switch (m_nMouseState)
+    switch (m_input.m_nState)
     {
     case FO_STATE_ZOOM_ARMED:
         SetCursorById(kCursorZoom);
-        m_nMouseState = kZoomPressed;
-        m_ptDownClient = point;
+        m_input.m_nState = FO_STATE_ZOOM_PRESSED;
+        m_input.m_ptDownClient = point;
         return TRUE;
     case FO_STATE_PAN_ARMED:
         SetCursorById(kCursorPanning);
-        m_nMouseState = kPanPressed;
-        m_ptPanStart = point;
+        m_input.m_nState = FO_STATE_PAN_PRESSED;
+        m_input.m_ptPanStart = point;
         BeginCapture();
         return TRUE;
     default:
@@ -244,96 +186,72 @@ BOOL CFODrawView::TrackButtonDown(UINT nFlags, CPoint point)
 
 BOOL CFODrawView::TrackMouseMove(UINT nFlags, CPoint point)
 {
-    const int nState = m_nMouseState;
-    const BOOL bDragStart = point != m_ptDownClient;
+    const int nState = m_input.m_nState;
+    const BOOL bDragStart = point != m_input.m_ptDownClient;
     switch (nState)
     {
     case FO_STATE_BAND_PRESSED:
-        if (m_bNoSelect)
+        if (m_selection.m_bNoSelect)
             return TRUE;
         BeginCapture();
         // The press emptied the selection: its repaint goes first, or it
         // would later paint over the inverted band.
         UpdateWindow();
-        DrawSelectBand(m_ptDownClient.x, m_ptDownClient.y);
-        m_nMouseState = FO_STATE_BAND_DRAGGING;
+        DrawSelectBand(m_input.m_ptDownClient.x, m_input.m_ptDownClient.y);
+        m_input.m_nState = FO_STATE_BAND_DRAGGING;
         return TRUE;
     case FO_STATE_BAND_DRAGGING:
-    case kZoomDragging:
+    case FO_STATE_ZOOM_DRAGGING:
     {
-        DrawSelectBand(m_ptLastBand.x, m_ptLastBand.y);
+        DrawSelectBand(m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         const CPoint pt = (nFlags & MK_SHIFT) ? ConstrainToAxis(point) : point;
         DrawSelectBand(pt.x, pt.y);
-        if (nState == kZoomDragging)
+        if (nState == FO_STATE_ZOOM_DRAGGING)
             StartAutoScrollNear(point);
         return TRUE;
     }
-    case kZoomPressed:
+    case FO_STATE_ZOOM_PRESSED:
         BeginCapture();
         UpdateWindow();
-        DrawSelectBand(m_ptDownClient.x, m_ptDownClient.y);
+        DrawSelectBand(m_input.m_ptDownClient.x, m_input.m_ptDownClient.y);
         SetCursorById(kCursorZoom);
-        m_nMouseState = kZoomDragging;
+        m_input.m_nState = FO_STATE_ZOOM_DRAGGING;
         return TRUE;
-    case kPanPressed:
-    case kPanDragging:
+    case FO_STATE_PAN_PRESSED:
+    case FO_STATE_PANNING:
     {
-        CPoint from(m_ptPanStart), to(point);
+        CPoint from(m_input.m_ptPanStart), to(point);
         DeviceToLogicalPoint(from);
         DeviceToLogicalPoint(to);
         CPoint pos(GetScrollPosition().x + static_cast<int>((from.x - to.x) * GetZoomScale()),
                    GetScrollPosition().y + static_cast<int>((from.y - to.y) * GetZoomScale()));
         ClampScrollPosition(pos);
         ScrollToDevicePoint(pos.x, pos.y, TRUE);
-        m_ptPanStart = point;
-        m_nMouseState = kPanDragging;
+        m_input.m_ptPanStart = point;
+        m_input.m_nState = FO_STATE_PANNING;
         return TRUE;
     }
     case FO_STATE_LINE_END_PRESSED:
         // The port the pressed end has until the drag starts.
-        m_pLinkPort = LinkPortAt(m_pTrackShape, m_nHitIndex);
+        m_input.m_pLinkPort = LinkPortAt(m_input.m_pTrackShape, m_input.m_nHitIndex);
         if (bDragStart)
             BeginDrag(nFlags, point);
-        return TRUE;
-    case FO_STATE_MOVE_PRESSED:
-    case FO_STATE_RESIZE_PRESSED:
-    case FO_STATE_PAGE_RESIZE_PRESSED:
-    case FO_STATE_EDIT_POINT_PRESSED:
-    case FO_STATE_ROTATE_PRESSED:
-        if (bDragStart)
-            BeginDrag(nFlags, point);
-        return TRUE;
-    case kMoveDragging:
-        TrackMove(nFlags, point);
-        break;
-    case kResizeDragging:
-        TrackResize(point, nFlags);
-        break;
-    case kPageResizeDragging:
-        TrackPageResize(point);
-        break;
-    case kLineEndDragging:
-        TrackLineEnd(nFlags, point);
-        break;
-    case kEditPointDragging:
-        TrackEditPoint(nFlags, point);
-        break;
-    case kRotateDragging:
-        TrackRotate(nFlags, point);
         return TRUE;
     default:
-        if (nState >= FO_STATE_ANCHOR1_PRESSED && nState <= kAnchorLast)
+        if (CFOViewInput::DragStateOf(nState) >= 0)
         {
-            if (nState % 2 == 0)
-            {
-                if (bDragStart)
-                    BeginDrag(nFlags, point);
-                return TRUE;
-            }
-            TrackAnchorK((nState - 61) / 2, nFlags, point);
-            break;
+            // The first move away from a press of shapes starts its drag.
+            if (bDragStart)
+                BeginDrag(nFlags, point);
+            return TRUE;
         }
-        return FALSE;
+        if (!CFOViewInput::IsShapeDragState(nState))
+            return FALSE;
+        TrackDragStep(nFlags, point);
+        // A rotation turns in place: it never scrolls the page.
+        if (nState == FO_STATE_ROTATE_DRAGGING)
+            return TRUE;
+        break;
     }
     StartAutoScrollNear(point);
     return TRUE;
@@ -350,10 +268,10 @@ void CFODrawView::BeginDrag(UINT nFlags, CPoint point)
     if (m_hWnd)
         UpdateWindow();
     TrackDC dc(this);
-    const int nState = m_nMouseState;
+    const int nState = m_input.m_nState;
+    CFOCompList list;
     if (nState == FO_STATE_MOVE_PRESSED)
     {
-        CFOCompList list;
         for (POSITION pos = m_selection.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
@@ -381,27 +299,19 @@ void CFODrawView::BeginDrag(UINT nFlags, CPoint point)
         }
         if (list.IsEmpty())
             return;
-        BeginCapture();
-        OnBeginMove(list);
-        BeginTracking(list);
-        m_sizeLastMove = CSize(0, 0);
-        m_actors.DrawAllUnchanged(dc.Get());
-        m_rcTrack = m_actors.GetTrackBounds();
-        SetCursorById(kCursorMove);
-        m_nMouseState = kMoveDragging;
-        TrackMove(nFlags, point);
+        m_input.m_sizeLastMove = CSize(0, 0);
+        StartShapeDrag(list, &CFODrawView::OnBeginMove, dc.Get(), kCursorMove, nFlags, point);
         return;
     }
     if (nState == FO_STATE_RESIZE_PRESSED)
     {
-        CFODrawShape* pPressed = m_pTrackShape;
+        CFODrawShape* pPressed = m_input.m_pTrackShape;
         if (!pPressed)
             return;
         CRect rc = pPressed->GetRect();
         rc.NormalizeRect();
-        m_ptTrackDown = HandleOf(rc, m_nHitIndex);
-        ClampPointsToPage2(m_ptTrackDown, &m_ptTrackDown, 1);
-        CFOCompList list;
+        m_input.m_ptTrackDown = CFOViewInput::HandleOf(rc, m_input.m_nHitIndex);
+        ClampPointsToPage2(m_input.m_ptTrackDown, &m_input.m_ptTrackDown, 1);
         for (POSITION pos = m_selection.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
@@ -413,25 +323,17 @@ void CFODrawView::BeginDrag(UINT nFlags, CPoint point)
             SetSystemCursor(IDC_ARROW);
             return;
         }
-        BeginCapture();
-        OnBeginResize(list);
-        BeginTracking(list);
-        m_sizeTracked = CSize(rc.Width(), rc.Height());
-        m_dTrackScaleX = m_dTrackScaleY = 1.0;
-        m_nTrackAnchor = 8;
-        m_actors.DrawAllUnchanged(dc.Get());
-        m_rcTrack = m_actors.GetTrackBounds();
-        SetCursorById(kCursorSize);
-        m_nMouseState = kResizeDragging;
-        TrackResize(point, nFlags);
+        m_input.m_sizeTracked = CSize(rc.Width(), rc.Height());
+        m_input.m_dTrackScaleX = m_input.m_dTrackScaleY = 1.0;
+        m_input.m_nTrackAnchor = 8;
+        StartShapeDrag(list, &CFODrawView::OnBeginResize, dc.Get(), kCursorSize, nFlags, point);
         return;
     }
     if (nState == FO_STATE_ROTATE_PRESSED)
     {
-        CFODrawShape* pPressed = m_pModel ? m_pModel->HitTestShape(m_ptDownLogical) : nullptr;
+        CFODrawShape* pPressed = m_pModel ? m_pModel->HitTestShape(m_input.m_ptDownLogical) : nullptr;
         if (!pPressed || !IsSelected(pPressed))
             pPressed = GetPrimarySelection() ? GetPrimarySelection() : GetFirstSelectedShape();
-        CFOCompList list;
         for (POSITION pos = m_selection.GetHeadPosition(); pos;)
         {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(m_selection.GetNext(pos));
@@ -444,71 +346,91 @@ void CFODrawView::BeginDrag(UINT nFlags, CPoint point)
             SetSystemCursor(IDC_ARROW);
             return;
         }
-        BeginCapture();
-        OnBeginRotate(list);
-        BeginTracking(list);
         CRect rc = pPressed->GetRect();
         rc.NormalizeRect();
-        m_ptRotateCentre = rc.CenterPoint();
+        m_input.m_ptRotateCentre = rc.CenterPoint();
         CPoint pt(point);
         DeviceToLogicalPoint(pt);
-        m_nStartAngle = static_cast<int>(FOAngle(m_ptRotateCentre.x, m_ptRotateCentre.y, pt.x, pt.y));
-        m_nLastAngle = 0;
-        m_actors.DrawAllUnchanged(dc.Get());
-        m_rcTrack = m_actors.GetTrackBounds();
-        SetCursorById(kCursorRotate);
-        m_nMouseState = kRotateDragging;
-        TrackRotate(nFlags, point);
+        m_input.m_nStartAngle = static_cast<int>(FOAngle(m_input.m_ptRotateCentre.x, m_input.m_ptRotateCentre.y, pt.x, pt.y));
+        m_input.m_nLastAngle = 0;
+        StartShapeDrag(list, &CFODrawView::OnBeginRotate, dc.Get(), kCursorRotate, nFlags, point);
         return;
     }
     if (nState == FO_STATE_PAGE_RESIZE_PRESSED)
     {
-        CFOCompList list;
+        // The page's frame is drawn as a band, not as an outline.
         if (m_pModel && m_pModel->GetOutlineShape())
             list.AddTail(m_pModel->GetOutlineShape());
-        BeginCapture();
-        OnBeginPageResize(list);
-        BeginTracking(list);
-        m_nTrackAnchor = OppositeHandle(m_nHitIndex);
-        m_nMouseState = kPageResizeDragging;
-        TrackPageResize(point);
+        m_input.m_nTrackAnchor = CFOViewInput::OppositeHandle(m_input.m_nHitIndex);
+        StartShapeDrag(list, &CFODrawView::OnBeginPageResize, nullptr, 0, nFlags, point);
         return;
     }
     // One shape alone: a point, a link's end or an anchor.
-    CFODrawShape* pShape = m_pTrackShape;
+    CFODrawShape* pShape = m_input.m_pTrackShape;
     if (!pShape)
         return;
-    CFOCompList list;
     list.AddTail(pShape);
-    BeginCapture();
-    BeginTracking(list);
-    m_sizeLastMove = CSize(0, 0);
+    m_input.m_sizeLastMove = CSize(0, 0);
+    const int nHit = m_input.m_nHitIndex;
     if (nState == FO_STATE_EDIT_POINT_PRESSED)
     {
+        // A point's outline shows from its first step.
         CArray<CPoint> spots;
         pShape->GetSpotPoints(spots);
-        m_ptTrackDown = m_nHitIndex >= 0 && m_nHitIndex < spots.GetSize() ? spots[m_nHitIndex]
-                                                                           : pShape->GetPoint(m_nHitIndex);
-        SetCursorById(kCursorSize);
-        m_nMouseState = kEditPointDragging;
-        TrackEditPoint(nFlags, point);
+        m_input.m_ptTrackDown = nHit >= 0 && nHit < spots.GetSize() ? spots[nHit] : pShape->GetPoint(nHit);
+        StartShapeDrag(list, nullptr, nullptr, kCursorSize, nFlags, point);
     }
     else if (nState == FO_STATE_LINE_END_PRESSED)
     {
-        m_ptTrackDown = pShape->GetPoint(m_nHitIndex);
-        m_actors.DrawAllUnchanged(dc.Get());
-        m_rcTrack = m_actors.GetTrackBounds();
-        SetCursorById(kCursorSize);
-        m_nMouseState = kLineEndDragging;
-        TrackLineEnd(nFlags, point);
+        m_input.m_ptTrackDown = pShape->GetPoint(nHit);
+        StartShapeDrag(list, nullptr, dc.Get(), kCursorSize, nFlags, point);
     }
     else
     {
-        const int k = (nState - FO_STATE_ANCHOR1_PRESSED) / 2 + 1;
-        m_ptTrackDown = FOAnchorOf(pShape, k - 1);
-        SetCursorById(FO_CURSOR_ANCHOR);
-        m_nMouseState = nState + 1;
-        TrackAnchorK(k, nFlags, point);
+        m_input.m_ptTrackDown = FOAnchorOf(pShape, CFOViewInput::AnchorOfState(nState) - 1);
+        StartShapeDrag(list, nullptr, nullptr, FO_CURSOR_ANCHOR, nFlags, point);
+    }
+}
+
+// Every drag starts the same way: the pointer captured, the derived view
+// told (onBegin, when the drag has a hook), the shapes tracked, their
+// outlines drawn where they stand (into pDC, when the drag shows them from
+// the start), the drag's cursor (none: the cursor stays), the dragging state
+// and at once the first step to the pointer.
+void CFODrawView::StartShapeDrag(const CFOCompList& list, void (CFODrawView::*onBegin)(const CFOCompList&),
+                                 CDC* pDC, UINT nCursor, UINT nFlags, CPoint point)
+{
+    BeginCapture();
+    if (onBegin)
+        (this->*onBegin)(list);
+    BeginTracking(list);
+    if (pDC)
+    {
+        m_input.m_actors.DrawAllUnchanged(pDC);
+        m_input.m_rcTrack = m_input.m_actors.GetTrackBounds();
+    }
+    if (nCursor)
+        SetCursorById(nCursor);
+    m_input.m_nState = CFOViewInput::DragStateOf(m_input.m_nState);
+    TrackDragStep(nFlags, point);
+}
+
+// One step of the drag under way towards the pointer.
+void CFODrawView::TrackDragStep(UINT nFlags, CPoint point)
+{
+    const int nState = m_input.m_nState;
+    switch (nState)
+    {
+    case FO_STATE_MOVE_DRAGGING: TrackMove(nFlags, point); break;
+    case FO_STATE_RESIZE_DRAGGING: TrackResize(point, nFlags); break;
+    case FO_STATE_PAGE_RESIZE_DRAGGING: TrackPageResize(point); break;
+    case FO_STATE_LINE_END_DRAGGING: TrackLineEnd(nFlags, point); break;
+    case FO_STATE_EDIT_POINT_DRAGGING: TrackEditPoint(nFlags, point); break;
+    case FO_STATE_ROTATE_DRAGGING: TrackRotate(nFlags, point); break;
+    default:
+        if (CFOViewInput::IsShapeDragState(nState))
+            TrackAnchorK(CFOViewInput::AnchorOfState(nState), nFlags, point);
+        break;
     }
 }
 
@@ -518,30 +440,30 @@ void CFODrawView::TrackMove(UINT nFlags, CPoint point)
 {
     CPoint pt(point);
     DeviceToLogicalPoint(pt);
-    int dx = pt.x - m_ptDownLogical.x, dy = pt.y - m_ptDownLogical.y;
-    if (m_pModel && !m_pModel->ClampMoveToCanvas(m_trackList, dx, dy))
+    int dx = pt.x - m_input.m_ptDownLogical.x, dy = pt.y - m_input.m_ptDownLogical.y;
+    if (m_pModel && !m_pModel->ClampMoveToCanvas(m_input.m_trackList, dx, dy))
         return;
-    if ((nFlags & MK_SHIFT) || m_bConstrainAlways)
-        KeepLargerAxis(dx, dy);
+    if ((nFlags & MK_SHIFT) || m_tools.m_bConstrainAlways)
+        CFOViewInput::KeepLargerAxis(dx, dy);
     CFOFormProperties* pForm = m_pModel ? m_pModel->GetFormProperties() : nullptr;
     if (pForm && pForm->IsGridVisible())
     {
         CPoint ref;
-        m_actors.GetReferencePoint(ref);
+        m_input.m_actors.GetReferencePoint(ref);
         const CPoint snapped = SnapToShownGrid(ref.x + dx, ref.y + dy);
         dx = snapped.x - ref.x;
         dy = snapped.y - ref.y;
     }
     UINT nCursor = kCursorMove;
-    if (m_bSnapToSpots && m_pModel)
+    if (m_tools.m_bSnapToSpots && m_pModel)
     {
-        CRect rc = m_actors.GetBounds();
+        CRect rc = m_input.m_actors.GetBounds();
         rc.OffsetRect(dx, dy);
         CPoint ref;
-        m_actors.GetReferencePoint(ref);
+        m_input.m_actors.GetReferencePoint(ref);
         const CPoint corners[4] = { rc.TopLeft(), CPoint(rc.right, rc.top), rc.BottomRight(),
                                     CPoint(rc.left, rc.bottom) };
-        const int n = m_actors.AllActorsArePorts() ? 1 : 4;
+        const int n = m_input.m_actors.AllActorsArePorts() ? 1 : 4;
         for (int i = 0; i < n; ++i)
         {
             const CPoint probe = n == 1 ? CPoint(ref.x + dx, ref.y + dy) : corners[i];
@@ -556,103 +478,81 @@ void CFODrawView::TrackMove(UINT nFlags, CPoint point)
         }
     }
     SetCursorById(nCursor);
-    if (CSize(dx, dy) == m_sizeLastMove)
+    if (CSize(dx, dy) == m_input.m_sizeLastMove)
         return;
     TrackDC dc(this);
     InvalidateTrackRect(dc.Get());
     if (dx == 0 && dy == 0)
-        m_actors.DrawAllUnchanged(dc.Get());
+        m_input.m_actors.DrawAllUnchanged(dc.Get());
     else
-        m_actors.Offset(dc.Get(), dx, dy, 0, 0);
-    m_rcTrack = m_actors.GetTrackBounds();
-    CRect rcDevice(m_rcTrack);
+        m_input.m_actors.Offset(dc.Get(), dx, dy, 0, 0);
+    m_input.m_rcTrack = m_input.m_actors.GetTrackBounds();
+    CRect rcDevice(m_input.m_rcTrack);
     LogicalToDeviceRect(rcDevice);
     OnTrackRectChanged(rcDevice);
-    m_sizeLastMove = CSize(dx, dy);
+    m_input.m_sizeLastMove = CSize(dx, dy);
 }
 
 void CFODrawView::TrackMoveLineEnd(CPoint point)
 {
     // The same steps without the axis constraint (drag and drop moves the
     // dragged outline with it).
-    const BOOL bConstrain = m_bConstrainAlways;
-    m_bConstrainAlways = FALSE;
+    const BOOL bConstrain = m_tools.m_bConstrainAlways;
+    m_tools.m_bConstrainAlways = FALSE;
     TrackMove(0, point);
-    m_bConstrainAlways = bConstrain;
+    m_tools.m_bConstrainAlways = bConstrain;
 }
 
 void CFODrawView::TrackResize(CPoint point, UINT nFlags)
 {
     CPoint p = TrackPoint(nFlags, point, kCursorSize);
-    ClampPointsToPage2(m_ptTrackDown, &p, 1);
-    const CPoint d = m_ptTrackDown;
-    double w = m_sizeTracked.cx, h = m_sizeTracked.cy;
-    int nAnchor = OppositeHandle(m_nHitIndex);
+    ClampPointsToPage2(m_input.m_ptTrackDown, &p, 1);
+    const CPoint d = m_input.m_ptTrackDown;
+    double w = m_input.m_sizeTracked.cx, h = m_input.m_sizeTracked.cy;
+    int nAnchor = CFOViewInput::OppositeHandle(m_input.m_nHitIndex);
     if (nFlags & MK_CONTROL)
     {
         w /= 2;
         h /= 2;
         nAnchor = 8;
     }
-    if (w == 0)
-        w = 1;
-    if (h == 0)
-        h = 1;
     double sx = 1.0, sy = 1.0;
-    const double left = (d.x - p.x) / w + 1, right = (p.x - d.x) / w + 1;
-    const double top = (d.y - p.y) / h + 1, bottom = (p.y - d.y) / h + 1;
-    switch (m_nHitIndex)
-    {
-    case 0: sx = left; sy = top; break;
-    case 1: sy = top; break;
-    case 2: sx = right; sy = top; break;
-    case 3: sx = right; break;
-    case 4: sx = right; sy = bottom; break;
-    case 5: sy = bottom; break;
-    case 6: sx = left; sy = bottom; break;
-    case 7: sx = left; break;
-    default: break;
-    }
+    CFOViewInput::ResizeFactors(m_input.m_nHitIndex, d, p, w, h, sx, sy);
     ClampScaleFactors(sx, sy);
-    const BOOL bCorner = m_nHitIndex == 0 || m_nHitIndex == 2 || m_nHitIndex == 4 || m_nHitIndex == 6;
-    if (bCorner && (Flag(m_pTrackShape, &CFOCompProperties::IsKeepAspect) || (nFlags & MK_SHIFT)))
-    {
-        if (std::fabs(sy) < std::fabs(sx))
-            sy = sy >= 0 ? std::fabs(sx) : -std::fabs(sx);
-        else
-            sx = sx >= 0 ? std::fabs(sy) : -std::fabs(sy);
-    }
+    if (CFOViewInput::IsCornerHandle(m_input.m_nHitIndex) &&
+        (Flag(m_input.m_pTrackShape, &CFOCompProperties::IsKeepAspect) || (nFlags & MK_SHIFT)))
+        CFOViewInput::KeepAspect(sx, sy);
     TrackDC dc(this);
     InvalidateTrackRect(dc.Get());
     if (sx == 1.0 && sy == 1.0)
-        m_actors.DrawAllUnchanged(dc.Get());
+        m_input.m_actors.DrawAllUnchanged(dc.Get());
     else
-        m_actors.Scale(dc.Get(), 0, 0, sx, sy, nAnchor);
-    m_rcTrack = m_actors.GetTrackBounds();
-    m_dTrackScaleX = sx;
-    m_dTrackScaleY = sy;
-    m_ptLastTrack = p;
-    m_nTrackAnchor = nAnchor;
+        m_input.m_actors.Scale(dc.Get(), 0, 0, sx, sy, nAnchor);
+    m_input.m_rcTrack = m_input.m_actors.GetTrackBounds();
+    m_input.m_dTrackScaleX = sx;
+    m_input.m_dTrackScaleY = sy;
+    m_input.m_ptLastTrack = p;
+    m_input.m_nTrackAnchor = nAnchor;
 }
 
 void CFODrawView::TrackAnchorK(int k, UINT nFlags, CPoint point)
 {
     const CPoint p = TrackPoint(nFlags, point, kCursorSize);
-    int dx = p.x - m_ptTrackDown.x, dy = p.y - m_ptTrackDown.y;
+    int dx = p.x - m_input.m_ptTrackDown.x, dy = p.y - m_input.m_ptTrackDown.y;
     if (nFlags & MK_SHIFT)
-        KeepLargerAxis(dx, dy);
+        CFOViewInput::KeepLargerAxis(dx, dy);
     TrackDC dc(this);
     InvalidateTrackRect(dc.Get());
     switch (k)
     {
-    case 1: m_actors.MoveAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
-    case 2: m_actors.MoveExtAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
-    case 3: m_actors.MoveThirdAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
-    case 4: m_actors.MoveFourAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
-    default: m_actors.MoveFiveAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
+    case 1: m_input.m_actors.MoveAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
+    case 2: m_input.m_actors.MoveExtAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
+    case 3: m_input.m_actors.MoveThirdAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
+    case 4: m_input.m_actors.MoveFourAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
+    default: m_input.m_actors.MoveFiveAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
     }
-    m_rcTrack = m_actors.GetTrackBounds();
-    m_sizeLastMove = CSize(dx, dy);
+    m_input.m_rcTrack = m_input.m_actors.GetTrackBounds();
+    m_input.m_sizeLastMove = CSize(dx, dy);
 }
 
 void CFODrawView::TrackAnchor1(UINT nFlags, CPoint point) { TrackAnchorK(1, nFlags, point); }
@@ -664,17 +564,17 @@ void CFODrawView::TrackAnchor5(UINT nFlags, CPoint point) { TrackAnchorK(5, nFla
 void CFODrawView::TrackEditPoint(UINT nFlags, CPoint point)
 {
     const CPoint p = TrackPoint(nFlags, point, kCursorSize);
-    int dx = p.x - m_ptTrackDown.x, dy = p.y - m_ptTrackDown.y;
+    int dx = p.x - m_input.m_ptTrackDown.x, dy = p.y - m_input.m_ptTrackDown.y;
     if (nFlags & MK_SHIFT)
-        KeepLargerAxis(dx, dy);
+        CFOViewInput::KeepLargerAxis(dx, dy);
     TrackDC dc(this);
     InvalidateTrackRect(dc.Get());
-    if (dynamic_cast<CFOLinkShape*>(m_pTrackShape))
-        m_actors.MoveLinkPoint(dc.Get(), 0, 0, m_nHitIndex, dx, dy, 0, 0);
+    if (dynamic_cast<CFOLinkShape*>(m_input.m_pTrackShape))
+        m_input.m_actors.MoveLinkPoint(dc.Get(), 0, 0, m_input.m_nHitIndex, dx, dy, 0, 0);
     else
-        m_actors.MovePoint(dc.Get(), 0, 0, m_nHitIndex, dx, dy, 0, 0);
-    m_rcTrack = m_actors.GetTrackBounds();
-    m_sizeLastMove = CSize(dx, dy);
+        m_input.m_actors.MovePoint(dc.Get(), 0, 0, m_input.m_nHitIndex, dx, dy, 0, 0);
+    m_input.m_rcTrack = m_input.m_actors.GetTrackBounds();
+    m_input.m_sizeLastMove = CSize(dx, dy);
 }
 
 void CFODrawView::TrackLineEnd(UINT nFlags, CPoint point)
@@ -688,33 +588,33 @@ void CFODrawView::TrackLineEnd(UINT nFlags, CPoint point)
         nCursor = FO_CURSOR_SPOT;
     }
     SetCursorById(nCursor);
-    int dx = p.x - m_ptTrackDown.x, dy = p.y - m_ptTrackDown.y;
+    int dx = p.x - m_input.m_ptTrackDown.x, dy = p.y - m_input.m_ptTrackDown.y;
     if (nFlags & MK_SHIFT)
-        KeepLargerAxis(dx, dy);
+        CFOViewInput::KeepLargerAxis(dx, dy);
     TrackDC dc(this);
     InvalidateTrackRect(dc.Get());
-    m_actors.MoveLinkPoint(dc.Get(), 0, 0, m_nHitIndex, dx, dy, 0, 0);
-    m_rcTrack = m_actors.GetTrackBounds();
-    m_sizeLastMove = CSize(dx, dy);
+    m_input.m_actors.MoveLinkPoint(dc.Get(), 0, 0, m_input.m_nHitIndex, dx, dy, 0, 0);
+    m_input.m_rcTrack = m_input.m_actors.GetTrackBounds();
+    m_input.m_sizeLastMove = CSize(dx, dy);
 }
 
 void CFODrawView::TrackRotate(UINT nFlags, CPoint point)
 {
     CPoint pt(point);
     DeviceToLogicalPoint(pt);
-    int a = static_cast<int>(FOAngle(m_ptRotateCentre.x, m_ptRotateCentre.y, pt.x, pt.y)) - m_nStartAngle;
-    if ((nFlags & MK_SHIFT) || m_bAlwaysStep)
-        a = m_nRotateStep > 0 ? m_nRotateStep * (a / m_nRotateStep) : a;
-    if (a == m_nLastAngle)
+    const int a = m_input.StepAngle(
+        static_cast<int>(FOAngle(m_input.m_ptRotateCentre.x, m_input.m_ptRotateCentre.y, pt.x, pt.y)) - m_input.m_nStartAngle,
+        (nFlags & MK_SHIFT) != 0);
+    if (a == m_input.m_nLastAngle)
         return;
     TrackDC dc(this);
     InvalidateTrackRect(dc.Get());
     if (a == 0)
-        m_actors.DrawAllUnchanged(dc.Get());
+        m_input.m_actors.DrawAllUnchanged(dc.Get());
     else
-        m_actors.Rotate(dc.Get(), a, 0, 0);
-    m_rcTrack = m_actors.GetTrackBounds();
-    m_nLastAngle = a;
+        m_input.m_actors.Rotate(dc.Get(), a, 0, 0);
+    m_input.m_rcTrack = m_input.m_actors.GetTrackBounds();
+    m_input.m_nLastAngle = a;
 }
 
 // The page's frame follows the pointer; the page itself changes at the
@@ -726,28 +626,28 @@ void CFODrawView::TrackPageResize(CPoint point)
     p = SnapToShownGrid(p.x, p.y);
     CPoint client(p);
     LogicalToDevicePoint(client);
-    m_ptLastTrack = client;
-    m_nTrackAnchor = OppositeHandle(m_nHitIndex);
+    m_input.m_ptLastTrack = client;
+    m_input.m_nTrackAnchor = CFOViewInput::OppositeHandle(m_input.m_nHitIndex);
     CRect rc = GetFormRect();
-    if (m_nHitIndex == 3 || m_nHitIndex == 4)
+    if (m_input.m_nHitIndex == 3 || m_input.m_nHitIndex == 4)
         rc.right = p.x;
-    if (m_nHitIndex == 5 || m_nHitIndex == 4)
+    if (m_input.m_nHitIndex == 5 || m_input.m_nHitIndex == 4)
         rc.bottom = p.y;
     // The frame is drawn as a band in client pixels.
     CPoint a = rc.TopLeft(), b = rc.BottomRight();
     LogicalToDevicePoint(a);
     LogicalToDevicePoint(b);
-    if (!m_rcLastBand.IsRectNull())
+    if (!m_input.m_rcLastBand.IsRectNull())
     {
         CClientDC dc(this);
         PrepareTrackDC(&dc, TRUE);
-        dc.Rectangle(&m_rcLastBand);
+        dc.Rectangle(&m_input.m_rcLastBand);
         RestoreTrackDC(&dc);
     }
-    m_rcLastBand = CRect(a, b);
+    m_input.m_rcLastBand = CRect(a, b);
     CClientDC dc(this);
     PrepareTrackDC(&dc, TRUE);
-    dc.Rectangle(&m_rcLastBand);
+    dc.Rectangle(&m_input.m_rcLastBand);
     RestoreTrackDC(&dc);
 }
 
@@ -755,62 +655,52 @@ void CFODrawView::TrackPageResize(CPoint point)
 
 BOOL CFODrawView::TrackButtonUp(UINT nFlags, CPoint point)
 {
-    const int nState = m_nMouseState;
+    const int nState = m_input.m_nState;
     switch (nState)
     {
     case FO_STATE_BAND_DRAGGING:
         EndBandSelect(nFlags, point);
         return TRUE;
-    case kZoomPressed:
+    case FO_STATE_ZOOM_PRESSED:
         // A click without a drag leaves the band following the pointer.
         return TRUE;
-    case kZoomDragging:
+    case FO_STATE_ZOOM_DRAGGING:
     {
         EndCapture();
         const CPoint pt = (nFlags & MK_SHIFT) ? ConstrainToAxis(point) : point;
-        CPoint a(m_ptDownClient), b(pt);
+        CPoint a(m_input.m_ptDownClient), b(pt);
         DeviceToLogicalPoint(a);
         DeviceToLogicalPoint(b);
-        DrawSelectBand(m_ptLastBand.x, m_ptLastBand.y);
+        DrawSelectBand(m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
         ZoomToRect(a.x, a.y, b.x, b.y);
         // The zoom tool stays armed.
-        m_nMouseState = FO_STATE_ZOOM_ARMED;
+        m_input.m_nState = FO_STATE_ZOOM_ARMED;
         return TRUE;
     }
-    case kPanPressed:
-    case kPanDragging:
+    case FO_STATE_PAN_PRESSED:
+    case FO_STATE_PANNING:
         EndCapture();
         SetCursorById(kCursorPanArmed);
-        m_nMouseState = FO_STATE_PAN_ARMED;
+        m_input.m_nState = FO_STATE_PAN_ARMED;
         return TRUE;
     case FO_STATE_LINE_END_PRESSED:
         // Not dragged: the end keeps the port it had at the press.
-        if (m_pLinkPort)
-            if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(m_pTrackShape))
+        if (m_input.m_pLinkPort)
+            if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(m_input.m_pTrackShape))
             {
-                if (m_nHitIndex == 0)
-                    pLink->SetFromPort(m_pLinkPort);
+                if (m_input.m_nHitIndex == 0)
+                    pLink->SetFromPort(m_input.m_pLinkPort);
                 else
-                    pLink->SetToPort(m_pLinkPort);
+                    pLink->SetToPort(m_input.m_pLinkPort);
             }
-        m_pLinkPort = nullptr;
+        m_input.m_pLinkPort = nullptr;
         FinishClick();
         return TRUE;
-    case kMoveDragging:
-    case kResizeDragging:
-    case kPageResizeDragging:
-    case kLineEndDragging:
-    case kEditPointDragging:
-    case kRotateDragging:
+    default:
+        if (!CFOViewInput::IsShapeDragState(nState))
+            return FALSE;
         EndDrag(nFlags, point);
         return TRUE;
-    default:
-        if (nState > FO_STATE_ANCHOR1_PRESSED && nState <= kAnchorLast && nState % 2 == 1)
-        {
-            EndDrag(nFlags, point);
-            return TRUE;
-        }
-        return FALSE;
     }
 }
 
@@ -818,10 +708,10 @@ void CFODrawView::EndBandSelect(UINT nFlags, CPoint point)
 {
     EndCapture();
     const CPoint pt = (nFlags & MK_SHIFT) ? ConstrainToAxis(point) : point;
-    CPoint a(m_ptDownClient), b(pt);
+    CPoint a(m_input.m_ptDownClient), b(pt);
     DeviceToLogicalPoint(a);
     DeviceToLogicalPoint(b);
-    DrawSelectBand(m_ptLastBand.x, m_ptLastBand.y);
+    DrawSelectBand(m_input.m_ptLastBand.x, m_input.m_ptLastBand.y);
     CFOCompList found;
     // Without Ctrl a shape must lie wholly inside; with it, touching counts.
     CollectShapesInRect(found, a.x, a.y, b.x, b.y, (nFlags & MK_CONTROL) ? 0 : 1);
@@ -848,7 +738,7 @@ void CFODrawView::EndBandSelect(UINT nFlags, CPoint point)
             InvalidateLogicalRect(rc);
         }
     }
-    m_nMouseState = FO_STATE_IDLE;
+    m_input.m_nState = FO_STATE_IDLE;
     SetSystemCursor(IDC_ARROW);
 }
 
@@ -857,74 +747,74 @@ void CFODrawView::EndBandSelect(UINT nFlags, CPoint point)
 void CFODrawView::EndDrag(UINT nFlags, CPoint point)
 {
     (void)nFlags;
-    const int nState = m_nMouseState;
+    const int nState = m_input.m_nState;
     EndCapture();
     {
         TrackDC dc(this);
         InvalidateTrackRect(dc.Get());
     }
     CFOCompList list;
-    list.AddTailList(&m_trackList);
+    list.AddTailList(&m_input.m_trackList);
     ResetTracking();
-    m_nMouseState = FO_STATE_IDLE;
-    const CSize d = m_sizeLastMove;
+    m_input.m_nState = FO_STATE_IDLE;
+    const CSize d = m_input.m_sizeLastMove;
     switch (nState)
     {
-    case kMoveDragging:
+    case FO_STATE_MOVE_DRAGGING:
         OnEndMove(list);
         // A move of a unit or less is a shaky click, not an edit.
         if (std::abs(d.cx) > 1 || std::abs(d.cy) > 1)
             DoMoveShapes(list, d.cx, d.cy);
         ShowSelectionMarks();
         break;
-    case kResizeDragging:
+    case FO_STATE_RESIZE_DRAGGING:
         OnEndResize(list);
-        DoScaleTrackedShape(m_dTrackScaleX, m_dTrackScaleY, m_nTrackAnchor);
+        DoScaleTrackedShape(m_input.m_dTrackScaleX, m_input.m_dTrackScaleY, m_input.m_nTrackAnchor);
         ShowSelectionMarks();
         OnAutoScrollEnd();
         break;
-    case kRotateDragging:
+    case FO_STATE_ROTATE_DRAGGING:
         OnEndRotate(list);
-        DoRotateShapes(list, m_nLastAngle);
+        DoRotateShapes(list, m_input.m_nLastAngle);
         ShowSelectionMarks();
-        m_nMouseState = FO_STATE_ROTATE_IDLE;
+        m_input.m_nState = FO_STATE_ROTATE_IDLE;
         break;
-    case kPageResizeDragging:
-        if (!m_rcLastBand.IsRectNull())
+    case FO_STATE_PAGE_RESIZE_DRAGGING:
+        if (!m_input.m_rcLastBand.IsRectNull())
         {
             CClientDC dc(this);
             PrepareTrackDC(&dc, TRUE);
-            dc.Rectangle(&m_rcLastBand);
+            dc.Rectangle(&m_input.m_rcLastBand);
             RestoreTrackDC(&dc);
-            m_rcLastBand.SetRectEmpty();
+            m_input.m_rcLastBand.SetRectEmpty();
         }
         OnEndPageResize(list);
-        DoFormSize(m_ptLastTrack.x, m_ptLastTrack.y, m_nTrackAnchor);
+        DoFormSize(m_input.m_ptLastTrack.x, m_input.m_ptLastTrack.y, m_input.m_nTrackAnchor);
         break;
-    case kEditPointDragging:
-        DoSizeSpot(m_nHitIndex, d.cx, d.cy);
+    case FO_STATE_EDIT_POINT_DRAGGING:
+        DoSizeSpot(m_input.m_nHitIndex, d.cx, d.cy);
         ShowSelectionMarks();
         break;
-    case kLineEndDragging:
+    case FO_STATE_LINE_END_DRAGGING:
     {
         CPoint p(point);
         DeviceToLogicalPoint(p);
         CFOPortShape* pNew = m_pModel ? m_pModel->FindPortAtPoint(p) : nullptr;
-        if (m_pModel && m_pTrackShape)
+        if (m_pModel && m_input.m_pTrackShape)
         {
             std::unique_ptr<CFOSizePortAction> pAction(
-                new CFOSizePortAction(m_pModel, m_pTrackShape, m_nHitIndex, d.cx, d.cy));
-            pAction->SetOldPort(LinkPortAt(m_pTrackShape, m_nHitIndex));
+                new CFOSizePortAction(m_pModel, m_input.m_pTrackShape, m_input.m_nHitIndex, d.cx, d.cy));
+            pAction->SetOldPort(LinkPortAt(m_input.m_pTrackShape, m_input.m_nHitIndex));
             pAction->SetNewPort(pNew);
             if (m_pModel->Do(std::move(pAction)))
                 m_pModel->SetModifiedFlag();
         }
         ShowSelectionMarks();
-        m_pLinkPort = nullptr;
+        m_input.m_pLinkPort = nullptr;
         break;
     }
     default:
-        switch ((nState - 61) / 2)
+        switch (CFOViewInput::AnchorOfState(nState))
         {
         case 1: DoMoveAnchor(d.cx, d.cy); break;
         case 2: DoMoveExtAnchor(d.cx, d.cy); break;
@@ -942,26 +832,19 @@ void CFODrawView::EndDrag(UINT nFlags, CPoint point)
 
 void CFODrawView::RedrawTrackOutlines()
 {
-    if (!m_hWnd || m_actors.GetPendingCount() == 0)
+    if (!m_hWnd || m_input.m_actors.GetPendingCount() == 0)
         return;
     TrackDC dc(this);
-    m_actors.DrawPending(dc.Get());
+    m_input.m_actors.DrawPending(dc.Get());
 }
 
 void CFODrawView::TrackAfterAutoScroll()
 {
     const UINT nFlags = MK_LBUTTON | (::GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) |
                         (::GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0);
-    const CPoint point = m_ptLastMouse;
-    switch (m_nMouseState)
-    {
-    case kMoveDragging: TrackMove(nFlags, point); break;
-    case kResizeDragging: TrackResize(point, nFlags); break;
-    case kLineEndDragging: TrackLineEnd(nFlags, point); break;
-    case kEditPointDragging: TrackEditPoint(nFlags, point); break;
-    default:
-        if (m_nMouseState > FO_STATE_ANCHOR1_PRESSED && m_nMouseState <= kAnchorLast && m_nMouseState % 2 == 1)
-            TrackAnchorK((m_nMouseState - 61) / 2, nFlags, point);
-        break;
-    }
+    const CPoint point = m_input.m_ptLastMouse;
+    // The page's frame and a rotation do not follow a scroll.
+    const int nState = m_input.m_nState;
+    if (nState != FO_STATE_PAGE_RESIZE_DRAGGING && nState != FO_STATE_ROTATE_DRAGGING)
+        TrackDragStep(nFlags, point);
 }

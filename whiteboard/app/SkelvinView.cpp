@@ -73,7 +73,7 @@ CSkelvinView::CSkelvinView()
 {
     // A presenter's strokes are rough: corners are taken more loosely and
     // turns are only counted from 30 degrees on.
-    FORecognitionSettings& settings = m_recognizer.m_settings;
+    FORecognitionSettings& settings = m_tools.m_recognizer.m_settings;
     settings.dCornerFactor = 0.7;
     settings.dToleranceFactor = 0.4;
     settings.nAngleTolerance = 30;
@@ -158,9 +158,9 @@ void CSkelvinView::OnInitialUpdate()
 void CSkelvinView::ResetEditingState()
 {
     GetViewport().dZoom = 1.0;
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
-    m_bConstrainAlways = FALSE;
+    m_tools.m_nCreateType = 0;
+    m_input.m_nState = FO_STATE_IDLE;
+    m_tools.m_bConstrainAlways = FALSE;
     SetSystemCursor(IDC_ARROW);
     SetBufferedDrawing(TRUE);
 }
@@ -196,11 +196,11 @@ void CSkelvinView::OnZoomChanged()
     CFOMultiPageView::OnZoomChanged();
     UpdateInkTransform();
     // The live stroke's pen follows the zoom.
-    if (m_nCreateType != 0 && m_tools.Current() != DrawToolNone)
+    if (m_tools.m_nCreateType != 0 && m_boardTools.Current() != DrawToolNone)
     {
         DefaultShapeStyle style;
         FOGetDefaultStyle(style);
-        ReplaceToolPen(m_tools.Current(), style);
+        ReplaceToolPen(m_boardTools.Current(), style);
     }
 }
 
@@ -344,17 +344,17 @@ void CSkelvinView::OnDestroy()
 
 void CSkelvinView::ApplyCustomCursor()
 {
-    if (!m_tools.Cursor())
+    if (!m_boardTools.Cursor())
         return;
-    m_hCursor = m_tools.Cursor();
+    m_hCursor = m_boardTools.Cursor();
     ::SetCursor(m_hCursor);
 }
 
 void CSkelvinView::DestroyCustomCursor()
 {
-    if (m_tools.Cursor() && m_hCursor == m_tools.Cursor())
+    if (m_boardTools.Cursor() && m_hCursor == m_boardTools.Cursor())
         m_hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    m_tools.DestroyCursor();
+    m_boardTools.DestroyCursor();
 }
 
 void CSkelvinView::SetCursorById(UINT nId)
@@ -362,7 +362,7 @@ void CSkelvinView::SetCursorById(UINT nId)
     switch (nId)
     {
     case 28285: case 28293: case 28309: case 28322: case 28344: case 28346:
-        if (m_tools.ShowsCursor())
+        if (m_boardTools.ShowsCursor())
         {
             m_nCursorId = nId;
             ApplyCustomCursor();
@@ -376,12 +376,12 @@ void CSkelvinView::SetCursorById(UINT nId)
 
 void CSkelvinView::SetSystemCursor(LPCTSTR lpszId)
 {
-    if (IsFrameVisible() && lpszId == IDC_ARROW && m_nMouseState == FO_STATE_ERASER)
+    if (IsFrameVisible() && lpszId == IDC_ARROW && m_input.m_nState == FO_STATE_ERASER)
     {
         CFOMultiPageView::SetCursorById(IDC_ERASER_CURSOR);
         return;
     }
-    if (m_tools.ShowsCursor())
+    if (m_boardTools.ShowsCursor())
     {
         ApplyCustomCursor();
         return;
@@ -392,9 +392,9 @@ void CSkelvinView::SetSystemCursor(LPCTSTR lpszId)
 void CSkelvinView::PrepareTrackDC(CDC* pDC, BOOL bBand)
 {
     CFOMultiPageView::PrepareTrackDC(pDC, bBand);
-    if ((m_nMouseState == FO_STATE_PEN_DRAWING || m_nMouseState == FO_STATE_RECOGNIZE_DRAWING) &&
-        m_tools.Pen().GetSafeHandle())
-        pDC->SelectObject(&m_tools.Pen());
+    if ((m_input.m_nState == FO_STATE_PEN_DRAWING || m_input.m_nState == FO_STATE_RECOGNIZE_DRAWING) &&
+        m_boardTools.Pen().GetSafeHandle())
+        pDC->SelectObject(&m_boardTools.Pen());
 }
 
 RECT CSkelvinView::WorkingMonitor() const

@@ -82,12 +82,12 @@ public:
     // Set by the drawing tool bar to whether Ctrl was held at a tool click.
     static void SetStickyTool(BOOL sticky) { CViewTools::SetSticky(sticky); }
     static BOOL GetStickyTool() { return CViewTools::Sticky(); }
-    int GetCurrentTool() const override { return m_tools.Current(); }
-    int GetSavedShapeType() const { return m_tools.Saved().type; }
-    int GetSavedMouseState() const { return m_tools.Saved().state; }
-    BOOL HasCustomCursor() const { return m_tools.ShowsCursor(); }
-    HCURSOR GetCustomCursor() const { return m_tools.Cursor(); }
-    const CString& GetImagePath() const { return m_tools.ImagePath(); }
+    int GetCurrentTool() const override { return m_boardTools.Current(); }
+    int GetSavedShapeType() const { return m_boardTools.Saved().type; }
+    int GetSavedMouseState() const { return m_boardTools.Saved().state; }
+    BOOL HasCustomCursor() const { return m_boardTools.ShowsCursor(); }
+    HCURSOR GetCustomCursor() const { return m_boardTools.Cursor(); }
+    const CString& GetImagePath() const { return m_boardTools.ImagePath(); }
 
     // --- what the tools controller and the frame ask (SkelvinViewLink.cpp) ---
     BOOL IsToolArmed() const override;
@@ -182,7 +182,7 @@ protected:
     void FinishShape(BOOL bCtrlHeld);
     void EnterSelectMode();
     // The pan tool armed, pressed or panning.
-    BOOL IsPanToolArmed() const { return m_nMouseState >= FO_STATE_PAN_ARMED && m_nMouseState <= FO_STATE_PANNING; }
+    BOOL IsPanToolArmed() const { return m_input.m_nState >= FO_STATE_PAN_ARMED && m_input.m_nState <= FO_STATE_PANNING; }
     // Arms the current tool again (no tool: the pen; the image tool through
     // the picture tool).
     void RearmCurrentTool();
@@ -261,7 +261,7 @@ protected:
 
     int m_bInitialUpdateDone;
     CViewDisplayModes m_modes;
-    CViewTools m_tools;
+    CViewTools m_boardTools;
     // The page last shown: another page starts at its top left.
     int m_nShownPageId;
     CViewKeys m_keys;

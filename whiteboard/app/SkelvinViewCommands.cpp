@@ -73,7 +73,7 @@ void CSkelvinView::OnZoom200()
         return;
     }
     ZoomCommandPrelude();
-    m_tools.ShowCursor(FALSE);
+    m_boardTools.ShowCursor(FALSE);
     SetZoomPercent(200, TRUE);
     RearmCurrentTool();
 }
@@ -127,10 +127,10 @@ void CSkelvinView::OnEraser()
     if (!IsFrameVisible())
         return;
     SetInkLayerState(InkLayerOff);
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_ERASER;
-    m_tools.ForgetSaved();
-    m_tools.ShowCursor(FALSE);
+    m_tools.m_nCreateType = 0;
+    m_input.m_nState = FO_STATE_ERASER;
+    m_boardTools.ForgetSaved();
+    m_boardTools.ShowCursor(FALSE);
     SetSystemCursor(IDC_ARROW);
 }
 
@@ -138,7 +138,7 @@ void CSkelvinView::OnSelectTool()
 {
     if (!IsFrameVisible())
         return;
-    m_tools.ForgetSaved();
+    m_boardTools.ForgetSaved();
     EnterSelectMode();
     OnCmdSelect();
     if (IsScreenPage() && !HasDrawings())
@@ -147,17 +147,17 @@ void CSkelvinView::OnSelectTool()
 
 void CSkelvinView::OnAutoPan()
 {
-    m_nCreateType = 0;
-    m_tools.ShowCursor(FALSE);
-    if (m_nMouseState == FO_STATE_PAN_ARMED)
+    m_tools.m_nCreateType = 0;
+    m_boardTools.ShowCursor(FALSE);
+    if (m_input.m_nState == FO_STATE_PAN_ARMED)
     {
-        m_tools.ForgetSaved();
+        m_boardTools.ForgetSaved();
         EnterSelectMode();
         OnCmdSelect();
         return;
     }
     SetInkLayerState(InkLayerOff);
-    m_nMouseState = FO_STATE_PAN_ARMED;
+    m_input.m_nState = FO_STATE_PAN_ARMED;
     CFOMultiPageView::SetCursorById(28356);
 }
 
@@ -175,16 +175,15 @@ void CSkelvinView::OnZoomRect()
         return;
     }
     ZoomCommandPrelude();
-    m_tools.ShowCursor(FALSE);
-    if (m_nMouseState == FO_STATE_ZOOM_ARMED)
+    m_boardTools.ShowCursor(FALSE);
+    if (m_input.m_nState == FO_STATE_ZOOM_ARMED)
     {
-        m_bConstrainAlways = FALSE;
-        m_nCreateType = 0;
-        m_nMouseState = FO_STATE_IDLE;
+        m_tools.Disarm();
+        m_input.m_nState = FO_STATE_IDLE;
         SetSystemCursor(IDC_ARROW);
         return;
     }
-    m_nMouseState = FO_STATE_ZOOM_ARMED;
+    m_input.m_nState = FO_STATE_ZOOM_ARMED;
     CFOMultiPageView::SetCursorById(28372);
 }
 

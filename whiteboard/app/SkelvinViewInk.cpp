@@ -92,7 +92,7 @@ void CSkelvinView::SelectAll()
 
 void CSkelvinView::OnSelectionHook(int nCode)
 {
-    m_ink.OnSelectionHook(nCode, m_nCreateType == 0 && m_nMouseState == FO_STATE_IDLE);
+    m_ink.OnSelectionHook(nCode, m_tools.m_nCreateType == 0 && m_input.m_nState == FO_STATE_IDLE);
 }
 
 void CSkelvinView::ClearInk()
@@ -108,5 +108,5 @@ BOOL CSkelvinView::HasChangedInk() const
 // While the overlay writes ink it shows the tool's own cursor.
 void CSkelvinView::OnCursorApplied()
 {
-    m_ink.ShowCursor(HasCustomCursor() && !GetNoSelect() ? m_tools.Cursor() : nullptr);
+    m_ink.ShowCursor(HasCustomCursor() && !GetNoSelect() ? m_boardTools.Cursor() : nullptr);
 }

@@ -71,7 +71,7 @@ void CSkelvinView::ZoomOutScreenAware()
 
 void CSkelvinView::OnRButtonUp(UINT nFlags, CPoint point)
 {
-    const int state = m_nMouseState;
+    const int state = m_input.m_nState;
     m_keys.BeginRightClick();
     CFOMultiPageView::OnRButtonUp(nFlags, point);
     if (IsScreenPage())
@@ -181,7 +181,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (m_modes.Mode() == DisplayHidden)
         return;
     CFOMultiPageView::OnKeyUp(nChar, nRepCnt, nFlags);
-    const BOOL bArmed = m_nCreateType != 0;
+    const BOOL bArmed = m_tools.m_nCreateType != 0;
     const BOOL bCtrl = modifiers.ctrl;
     const BOOL bShift = modifiers.shift;
 
@@ -193,9 +193,9 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
             SetEditPointsMode(FALSE);
             RedrawBackBuffer(TRUE, TRUE);
         }
-        if (bArmed && m_nMouseState != FO_STATE_IDLE)
+        if (bArmed && m_input.m_nState != FO_STATE_IDLE)
         {
-            m_tools.ForgetSaved();
+            m_boardTools.ForgetSaved();
             EnterSelectMode();
             if (IsScreenPage() && !HasDrawings())
                 OnDrawingClose();
@@ -210,7 +210,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     else if (nChar == VK_F3)
     {
-        if (m_tools.Current() != DrawToolNone)
+        if (m_boardTools.Current() != DrawToolNone)
         {
             DisableTip();
             RearmCurrentTool();
@@ -220,7 +220,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         StepUndoList(TRUE);
     else if (nChar == VK_UP || nChar == VK_DOWN)
     {
-        if (bArmed && m_nMouseState != FO_STATE_PAN_ARMED)
+        if (bArmed && m_input.m_nState != FO_STATE_PAN_ARMED)
         {
             DisableTip();
             int& width = Options().m_nPenWidth;
@@ -230,7 +230,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     else if (nChar == VK_LEFT || nChar == VK_RIGHT)
     {
-        if (bArmed && m_nMouseState != FO_STATE_PAN_ARMED)
+        if (bArmed && m_input.m_nState != FO_STATE_PAN_ARMED)
         {
             DisableTip();
             SetPenColourIndex(nChar == VK_LEFT ? CViewTools::ColourIndex() - 1 : CViewTools::ColourIndex() + 1);
@@ -255,10 +255,10 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         DisableTip();
         if (bArmed)
         {
-            const int next = CViewKeys::NextToolInRound(m_tools.Current());
+            const int next = CViewKeys::NextToolInRound(m_boardTools.Current());
             if (next == DrawToolImage)
             {
-                m_tools.SetCurrent(DrawToolImage);
+                m_boardTools.SetCurrent(DrawToolImage);
                 RearmCurrentTool();
             }
             else
@@ -269,23 +269,23 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
     else if (nChar == VK_TAB)
     {
-        if (m_tools.Current() == DrawToolLine && (m_nCreateType == 24 || m_nCreateType == 25))
+        if (m_boardTools.Current() == DrawToolLine && (m_tools.m_nCreateType == 24 || m_tools.m_nCreateType == 25))
         {
             Options().m_nArrowStyle = CViewKeys::NextArrowStyle(Options().m_nArrowStyle);
             ApplyPenSettings();
             DisableTip();
         }
-        else if (m_nCreateType == QV_TYPE_GALLERY_IMAGE)
+        else if (m_tools.m_nCreateType == QV_TYPE_GALLERY_IMAGE)
         {
             if (g_pDrawToolBarLink)
             {
                 Options().m_strPictureFile = g_pDrawToolBarLink->GetNextGalleryImage(Options().m_strPictureFile);
-                m_tools.SetImagePath(Options().m_strPictureFile);
+                m_boardTools.SetImagePath(Options().m_strPictureFile);
             }
             BuildImageCursor();
             DisableTip();
         }
-        else if (m_tools.Current() == DrawToolBrush && bArmed)
+        else if (m_boardTools.Current() == DrawToolBrush && bArmed)
         {
             Options().m_nBrushKind = CViewKeys::NextBrushKind(Options().m_nBrushKind);
             ApplyPenSettings();

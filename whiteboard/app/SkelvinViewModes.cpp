@@ -90,9 +90,9 @@ BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL armTool, int zoomKind)
         SetFrameLayered(FALSE);
     if (steps.disarm)
     {
-        m_nCreateType = 0;
-        m_nMouseState = FO_STATE_IDLE;
-        m_tools.ShowCursor(FALSE);
+        m_tools.m_nCreateType = 0;
+        m_input.m_nState = FO_STATE_IDLE;
+        m_boardTools.ShowCursor(FALSE);
     }
     if (mode == DisplayHidden)
     {
@@ -166,13 +166,13 @@ LRESULT CSkelvinView::OnLeaveDrawingTip(WPARAM, LPARAM)
 
 void CSkelvinView::EnterZoomPan()
 {
-    if (m_nMouseState == ZoomPanState)
+    if (m_input.m_nState == ZoomPanState)
         return;
     SetInkLayerState(InkLayerOff);
     HideCollectionWindow();
     DestroyCustomCursor();
-    m_nMouseState = ZoomPanState;
-    m_tools.AdoptCursor(MakeZoomPanCursor());
+    m_input.m_nState = ZoomPanState;
+    m_boardTools.AdoptCursor(MakeZoomPanCursor());
     ApplyCustomCursor();
 }
 

@@ -44,21 +44,21 @@ double DistanceToSegment(const CPoint& p, const CPoint& a, const CPoint& b)
 
 void CSkelvinView::ReplaceToolPen(int index, const DefaultShapeStyle& style)
 {
-    m_tools.ReplacePen(index, style, GetZoomScale());
+    m_boardTools.ReplacePen(index, style, GetZoomScale());
 }
 
 void CSkelvinView::SaveArmedRecord()
 {
-    m_tools.Save({m_nCreateType, m_nMouseState, m_bConstrainAlways, static_cast<UINT>(m_nCursorId)});
+    m_boardTools.Save({m_tools.m_nCreateType, m_input.m_nState, m_tools.m_bConstrainAlways, static_cast<UINT>(m_nCursorId)});
 }
 
 void CSkelvinView::RearmSaved()
 {
-    const CViewTools::Record& saved = m_tools.Saved();
-    m_nCreateType = saved.type;
-    m_nMouseState = saved.state;
-    m_bConstrainAlways = saved.constrain;
-    m_tools.ShowCursor(TRUE);
+    const CViewTools::Record& saved = m_boardTools.Saved();
+    m_tools.m_nCreateType = saved.type;
+    m_input.m_nState = saved.state;
+    m_tools.m_bConstrainAlways = saved.constrain;
+    m_boardTools.ShowCursor(TRUE);
     if (saved.cursor == 0x7F00)
         SetSystemCursor(IDC_ARROW);
     else
@@ -67,16 +67,16 @@ void CSkelvinView::RearmSaved()
 
 void CSkelvinView::EnterSelectMode()
 {
-    m_nCreateType = 0;
-    m_nMouseState = FO_STATE_IDLE;
-    m_tools.ShowCursor(FALSE);
+    m_tools.m_nCreateType = 0;
+    m_input.m_nState = FO_STATE_IDLE;
+    m_boardTools.ShowCursor(FALSE);
     SetSystemCursor(IDC_ARROW);
     SetInkLayerState(InkLayerSelect);
 }
 
 void CSkelvinView::FinishShape(BOOL bCtrlHeld)
 {
-    if (m_tools.KeepsToolAfterShape(bCtrlHeld, Options().m_bNoContinuousDrawing))
+    if (m_boardTools.KeepsToolAfterShape(bCtrlHeld, Options().m_bNoContinuousDrawing))
         RearmSaved();
     else
         EnterSelectMode();
@@ -84,7 +84,7 @@ void CSkelvinView::FinishShape(BOOL bCtrlHeld)
 
 void CSkelvinView::RearmCurrentTool()
 {
-    const int tool = m_tools.Current() == DrawToolNone ? DrawToolPen : m_tools.Current();
+    const int tool = m_boardTools.Current() == DrawToolNone ? DrawToolPen : m_boardTools.Current();
     if (tool == DrawToolImage)
     {
         SelectNextGalleryImage();
@@ -108,16 +108,15 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
     if (index != DrawToolSelect && g_pToolsLink)
         ++g_mapToolUse[index];
     DefaultShapeStyle style = CViewTools::BuildStyle(index, Options());
-    m_tools.SetCurrent(index);
+    m_boardTools.SetCurrent(index);
     if (CSkelvinDoc* pDoc = dynamic_cast<CSkelvinDoc*>(GetDocument()))
         pDoc->m_nLastDrawTool = index;
 
     const CViewTools::Arm* pArm = CViewTools::FindArm(index);
     if (index == DrawToolSelect)
     {
-        m_bConstrainAlways = FALSE;
-        m_nCreateType = 0;
-        m_nMouseState = FO_STATE_IDLE;
+        m_tools.Disarm();
+        m_input.m_nState = FO_STATE_IDLE;
         OnCmdSelect();
         SetSystemCursor(IDC_ARROW);
     }
@@ -125,9 +124,9 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
         return FALSE;
     else
     {
-        m_bConstrainAlways = FALSE;
-        m_nCreateType = index == DrawToolLine ? CViewTools::LineType(style) : pArm->type;
-        m_nMouseState = pArm->state;
+        m_tools.m_bConstrainAlways = FALSE;
+        m_tools.m_nCreateType = index == DrawToolLine ? CViewTools::LineType(style) : pArm->type;
+        m_input.m_nState = pArm->state;
         if (index == DrawToolBrush)
             SetBrushNibType(Options().m_nBrushKind);
         if (pArm->stored)
@@ -140,7 +139,7 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
     // tool's cursor meanwhile.
     if (index == DrawToolPen && SetInkLayerState(InkLayerPen))
     {
-        m_nMouseState = FO_STATE_INK_ARMED;
+        m_input.m_nState = FO_STATE_INK_ARMED;
         ApplyInkPenAttributes();
     }
     else if (index == DrawToolSelect)
@@ -164,14 +163,14 @@ BOOL CSkelvinView::SelectDrawingTool(int index)
 
 void CSkelvinView::ApplyPenSettings()
 {
-    if (m_nCreateType == 0 || m_nCreateType == QV_TYPE_IMAGE || m_nCreateType == QV_TYPE_GALLERY_IMAGE)
+    if (m_tools.m_nCreateType == 0 || m_tools.m_nCreateType == QV_TYPE_IMAGE || m_tools.m_nCreateType == QV_TYPE_GALLERY_IMAGE)
         return;
-    const int tool = m_tools.Current();
+    const int tool = m_boardTools.Current();
     DefaultShapeStyle style = CViewTools::BuildStyle(tool, Options());
     if (tool == DrawToolLine)
     {
-        m_nCreateType = CViewTools::LineType(style);
-        m_tools.SetSavedType(m_nCreateType);
+        m_tools.m_nCreateType = CViewTools::LineType(style);
+        m_boardTools.SetSavedType(m_tools.m_nCreateType);
     }
     ReplaceToolPen(tool, style);
     if (tool == DrawToolBrush)
@@ -191,8 +190,8 @@ void CSkelvinView::SetLineEndsFromPen(int index, const DefaultShapeStyle& style)
 {
     (void)index;
     SetLineBandEnds(nullptr, nullptr);
-    m_tools.ReplaceLineEnds(style);
-    SetLineBandEnds(m_tools.BandStart(), m_tools.BandEnd());
+    m_boardTools.ReplaceLineEnds(style);
+    SetLineBandEnds(m_boardTools.BandStart(), m_boardTools.BandEnd());
 }
 
 void CSkelvinView::BuildToolCursor(int index, const DefaultShapeStyle& style)
@@ -206,21 +205,21 @@ void CSkelvinView::BuildToolCursor(int index, const DefaultShapeStyle& style)
     if (!m_hWnd)
         return;
     const CSkelvinOption& options = Options();
-    m_tools.AdoptCursor(MakeToolCursor({index, style, options.m_bHideDrawingCursor != 0, m_tools.BaseIcon(),
+    m_boardTools.AdoptCursor(MakeToolCursor({index, style, options.m_bHideDrawingCursor != 0, m_boardTools.BaseIcon(),
                                         GetBrushNibSize(), options.m_nBrushKind, options.m_nArrowStyle}));
     ApplyCustomCursor();
 }
 
 BOOL CSkelvinView::ArmImageTool(const CString& path, BOOL fromGallery)
 {
-    m_tools.SetCurrent(DrawToolImage);
+    m_boardTools.SetCurrent(DrawToolImage);
     SetInkLayerState(InkLayerOff);
     if (CSkelvinDoc* pDoc = dynamic_cast<CSkelvinDoc*>(GetDocument()))
         pDoc->m_nLastDrawTool = DrawToolImage;
-    m_nCreateType = fromGallery ? QV_TYPE_GALLERY_IMAGE : QV_TYPE_IMAGE;
-    m_nMouseState = FO_STATE_BOX_ARMED;
-    m_bConstrainAlways = FALSE;
-    m_tools.SetImagePath(path);
+    m_tools.m_nCreateType = fromGallery ? QV_TYPE_GALLERY_IMAGE : QV_TYPE_IMAGE;
+    m_input.m_nState = FO_STATE_BOX_ARMED;
+    m_tools.m_bConstrainAlways = FALSE;
+    m_boardTools.SetImagePath(path);
     SaveArmedRecord();
     BuildImageCursor();
     return TRUE;
@@ -229,12 +228,12 @@ BOOL CSkelvinView::ArmImageTool(const CString& path, BOOL fromGallery)
 void CSkelvinView::BuildImageCursor()
 {
     DestroyCustomCursor();
-    if (m_nCreateType == QV_TYPE_IMAGE)
+    if (m_tools.m_nCreateType == QV_TYPE_IMAGE)
     {
         SetToolCursor(28293);
         return;
     }
-    m_tools.AdoptCursor(CViewGallery::PictureCursor(GalleryPath(m_tools.ImagePath())));
+    m_boardTools.AdoptCursor(CViewGallery::PictureCursor(GalleryPath(m_boardTools.ImagePath())));
     ApplyCustomCursor();
 }
 
@@ -343,9 +342,9 @@ void CSkelvinView::StartTextBoxEdit(UINT nFlags, CPoint point)
     if (StartTextEdit(pText))
         InvalidateShape(pText);
     ShowFormatBarAt(pText);
-    m_nCreateType = 2;
-    m_nMouseState = FO_STATE_IDLE;
-    m_tools.ShowCursor(FALSE);
+    m_tools.m_nCreateType = 2;
+    m_input.m_nState = FO_STATE_IDLE;
+    m_boardTools.ShowCursor(FALSE);
     CFOMultiPageView::SetSystemCursor(IDC_ARROW);
     if (HWND hKeyboard = g_pToolsLink ? g_pToolsLink->GetKeyboardWnd() : nullptr)
     {
@@ -356,8 +355,8 @@ void CSkelvinView::StartTextBoxEdit(UINT nFlags, CPoint point)
 
 void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    const int S = m_nMouseState;
-    int T = m_nCreateType;
+    const int S = m_input.m_nState;
+    int T = m_tools.m_nCreateType;
     if (S == ZoomPanState)
     {
         SetZoomPercent(static_cast<int>(GetZoomScale() * 2 * 100), TRUE);
@@ -369,33 +368,33 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
     {
         EndCapture();
         CPoint ptUp(point);
-        if ((nFlags & MK_SHIFT) || m_bConstrainAlways)
+        if ((nFlags & MK_SHIFT) || m_tools.m_bConstrainAlways)
             ptUp = ConstrainToAxis(ptUp);
-        CPoint ptDown(m_ptDownLogical);
+        CPoint ptDown(m_input.m_ptDownLogical);
         CPoint ptEnd(ptUp);
         DeviceToLogicalPoint(ptEnd);
         ClampPointsToPage(ptEnd, ptDown);
         CRect rc(ptDown, ptEnd);
         rc.NormalizeRect();
-        const CString full = GalleryPath(m_tools.ImagePath());
+        const CString full = GalleryPath(m_boardTools.ImagePath());
         if (m_pModel)
             m_pModel->CreateShape(CViewGallery::ShapeType(full, T), rc, full);
         if (T == QV_TYPE_GALLERY_IMAGE)
-            Options().m_strPictureFile = m_tools.ImagePath();
-        m_bConstrainAlways = FALSE;
-        m_nMouseState = FO_STATE_BOX_ARMED;
+            Options().m_strPictureFile = m_boardTools.ImagePath();
+        m_tools.m_bConstrainAlways = FALSE;
+        m_input.m_nState = FO_STATE_BOX_ARMED;
         return;
     }
     // The new shape, its selection and the selection dropped for the next
     // stroke meet one area: it is rendered once, not once for each.
     const CRepaintBatch batch(*this);
     int state = S;
-    if (S == FO_STATE_RECOGNIZE_DRAWING && m_points.GetSize() < 2)
+    if (S == FO_STATE_RECOGNIZE_DRAWING && m_tools.m_points.GetSize() < 2)
     {
         // A click with the recognition pen asks for a text box there.
-        m_points.RemoveAll();
-        m_nCreateType = T = 2;
-        m_nMouseState = state = FO_STATE_BOX_PRESSED;
+        m_tools.m_points.RemoveAll();
+        m_tools.m_nCreateType = T = 2;
+        m_input.m_nState = state = FO_STATE_BOX_PRESSED;
     }
     CFOMultiPageView::OnLButtonUp(nFlags, point);
 
@@ -434,7 +433,7 @@ void CSkelvinView::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CSkelvinView::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    const int before = m_nMouseState;
+    const int before = m_input.m_nState;
     CFOMultiPageView::OnLButtonDblClk(nFlags, point);
     if (before == FO_STATE_POLYLINE_COLLECTING)
     {
@@ -444,7 +443,7 @@ void CSkelvinView::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (GetSelection().IsEmpty() && GetZoomScale() > 1.0)
     {
         SetZoomPercent(100, TRUE);
-        m_tools.ForgetSaved();
+        m_boardTools.ForgetSaved();
         EnterSelectMode();
         OnCmdSelect();
     }
@@ -457,17 +456,17 @@ void CSkelvinView::EndTextEdit()
         CFOMultiPageView::EndTextEdit();
         return;
     }
-    const int type = m_nCreateType, state = m_nMouseState;
-    const BOOL bConstrain = m_bConstrainAlways;
+    const int type = m_tools.m_nCreateType, state = m_input.m_nState;
+    const BOOL bConstrain = m_tools.m_bConstrainAlways;
     const HCURSOR hCursor = m_hCursor;
     const UINT_PTR nCursorId = m_nCursorId;
     CFOMultiPageView::EndTextEdit();
     // Ending the text leaves the armed tool as it was.
-    m_nCreateType = type;
-    m_nMouseState = state;
-    m_bConstrainAlways = bConstrain;
+    m_tools.m_nCreateType = type;
+    m_input.m_nState = state;
+    m_tools.m_bConstrainAlways = bConstrain;
     m_hCursor = hCursor;
     m_nCursorId = nCursorId;
-    if (m_tools.KeepsToolAfterShape(FALSE, Options().m_bNoContinuousDrawing))
+    if (m_boardTools.KeepsToolAfterShape(FALSE, Options().m_bNoContinuousDrawing))
         RearmSaved();
 }

@@ -20,9 +20,9 @@ class CGatheringView : public CFODrawView
 public:
     void Gather(std::initializer_list<CPoint> pts)
     {
-        m_points.RemoveAll();
+        m_tools.m_points.RemoveAll();
         for (const CPoint& p : pts)
-            m_points.Add(p);
+            m_tools.m_points.Add(p);
     }
 };
 
