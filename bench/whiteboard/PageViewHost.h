@@ -20,6 +20,10 @@ namespace bench {
 // A frame that only answers what the page view asks of it.
 class QuietFrameLink : public IMainFrameLink
 {
+public:
+    void ShowFormatBar(BOOL, POINT, const CString&, int) override {}
+    void LayoutForPage(int) override {}
+    void UpdatePageCombo(BOOL) override {}
 };
 
 // A document that never asks anything.
@@ -88,6 +92,7 @@ public:
             return false;
         m_doc.AddView(m_view);
         g_pMainFrameLink = &m_link;
+        g_pViewLink = m_view;
         m_view->OnInitialUpdate();
         m_frame.ShowWindow(SW_SHOWNOACTIVATE);
         m_view->ShowWindow(SW_SHOW);

@@ -8,7 +8,9 @@
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/deskbar/AppBarShell.h"
+#include "whiteboard/deskbar/DeskBarParts.h"
 #include "whiteboard/deskbar/DlgControl.h"
+#include "whiteboard/tools/ControlCenter.h"
 
 #include "bench/support/BenchReport.h"
 
@@ -41,7 +43,10 @@ int main()
     QuietShell shell;
     SetAppBarShell(&shell);
     CCoreVantor::GetInstance().m_option.m_rcDeskBar.SetRectEmpty();
-    if (!g_pDeskBarLink || !g_pDeskBarLink->Create(nullptr)) {
+    // The program's parts the desk bar works with.
+    g_pToolsLink = &g_ControlCenter;
+    g_pDeskBarLink = &DeskBarPart();
+    if (!g_pDeskBarLink->Create(nullptr)) {
         std::printf("the desk bar could not be made\n");
         return 1;
     }

@@ -7,6 +7,7 @@
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/app/SkelvinView.h"
+#include "whiteboard/deskbar/DeskBarParts.h"
 #include "whiteboard/deskbar/DrawToolBar.h"
 
 #include "bench/support/BenchReport.h"
@@ -28,7 +29,7 @@ public:
     BOOL bDraw(int nTool, BOOL) override
     {
         if (view && nTool >= 3 && nTool <= 17)
-            view->SelectDrawingTool(nTool);
+            view->ArmDrawingTool(nTool);
         return TRUE;
     }
     RECT GetWorkMonitorRect() override
@@ -76,13 +77,15 @@ int main()
     if (!pView->Create(&frame, CRect(0, 0, 800, 600), 1))
         return 1;
     doc.AddView(pView);
+    g_pViewLink = pView;
     pView->OnInitialUpdate();
     doc.GetManager()->ActivatePage(1001);
     pView->bSwitchState(DisplayDrawing, FALSE, 0);
     ArmingTools tools;
     tools.view = pView;
     g_pToolsLink = &tools;
-    if (!g_pDrawToolBarLink || !g_pDrawToolBarLink->Create(&frame))
+    g_pDrawToolBarLink = &DrawToolBarPart();
+    if (!g_pDrawToolBarLink->Create(&frame))
         return 1;
     CDlgDrawtoolsBar& bar = *GetDrawToolBar();
     bar.ShowWindow(SW_SHOWNOACTIVATE);
@@ -112,7 +115,7 @@ int main()
         // The floor: the view armed and given the pen directly (a tool
         // neither button gives, so that the next click changes the tool).
         start = NowMs();
-        pView->SelectDrawingTool(DrawToolEllipse);
+        pView->ArmDrawingTool(DrawToolEllipse);
         pView->ApplyPenSettings();
         floorMs.push_back(NowMs() - start);
         Pump();

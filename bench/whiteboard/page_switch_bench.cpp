@@ -7,6 +7,7 @@
 // painted. The page should come up in about what its render costs.
 #include "BenchReport.h"
 #include "PageViewHost.h"
+#include "tests/whiteboard/view/NoFloatingBars.h"
 
 #include "whiteboard/app/MainFrame.h"
 #include "whiteboard/app/VqSingleDocTemplate.h"
@@ -34,6 +35,8 @@ int main()
     CSkelvinOption& options = CCoreVantor::GetInstance().m_option;
     options.SetDefaults();
     options.m_nTransparency = 0;
+    NoFloatingBars bars;
+    g_pDrawToolBarLink = &bars;
     CVqSingleDocTemplate docTemplate(kDocTemplateResource, RUNTIME_CLASS(CSkelvinDoc), RUNTIME_CLASS(CMainFrame),
                                      RUNTIME_CLASS(CSkelvinView));
     CSkelvinDoc* doc = dynamic_cast<CSkelvinDoc*>(docTemplate.OpenDocumentFile(nullptr, FALSE));

@@ -35,7 +35,7 @@ public:
     CSkelvinDoc* doc = nullptr;
     int GetDisplayMode() const override { return DisplayHidden; }
     BOOL bSwitchState(int, BOOL, int) override { return TRUE; }
-    BOOL SelectDrawingTool(int) override { return TRUE; }
+    BOOL ArmDrawingTool(int) override { return TRUE; }
     BOOL ClearAll() override { return TRUE; }
     void MoveAllShapes() override {}
     BOOL HasDrawings() override { return FALSE; }
@@ -62,6 +62,7 @@ public:
 
 int main()
 {
+    g_pToolsLink = &g_ControlCenter;
     g_ControlCenter.CreateToolWindows();
 
     // --- magnifier ---

@@ -1,11 +1,24 @@
 #include "whiteboard/app/AppLinks.h"
 
-IToolsLink* g_pToolsLink = nullptr;
-IBalloonLink* g_pBalloonLink = nullptr;
-IDeskBarLink* g_pDeskBarLink = nullptr;
-ISkelvinViewLink* g_pViewLink = nullptr;
-IMainFrameLink* g_pMainFrameLink = nullptr;
-ITimerDisplayLink* g_pTimerDisplayLink = nullptr;
+#include "foundation/FAppVantor.h"
+
+CPartLink<IToolsLink> g_pToolsLink;
+CPartLink<IBalloonLink> g_pBalloonLink;
+CPartLink<IDeskBarLink> g_pDeskBarLink;
+CPartLink<ISkelvinViewLink> g_pViewLink;
+CPartLink<IMainFrameLink> g_pMainFrameLink;
+CPartLink<ITimerDisplayLink> g_pTimerDisplayLink;
 std::map<int, int> g_mapToolUse;
-IDrawToolBarLink* g_pDrawToolBarLink = nullptr;
-IPointerPaneLink* g_pPointerPaneLink = nullptr;
+CPartLink<IDrawToolBarLink> g_pDrawToolBarLink;
+CPartLink<IPointerPaneLink> g_pPointerPaneLink;
+
+BOOL LinkUnwired(LPCWSTR link, LPCWSTR call)
+{
+    static const wchar_t kWhat[] = L"no part is wired to the link; the call failed";
+    CString text;
+    text.Format(L"%s::%s: %s\n", link, call, kWhat);
+    ::OutputDebugStringW(text);
+    if (g_pAppVantor)
+        g_pAppVantor->Log(LogCallFail, kWhat, link, call);
+    return FALSE;
+}

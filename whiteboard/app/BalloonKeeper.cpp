@@ -11,11 +11,9 @@ CBalloonKeeper::~CBalloonKeeper()
     m_pCurrent = nullptr;
 }
 
-CBalloonKeeper& CBalloonKeeper::Register()
+CBalloonKeeper& CBalloonKeeper::Instance()
 {
     static CBalloonKeeper keeper;
-    if (!g_pBalloonLink)
-        g_pBalloonLink = &keeper;
     return keeper;
 }
 

@@ -15,8 +15,8 @@ public:
     CBalloonKeeper(const CBalloonKeeper&) = delete;
     CBalloonKeeper& operator=(const CBalloonKeeper&) = delete;
 
-    // The process's keeper; makes it the balloon link when none is set.
-    static CBalloonKeeper& Register();
+    // The process's keeper, which the application wires as the balloon link.
+    static CBalloonKeeper& Instance();
 
     void Close() override;
     void Show(HICON icon, const CString& title, const CString& text, POINT at, UINT options, HWND parent,

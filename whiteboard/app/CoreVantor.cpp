@@ -6,7 +6,6 @@
 #include "foundation/UiLanguage.h"
 #include "whiteboard/app/AboutSkelvin.h"
 #include "whiteboard/app/AppLinks.h"
-#include "whiteboard/app/BalloonKeeper.h"
 
 #include <cstring>
 #include <cwchar>
@@ -67,7 +66,6 @@ CCoreVantor::CCoreVantor()
     : m_strUpdateAddress(kBuiltInUpdateAddress), m_strWebPage(kBuiltInWebPage), m_nTabletPC(0)
 {
     InitializeCriticalSection(&m_balloonLock);
-    CBalloonKeeper::Register();
 }
 
 CCoreVantor::~CCoreVantor()

@@ -27,8 +27,10 @@ CFOMultiPageModel* CExtDataManager::CreatePageModel()
 
 void CExtDataManager::MakeWhiteboard(CExtDataModel* pPage)
 {
+    // Pages made where no tools controller works (a document read outside
+    // the program) take the primary screen's size.
     SIZE size = {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    if (g_pToolsLink)
+    if (IsWired(g_pToolsLink))
         size = g_pToolsLink->GetWorkingMonitorSize();
     if (CFOFormProperties* pForm = pPage->GetFormProperties()) {
         pForm->SetMarginLines(FALSE);

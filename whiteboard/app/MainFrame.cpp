@@ -198,7 +198,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (!m_menuMain.LoadMenu(IDR_MAIN_POPUP))
         return -1;
-    g_pMainFrameLink = this;
     LangLocalizeMenu(m_menuMain.GetSafeHmenu(), IDR_MAIN_POPUP);
     // The desk bar's main menu does not offer the upgrade check.
     if (CMenu* pFirst = m_menuMain.GetSubMenu(0))

@@ -95,10 +95,11 @@ BEGIN_MESSAGE_MAP(CSkelvinApp, CWinApp)
     ON_THREAD_MESSAGE(0x405, &CSkelvinApp::OnRedrawPageRect)
 END_MESSAGE_MAP()
 
-CSkelvinApp::CSkelvinApp() : CWinApp(L"Quorvin"), m_hMutex(nullptr) {}
+CSkelvinApp::CSkelvinApp(const WhiteboardParts& parts) : CWinApp(L"Quorvin"), m_parts(parts), m_hMutex(nullptr) {}
 
 BOOL CSkelvinApp::InitInstance()
 {
+    WireParts(m_parts);
     InstallFatalExceptionFilter();
     if (FAILED(::OleInitialize(nullptr))) {
         AfxMessageBox(L"OLE Init Failed!", MB_OK);
@@ -241,6 +242,7 @@ int CSkelvinApp::ExitInstance()
     });
     const int code = CWinApp::ExitInstance();
     ::OleUninitialize();
+    UnwireParts();
     return code;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/WinApp.h"
+#include "whiteboard/app/AppWiring.h"
 
 class CCommandLineInfo;
 class CSkelvinDoc;
@@ -24,7 +25,8 @@ extern int g_nStarted;
 class CSkelvinApp : public CWinApp
 {
 public:
-    CSkelvinApp();
+    // The parts that live for the whole run, wired as the start begins.
+    explicit CSkelvinApp(const WhiteboardParts& parts = WhiteboardParts());
 
     BOOL InitInstance() override;
     int ExitInstance() override;
@@ -61,6 +63,7 @@ protected:
     // Ends screen drawing on the active view, if there is one.
     void EndScreenDrawing();
 
+    WhiteboardParts m_parts;
     HANDLE m_hMutex;
     // The text the recent-file item was made with, shown while the list is
     // empty.

@@ -21,6 +21,10 @@
 #include <cstdlib>
 #include <ctime>
 
+// A document read or written outside the program (a reader, a converter, a
+// test) has no desk bar, tools or frame to tell: it calls them only while
+// they are wired.
+
 IMPLEMENT_DYNCREATE(CSkelvinDoc, CDocument)
 
 int DocFileVersion = kDocFileVersion;
@@ -203,9 +207,9 @@ BOOL CSkelvinDoc::OnNewDocument()
             }
             pPage->SetSelected(FALSE);
         }
-        const BOOL boardDrawing = g_pToolsLink && g_pToolsLink->IsBoardDrawing();
+        const BOOL boardDrawing = IsWired(g_pToolsLink) && g_pToolsLink->IsBoardDrawing();
         SelectPage(boardDrawing ? kBoardDrawingFirstPage : ScreenPageId);
-        if (g_pDeskBarLink)
+        if (IsWired(g_pDeskBarLink))
             g_pDeskBarLink->LoadPanes(this);
         RefreshPageCombo();
         m_nLastBoardPage = 0;
@@ -251,11 +255,11 @@ BOOL CSkelvinDoc::OnOpenDocument(LPCTSTR lpszPathName)
             ReportFileProblem(text);
             return FALSE;
         }
-        if (g_pDeskBarLink)
+        if (IsWired(g_pDeskBarLink))
             g_pDeskBarLink->LoadPanes(this);
         SelectPage(ScreenPageId);
         m_nLastBoardPage = 0;
-        if (g_pToolsLink && g_pToolsLink->IsBoardDrawing())
+        if (IsWired(g_pToolsLink) && g_pToolsLink->IsBoardDrawing())
             StepPage(TRUE);
         RefreshPageCombo();
         SetModifiedFlag(FALSE);
@@ -275,7 +279,7 @@ BOOL CSkelvinDoc::OpenDocumentFile(LPCTSTR lpszPathName)
 BOOL CSkelvinDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     return Guarded(L"", L"OnSaveDocument", FALSE, [&] {
-        if (g_pDeskBarLink)
+        if (IsWired(g_pDeskBarLink))
             g_pDeskBarLink->SavePanes(this);
         CMirrorFile file;
         if (!lpszPathName || !file.Open(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive)) {
@@ -404,7 +408,7 @@ void CSkelvinDoc::SelectPage(int pageId)
     if (m_pManager->FindPageById(pageId)) {
         // Activating tells the views, which then show the page.
         m_pManager->ActivatePage(pageId);
-        if (g_pToolsLink)
+        if (IsWired(g_pToolsLink))
             g_pToolsLink->SetCurrentPage(pageId);
     }
 }
@@ -414,7 +418,7 @@ void CSkelvinDoc::SelectPage(int pageId)
 // on show.
 void CSkelvinDoc::RefreshPageCombo()
 {
-    if (g_pMainFrameLink)
+    if (IsWired(g_pMainFrameLink))
         g_pMainFrameLink->UpdatePageCombo(TRUE);
 }
 

@@ -135,11 +135,8 @@ void CSkelvinView::OnInitialUpdate()
         m_pModel->SetDesignMode(TRUE);
         m_pModel->SetShowPorts(FALSE);
     }
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->SetDrawingWindow(m_hWnd);
     CFOMultiPageView::OnInitialUpdate();
     m_bInitialUpdateDone = 1;
-    g_pViewLink = this;
     if (g_pDeskBarLink && pDoc)
         g_pDeskBarLink->LoadPanes(pDoc);
     if (CFOMultiPageModelManager* pManager = GetManager())
@@ -281,8 +278,9 @@ void CSkelvinView::RenderBackBuffer()
 
 void CSkelvinView::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
 {
-    const BOOL bFullScreenBoard = g_pMainFrameLink && g_pMainFrameLink->IsFullScreenBoard();
-    if (!m_bInitialUpdateDone || (!IsScreenPage() && !bFullScreenBoard))
+    // The frame is asked only once the view has had its first update: the
+    // view's window is made inside the frame's, before the frame is wired.
+    if (!m_bInitialUpdateDone || (!IsScreenPage() && !g_pMainFrameLink->IsFullScreenBoard()))
     {
         CFOMultiPageView::OnNcCalcSize(bCalcValidRects, lpncsp);
         return;
@@ -399,14 +397,9 @@ void CSkelvinView::PrepareTrackDC(CDC* pDC, BOOL bBand)
 
 RECT CSkelvinView::WorkingMonitor() const
 {
-    if (g_pToolsLink)
+    // A view with no tools controller (hosted outside the program) works
+    // on the primary screen.
+    if (IsWired(g_pToolsLink))
         return g_pToolsLink->GetWorkMonitorRect();
-    RECT rc = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    if (g_pToolsLink)
-    {
-        const SIZE size = g_pToolsLink->GetWorkingMonitorSize();
-        rc.right = size.cx;
-        rc.bottom = size.cy;
-    }
-    return rc;
+    return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
 }

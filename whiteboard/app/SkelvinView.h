@@ -61,7 +61,11 @@ public:
     BOOL IsFrameVisible() const;
 
     // --- drawing tools (SkelvinViewTools.cpp) ---
-    BOOL SelectDrawingTool(int index) override;
+    // A tool the view's own keys and commands pick: outside drawing mode
+    // through the tools controller, which switches the display mode and arms
+    // it here; in drawing mode armed at once.
+    BOOL SelectDrawingTool(int index);
+    BOOL ArmDrawingTool(int index) override;
     void ApplyPenSettings() override;
     static void ArrowStyleToLineEnds(int style, int& start, int& end)
     {

@@ -99,13 +99,13 @@ void CSkelvinView::RearmCurrentTool()
 BOOL CSkelvinView::SelectDrawingTool(int index)
 {
     if (m_modes.Mode() != DisplayDrawing)
-    {
-        if (g_pToolsLink)
-            g_pToolsLink->bDraw(index, 0);
-        else
-            bSwitchState(DisplayDrawing, FALSE, 0);
-    }
-    if (index != DrawToolSelect && g_pToolsLink)
+        return g_pToolsLink->bDraw(index, FALSE);
+    return ArmDrawingTool(index);
+}
+
+BOOL CSkelvinView::ArmDrawingTool(int index)
+{
+    if (index != DrawToolSelect)
         ++g_mapToolUse[index];
     DefaultShapeStyle style = CViewTools::BuildStyle(index, Options());
     m_boardTools.SetCurrent(index);

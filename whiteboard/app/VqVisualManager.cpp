@@ -152,14 +152,16 @@ BOOL CVqVisualManager::DrawNonClient(CWnd* pWnd, int nFrameWidth)
 void CVqVisualManager::DrawPaneBackground(CDC* pDC, CWnd* pWnd, const CRect& rc, const int* pGroupEnds, int nGroups,
                                           BOOL bVertical)
 {
+    // Every kit bar is drawn here, also where no desk bar or drawing tool
+    // bar is wired (a bar shown on its own): it is then a plain pane.
     const HWND hWnd = pWnd != nullptr ? pWnd->GetSafeHwnd() : nullptr;
-    if (hWnd != nullptr && g_pDeskBarLink && hWnd == g_pDeskBarLink->GetDeskBarWnd()) {
+    if (hWnd != nullptr && IsWired(g_pDeskBarLink) && hWnd == g_pDeskBarLink->GetDeskBarWnd()) {
         pDC->FillSolidRect(&rc, kDeskBarBackground);
         EtchedLine(pDC, CRect(rc.left, 21, rc.right, 23));
         return;
     }
     pDC->FillSolidRect(&rc, kPaneBackground);
-    if (hWnd == nullptr || !g_pDrawToolBarLink || hWnd != g_pDrawToolBarLink->GetHwnd())
+    if (hWnd == nullptr || !IsWired(g_pDrawToolBarLink) || hWnd != g_pDrawToolBarLink->GetHwnd())
         return;
     int ends[2] = {};
     if (pGroupEnds == nullptr) {

@@ -6,7 +6,8 @@
 
 CRect GetWorkMonitorRect()
 {
-    if (g_pToolsLink)
+    // Without a tools controller (outside the program) the primary monitor.
+    if (IsWired(g_pToolsLink))
         return CRect(g_pToolsLink->GetWorkMonitorRect());
     MONITORINFO info = {sizeof info};
     HMONITOR primary = ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);

@@ -1,6 +1,8 @@
 // The desk bar as the rest of the program reaches it: the application makes
 // it at start-up and closes it at exit, the frame, the tools controller and
 // the document reach it here.
+#include "whiteboard/deskbar/DeskBarParts.h"
+
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/deskbar/DlgControl.h"
@@ -12,13 +14,6 @@ namespace {
 class CDeskBarLink : public IDeskBarLink
 {
 public:
-    CDeskBarLink() { g_pDeskBarLink = this; }
-    ~CDeskBarLink() override
-    {
-        if (g_pDeskBarLink == this)
-            g_pDeskBarLink = nullptr;
-    }
-
     BOOL Create(CWnd* pParent) override
     {
         if (g_pDeskBar && g_pDeskBar->GetSafeHwnd())
@@ -153,6 +148,10 @@ private:
     static bool Bar() { return g_pDeskBar != nullptr && g_pDeskBar->GetSafeHwnd() != nullptr; }
 };
 
-CDeskBarLink s_deskBarLink;
-
 } // namespace
+
+IDeskBarLink& DeskBarPart()
+{
+    static CDeskBarLink link;
+    return link;
+}

@@ -1,6 +1,8 @@
 // The drawing tool bar, the text-format bar and the shapes-and-gallery bar
-// as the rest of the program reaches them: one object, registered for the
-// whole run, that makes the windows when the main frame asks and keeps them.
+// as the rest of the program reaches them: one object for the whole run, that
+// makes the windows when the main frame asks and keeps them.
+#include "whiteboard/deskbar/DeskBarParts.h"
+
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/deskbar/DrawToolBar.h"
 #include "whiteboard/deskbar/FormatBar.h"
@@ -11,13 +13,6 @@ namespace {
 class CDrawToolBarLink : public IDrawToolBarLink
 {
 public:
-    CDrawToolBarLink() { g_pDrawToolBarLink = this; }
-    ~CDrawToolBarLink() override
-    {
-        if (g_pDrawToolBarLink == this)
-            g_pDrawToolBarLink = nullptr;
-    }
-
     BOOL Create(CWnd* pOwner) override
     {
         if (m_pBar && m_pBar->GetSafeHwnd())
@@ -107,10 +102,12 @@ CDrawToolBarLink& TheLink()
     return link;
 }
 
-// Registered before the program's start-up asks for the bar.
-const bool g_bRegistered = (TheLink(), true);
-
 } // namespace
+
+IDrawToolBarLink& DrawToolBarPart()
+{
+    return TheLink();
+}
 
 CDlgDrawtoolsBar* GetDrawToolBar()
 {

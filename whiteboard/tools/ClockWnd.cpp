@@ -48,7 +48,7 @@ __time64_t NowValue()
 // The pane is reached through the desk bar, and only while it is open.
 IDeskBarLink* OpenDeskBar()
 {
-    return ToolsDeskBarOpen() ? g_pDeskBarLink : nullptr;
+    return ToolsDeskBarOpen() ? static_cast<IDeskBarLink*>(g_pDeskBarLink) : nullptr;
 }
 
 } // namespace

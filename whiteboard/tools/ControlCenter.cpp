@@ -25,8 +25,6 @@ CControlCenter::CControlCenter()
       m_pBlank(nullptr), m_pClock(nullptr), m_pTimerWnd(nullptr)
 {
     ::InitializeCriticalSection(&m_csTools);
-    if (!g_pToolsLink)
-        g_pToolsLink = this;
 }
 
 CControlCenter::~CControlCenter()
@@ -52,8 +50,8 @@ BOOL CControlCenter::CreateToolWindows()
         m_pArrow = new CArrowToolWnd;
     if (!m_pZoom)
         m_pZoom = new CZoomWnd;
-    // The timer display: the program's own unless a stand-in is registered.
-    if (!g_pTimerDisplayLink && !m_pTimerWnd) {
+    // The timer display: the program's own unless a stand-in is wired.
+    if (!IsWired(g_pTimerDisplayLink) && !m_pTimerWnd) {
         m_pTimerWnd = new CClockWnd;
         g_pTimerDisplayLink = m_pTimerWnd;
     }
@@ -429,7 +427,7 @@ void CControlCenter::ReplaceScreenView()
     pView->bSwitchState(DisplayHidden, 0, 0);
     pView->bSwitchState(DisplayDrawing, 0, 0);
     if (pView->GetCurrentTool() != ToolNone)
-        pView->SelectDrawingTool(pView->GetCurrentTool());
+        pView->ArmDrawingTool(pView->GetCurrentTool());
 }
 
 void CControlCenter::KeepToolWindowsOnTop()

@@ -122,7 +122,7 @@ BOOL CControlCenter::bDraw(int nTool, BOOL bHotKeyZoom)
             break;
         default:
             if (pView)
-                pView->SelectDrawingTool(nTool);
+                pView->ArmDrawingTool(nTool);
             break;
         }
         return TRUE;

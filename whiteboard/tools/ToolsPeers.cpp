@@ -15,7 +15,7 @@ CSkelvinDoc* ToolsDocument()
 
 HWND ToolsFrameWnd()
 {
-    if (g_pMainFrameLink)
+    if (IsWired(g_pMainFrameLink))
         return g_pMainFrameLink->GetFrameWnd();
     CWnd* pMain = AfxGetMainWnd();
     return pMain ? pMain->GetSafeHwnd() : nullptr;

@@ -1,6 +1,7 @@
 #include "DeskBarTestSupport.h"
 
 #include "whiteboard/app/CoreVantor.h"
+#include "whiteboard/deskbar/DeskBarParts.h"
 
 namespace deskbartest {
 
@@ -15,6 +16,8 @@ void DeskBarTest::SetUp()
     m_previousShell = SetAppBarShell(&m_shell);
     g_pToolsLink = &m_tools;
     g_pBalloonLink = &m_balloon;
+    g_pDeskBarLink = &DeskBarPart();
+    g_pDrawToolBarLink = &DrawToolBarPart();
     CDeskBarDlg::s_bFirstHideNotified = FALSE;
     CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
     option.SetDefaults();
@@ -24,20 +27,21 @@ void DeskBarTest::SetUp()
 
 void DeskBarTest::TearDown()
 {
-    if (g_pDeskBarLink)
-        g_pDeskBarLink->Close();
+    g_pDeskBarLink->Close();
     CCoreVantor::GetInstance().m_option.UnregisterHotKeys();
     CHotKey::Unregister(9);
     CHotKey::Unregister(10);
     SetAppBarShell(m_previousShell);
     g_pToolsLink = nullptr;
     g_pBalloonLink = nullptr;
+    g_pDeskBarLink = nullptr;
+    g_pDrawToolBarLink = nullptr;
     PumpTranslated(20);
 }
 
 CDlgControl* DeskBarTest::MakeBar()
 {
-    if (!g_pDeskBarLink || !g_pDeskBarLink->Create(nullptr))
+    if (!g_pDeskBarLink->Create(nullptr))
         return nullptr;
     PumpTranslated(50);
     return g_pDeskBar;

@@ -104,7 +104,7 @@ protected:
     }
 
     CBeginMeeting& Pane() { return m_bar->GetTimerPane(); }
-    CClockWnd* Clock() { return dynamic_cast<CClockWnd*>(g_pTimerDisplayLink); }
+    CClockWnd* Clock() { return dynamic_cast<CClockWnd*>(static_cast<ITimerDisplayLink*>(g_pTimerDisplayLink)); }
     HWND ClockWnd() { return Clock() ? Clock()->GetSafeHwnd() : nullptr; }
     CString StartCaption() { return Text(Item(IDC_MEETING_START)); }
 

@@ -274,7 +274,7 @@ TEST_F(PointerPane, OpeningStartsTheProgramAndTheCaptionsShowItsHotKeys)
     ASSERT_EQ(0, RunTessalex(L"/RegServer"));
     OpenPane();
     EXPECT_TRUE(m_pane->IsConnected());
-    EXPECT_EQ(m_pane, g_pPointerPaneLink);
+    EXPECT_EQ(m_pane, static_cast<IPointerPaneLink*>(g_pPointerPaneLink));
     EXPECT_NE(0u, ServerProcessId()) << "the program runs";
     EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"Activate Mouse Clicks (F9)"));
     EXPECT_EQ(L"Activate Keystrokes (F10)", Caption(Pane(), IDC_POINTER_KEYSTROKES));
@@ -302,7 +302,7 @@ TEST_F(PointerPane, TheFaceOfThePointerButtonSwitchesThePictureOnAndTheRunningKi
     EXPECT_EQ(1, m_pane->GetPointerType());
 
     // The frame's commands go the same way through the link.
-    ASSERT_NE(nullptr, g_pPointerPaneLink);
+    ASSERT_TRUE(IsWired(g_pPointerPaneLink));
     g_pPointerPaneLink->OnMouseClicks();
     EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"DeActivate Mouse Clicks (F9)"));
     EXPECT_TRUE(g_pPointerPaneLink->IsMouseClicksOn());
@@ -340,7 +340,7 @@ TEST_F(PointerPane, ClosingThePaneSwitchesEveryEffectOffAndLetsGo)
     ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(::IsWindow(Pane()));
     EXPECT_FALSE(m_pane->IsConnected());
-    EXPECT_EQ(nullptr, g_pPointerPaneLink);
+    EXPECT_FALSE(IsWired(g_pPointerPaneLink));
 
     // A fresh client asks the same program what is on.
     OpenClient();
@@ -363,7 +363,7 @@ TEST_F(PointerPane, MadeToConnectAfterPaintingItStartsTheProgramOnceRightAfter)
         ::ShowWindow(Pane(), SW_SHOW);
         EXPECT_FALSE(m_pane->IsConnected());
         EXPECT_EQ(0u, ServerProcessId()) << "nothing started while the pane was made";
-        EXPECT_EQ(m_pane, g_pPointerPaneLink);
+        EXPECT_EQ(m_pane, static_cast<IPointerPaneLink*>(g_pPointerPaneLink));
         if (pressFirst) {
             Click(IDC_POINTER_KEYSTROKES);
             EXPECT_TRUE(m_pane->IsConnected()) << "the press connected at once";

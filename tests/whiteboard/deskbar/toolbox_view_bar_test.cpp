@@ -10,6 +10,7 @@
 #include "whiteboard/app/AppLinks.h"
 #include "whiteboard/app/ImageBoxItem.h"
 #include "whiteboard/app/MainFrame.h"
+#include "whiteboard/deskbar/DeskBarParts.h"
 #include "whiteboard/deskbar/ToolBoxViewBar.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         FOInit();
+        g_pDrawToolBarLink = &DrawToolBarPart();
         AfxSetMessageBoxHook([](LPCTSTR, LPCTSTR, UINT) { return IDOK; });
         ::CreateDirectoryW(Data(L""), nullptr);
         ::CreateDirectoryW(Data(L"\\shapes"), nullptr);
@@ -33,6 +35,7 @@ protected:
     void TearDown() override
     {
         m_pBar.reset();
+        g_pDrawToolBarLink = nullptr;
         AfxSetMessageBoxHook(AFX_MESSAGEBOX_HOOK());
     }
     CString Data(LPCTSTR rest) { return m_folder.Path(L"data") + rest; }

@@ -357,7 +357,7 @@ TEST_F(BalloonTest, CreateFailsWithoutAnOwner)
 
 TEST_F(BalloonTest, TheKeeperShowsOneBalloonAtATime)
 {
-    CBalloonKeeper& keeper = CBalloonKeeper::Register();
+    CBalloonKeeper& keeper = CBalloonKeeper::Instance();
     g_pBalloonLink = &keeper;
     CCoreVantor::GetInstance().ShowBalloon(BalloonScreenDrawingKeys, 300, 500, TRUE, anchor.m_hWnd, 0);
     CBalloonHelp* first = keeper.GetCurrent();

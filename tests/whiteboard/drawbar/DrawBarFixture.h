@@ -11,6 +11,7 @@
 #include "framework/BCGPSliderButton.h"
 #include "framework/ResourceHandle.h"
 #include "whiteboard/app/FrameToolbarReset.h"
+#include "whiteboard/deskbar/DeskBarParts.h"
 #include "whiteboard/deskbar/DrawToolBar.h"
 #include "whiteboard/res/DrawToolBarRes.h"
 #include "whiteboard/res/FrameRes.h"
@@ -43,7 +44,7 @@ public:
         if (view && bArmsView) {
             if (view->GetDisplayMode() != DisplayDrawing)
                 view->bSwitchState(DisplayDrawing, FALSE, 0);
-            view->SelectDrawingTool(nTool);
+            view->ArmDrawingTool(nTool);
         }
         return TRUE;
     }
@@ -80,6 +81,7 @@ protected:
         m_tools.view = &View();
         m_tools.work = PrimaryRect();
         g_pToolsLink = &m_tools;
+        g_pDrawToolBarLink = &DrawToolBarPart();
         m_barFrame.view = &View();
         m_barFrame.frame = m_frame.GetSafeHwnd();
         g_pMainFrameLink = &m_barFrame;
@@ -91,9 +93,10 @@ protected:
     }
     void TearDown() override
     {
-        if (HWND hBar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr)
+        if (HWND hBar = g_pDrawToolBarLink->GetHwnd())
             ::SendMessageW(hBar, WM_CLOSE, 0, 0);
         g_pToolsLink = nullptr;
+        g_pDrawToolBarLink = nullptr;
         if (s_frameProc)
             ::SetWindowLongPtrW(m_frame.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(s_frameProc));
         s_frameProc = nullptr;
@@ -122,7 +125,6 @@ protected:
 
     CDlgDrawtoolsBar& MakeBar()
     {
-        EXPECT_NE(nullptr, g_pDrawToolBarLink);
         EXPECT_TRUE(g_pDrawToolBarLink->Create(&m_frame));
         CDlgDrawtoolsBar* pBar = GetDrawToolBar();
         pBar->ShowWindow(SW_SHOWNOACTIVATE);

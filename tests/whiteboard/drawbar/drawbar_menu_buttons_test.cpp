@@ -93,6 +93,7 @@ TEST_F(DrawBar, TheMainFramesResetPutsEveryListedButtonInPlace)
     CMainFrame* pMain = new CMainFrame;
     ASSERT_TRUE(pMain->CreateEx(0, AfxRegisterWndClass(0), L"main frame", WS_POPUP, 0, 0, 200, 100, nullptr,
                                 nullptr));
+    g_pMainFrameLink = pMain;
     ASSERT_TRUE(g_pDrawToolBarLink->Create(pMain));
     CDlgDrawtoolsBar& bar = *GetDrawToolBar();
     for (const Expected& e : kExpected) {

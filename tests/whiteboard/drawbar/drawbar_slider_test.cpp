@@ -14,7 +14,7 @@ TEST_F(DrawBar, TheSliderSetsTheTransparencyThroughTheMainFrame)
     CMainFrame* pMain = new CMainFrame;
     ASSERT_TRUE(pMain->CreateEx(0, AfxRegisterWndClass(0), L"main frame", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
                                 nullptr, nullptr));
-    ASSERT_EQ(static_cast<IMainFrameLink*>(pMain), g_pMainFrameLink);
+    g_pMainFrameLink = pMain;
     ASSERT_TRUE(g_pDrawToolBarLink->Create(pMain));
     CDlgDrawtoolsBar& bar = *GetDrawToolBar();
     bar.ShowWindow(SW_SHOWNOACTIVATE);

@@ -25,6 +25,7 @@ void ToolsTest::SetUp()
     m_doc->OnNewDocument();
     m_view.doc = m_doc;
     m_frame.doc = m_doc;
+    g_pToolsLink = &g_ControlCenter;
     g_pViewLink = &m_view;
     g_pMainFrameLink = &m_frame;
     g_pTimerDisplayLink = &m_timer;
@@ -47,6 +48,7 @@ void ToolsTest::TearDown()
     CCoreVantor::GetInstance().m_option.UnregisterHotKeys();
     g_ControlCenter.m_bZoomOn = FALSE;
     g_ControlCenter.ResetTool();
+    g_pToolsLink = nullptr;
     g_pViewLink = nullptr;
     g_pMainFrameLink = nullptr;
     g_pTimerDisplayLink = nullptr;

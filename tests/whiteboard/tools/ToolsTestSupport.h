@@ -183,7 +183,7 @@ public:
         displayMode = nMode;
         return TRUE;
     }
-    BOOL SelectDrawingTool(int nTool) override
+    BOOL ArmDrawingTool(int nTool) override
     {
         calls.push_back("select " + std::to_string(nTool));
         currentTool = nTool;

@@ -31,6 +31,7 @@ TEST(ToolUseStatistic, LineToolMostlyUsedNeedsMoreThanTenAndNinetyPercent)
         {{{ToolLine, 30}, {ToolRectangle, 3}}, TRUE},
         {{}, FALSE},
     };
+    g_pToolsLink = &g_ControlCenter;
     for (const UseCase& c : cases) {
         g_mapToolUse.clear();
         for (const auto& count : c.counts)
@@ -38,6 +39,7 @@ TEST(ToolUseStatistic, LineToolMostlyUsedNeedsMoreThanTenAndNinetyPercent)
         EXPECT_EQ(c.expected, IsLineToolMostlyUsed());
         EXPECT_EQ(c.expected, g_pToolsLink->IsLineToolMostlyUsed());
     }
+    g_pToolsLink = nullptr;
     g_mapToolUse.clear();
 }
 

@@ -57,7 +57,6 @@ public:
     }
     BOOL IsFullScreenBoard() const override { return fullScreen; }
     void ToggleFullScreen() override { ++fullScreenToggles; }
-    void SetDrawingWindow(HWND) override {}
     void UpdatePageCombo(BOOL) override {}
 };
 
@@ -85,12 +84,16 @@ protected:
         m_doc.AddView(m_pView);
         m_recorder.view = m_pView;
         g_pMainFrameLink = &m_recorder;
+        g_pViewLink = m_pView;
         m_pView->OnInitialUpdate();
         Pump();
     }
     void TearDown() override
     {
         g_pMainFrameLink = nullptr;
+        g_pViewLink = nullptr;
+        // A test that put a tools controller beside the view.
+        g_pToolsLink = nullptr;
         m_pView->DestroyWindow();
         delete m_pView;
         m_frame.DestroyWindow();

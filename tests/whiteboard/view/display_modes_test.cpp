@@ -9,6 +9,28 @@
 using namespace pageviewtest;
 
 namespace {
+
+// The tools controller's part in a pick the view hands it: drawing mode
+// first, then the tool armed in the view.
+class SwitchingTools : public IToolsLink
+{
+public:
+    explicit SwitchingTools(CSkelvinView& view) : m_view(view) {}
+    BOOL bDraw(int nTool, BOOL) override
+    {
+        if (m_view.GetDisplayMode() != DisplayDrawing)
+            m_view.bSwitchState(DisplayDrawing, FALSE, 0);
+        return m_view.ArmDrawingTool(nTool);
+    }
+    RECT GetWorkMonitorRect() override
+    {
+        return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    }
+
+private:
+    CSkelvinView& m_view;
+};
+
 // A plain top-level window of one colour on the desktop, for the captures.
 class ColourPatch
 {
@@ -364,6 +386,8 @@ TEST_F(PageView, TheTransparencySliderReachesTheOverlayAtOnce)
 
 TEST_F(PageView, ZoomModeWithoutAToolPansUntilAClickDoublesTheZoom)
 {
+    SwitchingTools tools(View());
+    g_pToolsLink = &tools;
     StartDrawing();
     ASSERT_TRUE(View().bSwitchState(DisplayZoom, FALSE, 0));
     EXPECT_EQ(View().GetMouseState(), CSkelvinView::ZoomPanState);
@@ -371,9 +395,10 @@ TEST_F(PageView, ZoomModeWithoutAToolPansUntilAClickDoublesTheZoom)
     Down(300, 200);
     Up(300, 200);
     EXPECT_DOUBLE_EQ(View().GetZoomScale(), 2.0);
-    // No tool was chosen yet: the pen is armed.
+    // No tool was chosen yet: the pen is armed, in drawing mode.
     EXPECT_EQ(View().GetCurrentTool(), DrawToolPen);
     EXPECT_EQ(View().GetMouseState(), FO_STATE_PEN_ARMED);
+    EXPECT_EQ(View().GetDisplayMode(), DisplayDrawing);
 }
 
 TEST_F(PageView, ARectangleReturnsToSelectWithoutContinuousDrawingUnlessCtrlIsHeld)

@@ -2,6 +2,7 @@
 // its page view made by the program's own document template: the new page
 // is drawn once, and shows from its top left, scroll bars included, however
 // far the page before was scrolled.
+#include "NoFloatingBars.h"
 #include "ViewTestSupport.h"
 
 #include "framework/WinApp.h"
@@ -26,6 +27,7 @@ protected:
         CSkelvinOption& options = CCoreVantor::GetInstance().m_option;
         options.SetDefaults();
         options.m_nTransparency = 0;
+        g_pDrawToolBarLink = &m_bars;
         m_doc = dynamic_cast<CSkelvinDoc*>(m_template.OpenDocumentFile(nullptr, FALSE));
         ASSERT_NE(m_doc, nullptr);
         POSITION pos = m_doc->GetFirstViewPosition();
@@ -56,6 +58,7 @@ protected:
                 AfxGetApp()->m_pMainWnd = nullptr;
             m_frame->DestroyWindow();
         }
+        g_pDrawToolBarLink = nullptr;
         for (viewtest::CDrawCountedRect* pSquare : m_squares)
             if (pSquare)
                 pSquare->Release();
@@ -73,6 +76,7 @@ protected:
         return dc.GetPixel(x, y);
     }
 
+    NoFloatingBars m_bars;
     CVqSingleDocTemplate m_template{2, RUNTIME_CLASS(CSkelvinDoc), RUNTIME_CLASS(CMainFrame),
                                     RUNTIME_CLASS(CSkelvinView)};
     CSkelvinDoc* m_doc = nullptr;

@@ -1,0 +1,9 @@
+// The program's own tools controller, for the tests that put it between the
+// bar and the page view. Reached here because its header and the view's
+// name the same tool and mode numbers, and no test file can include both.
+#pragma once
+
+#include "whiteboard/app/AppLinks.h"
+
+// The controller working on the screen page, with no tool picked.
+IToolsLink& ProgramTools();
