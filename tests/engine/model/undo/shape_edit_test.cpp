@@ -124,13 +124,7 @@ TEST(ShapeEdit, IsOneStepThatUndoAndRedoCarryBackAndForth)
 TEST(ShapeEdit, ThatDoesNotFitTheShapeChangesNothing)
 {
     // Each edit handed to the other kind of shape.
-    const struct
-    {
-        const char* name;
-        void (*make)(CFODataModel&);
-        std::wstring (*state)(CFODrawShape*);
-        std::function<std::unique_ptr<CFOShapeEdit>()> edit;
-    } cases[] = {
+    const EditCase cases[] = {
         {"flags on tabs", MakeTabs, TabState, kCases[0].edit},
         {"pages on a table", MakeTable, GridState, kCases[1].edit},
     };
