@@ -38,35 +38,6 @@ report "engine reaches up" < <(includes_of engine whiteboard/ pointer/)
 # edit the model; the tool box offers shapes to the view, which sits on top.
 engine_order=(res base shapes lines geometric controls model ui toolbox view)
 
-# Includes that still point up, each with its reason: the table and tab
-# shapes record their own property dialogs' changes as undo steps of the page
-# model. Nothing else may join this list.
-allowed_up=(
-  "engine/controls/FOGridFlagsAction.h engine/model/FOShapeAction.h"
-  "engine/controls/FOGridFlagsAction.cpp engine/model/FOActionChange.h"
-  "engine/controls/FOGridFlagsAction.cpp engine/model/FOActionText.h"
-  "engine/controls/FOGridShape.cpp engine/model/FODataModel.h"
-  "engine/controls/FOTabPagesAction.h engine/model/FOShapeAction.h"
-  "engine/controls/FOTabPagesAction.cpp engine/model/FOActionChange.h"
-  "engine/controls/FOTabPagesAction.cpp engine/model/FOActionText.h"
-  "engine/controls/FOTabPagesAction.cpp engine/model/FODataModel.h"
-  "engine/controls/FOTabShape.cpp engine/model/FODataModel.h"
-)
-
-# Drops the allowed lines from "file:line: include" input.
-without_allowed() {
-  local line file header pair ok
-  while IFS= read -r line; do
-    file=${line%%:*}
-    header=$(sed -E 's/.*include[[:space:]]*["<]([^">]+).*/\1/' <<<"${line#*:*:}")
-    ok=0
-    for pair in "${allowed_up[@]}"; do
-      [[ "$file $header" == "$pair" ]] && { ok=1; break; }
-    done
-    [[ $ok == 1 ]] || echo "$line"
-  done
-}
-
 for dir in engine/*/; do
   dir=${dir%/}
   [[ " ${engine_order[*]} " == *" ${dir#engine/} "* ]] ||
@@ -78,7 +49,7 @@ for ((i = 0; i < ${#engine_order[@]}; i++)); do
     above+=("engine/${engine_order[j]}/")
   done
   ((${#above[@]})) || continue
-  report "${engine_order[i]} reaches up" < <(includes_of "engine/${engine_order[i]}" "${above[@]}" | without_allowed)
+  report "${engine_order[i]} reaches up" < <(includes_of "engine/${engine_order[i]}" "${above[@]}")
 done
 
 # The window-free core names only its own headers.

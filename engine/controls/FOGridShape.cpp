@@ -1,9 +1,8 @@
 #include "engine/controls/FOGridShape.h"
 
 #include "engine/controls/FOGridCellObject.h"
-#include "engine/controls/FOGridFlagsAction.h"
+#include "engine/controls/FOGridFlagsEdit.h"
 #include "engine/controls/FOTableMinPropDlg.h"
-#include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/base/FOGeometry.h"
 #include "engine/shapes/FOShapeMembers.h"
@@ -648,12 +647,8 @@ void CFOGridShape::DoCustomProperty()
     const FOGridFlags after{dlg.m_bColumnHeader, dlg.m_bRowHeader, dlg.m_bGridLine};
     if (after == before)
         return;
-    CFODataModel* pModel = GetModel();
-    if (!pModel)
-    {
+    if (CFOShapePage* pPage = GetOwnerPage())
+        pPage->RecordShapeEdit(this, std::make_unique<CFOGridFlagsEdit>(after));
+    else
         after.ApplyTo(*this);
-        return;
-    }
-    if (pModel->Do(std::unique_ptr<CFOBaseAction>(new CFOGridFlagsAction(pModel, this, after))))
-        pModel->SetModifiedFlag(TRUE);
 }

@@ -2,9 +2,8 @@
 
 #include "engine/controls/FOControlShapeSupport.h"
 #include "engine/controls/FOPropTabDlg.h"
-#include "engine/controls/FOTabPagesAction.h"
+#include "engine/controls/FOTabPagesEdit.h"
 #include "engine/base/DiagramGlobals.h"
-#include "engine/model/FODataModel.h"
 #include "engine/res/EngineRes.h"
 #include "engine/res/TabCalendarRes.h"
 #include "foundation/UiLanguage.h"
@@ -190,11 +189,8 @@ void CFOTabShape::DoCustomProperty()
         return;
     if (SamePages(work, m_pages) && dlg.m_nOrientation == m_nOrientation)
         return; // OK without a change leaves the page unmodified
-    if (m_pModel)
-    {
-        m_pModel->Do(std::unique_ptr<CFOBaseAction>(
-            new CFOTabPagesAction(m_pModel, this, std::move(work), dlg.m_nOrientation)));
-    }
+    if (CFOShapePage* pPage = GetOwnerPage())
+        pPage->RecordShapeEdit(this, std::make_unique<CFOTabPagesEdit>(std::move(work), dlg.m_nOrientation));
     else
     {
         m_pages = std::move(work);

@@ -21,6 +21,7 @@
 #include "engine/base/FOCompList.h"
 #include "engine/model/FODataModelBase.h"
 #include "engine/model/FOHitBounds.h"
+#include "engine/shapes/FOShapeEdit.h"
 #include "engine/base/FOValue.h"
 #include "engine/model/FOVersion.h"
 #include "framework/Array.h"
@@ -71,7 +72,7 @@ typedef CFOTypedShapeObList<CFODrawShape*> CFOShapeList;
 // and under 20 high) that the factory makes a shape of default size instead.
 BOOL FOIsTinyDrag(const CRect& rcNormal);
 
-class CFODataModel : public CObject, public CFOCustomDataModel
+class CFODataModel : public CObject, public CFOCustomDataModel, public CFOShapePage
 {
     DECLARE_SERIAL(CFODataModel)
 public:
@@ -114,6 +115,10 @@ public:
     // Every executed, undone and redone action reaches the observers here.
     void OnActionDone(CFOBaseAction* pAction) override;
     void OnStacksChanged() override {}
+    // What the page's shapes see of it (see FOShapeEdit): the page, and a
+    // shape's own dialog's edit as one undoable step.
+    CFODataModel* GetPageModel() override { return this; }
+    BOOL RecordShapeEdit(CFODrawShape* pShape, std::unique_ptr<CFOShapeEdit> pEdit) override;
 
     // --- title and modified flag ---
     virtual CString GetTitle() const { return m_strTitle; }

@@ -62,10 +62,10 @@ void CFOContainerShape::SetOwnerWnd(CWnd* pWnd)
     FOMembers::SetOwnerWnd(m_children, pWnd);
 }
 
-void CFOContainerShape::SetModel(CFODataModel* pModel)
+void CFOContainerShape::SetModel(CFOShapePage* pPage)
 {
-    CFODrawPortsShape::SetModel(pModel);
-    FOMembers::SetModel(m_children, pModel);
+    CFODrawPortsShape::SetModel(pPage);
+    FOMembers::SetModel(m_children, pPage);
 }
 
 // --- geometry: the members first, then the container's own points ---

@@ -22,7 +22,7 @@ public:
     void Create(const RECT& rcPos, CString strCaption) override;
     void UpdateComp() override;
     void SetOwnerWnd(CWnd* pWnd) override;
-    void SetModel(CFODataModel* pModel) override;
+    void SetModel(CFOShapePage* pPage) override;
     void Scale(double sx, double sy, double cx, double cy) override;
     void TrackScale(double sx, double sy, double cx, double cy) override;
     using CFODrawPortsShape::TrackOffset;

@@ -167,7 +167,7 @@ CFODrawShape::Rare::~Rare() = default;
 CFODrawShape::CFODrawShape()
     : m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(FALSE), m_bPointEditing(FALSE), m_nTailValue(0),
       m_nTabOrder(0), m_nNameNumber(FONumberedName::kNone), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
-      m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
+      m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_pPage(nullptr)
 {
     m_pSharedRecord = NewShapeRecord();
     // The handle only: the first cursor refresh of a new shape then finds
@@ -179,7 +179,7 @@ CFODrawShape::CFODrawShape(const CFODrawShape& source)
     : m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(source.m_bShowPorts),
       m_bPointEditing(source.m_bPointEditing), m_nTailValue(0), m_nTabOrder(0), m_nNameNumber(FONumberedName::kNone),
       m_pOwnerWnd(source.m_pOwnerWnd), m_hCursor(nullptr), m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE),
-      m_bShadow(TRUE), m_pMatrix(nullptr), m_pModel(nullptr)
+      m_bShadow(TRUE), m_pMatrix(nullptr), m_pPage(nullptr)
 {
     CopyFrom(source);
 }

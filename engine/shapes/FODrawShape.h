@@ -35,6 +35,7 @@
 #include "engine/base/FOValue.h"
 #include "engine/shapes/FOBaseShape.h"
 #include "engine/shapes/FOMatrix.h"
+#include "engine/shapes/FOShapeEdit.h"
 #include "framework/Array.h"
 #include "framework/List.h"
 
@@ -92,8 +93,10 @@ public:
     // --- owner and invalidation ---
     virtual void SetOwnerWnd(CWnd* pWnd) { m_pOwnerWnd = pWnd; }
     CWnd* GetOwnerWnd() const { return m_pOwnerWnd; }
-    virtual void SetModel(CFODataModel* pModel) { m_pModel = pModel; }
-    CFODataModel* GetModel() const { return m_pModel; }
+    virtual void SetModel(CFOShapePage* pPage) { m_pPage = pPage; }
+    CFODataModel* GetModel() const { return m_pPage ? m_pPage->GetPageModel() : nullptr; }
+    // The page as the shape's own dialogs need it, or null.
+    CFOShapePage* GetOwnerPage() const { return m_pPage; }
     virtual void Invalidate(BOOL bErase = TRUE);
     virtual void InvalidateRect(const RECT& rc);
     virtual void InvalidateBounds();
@@ -494,7 +497,7 @@ protected:
     BOOL m_bText;
     BOOL m_bShadow;
     CFOMatrix* m_pMatrix;
-    CFODataModel* m_pModel;
+    CFOShapePage* m_pPage;
 
 private:
     using RecordList = CList<CFOBaseProperties*, CFOBaseProperties*>;

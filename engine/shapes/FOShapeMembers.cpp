@@ -88,9 +88,9 @@ void SetOwnerWnd(const CFOMemberList& members, CWnd* pWnd)
     EachTailFirst(members, [=](CFODrawShape* p) { p->SetOwnerWnd(pWnd); });
 }
 
-void SetModel(const CFOMemberList& members, CFODataModel* pModel)
+void SetModel(const CFOMemberList& members, CFOShapePage* pPage)
 {
-    EachTailFirst(members, [=](CFODrawShape* p) { p->SetModel(pModel); });
+    EachTailFirst(members, [=](CFODrawShape* p) { p->SetModel(pPage); });
 }
 
 void Scale(const CFOMemberList& members, double sx, double sy, double cx, double cy)

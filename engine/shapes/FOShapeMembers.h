@@ -30,7 +30,7 @@ CRect SpanTrackRects(const CFOMemberList& members);
 void UpdateComp(const CFOMemberList& members);
 // Topmost first, as the members are reached on screen.
 void SetOwnerWnd(const CFOMemberList& members, CWnd* pWnd);
-void SetModel(const CFOMemberList& members, CFODataModel* pModel);
+void SetModel(const CFOMemberList& members, CFOShapePage* pPage);
 void Scale(const CFOMemberList& members, double sx, double sy, double cx, double cy);
 void TrackScale(const CFOMemberList& members, double sx, double sy, double cx, double cy);
 void Offset(const CFOMemberList& members, POINT ptOffset);

@@ -1,8 +1,8 @@
-// The Table Setting dialog's change as one undoable step: the header
+// The Table Setting dialog's change as one undoable edit: the header
 // column, header row and grid-lines flags of one table set together.
 #pragma once
 
-#include "engine/model/FOShapeAction.h"
+#include "engine/shapes/FOShapeEdit.h"
 
 class CFOGridShape;
 
@@ -21,23 +21,19 @@ struct FOGridFlags
     void ApplyTo(CFOGridShape& grid) const;
 };
 
-class CFOGridFlagsAction : public CFOShapeAction
+class CFOGridFlagsEdit : public CFOShapeEdit
 {
-    DECLARE_DYNAMIC(CFOGridFlagsAction)
 public:
-    CFOGridFlagsAction(CFODataModel* pModel, CFOGridShape* pGrid, const FOGridFlags& flags);
+    explicit CFOGridFlagsEdit(const FOGridFlags& flags);
 
-    int GetType() const override;
     // Remembers the flags as they were, then sets the new ones.
-    BOOL Execute() override;
-    CFOBaseAction* GetUndoAction() const override;
-    CFOBaseAction* GetRedoAction() const override;
-    void GetDescription(CString& strDesc) const override;
-    void DescribeChange(CFOActionChange& change) const override;
+    BOOL Apply(CFODrawShape* pShape) override;
+    std::unique_ptr<CFOShapeEdit> Inverse() const override;
+    std::unique_ptr<CFOShapeEdit> Repeat() const override;
+    Kind GetKind() const override { return kFlagChange; }
+    BOOL SelectsShape() const override { return TRUE; }
 
 private:
-    CFOGridShape* Grid() const;
-
     FOGridFlags m_new;
     FOGridFlags m_old;
 };
