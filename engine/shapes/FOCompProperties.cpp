@@ -4,11 +4,17 @@
 #include "engine/base/FOBrushCache.h"
 #include "engine/base/FOHitEpoch.h"
 #include "engine/base/FOPenCache.h"
+#include "engine/base/FONumberedName.h"
+#include "engine/base/FOStoredBytes.h"
 #include "engine/base/FOStoredFields.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
 #include "framework/DC.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace {
 // The largest pen width, arrow or port size a record may hold, in pixels.
@@ -138,6 +144,50 @@ BOOL CFOCompProperties::IsEqual(const CFOBaseProperties& other) const
 size_t CFOCompProperties::Hash() const
 {
     return FOStoredFields::Hash(*this);
+}
+
+bool CFOCompProperties::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const
+{
+    FOStoredBytes stored(p, n);
+    if (!stored.TakeEqual(m_nId))
+        return false;
+    int nTab = 0, nNumber = FONumberedName::kNone;
+    bool bEqual = true;
+    ForStoredFields(*this, *this, [&](const auto& mine, const auto&) {
+        if (!bEqual)
+            return;
+        const void* pField = &mine;
+        if (pField == &m_nTabOrder)
+            bEqual = stored.Take(nTab);
+        else if (pField == &m_strName)
+            bEqual = NameMatchesStored(stored, nNumber);
+        else
+            bEqual = stored.TakeEqual(mine);
+    });
+    if (!bEqual)
+        return false;
+    nUsed = stored.GetUsed();
+    nTabOrder = nTab;
+    nNameNumber = nNumber;
+    return true;
+}
+
+bool CFOCompProperties::NameMatchesStored(FOStoredBytes& stored, int& nNameNumber) const
+{
+    const BYTE* pChars = nullptr;
+    int nLength = 0;
+    if (!stored.TakeWide(pChars, nLength))
+        return false;
+    // Only the end of a name can be a number, and no number is longer than
+    // the tail looked at: the tail splits as the whole name would.
+    wchar_t tail[16];
+    const int nTail = std::min(nLength, static_cast<int>(std::size(tail)));
+    std::memcpy(tail, pChars + static_cast<size_t>(nLength - nTail) * sizeof(wchar_t), nTail * sizeof(wchar_t));
+    int nHeadInTail = 0;
+    nNameNumber = FONumberedName::Split(tail, nTail, nHeadInTail);
+    const int nHead = nLength - nTail + nHeadInTail;
+    return nHead == m_strName.GetLength() &&
+           std::memcmp(pChars, m_strName.GetString(), static_cast<size_t>(nHead) * sizeof(wchar_t)) == 0;
 }
 
 BOOL CFOCompProperties::SetPropValue(const int& nPropId, const FO_VALUE& value)

@@ -11,6 +11,7 @@
 class CBrush;
 class CDC;
 class CPen;
+class FOStoredBytes;
 
 // Identifiers of the attribute record (1049 and 1059 are not used).
 enum FO_PROPERTY_ID
@@ -94,6 +95,15 @@ public:
     BOOL IsEqual(const CFOBaseProperties& other) const override;
     // Equal records (IsEqual) have equal hashes.
     size_t Hash() const;
+    // Whether the n bytes at p begin with a record that Serialize stored
+    // (from the container id on) and that equals this one, once its tab
+    // order is taken as 0 and its name without the number that ends it:
+    // the shape's own values, which a record shared by many shapes keeps
+    // beside it, answered in nTabOrder and nNameNumber
+    // (FONumberedName::kNone without one). nUsed: the stored record's
+    // length. Builds nothing; false when the bytes end first or a value is
+    // stored in another form.
+    bool MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const;
 
     // New drawing objects for the current settings, owned by the caller.
     virtual CBrush* CreateFillBrush(CDC* pDC);
@@ -225,6 +235,9 @@ private:
     // Every stored field of a and b side by side, in the stored order.
     friend struct FOStoredFields;
     template<class A, class B, class F> static void ForStoredFields(A& a, B& b, F&& f);
+    // MatchesStored's name: the stored name's text before its number equals
+    // this record's name; the number goes to nNameNumber.
+    bool NameMatchesStored(FOStoredBytes& stored, int& nNameNumber) const;
 
     CString m_strCaption;
     int m_nTextHorzAlign;
