@@ -1,11 +1,10 @@
-// A stored record's values read where they lie in an archive's buffer, for
-// a reader that compares them with a record it keeps instead of building a
-// new one: numbers as the archive stores them (little-endian, their own
-// size) and strings in the wide form. Any other form, or the end of the
-// bytes, stops the reading: the caller then reads the record as usual.
+// Stored values read where they lie in an archive's buffer, for a reader
+// that compares a stored record with one it keeps instead of building a new
+// one: numbers as the archive stores them (little-endian, their own size)
+// and strings in the wide form. Any other form, or the end of the bytes,
+// stops the reading: the caller then reads the record as usual.
 #pragma once
 
-#include "framework/String.h"
 #include "framework/Types.h"
 
 #include <cstring>
@@ -60,20 +59,6 @@ public:
         nLength = static_cast<int>(nChars);
         m_p += nChars * sizeof(wchar_t);
         return true;
-    }
-
-    // Whether the next value equals value.
-    template<class T> bool TakeEqual(const T& value)
-    {
-        T stored;
-        return Take(stored) && stored == value;
-    }
-    bool TakeEqual(const CString& value)
-    {
-        const BYTE* pChars = nullptr;
-        int nLength = 0;
-        return TakeWide(pChars, nLength) && nLength == value.GetLength() &&
-               std::memcmp(pChars, value.GetString(), static_cast<size_t>(nLength) * sizeof(wchar_t)) == 0;
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
 #include "framework/DC.h"
+#include "framework/MemFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -146,37 +147,48 @@ size_t CFOCompProperties::Hash() const
     return FOStoredFields::Hash(*this);
 }
 
-bool CFOCompProperties::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const
+void CFOCompProperties::MakeStoredImage(FOStoredRecordImage& image) const
 {
-    FOStoredBytes stored(p, n);
-    if (!stored.TakeEqual(m_nId))
-        return false;
-    int nTab = 0, nNumber = FONumberedName::kNone;
-    bool bEqual = true;
-    ForStoredFields(*this, *this, [&](const auto& mine, const auto&) {
-        if (!bEqual)
-            return;
-        const void* pField = &mine;
-        if (pField == &m_nTabOrder)
-            bEqual = stored.Take(nTab);
-        else if (pField == &m_strName)
-            bEqual = NameMatchesStored(stored, nNumber);
-        else
-            bEqual = stored.TakeEqual(mine);
+    // Through an archive, as Serialize stores it; the archive is flushed at
+    // the name and the tab order to learn where they lie.
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    const auto at = [&] {
+        ar.Flush();
+        return static_cast<UINT>(file.GetLength());
+    };
+    image = FOStoredRecordImage();
+    ar << m_nId;
+    ForStoredFields(*this, *this, [&](const auto& field, const auto&) {
+        const void* pField = &field;
+        if (pField == &m_strName)
+            image.nNameAt = at();
+        else if (pField == &m_nTabOrder)
+            image.nTabAt = at();
+        ar << field;
+        if (pField == &m_strName)
+            image.nNameEnd = at();
     });
-    if (!bEqual)
-        return false;
-    nUsed = stored.GetUsed();
-    nTabOrder = nTab;
-    nNameNumber = nNumber;
-    return true;
+    ar.Close();
+    // The tab order must follow the name: a layout the matching does not
+    // know matches nothing.
+    if (image.nTabAt < image.nNameEnd)
+        return;
+    image.bytes.resize(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(image.bytes.data(), static_cast<UINT>(image.bytes.size()));
 }
 
-bool CFOCompProperties::NameMatchesStored(FOStoredBytes& stored, int& nNameNumber) const
+bool FOStoredRecordImage::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const
 {
+    if (bytes.empty() || n < nNameAt || std::memcmp(p, bytes.data(), nNameAt) != 0)
+        return false;
+    // The name: the text before its number must be the imaged name.
+    FOStoredBytes stored(p + nNameAt, n - nNameAt), imaged(bytes.data() + nNameAt, nNameEnd - nNameAt);
     const BYTE* pChars = nullptr;
-    int nLength = 0;
-    if (!stored.TakeWide(pChars, nLength))
+    const BYTE* pImaged = nullptr;
+    int nLength = 0, nImaged = 0;
+    if (!stored.TakeWide(pChars, nLength) || !imaged.TakeWide(pImaged, nImaged))
         return false;
     // Only the end of a name can be a number, and no number is longer than
     // the tail looked at: the tail splits as the whole name would.
@@ -184,10 +196,23 @@ bool CFOCompProperties::NameMatchesStored(FOStoredBytes& stored, int& nNameNumbe
     const int nTail = std::min(nLength, static_cast<int>(std::size(tail)));
     std::memcpy(tail, pChars + static_cast<size_t>(nLength - nTail) * sizeof(wchar_t), nTail * sizeof(wchar_t));
     int nHeadInTail = 0;
-    nNameNumber = FONumberedName::Split(tail, nTail, nHeadInTail);
+    const int nNumber = FONumberedName::Split(tail, nTail, nHeadInTail);
     const int nHead = nLength - nTail + nHeadInTail;
-    return nHead == m_strName.GetLength() &&
-           std::memcmp(pChars, m_strName.GetString(), static_cast<size_t>(nHead) * sizeof(wchar_t)) == 0;
+    if (nHead != nImaged || std::memcmp(pChars, pImaged, static_cast<size_t>(nHead) * sizeof(wchar_t)) != 0)
+        return false;
+    // From the name's end: the same bytes up to the tab order, the shape's
+    // own tab order, the same bytes to the end.
+    const UINT nAfterName = nNameAt + stored.GetUsed();
+    const UINT nBetween = nTabAt - nNameEnd;
+    const UINT nRest = static_cast<UINT>(bytes.size()) - nTabAt - sizeof(int);
+    if (n - nAfterName < nBetween + sizeof(int) + nRest ||
+        std::memcmp(p + nAfterName, bytes.data() + nNameEnd, nBetween) != 0 ||
+        std::memcmp(p + nAfterName + nBetween + sizeof(int), bytes.data() + nTabAt + sizeof(int), nRest) != 0)
+        return false;
+    std::memcpy(&nTabOrder, p + nAfterName + nBetween, sizeof(int));
+    nNameNumber = nNumber;
+    nUsed = nAfterName + nBetween + sizeof(int) + nRest;
+    return true;
 }
 
 BOOL CFOCompProperties::SetPropValue(const int& nPropId, const FO_VALUE& value)

@@ -8,10 +8,33 @@
 
 #include "engine/base/FOFontProperties.h"
 
+#include <vector>
+
 class CBrush;
 class CDC;
 class CPen;
-class FOStoredBytes;
+
+// A record's stored bytes, as its Serialize writes them from the container
+// id on, with where its name and its tab order lie in them. Shapes that
+// share one record store it with numbers of their own: their tab order, and
+// a number that ends the name. A loader compares a stored record with the
+// image of one it keeps (MatchesStored) instead of building a record to
+// compare: everything but those two must be the same bytes.
+struct FOStoredRecordImage
+{
+    std::vector<BYTE> bytes; // empty: matches nothing
+    UINT nNameAt = 0;        // the name's length prefix
+    UINT nNameEnd = 0;       // just after the name's characters
+    UINT nTabAt = 0;         // the tab order's four bytes, after the name
+
+    // Whether the n bytes at p begin with a stored record that equals the
+    // imaged one once its tab order is taken as 0 and its name without the
+    // number that ends it. nUsed: the stored record's length; nTabOrder and
+    // nNameNumber (FONumberedName::kNone without one): the storing shape's
+    // own numbers. False when the bytes end first or the name is stored in
+    // another form.
+    bool MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const;
+};
 
 // Identifiers of the attribute record (1049 and 1059 are not used).
 enum FO_PROPERTY_ID
@@ -95,15 +118,9 @@ public:
     BOOL IsEqual(const CFOBaseProperties& other) const override;
     // Equal records (IsEqual) have equal hashes.
     size_t Hash() const;
-    // Whether the n bytes at p begin with a record that Serialize stored
-    // (from the container id on) and that equals this one, once its tab
-    // order is taken as 0 and its name without the number that ends it:
-    // the shape's own values, which a record shared by many shapes keeps
-    // beside it, answered in nTabOrder and nNameNumber
-    // (FONumberedName::kNone without one). nUsed: the stored record's
-    // length. Builds nothing; false when the bytes end first or a value is
-    // stored in another form.
-    bool MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const;
+    // The bytes Serialize stores for this record, from the container id on,
+    // and where its name and tab order lie in them (see FOStoredRecordImage).
+    void MakeStoredImage(FOStoredRecordImage& image) const;
 
     // New drawing objects for the current settings, owned by the caller.
     virtual CBrush* CreateFillBrush(CDC* pDC);
@@ -235,9 +252,6 @@ private:
     // Every stored field of a and b side by side, in the stored order.
     friend struct FOStoredFields;
     template<class A, class B, class F> static void ForStoredFields(A& a, B& b, F&& f);
-    // MatchesStored's name: the stored name's text before its number equals
-    // this record's name; the number goes to nNameNumber.
-    bool NameMatchesStored(FOStoredBytes& stored, int& nNameNumber) const;
 
     CString m_strCaption;
     int m_nTextHorzAlign;

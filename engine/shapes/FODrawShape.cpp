@@ -84,30 +84,31 @@ RecentRecords& Recent()
     return s_recent;
 }
 
-// The records loaded strokes took last, in the order they were first taken:
-// a page holds runs of one pen, or a few pens in turn, so the next stroke's
-// stored record is nearly always the one the last stroke took, or the next
-// one in this order. A stroke whose stored record equals one of them takes it
-// straight from the stored bytes, without building a record to hash and
-// compare. As in RecentRecords, nothing here keeps a record alive.
+// The records loaded strokes took last, in the order they were first taken,
+// each with its stored image: a page holds runs of one pen, or a few pens in
+// turn, so the next stroke's stored record is nearly always the one the
+// last stroke took, or the next one in this order. A stroke whose stored
+// record matches one of them takes it straight from the stored bytes,
+// without building a record to hash and compare. As in RecentRecords,
+// nothing here keeps a record alive.
 class LastShared
 {
 public:
     // The kept record that the record stored at p (n bytes after its class
     // tag) equals, with nUsed, nTabOrder and nNameNumber as
-    // CFOCompProperties::MatchesStored answers them; null when none does.
+    // FOStoredRecordImage::MatchesStored answers them; null when none does.
     std::shared_ptr<const CFOCompProperties> Match(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder,
                                                    int& nNameNumber)
     {
         for (int i = 0; i < kKept; ++i)
         {
             const int at = (m_nLast + i) % kKept;
-            std::shared_ptr<const CFOCompProperties> pRecord = m_records[at].lock();
-            if (pRecord && pRecord->MatchesStored(p, n, nUsed, nTabOrder, nNameNumber))
-            {
-                m_nLast = at;
-                return pRecord;
-            }
+            if (m_kept[at].image.MatchesStored(p, n, nUsed, nTabOrder, nNameNumber))
+                if (std::shared_ptr<const CFOCompProperties> pRecord = m_kept[at].pRecord.lock())
+                {
+                    m_nLast = at;
+                    return pRecord;
+                }
         }
         return nullptr;
     }
@@ -115,12 +116,14 @@ public:
     void Note(const std::shared_ptr<const CFOCompProperties>& pRecord)
     {
         for (int i = 0; i < kKept; ++i)
-            if (m_records[i].lock() == pRecord)
+            if (m_kept[i].pRecord.lock() == pRecord)
             {
                 m_nLast = i;
                 return;
             }
-        m_records[m_nNext] = pRecord;
+        Kept& kept = m_kept[m_nNext];
+        kept.pRecord = pRecord;
+        pRecord->MakeStoredImage(kept.image);
         m_nLast = m_nNext;
         m_nNext = (m_nNext + 1) % kKept;
     }
@@ -128,7 +131,12 @@ public:
 private:
     // A presenter's pens, with room to spare.
     enum { kKept = 16 };
-    std::weak_ptr<const CFOCompProperties> m_records[kKept];
+    struct Kept
+    {
+        std::weak_ptr<const CFOCompProperties> pRecord;
+        FOStoredRecordImage image;
+    };
+    Kept m_kept[kKept];
     int m_nLast = 0;
     int m_nNext = 0;
 };
