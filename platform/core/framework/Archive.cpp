@@ -230,20 +230,8 @@ void CArchive::GetSlow(void* p, UINT n)
 
 void CArchive::FillBuffer(UINT nBytes)
 {
-    UINT nUnused = static_cast<UINT>(m_lpBufMax - m_lpBufCur);
-    if (nUnused >= nBytes)
-        return;
-    if (m_lpBufCur != m_lpBufStart)
-        std::memmove(m_lpBufStart, m_lpBufCur, nUnused);
-    m_lpBufCur = m_lpBufStart;
-    m_lpBufMax = m_lpBufStart + nUnused;
-    BYTE* end = m_lpBufStart + m_nBufSize;
-    while (static_cast<UINT>(m_lpBufMax - m_lpBufCur) < nBytes) {
-        UINT nRead = m_pFile->Read(m_lpBufMax, static_cast<UINT>(end - m_lpBufMax));
-        if (nRead == 0)
-            Fail(CArchiveException::endOfFile);
-        m_lpBufMax += nRead;
-    }
+    if (FillAhead(nBytes) < nBytes)
+        Fail(CArchiveException::endOfFile);
 }
 
 UINT CArchive::Read(void* lpBuf, UINT nMax)
