@@ -16,8 +16,9 @@
 // <file> <strokes>"), alternating, so that both pay a fresh process's first
 // writes to its memory. The load pair runs again with those first writes
 // taken out of both sides ("--load-again", "--floor-again": each child works
-// twice and times the second run), so that the ratio holds whatever fresh
-// memory costs on the machine. The median of the per-round ratios counts, so
+// three times, each run giving its memory back, and times the last, the
+// program's load arenas taken up front; see bench/support/FreshProcess.h),
+// so that the ratio holds whatever fresh memory costs on the machine. The median of the per-round ratios counts, so
 // that a busy machine moves both sides of a round alike.
 //
 // Memory: every load builds all its pages and strokes in fresh memory (the
@@ -141,13 +142,15 @@ bench::Ratios CompareSave(const CFOMultiPageModelManager& document, int nStrokes
 
 // The child's side of the load comparison: the file loaded into a new
 // manager, or read and copied, timed from just before the file is opened to
-// just after the read. With again, the work runs twice and only the second
-// run is timed: the first gives its memory back before the second starts,
-// so that what is timed is the work, not the first writes to fresh memory.
+// just after the read. With again, the work runs bench::kWarmRuns times and
+// only the last run is timed: the runs before give their memory back, so
+// that what is timed is the work, not the first writes to fresh memory.
 int RunChild(bool load, bool again, const CString& path, int nStrokes)
 {
+    if (again)
+        bench::KeepMemoryWarm();
     double seconds = 0;
-    for (int run = again ? 2 : 1; run > 0; --run)
+    for (int run = again ? bench::kWarmRuns : 1; run > 0; --run)
     {
         const double start = NowS();
         if (!load)
@@ -295,8 +298,8 @@ int main(int argc, char** argv)
     bench::Describe("whole document's load against reading the file in large pieces and copying every stroke's "
                     "points, each in a fresh process",
                     loadVsFloor);
-    bench::Describe("the same, each run twice in its fresh process and the second run timed (memory given back by "
-                    "the first, so no first writes to fresh memory)",
+    bench::Describe("the same, each run three times in its fresh process and the last run timed (memory given back "
+                    "by the runs before, so no first writes to fresh memory)",
                     warmVsFloor);
     bench::Metric("document_save_vs_write", saveVsFloor.Median(), "ratio", "<=", 2);
     bench::Metric("document_load_vs_read_and_copy", loadVsFloor.Median(), "ratio", "<=", 2);

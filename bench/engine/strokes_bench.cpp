@@ -17,8 +17,9 @@
 // pays a fresh process's first writes to its memory, which on a virtual
 // machine cost many times a write to memory used before. The same pair runs
 // again with those first writes taken out of both sides ("--open-again",
-// "--floor-again": each child does its work twice, gives the first run's
-// memory back and times the second), so that the ratio holds whatever fresh
+// "--floor-again": each child does its work three times, each run giving its
+// memory back, and times the last, the program's load arenas taken up front;
+// see bench/support/FreshProcess.h), so that the ratio holds whatever fresh
 // memory costs on the machine. The floor as it runs in this process (in the
 // memory the first load gave back) is shown beside them.
 //
@@ -215,14 +216,15 @@ bench::Ratios CompareStore(const CFOCompList& page, int nStrokes, const std::wst
 // The child's side of the comparisons: the page file loaded into a shape
 // list as the document's reader loads it, or read and copied, timed from
 // just before the file is opened to just after the read. With again, the
-// work runs twice and only the second run is timed: the first gives its
-// memory back before the second starts, so the second finds it resident and
-// what is timed is the work itself, not the system's first writes to fresh
-// memory.
+// work runs bench::kWarmRuns times and only the last run is timed: the runs
+// before give their memory back, so the last finds it resident and what is
+// timed is the work itself, not the system's first writes to fresh memory.
 int RunChild(bool load, bool again, const std::wstring& path, int nStrokes)
 {
+    if (again)
+        bench::KeepMemoryWarm();
     double seconds = 0;
-    for (int run = again ? 2 : 1; run > 0; --run)
+    for (int run = again ? bench::kWarmRuns : 1; run > 0; --run)
     {
         CFile file;
         const double start = NowSeconds();
@@ -429,8 +431,8 @@ int main(int argc, char** argv)
                     fresh);
     std::printf("first load against the floor in this process, in memory the load gave back: %.3f s and %.3f s\n",
                 firstLoad, floorLoad);
-    bench::Describe("the same, each run twice in its fresh process and the second run timed (memory given back by "
-                    "the first, so no first writes to fresh memory)",
+    bench::Describe("the same, each run three times in its fresh process and the last run timed (memory given back "
+                    "by the runs before, so no first writes to fresh memory)",
                     warm);
     char millionWhat[160];
     std::snprintf(millionWhat, sizeof millionWhat,

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "bench/support/BenchReport.h"
+#include "framework/LoadArena.h"
 
 #include <windows.h>
 
@@ -85,9 +86,31 @@ inline double RunSelfForSeconds(const std::wstring& args, std::string* output = 
     return std::atof(out.c_str() + at + 8);
 }
 
+// How a child with "-again" takes the first writes to fresh memory out of
+// its side of a comparison: it does its work kWarmRuns times in its one
+// process, each run giving its memory back before the next, and times the
+// last. Measured on both sides, a second run still meets fresh memory (the
+// allocator does not hand all that the first run gave back out again at
+// once: the floor's second run took 1.4 to 1.9 times its third, the open's
+// about 1.6 times); from the third on the runs take the same time. Both sides call
+// KeepMemoryWarm first, so that the same rule holds on both.
+const int kWarmRuns = 3;
+
+// Takes the program's load arenas (framework/LoadArena.h) up front, as small
+// as they come: a read that gets an arena fills fresh memory by design
+// (helper threads touch it ahead of the parse), so the open's second run,
+// which would get the second arena, would fill fresh memory again while the
+// first run's warm memory lay free. Called by "-again" children of both
+// sides before their first run.
+inline void KeepMemoryWarm()
+{
+    for (int i = 0; i < CLoadArena::kMostArenas; ++i)
+        CLoadArena arena(CLoadArena::kSmallestRead);
+}
+
 // What a child is asked to do by its first argument: the side that opens
 // (openName, "--open" in most benchmarks) or the floor ("--floor"), each
-// with "-again" to run its work twice and time the second run, or "--write"
+// with "-again" to run its work kWarmRuns times and time the last, or "--write"
 // to write the large file of TenTimesAgainstTenOpens.
 struct ChildRole
 {

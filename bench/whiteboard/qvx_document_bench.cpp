@@ -18,9 +18,10 @@
 // process's first writes to its memory, which on a virtual machine cost many
 // times a write to memory used before. The same pair runs again with those
 // first writes taken out of both sides ("--open-again", "--floor-again":
-// each child does its work twice, gives the first run's memory back and
-// times the second), so that the ratio holds whatever fresh memory costs on
-// the machine. The floor as it runs in this process (in the memory the
+// each child does its work three times, each run giving its memory back,
+// and times the last, the program's load arenas taken up front; see
+// bench/support/FreshProcess.h), so that the ratio holds whatever fresh
+// memory costs on the machine. The floor as it runs in this process (in the memory the
 // previous round's vectors gave back) is shown beside them.
 //
 // A document of ten times the strokes on ten times the pages is saved by a
@@ -109,14 +110,17 @@ double ReadAndCopy(const CString& path, int nStrokes, std::vector<std::vector<PO
 
 // The child's side of the comparisons: one open of the file, or one read and
 // copy, timed from just before the read to just after it. With again, the
-// work runs twice and only the second run is timed: the first gives its
-// memory back before the second starts, so that what is timed is the work
-// itself, not the system's first writes to fresh memory.
+// work runs bench::kWarmRuns times and only the last run is timed: the runs
+// before give their memory back, so that what is timed is the work itself,
+// not the system's first writes to fresh memory.
 int RunChild(bool open, bool again, const CString& path, int nStrokes)
 {
+    if (again)
+        bench::KeepMemoryWarm();
+    const int runs = again ? bench::kWarmRuns : 1;
     if (!open) {
         double seconds = 0;
-        for (int run = again ? 2 : 1; run > 0; --run) {
+        for (int run = runs; run > 0; --run) {
             std::vector<std::vector<POINT>> copies;
             seconds = ReadAndCopy(path, nStrokes, copies);
             if (static_cast<int>(copies.size()) != nStrokes)
@@ -129,7 +133,7 @@ int RunChild(bool open, bool again, const CString& path, int nStrokes)
     ::GetTempPathW(MAX_PATH, temp);
     CCoreVantor::GetInstance().m_strDataFolder = temp;
     const int pages = nStrokes / kStrokesPerPage;
-    if (again) {
+    for (int run = runs; run > 1; --run) {
         QuietDoc* first = new QuietDoc;
         const BOOL read = first->OnOpenDocument(path);
         delete first;
@@ -283,8 +287,8 @@ int main(int argc, char** argv)
                     fresh);
     std::printf("metric qvx_document_open_vs_read_and_copy %.2f ratio target <= 2\n", fresh.Median());
     std::printf("metric qvx_document_open_fresh_process %.3f s target >= 0\n", bench::Quantile(fresh.a, 0.5) / 1000);
-    bench::Describe("the same, each run twice in its fresh process and the second run timed (memory given back by "
-                    "the first, so no first writes to fresh memory)",
+    bench::Describe("the same, each run three times in its fresh process and the last run timed (memory given back "
+                    "by the runs before, so no first writes to fresh memory)",
                     warm);
     std::printf("metric qvx_document_open_vs_read_and_copy_warm %.2f ratio target <= 2\n", warm.Median());
     std::printf("metric qvx_document_open_warm %.3f s target >= 0\n", bench::Quantile(warm.a, 0.5) / 1000);

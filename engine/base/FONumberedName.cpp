@@ -25,8 +25,11 @@ int Digits(int nNumber, wchar_t (&digits)[16])
 
 int FONumberedName::Split(const CString& name, int& nHeadLength)
 {
-    LPCWSTR text = name;
-    const int nLength = name.GetLength();
+    return Split(name.GetString(), name.GetLength(), nHeadLength);
+}
+
+int FONumberedName::Split(const wchar_t* text, int nLength, int& nHeadLength)
+{
     int nStart = nLength;
     while (nStart > 0 && text[nStart - 1] >= L'0' && text[nStart - 1] <= L'9' && nLength - nStart < kMostDigits)
         --nStart;

@@ -18,6 +18,8 @@ const int kNone = -1;
 // length of the text before it (the whole name's without a number). Builds
 // no string: most names a page loads end in no number.
 int Split(const CString& name, int& nHeadLength);
+// The same for nLength characters at text.
+int Split(const wchar_t* text, int nLength, int& nHeadLength);
 // head followed by nNumber in decimal (head alone for kNone).
 CString Join(const CString& head, int nNumber);
 // Whether head followed by nNumber reads text, compared as CString::Compare

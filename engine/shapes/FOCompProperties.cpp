@@ -4,11 +4,18 @@
 #include "engine/base/FOBrushCache.h"
 #include "engine/base/FOHitEpoch.h"
 #include "engine/base/FOPenCache.h"
+#include "engine/base/FONumberedName.h"
+#include "engine/base/FOStoredBytes.h"
 #include "engine/base/FOStoredFields.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
 #include "framework/DC.h"
+#include "framework/MemFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace {
 // The largest pen width, arrow or port size a record may hold, in pixels.
@@ -138,6 +145,74 @@ BOOL CFOCompProperties::IsEqual(const CFOBaseProperties& other) const
 size_t CFOCompProperties::Hash() const
 {
     return FOStoredFields::Hash(*this);
+}
+
+void CFOCompProperties::MakeStoredImage(FOStoredRecordImage& image) const
+{
+    // Through an archive, as Serialize stores it; the archive is flushed at
+    // the name and the tab order to learn where they lie.
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    const auto at = [&] {
+        ar.Flush();
+        return static_cast<UINT>(file.GetLength());
+    };
+    image = FOStoredRecordImage();
+    ar << m_nId;
+    ForStoredFields(*this, *this, [&](const auto& field, const auto&) {
+        const void* pField = &field;
+        if (pField == &m_strName)
+            image.nNameAt = at();
+        else if (pField == &m_nTabOrder)
+            image.nTabAt = at();
+        ar << field;
+        if (pField == &m_strName)
+            image.nNameEnd = at();
+    });
+    ar.Close();
+    // The tab order must follow the name: a layout the matching does not
+    // know matches nothing.
+    if (image.nTabAt < image.nNameEnd)
+        return;
+    image.bytes.resize(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(image.bytes.data(), static_cast<UINT>(image.bytes.size()));
+}
+
+bool FOStoredRecordImage::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const
+{
+    if (bytes.empty() || n < nNameAt || std::memcmp(p, bytes.data(), nNameAt) != 0)
+        return false;
+    // The name: the text before its number must be the imaged name.
+    FOStoredBytes stored(p + nNameAt, n - nNameAt), imaged(bytes.data() + nNameAt, nNameEnd - nNameAt);
+    const BYTE* pChars = nullptr;
+    const BYTE* pImaged = nullptr;
+    int nLength = 0, nImaged = 0;
+    if (!stored.TakeWide(pChars, nLength) || !imaged.TakeWide(pImaged, nImaged))
+        return false;
+    // Only the end of a name can be a number, and no number is longer than
+    // the tail looked at: the tail splits as the whole name would.
+    wchar_t tail[16];
+    const int nTail = std::min(nLength, static_cast<int>(std::size(tail)));
+    std::memcpy(tail, pChars + static_cast<size_t>(nLength - nTail) * sizeof(wchar_t), nTail * sizeof(wchar_t));
+    int nHeadInTail = 0;
+    const int nNumber = FONumberedName::Split(tail, nTail, nHeadInTail);
+    const int nHead = nLength - nTail + nHeadInTail;
+    if (nHead != nImaged || std::memcmp(pChars, pImaged, static_cast<size_t>(nHead) * sizeof(wchar_t)) != 0)
+        return false;
+    // From the name's end: the same bytes up to the tab order, the shape's
+    // own tab order, the same bytes to the end.
+    const UINT nAfterName = nNameAt + stored.GetUsed();
+    const UINT nBetween = nTabAt - nNameEnd;
+    const UINT nRest = static_cast<UINT>(bytes.size()) - nTabAt - sizeof(int);
+    if (n - nAfterName < nBetween + sizeof(int) + nRest ||
+        std::memcmp(p + nAfterName, bytes.data() + nNameEnd, nBetween) != 0 ||
+        std::memcmp(p + nAfterName + nBetween + sizeof(int), bytes.data() + nTabAt + sizeof(int), nRest) != 0)
+        return false;
+    std::memcpy(&nTabOrder, p + nAfterName + nBetween, sizeof(int));
+    nNameNumber = nNumber;
+    nUsed = nAfterName + nBetween + sizeof(int) + nRest;
+    return true;
 }
 
 BOOL CFOCompProperties::SetPropValue(const int& nPropId, const FO_VALUE& value)

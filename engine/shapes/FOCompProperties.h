@@ -8,9 +8,33 @@
 
 #include "engine/base/FOFontProperties.h"
 
+#include <vector>
+
 class CBrush;
 class CDC;
 class CPen;
+
+// A record's stored bytes, as its Serialize writes them from the container
+// id on, with where its name and its tab order lie in them. Shapes that
+// share one record store it with numbers of their own: their tab order, and
+// a number that ends the name. A loader compares a stored record with the
+// image of one it keeps (MatchesStored) instead of building a record to
+// compare: everything but those two must be the same bytes.
+struct FOStoredRecordImage
+{
+    std::vector<BYTE> bytes; // empty: matches nothing
+    UINT nNameAt = 0;        // the name's length prefix
+    UINT nNameEnd = 0;       // just after the name's characters
+    UINT nTabAt = 0;         // the tab order's four bytes, after the name
+
+    // Whether the n bytes at p begin with a stored record that equals the
+    // imaged one once its tab order is taken as 0 and its name without the
+    // number that ends it. nUsed: the stored record's length; nTabOrder and
+    // nNameNumber (FONumberedName::kNone without one): the storing shape's
+    // own numbers. False when the bytes end first or the name is stored in
+    // another form.
+    bool MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const;
+};
 
 // Identifiers of the attribute record (1049 and 1059 are not used).
 enum FO_PROPERTY_ID
@@ -94,6 +118,9 @@ public:
     BOOL IsEqual(const CFOBaseProperties& other) const override;
     // Equal records (IsEqual) have equal hashes.
     size_t Hash() const;
+    // The bytes Serialize stores for this record, from the container id on,
+    // and where its name and tab order lie in them (see FOStoredRecordImage).
+    void MakeStoredImage(FOStoredRecordImage& image) const;
 
     // New drawing objects for the current settings, owned by the caller.
     virtual CBrush* CreateFillBrush(CDC* pDC);

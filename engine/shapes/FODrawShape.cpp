@@ -84,6 +84,73 @@ RecentRecords& Recent()
     return s_recent;
 }
 
+// The records loaded strokes took last, in the order they were first taken,
+// each with its stored image: a page holds runs of one pen, or a few pens in
+// turn, so the next stroke's stored record is nearly always the one the
+// last stroke took, or the next one in this order. A stroke whose stored
+// record matches one of them takes it straight from the stored bytes,
+// without building a record to hash and compare. As in RecentRecords,
+// nothing here keeps a record alive.
+class LastShared
+{
+public:
+    // The kept record that the record stored at p (n bytes after its class
+    // tag) equals, with nUsed, nTabOrder and nNameNumber as
+    // FOStoredRecordImage::MatchesStored answers them; null when none does.
+    std::shared_ptr<const CFOCompProperties> Match(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder,
+                                                   int& nNameNumber)
+    {
+        for (int i = 0; i < kKept; ++i)
+        {
+            const int at = (m_nLast + i) % kKept;
+            if (m_kept[at].image.MatchesStored(p, n, nUsed, nTabOrder, nNameNumber))
+                if (std::shared_ptr<const CFOCompProperties> pRecord = m_kept[at].pRecord.lock())
+                {
+                    m_nLast = at;
+                    return pRecord;
+                }
+        }
+        return nullptr;
+    }
+    // A record a stroke took after reading it whole.
+    void Note(const std::shared_ptr<const CFOCompProperties>& pRecord)
+    {
+        for (int i = 0; i < kKept; ++i)
+            if (m_kept[i].pRecord.lock() == pRecord)
+            {
+                m_nLast = i;
+                return;
+            }
+        Kept& kept = m_kept[m_nNext];
+        kept.pRecord = pRecord;
+        pRecord->MakeStoredImage(kept.image);
+        m_nLast = m_nNext;
+        m_nNext = (m_nNext + 1) % kKept;
+    }
+
+private:
+    // A presenter's pens, with room to spare.
+    enum { kKept = 16 };
+    struct Kept
+    {
+        std::weak_ptr<const CFOCompProperties> pRecord;
+        FOStoredRecordImage image;
+    };
+    Kept m_kept[kKept];
+    int m_nLast = 0;
+    int m_nNext = 0;
+};
+
+LastShared& Last()
+{
+    static LastShared s_last;
+    return s_last;
+}
+
+// What a stored attribute record is looked at for a match: a record with
+// names and captions of ordinary length fits.
+const UINT kStoredRecordLook = 1024;
+
 // Copies the program's default shape style into an attribute record.
 void ApplyStyle(CFOCompProperties& record)
 {
@@ -295,7 +362,8 @@ void CFODrawShape::Serialize(CArchive& ar)
     ar >> nRecords;
     if (nRecords < 0)
         ThrowDamaged();
-    for (int i = 0; i < nRecords; ++i)
+    const bool bShared = nRecords == 1 && CanShareRecord() && ShareStoredRecord(ar);
+    for (int i = bShared ? 1 : 0; i < nRecords; ++i)
     {
         // The shape owns its records: a record read before (another shape's,
         // a page's, or this shape's own) is refused by the archive.
@@ -488,8 +556,28 @@ void CFODrawShape::ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord)
         m_pSharedRecord.reset(pLoaded);
         Recent().Keep(m_pSharedRecord);
     }
+    Last().Note(m_pSharedRecord);
     m_nTabOrder = nTabOrder;
     m_nNameNumber = nNameNumber;
+}
+
+bool CFODrawShape::ShareStoredRecord(CArchive& ar)
+{
+    UINT nAvailable = 0;
+    const BYTE* p = ar.PeekNewObject(RUNTIME_CLASS(CFOCompProperties), kStoredRecordLook, nAvailable);
+    if (!p)
+        return false;
+    UINT nUsed = 0;
+    int nTabOrder = 0, nNameNumber = FONumberedName::kNone;
+    std::shared_ptr<const CFOCompProperties> pRecord = Last().Match(p, nAvailable, nUsed, nTabOrder, nNameNumber);
+    if (!pRecord)
+        return false;
+    ar.SkipPeekedObject(nUsed);
+    RemoveAllProperties();
+    m_pSharedRecord = std::move(pRecord);
+    m_nTabOrder = nTabOrder;
+    m_nNameNumber = nNameNumber;
+    return true;
 }
 
 BOOL CFODrawShape::AddProperty(const CFOBaseProperties* pRecord)

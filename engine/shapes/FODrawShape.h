@@ -447,6 +447,10 @@ protected:
     // After loading: a lone attribute record equal to one loaded lately is
     // replaced by that one, shared (ar forgets the one it read).
     void ShareLoadedRecord(CArchive& ar, CFOBaseProperties* pRecord);
+    // Before loading a lone attribute record: when its stored bytes equal a
+    // record loaded shapes took lately, takes that one, shared, and the
+    // archive skips the bytes; false (nothing read) otherwise.
+    bool ShareStoredRecord(CArchive& ar);
 
     // What a line stroke rarely or never uses, made on first use (see Rare).
     struct Rare

@@ -1,5 +1,6 @@
 #include "framework/Archive.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -229,20 +230,8 @@ void CArchive::GetSlow(void* p, UINT n)
 
 void CArchive::FillBuffer(UINT nBytes)
 {
-    UINT nUnused = static_cast<UINT>(m_lpBufMax - m_lpBufCur);
-    if (nUnused >= nBytes)
-        return;
-    if (m_lpBufCur != m_lpBufStart)
-        std::memmove(m_lpBufStart, m_lpBufCur, nUnused);
-    m_lpBufCur = m_lpBufStart;
-    m_lpBufMax = m_lpBufStart + nUnused;
-    BYTE* end = m_lpBufStart + m_nBufSize;
-    while (static_cast<UINT>(m_lpBufMax - m_lpBufCur) < nBytes) {
-        UINT nRead = m_pFile->Read(m_lpBufMax, static_cast<UINT>(end - m_lpBufMax));
-        if (nRead == 0)
-            Fail(CArchiveException::endOfFile);
-        m_lpBufMax += nRead;
-    }
+    if (FillAhead(nBytes) < nBytes)
+        Fail(CArchiveException::endOfFile);
 }
 
 UINT CArchive::Read(void* lpBuf, UINT nMax)
@@ -588,6 +577,85 @@ void CArchive::ForgetLoadedObject(const CObject* pOb)
             return;
         }
     }
+}
+
+UINT CArchive::FillAhead(UINT nBytes)
+{
+    nBytes = std::min(nBytes, m_nBufSize);
+    UINT nUnused = static_cast<UINT>(m_lpBufMax - m_lpBufCur);
+    if (nUnused >= nBytes)
+        return nUnused;
+    if (m_lpBufCur != m_lpBufStart)
+        std::memmove(m_lpBufStart, m_lpBufCur, nUnused);
+    m_lpBufCur = m_lpBufStart;
+    m_lpBufMax = m_lpBufStart + nUnused;
+    BYTE* end = m_lpBufStart + m_nBufSize;
+    while (static_cast<UINT>(m_lpBufMax - m_lpBufCur) < nBytes) {
+        UINT nRead = m_pFile->Read(m_lpBufMax, static_cast<UINT>(end - m_lpBufMax));
+        if (nRead == 0)
+            break;
+        m_lpBufMax += nRead;
+    }
+    return static_cast<UINT>(m_lpBufMax - m_lpBufCur);
+}
+
+UINT CArchive::KnownClassTagLength(const CRuntimeClass* pClass) const
+{
+    const UINT nBuffered = static_cast<UINT>(m_lpBufMax - m_lpBufCur);
+    if (!m_pLoadArray || nBuffered < sizeof(WORD))
+        return 0;
+    WORD wTag;
+    std::memcpy(&wTag, m_lpBufCur, sizeof wTag);
+    if (wTag == wNewClassTag)
+        return 0;
+    DWORD obTag;
+    UINT nLength = sizeof(WORD);
+    if (wTag == wBigObjectTag) {
+        if (nBuffered < sizeof(WORD) + sizeof(DWORD))
+            return 0;
+        std::memcpy(&obTag, m_lpBufCur + sizeof(WORD), sizeof obTag);
+        nLength += sizeof(DWORD);
+    } else {
+        obTag = (static_cast<DWORD>(wTag & wClassTag) << 16) | (wTag & ~wClassTag);
+    }
+    if (!(obTag & dwBigClassTag))
+        return 0;
+    const LoadArray::ClassInfo* pInfo = m_pLoadArray->ClassAt(obTag & ~dwBigClassTag);
+    return pInfo && pInfo->pClass == pClass ? nLength : 0;
+}
+
+const BYTE* CArchive::PeekNewObject(const CRuntimeClass* pClass, UINT nWanted, UINT& nAvailable)
+{
+    nAvailable = 0;
+    if (IsStoring())
+        Fail(CArchiveException::writeOnly);
+    // The longest tag, then the record.
+    const UINT nTagRoom = sizeof(WORD) + sizeof(DWORD);
+    FillAhead(nWanted > m_nBufSize - nTagRoom ? m_nBufSize : nWanted + nTagRoom);
+    const UINT nTag = KnownClassTagLength(pClass);
+    if (nTag == 0)
+        return NULL;
+    nAvailable = static_cast<UINT>(m_lpBufMax - m_lpBufCur) - nTag;
+    return m_lpBufCur + nTag;
+}
+
+void CArchive::SkipPeekedObject(UINT nRecordBytes)
+{
+    if (IsStoring())
+        Fail(CArchiveException::writeOnly);
+    const UINT nBuffered = static_cast<UINT>(m_lpBufMax - m_lpBufCur);
+    WORD wTag = 0;
+    if (nBuffered >= sizeof wTag)
+        std::memcpy(&wTag, m_lpBufCur, sizeof wTag);
+    const UINT nTag = wTag == wBigObjectTag ? sizeof(WORD) + sizeof(DWORD) : sizeof(WORD);
+    // Only what PeekNewObject showed: a known class's tag and bytes it had
+    // read ahead.
+    if (!m_pLoadArray || nBuffered < nTag || nRecordBytes > nBuffered - nTag)
+        Fail(CArchiveException::badIndex);
+    CheckCount();
+    m_pLoadArray->entries.push_back(LoadArray::Deleted());
+    ++m_nMapCount;
+    m_lpBufCur += nTag + nRecordBytes;
 }
 
 BOOL CArchive::HasMoreData()

@@ -107,6 +107,17 @@ public:
     // (which keeps an equal object instead); later references to its index
     // are refused as badIndex, as they would name freed memory.
     void ForgetLoadedObject(const CObject* pOb);
+    // Loading: when the stream's next object is a new object of exactly
+    // pClass, a class the stream named before, its record's bytes as read
+    // ahead (at least nWanted of them where the data holds that many; their
+    // count in nAvailable), else NULL. Nothing is consumed: a reader that
+    // finds the record equal to an object it keeps takes it with
+    // SkipPeekedObject instead of building and comparing a new object.
+    const BYTE* PeekNewObject(const CRuntimeClass* pClass, UINT nWanted, UINT& nAvailable);
+    // Loading: consumes the object PeekNewObject just showed, whose record
+    // took nRecordBytes of its bytes, as an object read and then forgotten
+    // (ForgetLoadedObject): later references to its index are refused.
+    void SkipPeekedObject(UINT nRecordBytes);
     // Loading: whether the stream holds more bytes after what was read.
     // Readers of a whole file refuse such a file: a later save would drop them.
     BOOL HasMoreData();
@@ -185,6 +196,12 @@ private:
     // Whether a whole character is left to read, filling the buffer as
     // needed: the end of the data answers false, any other failure throws.
     bool CharLeft();
+    // Reads ahead until nBytes are buffered or the data ends (nBytes at most
+    // the buffer's size); answers how many are buffered.
+    UINT FillAhead(UINT nBytes);
+    // The length of the class tag at the read position when it names pClass,
+    // a class read before; 0 otherwise. Needs the tag's bytes buffered.
+    UINT KnownClassTagLength(const CRuntimeClass* pClass) const;
     CObject* ReadObjectAs(const CRuntimeClass* pClassRefRequested, bool bOwned);
     void WriteObjectAs(const CObject* pOb, bool bAnew);
     void CheckCount();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -143,6 +144,51 @@ TEST(ArchiveOwnership, BytesAfterTheRecordAreSeenAndLeftUnread)
         in.ar() >> b;
         EXPECT_EQ(0x5A, b);
         EXPECT_FALSE(in.ar().HasMoreData());
+    }
+}
+
+// A reader that keeps an object equal to the next one in the stream takes
+// its place from the read-ahead bytes: the object's index is used up as a
+// forgotten object's is, so later objects keep their indexes and a reference
+// to the skipped one is refused.
+TEST(ArchiveOwnership, AnObjectSkippedByItsBytesKeepsTheIndexesInStep)
+{
+    const Bytes bytes = StoreBytes([](CArchive& ar) {
+        CDot one(1), two(2), three(3);
+        ar << &one << &two << &three << &three << &two;
+    });
+    for (int nBufSize : {16, 4096}) {
+        SCOPED_TRACE(nBufSize);
+        LoadFrom in(bytes, nBufSize);
+        UINT n = 0;
+        // A class the stream has not named yet is read as usual.
+        EXPECT_EQ(nullptr, in.ar().PeekNewObject(RUNTIME_CLASS(CDot), 2, n));
+        std::unique_ptr<CObject> one(in.ar().ReadObject(RUNTIME_CLASS(CDot)));
+        ASSERT_NE(nullptr, one);
+        // Another class, or a class derived from it, is not the one asked for.
+        EXPECT_EQ(nullptr, in.ar().PeekNewObject(RUNTIME_CLASS(CLabel), 2, n));
+        EXPECT_EQ(nullptr, in.ar().PeekNewObject(RUNTIME_CLASS(CObject), 2, n));
+        const BYTE* p = in.ar().PeekNewObject(RUNTIME_CLASS(CDot), 2, n);
+        ASSERT_NE(nullptr, p);
+        ASSERT_GE(n, 2u);
+        WORD value = 0;
+        std::memcpy(&value, p, sizeof value);
+        EXPECT_EQ(2, value);
+        in.ar().SkipPeekedObject(sizeof value);
+
+        std::unique_ptr<CObject> three(in.ar().ReadObject(RUNTIME_CLASS(CDot)));
+        ASSERT_NE(nullptr, three);
+        EXPECT_EQ(3, static_cast<CDot*>(three.get())->m_value);
+        // A reference is no new object to skip.
+        EXPECT_EQ(nullptr, in.ar().PeekNewObject(RUNTIME_CLASS(CDot), 2, n));
+        EXPECT_EQ(three.get(), in.ar().ReadObject(RUNTIME_CLASS(CDot)));
+        try {
+            in.ar().ReadObject(RUNTIME_CLASS(CDot));
+            ADD_FAILURE() << "a reference to the skipped object was read";
+        } catch (CArchiveException* e) {
+            EXPECT_EQ(CArchiveException::badIndex, e->m_cause);
+            e->Delete();
+        }
     }
 }
 

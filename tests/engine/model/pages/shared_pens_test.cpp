@@ -221,3 +221,94 @@ TEST(SharedPensNumbered, StrokesNamedOneByOneShareThePenAndKeepTheirNames)
     ASSERT_TRUE(page.SaveToFile(again));
     EXPECT_TRUE(FileBytes(saved) == FileBytes(again)) << "the stored bytes changed";
 }
+
+namespace {
+// One field of a stroke's record, changed by the least the field allows.
+struct OneField
+{
+    const char* what;
+    void (*change)(CFOCompProperties&);
+    bool bShared; // whether the changed stroke still reads the pen's record
+};
+
+const OneField kOneField[] = {
+    {"pen width by one", [](CFOCompProperties& r) { r.SetPenWidth(r.GetPenWidth() + 1); }, false},
+    {"one byte of the pen colour", [](CFOCompProperties& r) { r.SetPenColor(RGB(10, 20, 31)); }, false},
+    {"one letter of the caption", [](CFOCompProperties& r) { r.SetCaption(L"Nota"); }, false},
+    {"one letter of the name", [](CFOCompProperties& r) { r.SetName(L"Pan"); }, false},
+    {"the name one letter longer", [](CFOCompProperties& r) { r.SetName(L"Pens"); }, false},
+    {"one letter of the font", [](CFOCompProperties& r) { r.SetFontFaceName(L"Arian"); }, false},
+    {"the click target, empty before", [](CFOCompProperties& r) { r.SetClickTarget(L"x"); }, false},
+    {"the port option, stored last", [](CFOCompProperties& r) { r.SetPortOption(1); }, false},
+    {"a flag", [](CFOCompProperties& r) { r.SetKeepAspect(TRUE); }, false},
+    // What the stroke keeps of its own beside a shared record.
+    {"the tab order", [](CFOCompProperties& r) { r.SetTabOrder(77); }, true},
+    {"the number ending the name", [](CFOCompProperties& r) { r.SetName(L"Pen12"); }, true},
+};
+
+void SetPen(CFOCompProperties& r)
+{
+    r.SetPenColor(RGB(10, 20, 30));
+    r.SetPenWidth(3);
+    r.SetCaption(L"Note");
+    r.SetName(L"Pen");
+    r.SetFontFaceName(L"Arial");
+}
+} // namespace
+
+// Strokes of one pen, one of them with one field changed: the loaded page
+// shares the pen's record exactly among the strokes whose stored records are
+// equal, and every stroke reads back every value it was saved with.
+TEST(SharedPensStored, ARecordDifferingInOneFieldIsNotShared)
+{
+    CTestPrinterSource printers;
+    CPrinterScope scope(&printers);
+    ScratchFolder folder;
+    const CString saved = folder.Path(L"one-field.page"), again = folder.Path(L"again.page");
+    // The pen, the pen again, the changed one, the pen, the changed one.
+    const bool changed[] = {false, false, true, false, true};
+    const int nStrokes = static_cast<int>(std::size(changed));
+    for (const OneField& field : kOneField)
+    {
+        SCOPED_TRACE(field.what);
+        std::vector<std::unique_ptr<CFOCompProperties>> records;
+        {
+            CFODataModel source;
+            for (int i = 0; i < nStrokes; ++i)
+            {
+                CFOFreeLineShape* p = new CFOFreeLineShape;
+                p->AddRef();
+                const POINT pts[] = {{20, 20 + 15 * i}, {60, 22 + 15 * i}, {100, 20 + 15 * i}};
+                p->SetPointArray(pts, 3);
+                SetPen(*p->GetDefaultProperty());
+                if (changed[i])
+                    field.change(*p->GetDefaultProperty());
+                source.InsertShape(p);
+                p->Release();
+            }
+            // As the page stores them, the numbers it gives its shapes in.
+            for (CFODrawShape* p : ShapesOf(source))
+                records.emplace_back(static_cast<CFOCompProperties*>(p->GetDefaultProperty()->Copy()));
+            ASSERT_TRUE(source.SaveToFile(saved));
+        }
+        CFODataModel page;
+        ASSERT_TRUE(page.LoadFromFile(saved));
+        const std::vector<CFODrawShape*> shapes = ShapesOf(page);
+        ASSERT_EQ(static_cast<size_t>(nStrokes), shapes.size());
+        EXPECT_EQ(0, Unshared(shapes));
+        const CFOCompProperties* pPen = shapes[0]->ReadDefaultProperty();
+        for (int i = 0; i < nStrokes; ++i)
+        {
+            SCOPED_TRACE(i);
+            const bool bPen = !changed[i] || field.bShared;
+            EXPECT_EQ(bPen, shapes[i]->ReadDefaultProperty() == pPen);
+        }
+        EXPECT_EQ(shapes[2]->ReadDefaultProperty(), shapes[4]->ReadDefaultProperty());
+
+        ASSERT_TRUE(page.SaveToFile(again));
+        EXPECT_TRUE(FileBytes(saved) == FileBytes(again)) << "the stored bytes changed";
+        // A record of the stroke's own holds every value it was saved with.
+        for (int i = 0; i < nStrokes; ++i)
+            EXPECT_TRUE(records[i]->IsEqual(*shapes[i]->GetDefaultProperty())) << i;
+    }
+}
