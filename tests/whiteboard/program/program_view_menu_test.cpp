@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -253,13 +254,30 @@ protected:
             return nullptr;
         // Read until two readings agree: the menu may still be painting.
         std::vector<MenuRow> last;
-        WaitUntil([&] {
-            rows = ReadMenu(menu);
-            const bool same = rows.size() == std::size(kMenuRows) && Describe(rows) == Describe(last);
-            last = rows;
-            return same;
-        });
+        if (!WaitUntil([&] {
+                rows = ReadMenu(menu);
+                const bool same = rows.size() == std::size(kMenuRows) && Describe(rows) == Describe(last);
+                last = rows;
+                return same;
+            }))
+            SayWhatShowsAt(menu);
         return menu;
+    }
+    // For a menu whose rows never showed: which window the screen has at
+    // its middle, the menu's own or one of another program over it.
+    void SayWhatShowsAt(HWND menu) const
+    {
+        RECT rc = {};
+        ::GetWindowRect(menu, &rc);
+        const POINT middle = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        HWND at = ::WindowFromPoint(middle);
+        wchar_t cls[64] = {};
+        ::GetClassNameW(at, cls, 64);
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(at, &pid);
+        std::wcerr << L"the menu's rows did not show: menu at " << rc.left << L"," << rc.top << L"-" << rc.right
+                   << L"," << rc.bottom << L", window " << at << L" of class " << cls << L" at its middle, "
+                   << (pid == quorvin.Pid() ? L"Quorvin's" : L"another program's") << L"\n";
     }
     // Opens the sub-menu of the row: its window and rows. Its item under
     // the pointer may be highlighted, which joins it to its neighbours:
