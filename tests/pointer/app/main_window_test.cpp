@@ -1,7 +1,7 @@
 // The main window as switchboard, with stand-in effects: pointer types and
 // followers, hot keys, auto-off, live zoom, reverting to defaults, closing
 // the settings window, and the events a client receives.
-#include "RecordingEffect.h"
+#include "RecordingMain.h"
 #include "ScratchFolder.h"
 #include "com/DispEventSink.h"
 #include "framework/MessageBox.h"
@@ -34,12 +34,7 @@ protected:
         services.m_strDataFolder = m_folder.Path(L"");
         services.m_option.SetDefaults();
         services.m_option.m_mapHiddenCombos.clear();
-        for (int i = 0; i < EffectCount; ++i)
-            m_effects.emplace_back(new RecordingEffect(i, &m_log));
-        m_main = new CTessalyMain;
-        for (int i = 0; i < EffectLiveZoom; ++i)
-            m_main->SetEffect(i, m_effects[i].get());
-        m_main->SetLiveZoomEffect(m_effects[EffectLiveZoom].get());
+        m_main = NewRecordingMain(m_effects, &m_log);
         g_pTessalyMain = m_main;
         m_app.m_pMainWnd = m_main;
         ASSERT_TRUE(m_main->CreateHidden());

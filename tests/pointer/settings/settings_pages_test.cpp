@@ -2,7 +2,7 @@
 // option at once and the main window applies it; sliders with their edits,
 // colour wells, Activate, activation mode, hot-key capture from real key
 // input, the keystroke filter and the live-draw key dialog.
-#include "RecordingEffect.h"
+#include "RecordingMain.h"
 #include "ScratchFolder.h"
 #include "framework/Dialog.h"
 #include "framework/MessageBox.h"
@@ -63,12 +63,7 @@ protected:
             ::CloseHandle(file);
         }
         services.m_option.m_strPointerImage = L"C:\\gone\\pointer.png";
-        for (int i = 0; i < EffectCount; ++i)
-            m_effects.emplace_back(new RecordingEffect(i, &m_log));
-        m_main = new CTessalyMain;
-        for (int i = 0; i < EffectLiveZoom; ++i)
-            m_main->SetEffect(i, m_effects[i].get());
-        m_main->SetLiveZoomEffect(m_effects[EffectLiveZoom].get());
+        m_main = NewRecordingMain(m_effects, &m_log);
         g_pTessalyMain = m_main;
         m_app.m_pMainWnd = m_main;
         ASSERT_TRUE(m_main->CreateHidden());
