@@ -50,11 +50,17 @@ HANDLE Start(const std::wstring& arguments)
     buffer.push_back(0);
     STARTUPINFOW si = {sizeof si};
     PROCESS_INFORMATION pi = {};
-    if (!::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-        // The system's reason, for a start that fails now and then.
-        std::fprintf(stderr, "Tessalex %ls could not be started: error %lu\n", arguments.c_str(), ::GetLastError());
-        return nullptr;
+    // On a busy machine Wine now and then refuses a process creation outright
+    // (error 1359) before the program runs at all: such a start is made
+    // again, as the test runner does; what the program does is never retried.
+    BOOL started = FALSE;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        started = ::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+        if (!started)
+            std::fprintf(stderr, "Tessalex %ls could not be started: error %lu\n", arguments.c_str(), ::GetLastError());
     }
+    if (!started)
+        return nullptr;
     ::CloseHandle(pi.hThread);
     return pi.hProcess;
 }
