@@ -26,6 +26,34 @@ bool WaitNoProcessNamed(const wchar_t* exeName, DWORD timeoutMs)
     return WaitUntil([&] { return ProcessesNamed(exeName).empty(); }, timeoutMs);
 }
 
+// Runs the built Tessalex (beside the built Quorvin) with the argument and
+// waits up to ten seconds for it to end; its exit code, or -1 when it did
+// not start or end.
+int RunBuiltTessalex(const wchar_t* argument)
+{
+    const CString quorvin = WindowsPath(QUORVIN_EXE);
+    CString line = L"\"" + quorvin.Left(quorvin.ReverseFind(L'\\')) + L"\\Tessalex.exe\" " + argument;
+    std::vector<wchar_t> buffer((LPCWSTR)line, (LPCWSTR)line + line.GetLength() + 1);
+    STARTUPINFOW si = {sizeof si};
+    PROCESS_INFORMATION pi = {};
+    // A busy Wine sometimes refuses a start before the program runs (error
+    // 1359); such a start is made again, what the program does never is.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+            break;
+        if (::GetLastError() != ERROR_INTERNAL_ERROR)
+            return -1;
+    }
+    if (!pi.hProcess)
+        return -1;
+    DWORD code = static_cast<DWORD>(-1);
+    if (::WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0 || !::GetExitCodeProcess(pi.hProcess, &code))
+        code = static_cast<DWORD>(-1);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    return static_cast<int>(code);
+}
+
 } // namespace
 
 void EndTessalexLeftBehind()
@@ -33,18 +61,14 @@ void EndTessalexLeftBehind()
     if (!ProcessesNamed(L"Quorvin.exe").empty() || WaitNoProcessNamed(L"Tessalex.exe", 5000))
         return;
     std::fprintf(stderr, "Tessalex was left running: asking it to close\n");
-    const CString quorvin = WindowsPath(QUORVIN_EXE);
-    CString line = L"\"" + quorvin.Left(quorvin.ReverseFind(L'\\')) + L"\\Tessalex.exe\" /u";
-    std::vector<wchar_t> buffer((LPCWSTR)line, (LPCWSTR)line + line.GetLength() + 1);
-    STARTUPINFOW si = {sizeof si};
-    PROCESS_INFORMATION pi = {};
-    if (::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-        ::WaitForSingleObject(pi.hProcess, 10000);
-        ::CloseHandle(pi.hThread);
-        ::CloseHandle(pi.hProcess);
-    }
+    RunBuiltTessalex(L"/u");
     if (!WaitNoProcessNamed(L"Tessalex.exe", 10000))
         std::fprintf(stderr, "Tessalex did not close when asked\n");
+}
+
+bool RegisterBuiltTessalex()
+{
+    return RunBuiltTessalex(L"/RegServer") == 0;
 }
 
 namespace {

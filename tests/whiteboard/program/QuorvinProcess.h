@@ -96,6 +96,11 @@ std::vector<DWORD> ProcessesNamed(const wchar_t* exeName);
 // objects (a server killed outright would leave them registered, and the
 // next client's start would fail). Does nothing while a Quorvin runs.
 void EndTessalexLeftBehind();
+// Registers the built Tessalex as the prefix's pointer server, as an
+// installation does: a test that needs Quorvin to reach Tessalex must not
+// depend on which test, or which other build sharing the prefix, registered
+// one last. FALSE when it did not register.
+bool RegisterBuiltTessalex();
 // A straight stroke from (x0, y) to (x1, y) in the view's client
 // coordinates, dragged with the messages the mouse posts the view (with
 // wobble, every other step a pixel lower, as a hand draws). True once the

@@ -9,7 +9,11 @@
 
 namespace {
 
-using QuorvinPointerServer = StartedQuorvin;
+class QuorvinPointerServer : public StartedQuorvin
+{
+protected:
+    void PrepareFolder() override { ASSERT_TRUE(RegisterBuiltTessalex()) << "Tessalex did not register"; }
+};
 
 bool TessalexRuns()
 {
