@@ -404,7 +404,8 @@ extern CPartLink<IDrawToolBarLink> g_pDrawToolBarLink;
 
 // The desk bar's pointer pane, the whiteboard's client of the pointer program;
 // the desk bar and the frame pass the pointer-effect commands through it. The
-// pane is wired while its window exists.
+// desk bar wires its pane as it makes it and unwires it as the pane's window
+// goes.
 class IPointerPaneLink
 {
 public:

@@ -10,6 +10,7 @@
 #include "framework/ResourceHandle.h"
 #include "framework/WinApp.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/AppWiring.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/VqVisualManager.h"
 #include "whiteboard/deskbar/DeskBarHelp.h"
@@ -81,6 +82,7 @@ BEGIN_MESSAGE_MAP(CDlgControl, CDeskBarDlg)
     ON_MESSAGE(kIdleUpdateCmdUI, &CDlgControl::OnAnswerNothing)
     ON_MESSAGE(WM_DISPLAYCHANGE, &CDlgControl::OnAnswerNothing)
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
     ON_MESSAGE(WM_HELP, &CDlgControl::OnHelp)
     ON_WM_HOTKEY()
     ON_BN_CLICKED(IDC_DESKBAR_EXIT, &CDlgControl::OnExitButton)
@@ -132,6 +134,7 @@ CDlgControl::CDlgControl(CWnd* pParent)
 
 CDlgControl::~CDlgControl()
 {
+    UnwirePointerPane(&m_dlgPointer);
     if (g_pDeskBar == this)
         g_pDeskBar = nullptr;
 }
@@ -377,6 +380,7 @@ BOOL CDlgControl::MakePane(int nIndex, const CRect& rc)
     case PanePointer:
         if (!m_dlgPointer.CreatePane(this, CDlgPointer::ConnectAfterPaint))
             return FALSE;
+        WirePointerPane(&m_dlgPointer);
         m_dlgPointer.SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         m_hPanes[PanePointer] = m_dlgPointer.GetSafeHwnd();
         return TRUE;
@@ -594,10 +598,19 @@ void CDlgControl::OnClose()
         if (m_hPanes[pane])
             ::SendMessageW(m_hPanes[pane], WM_CLOSE, 0, 0);
     }
+    // The pointer pane's window is gone with its close.
+    UnwirePointerPane(&m_dlgPointer);
     for (CWnd* pTip : {static_cast<CWnd*>(&m_toolTip), static_cast<CWnd*>(&m_kitToolTip)})
         if (pTip->GetSafeHwnd())
             pTip->DestroyWindow();
     CDeskBarDlg::OnClose();
+}
+
+void CDlgControl::OnDestroy()
+{
+    // Also when the bar goes without closing first: its panes go with it.
+    UnwirePointerPane(&m_dlgPointer);
+    CDeskBarDlg::OnDestroy();
 }
 
 LRESULT CDlgControl::OnHelp(WPARAM, LPARAM)

@@ -4,6 +4,7 @@
 #include "foundation/MonitorApi.h"
 #include "framework/WinApp.h"
 #include "framework/WinThread.h"
+#include "whiteboard/app/AppWiring.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/tools/ArrowToolWnd.h"
@@ -53,7 +54,7 @@ BOOL CControlCenter::CreateToolWindows()
     // The timer display: the program's own unless a stand-in is wired.
     if (!IsWired(g_pTimerDisplayLink) && !m_pTimerWnd) {
         m_pTimerWnd = new CClockWnd;
-        g_pTimerDisplayLink = m_pTimerWnd;
+        WireTimerDisplay(m_pTimerWnd);
     }
     m_pClock = g_pTimerDisplayLink;
     if (!m_pBlank)
@@ -91,8 +92,7 @@ void CControlCenter::vEnd()
             ::SendMessageW(m_pClock->GetSafeHwnd(), WM_CLOSE, 0, 0);
         m_pClock = nullptr;
         if (m_pTimerWnd) {
-            if (g_pTimerDisplayLink == m_pTimerWnd)
-                g_pTimerDisplayLink = nullptr;
+            UnwireTimerDisplay(m_pTimerWnd);
             delete m_pTimerWnd;
             m_pTimerWnd = nullptr;
         }
