@@ -63,13 +63,20 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
     // Nothing here lets a click or key through before the switch ends (the
     // desktop's picture lets only paints through), so the next input finds
     // the view in the mode asked for.
+    // Zoom that keeps the tool is drawing on the magnified screen: the switch
+    // ends in drawing mode, where the tool is armed here and re-arms itself
+    // after each shape, never asking the tools controller back.
+    const BOOL zoomToDraw = mode == DisplayZoom && armTool;
+    if (zoomToDraw)
+        mode = DisplayDrawing;
     const int oldMode = m_modes.Begin(mode);
-    const BOOL ok = Guarded(L"", L"bSwitchState", FALSE, [&] { return SwitchMode(oldMode, mode, armTool, zoomKind); });
+    const BOOL ok =
+        Guarded(L"", L"bSwitchState", FALSE, [&] { return SwitchMode(oldMode, mode, zoomToDraw, zoomKind); });
     m_modes.End(ok, oldMode);
     return ok;
 }
 
-BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL armTool, int zoomKind)
+BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL zoomToDraw, int zoomKind)
 {
     CSkelvinOption& options = Options();
     SetDrawOverShapes(options.m_bDrawOverShapes);
@@ -131,19 +138,16 @@ BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL armTool, int zoomKind)
         pFrame->SetForegroundWindow();
     }
 
-    if (mode == DisplayZoom)
+    if (zoomToDraw)
     {
-        if (armTool)
-        {
-            if (GetZoomScale() <= 2.0)
-                SetZoomPercent(200, TRUE);
-            RearmCurrentTool();
-        }
-        else if (zoomKind == 0)
-            EnterZoomPan();
-        else if (zoomKind == 1)
-            OnZoomRect();
+        if (GetZoomScale() <= 2.0)
+            SetZoomPercent(200, TRUE);
+        RearmCurrentTool();
     }
+    else if (mode == DisplayZoom && zoomKind == 0)
+        EnterZoomPan();
+    else if (mode == DisplayZoom && zoomKind == 1)
+        OnZoomRect();
     if (mode == DisplayOverlay)
         SetInkLayerState(InkLayerSelect);
     // The tip's box waits for its own turn: a box shown from here would

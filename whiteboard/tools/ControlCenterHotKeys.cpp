@@ -107,7 +107,7 @@ LRESULT CControlCenter::OnHookKeydown(int nHotKeyId, LPARAM lKeyData)
                     break;
                 }
             }
-            bDraw(ToolFullScreenZoom, TRUE);
+            ZoomToDraw();
             break;
         case 7:
             bOnZoom();

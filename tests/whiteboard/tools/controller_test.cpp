@@ -195,7 +195,9 @@ TEST_F(ToolsTest, ZoomHotKeyZoomsAndClosesWhenZoomed)
 {
     g_ControlCenter.OnHookKeydown(6, 0);
     EXPECT_EQ("switch 4 1 0", m_view.calls.back());
-    EXPECT_EQ(ToolFullScreenZoom, g_ControlCenter.m_nCurTool);
+    // The view goes on drawing with its tool, the pen when it had none.
+    EXPECT_EQ(ToolPen, g_ControlCenter.m_nCurTool);
+    EXPECT_EQ(ModeScreenDrawing, g_ControlCenter.m_nMode);
     m_view.zoom = 2.0;
     g_fakeTick += 1500;
     g_ControlCenter.OnHookKeydown(6, 0);
