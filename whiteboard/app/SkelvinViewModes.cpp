@@ -47,8 +47,7 @@ BYTE OverlayAlpha()
 
 void HideFormatBarOfFrame()
 {
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
+    g_pMainFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
 }
 }
 
@@ -130,8 +129,7 @@ BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL zoomToDraw, int zoomKi
     }
 
     const CFOMultiPageModel* pPage = dynamic_cast<CFOMultiPageModel*>(m_pModel);
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->LayoutForPage(pPage ? pPage->GetPageId() : 0);
+    g_pMainFrameLink->LayoutForPage(pPage ? pPage->GetPageId() : 0);
     if (pFrame)
     {
         pFrame->ShowWindow(SW_SHOW);
@@ -252,12 +250,8 @@ void CSkelvinView::EndScreenDrawing()
 
 void CSkelvinView::OnDrawingClose()
 {
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->OnLeaveDrawing();
-    else
-        bSwitchState(DisplayHidden, FALSE, 0);
-    if (g_pToolsLink)
-        g_pToolsLink->ResetTool();
+    g_pMainFrameLink->OnLeaveDrawing();
+    g_pToolsLink->ResetTool();
 }
 
 void CSkelvinView::OnReturn()
@@ -272,7 +266,7 @@ void CSkelvinView::EdgeScroll()
 {
     if (GetZoomScale() <= 1.0 || IsPanToolArmed())
         return;
-    if (!IsScreenPage() && !(g_pMainFrameLink && g_pMainFrameLink->IsFullScreenBoard()))
+    if (!IsScreenPage() && !g_pMainFrameLink->IsFullScreenBoard())
         return;
     const RECT rcMonitor = WorkingMonitor();
     const int W = rcMonitor.right - rcMonitor.left, H = rcMonitor.bottom - rcMonitor.top;

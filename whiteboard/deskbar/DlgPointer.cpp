@@ -427,7 +427,7 @@ void CDlgPointer::ShowSplitMenu(UINT buttonId)
 {
     // The frame keeps these menus loaded in the chosen language.
     const int nPos = buttonId == IDC_POINTER_EFFECT ? POPUP_POINTER_TOOLS : POPUP_LIVE_ZOOM;
-    HMENU menu = g_pMainFrameLink ? g_pMainFrameLink->GetPopupMenu(nPos) : nullptr;
+    HMENU menu = g_pMainFrameLink->GetPopupMenu(nPos);
     if (!menu)
         return;
     RECT button = {};

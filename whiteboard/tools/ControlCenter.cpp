@@ -260,7 +260,7 @@ void CControlCenter::RevalidateWorkMonitor(BOOL bRefillList)
     if (m_WorkMonitor.IsValid())
         return;
     m_WorkMonitor = CMonitors::GetPrimaryMonitor();
-    if (bRefillList && g_pDeskBarLink)
+    if (bRefillList)
         g_pDeskBarLink->FillMonitorCombo();
 }
 
@@ -387,7 +387,7 @@ void CControlCenter::SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar)
         HWND hBar = ToolsDrawToolBar();
         if (bMoveToolBar && hBar)
             PlaceProportionally(hBar, r0, r1);
-        HWND hShapes = g_pMainFrameLink ? g_pMainFrameLink->GetShapesBarFloatingFrame() : nullptr;
+        HWND hShapes = g_pMainFrameLink->GetShapesBarFloatingFrame();
         if (hShapes && g_pMainFrameLink->GetShapesBarWnd())
             PlaceProportionally(hShapes, r0, r1);
     }
@@ -406,8 +406,7 @@ void CControlCenter::SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar)
         ReplaceScreenView();
         ::SetForegroundWindow(hFrame);
     }
-    if (g_pDeskBarLink)
-        g_pDeskBarLink->SwitchToMonitor(m_WorkMonitor.GetHandle());
+    g_pDeskBarLink->SwitchToMonitor(m_WorkMonitor.GetHandle());
 }
 
 void CControlCenter::ReplaceScreenView()
@@ -465,10 +464,7 @@ void CControlCenter::KeepToolWindowsOnTop()
     }
     if (bars) {
         topmost(ToolsDrawToolBar());
-        if (g_pMainFrameLink) {
-            HWND hShapes = g_pMainFrameLink->GetShapesBarFloatingFrame();
-            topmost(hShapes ? hShapes : nullptr);
-        }
+        topmost(g_pMainFrameLink->GetShapesBarFloatingFrame());
     }
     if (m_pDesktopClock && m_pDesktopClock->HasWindow())
         topmost(m_pDesktopClock->GetSafeHwnd());
