@@ -111,13 +111,11 @@ void CControlCenter::vChangePane(int nPageId)
         m_nPageId = nPageId;
         ISkelvinViewLink* pView = ToolsView();
         if (nPageId == kScreenPageId) {
-            if (pView)
-                pView->bSwitchState(DisplayOverlay, 0, 0);
+            pView->bSwitchState(DisplayOverlay, 0, 0);
             m_nMode = ModeScreenDrawing;
         } else {
             bStopZoom(FALSE);
-            if (pView)
-                pView->bSwitchState(DisplayDrawing, 0, 0);
+            pView->bSwitchState(DisplayDrawing, 0, 0);
             m_nMode = ModeBoardDrawing;
         }
     });
@@ -129,17 +127,14 @@ BOOL CControlCenter::OnWhiteboard()
     if (!pDoc || !pDoc->GetManager() || pDoc->GetManager()->GetPageCount() < 2)
         return TRUE;
     ISkelvinViewLink* pView = ToolsView();
-    const int shownPage = pView ? pView->GetCurrentPageId() : m_nPageId;
+    const int shownPage = pView->GetCurrentPageId();
     if (shownPage == kScreenPageId) {
         if (pDoc->m_nLastBoardPage > kScreenPageId && pDoc->GetManager()->FindPageById(pDoc->m_nLastBoardPage))
             pDoc->SelectPage(pDoc->m_nLastBoardPage);
         else
             pDoc->StepPage(TRUE);
     }
-    int pageNow = pView ? pView->GetCurrentPageId() : 0;
-    if (!pView && pDoc->GetManager()->GetCurrentPage())
-        pageNow = pDoc->GetManager()->GetCurrentPage()->GetPageId();
-    vChangePane(pageNow);
+    vChangePane(pView->GetCurrentPageId());
     if (HWND hBar = ToolsDrawToolBar())
         ::ShowWindow(hBar, SW_SHOWNOACTIVATE);
     return TRUE;
@@ -147,8 +142,7 @@ BOOL CControlCenter::OnWhiteboard()
 
 BOOL CControlCenter::HideDrawingView()
 {
-    if (ISkelvinViewLink* pView = ToolsView())
-        pView->bSwitchState(DisplayHidden, 0, 0);
+    ToolsView()->bSwitchState(DisplayHidden, 0, 0);
     return TRUE;
 }
 
@@ -176,7 +170,7 @@ BOOL CControlCenter::bSwitchMode(BOOL bForce)
             m_bHidden = TRUE;
             return TRUE;
         }
-        if ((m_nMode == ModeScreenDrawing || m_nMode == ModeBoardDrawing) && pView)
+        if (m_nMode == ModeScreenDrawing || m_nMode == ModeBoardDrawing)
             pView->bSwitchState(m_nPageId == kScreenPageId ? DisplayOverlay : DisplayDrawing, 0, 0);
         if (ToolsDeskBarOpen())
             g_pDeskBarLink->ResumePlayback();
@@ -402,7 +396,7 @@ void CControlCenter::SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar)
         CenterOnWorkMonitor(hTimer);
     }
     ISkelvinViewLink* pView = ToolsView();
-    if (hFrame && ::IsWindowVisible(hFrame) && pView && pView->GetCurrentPageId() == kScreenPageId) {
+    if (hFrame && ::IsWindowVisible(hFrame) && pView->GetCurrentPageId() == kScreenPageId) {
         ReplaceScreenView();
         ::SetForegroundWindow(hFrame);
     }
@@ -456,11 +450,9 @@ void CControlCenter::KeepToolWindowsOnTop()
     if (raise) {
         if (ToolsDeskBarOpen())
             topmost(g_pDeskBarLink->GetDeskBarWnd());
-    } else if (ISkelvinViewLink* pView = ToolsView()) {
-        HWND hOverlay = pView->GetOverlayWnd();
-        bars = hOverlay && ::IsWindowVisible(hOverlay);
     } else {
-        bars = FALSE;
+        HWND hOverlay = ToolsView()->GetOverlayWnd();
+        bars = hOverlay && ::IsWindowVisible(hOverlay);
     }
     if (bars) {
         topmost(ToolsDrawToolBar());

@@ -80,14 +80,13 @@ BOOL CControlCenter::bDraw(int nTool, BOOL bHotKeyZoom)
         ISkelvinViewLink* pView = ToolsView();
         const BOOL drawingMode = newMode == ModeScreenDrawing || newMode == ModeBoardDrawing;
         if (newMode == ModeScreenDrawing && nTool == ToolClearAll) {
-            if (pView && (pView->GetDisplayMode() == DisplayOverlay || !pView->HasDrawings() ||
-                          !pView->IsToolArmed()))
+            if (pView->GetDisplayMode() == DisplayOverlay || !pView->HasDrawings() || !pView->IsToolArmed())
                 pView->bSwitchState(DisplayHidden, 0, 0);
         } else {
             if (drawingMode) {
                 if (m_bZoomOn)
                     bOnZoom();
-                if (pView && pView->GetDisplayMode() != DisplayDrawing)
+                if (pView->GetDisplayMode() != DisplayDrawing)
                     pView->bSwitchState(DisplayDrawing, 0, 0);
             }
             if (nTool > ToolShapeRecognition || nTool < 0)
@@ -107,24 +106,20 @@ BOOL CControlCenter::bDraw(int nTool, BOOL bHotKeyZoom)
             s_bZoomSwitching = TRUE;
             {
                 CCriticalLock lock(m_csTools);
-                if (pView)
-                    pView->bSwitchState(DisplayZoom, FALSE, nTool == ToolZoomRect ? 1 : 0);
+                pView->bSwitchState(DisplayZoom, FALSE, nTool == ToolZoomRect ? 1 : 0);
             }
             s_bZoomSwitching = FALSE;
             break;
         case ToolClearAll:
-            if (pView)
-                pView->ClearAll();
+            pView->ClearAll();
             break;
         case ToolMoveAll:
-            if (pView)
-                pView->MoveAllShapes();
+            pView->MoveAllShapes();
             break;
         case ToolImage:
             break;
         default:
-            if (pView)
-                pView->ArmDrawingTool(nTool);
+            pView->ArmDrawingTool(nTool);
             break;
         }
         return TRUE;

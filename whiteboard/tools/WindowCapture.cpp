@@ -124,8 +124,7 @@ BOOL CWindowCapture::CaptureByKind(int nKind)
     if (shapesVisible)
         g_pMainFrameLink->ShowShapesBar(TRUE);
     if (picture) {
-        if (ISkelvinViewLink* pView = ToolsView())
-            pView->InsertCapturedBitmap(picture);
+        ToolsView()->InsertCapturedBitmap(picture);
         ::DeleteObject(picture);
     }
     return TRUE;
