@@ -152,6 +152,10 @@ public:
     static constexpr LPCWSTR kLink = L"ViewLink";
 
     virtual int GetDisplayMode() const { LinkUnwired(kLink, L"GetDisplayMode"); return 1; }
+    // Zoom (4) with bFlag magnifies the screen to draw on: the view ends in
+    // drawing mode at 200 % with its current tool (the pen when none) armed
+    // and counted, without calling the tools controller back. Zoom without
+    // it pans (nSub 0) or zooms within a rectangle (nSub 1).
     virtual BOOL bSwitchState(int nDisplayMode, BOOL bFlag, int nSub)
     {
         (void)nDisplayMode; (void)bFlag; (void)nSub;
@@ -404,7 +408,8 @@ extern CPartLink<IDrawToolBarLink> g_pDrawToolBarLink;
 
 // The desk bar's pointer pane, the whiteboard's client of the pointer program;
 // the desk bar and the frame pass the pointer-effect commands through it. The
-// pane is wired while its window exists.
+// desk bar wires its pane as it makes it and unwires it as the pane's window
+// goes.
 class IPointerPaneLink
 {
 public:

@@ -20,6 +20,28 @@ void WireView(ISkelvinViewLink* pView)
     g_pViewLink = pView;
 }
 
+void WireTimerDisplay(ITimerDisplayLink* pTimer)
+{
+    g_pTimerDisplayLink = pTimer;
+}
+
+void UnwireTimerDisplay(ITimerDisplayLink* pTimer)
+{
+    if (pTimer != nullptr && static_cast<ITimerDisplayLink*>(g_pTimerDisplayLink) == pTimer)
+        g_pTimerDisplayLink = nullptr;
+}
+
+void WirePointerPane(IPointerPaneLink* pPane)
+{
+    g_pPointerPaneLink = pPane;
+}
+
+void UnwirePointerPane(IPointerPaneLink* pPane)
+{
+    if (pPane != nullptr && static_cast<IPointerPaneLink*>(g_pPointerPaneLink) == pPane)
+        g_pPointerPaneLink = nullptr;
+}
+
 void UnwireParts()
 {
     g_pToolsLink = nullptr;

@@ -155,7 +155,7 @@ void CCoreVantor::ReadWebSettings()
 BOOL CCoreVantor::ExitStep()
 {
     return Guarded(L"", L"ExitStep", FALSE, [&] {
-        const BOOL lineTool = g_pToolsLink && g_pToolsLink->IsLineToolMostlyUsed();
+        const BOOL lineTool = g_pToolsLink->IsLineToolMostlyUsed();
         m_option.m_nUsageCounter += lineTool ? 1 : -1;
         m_option.Save(m_strDataFolder);
         return TRUE;
@@ -165,23 +165,21 @@ BOOL CCoreVantor::ExitStep()
 void CCoreVantor::ShowBalloon(int kind, int x, int y, BOOL forced, HWND parent, UINT timeout)
 {
     Guarded(L"", L"ShowBalloon", [&] {
-        if (kind == BalloonDeskBarHidden && g_pToolsLink && g_pToolsLink->GetCurrentTool() != kNoCurrentTool)
+        if (kind == BalloonDeskBarHidden && g_pToolsLink->GetCurrentTool() != kNoCurrentTool)
             return;
         if (!forced && !m_option.CanShowTip(kind))
             return;
         EnterCriticalSection(&m_balloonLock);
         Guarded(L"", L"ShowBalloon", [&] {
-            if (g_pBalloonLink) {
-                g_pBalloonLink->Close();
-                UINT iconId = 0;
-                CString title, text;
-                GetBalloonContent(kind, iconId, title, text);
-                HICON icon = iconId ? ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId))
-                                    : ::LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
-                g_pBalloonLink->Show(icon, title, text, POINT{x, y}, 0x481, parent, timeout);
-                if (iconId && icon)
-                    ::DestroyIcon(icon);
-            }
+            g_pBalloonLink->Close();
+            UINT iconId = 0;
+            CString title, text;
+            GetBalloonContent(kind, iconId, title, text);
+            HICON icon = iconId ? ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId))
+                                : ::LoadIconW(nullptr, MAKEINTRESOURCEW(32516));
+            g_pBalloonLink->Show(icon, title, text, POINT{x, y}, 0x481, parent, timeout);
+            if (iconId && icon)
+                ::DestroyIcon(icon);
         });
         LeaveCriticalSection(&m_balloonLock);
     });

@@ -163,13 +163,12 @@ CMainFrame::~CMainFrame()
 
 HWND CMainFrame::GetDrawToolBarWnd() const
 {
-    return g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr;
+    return g_pDrawToolBarLink->GetHwnd();
 }
 
 void CMainFrame::ShowFormatBar(BOOL show, POINT at, const CString& face, int size)
 {
-    if (g_pDrawToolBarLink)
-        g_pDrawToolBarLink->ShowFormatBar(show, at, face, size);
+    g_pDrawToolBarLink->ShowFormatBar(show, at, face, size);
 }
 
 HMENU CMainFrame::GetPopupMenu(int nPos)
@@ -274,7 +273,7 @@ void CMainFrame::PostNcDestroy()
 void CMainFrame::CreateToolbarAndTrayIcon()
 {
     Guarded(L"CMainFrame", L"CreateToolbarAndTrayIcon", [&] {
-        if (g_pDrawToolBarLink && g_pDrawToolBarLink->Create(this)) {
+        if (g_pDrawToolBarLink->Create(this)) {
             if (HWND hBar = g_pDrawToolBarLink->GetHwnd()) {
                 ::ShowWindow(hBar, SW_SHOW);
                 ::SetWindowPos(hBar, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -399,11 +398,11 @@ void CMainFrame::OnClose()
 {
     Guarded(L"CMainFrame", L"OnClose", [&] {
         CSkelvinOption& option = CCoreVantor::GetInstance().m_option;
-        if (g_pDrawToolBarLink && g_pDrawToolBarLink->GetHwnd())
+        if (g_pDrawToolBarLink->GetHwnd())
             option.m_bToolBoxVisible = ::IsWindowVisible(g_pDrawToolBarLink->GetHwnd()) ? 1 : 0;
         RemoveTrayIcon();
         CloseShapesBar();
-        if (g_pDrawToolBarLink && g_pDrawToolBarLink->GetHwnd())
+        if (g_pDrawToolBarLink->GetHwnd())
             ::SendMessageW(g_pDrawToolBarLink->GetHwnd(), WM_CLOSE, 0, 0);
     });
     DestroyWindow();
@@ -414,8 +413,7 @@ BOOL CMainFrame::OnQueryEndSession()
     return Guarded(L"CMainFrame", L"OnQueryEndSession", TRUE, [&] {
         CCoreVantor& services = CCoreVantor::GetInstance();
         services.m_option.Save(services.m_strDataFolder);
-        if (g_pViewLink)
-            g_pViewLink->EndScreenDrawing();
+        g_pViewLink->EndScreenDrawing();
         CSkelvinApp* pApp = App();
         if (pApp == nullptr)
             return TRUE;
@@ -459,8 +457,7 @@ void CMainFrame::OnDisplayChange(UINT, int, int)
 
 void CMainFrame::OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2)
 {
-    if (g_pToolsLink)
-        g_pToolsLink->OnHookKeydown(nHotKeyId, MAKELPARAM(nKey1, nKey2));
+    g_pToolsLink->OnHookKeydown(nHotKeyId, MAKELPARAM(nKey1, nKey2));
 }
 
 LRESULT CMainFrame::OnUpdateNotice(WPARAM, LPARAM)
@@ -478,8 +475,7 @@ LRESULT CMainFrame::OnResetToolbar(WPARAM wParam, LPARAM)
 LRESULT CMainFrame::OnToolbarDeactive(WPARAM, LPARAM)
 {
     // A tool bar that took the activation may have covered the ink layer.
-    if (g_pViewLink)
-        g_pViewLink->ReattachInkOverlay();
+    g_pViewLink->ReattachInkOverlay();
     return 0;
 }
 
@@ -533,8 +529,7 @@ LRESULT CMainFrame::OnUpdateVersion(WPARAM, LPARAM)
 
 LRESULT CMainFrame::OnColorBar(WPARAM wParam, LPARAM lParam)
 {
-    if (g_pDrawToolBarLink)
-        g_pDrawToolBarLink->OnColorBar(wParam, lParam);
+    g_pDrawToolBarLink->OnColorBar(wParam, lParam);
     return 0;
 }
 
@@ -613,10 +608,8 @@ void CMainFrame::OnWorkOnMonitor(UINT nID)
     HMONITOR monitor = MonitorOfCommand(nID);
     if (monitor == nullptr)
         return;
-    if (g_pToolsLink)
-        g_pToolsLink->SwitchWorkMonitor(monitor, TRUE);
-    if (g_pDeskBarLink)
-        g_pDeskBarLink->RefreshMonitorChoice();
+    g_pToolsLink->SwitchWorkMonitor(monitor, TRUE);
+    g_pDeskBarLink->RefreshMonitorChoice();
 }
 
 void CMainFrame::OnUpdateWorkOnMonitor(CCmdUI* pCmdUI)
@@ -633,7 +626,7 @@ void CMainFrame::OnUpdateWorkOnMonitor(CCmdUI* pCmdUI)
 
 void CMainFrame::OnShowDrawToolBar()
 {
-    HWND hBar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr;
+    HWND hBar = g_pDrawToolBarLink->GetHwnd();
     if (hBar == nullptr)
         return;
     ::ShowWindow(hBar, SW_SHOW);
@@ -669,22 +662,18 @@ void CMainFrame::OnTransparencySlider()
     if (nPos < 0)
         return;
     CCoreVantor::GetInstance().m_option.m_nTransparency = nPos;
-    if (g_pViewLink)
-        g_pViewLink->ApplyTransparency();
+    g_pViewLink->ApplyTransparency();
 }
 
 void CMainFrame::OnScreenDraw()
 {
-    if (g_pToolsLink)
-        if (CSkelvinDoc* pDoc = GetDocument())
-            g_pToolsLink->bDraw(pDoc->m_nLastDrawTool, FALSE);
+    if (CSkelvinDoc* pDoc = GetDocument())
+        g_pToolsLink->bDraw(pDoc->m_nLastDrawTool, FALSE);
     OnShowDrawToolBar();
 }
 
 void CMainFrame::OnToolCommand(UINT nID)
 {
-    if (!g_pToolsLink)
-        return;
     if (nID == ID_MAGNIFIER)
         g_pToolsLink->bOnZoom();
     else if (nID == ID_SPOTLIGHT)
@@ -701,19 +690,17 @@ void CMainFrame::OnToolCommand(UINT nID)
 
 void CMainFrame::OnUpdateMagnifier(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(g_pToolsLink && g_pToolsLink->IsZoomOn() ? 1 : 0);
+    pCmdUI->SetCheck(g_pToolsLink->IsZoomOn() ? 1 : 0);
 }
 
 void CMainFrame::OnDrawToolBarCommand(UINT nID)
 {
-    if (HWND hBar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr) {
+    if (HWND hBar = g_pDrawToolBarLink->GetHwnd()) {
         ::SendMessageW(hBar, WM_COMMAND, nID, 0);
         return;
     }
     // Without the tool bar's window (not made yet, or never made) the tray
     // menu's commands still work: the controller does what the bar would ask.
-    if (!g_pToolsLink)
-        return;
     if (nID == ID_WHITEBOARD)
         g_pToolsLink->OnWhiteboard();
     else if (nID == ID_OSK)
@@ -728,14 +715,12 @@ void CMainFrame::OnDrawToolBarCommand(UINT nID)
 
 void CMainFrame::OnPointerCommand(UINT nID)
 {
-    if (HWND hBar = g_pDeskBarLink ? g_pDeskBarLink->GetDeskBarWnd() : nullptr)
+    if (HWND hBar = g_pDeskBarLink->GetDeskBarWnd())
         ::SendMessageW(hBar, WM_COMMAND, nID, 0);
 }
 
 void CMainFrame::OnShowDeskBar()
 {
-    if (!g_pDeskBarLink)
-        return;
     HWND hBar = g_pDeskBarLink->GetDeskBarWnd();
     if (hBar == nullptr)
         return;
@@ -748,8 +733,7 @@ void CMainFrame::OnShowDeskBar()
 
 void CMainFrame::OnPreferences()
 {
-    if (g_pDeskBarLink)
-        g_pDeskBarLink->ShowPreferences(this);
+    g_pDeskBarLink->ShowPreferences(this);
 }
 
 // --- layouts ---
@@ -818,8 +802,7 @@ void CMainFrame::ApplyLayout(BOOL bBoard)
             ::ShowWindow(m_hStatusBar, SW_HIDE);
             ::SetWindowPos(m_hWnd, bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, monitor.left, monitor.top,
                            monitor.Width(), monitor.Height(), SWP_FRAMECHANGED | SWP_NOACTIVATE);
-            if (g_pToolsLink)
-                g_pToolsLink->KeepToolWindowsOnTop();
+            g_pToolsLink->KeepToolWindowsOnTop();
             RecalcLayout();
             return;
         }
@@ -859,17 +842,16 @@ void CMainFrame::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     CFrameWnd::OnWindowPosChanged(lpwndpos);
     const BOOL raised = !(lpwndpos->flags & SWP_NOZORDER) || (lpwndpos->flags & SWP_SHOWWINDOW);
-    if (raised && g_pToolsLink && g_pViewLink && IsWindowVisible() && g_pViewLink->GetDisplayMode() != 1)
+    // The frame's window also moves while it is made, before its view is
+    // wired, and while it is destroyed, after its view went: no drawing then.
+    if (raised && IsWindowVisible() && IsWired(g_pViewLink) && g_pViewLink->GetDisplayMode() != 1)
         g_pToolsLink->KeepToolWindowsOnTop();
 }
 
 void CMainFrame::OnLeaveDrawing()
 {
     Guarded(L"CMainFrame", L"OnLeaveDrawing", [&] {
-        if (g_pViewLink)
-            g_pViewLink->bSwitchState(1, FALSE, 0);
-        else
-            ShowWindow(SW_HIDE);
+        g_pViewLink->bSwitchState(1, FALSE, 0);
         CSkelvinDoc* pDoc = GetDocument();
         CFOMultiPageModel* pPage = pDoc ? pDoc->GetManager()->GetCurrentPage() : nullptr;
         if (pPage && pPage->GetPageId() != CSkelvinDoc::ScreenPageId) {
@@ -878,8 +860,7 @@ void CMainFrame::OnLeaveDrawing()
             MakeCurrent(CSkelvinDoc::ScreenPageId);
         }
         ShowPageBar(FALSE);
-        if (g_pToolsLink)
-            g_pToolsLink->KeepToolWindowsOnTop();
+        g_pToolsLink->KeepToolWindowsOnTop();
     });
 }
 
@@ -1081,12 +1062,11 @@ void CMainFrame::OnSaveToBoard()
     CSkelvinDoc* pDoc = GetDocument();
     if (pDoc == nullptr)
         return;
-    HDC hFrozen = g_pViewLink ? g_pViewLink->GetFrozenScreenDC() : nullptr;
+    HDC hFrozen = g_pViewLink->GetFrozenScreenDC();
     CExtDataModel* pNew = SaveScreenToBoard(pDoc, hFrozen);
     if (pNew == nullptr)
         return;
-    if (g_pDeskBarLink)
-        g_pDeskBarLink->RefreshNavigator(pNew->GetPageId());
+    g_pDeskBarLink->RefreshNavigator(pNew->GetPageId());
     ::MessageBoxW(m_hWnd, LangGetTextEx(L"101", L"The screen have saved to a new board."), L"", MB_OK);
 }
 
@@ -1094,6 +1074,6 @@ void CMainFrame::OnUpdateSaveToBoard(CCmdUI* pCmdUI)
 {
     CSkelvinDoc* pDoc = GetDocument();
     CFOMultiPageModel* pPage = pDoc ? pDoc->GetManager()->GetCurrentPage() : nullptr;
-    const int mode = g_pViewLink ? g_pViewLink->GetDisplayMode() : 1;
+    const int mode = g_pViewLink->GetDisplayMode();
     pCmdUI->Enable(mode != 1 && pPage && pPage->GetPageId() == CSkelvinDoc::ScreenPageId);
 }

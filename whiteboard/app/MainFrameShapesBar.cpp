@@ -16,19 +16,15 @@ const int kShapesBarTop = 100;
 
 int WorkingMonitorWidth()
 {
-    if (g_pToolsLink) {
-        const RECT rc = g_pToolsLink->GetWorkMonitorRect();
-        if (rc.right > rc.left)
-            return rc.right - rc.left;
-    }
+    const RECT rc = g_pToolsLink->GetWorkMonitorRect();
+    if (rc.right > rc.left)
+        return rc.right - rc.left;
     return ::GetSystemMetrics(SM_CXSCREEN);
 }
 } // namespace
 
 BOOL CMainFrame::CreateShapesBar()
 {
-    if (!g_pDrawToolBarLink)
-        return TRUE;
     const int x = WorkingMonitorWidth() - kShapesBarRightGap;
     const RECT rc = {x, kShapesBarTop, x + kShapesBarWidth, kShapesBarTop + kShapesBarHeight};
     if (!g_pDrawToolBarLink->CreateShapesBar(this, LangGetText(L"134", L"Shapes, Gallery"), rc))
@@ -39,7 +35,7 @@ BOOL CMainFrame::CreateShapesBar()
 
 HWND CMainFrame::GetShapesBarWnd() const
 {
-    return g_pDrawToolBarLink ? g_pDrawToolBarLink->GetShapesBarHwnd() : nullptr;
+    return g_pDrawToolBarLink->GetShapesBarHwnd();
 }
 
 void CMainFrame::ShowShapesBar(BOOL bShow)

@@ -184,8 +184,7 @@ void InsertCapturedBitmap(HBITMAP hBitmap)
                 pRecord->SetName(pPage->GetUniqueName(pRecord->GetType()));
             pPage->AddShape(pShape);
             pDoc->SetModifiedFlag(TRUE);
-            if (g_pToolsLink)
-                g_pToolsLink->OnWhiteboard();
+            g_pToolsLink->OnWhiteboard();
         }
         pShape->Release();
     });

@@ -141,17 +141,15 @@ BOOL CSkelvinApp::InitInstance()
     pFrame->ShowWindow(SW_HIDE);
 
     const CSkelvinOption& option = services.m_option;
-    if (g_pDeskBarLink && g_pDeskBarLink->Create(pFrame)) {
+    if (g_pDeskBarLink->Create(pFrame)) {
         if (HWND hBar = g_pDeskBarLink->GetDeskBarWnd())
             ::ShowWindow(hBar, option.m_bDeskBarVisible ? SW_SHOW : SW_HIDE);
-        if (g_pDeskBarLink)
-            g_pDeskBarLink->LoadPanes(GetActiveDocument());
+        g_pDeskBarLink->LoadPanes(GetActiveDocument());
     }
     pFrame->CreateToolbarAndTrayIcon();
-    if (g_pToolsLink)
-        g_pToolsLink->CreateToolWindows();
+    g_pToolsLink->CreateToolWindows();
     g_nStarted = 1;
-    if (g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd()) {
+    if (g_pDeskBarLink->GetDeskBarWnd()) {
         g_pDeskBarLink->SetAutoHide(TRUE);
         ::SetActiveWindow(g_pDeskBarLink->GetDeskBarWnd());
     }
@@ -225,8 +223,7 @@ void CSkelvinApp::SignalRunningInstance(const CCommandLineInfo& cmdInfo)
 int CSkelvinApp::ExitInstance()
 {
     Guarded(L"CSkelvinApp", L"ExitInstance", [&] {
-        if (g_pToolsLink)
-            g_pToolsLink->vEnd();
+        g_pToolsLink->vEnd();
         if (g_nStarted)
             CCoreVantor::GetInstance().ExitStep();
         if (m_hMutex) {
@@ -249,10 +246,8 @@ int CSkelvinApp::ExitInstance()
 BOOL CSkelvinApp::OnIdle(LONG lCount)
 {
     if (lCount <= 0) {
-        if (g_pDeskBarLink)
-            SendIdleUpdate(g_pDeskBarLink->GetDeskBarWnd());
-        if (g_pDrawToolBarLink)
-            SendIdleUpdate(g_pDrawToolBarLink->GetHwnd());
+        SendIdleUpdate(g_pDeskBarLink->GetDeskBarWnd());
+        SendIdleUpdate(g_pDrawToolBarLink->GetHwnd());
     }
     return CWinApp::OnIdle(lCount);
 }
@@ -275,7 +270,7 @@ BOOL CSkelvinApp::SaveProfile(int nAsk)
         CSkelvinDoc* pDoc = GetActiveDocument();
         if (m_pMainWnd == nullptr || pDoc == nullptr)
             return TRUE;
-        if (g_pDeskBarLink && g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd())
+        if (g_pDeskBarLink->GetDeskBarWnd())
             g_pDeskBarLink->SavePanes(pDoc);
         return pDoc->SaveProfile(nAsk);
     });
@@ -283,7 +278,7 @@ BOOL CSkelvinApp::SaveProfile(int nAsk)
 
 void CSkelvinApp::EndScreenDrawing()
 {
-    if (m_pMainWnd != nullptr && g_pViewLink)
+    if (m_pMainWnd != nullptr)
         g_pViewLink->EndScreenDrawing();
 }
 
@@ -341,10 +336,8 @@ void CSkelvinApp::OnAppExit()
     Guarded(L"CSkelvinApp", L"OnAppExit", [&] {
         CCoreVantor& services = CCoreVantor::GetInstance();
         services.m_option.UnregisterHotKeys();
-        if (g_pToolsLink) {
-            g_pToolsLink->bStopHelper(FALSE);
-            g_pToolsLink->HideDrawingView();
-        }
+        g_pToolsLink->bStopHelper(FALSE);
+        g_pToolsLink->HideDrawingView();
         EndScreenDrawing();
         if (!SaveProfile(1)) {
             // The drawings could not be saved: the program stays.
@@ -352,7 +345,7 @@ void CSkelvinApp::OnAppExit()
             saved = FALSE;
             return;
         }
-        if (g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd()) {
+        if (g_pDeskBarLink->GetDeskBarWnd()) {
             services.m_option.m_bDeskBarVisible = ::IsWindowVisible(g_pDeskBarLink->GetDeskBarWnd()) ? 1 : 0;
             g_pDeskBarLink->Close();
         }

@@ -137,14 +137,13 @@ void CSkelvinView::OnInitialUpdate()
     }
     CFOMultiPageView::OnInitialUpdate();
     m_bInitialUpdateDone = 1;
-    if (g_pDeskBarLink && pDoc)
+    if (pDoc)
         g_pDeskBarLink->LoadPanes(pDoc);
     if (CFOMultiPageModelManager* pManager = GetManager())
         if (CExtDataModel* pScreen = dynamic_cast<CExtDataModel*>(pManager->FindPageById(ScreenPageId)))
             if (OBackShape* pBack = pScreen->GetBack())
                 pBack->SetBackImage(3, CString());
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->UpdatePageCombo(TRUE);
+    g_pMainFrameLink->UpdatePageCombo(TRUE);
     DefaultShapeStyle style;
     FOGetDefaultStyle(style);
     BuildToolCursor(DrawToolSelect, style);
@@ -170,8 +169,7 @@ void CSkelvinView::OnDraw(CDC* pDC)
 void CSkelvinView::AfterPageUpdate()
 {
     // The desk bar's navigator follows the active view's pages.
-    if (g_pDeskBarLink)
-        g_pDeskBarLink->AttachNavigator(GetManager());
+    g_pDeskBarLink->AttachNavigator(GetManager());
 }
 
 // One view shows every page: the scroll position reached on one page means

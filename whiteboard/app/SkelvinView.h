@@ -198,7 +198,7 @@ protected:
     // The captured desktop's device context, or null before the first capture.
     HDC ScreenDC() const { return m_modes.ScreenDC(); }
     // The steps of a display-mode switch, from the mode it leaves.
-    BOOL SwitchMode(int oldMode, int mode, BOOL armTool, int zoomKind);
+    BOOL SwitchMode(int oldMode, int mode, BOOL zoomToDraw, int zoomKind);
     // Asked for by a switch into drawing: how to leave it, once a run.
     static const UINT kLeaveDrawingTipMessage = WM_APP + 0x2040;
     afx_msg LRESULT OnLeaveDrawingTip(WPARAM, LPARAM);

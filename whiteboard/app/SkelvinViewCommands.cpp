@@ -67,7 +67,7 @@ void CSkelvinView::ZoomCommandPrelude()
 
 void CSkelvinView::OnZoom200()
 {
-    if (!IsFrameVisible() && g_pToolsLink)
+    if (!IsFrameVisible())
     {
         g_pToolsLink->bDraw(2, 0);
         return;
@@ -169,7 +169,7 @@ void CSkelvinView::OnUpdateAutoPan(CCmdUI* pCmdUI)
 
 void CSkelvinView::OnZoomRect()
 {
-    if (!IsFrameVisible() && g_pToolsLink)
+    if (!IsFrameVisible())
     {
         g_pToolsLink->bDraw(DrawToolZoomRect, 0);
         return;

@@ -45,8 +45,7 @@ BOOL CSkelvinView::ShiftHeld() const
 
 void CSkelvinView::SyncToolbar()
 {
-    if (g_pDrawToolBarLink)
-        g_pDrawToolBarLink->SyncWithOptions();
+    g_pDrawToolBarLink->SyncWithOptions();
 }
 
 void CSkelvinView::DisableTip()
@@ -205,7 +204,7 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
             ClearAll();
             OnDrawingClose();
         }
-        else if (g_pMainFrameLink && g_pMainFrameLink->IsFullScreenBoard())
+        else if (g_pMainFrameLink->IsFullScreenBoard())
             g_pMainFrameLink->ToggleFullScreen();
     }
     else if (nChar == VK_F3)
@@ -277,11 +276,8 @@ void CSkelvinView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         }
         else if (m_tools.m_nCreateType == QV_TYPE_GALLERY_IMAGE)
         {
-            if (g_pDrawToolBarLink)
-            {
-                Options().m_strPictureFile = g_pDrawToolBarLink->GetNextGalleryImage(Options().m_strPictureFile);
-                m_boardTools.SetImagePath(Options().m_strPictureFile);
-            }
+            Options().m_strPictureFile = g_pDrawToolBarLink->GetNextGalleryImage(Options().m_strPictureFile);
+            m_boardTools.SetImagePath(Options().m_strPictureFile);
             BuildImageCursor();
             DisableTip();
         }

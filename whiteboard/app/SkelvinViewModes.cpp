@@ -47,8 +47,7 @@ BYTE OverlayAlpha()
 
 void HideFormatBarOfFrame()
 {
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
+    g_pMainFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
 }
 }
 
@@ -63,13 +62,20 @@ BOOL CSkelvinView::bSwitchState(int mode, BOOL armTool, int zoomKind)
     // Nothing here lets a click or key through before the switch ends (the
     // desktop's picture lets only paints through), so the next input finds
     // the view in the mode asked for.
+    // Zoom that keeps the tool is drawing on the magnified screen: the switch
+    // ends in drawing mode, where the tool is armed here and re-arms itself
+    // after each shape, never asking the tools controller back.
+    const BOOL zoomToDraw = mode == DisplayZoom && armTool;
+    if (zoomToDraw)
+        mode = DisplayDrawing;
     const int oldMode = m_modes.Begin(mode);
-    const BOOL ok = Guarded(L"", L"bSwitchState", FALSE, [&] { return SwitchMode(oldMode, mode, armTool, zoomKind); });
+    const BOOL ok =
+        Guarded(L"", L"bSwitchState", FALSE, [&] { return SwitchMode(oldMode, mode, zoomToDraw, zoomKind); });
     m_modes.End(ok, oldMode);
     return ok;
 }
 
-BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL armTool, int zoomKind)
+BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL zoomToDraw, int zoomKind)
 {
     CSkelvinOption& options = Options();
     SetDrawOverShapes(options.m_bDrawOverShapes);
@@ -123,27 +129,23 @@ BOOL CSkelvinView::SwitchMode(int oldMode, int mode, BOOL armTool, int zoomKind)
     }
 
     const CFOMultiPageModel* pPage = dynamic_cast<CFOMultiPageModel*>(m_pModel);
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->LayoutForPage(pPage ? pPage->GetPageId() : 0);
+    g_pMainFrameLink->LayoutForPage(pPage ? pPage->GetPageId() : 0);
     if (pFrame)
     {
         pFrame->ShowWindow(SW_SHOW);
         pFrame->SetForegroundWindow();
     }
 
-    if (mode == DisplayZoom)
+    if (zoomToDraw)
     {
-        if (armTool)
-        {
-            if (GetZoomScale() <= 2.0)
-                SetZoomPercent(200, TRUE);
-            RearmCurrentTool();
-        }
-        else if (zoomKind == 0)
-            EnterZoomPan();
-        else if (zoomKind == 1)
-            OnZoomRect();
+        if (GetZoomScale() <= 2.0)
+            SetZoomPercent(200, TRUE);
+        RearmCurrentTool();
     }
+    else if (mode == DisplayZoom && zoomKind == 0)
+        EnterZoomPan();
+    else if (mode == DisplayZoom && zoomKind == 1)
+        OnZoomRect();
     if (mode == DisplayOverlay)
         SetInkLayerState(InkLayerSelect);
     // The tip's box waits for its own turn: a box shown from here would
@@ -248,12 +250,8 @@ void CSkelvinView::EndScreenDrawing()
 
 void CSkelvinView::OnDrawingClose()
 {
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->OnLeaveDrawing();
-    else
-        bSwitchState(DisplayHidden, FALSE, 0);
-    if (g_pToolsLink)
-        g_pToolsLink->ResetTool();
+    g_pMainFrameLink->OnLeaveDrawing();
+    g_pToolsLink->ResetTool();
 }
 
 void CSkelvinView::OnReturn()
@@ -268,7 +266,7 @@ void CSkelvinView::EdgeScroll()
 {
     if (GetZoomScale() <= 1.0 || IsPanToolArmed())
         return;
-    if (!IsScreenPage() && !(g_pMainFrameLink && g_pMainFrameLink->IsFullScreenBoard()))
+    if (!IsScreenPage() && !g_pMainFrameLink->IsFullScreenBoard())
         return;
     const RECT rcMonitor = WorkingMonitor();
     const int W = rcMonitor.right - rcMonitor.left, H = rcMonitor.bottom - rcMonitor.top;

@@ -242,9 +242,9 @@ void CSkelvinView::SelectNextGalleryImage()
     CSkelvinOption& options = Options();
     CString found;
     auto exists = [&](const CString& name) { return CViewGallery::FileExists(GalleryPath(name)); };
-    std::function<CString(const CString&)> next;
-    if (g_pDrawToolBarLink)
-        next = [](const CString& name) { return g_pDrawToolBarLink->GetNextGalleryImage(name); };
+    const std::function<CString(const CString&)> next = [](const CString& name) {
+        return g_pDrawToolBarLink->GetNextGalleryImage(name);
+    };
     if (CViewGallery::NextExisting(options.m_strPictureFile, exists, next, found))
         options.m_strPictureFile = found;
 }
@@ -315,13 +315,12 @@ void CSkelvinView::MoveAllShapes()
 
 void CSkelvinView::HideFormatBar()
 {
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
+    g_pMainFrameLink->ShowFormatBar(FALSE, POINT{0, 0}, CString(), 0);
 }
 
 void CSkelvinView::ShowFormatBarAt(CFODrawShape* pShape)
 {
-    if (!g_pMainFrameLink || !pShape || !m_pModel)
+    if (!pShape || !m_pModel)
         return;
     CRect rc = pShape->GetRect();
     rc.NormalizeRect();
@@ -346,7 +345,7 @@ void CSkelvinView::StartTextBoxEdit(UINT nFlags, CPoint point)
     m_input.m_nState = FO_STATE_IDLE;
     m_boardTools.ShowCursor(FALSE);
     CFOMultiPageView::SetSystemCursor(IDC_ARROW);
-    if (HWND hKeyboard = g_pToolsLink ? g_pToolsLink->GetKeyboardWnd() : nullptr)
+    if (HWND hKeyboard = g_pToolsLink->GetKeyboardWnd())
     {
         ::ShowWindow(hKeyboard, SW_SHOWNOACTIVATE);
         ::SetWindowPos(hKeyboard, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);

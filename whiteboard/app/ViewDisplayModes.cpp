@@ -99,13 +99,13 @@ void CViewDisplayModes::PhotographDesktop()
         // The program's own floating windows stay out of the picture: a desk
         // bar or tool bar frozen into the screen page would sit under the
         // drawing for good.
-        HWND hDeskBar = g_pDeskBarLink ? g_pDeskBarLink->GetDeskBarWnd() : nullptr;
-        HWND hToolbar = g_pDrawToolBarLink ? g_pDrawToolBarLink->GetHwnd() : nullptr;
-        HWND hKeyboard = g_pToolsLink ? g_pToolsLink->GetKeyboardWnd() : nullptr;
+        HWND hDeskBar = g_pDeskBarLink->GetDeskBarWnd();
+        HWND hToolbar = g_pDrawToolBarLink->GetHwnd();
+        HWND hKeyboard = g_pToolsLink->GetKeyboardWnd();
         const BOOL bDeskBar = hDeskBar && ::IsWindowVisible(hDeskBar);
         const BOOL bToolbar = hToolbar && ::IsWindowVisible(hToolbar);
         const BOOL bKeyboard = hKeyboard && ::IsWindowVisible(hKeyboard);
-        HWND hShapes = g_pMainFrameLink ? g_pMainFrameLink->GetShapesBarWnd() : nullptr;
+        HWND hShapes = g_pMainFrameLink->GetShapesBarWnd();
         const BOOL bShapes = hShapes && ::IsWindowVisible(hShapes);
         HideForPicture(hDeskBar, bDeskBar);
         HideForPicture(hKeyboard, bKeyboard);

@@ -71,7 +71,7 @@ CBeginMeeting::~CBeginMeeting()
 
 CBeginMeetingData* CBeginMeeting::Record(CSkelvinDoc* pDoc)
 {
-    if (!pDoc && g_pMainFrameLink)
+    if (!pDoc)
         pDoc = g_pMainFrameLink->GetDocument();
     return pDoc ? &pDoc->m_meeting : nullptr;
 }
@@ -145,7 +145,7 @@ BOOL CBeginMeeting::OnInitDialog()
         m_btnBreak.SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_hBreakBitmap));
         SizeToContent(m_btnStart);
         SizeToContent(m_btnBreak);
-        if (g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd())
+        if (g_pDeskBarLink->GetDeskBarWnd())
             SetStartCaption(TRUE);
         m_resizer.Add(::GetDlgItem(m_hWnd, IDC_PANE_HEADER), AnchorLeft | AnchorRight | AnchorTop);
         return TRUE;
@@ -276,23 +276,20 @@ void CBeginMeeting::OnStart()
     SaveData();
     if (m_bSettingsChanged)
         OnBreak();
-    if (g_pToolsLink)
-        g_pToolsLink->bStartCountDown();
+    g_pToolsLink->bStartCountDown();
     m_bSettingsChanged = 0;
 }
 
 void CBeginMeeting::OnBreak()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->bStopCountDown();
+    g_pToolsLink->bStopCountDown();
 }
 
 void CBeginMeeting::OnSettings()
 {
     CDlgMeetingAdvanced dialog;
     dialog.DoModal();
-    if (g_pToolsLink)
-        g_pToolsLink->vUpdateCountDown();
+    g_pToolsLink->vUpdateCountDown();
 }
 
 void CBeginMeeting::SetStartCaption(BOOL bStart)

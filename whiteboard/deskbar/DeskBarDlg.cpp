@@ -389,7 +389,7 @@ void CDeskBarDlg::SlideWindow(const RECT& target, std::function<void()> pfnThen)
         m_nSlideStep = 0;
         // While the page view draws over the screen the bar jumps: an
         // animation would show through the drawing.
-        const int mode = g_pViewLink ? g_pViewLink->GetDisplayMode() : 1;
+        const int mode = g_pViewLink->GetDisplayMode();
         if (::IsWindowVisible(m_hWnd) && !::EqualRect(&current, &target) && mode != 2 && mode != 3) {
             const BOOL bFirst = m_bFirstSlide;
             m_bFirstSlide = FALSE;

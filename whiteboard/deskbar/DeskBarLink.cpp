@@ -115,10 +115,12 @@ public:
         if (thumbs.GetSafeHwnd() != nullptr && thumbs.GetModelManager() != pManager)
             thumbs.SetModelManager(pManager);
     }
-    // The pointer pane holds the pointer program's interface.
+    // The pointer pane holds the pointer program's interface. A monitor
+    // chosen while the bar has no pointer pane (not made yet, or it could
+    // not be made) has no pointer program to tell.
     void SwitchToMonitor(HMONITOR hMonitor) override
     {
-        if (g_pPointerPaneLink)
+        if (IsWired(g_pPointerPaneLink))
             g_pPointerPaneLink->SwitchToMonitor(hMonitor);
     }
     BOOL ShowPreferences(CWnd* pParent) override
@@ -128,7 +130,7 @@ public:
         if (!::ShowPreferences(pParent))
             return FALSE;
         SetReshowOnlyOnClick(option.m_bReshowOnHover ? FALSE : TRUE);
-        if (ink != option.m_bDigitalInk && g_pViewLink)
+        if (ink != option.m_bDigitalInk)
             g_pViewLink->SetupInkOverlay();
         return TRUE;
     }

@@ -10,6 +10,7 @@
 #include "framework/ResourceHandle.h"
 #include "framework/WinApp.h"
 #include "whiteboard/app/AppLinks.h"
+#include "whiteboard/app/AppWiring.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/VqVisualManager.h"
 #include "whiteboard/deskbar/DeskBarHelp.h"
@@ -81,6 +82,7 @@ BEGIN_MESSAGE_MAP(CDlgControl, CDeskBarDlg)
     ON_MESSAGE(kIdleUpdateCmdUI, &CDlgControl::OnAnswerNothing)
     ON_MESSAGE(WM_DISPLAYCHANGE, &CDlgControl::OnAnswerNothing)
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
     ON_MESSAGE(WM_HELP, &CDlgControl::OnHelp)
     ON_WM_HOTKEY()
     ON_BN_CLICKED(IDC_DESKBAR_EXIT, &CDlgControl::OnExitButton)
@@ -132,6 +134,7 @@ CDlgControl::CDlgControl(CWnd* pParent)
 
 CDlgControl::~CDlgControl()
 {
+    UnwirePointerPane(&m_dlgPointer);
     if (g_pDeskBar == this)
         g_pDeskBar = nullptr;
 }
@@ -377,6 +380,7 @@ BOOL CDlgControl::MakePane(int nIndex, const CRect& rc)
     case PanePointer:
         if (!m_dlgPointer.CreatePane(this, CDlgPointer::ConnectAfterPaint))
             return FALSE;
+        WirePointerPane(&m_dlgPointer);
         m_dlgPointer.SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         m_hPanes[PanePointer] = m_dlgPointer.GetSafeHwnd();
         return TRUE;
@@ -594,10 +598,19 @@ void CDlgControl::OnClose()
         if (m_hPanes[pane])
             ::SendMessageW(m_hPanes[pane], WM_CLOSE, 0, 0);
     }
+    // The pointer pane's window is gone with its close.
+    UnwirePointerPane(&m_dlgPointer);
     for (CWnd* pTip : {static_cast<CWnd*>(&m_toolTip), static_cast<CWnd*>(&m_kitToolTip)})
         if (pTip->GetSafeHwnd())
             pTip->DestroyWindow();
     CDeskBarDlg::OnClose();
+}
+
+void CDlgControl::OnDestroy()
+{
+    // Also when the bar goes without closing first: its panes go with it.
+    UnwirePointerPane(&m_dlgPointer);
+    CDeskBarDlg::OnDestroy();
 }
 
 LRESULT CDlgControl::OnHelp(WPARAM, LPARAM)
@@ -609,8 +622,7 @@ LRESULT CDlgControl::OnHelp(WPARAM, LPARAM)
 
 void CDlgControl::OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2)
 {
-    if (g_pToolsLink)
-        g_pToolsLink->OnHookKeydown(static_cast<int>(nHotKeyId), MAKELPARAM(nKey1, nKey2));
+    g_pToolsLink->OnHookKeydown(static_cast<int>(nHotKeyId), MAKELPARAM(nKey1, nKey2));
 }
 
 void CDlgControl::OnExitButton()
@@ -627,7 +639,7 @@ void CDlgControl::OnToTray()
 void CDlgControl::ShowMainMenu(CPoint at, BOOL bAboveButton)
 {
     HMENU hLoaded = nullptr;
-    HMENU hPopup = g_pMainFrameLink ? g_pMainFrameLink->GetPopupMenu(0) : nullptr;
+    HMENU hPopup = g_pMainFrameLink->GetPopupMenu(0);
     if (hPopup == nullptr) {
         hLoaded = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAIN_POPUP));
         if (hLoaded)
@@ -668,33 +680,28 @@ void CDlgControl::DockToEdge(int nEdge)
 
 void CDlgControl::OnDrawCommand(UINT nID)
 {
-    if (!g_pToolsLink)
-        return;
     const int tool = nID == ID_SPOTLIGHT ? 0 : nID == ID_CURTAIN ? 1 : 2;
     g_pToolsLink->bDraw(tool, FALSE);
 }
 
 void CDlgControl::OnMagnifier()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->bOnZoom();
+    g_pToolsLink->bOnZoom();
 }
 
 void CDlgControl::OnBlankScreen()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->bOnBlankScreen();
+    g_pToolsLink->bOnBlankScreen();
 }
 
 void CDlgControl::OnTimerCommand()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->bStartCountDown();
+    g_pToolsLink->bStartCountDown();
 }
 
 void CDlgControl::ForwardToFrame(UINT nID)
 {
-    HWND hFrame = g_pMainFrameLink ? g_pMainFrameLink->GetFrameWnd() : nullptr;
+    HWND hFrame = g_pMainFrameLink->GetFrameWnd();
     if (hFrame == nullptr && AfxGetMainWnd() != nullptr)
         hFrame = AfxGetMainWnd()->GetSafeHwnd();
     if (hFrame != nullptr && hFrame != m_hWnd)
@@ -708,21 +715,19 @@ void CDlgControl::OnFrameCommand(UINT nID)
 
 void CDlgControl::OnShapesBar()
 {
-    if (!g_pMainFrameLink)
-        return;
     HWND hBar = g_pMainFrameLink->GetShapesBarWnd();
     g_pMainFrameLink->ShowShapesBar(hBar == nullptr || !::IsWindowVisible(hBar));
 }
 
 void CDlgControl::OnUpdateShapesBar(CCmdUI* pCmdUI)
 {
-    HWND hBar = g_pMainFrameLink ? g_pMainFrameLink->GetShapesBarWnd() : nullptr;
+    HWND hBar = g_pMainFrameLink->GetShapesBarWnd();
     pCmdUI->SetCheck(hBar != nullptr && ::IsWindowVisible(hBar) ? 1 : 0);
 }
 
 void CDlgControl::OnUpdateFrameCommand(CCmdUI* pCmdUI)
 {
-    HWND hFrame = g_pMainFrameLink ? g_pMainFrameLink->GetFrameWnd() : nullptr;
+    HWND hFrame = g_pMainFrameLink->GetFrameWnd();
     CWnd* pFrame = hFrame ? CWnd::FromHandlePermanent(hFrame) : nullptr;
     if (pFrame == nullptr || !pCmdUI->DoUpdate(pFrame, FALSE))
         pCmdUI->Enable(TRUE);
@@ -735,8 +740,6 @@ void CDlgControl::OnHelpContents()
 
 void CDlgControl::OnPointerEffect(UINT nID)
 {
-    if (!g_pPointerPaneLink)
-        return;
     switch (nID) {
     case ID_POINTER_PICTURE: g_pPointerPaneLink->TogglePointerEffect(3); break;
     case ID_POINTER_HIGHLIGHT: g_pPointerPaneLink->TogglePointerEffect(2); break;
@@ -830,8 +833,6 @@ void CDlgControl::OnHiddenAtEdge(int nEdge)
 
 HMONITOR CDlgControl::WorkMonitor() const
 {
-    if (!g_pToolsLink)
-        return nullptr;
     const RECT rc = g_pToolsLink->GetWorkMonitorRect();
     if (::IsRectEmpty(&rc))
         return nullptr;
@@ -886,8 +887,7 @@ void CDlgControl::OnMonitorSelChange()
         return;
     const HMONITOR monitor = reinterpret_cast<HMONITOR>(::SendMessageW(hCombo, CB_GETITEMDATA, sel, 0));
     if (IsMonitorAttached(monitor)) {
-        if (g_pToolsLink)
-            g_pToolsLink->SwitchWorkMonitor(monitor, TRUE);
+        g_pToolsLink->SwitchWorkMonitor(monitor, TRUE);
     } else {
         FillMonitorCombo();
     }

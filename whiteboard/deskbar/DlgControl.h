@@ -115,6 +115,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg LRESULT OnAnswerNothing(WPARAM wParam, LPARAM lParam);
     afx_msg void OnClose();
+    afx_msg void OnDestroy();
     afx_msg LRESULT OnHelp(WPARAM wParam, LPARAM lParam);
     afx_msg void OnHotKey(UINT nHotKeyId, UINT nKey1, UINT nKey2);
     afx_msg void OnExitButton();

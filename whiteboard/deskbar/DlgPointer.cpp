@@ -96,8 +96,6 @@ CDlgPointer::~CDlgPointer()
     if (m_hWnd)
         DestroyWindow();
     OnClosePane();
-    if (g_pPointerPaneLink == this)
-        g_pPointerPaneLink = nullptr;
 }
 
 BOOL CDlgPointer::CreatePane(CWnd* pParent, ConnectTime when)
@@ -295,7 +293,6 @@ BOOL CDlgPointer::OnInitDialog()
     CDialog::OnInitDialog();
     Guarded(L"CDlgPointer", L"OnInitDialog", [&] {
         LangLocalizeDialog(m_hWnd, IDD_POINTER_PANE);
-        g_pPointerPaneLink = this;
         // A timer message comes only once no paint is waiting; the
         // program is then started beside the message loop.
         if (m_connectTime == ConnectAfterPaint)
@@ -419,8 +416,6 @@ void CDlgPointer::OnClosePane()
     // own thread: waiting for it here would hold up the whole whiteboard.
     m_launcher.Abandon();
     m_pendingCall = nullptr;
-    if (g_pPointerPaneLink == this)
-        g_pPointerPaneLink = nullptr;
     if (m_pSink)
         m_pSink->SetPane(nullptr);
     if (m_pPointer)
@@ -432,7 +427,7 @@ void CDlgPointer::ShowSplitMenu(UINT buttonId)
 {
     // The frame keeps these menus loaded in the chosen language.
     const int nPos = buttonId == IDC_POINTER_EFFECT ? POPUP_POINTER_TOOLS : POPUP_LIVE_ZOOM;
-    HMENU menu = g_pMainFrameLink ? g_pMainFrameLink->GetPopupMenu(nPos) : nullptr;
+    HMENU menu = g_pMainFrameLink->GetPopupMenu(nPos);
     if (!menu)
         return;
     RECT button = {};

@@ -3,7 +3,7 @@
 // the effects through it, and shows on each button whether that effect is on
 // and its hot key, from the events the program sends back. The frame's
 // pointer commands and the tools controller reach it through
-// g_pPointerPaneLink while it exists.
+// g_pPointerPaneLink, which its owner wires while its window exists.
 #pragma once
 
 #include "framework/Dialog.h"

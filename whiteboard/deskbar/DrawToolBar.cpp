@@ -511,7 +511,7 @@ BOOL CDlgDrawtoolsBar::PreTranslateMessage(MSG* pMsg)
     }
     if (bMine && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP)) {
         // The drawing keys work while the bar has the focus.
-        if (HWND hView = g_pViewLink ? g_pViewLink->GetViewWnd() : nullptr)
+        if (HWND hView = g_pViewLink->GetViewWnd())
             ::SendMessageW(hView, pMsg->message, pMsg->wParam, pMsg->lParam);
     }
     return CDeskBarDlg::PreTranslateMessage(pMsg);
@@ -541,8 +541,7 @@ void CDlgDrawtoolsBar::OnContextMenu(CWnd* pWnd, CPoint pos)
     CMenu* pPopup = menu.GetSubMenu(kDrawToolsPopup);
     if (pPopup == nullptr)
         return;
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->FillMonitorMenu(pPopup, 3);
+    g_pMainFrameLink->FillMonitorMenu(pPopup, 3);
     if (pos.x == -1 && pos.y == -1)
         ::GetCursorPos(&pos);
     SetForegroundWindow();
@@ -553,7 +552,7 @@ void CDlgDrawtoolsBar::OnContextMenu(CWnd* pWnd, CPoint pos)
 void CDlgDrawtoolsBar::OnMove(int x, int y)
 {
     CDeskBarDlg::OnMove(x, y);
-    if (!g_pToolsLink || Options().m_bLockToolBox)
+    if (Options().m_bLockToolBox)
         return;
     HMONITOR hMine = MonitorApi().MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST);
     const CRect work = GetWorkMonitorRect();
@@ -561,7 +560,7 @@ void CDlgDrawtoolsBar::OnMove(int x, int y)
     if (hMine == nullptr || hMine == hWorking)
         return;
     g_pToolsLink->SwitchWorkMonitor(hMine, FALSE);
-    if (g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd())
+    if (g_pDeskBarLink->GetDeskBarWnd())
         g_pDeskBarLink->RefreshMonitorChoice();
 }
 
@@ -606,7 +605,7 @@ int CDlgDrawtoolsBar::GetGroupEnds(int* pEnds, int nMax, BOOL* pVertical) const
 
 void CDlgDrawtoolsBar::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == kTopmostTimer && g_pToolsLink)
+    if (nIDEvent == kTopmostTimer)
         g_pToolsLink->KeepToolWindowsOnTop();
     // Every timer, this one too, drives the application bar's hiding.
     CDeskBarDlg::OnTimer(nIDEvent);
@@ -644,7 +643,7 @@ BOOL CDlgDrawtoolsBar::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLE
 {
     if (CDeskBarDlg::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    HWND hFrame = g_pMainFrameLink ? g_pMainFrameLink->GetFrameWnd() : nullptr;
+    HWND hFrame = g_pMainFrameLink->GetFrameWnd();
     CWnd* pFrame = hFrame ? CWnd::FromHandlePermanent(hFrame) : nullptr;
     return pFrame && pFrame != this && pFrame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

@@ -31,26 +31,26 @@ CSkelvinOption& Options()
 
 void CDlgDrawtoolsBar::FocusView()
 {
-    if (HWND hView = g_pViewLink ? g_pViewLink->GetViewWnd() : nullptr)
+    if (HWND hView = g_pViewLink->GetViewWnd())
         ::SetFocus(hView);
 }
 
 void CDlgDrawtoolsBar::RunViewCommand(UINT nID)
 {
-    if (HWND hView = g_pViewLink ? g_pViewLink->GetViewWnd() : nullptr)
+    if (HWND hView = g_pViewLink->GetViewWnd())
         ::SendMessageW(hView, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
 }
 
 BOOL CDlgDrawtoolsBar::UpdateFromView(CCmdUI* pCmdUI)
 {
-    HWND hView = g_pViewLink ? g_pViewLink->GetViewWnd() : nullptr;
+    HWND hView = g_pViewLink->GetViewWnd();
     CWnd* pView = hView ? CWnd::FromHandlePermanent(hView) : nullptr;
     return pView && pView->OnCmdMsg(pCmdUI->m_nID, CN_UPDATE_COMMAND_UI, pCmdUI, nullptr);
 }
 
 BOOL CDlgDrawtoolsBar::IsFrameVisible() const
 {
-    HWND hFrame = g_pMainFrameLink ? g_pMainFrameLink->GetFrameWnd() : nullptr;
+    HWND hFrame = g_pMainFrameLink->GetFrameWnd();
     return hFrame && ::IsWindowVisible(hFrame);
 }
 
@@ -58,8 +58,7 @@ BOOL CDlgDrawtoolsBar::IsFrameVisible() const
 
 void CDlgDrawtoolsBar::OnDrawTool(UINT nID)
 {
-    if (g_pToolsLink)
-        g_pToolsLink->SetKeepTool(::GetKeyState(VK_CONTROL) < 0);
+    g_pToolsLink->SetKeepTool(::GetKeyState(VK_CONTROL) < 0);
     if (nID == 32780) {
         OnImageTool();
         return;
@@ -68,8 +67,7 @@ void CDlgDrawtoolsBar::OnDrawTool(UINT nID)
         ShowArrowPicker();
         return;
     }
-    if (g_pToolsLink)
-        g_pToolsLink->bDraw(static_cast<int>(nID - kFirstTool), FALSE);
+    g_pToolsLink->bDraw(static_cast<int>(nID - kFirstTool), FALSE);
     FocusView();
 }
 
@@ -80,30 +78,26 @@ void CDlgDrawtoolsBar::OnZoom200()
 
 void CDlgDrawtoolsBar::OnLineTool()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->bDraw(kLineTool, FALSE);
+    g_pToolsLink->bDraw(kLineTool, FALSE);
     FocusView();
 }
 
 void CDlgDrawtoolsBar::OnImageTool()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->bDraw(kImageTool, FALSE);
+    g_pToolsLink->bDraw(kImageTool, FALSE);
     RunViewCommand(34062);
 }
 
 void CDlgDrawtoolsBar::OnRecognitionTool()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->bDraw(kRecognitionTool, FALSE);
+    g_pToolsLink->bDraw(kRecognitionTool, FALSE);
     FocusView();
 }
 
 void CDlgDrawtoolsBar::OnBrushKind(UINT nID)
 {
     Options().m_nBrushKind = nID == ID_BRUSH_HIGHLIGHTER ? 1 : static_cast<int>(nID - ID_BRUSH_UPWARD) + 2;
-    if (g_pToolsLink)
-        g_pToolsLink->bDraw(kBrushTool, FALSE);
+    g_pToolsLink->bDraw(kBrushTool, FALSE);
     FocusView();
 }
 
@@ -117,7 +111,7 @@ void CDlgDrawtoolsBar::OnViewCommand(UINT nID)
 // view the command first: sent to the view alone they would reach no one.
 void CDlgDrawtoolsBar::OnFrameCommand(UINT nID)
 {
-    if (HWND hFrame = g_pMainFrameLink ? g_pMainFrameLink->GetFrameWnd() : nullptr)
+    if (HWND hFrame = g_pMainFrameLink->GetFrameWnd())
         ::SendMessageW(hFrame, WM_COMMAND, MAKEWPARAM(nID, 0), 0);
     FocusView();
 }
@@ -135,52 +129,43 @@ void CDlgDrawtoolsBar::OnUndoRedo(UINT nID)
 
 void CDlgDrawtoolsBar::OnMagnifier()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->bOnZoom();
+    g_pToolsLink->bOnZoom();
 }
 
 void CDlgDrawtoolsBar::OnBlankScreen()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->bOnBlankScreen();
+    g_pToolsLink->bOnBlankScreen();
 }
 
 void CDlgDrawtoolsBar::OnScreenKeyboard()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->OnScreenKeyboard();
+    g_pToolsLink->OnScreenKeyboard();
 }
 
 void CDlgDrawtoolsBar::OnDesktopClock()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->OnDesktopClock();
+    g_pToolsLink->OnDesktopClock();
 }
 
 void CDlgDrawtoolsBar::OnArrowPoint()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->OnArrowPoint();
+    g_pToolsLink->OnArrowPoint();
 }
 
 void CDlgDrawtoolsBar::OnCapture(UINT nID)
 {
-    if (!g_pToolsLink)
-        return;
     const int nKind = nID == 34075 ? 0 : nID == 34076 ? 1 : 2;
     g_pToolsLink->OnCaptureScreen(nKind);
 }
 
 void CDlgDrawtoolsBar::OnWindowsDrawing()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->OnWindowsDrawing();
+    g_pToolsLink->OnWindowsDrawing();
 }
 
 void CDlgDrawtoolsBar::OnWhiteboard()
 {
-    if (g_pToolsLink)
-        g_pToolsLink->OnWhiteboard();
+    g_pToolsLink->OnWhiteboard();
 }
 
 void CDlgDrawtoolsBar::OnShortcutKeys()
@@ -224,8 +209,6 @@ void CDlgDrawtoolsBar::OnColorBar()
     if (colour == CLR_INVALID)
         return;
     Options().m_clrPen = colour;
-    if (!g_pViewLink)
-        return;
     g_pViewLink->ApplyPenSettings();
     g_pViewLink->ApplyColorToSelection();
     FocusView();
@@ -266,28 +249,24 @@ void CDlgDrawtoolsBar::OnLineType()
 LRESULT CDlgDrawtoolsBar::OnLineWidthPicked(WPARAM wParam, LPARAM)
 {
     Options().m_nPenWidth = static_cast<int>(wParam);
-    if (g_pViewLink) {
-        g_pViewLink->ApplyPenSettings();
-        g_pViewLink->ApplyLineWidthToSelection();
-        FocusView();
-    }
+    g_pViewLink->ApplyPenSettings();
+    g_pViewLink->ApplyLineWidthToSelection();
+    FocusView();
     return 0;
 }
 
 LRESULT CDlgDrawtoolsBar::OnLineTypePicked(WPARAM wParam, LPARAM)
 {
     Options().m_nLineStyle = static_cast<int>(wParam);
-    if (g_pViewLink) {
-        g_pViewLink->ApplyPenSettings();
-        g_pViewLink->ApplyLineStyleToSelection();
-        FocusView();
-    }
+    g_pViewLink->ApplyPenSettings();
+    g_pViewLink->ApplyLineStyleToSelection();
+    FocusView();
     return 0;
 }
 
 LRESULT CDlgDrawtoolsBar::OnCustomLineWidth(WPARAM wParam, LPARAM)
 {
-    if (!g_pViewLink || !g_pViewLink->GetViewWnd())
+    if (!g_pViewLink->GetViewWnd())
         return 0;
     CFOLineWidthDlg dlg(this);
     dlg.m_nWidth = static_cast<int>(wParam);
@@ -330,12 +309,9 @@ LRESULT CDlgDrawtoolsBar::OnArrowStylePicked(WPARAM, LPARAM lParam)
     if (nIndex < 0)
         return 0;
     Options().m_nArrowStyle = nIndex;
-    if (g_pToolsLink)
-        g_pToolsLink->bDraw(kLineTool, FALSE);
-    if (g_pViewLink) {
-        g_pViewLink->ApplyPenSettings();
-        g_pViewLink->ApplyLineStyleToSelection();
-    }
+    g_pToolsLink->bDraw(kLineTool, FALSE);
+    g_pViewLink->ApplyPenSettings();
+    g_pViewLink->ApplyLineStyleToSelection();
     FocusView();
     return 0;
 }
@@ -345,14 +321,12 @@ LRESULT CDlgDrawtoolsBar::OnArrowStylePicked(WPARAM, LPARAM lParam)
 void CDlgDrawtoolsBar::OnUpdateToolWindow(CCmdUI* pCmdUI)
 {
     BOOL bShown = FALSE;
-    if (g_pToolsLink) {
-        switch (pCmdUI->m_nID) {
-        case 32773: bShown = g_pToolsLink->HasSpotLightWindow(); break;
-        case 32774: bShown = g_pToolsLink->HasCurtainWindow(); break;
-        case 34064: bShown = g_pToolsLink->HasDesktopClockWindow(); break;
-        case 34066: bShown = g_pToolsLink->HasArrowWindow(); break;
-        default: break;
-        }
+    switch (pCmdUI->m_nID) {
+    case 32773: bShown = g_pToolsLink->HasSpotLightWindow(); break;
+    case 32774: bShown = g_pToolsLink->HasCurtainWindow(); break;
+    case 34064: bShown = g_pToolsLink->HasDesktopClockWindow(); break;
+    case 34066: bShown = g_pToolsLink->HasArrowWindow(); break;
+    default: break;
     }
     pCmdUI->Enable(TRUE);
     pCmdUI->SetCheck(bShown ? 1 : 0);
@@ -361,7 +335,7 @@ void CDlgDrawtoolsBar::OnUpdateToolWindow(CCmdUI* pCmdUI)
 void CDlgDrawtoolsBar::OnUpdateMagnifier(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(g_pToolsLink && g_pToolsLink->IsZoomOn() ? 1 : 0);
+    pCmdUI->SetCheck(g_pToolsLink->IsZoomOn() ? 1 : 0);
 }
 
 void CDlgDrawtoolsBar::OnUpdateWindowsDrawing(CCmdUI* pCmdUI)
@@ -384,7 +358,7 @@ void CDlgDrawtoolsBar::OnUpdateAutoPan(CCmdUI* pCmdUI)
 
 void CDlgDrawtoolsBar::OnUpdateSaveToBoard(CCmdUI* pCmdUI)
 {
-    const BOOL bScreenPage = g_pViewLink && g_pViewLink->GetDisplayMode() != 1 &&
+    const BOOL bScreenPage = g_pViewLink->GetDisplayMode() != 1 &&
                              g_pViewLink->GetCurrentPageId() == kScreenPageId;
     pCmdUI->Enable(bScreenPage);
     pCmdUI->SetCheck(0);

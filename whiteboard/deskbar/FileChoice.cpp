@@ -70,11 +70,9 @@ BOOL ChooseFiles(HWND hOwner, const CString& filter, std::vector<CString>& paths
 
 BOOL ChooseFilesFromDeskBar(HWND hOwner, UINT nFilterId, std::vector<CString>& paths)
 {
-    if (g_pDeskBarLink)
-        g_pDeskBarLink->SetAutoHide(FALSE);
+    g_pDeskBarLink->SetAutoHide(FALSE);
     const BOOL bChosen = ChooseFiles(hOwner, LangLoadString(nFilterId), paths);
-    if (g_pDeskBarLink)
-        g_pDeskBarLink->SetAutoHide(TRUE);
+    g_pDeskBarLink->SetAutoHide(TRUE);
     return bChosen;
 }
 

@@ -161,7 +161,7 @@ void CFormatBar::HideBar()
 
 LRESULT CFormatBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELENDOK && g_pViewLink) {
+    if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELENDOK) {
         // The list's choice is not yet the box's text: read the list.
         const HWND hCombo = reinterpret_cast<HWND>(lParam);
         const LRESULT nIndex = ::SendMessageW(hCombo, CB_GETCURSEL, 0, 0);

@@ -163,8 +163,7 @@ void CMusicWnd::OnPlay()
             m_dwPosition = GetMciStatus(MCI_STATUS_POSITION);
             CloseDevice();
         } else {
-            if (g_pToolsLink)
-                g_pToolsLink->ClearHidden();
+            g_pToolsLink->ClearHidden();
             if (m_strCurrentPath.IsEmpty())
                 MakeCurrent(m_list.GetNextItem(-1, LVNI_SELECTED));
             if (!m_strCurrentPath.IsEmpty()) {

@@ -233,12 +233,11 @@ void CNavPaneTab::OnAddPage()
     if (pNew == nullptr)
         return;
     pNew->SetSelected(TRUE);
-    HWND hView = g_pViewLink ? g_pViewLink->GetViewWnd() : nullptr;
+    HWND hView = g_pViewLink->GetViewWnd();
     CRect client;
     if (hView && ::GetClientRect(hView, &client) && !client.IsRectEmpty())
         pNew->SetCanvasRect(client);
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->UpdatePageCombo(TRUE);
+    g_pMainFrameLink->UpdatePageCombo(TRUE);
     m_thumbs.Refresh(FALSE);
     m_thumbs.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     m_thumbs.EnsurePageVisible(pNew);
@@ -263,8 +262,7 @@ void CNavPaneTab::OnRemovePage()
             m_thumbs.EnsurePageVisible(pNeighbour);
             pPage->DeletePage();
         }
-        if (g_pMainFrameLink)
-            g_pMainFrameLink->UpdatePageCombo(TRUE);
+        g_pMainFrameLink->UpdatePageCombo(TRUE);
         UpdateToolBar();
     });
 }
@@ -287,8 +285,7 @@ void CNavPaneTab::OnPageCaption()
     }
     if (CFOMultiPageModelManager* pManager = Manager())
         pManager->SetModified(TRUE);
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->UpdatePageCombo(TRUE);
+    g_pMainFrameLink->UpdatePageCombo(TRUE);
 }
 
 // --- background ---

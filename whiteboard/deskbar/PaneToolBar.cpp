@@ -39,7 +39,7 @@ int PlacePaneToolBar(CExtToolBar& bar, int cx)
 void ShowPanePopupMenu(CWnd* pReceiver, int nPos, CPoint at)
 {
     HMENU hLoaded = nullptr;
-    HMENU hPopup = g_pMainFrameLink ? g_pMainFrameLink->GetPopupMenu(nPos) : nullptr;
+    HMENU hPopup = g_pMainFrameLink->GetPopupMenu(nPos);
     if (hPopup == nullptr) {
         hLoaded = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAIN_POPUP));
         if (hLoaded)

@@ -63,9 +63,8 @@ void OFOToolBoxPageWnd::StartDrag(CFOToolBoxItem* pItem)
     if (!pDrop)
         return;
     CFOToolBoxDataSource* pSource = new CFOToolBoxDataSource(FOGetToolBoxItemClipFormat(), std::move(bytes));
-    const int nMode = g_pViewLink ? g_pViewLink->GetDisplayMode() : 0;
-    if (g_pToolsLink)
-        g_pToolsLink->bDraw(kSelectTool, FALSE);
+    const int nMode = g_pViewLink->GetDisplayMode();
+    g_pToolsLink->bDraw(kSelectTool, FALSE);
     PumpFor(kSettleMs);
     HRESULT hr = DRAGDROP_S_CANCEL;
     if (!gone())
@@ -78,6 +77,6 @@ void OFOToolBoxPageWnd::StartDrag(CFOToolBoxItem* pItem)
     pSource->Release();
     // Dropped nowhere: the drawing goes back to how the user had it, unless
     // the bar has gone with the program.
-    if (!gone() && hr != DRAGDROP_S_DROP && (nMode == 1 || nMode == 2) && g_pViewLink)
+    if (!gone() && hr != DRAGDROP_S_DROP && (nMode == 1 || nMode == 2))
         g_pViewLink->bSwitchState(nMode, FALSE, 0);
 }

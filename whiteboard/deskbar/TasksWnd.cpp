@@ -309,9 +309,9 @@ void CTasksWnd::OnGetInfoTip(NMHDR* pNMHDR, LRESULT* pResult)
     if (pData == nullptr || pTip->pszText == nullptr || pTip->cchTextMax <= 0)
         return;
     lstrcpynW(pTip->pszText, pData->m_strPath, pTip->cchTextMax);
-    if (s_nTipsRaised < 3 && g_pDeskBarLink && g_pDeskBarLink->GetDeskBarWnd()) {
+    if (s_nTipsRaised < 3 && g_pDeskBarLink->GetDeskBarWnd()) {
         ++s_nTipsRaised;
-        HWND skip[2] = {g_pDeskBarLink->GetDeskBarWnd(), g_pMainFrameLink ? g_pMainFrameLink->GetFrameWnd() : nullptr};
+        HWND skip[2] = {g_pDeskBarLink->GetDeskBarWnd(), g_pMainFrameLink->GetFrameWnd()};
         ::EnumWindows(TopMostEnumProc, reinterpret_cast<LPARAM>(skip));
     }
 }

@@ -114,8 +114,6 @@ void OToolBoxViewBar::OnDisplayChange(UINT, int, int)
     // the monitor's left and top edges: stopping at the screen's origin
     // would throw it onto another monitor when the working one lies left of
     // or above the primary.
-    if (!g_pToolsLink)
-        return;
     const RECT rcMonitor = g_pToolsLink->GetWorkMonitorRect();
     CRect rc;
     GetWindowRect(&rc);

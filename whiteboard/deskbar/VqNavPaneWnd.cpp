@@ -248,9 +248,8 @@ void VqNavPaneWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     const int nId = pPage->GetPageId();
     if (m_pManager)
         m_pManager->ActivatePage(nId);
-    if (g_pToolsLink)
-        g_pToolsLink->vChangePane(nId);
-    if (g_pDrawToolBarLink && g_pDrawToolBarLink->GetHwnd())
+    g_pToolsLink->vChangePane(nId);
+    if (g_pDrawToolBarLink->GetHwnd())
         ::ShowWindow(g_pDrawToolBarLink->GetHwnd(), SW_SHOW);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/MonitorApi.h"
 #include "framework/WinApp.h"
 #include "framework/WinThread.h"
+#include "whiteboard/app/AppWiring.h"
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/app/SkelvinDoc.h"
 #include "whiteboard/tools/ArrowToolWnd.h"
@@ -53,7 +54,7 @@ BOOL CControlCenter::CreateToolWindows()
     // The timer display: the program's own unless a stand-in is wired.
     if (!IsWired(g_pTimerDisplayLink) && !m_pTimerWnd) {
         m_pTimerWnd = new CClockWnd;
-        g_pTimerDisplayLink = m_pTimerWnd;
+        WireTimerDisplay(m_pTimerWnd);
     }
     m_pClock = g_pTimerDisplayLink;
     if (!m_pBlank)
@@ -91,8 +92,7 @@ void CControlCenter::vEnd()
             ::SendMessageW(m_pClock->GetSafeHwnd(), WM_CLOSE, 0, 0);
         m_pClock = nullptr;
         if (m_pTimerWnd) {
-            if (g_pTimerDisplayLink == m_pTimerWnd)
-                g_pTimerDisplayLink = nullptr;
+            UnwireTimerDisplay(m_pTimerWnd);
             delete m_pTimerWnd;
             m_pTimerWnd = nullptr;
         }
@@ -111,13 +111,11 @@ void CControlCenter::vChangePane(int nPageId)
         m_nPageId = nPageId;
         ISkelvinViewLink* pView = ToolsView();
         if (nPageId == kScreenPageId) {
-            if (pView)
-                pView->bSwitchState(DisplayOverlay, 0, 0);
+            pView->bSwitchState(DisplayOverlay, 0, 0);
             m_nMode = ModeScreenDrawing;
         } else {
             bStopZoom(FALSE);
-            if (pView)
-                pView->bSwitchState(DisplayDrawing, 0, 0);
+            pView->bSwitchState(DisplayDrawing, 0, 0);
             m_nMode = ModeBoardDrawing;
         }
     });
@@ -129,17 +127,14 @@ BOOL CControlCenter::OnWhiteboard()
     if (!pDoc || !pDoc->GetManager() || pDoc->GetManager()->GetPageCount() < 2)
         return TRUE;
     ISkelvinViewLink* pView = ToolsView();
-    const int shownPage = pView ? pView->GetCurrentPageId() : m_nPageId;
+    const int shownPage = pView->GetCurrentPageId();
     if (shownPage == kScreenPageId) {
         if (pDoc->m_nLastBoardPage > kScreenPageId && pDoc->GetManager()->FindPageById(pDoc->m_nLastBoardPage))
             pDoc->SelectPage(pDoc->m_nLastBoardPage);
         else
             pDoc->StepPage(TRUE);
     }
-    int pageNow = pView ? pView->GetCurrentPageId() : 0;
-    if (!pView && pDoc->GetManager()->GetCurrentPage())
-        pageNow = pDoc->GetManager()->GetCurrentPage()->GetPageId();
-    vChangePane(pageNow);
+    vChangePane(pView->GetCurrentPageId());
     if (HWND hBar = ToolsDrawToolBar())
         ::ShowWindow(hBar, SW_SHOWNOACTIVATE);
     return TRUE;
@@ -147,8 +142,7 @@ BOOL CControlCenter::OnWhiteboard()
 
 BOOL CControlCenter::HideDrawingView()
 {
-    if (ISkelvinViewLink* pView = ToolsView())
-        pView->bSwitchState(DisplayHidden, 0, 0);
+    ToolsView()->bSwitchState(DisplayHidden, 0, 0);
     return TRUE;
 }
 
@@ -176,7 +170,7 @@ BOOL CControlCenter::bSwitchMode(BOOL bForce)
             m_bHidden = TRUE;
             return TRUE;
         }
-        if ((m_nMode == ModeScreenDrawing || m_nMode == ModeBoardDrawing) && pView)
+        if (m_nMode == ModeScreenDrawing || m_nMode == ModeBoardDrawing)
             pView->bSwitchState(m_nPageId == kScreenPageId ? DisplayOverlay : DisplayDrawing, 0, 0);
         if (ToolsDeskBarOpen())
             g_pDeskBarLink->ResumePlayback();
@@ -260,7 +254,7 @@ void CControlCenter::RevalidateWorkMonitor(BOOL bRefillList)
     if (m_WorkMonitor.IsValid())
         return;
     m_WorkMonitor = CMonitors::GetPrimaryMonitor();
-    if (bRefillList && g_pDeskBarLink)
+    if (bRefillList)
         g_pDeskBarLink->FillMonitorCombo();
 }
 
@@ -387,7 +381,7 @@ void CControlCenter::SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar)
         HWND hBar = ToolsDrawToolBar();
         if (bMoveToolBar && hBar)
             PlaceProportionally(hBar, r0, r1);
-        HWND hShapes = g_pMainFrameLink ? g_pMainFrameLink->GetShapesBarFloatingFrame() : nullptr;
+        HWND hShapes = g_pMainFrameLink->GetShapesBarFloatingFrame();
         if (hShapes && g_pMainFrameLink->GetShapesBarWnd())
             PlaceProportionally(hShapes, r0, r1);
     }
@@ -402,12 +396,11 @@ void CControlCenter::SwitchWorkMonitor(HMONITOR hMonitor, BOOL bMoveToolBar)
         CenterOnWorkMonitor(hTimer);
     }
     ISkelvinViewLink* pView = ToolsView();
-    if (hFrame && ::IsWindowVisible(hFrame) && pView && pView->GetCurrentPageId() == kScreenPageId) {
+    if (hFrame && ::IsWindowVisible(hFrame) && pView->GetCurrentPageId() == kScreenPageId) {
         ReplaceScreenView();
         ::SetForegroundWindow(hFrame);
     }
-    if (g_pDeskBarLink)
-        g_pDeskBarLink->SwitchToMonitor(m_WorkMonitor.GetHandle());
+    g_pDeskBarLink->SwitchToMonitor(m_WorkMonitor.GetHandle());
 }
 
 void CControlCenter::ReplaceScreenView()
@@ -457,18 +450,13 @@ void CControlCenter::KeepToolWindowsOnTop()
     if (raise) {
         if (ToolsDeskBarOpen())
             topmost(g_pDeskBarLink->GetDeskBarWnd());
-    } else if (ISkelvinViewLink* pView = ToolsView()) {
-        HWND hOverlay = pView->GetOverlayWnd();
-        bars = hOverlay && ::IsWindowVisible(hOverlay);
     } else {
-        bars = FALSE;
+        HWND hOverlay = ToolsView()->GetOverlayWnd();
+        bars = hOverlay && ::IsWindowVisible(hOverlay);
     }
     if (bars) {
         topmost(ToolsDrawToolBar());
-        if (g_pMainFrameLink) {
-            HWND hShapes = g_pMainFrameLink->GetShapesBarFloatingFrame();
-            topmost(hShapes ? hShapes : nullptr);
-        }
+        topmost(g_pMainFrameLink->GetShapesBarFloatingFrame());
     }
     if (m_pDesktopClock && m_pDesktopClock->HasWindow())
         topmost(m_pDesktopClock->GetSafeHwnd());

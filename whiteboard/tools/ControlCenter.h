@@ -83,6 +83,9 @@ public:
 
     // --- drawing-tool dispatch ---
     BOOL bDraw(int nTool, BOOL bHotKeyZoom) override;
+    // The zoom hot key: the screen magnified to draw on with the view's
+    // current tool (the pen when none), which becomes the controller's tool.
+    BOOL ZoomToDraw();
     int GetToolMode(int nTool) const;
     BOOL ResetTool() override;
     BOOL bStopHelper(BOOL bHideOnly) override;

@@ -65,6 +65,8 @@ BOOL CControlCenter::ToggleHelper(CToolWnd* pTool)
 
 BOOL CControlCenter::bDraw(int nTool, BOOL bHotKeyZoom)
 {
+    if (nTool == ToolFullScreenZoom && bHotKeyZoom)
+        return ZoomToDraw();
     return Guarded(L"", L"bDraw", TRUE, [&] {
         const int newMode = GetToolMode(nTool);
         m_bHidden = FALSE;
@@ -78,14 +80,13 @@ BOOL CControlCenter::bDraw(int nTool, BOOL bHotKeyZoom)
         ISkelvinViewLink* pView = ToolsView();
         const BOOL drawingMode = newMode == ModeScreenDrawing || newMode == ModeBoardDrawing;
         if (newMode == ModeScreenDrawing && nTool == ToolClearAll) {
-            if (pView && (pView->GetDisplayMode() == DisplayOverlay || !pView->HasDrawings() ||
-                          !pView->IsToolArmed()))
+            if (pView->GetDisplayMode() == DisplayOverlay || !pView->HasDrawings() || !pView->IsToolArmed())
                 pView->bSwitchState(DisplayHidden, 0, 0);
         } else {
             if (drawingMode) {
                 if (m_bZoomOn)
                     bOnZoom();
-                if (pView && pView->GetDisplayMode() != DisplayDrawing)
+                if (pView->GetDisplayMode() != DisplayDrawing)
                     pView->bSwitchState(DisplayDrawing, 0, 0);
             }
             if (nTool > ToolShapeRecognition || nTool < 0)
@@ -105,26 +106,52 @@ BOOL CControlCenter::bDraw(int nTool, BOOL bHotKeyZoom)
             s_bZoomSwitching = TRUE;
             {
                 CCriticalLock lock(m_csTools);
-                if (pView)
-                    pView->bSwitchState(DisplayZoom, bHotKeyZoom, nTool == ToolZoomRect ? 1 : 0);
+                pView->bSwitchState(DisplayZoom, FALSE, nTool == ToolZoomRect ? 1 : 0);
             }
             s_bZoomSwitching = FALSE;
             break;
         case ToolClearAll:
-            if (pView)
-                pView->ClearAll();
+            pView->ClearAll();
             break;
         case ToolMoveAll:
-            if (pView)
-                pView->MoveAllShapes();
+            pView->MoveAllShapes();
             break;
         case ToolImage:
             break;
         default:
-            if (pView)
-                pView->ArmDrawingTool(nTool);
+            pView->ArmDrawingTool(nTool);
             break;
         }
+        return TRUE;
+    });
+}
+
+BOOL CControlCenter::ZoomToDraw()
+{
+    return Guarded(L"CControlCenter", L"ZoomToDraw", TRUE, [&] {
+        // The view keeps drawing with its own tool on the magnified screen:
+        // the controller takes that tool as its current one first, as a
+        // pick of it would, so that the view, asked once, has nothing to
+        // hand back.
+        ISkelvinViewLink* pView = ToolsView();
+        const int viewTool = pView->GetCurrentTool();
+        const int tool = viewTool == ToolNone ? ToolPen : viewTool;
+        m_bHidden = FALSE;
+        if (m_nMode == ModeMeetingTimer)
+            bStopCountDown();
+        bStopHelper(FALSE);
+        m_nCurTool = tool;
+        m_nMode = GetToolMode(tool);
+        if (m_bZoomOn)
+            bOnZoom();
+        if (s_bZoomSwitching)
+            return TRUE;
+        s_bZoomSwitching = TRUE;
+        {
+            CCriticalLock lock(m_csTools);
+            pView->bSwitchState(DisplayZoom, TRUE, 0);
+        }
+        s_bZoomSwitching = FALSE;
         return TRUE;
     });
 }

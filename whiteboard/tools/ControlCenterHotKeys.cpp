@@ -24,8 +24,6 @@ UINT MonitorSwitchMessage()
     return msg;
 }
 
-const UINT kCommandDrawingClose = 34022;
-
 // Close a visible tool, show a hidden one, make a missing one.
 BOOL ToggleSmallTool(CToolWnd* pTool)
 {
@@ -76,8 +74,6 @@ LRESULT CControlCenter::OnHookKeydown(int nHotKeyId, LPARAM lKeyData)
             break;
         case 1:
             if (m_nMode == ModeScreenDrawing) {
-                if (!pView)
-                    break;
                 if (pView->GetDisplayMode() == DisplayOverlay) {
                     CSkelvinDoc* pDoc = ToolsDocument();
                     bDraw(pDoc ? pDoc->m_nLastDrawTool : ToolPen, FALSE);
@@ -99,15 +95,11 @@ LRESULT CControlCenter::OnHookKeydown(int nHotKeyId, LPARAM lKeyData)
             bDraw(ToolCurtain, FALSE);
             break;
         case 6:
-            if (m_nCurTool == ToolFullScreenZoom || m_nMode == ModeScreenDrawing) {
-                if (!pView)
-                    break;
-                if (pView->GetZoomFactor() > 1.0) {
-                    pView->OnDrawingClose();
-                    break;
-                }
+            if ((m_nCurTool == ToolFullScreenZoom || m_nMode == ModeScreenDrawing) && pView->GetZoomFactor() > 1.0) {
+                pView->OnDrawingClose();
+                break;
             }
-            bDraw(ToolFullScreenZoom, TRUE);
+            ZoomToDraw();
             break;
         case 7:
             bOnZoom();
@@ -145,14 +137,11 @@ BOOL CControlCenter::OnWindowsDrawing()
     HWND hFrame = ToolsFrameWnd();
     ISkelvinViewLink* pView = ToolsView();
     if (hFrame && ::IsWindowVisible(hFrame)) {
-        if (pView)
-            pView->OnDrawingClose();
-        else
-            ::SendMessageW(hFrame, WM_COMMAND, kCommandDrawingClose, 0);
+        pView->OnDrawingClose();
         return TRUE;
     }
     bDraw(CorrectedLastTool(), FALSE);
-    if (pView && pView->GetViewWnd())
+    if (pView->GetViewWnd())
         ::SetFocus(pView->GetViewWnd());
     return TRUE;
 }

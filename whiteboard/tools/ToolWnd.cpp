@@ -16,7 +16,7 @@ void CToolWnd::OnEscapeClose(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/)
 
 void CToolWnd::TrackFramePopup(int nPos)
 {
-    HMENU hMenu = g_pMainFrameLink ? g_pMainFrameLink->GetPopupMenu(nPos) : nullptr;
+    HMENU hMenu = g_pMainFrameLink->GetPopupMenu(nPos);
     if (!hMenu)
         return;
     POINT pt;

@@ -10,7 +10,7 @@ ISkelvinViewLink* ToolsView()
 
 CSkelvinDoc* ToolsDocument()
 {
-    return g_pMainFrameLink ? g_pMainFrameLink->GetDocument() : nullptr;
+    return g_pMainFrameLink->GetDocument();
 }
 
 HWND ToolsFrameWnd()
@@ -23,12 +23,12 @@ HWND ToolsFrameWnd()
 
 HWND ToolsDrawToolBar()
 {
-    HWND h = g_pMainFrameLink ? g_pMainFrameLink->GetDrawToolBarWnd() : nullptr;
+    HWND h = g_pMainFrameLink->GetDrawToolBarWnd();
     return h && ::IsWindow(h) ? h : nullptr;
 }
 
 BOOL ToolsDeskBarOpen()
 {
-    HWND h = g_pDeskBarLink ? g_pDeskBarLink->GetDeskBarWnd() : nullptr;
+    HWND h = g_pDeskBarLink->GetDeskBarWnd();
     return h && ::IsWindow(h);
 }

@@ -99,12 +99,11 @@ BOOL CWindowCapture::CaptureByKind(int nKind)
 {
     HWND hBar = ToolsDrawToolBar();
     const BOOL barVisible = hBar && ::IsWindowVisible(hBar);
-    HWND hShapes = g_pMainFrameLink ? g_pMainFrameLink->GetShapesBarWnd() : nullptr;
+    HWND hShapes = g_pMainFrameLink->GetShapesBarWnd();
     const BOOL shapesVisible = hShapes && ::IsWindowVisible(hShapes);
     if (hBar)
         ::ShowWindow(hBar, SW_HIDE);
-    if (g_pMainFrameLink)
-        g_pMainFrameLink->ShowShapesBar(FALSE);
+    g_pMainFrameLink->ShowShapesBar(FALSE);
     // Time for the bars to leave the screen before it is copied (a click or
     // key meanwhile waits for the capture to end); with none shown there is
     // nothing to wait for.
@@ -122,11 +121,10 @@ BOOL CWindowCapture::CaptureByKind(int nKind)
 
     if (barVisible)
         ::ShowWindow(hBar, SW_SHOWNOACTIVATE);
-    if (shapesVisible && g_pMainFrameLink)
+    if (shapesVisible)
         g_pMainFrameLink->ShowShapesBar(TRUE);
     if (picture) {
-        if (ISkelvinViewLink* pView = ToolsView())
-            pView->InsertCapturedBitmap(picture);
+        ToolsView()->InsertCapturedBitmap(picture);
         ::DeleteObject(picture);
     }
     return TRUE;

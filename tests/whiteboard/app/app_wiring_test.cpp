@@ -113,4 +113,26 @@ TEST_F(AppWiring, APartLeftOutFailsItsCommandsWhileTheOthersReachTheirParts)
     }
 }
 
+// The parts that come and go with their owner's windows: the owner's
+// unwiring names its part, so that it never unwires another part wired after
+// it (a stand-in, or the next pane made).
+TEST_F(AppWiring, AnOwnerUnwiresOnlyThePartItWired)
+{
+    ITimerDisplayLink made, wiredAfter;
+    WireTimerDisplay(&made);
+    WireTimerDisplay(&wiredAfter);
+    UnwireTimerDisplay(&made);
+    EXPECT_EQ(&wiredAfter, static_cast<ITimerDisplayLink*>(g_pTimerDisplayLink));
+    UnwireTimerDisplay(&wiredAfter);
+    EXPECT_FALSE(IsWired(g_pTimerDisplayLink));
+
+    IPointerPaneLink pane, nextPane;
+    WirePointerPane(&pane);
+    WirePointerPane(&nextPane);
+    UnwirePointerPane(&pane);
+    EXPECT_EQ(&nextPane, static_cast<IPointerPaneLink*>(g_pPointerPaneLink));
+    UnwirePointerPane(&nextPane);
+    EXPECT_FALSE(IsWired(g_pPointerPaneLink));
+}
+
 } // namespace

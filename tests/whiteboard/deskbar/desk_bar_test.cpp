@@ -139,7 +139,7 @@ TEST_F(DeskBarTest, CommandsAndHotKeysReachTheControllerAndThePointerPane)
     } pointer;
     CDlgControl* bar = MakeBar();
     ASSERT_NE(nullptr, bar);
-    // In the pointer pane's place (the bar's own pane registers itself).
+    // In the pointer pane's place (the bar wired its own pane).
     IPointerPaneLink* const pane = g_pPointerPaneLink;
     g_pPointerPaneLink = &pointer;
     m_tools.calls.clear(); // the start chose the working monitor
@@ -157,6 +157,28 @@ TEST_F(DeskBarTest, CommandsAndHotKeysReachTheControllerAndThePointerPane)
     // Minimise to tray hides the bar.
     SendMessageW(h, WM_COMMAND, IDC_DESKBAR_TO_TRAY, 0);
     EXPECT_FALSE(IsWindowVisible(h));
+}
+
+// The bar wires its pointer pane as it makes it, and unwires it as the
+// pane's window goes, whether the bar is closed or destroyed outright: the
+// frame's pointer commands never reach a pane without its window.
+TEST_F(DeskBarTest, TheBarWiresItsPointerPaneWhileThePanesWindowExists)
+{
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "destroyed");
+        CDlgControl* bar = MakeBar();
+        ASSERT_NE(nullptr, bar);
+        ASSERT_TRUE(IsWired(g_pPointerPaneLink));
+        auto* pane = dynamic_cast<CDlgPointer*>(static_cast<IPointerPaneLink*>(g_pPointerPaneLink));
+        ASSERT_NE(nullptr, pane);
+        EXPECT_EQ(bar->GetSafeHwnd(), ::GetParent(pane->GetSafeHwnd()));
+        if (closed)
+            SendMessageW(bar->GetSafeHwnd(), WM_CLOSE, 0, 0);
+        else
+            bar->DestroyWindow();
+        EXPECT_FALSE(IsWired(g_pPointerPaneLink));
+        g_pDeskBarLink->Close();
+    }
 }
 
 TEST_F(DeskBarTest, ClosingStoresThePlaceAndSwitchesMonitorSwitchingOff)

@@ -10,6 +10,7 @@
 #include "tests/support/ShownMenu.h"
 #include "pointer/app/CoreVantor.h"
 #include "pointer/app/TessalyOption.h"
+#include "whiteboard/app/AppWiring.h"
 #include "whiteboard/deskbar/DlgPointer.h"
 #include "whiteboard/res/FrameRes.h"
 #include "whiteboard/res/PointerPaneRes.h"
@@ -274,7 +275,6 @@ TEST_F(PointerPane, OpeningStartsTheProgramAndTheCaptionsShowItsHotKeys)
     ASSERT_EQ(0, RunTessalex(L"/RegServer"));
     OpenPane();
     EXPECT_TRUE(m_pane->IsConnected());
-    EXPECT_EQ(m_pane, static_cast<IPointerPaneLink*>(g_pPointerPaneLink));
     EXPECT_NE(0u, ServerProcessId()) << "the program runs";
     EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"Activate Mouse Clicks (F9)"));
     EXPECT_EQ(L"Activate Keystrokes (F10)", Caption(Pane(), IDC_POINTER_KEYSTROKES));
@@ -301,11 +301,13 @@ TEST_F(PointerPane, TheFaceOfThePointerButtonSwitchesThePictureOnAndTheRunningKi
     ASSERT_TRUE(WaitCaption(IDC_POINTER_EFFECT, L"Activate Pointer Effect "));
     EXPECT_EQ(1, m_pane->GetPointerType());
 
-    // The frame's commands go the same way through the link.
-    ASSERT_TRUE(IsWired(g_pPointerPaneLink));
+    // The frame's commands go the same way through the link, wired here as
+    // the desk bar wires its pane.
+    WirePointerPane(m_pane);
     g_pPointerPaneLink->OnMouseClicks();
     EXPECT_TRUE(WaitCaption(IDC_POINTER_MOUSE_CLICKS, L"DeActivate Mouse Clicks (F9)"));
     EXPECT_TRUE(g_pPointerPaneLink->IsMouseClicksOn());
+    UnwirePointerPane(m_pane);
 }
 
 TEST_F(PointerPane, MouseClicksIsDisabledWhileTheClicksFollowThePointerEffect)
@@ -340,7 +342,6 @@ TEST_F(PointerPane, ClosingThePaneSwitchesEveryEffectOffAndLetsGo)
     ::SendMessageW(Pane(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(::IsWindow(Pane()));
     EXPECT_FALSE(m_pane->IsConnected());
-    EXPECT_FALSE(IsWired(g_pPointerPaneLink));
 
     // A fresh client asks the same program what is on.
     OpenClient();
@@ -363,7 +364,6 @@ TEST_F(PointerPane, MadeToConnectAfterPaintingItStartsTheProgramOnceRightAfter)
         ::ShowWindow(Pane(), SW_SHOW);
         EXPECT_FALSE(m_pane->IsConnected());
         EXPECT_EQ(0u, ServerProcessId()) << "nothing started while the pane was made";
-        EXPECT_EQ(m_pane, static_cast<IPointerPaneLink*>(g_pPointerPaneLink));
         if (pressFirst) {
             Click(IDC_POINTER_KEYSTROKES);
             EXPECT_TRUE(m_pane->IsConnected()) << "the press connected at once";

@@ -7,3 +7,6 @@
 
 // The controller working on the screen page, with no tool picked.
 IToolsLink& ProgramTools();
+// A global hot key as the controller's keyboard hook hands it over, a second
+// and a half after the last one, so that none is taken for a bounce.
+void PressToolsHotKey(int nHotKeyId);

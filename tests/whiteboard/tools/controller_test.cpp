@@ -4,6 +4,7 @@
 #include "ToolsTestSupport.h"
 
 #include "whiteboard/tools/ArrowToolWnd.h"
+#include "whiteboard/tools/ClockWnd.h"
 #include "whiteboard/tools/CurtainWnd.h"
 #include "whiteboard/tools/DesktopClock.h"
 #include "whiteboard/tools/LightWnd.h"
@@ -194,13 +195,32 @@ TEST_F(ToolsTest, ZoomHotKeyZoomsAndClosesWhenZoomed)
 {
     g_ControlCenter.OnHookKeydown(6, 0);
     EXPECT_EQ("switch 4 1 0", m_view.calls.back());
-    EXPECT_EQ(ToolFullScreenZoom, g_ControlCenter.m_nCurTool);
+    // The view goes on drawing with its tool, the pen when it had none.
+    EXPECT_EQ(ToolPen, g_ControlCenter.m_nCurTool);
+    EXPECT_EQ(ModeScreenDrawing, g_ControlCenter.m_nMode);
     m_view.zoom = 2.0;
     g_fakeTick += 1500;
     g_ControlCenter.OnHookKeydown(6, 0);
     EXPECT_EQ("close", m_view.calls.back());
     g_ControlCenter.bDraw(ToolZoomRect, FALSE);
     EXPECT_EQ("switch 4 0 1", m_view.calls.back());
+}
+
+// The controller makes the meeting timer's display with its windows and
+// wires it, unless another display was wired first (which it uses and leaves
+// wired); at its end it unwires only the display it made.
+TEST_F(ToolsTest, TheControllerWiresTheTimerDisplayItMakesUntilItsEnd)
+{
+    EXPECT_EQ(&m_timer, static_cast<ITimerDisplayLink*>(g_pTimerDisplayLink));
+    g_ControlCenter.vEnd();
+    EXPECT_EQ(&m_timer, static_cast<ITimerDisplayLink*>(g_pTimerDisplayLink));
+
+    g_pTimerDisplayLink = nullptr;
+    g_ControlCenter.CreateToolWindows();
+    ASSERT_TRUE(IsWired(g_pTimerDisplayLink));
+    EXPECT_NE(nullptr, dynamic_cast<CClockWnd*>(static_cast<ITimerDisplayLink*>(g_pTimerDisplayLink)));
+    g_ControlCenter.vEnd();
+    EXPECT_FALSE(IsWired(g_pTimerDisplayLink));
 }
 
 TEST_F(ToolsTest, MasterSwitchTwiceBringsTheSameWindowsBack)
