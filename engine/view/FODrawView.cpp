@@ -637,29 +637,6 @@ void CFODrawView::FinishClick()
     SetSystemCursor(IDC_ARROW);
 }
 
-// --- undoable edits the view asks for ---
-
-void CFODrawView::DoAddSpot(CFODrawShape* pShape, int nIndex, const CPoint& pt)
-{
-    if (!m_pModel || !pShape)
-        return;
-    std::unique_ptr<CFOAddSpotAction> pAction(new CFOAddSpotAction(m_pModel, pShape));
-    pAction->m_nIndex = nIndex;
-    pAction->m_ptSpot = pt;
-    if (m_pModel->Do(std::move(pAction)))
-        m_pModel->SetModifiedFlag();
-}
-
-void CFODrawView::DoRemoveSpot(CFODrawShape* pShape, int nIndex)
-{
-    if (!m_pModel || !pShape)
-        return;
-    std::unique_ptr<CFORemoveSpotAction> pAction(new CFORemoveSpotAction(m_pModel, pShape));
-    pAction->m_nIndex = nIndex;
-    if (m_pModel->Do(std::move(pAction)))
-        m_pModel->SetModifiedFlag();
-}
-
 // --- in-place text editing ---
 
 BOOL CFODrawView::StartTextEdit(CFOStaticShape* pShape)

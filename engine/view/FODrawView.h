@@ -33,6 +33,7 @@
 #include "engine/view/FODefaultRecords.h"
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOViewCommandTable.h"
+#include "engine/view/FOViewEdits.h"
 #include "engine/view/FOViewInput.h"
 #include "engine/view/FOViewSelection.h"
 #include "engine/view/FOViewTools.h"
@@ -587,7 +588,7 @@ public:
     CFODrawShape* GetPrimarySelection() const;
     CRect GetShapesBounds(const CFOCompList& shapes) const;
 
-    // --- undoable edits of the selection (FODrawViewEdit.cpp) ---
+    // --- undoable edits of the selection (CFOViewEdits) ---
     virtual void CollectMovableSelection(CFOCompList& list) const;
     virtual void CollectResizableSelection(CFOCompList& list) const;
     virtual void CollectRotatableSelection(CFOCompList& list) const;
@@ -618,8 +619,6 @@ public:
     virtual CFOBaseAction* DoMoveThirdAnchor(int dx, int dy);
     virtual CFOBaseAction* DoMoveFourAnchor(int dx, int dy);
     virtual CFOBaseAction* DoMoveFiveAnchor(int dx, int dy);
-    // One of the tracked shape's anchor actions, for a move that goes somewhere.
-    template<class Action> CFOBaseAction* DoTrackedAnchorMove(int dx, int dy);
     virtual CFOBaseAction* DoFormSize(int x, int y, int nHandle);
     virtual CFOBaseAction* DoDuplicateShape(CFODrawShape* pCopy);
     virtual CFOBaseAction* DoOrderShapes(const CFOCompList& shapes, int nKind);
@@ -628,14 +627,10 @@ public:
     virtual CFOBaseAction* DoScaleTrackedShape(double sx, double sy, int nHandle);
     virtual void CenterHorizontallyIn(const CRect& rc);
     virtual void CenterVerticallyIn(const CRect& rc);
-    // Takes the shape off the page without an undo step.
     virtual void RemoveShapeDirect(CFODrawShape* pShape);
     // 1 when no shape (with its extra margin) meets the printed page.
     virtual int IsPrintPageEmpty(int nPage);
-    // Applies text and fill colours as message 1235 does.
     virtual void ApplyColors(COLORREF crText, COLORREF crFill);
-    // Links the centre ports of the selected shapes in selection order, in
-    // one undo step; whether two of them have a centre port.
     virtual void OnConnectShapes();
     BOOL CanConnectShapes() const;
     // Arms the placement of a tool-box item, by identifier or by name.
@@ -743,6 +738,9 @@ protected:
     CFOViewInput m_input;
     CFOViewTools m_tools;
     CFOViewSelection m_selection;
+    // Selection edits, hit tests and hover, and the in-place text editor
+    friend class CFOViewEdits;
+    CFOViewEdits m_edits{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
@@ -772,7 +770,7 @@ protected:
     void RedrawTrackOutlines();
     void TrackAfterAutoScroll();
 
-    // Edits (FODrawViewEdit.cpp).
+    // Edits.
     void AlignBy(int nKind);
     void SameSizeBy(int nKind);
     void SpaceBy(int nKind);
