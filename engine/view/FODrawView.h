@@ -35,6 +35,7 @@
 #include "engine/view/FOViewCommandTable.h"
 #include "engine/view/FOViewEdits.h"
 #include "engine/view/FOViewInput.h"
+#include "engine/view/FOViewPicker.h"
 #include "engine/view/FOViewSelection.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
@@ -327,21 +328,18 @@ public:
     virtual void HideSelectionMarks();
     virtual void ShowSelectionMarks();
 
-    // --- hit tests, selection, cursors ---
+    // --- hit tests, selection, cursors (CFOViewPicker) ---
     virtual BOOL SelectAt(UINT nFlags, int x, int y, int nButton);
     virtual BOOL HitHandleAt(UINT nFlags, int x, int y, int nButton);
     virtual BOOL HitEditPointAt(UINT nFlags, int x, int y);
     virtual BOOL HitShapeAt(UINT nFlags, int x, int y, int nButton);
-    // A press on one of the form's size handles (form mode): zoom 100 %,
-    // page resizing pressed.
     virtual BOOL HitPageHandleAt(int x, int y, int nButton);
     virtual int HitTestPageHandles(const CPoint& ptDevice);
     virtual BOOL HoverPageHandle(UINT nFlags, const CPoint& ptDevice);
-    BOOL IsSelectionAllVisible() const { return IsSelectionAll(1007); }
-    BOOL IsSelectionAll1008() const { return IsSelectionAll(1008); }
-    BOOL IsSelectionAll1013() const { return IsSelectionAll(1013); }
-    BOOL IsSelectionAll1010() const { return IsSelectionAll(1010); }
-    // A click in tab-order mode: the next tab number, or the mode's end.
+    BOOL IsSelectionAllVisible() const { return m_selection.AllHave(1007); }
+    BOOL IsSelectionAll1008() const { return m_selection.AllHave(1008); }
+    BOOL IsSelectionAll1013() const { return m_selection.AllHave(1013); }
+    BOOL IsSelectionAll1010() const { return m_selection.AllHave(1010); }
     virtual void AssignTabOrderAt(int x, int y);
     virtual CFODrawShape* HitTestHandles(const CPoint& ptLogical, int& nIndex);
     virtual CFODrawShape* HitTestAnchors(const CPoint& ptLogical, int& nIndex);
@@ -650,11 +648,8 @@ public:
 protected:
     // Design mode: form property 2022 of the page.
     BOOL IsDesignMode() const;
-    CFODrawShape* HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
-    CFODrawShape* HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
     CRect ClientRectOrLast();
     BOOL IsFormSizeHandleShown() const;
-    BOOL IsSelectionAll(int nPropId) const;
     CRect GetRepaintArea(CDC* pDC, BOOL& bFromUpdate);
     void CreateBackBuffer();
     void ReleaseBackBuffer();
@@ -676,8 +671,6 @@ protected:
     static BOOL IsLocked(const CFODrawShape* pShape);
     static BOOL IsPointEditable(CFODrawShape* pShape);
     BOOL OffersEditPoints(CFODrawShape* pShape) const;
-    int FindSegmentNear(CFODrawShape* pShape, const CPoint& pt, int nTolerance) const;
-    CFODrawShape* FindEditShapeNear(const CPoint& pt) const;
     void GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points);
 
     // Point preparation: client point -> page units with the grid, spots
@@ -740,7 +733,9 @@ protected:
     CFOViewSelection m_selection;
     // Selection edits, hit tests and hover, and the in-place text editor
     friend class CFOViewEdits;
+    friend class CFOViewPicker;
     CFOViewEdits m_edits{*this};
+    CFOViewPicker m_picker{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
