@@ -37,6 +37,7 @@
 #include "engine/view/FOViewInput.h"
 #include "engine/view/FOViewPicker.h"
 #include "engine/view/FOViewSelection.h"
+#include "engine/view/FOViewTextEdit.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
 #include "framework/Array.h"
@@ -393,8 +394,7 @@ public:
     virtual void TrackBrushStroke(int x, int y);
     virtual void OnTrackRectChanged(const CRect& rc) { (void)rc; }
 
-    // --- in-place text editing ---
-    // The label strip of a shape, relative to its top-left corner.
+    // --- in-place text editing (CFOViewTextEdit) ---
     CRect GetLabelRect(CFODrawShape* pShape) const;
     BOOL StartTextEdit(CFOStaticShape* pShape);
     virtual void EndTextEdit();
@@ -734,8 +734,10 @@ protected:
     // Selection edits, hit tests and hover, and the in-place text editor
     friend class CFOViewEdits;
     friend class CFOViewPicker;
+    friend class CFOViewTextEdit;
     CFOViewEdits m_edits{*this};
     CFOViewPicker m_picker{*this};
+    CFOViewTextEdit m_textEdit{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
