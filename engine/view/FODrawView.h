@@ -6,16 +6,14 @@
 //
 // The class is split over several files by topic:
 //   FODrawView.cpp          lifecycle, model notifications, mouse dispatch,
-//                           tools, message 1234, in-place text editing
+//                           tools, message 1234
 //   FODrawViewCoords.cpp    mapping, zoom, scrolling, page geometry
 //   FODrawViewPaint.cpp     back buffer, painting, selection marks, printing
 //   FODrawViewFreehand.cpp  point preparation, pen, brush, closed freehand,
 //                           eraser
 //   FODrawViewBands.cpp     rubber bands
-//   FODrawViewSelect.cpp    hit tests, selection, hover cursors
 //   FODrawViewTrack.cpp     dragging: band, zoom box, move, resize, rotate,
 //                           anchors, points, link ends, page size, pan
-//   FODrawViewEdit.cpp      undoable edits of the selection, message 1235
 //   FODrawViewModelChange.cpp  what the view does when the page changes
 //   FODrawViewSaveUnder.cpp  renders over the page kept under its top shape
 #pragma once
@@ -344,7 +342,6 @@ public:
     virtual void AssignTabOrderAt(int x, int y);
     virtual CFODrawShape* HitTestHandles(const CPoint& ptLogical, int& nIndex);
     virtual CFODrawShape* HitTestAnchors(const CPoint& ptLogical, int& nIndex);
-    CRect GetHandleRect(int x, int y, BOOL bDoubled) const;
     virtual int CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bFlag);
     virtual BOOL UpdateHoverCursor(UINT nFlags, int x, int y);
     virtual BOOL HoverHandle(UINT nFlags, const CPoint& ptLogical);
@@ -594,7 +591,6 @@ public:
     virtual void CollectDeletableSelection(CFOCompList& list) const;
     virtual int CollectNonLinkShapes(const CFOCompList& source, CFOCompList& target) const;
     int CountSelectedNonLinks() const;
-    void GetSelectionBounds(CRect& rc) const;
     virtual void SelectAll();
     virtual void AlignLeft();
     virtual void AlignRight();
@@ -626,7 +622,6 @@ public:
     virtual void CenterHorizontallyIn(const CRect& rc);
     virtual void CenterVerticallyIn(const CRect& rc);
     virtual void RemoveShapeDirect(CFODrawShape* pShape);
-    // 1 when no shape (with its extra margin) meets the printed page.
     virtual int IsPrintPageEmpty(int nPage);
     virtual void ApplyColors(COLORREF crText, COLORREF crFill);
     virtual void OnConnectShapes();

@@ -2,7 +2,6 @@
 #include "engine/view/FODrawView.h"
 
 #include "engine/model/FOAlignActions.h"
-#include "engine/model/FOShapeBounds.h"
 
 CFOBaseAction* CFODrawView::Execute(CFOBaseAction* pAction, BOOL bModified) { return m_edits.Execute(pAction, bModified); }
 void CFODrawView::CollectMovableSelection(CFOCompList& list) const { CFOViewEdits::Collect(m_selection, list, CFOViewEdits::Movable); }
@@ -11,7 +10,6 @@ void CFODrawView::CollectRotatableSelection(CFOCompList& list) const { CFOViewEd
 void CFODrawView::CollectCopyableSelection(CFOCompList& list) const { CFOViewEdits::Collect(m_selection, list, CFOViewEdits::Copyable); }
 void CFODrawView::CollectDeletableSelection(CFOCompList& list) const { CFOViewEdits::Collect(m_selection, list, CFOViewEdits::Deletable); }
 int CFODrawView::CollectNonLinkShapes(const CFOCompList& source, CFOCompList& target) const { return CFOViewEdits::CollectNonLinks(source, target); }
-void CFODrawView::GetSelectionBounds(CRect& rc) const { rc = FOShapeListBounds(m_selection, FONormalizedRect, FO_BOUNDS_ENCLOSE); }
 int CFODrawView::CountSelectedNonLinks() const { CFOCompList shapes; return CFOViewEdits::CollectNonLinks(m_selection, shapes); }
 void CFODrawView::SelectAll() { m_edits.SelectAll(); }
 void CFODrawView::AlignBy(int nKind) { m_edits.AlignBy(nKind); }

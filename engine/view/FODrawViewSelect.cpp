@@ -12,7 +12,6 @@ void CFODrawView::SelectOnly(CFODrawShape* pShape) { m_picker.SelectOnly(pShape)
 void CFODrawView::SetPrimary(CFODrawShape* pShape) { m_selection.SetPrimary(pShape); }
 void CFODrawView::SettlePrimary(CFOCompList& touched) { (void)touched; m_selection.SettlePrimary(); }
 void CFODrawView::SetHandleSize(const CSize& size) { m_picker.SetHandleSize(size); }
-CRect CFODrawView::GetHandleRect(int x, int y, BOOL bDoubled) const { return m_selection.HandleRect(x, y, bDoubled); }
 int CFODrawView::CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bFlag) { return m_picker.CollectShapesInRect(list, left, top, right, bottom, bFlag); }
 CFODrawShape* CFODrawView::HitTestAnchors(const CPoint& ptLogical, int& nIndex) { CPoint pt(ptLogical); LogicalToDevicePoint(pt); return m_picker.HitTestAnchorsAt(ptLogical, pt, nIndex); }
 CFODrawShape* CFODrawView::HitTestHandles(const CPoint& ptLogical, int& nIndex) { CPoint pt(ptLogical); LogicalToDevicePoint(pt); return m_picker.HitTestHandlesAt(ptLogical, pt, nIndex); }

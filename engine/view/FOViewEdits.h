@@ -89,6 +89,7 @@ public:
     void RemoveSpot(CFODrawShape* pShape, int nIndex);
     // Takes the shape off the page without an undo step.
     void RemoveShapeDirect(CFODrawShape* pShape);
+    // 1 when no shape (with its extra margin) meets printed page nPage.
     int IsPrintPageEmpty(int nPage);
 
     // Text and fill colours: one shape's, the selection's, or without a
@@ -98,6 +99,7 @@ public:
     // Links the centre ports of the selected shapes in selection order,
     // in one undo step.
     void ConnectShapes();
+    // Arms the placement of a tool-box item, by identifier or by name.
     void ArmPlaceItemById(UINT nId);
     void ArmPlaceItemByName(const CString& strName);
 
