@@ -32,8 +32,8 @@
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOViewCommandTable.h"
 #include "engine/view/FOViewEdits.h"
+#include "engine/view/FOViewHitTest.h"
 #include "engine/view/FOViewInput.h"
-#include "engine/view/FOViewPicker.h"
 #include "engine/view/FOViewSelection.h"
 #include "engine/view/FOViewTextEdit.h"
 #include "engine/view/FOViewTools.h"
@@ -327,7 +327,7 @@ public:
     virtual void HideSelectionMarks();
     virtual void ShowSelectionMarks();
 
-    // --- hit tests, selection, cursors (CFOViewPicker) ---
+    // --- hit tests, selection, cursors (CFOViewHitTest) ---
     virtual BOOL SelectAt(UINT nFlags, int x, int y, int nButton);
     virtual BOOL HitHandleAt(UINT nFlags, int x, int y, int nButton);
     virtual BOOL HitEditPointAt(UINT nFlags, int x, int y);
@@ -728,10 +728,10 @@ protected:
     CFOViewSelection m_selection;
     // Selection edits, hit tests and hover, and the in-place text editor
     friend class CFOViewEdits;
-    friend class CFOViewPicker;
+    friend class CFOViewHitTest;
     friend class CFOViewTextEdit;
     CFOViewEdits m_edits{*this};
-    CFOViewPicker m_picker{*this};
+    CFOViewHitTest m_hitTest{*this};
     CFOViewTextEdit m_textEdit{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;

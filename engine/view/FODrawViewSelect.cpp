@@ -1,34 +1,34 @@
-// Hit tests, the selection and hover cursors, forwarded to the picker.
+// Hit tests, the selection and hover cursors, forwarded to the hit-test part.
 #include "engine/view/FODrawView.h"
 
-BOOL CFODrawView::IsLineShape(CFODrawShape* pShape) const { return CFOViewPicker::IsLineShape(pShape); }
-BOOL CFODrawView::IsPointEditable(CFODrawShape* pShape) { return CFOViewPicker::IsPointEditable(pShape); }
-BOOL CFODrawView::OffersEditPoints(CFODrawShape* pShape) const { return CFOViewPicker::OffersEditPoints(pShape, m_selection.m_bEditPoints); }
+BOOL CFODrawView::IsLineShape(CFODrawShape* pShape) const { return CFOViewHitTest::IsLineShape(pShape); }
+BOOL CFODrawView::IsPointEditable(CFODrawShape* pShape) { return CFOViewHitTest::IsPointEditable(pShape); }
+BOOL CFODrawView::OffersEditPoints(CFODrawShape* pShape) const { return CFOViewHitTest::OffersEditPoints(pShape, m_selection.m_bEditPoints); }
 BOOL CFODrawView::IsSelected(const CFODrawShape* pShape) const { return m_selection.Contains(pShape); }
 CFODrawShape* CFODrawView::GetFirstSelectedShape() const { return m_selection.First(); }
 BOOL CFODrawView::AddToSelection(CFODrawShape* pShape) { return m_selection.Add(pShape); }
-void CFODrawView::DeselectAll() { m_picker.DeselectAll(); }
-void CFODrawView::SelectOnly(CFODrawShape* pShape) { m_picker.SelectOnly(pShape); }
+void CFODrawView::DeselectAll() { m_hitTest.DeselectAll(); }
+void CFODrawView::SelectOnly(CFODrawShape* pShape) { m_hitTest.SelectOnly(pShape); }
 void CFODrawView::SetPrimary(CFODrawShape* pShape) { m_selection.SetPrimary(pShape); }
 void CFODrawView::SettlePrimary(CFOCompList& touched) { (void)touched; m_selection.SettlePrimary(); }
-void CFODrawView::SetHandleSize(const CSize& size) { m_picker.SetHandleSize(size); }
-int CFODrawView::CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bFlag) { return m_picker.CollectShapesInRect(list, left, top, right, bottom, bFlag); }
-CFODrawShape* CFODrawView::HitTestAnchors(const CPoint& ptLogical, int& nIndex) { CPoint pt(ptLogical); LogicalToDevicePoint(pt); return m_picker.HitTestAnchorsAt(ptLogical, pt, nIndex); }
-CFODrawShape* CFODrawView::HitTestHandles(const CPoint& ptLogical, int& nIndex) { CPoint pt(ptLogical); LogicalToDevicePoint(pt); return m_picker.HitTestHandlesAt(ptLogical, pt, nIndex); }
-BOOL CFODrawView::SelectAt(UINT nFlags, int x, int y, int nButton) { return m_picker.SelectAt(nFlags, x, y, nButton); }
-BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton) { return m_picker.HitHandleAt(nFlags, x, y, nButton); }
-BOOL CFODrawView::HitEditPointAt(UINT nFlags, int x, int y) { return m_picker.HitEditPointAt(nFlags, x, y); }
-BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton) { return m_picker.HitShapeAt(nFlags, x, y, nButton); }
-void CFODrawView::AssignTabOrderAt(int x, int y) { m_picker.AssignTabOrderAt(x, y); }
-BOOL CFODrawView::IsFormSizeHandleShown() const { return m_picker.IsFormSizeHandleShown(); }
-int CFODrawView::HitTestPageHandles(const CPoint& ptDevice) { return m_picker.HitTestPageHandles(ptDevice); }
-BOOL CFODrawView::HitPageHandleAt(int x, int y, int nButton) { return m_picker.HitPageHandleAt(x, y, nButton); }
-BOOL CFODrawView::HoverPageHandle(UINT nFlags, const CPoint& ptDevice) { (void)nFlags; return m_picker.HoverPageHandle(ptDevice); }
-BOOL CFODrawView::UpdateHoverCursor(UINT nFlags, int x, int y) { return m_picker.UpdateHoverCursor(nFlags, x, y); }
-BOOL CFODrawView::HoverHandle(UINT nFlags, const CPoint& pt) { return m_picker.HoverHandle(nFlags, pt); }
-BOOL CFODrawView::HoverShape(UINT nFlags, const CPoint& pt) { return m_picker.HoverShape(nFlags, pt); }
-BOOL CFODrawView::HoverPort(UINT nFlags, const CPoint& pt) { return m_picker.HoverPort(nFlags, pt); }
-void CFODrawView::SetCursorById(UINT nId) { m_picker.SetCursorById(nId); }
-void CFODrawView::SetToolCursor(UINT nId) { m_picker.SetToolCursor(nId); }
-void CFODrawView::SetSystemCursor(LPCTSTR lpszId) { m_picker.SetSystemCursor(lpszId); }
-BOOL CFODrawView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) { return nHitTest == HTCLIENT ? m_picker.ShowCursor() : CWnd::OnSetCursor(pWnd, nHitTest, message); }
+void CFODrawView::SetHandleSize(const CSize& size) { m_hitTest.SetHandleSize(size); }
+int CFODrawView::CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bFlag) { return m_hitTest.CollectShapesInRect(list, left, top, right, bottom, bFlag); }
+CFODrawShape* CFODrawView::HitTestAnchors(const CPoint& ptLogical, int& nIndex) { CPoint pt(ptLogical); LogicalToDevicePoint(pt); return m_hitTest.HitTestAnchorsAt(ptLogical, pt, nIndex); }
+CFODrawShape* CFODrawView::HitTestHandles(const CPoint& ptLogical, int& nIndex) { CPoint pt(ptLogical); LogicalToDevicePoint(pt); return m_hitTest.HitTestHandlesAt(ptLogical, pt, nIndex); }
+BOOL CFODrawView::SelectAt(UINT nFlags, int x, int y, int nButton) { return m_hitTest.SelectAt(nFlags, x, y, nButton); }
+BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton) { return m_hitTest.HitHandleAt(nFlags, x, y, nButton); }
+BOOL CFODrawView::HitEditPointAt(UINT nFlags, int x, int y) { return m_hitTest.HitEditPointAt(nFlags, x, y); }
+BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton) { return m_hitTest.HitShapeAt(nFlags, x, y, nButton); }
+void CFODrawView::AssignTabOrderAt(int x, int y) { m_hitTest.AssignTabOrderAt(x, y); }
+BOOL CFODrawView::IsFormSizeHandleShown() const { return m_hitTest.IsFormSizeHandleShown(); }
+int CFODrawView::HitTestPageHandles(const CPoint& ptDevice) { return m_hitTest.HitTestPageHandles(ptDevice); }
+BOOL CFODrawView::HitPageHandleAt(int x, int y, int nButton) { return m_hitTest.HitPageHandleAt(x, y, nButton); }
+BOOL CFODrawView::HoverPageHandle(UINT nFlags, const CPoint& ptDevice) { (void)nFlags; return m_hitTest.HoverPageHandle(ptDevice); }
+BOOL CFODrawView::UpdateHoverCursor(UINT nFlags, int x, int y) { return m_hitTest.UpdateHoverCursor(nFlags, x, y); }
+BOOL CFODrawView::HoverHandle(UINT nFlags, const CPoint& pt) { return m_hitTest.HoverHandle(nFlags, pt); }
+BOOL CFODrawView::HoverShape(UINT nFlags, const CPoint& pt) { return m_hitTest.HoverShape(nFlags, pt); }
+BOOL CFODrawView::HoverPort(UINT nFlags, const CPoint& pt) { return m_hitTest.HoverPort(nFlags, pt); }
+void CFODrawView::SetCursorById(UINT nId) { m_hitTest.SetCursorById(nId); }
+void CFODrawView::SetToolCursor(UINT nId) { m_hitTest.SetToolCursor(nId); }
+void CFODrawView::SetSystemCursor(LPCTSTR lpszId) { m_hitTest.SetSystemCursor(lpszId); }
+BOOL CFODrawView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) { return nHitTest == HTCLIENT ? m_hitTest.ShowCursor() : CWnd::OnSetCursor(pWnd, nHitTest, message); }

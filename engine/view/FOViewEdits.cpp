@@ -143,12 +143,18 @@ void CFOViewEdits::SelectAll()
 
 // --- align, same size, spacing ---
 
+CFODrawShape* CFOViewEdits::ReferenceFor(const CFOCompList& list) const
+{
+    CFODrawShape* pPrimary = m_view.GetPrimarySelection();
+    return list.GetCount() < 2 || !m_view.IsDesignMode() ? nullptr : pPrimary;
+}
+
 void CFOViewEdits::AlignBy(int nKind)
 {
     CFOCompList list;
     m_view.CollectMovableSelection(list);
-    CFODrawShape* pPrimary = m_view.GetPrimarySelection();
-    if (list.GetCount() < 2 || !m_view.IsDesignMode() || !pPrimary)
+    CFODrawShape* pPrimary = ReferenceFor(list);
+    if (!pPrimary)
         return;
     CFOAlignAction* pAction = new CFOAlignAction(m_view.GetModel());
     pAction->SetKind(nKind);
@@ -161,8 +167,8 @@ void CFOViewEdits::SameSizeBy(int nKind)
 {
     CFOCompList list;
     m_view.CollectResizableSelection(list);
-    CFODrawShape* pPrimary = m_view.GetPrimarySelection();
-    if (list.GetCount() < 2 || !m_view.IsDesignMode() || !pPrimary)
+    CFODrawShape* pPrimary = ReferenceFor(list);
+    if (!pPrimary)
         return;
     CFOSizeAction* pAction = new CFOSizeAction(m_view.GetModel());
     pAction->SetKind(nKind);

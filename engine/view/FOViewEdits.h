@@ -104,5 +104,10 @@ public:
     void ArmPlaceItemByName(const CString& strName);
 
 private:
+    // The primary shape an align or same-size edit of the list follows;
+    // null when the list holds fewer than two shapes or the page is not
+    // being designed.
+    CFODrawShape* ReferenceFor(const CFOCompList& list) const;
+
     CFODrawView& m_view;
 };

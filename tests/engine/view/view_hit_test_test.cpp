@@ -1,9 +1,9 @@
-// The picker's decisions without a window, as tables: the state a press on
+// The hit-test part's decisions without a window, as tables: the state a press on
 // a handle enters, the cursor over a handle and over the form's size
 // handles, which shapes a band takes, and which shapes count as lines and
 // offer their points.
 #include "engine/view/FOViewInput.h"
-#include "engine/view/FOViewPicker.h"
+#include "engine/view/FOViewHitTest.h"
 #include "engine/view/FODrawView.h"
 
 #include "engine/lines/FOBezierLineShape.h"
@@ -19,9 +19,9 @@
 
 #include <memory>
 
-TEST(CFOViewPicker, AHandlePressEntersTheStateItsShapeAndProtectionAllow)
+TEST(CFOViewHitTest, AHandlePressEntersTheStateItsShapeAndProtectionAllow)
 {
-    const int kNone = CFOViewPicker::kNoState, kRemove = CFOViewPicker::kRemovePoint;
+    const int kNone = CFOViewHitTest::kNoState, kRemove = CFOViewHitTest::kRemovePoint;
     struct Row
     {
         const char* what;
@@ -46,10 +46,10 @@ TEST(CFOViewPicker, AHandlePressEntersTheStateItsShapeAndProtectionAllow)
         {"Ctrl on a link's end", {0, 3, FALSE, TRUE, TRUE, FALSE, FALSE, TRUE, TRUE}, kRemove},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(r.nState, CFOViewPicker::HandlePressState(r.hit)) << r.what;
+        EXPECT_EQ(r.nState, CFOViewHitTest::HandlePressState(r.hit)) << r.what;
 }
 
-TEST(CFOViewPicker, TheCursorOverAHandleSaysWhatADragThereDoes)
+TEST(CFOViewHitTest, TheCursorOverAHandleSaysWhatADragThereDoes)
 {
     struct Row
     {
@@ -75,27 +75,27 @@ TEST(CFOViewPicker, TheCursorOverAHandleSaysWhatADragThereDoes)
     for (const Row& r : rows)
     {
         const FOCursorChoice c =
-            CFOViewPicker::HandleCursor(r.nIndex, r.nPoints, r.bResizeLocked, r.bPoints, r.bCurve, r.bCtrl);
+            CFOViewHitTest::HandleCursor(r.nIndex, r.nPoints, r.bResizeLocked, r.bPoints, r.bCurve, r.bCtrl);
         EXPECT_EQ(r.nId, c.nId) << r.what;
         EXPECT_EQ(r.lpszSystem, c.lpszSystem) << r.what;
     }
 }
 
-TEST(CFOViewPicker, TheFormsSizeHandlesRunClockwiseAndOnlyRightAndBottomOnesShowArrows)
+TEST(CFOViewHitTest, TheFormsSizeHandlesRunClockwiseAndOnlyRightAndBottomOnesShowArrows)
 {
     CPoint pts[8];
-    CFOViewPicker::PageHandlePoints(CRect(10, 20, 110, 220), pts);
+    CFOViewHitTest::PageHandlePoints(CRect(10, 20, 110, 220), pts);
     const CPoint want[8] = {{10, 20}, {60, 20}, {110, 20}, {110, 120}, {110, 220}, {60, 220}, {10, 220}, {10, 120}};
     const LPCTSTR cursors[8] = {nullptr, nullptr, nullptr, IDC_SIZEWE, IDC_SIZENWSE, IDC_SIZENS, nullptr, nullptr};
     for (int i = 0; i < 8; ++i)
     {
         EXPECT_EQ(want[i], pts[i]) << i;
-        EXPECT_EQ(cursors[i], CFOViewPicker::PageHandleCursor(i)) << i;
+        EXPECT_EQ(cursors[i], CFOViewHitTest::PageHandleCursor(i)) << i;
     }
-    EXPECT_EQ(nullptr, CFOViewPicker::PageHandleCursor(-1));
+    EXPECT_EQ(nullptr, CFOViewHitTest::PageHandleCursor(-1));
 }
 
-TEST(CFOViewPicker, ABandTakesTheShapesInsideItOrThoseItMeets)
+TEST(CFOViewHitTest, ABandTakesTheShapesInsideItOrThoseItMeets)
 {
     const CRect shape(100, 100, 200, 200);
     struct Row
@@ -115,12 +115,12 @@ TEST(CFOViewPicker, ABandTakesTheShapesInsideItOrThoseItMeets)
     };
     for (const Row& r : rows)
     {
-        EXPECT_EQ(r.bInside, CFOViewPicker::BandTakes(shape, r.band, TRUE)) << r.what;
-        EXPECT_EQ(r.bMeets, CFOViewPicker::BandTakes(shape, r.band, FALSE)) << r.what;
+        EXPECT_EQ(r.bInside, CFOViewHitTest::BandTakes(shape, r.band, TRUE)) << r.what;
+        EXPECT_EQ(r.bMeets, CFOViewHitTest::BandTakes(shape, r.band, FALSE)) << r.what;
     }
 }
 
-TEST(CFOViewPicker, LinesShowTheirPointsAndTheEditModeAddsPolygonsAndStrokes)
+TEST(CFOViewHitTest, LinesShowTheirPointsAndTheEditModeAddsPolygonsAndStrokes)
 {
     struct Row
     {
@@ -140,9 +140,9 @@ TEST(CFOViewPicker, LinesShowTheirPointsAndTheEditModeAddsPolygonsAndStrokes)
     for (const Row& r : rows)
     {
         CFODrawShape* p = r.shape.get();
-        EXPECT_EQ(r.bLine, CFOViewPicker::IsLineShape(p)) << r.what;
-        EXPECT_EQ(r.bEditable, CFOViewPicker::IsPointEditable(p)) << r.what;
-        EXPECT_EQ(r.bOffers, CFOViewPicker::OffersEditPoints(p, FALSE)) << r.what;
-        EXPECT_EQ(r.bOffersInEditMode, CFOViewPicker::OffersEditPoints(p, TRUE)) << r.what;
+        EXPECT_EQ(r.bLine, CFOViewHitTest::IsLineShape(p)) << r.what;
+        EXPECT_EQ(r.bEditable, CFOViewHitTest::IsPointEditable(p)) << r.what;
+        EXPECT_EQ(r.bOffers, CFOViewHitTest::OffersEditPoints(p, FALSE)) << r.what;
+        EXPECT_EQ(r.bOffersInEditMode, CFOViewHitTest::OffersEditPoints(p, TRUE)) << r.what;
     }
 }

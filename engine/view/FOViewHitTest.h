@@ -38,12 +38,12 @@ struct FOCursorChoice
     LPCTSTR lpszSystem = nullptr;
 };
 
-class CFOViewPicker
+class CFOViewHitTest
 {
 public:
-    explicit CFOViewPicker(CFODrawView& view) : m_view(view) {}
-    CFOViewPicker(const CFOViewPicker&) = delete;
-    CFOViewPicker& operator=(const CFOViewPicker&) = delete;
+    explicit CFOViewHitTest(CFODrawView& view) : m_view(view) {}
+    CFOViewHitTest(const CFOViewHitTest&) = delete;
+    CFOViewHitTest& operator=(const CFOViewHitTest&) = delete;
 
     // --- the decisions ---
     // The mouse state a press on a handle enters, kNoState when it enters

@@ -1,4 +1,4 @@
-#include "engine/view/FOViewPicker.h"
+#include "engine/view/FOViewHitTest.h"
 
 #include "engine/view/FODrawView.h"
 
@@ -74,7 +74,7 @@ BOOL InHandle(const CRect& rcHandle, const CPoint& pt)
 
 // --- the decisions ---
 
-int CFOViewPicker::HandlePressState(const FOHandleHit& h)
+int CFOViewHitTest::HandlePressState(const FOHandleHit& h)
 {
     // Handles on a shape's vertices edit its points; the rotatable flag
     // decides only for shapes with the eight resize handles (no line in
@@ -90,7 +90,7 @@ int CFOViewPicker::HandlePressState(const FOHandleHit& h)
     return h.bResizeLocked ? kNoState : FO_STATE_RESIZE_PRESSED;
 }
 
-FOCursorChoice CFOViewPicker::HandleCursor(int nIndex, int nPoints, BOOL bResizeLocked, BOOL bPointHandles,
+FOCursorChoice CFOViewHitTest::HandleCursor(int nIndex, int nPoints, BOOL bResizeLocked, BOOL bPointHandles,
                                            BOOL bCurveHandles, BOOL bCtrl)
 {
     FOCursorChoice c;
@@ -108,7 +108,7 @@ FOCursorChoice CFOViewPicker::HandleCursor(int nIndex, int nPoints, BOOL bResize
     return c;
 }
 
-void CFOViewPicker::PageHandlePoints(const CRect& rc, CPoint (&pts)[8])
+void CFOViewHitTest::PageHandlePoints(const CRect& rc, CPoint (&pts)[8])
 {
     const int cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
     const CPoint handles[8] = { { rc.left, rc.top },    { cx, rc.top },          { rc.right, rc.top },
@@ -118,7 +118,7 @@ void CFOViewPicker::PageHandlePoints(const CRect& rc, CPoint (&pts)[8])
         pts[i] = handles[i];
 }
 
-LPCTSTR CFOViewPicker::PageHandleCursor(int nIndex)
+LPCTSTR CFOViewHitTest::PageHandleCursor(int nIndex)
 {
     switch (nIndex)
     {
@@ -129,7 +129,7 @@ LPCTSTR CFOViewPicker::PageHandleCursor(int nIndex)
     }
 }
 
-BOOL CFOViewPicker::BandTakes(const CRect& rcShape, const CRect& rcBand, BOOL bInside)
+BOOL CFOViewHitTest::BandTakes(const CRect& rcShape, const CRect& rcBand, BOOL bInside)
 {
     CRect r = rcShape, rc = rcBand;
     r.NormalizeRect();
@@ -140,19 +140,19 @@ BOOL CFOViewPicker::BandTakes(const CRect& rcShape, const CRect& rcBand, BOOL bI
     return meet.IntersectRect(r, rc) || (rc.Width() == 0 && rc.Height() == 0 && r.PtInRect(rc.TopLeft()));
 }
 
-BOOL CFOViewPicker::IsLineShape(CFODrawShape* pShape)
+BOOL CFOViewHitTest::IsLineShape(CFODrawShape* pShape)
 {
     return dynamic_cast<CFOLinkShape*>(pShape) || dynamic_cast<CFOLineShape*>(pShape) ||
            dynamic_cast<CFODimLineShape*>(pShape) || dynamic_cast<CFOBezierLineShape*>(pShape);
 }
 
-BOOL CFOViewPicker::IsPointEditable(CFODrawShape* pShape)
+BOOL CFOViewHitTest::IsPointEditable(CFODrawShape* pShape)
 {
     return dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOCloseBezierShape*>(pShape) ||
            dynamic_cast<CFOFreeLineShape*>(pShape);
 }
 
-BOOL CFOViewPicker::OffersEditPoints(CFODrawShape* pShape, BOOL bEditPoints)
+BOOL CFOViewHitTest::OffersEditPoints(CFODrawShape* pShape, BOOL bEditPoints)
 {
     if (IsStraightFamily(pShape))
         return TRUE;
@@ -161,7 +161,7 @@ BOOL CFOViewPicker::OffersEditPoints(CFODrawShape* pShape, BOOL bEditPoints)
 
 // --- the selection ---
 
-void CFOViewPicker::DeselectAll()
+void CFOViewHitTest::DeselectAll()
 {
     CFOViewSelection& selection = m_view.m_selection;
     if (selection.IsEmpty())
@@ -173,7 +173,7 @@ void CFOViewPicker::DeselectAll()
     m_view.InvalidateShapes(old);
 }
 
-void CFOViewPicker::SelectOnly(CFODrawShape* pShape)
+void CFOViewHitTest::SelectOnly(CFODrawShape* pShape)
 {
     m_view.DeselectAll();
     if (m_view.AddToSelection(pShape))
@@ -183,13 +183,13 @@ void CFOViewPicker::SelectOnly(CFODrawShape* pShape)
     }
 }
 
-void CFOViewPicker::SetHandleSize(const CSize& size)
+void CFOViewHitTest::SetHandleSize(const CSize& size)
 {
     m_view.m_selection.m_sizeHandle = size;
     m_view.InvalidateShapes(m_view.m_selection);
 }
 
-int CFOViewPicker::CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bInside)
+int CFOViewHitTest::CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bInside)
 {
     CFODataModel* pModel = m_view.GetModel();
     if (!pModel)
@@ -207,7 +207,7 @@ int CFOViewPicker::CollectShapesInRect(CFOCompList& list, int left, int top, int
 
 // --- hit tests ---
 
-CFODrawShape* CFOViewPicker::HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
+CFODrawShape* CFOViewHitTest::HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
 {
     nIndex = -1;
     const CFOViewSelection& selection = m_view.m_selection;
@@ -229,7 +229,7 @@ CFODrawShape* CFOViewPicker::HitTestAnchorsAt(const CPoint& ptLogical, const CPo
     });
 }
 
-CFODrawShape* CFOViewPicker::HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
+CFODrawShape* CFOViewHitTest::HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex)
 {
     nIndex = -1;
     const CFOViewSelection& selection = m_view.m_selection;
@@ -249,7 +249,7 @@ CFODrawShape* CFOViewPicker::HitTestHandlesAt(const CPoint& ptLogical, const CPo
     });
 }
 
-int CFOViewPicker::HitTestPageHandles(const CPoint& ptDevice)
+int CFOViewHitTest::HitTestPageHandles(const CPoint& ptDevice)
 {
     CPoint handles[8];
     PageHandlePoints(m_view.GetFormRect(), handles);
@@ -260,13 +260,13 @@ int CFOViewPicker::HitTestPageHandles(const CPoint& ptDevice)
     return -1;
 }
 
-BOOL CFOViewPicker::IsFormSizeHandleShown() const
+BOOL CFOViewHitTest::IsFormSizeHandleShown() const
 {
     CFODataModel* pModel = m_view.GetModel();
     return pModel && pModel->GetFormMode() && pModel->GetDesignFrame();
 }
 
-CFODrawShape* CFOViewPicker::FindEditShapeNear(const CPoint& pt) const
+CFODrawShape* CFOViewHitTest::FindEditShapeNear(const CPoint& pt) const
 {
     const CFOViewSelection& selection = m_view.m_selection;
     for (POSITION pos = selection.GetHeadPosition(); pos;)
@@ -278,7 +278,7 @@ CFODrawShape* CFOViewPicker::FindEditShapeNear(const CPoint& pt) const
     return nullptr;
 }
 
-int CFOViewPicker::FindSegmentNear(CFODrawShape* pShape, const CPoint& pt) const
+int CFOViewHitTest::FindSegmentNear(CFODrawShape* pShape, const CPoint& pt) const
 {
     CArray<CPoint> points;
     pShape->GetPoints(points);
@@ -288,7 +288,7 @@ int CFOViewPicker::FindSegmentNear(CFODrawShape* pShape, const CPoint& pt) const
 
 // --- a press ---
 
-BOOL CFOViewPicker::SelectAt(UINT nFlags, int x, int y, int nButton)
+BOOL CFOViewHitTest::SelectAt(UINT nFlags, int x, int y, int nButton)
 {
     CFOViewInput& input = m_view.m_input;
     CFOViewSelection& selection = m_view.m_selection;
@@ -315,7 +315,7 @@ BOOL CFOViewPicker::SelectAt(UINT nFlags, int x, int y, int nButton)
     return FALSE;
 }
 
-BOOL CFOViewPicker::HitHandleAt(UINT nFlags, int x, int y, int nButton)
+BOOL CFOViewHitTest::HitHandleAt(UINT nFlags, int x, int y, int nButton)
 {
     CFOViewInput& input = m_view.m_input;
     const CFOViewSelection& selection = m_view.m_selection;
@@ -363,7 +363,7 @@ BOOL CFOViewPicker::HitHandleAt(UINT nFlags, int x, int y, int nButton)
     return TRUE;
 }
 
-BOOL CFOViewPicker::HitEditPointAt(UINT nFlags, int x, int y)
+BOOL CFOViewHitTest::HitEditPointAt(UINT nFlags, int x, int y)
 {
     if (!m_view.IsDesignMode() || !(nFlags & kCtrl))
         return FALSE;
@@ -389,7 +389,7 @@ BOOL CFOViewPicker::HitEditPointAt(UINT nFlags, int x, int y)
     return TRUE;
 }
 
-BOOL CFOViewPicker::HitShapeAt(UINT nFlags, int x, int y, int nButton)
+BOOL CFOViewHitTest::HitShapeAt(UINT nFlags, int x, int y, int nButton)
 {
     CFODataModel* pModel = m_view.GetModel();
     if (!m_view.IsDesignMode() || !pModel)
@@ -491,7 +491,7 @@ BOOL CFOViewPicker::HitShapeAt(UINT nFlags, int x, int y, int nButton)
     return bTaken;
 }
 
-BOOL CFOViewPicker::HitPageHandleAt(int x, int y, int nButton)
+BOOL CFOViewHitTest::HitPageHandleAt(int x, int y, int nButton)
 {
     CFOViewInput& input = m_view.m_input;
     if (nButton != 1 || !m_view.IsDesignMode() || !m_view.m_selection.IsEmpty())
@@ -508,7 +508,7 @@ BOOL CFOViewPicker::HitPageHandleAt(int x, int y, int nButton)
     return TRUE;
 }
 
-void CFOViewPicker::AssignTabOrderAt(int x, int y)
+void CFOViewHitTest::AssignTabOrderAt(int x, int y)
 {
     CFODataModel* pModel = m_view.GetModel();
     if (!pModel)
@@ -530,7 +530,7 @@ void CFOViewPicker::AssignTabOrderAt(int x, int y)
 
 // --- hover and cursors ---
 
-BOOL CFOViewPicker::UpdateHoverCursor(UINT nFlags, int x, int y)
+BOOL CFOViewHitTest::UpdateHoverCursor(UINT nFlags, int x, int y)
 {
     CPoint pt(x, y);
     m_view.DeviceToLogicalPoint(pt);
@@ -540,7 +540,7 @@ BOOL CFOViewPicker::UpdateHoverCursor(UINT nFlags, int x, int y)
            (IsFormSizeHandleShown() && m_view.HoverPageHandle(nFlags, selection.m_ptHoverDevice));
 }
 
-BOOL CFOViewPicker::HoverHandle(UINT nFlags, const CPoint& pt)
+BOOL CFOViewHitTest::HoverHandle(UINT nFlags, const CPoint& pt)
 {
     const CFOViewSelection& selection = m_view.m_selection;
     const int nState = m_view.m_input.m_nState;
@@ -567,7 +567,7 @@ BOOL CFOViewPicker::HoverHandle(UINT nFlags, const CPoint& pt)
     return TRUE;
 }
 
-BOOL CFOViewPicker::HoverShape(UINT nFlags, const CPoint& pt)
+BOOL CFOViewHitTest::HoverShape(UINT nFlags, const CPoint& pt)
 {
     if (!m_view.IsDesignMode() || !(nFlags & kCtrl))
         return FALSE;
@@ -578,7 +578,7 @@ BOOL CFOViewPicker::HoverShape(UINT nFlags, const CPoint& pt)
     return TRUE;
 }
 
-BOOL CFOViewPicker::HoverPort(UINT nFlags, const CPoint& pt)
+BOOL CFOViewHitTest::HoverPort(UINT nFlags, const CPoint& pt)
 {
     (void)nFlags;
     CFODataModel* pModel = m_view.GetModel();
@@ -603,7 +603,7 @@ BOOL CFOViewPicker::HoverPort(UINT nFlags, const CPoint& pt)
     return TRUE;
 }
 
-BOOL CFOViewPicker::HoverPageHandle(const CPoint& ptDevice)
+BOOL CFOViewHitTest::HoverPageHandle(const CPoint& ptDevice)
 {
     CFOViewInput& input = m_view.m_input;
     if (!m_view.IsDesignMode() || !m_view.m_selection.IsEmpty())
@@ -618,7 +618,7 @@ BOOL CFOViewPicker::HoverPageHandle(const CPoint& ptDevice)
     return TRUE;
 }
 
-void CFOViewPicker::Apply(const FOCursorChoice& cursor)
+void CFOViewHitTest::Apply(const FOCursorChoice& cursor)
 {
     if (cursor.nId)
         m_view.SetCursorById(cursor.nId);
@@ -626,7 +626,7 @@ void CFOViewPicker::Apply(const FOCursorChoice& cursor)
         m_view.SetSystemCursor(cursor.lpszSystem);
 }
 
-void CFOViewPicker::SetCursorById(UINT nId)
+void CFOViewHitTest::SetCursorById(UINT nId)
 {
     // Every move of a drawing tool applies its cursor: load each once.
     static std::map<UINT, HCURSOR> s_loaded;
@@ -647,20 +647,20 @@ void CFOViewPicker::SetCursorById(UINT nId)
     ::SetCursor(hCursor);
 }
 
-void CFOViewPicker::SetToolCursor(UINT nId)
+void CFOViewHitTest::SetToolCursor(UINT nId)
 {
     m_view.m_tools.m_nToolCursor = nId;
     m_view.SetCursorById(nId);
 }
 
-void CFOViewPicker::SetSystemCursor(LPCTSTR lpszId)
+void CFOViewHitTest::SetSystemCursor(LPCTSTR lpszId)
 {
     m_view.m_nCursorId = reinterpret_cast<UINT_PTR>(lpszId);
     m_view.m_hCursor = ::LoadCursorW(nullptr, lpszId);
     ::SetCursor(m_view.m_hCursor);
 }
 
-BOOL CFOViewPicker::ShowCursor()
+BOOL CFOViewHitTest::ShowCursor()
 {
     if (!m_view.m_hCursor)
         return FALSE;
