@@ -99,6 +99,7 @@ public:
     BOOL HitShapeAt(UINT nFlags, int x, int y, int nButton);
     // Zoom 100 %, page resizing pressed.
     BOOL HitPageHandleAt(int x, int y, int nButton);
+    // A click in tab-order mode: the next tab number, or the mode's end.
     void AssignTabOrderAt(int x, int y);
 
     // --- hover and cursors ---
