@@ -5,7 +5,6 @@
 #include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
-#include "engine/model/FOSpotActions.h"
 #include "engine/lines/FODimLineShape.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/lines/FOPolygonShapes.h"
@@ -481,12 +480,7 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
     OnViewChanged();
 }
 
-CRect CFODrawView::GetLabelRect(CFODrawShape* pShape) const
-{
-    const CRect rc = pShape->GetRect();
-    const int w = rc.Width(), h = rc.Height();
-    return CRect(0, h / 2 - 16, 2 * (w / 2), h / 2 + 16);
-}
+CRect CFODrawView::GetLabelRect(CFODrawShape* pShape) const { return CFOViewTextEdit::LabelRect(pShape->GetRect()); }
 
 // A double-click edits the text under the pointer in place, or switches the
 // point editing of a polygon or freehand stroke.
@@ -637,110 +631,10 @@ void CFODrawView::FinishClick()
     SetSystemCursor(IDC_ARROW);
 }
 
-// --- undoable edits the view asks for ---
-
-void CFODrawView::DoAddSpot(CFODrawShape* pShape, int nIndex, const CPoint& pt)
-{
-    if (!m_pModel || !pShape)
-        return;
-    std::unique_ptr<CFOAddSpotAction> pAction(new CFOAddSpotAction(m_pModel, pShape));
-    pAction->m_nIndex = nIndex;
-    pAction->m_ptSpot = pt;
-    if (m_pModel->Do(std::move(pAction)))
-        m_pModel->SetModifiedFlag();
-}
-
-void CFODrawView::DoRemoveSpot(CFODrawShape* pShape, int nIndex)
-{
-    if (!m_pModel || !pShape)
-        return;
-    std::unique_ptr<CFORemoveSpotAction> pAction(new CFORemoveSpotAction(m_pModel, pShape));
-    pAction->m_nIndex = nIndex;
-    if (m_pModel->Do(std::move(pAction)))
-        m_pModel->SetModifiedFlag();
-}
-
 // --- in-place text editing ---
 
-BOOL CFODrawView::StartTextEdit(CFOStaticShape* pShape)
-{
-    if (!pShape || !m_hWnd)
-        return FALSE;
-    EndTextEdit();
-    if (!pShape->BeginEdit(this, GetZoomScale()))
-        return FALSE;
-    pShape->AddRef();
-    m_pEditShape = pShape;
-    HideSelectionMarks();
-    // The editor is placed by the next paint of the shape.
-    InvalidateShape(pShape);
-    return TRUE;
-}
-
-void CFODrawView::EndTextEdit()
-{
-    CFOStaticShape* pShape = m_pEditShape;
-    if (!pShape)
-        return;
-    CRect rcOld = pShape->GetRect();
-    rcOld.InflateRect(pShape->GetExtraMargin() + 2, pShape->GetExtraMargin() + 2);
-
-    CString strText;
-    if (CFOTextEdit* pEdit = pShape->GetEditWnd())
-        pEdit->GetWindowText(strText);
-    const CFOCompProperties* pRecord = pShape->ReadDefaultProperty();
-    if (m_pModel && pRecord && strText != pRecord->GetCaption())
-    {
-        CFOCompList shapes;
-        shapes.AddTail(pShape);
-        m_pModel->ChangeShapesStringProperty(shapes, strText, P_ID_CAPTION);
-    }
-    {
-        CClientDC dc(this);
-        OnPrepareDC(&dc);
-        pShape->AutoSize(&dc);
-    }
-    pShape->EndEdit();
-    m_pEditShape = nullptr;
-    m_tools.Disarm();
-    m_input.m_nState = FO_STATE_IDLE;
-    SetSystemCursor(IDC_ARROW);
-    CRect rcNew = pShape->GetRect();
-    rcNew.InflateRect(pShape->GetExtraMargin() + 2, pShape->GetExtraMargin() + 2);
-    pShape->Release();
-    CRect rcBoth;
-    rcBoth.UnionRect(rcOld, rcNew);
-    if (m_hWnd)
-        InvalidateLogicalRect(rcBoth);
-}
-
-void CFODrawView::OnEditEnd(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    (void)pNMHDR;
-    EndTextEdit();
-    ShowSelectionMarks();
-    if (pResult)
-        *pResult = 0;
-}
-
-void CFODrawView::OnEditChange()
-{
-    if (!m_pEditShape)
-        return;
-    InvalidateShape(m_pEditShape);
-    {
-        CClientDC dc(this);
-        OnPrepareDC(&dc);
-        m_pEditShape->AutoSize(&dc);
-    }
-    InvalidateShape(m_pEditShape);
-}
-
-HBRUSH CFODrawView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
-{
-    if (m_pEditShape && m_pEditShape->GetEditWnd() && pWnd &&
-        pWnd->GetSafeHwnd() == m_pEditShape->GetEditWnd()->GetSafeHwnd())
-        if (HBRUSH hBrush = m_pEditShape->OnCtlColor(pDC))
-            return hBrush;
-    return CWnd::OnCtlColor(pDC, pWnd, nCtlColor);
-}
+BOOL CFODrawView::StartTextEdit(CFOStaticShape* pShape) { return m_textEdit.Start(pShape); }
+void CFODrawView::EndTextEdit() { m_textEdit.End(); }
+void CFODrawView::OnEditEnd(NMHDR* pNMHDR, LRESULT* pResult) { (void)pNMHDR; m_textEdit.OnEditEnd(pResult); }
+void CFODrawView::OnEditChange() { m_textEdit.OnEditChange(); }
+HBRUSH CFODrawView::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) { HBRUSH hBrush = m_textEdit.CtlColor(pDC, pWnd); return hBrush ? hBrush : CWnd::OnCtlColor(pDC, pWnd, nCtlColor); }

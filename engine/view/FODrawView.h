@@ -6,16 +6,14 @@
 //
 // The class is split over several files by topic:
 //   FODrawView.cpp          lifecycle, model notifications, mouse dispatch,
-//                           tools, message 1234, in-place text editing
+//                           tools, message 1234
 //   FODrawViewCoords.cpp    mapping, zoom, scrolling, page geometry
 //   FODrawViewPaint.cpp     back buffer, painting, selection marks, printing
 //   FODrawViewFreehand.cpp  point preparation, pen, brush, closed freehand,
 //                           eraser
 //   FODrawViewBands.cpp     rubber bands
-//   FODrawViewSelect.cpp    hit tests, selection, hover cursors
 //   FODrawViewTrack.cpp     dragging: band, zoom box, move, resize, rotate,
 //                           anchors, points, link ends, page size, pan
-//   FODrawViewEdit.cpp      undoable edits of the selection, message 1235
 //   FODrawViewModelChange.cpp  what the view does when the page changes
 //   FODrawViewSaveUnder.cpp  renders over the page kept under its top shape
 #pragma once
@@ -33,8 +31,11 @@
 #include "engine/view/FODefaultRecords.h"
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOViewCommandTable.h"
+#include "engine/view/FOViewEdits.h"
+#include "engine/view/FOViewHitTest.h"
 #include "engine/view/FOViewInput.h"
 #include "engine/view/FOViewSelection.h"
+#include "engine/view/FOViewTextEdit.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
 #include "framework/Array.h"
@@ -326,25 +327,21 @@ public:
     virtual void HideSelectionMarks();
     virtual void ShowSelectionMarks();
 
-    // --- hit tests, selection, cursors ---
+    // --- hit tests, selection, cursors (CFOViewHitTest) ---
     virtual BOOL SelectAt(UINT nFlags, int x, int y, int nButton);
     virtual BOOL HitHandleAt(UINT nFlags, int x, int y, int nButton);
     virtual BOOL HitEditPointAt(UINT nFlags, int x, int y);
     virtual BOOL HitShapeAt(UINT nFlags, int x, int y, int nButton);
-    // A press on one of the form's size handles (form mode): zoom 100 %,
-    // page resizing pressed.
     virtual BOOL HitPageHandleAt(int x, int y, int nButton);
     virtual int HitTestPageHandles(const CPoint& ptDevice);
     virtual BOOL HoverPageHandle(UINT nFlags, const CPoint& ptDevice);
-    BOOL IsSelectionAllVisible() const { return IsSelectionAll(1007); }
-    BOOL IsSelectionAll1008() const { return IsSelectionAll(1008); }
-    BOOL IsSelectionAll1013() const { return IsSelectionAll(1013); }
-    BOOL IsSelectionAll1010() const { return IsSelectionAll(1010); }
-    // A click in tab-order mode: the next tab number, or the mode's end.
+    BOOL IsSelectionAllVisible() const { return m_selection.AllHave(1007); }
+    BOOL IsSelectionAll1008() const { return m_selection.AllHave(1008); }
+    BOOL IsSelectionAll1013() const { return m_selection.AllHave(1013); }
+    BOOL IsSelectionAll1010() const { return m_selection.AllHave(1010); }
     virtual void AssignTabOrderAt(int x, int y);
     virtual CFODrawShape* HitTestHandles(const CPoint& ptLogical, int& nIndex);
     virtual CFODrawShape* HitTestAnchors(const CPoint& ptLogical, int& nIndex);
-    CRect GetHandleRect(int x, int y, BOOL bDoubled) const;
     virtual int CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bFlag);
     virtual BOOL UpdateHoverCursor(UINT nFlags, int x, int y);
     virtual BOOL HoverHandle(UINT nFlags, const CPoint& ptLogical);
@@ -394,8 +391,7 @@ public:
     virtual void TrackBrushStroke(int x, int y);
     virtual void OnTrackRectChanged(const CRect& rc) { (void)rc; }
 
-    // --- in-place text editing ---
-    // The label strip of a shape, relative to its top-left corner.
+    // --- in-place text editing (CFOViewTextEdit) ---
     CRect GetLabelRect(CFODrawShape* pShape) const;
     BOOL StartTextEdit(CFOStaticShape* pShape);
     virtual void EndTextEdit();
@@ -587,7 +583,7 @@ public:
     CFODrawShape* GetPrimarySelection() const;
     CRect GetShapesBounds(const CFOCompList& shapes) const;
 
-    // --- undoable edits of the selection (FODrawViewEdit.cpp) ---
+    // --- undoable edits of the selection (CFOViewEdits) ---
     virtual void CollectMovableSelection(CFOCompList& list) const;
     virtual void CollectResizableSelection(CFOCompList& list) const;
     virtual void CollectRotatableSelection(CFOCompList& list) const;
@@ -595,7 +591,6 @@ public:
     virtual void CollectDeletableSelection(CFOCompList& list) const;
     virtual int CollectNonLinkShapes(const CFOCompList& source, CFOCompList& target) const;
     int CountSelectedNonLinks() const;
-    void GetSelectionBounds(CRect& rc) const;
     virtual void SelectAll();
     virtual void AlignLeft();
     virtual void AlignRight();
@@ -618,8 +613,6 @@ public:
     virtual CFOBaseAction* DoMoveThirdAnchor(int dx, int dy);
     virtual CFOBaseAction* DoMoveFourAnchor(int dx, int dy);
     virtual CFOBaseAction* DoMoveFiveAnchor(int dx, int dy);
-    // One of the tracked shape's anchor actions, for a move that goes somewhere.
-    template<class Action> CFOBaseAction* DoTrackedAnchorMove(int dx, int dy);
     virtual CFOBaseAction* DoFormSize(int x, int y, int nHandle);
     virtual CFOBaseAction* DoDuplicateShape(CFODrawShape* pCopy);
     virtual CFOBaseAction* DoOrderShapes(const CFOCompList& shapes, int nKind);
@@ -628,14 +621,9 @@ public:
     virtual CFOBaseAction* DoScaleTrackedShape(double sx, double sy, int nHandle);
     virtual void CenterHorizontallyIn(const CRect& rc);
     virtual void CenterVerticallyIn(const CRect& rc);
-    // Takes the shape off the page without an undo step.
     virtual void RemoveShapeDirect(CFODrawShape* pShape);
-    // 1 when no shape (with its extra margin) meets the printed page.
     virtual int IsPrintPageEmpty(int nPage);
-    // Applies text and fill colours as message 1235 does.
     virtual void ApplyColors(COLORREF crText, COLORREF crFill);
-    // Links the centre ports of the selected shapes in selection order, in
-    // one undo step; whether two of them have a centre port.
     virtual void OnConnectShapes();
     BOOL CanConnectShapes() const;
     // Arms the placement of a tool-box item, by identifier or by name.
@@ -655,11 +643,8 @@ public:
 protected:
     // Design mode: form property 2022 of the page.
     BOOL IsDesignMode() const;
-    CFODrawShape* HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
-    CFODrawShape* HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
     CRect ClientRectOrLast();
     BOOL IsFormSizeHandleShown() const;
-    BOOL IsSelectionAll(int nPropId) const;
     CRect GetRepaintArea(CDC* pDC, BOOL& bFromUpdate);
     void CreateBackBuffer();
     void ReleaseBackBuffer();
@@ -681,8 +666,6 @@ protected:
     static BOOL IsLocked(const CFODrawShape* pShape);
     static BOOL IsPointEditable(CFODrawShape* pShape);
     BOOL OffersEditPoints(CFODrawShape* pShape) const;
-    int FindSegmentNear(CFODrawShape* pShape, const CPoint& pt, int nTolerance) const;
-    CFODrawShape* FindEditShapeNear(const CPoint& pt) const;
     void GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points);
 
     // Point preparation: client point -> page units with the grid, spots
@@ -743,6 +726,13 @@ protected:
     CFOViewInput m_input;
     CFOViewTools m_tools;
     CFOViewSelection m_selection;
+    // Selection edits, hit tests and hover, and the in-place text editor
+    friend class CFOViewEdits;
+    friend class CFOViewHitTest;
+    friend class CFOViewTextEdit;
+    CFOViewEdits m_edits{*this};
+    CFOViewHitTest m_hitTest{*this};
+    CFOViewTextEdit m_textEdit{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
@@ -772,7 +762,7 @@ protected:
     void RedrawTrackOutlines();
     void TrackAfterAutoScroll();
 
-    // Edits (FODrawViewEdit.cpp).
+    // Edits.
     void AlignBy(int nKind);
     void SameSizeBy(int nKind);
     void SpaceBy(int nKind);

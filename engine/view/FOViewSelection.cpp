@@ -68,6 +68,28 @@ void CFOViewSelection::SettlePrimary()
     SetPrimary(pPrimary ? pPrimary : First());
 }
 
+BOOL CFOViewSelection::AllHave(int nPropId) const
+{
+    for (POSITION pos = GetHeadPosition(); pos;)
+    {
+        const CFODrawShape* p = static_cast<CFODrawShape*>(GetNext(pos));
+        const CFOCompProperties* r = p ? p->GetDefaultProperty() : nullptr;
+        if (!r)
+            return FALSE;
+        BOOL bSet = FALSE;
+        switch (nPropId)
+        {
+        case P_ID_VISIBLE: bSet = r->IsVisible(); break;
+        case P_ID_FLAT: bSet = r->IsFlat(); break;
+        case P_ID_USER_FLAG_A: bSet = r->GetUserFlagA(); break;
+        default: bSet = r->GetUserFlagC(); break;
+        }
+        if (!bSet)
+            return FALSE;
+    }
+    return TRUE;
+}
+
 CRect CFOViewSelection::HandleRect(int x, int y, BOOL bDoubled) const
 {
     const int hx = bDoubled ? 2 * m_sizeHandle.cx : m_sizeHandle.cx;

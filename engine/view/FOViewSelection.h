@@ -26,6 +26,10 @@ public:
     BOOL Add(CFODrawShape* pShape);
     // Takes the shape out; whether it was selected.
     BOOL Remove(const CFODrawShape* pShape);
+    // Whether every selected shape has the flag: visible (1007), the
+    // application's flag A (1008), flat (1010) or its flag C (any other);
+    // TRUE for an empty selection.
+    BOOL AllHave(int nPropId) const;
     // The shape becomes the only primary one of the selection.
     void SetPrimary(const CFODrawShape* pShape);
     // Exactly one selected shape is primary: the first that has the flag

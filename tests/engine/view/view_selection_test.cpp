@@ -1,6 +1,6 @@
 // The selection's rules without a window, as tables: which shapes may join,
 // which one is primary after a change, the handles' squares and reach at a
-// zoom, and the tab-order numbering.
+// zoom, the tab-order numbering, and the flags the whole selection shares.
 #include "engine/view/FOViewSelection.h"
 
 #include "engine/shapes/FOCompProperties.h"
@@ -193,4 +193,35 @@ TEST(CFOViewSelection, ACtrlClickFindsTheFirstSegmentWithinReachAndTheNearestPoi
     };
     for (const Projection& p : projections)
         EXPECT_EQ(p.want, CFOViewSelection::PointOnLine(p.a, p.b, p.pt)) << p.pt.x << "," << p.pt.y;
+}
+
+TEST(CFOViewSelection, AFlagHoldsForTheSelectionOnlyWhenEveryShapeHasIt)
+{
+    // The selection holds a reference on each of its shapes.
+    CFORectShape& a = *new CFORectShape;
+    CFORectShape& b = *new CFORectShape;
+    a.Create(CRect(0, 0, 10, 10), CString());
+    b.Create(CRect(20, 0, 30, 10), CString());
+    CFOViewSelection selection;
+    EXPECT_TRUE(selection.AllHave(P_ID_FLAT)) << "nothing selected";
+    selection.AddTail(&a);
+    selection.AddTail(&b);
+    struct Row
+    {
+        int nPropId;
+        void (CFOCompProperties::*set)(BOOL);
+    } rows[] = {
+        {P_ID_VISIBLE, &CFOCompProperties::SetVisible},
+        {P_ID_USER_FLAG_A, &CFOCompProperties::SetUserFlagA},
+        {P_ID_FLAT, &CFOCompProperties::SetFlat},
+        {1013, &CFOCompProperties::SetUserFlagC},
+    };
+    for (const Row& r : rows)
+    {
+        (a.GetDefaultProperty()->*r.set)(TRUE);
+        (b.GetDefaultProperty()->*r.set)(FALSE);
+        EXPECT_FALSE(selection.AllHave(r.nPropId)) << r.nPropId;
+        (b.GetDefaultProperty()->*r.set)(TRUE);
+        EXPECT_TRUE(selection.AllHave(r.nPropId)) << r.nPropId;
+    }
 }
