@@ -18,6 +18,7 @@
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOGroupShape.h"
+#include "engine/ui/FOFileDialog.h"
 #include "engine/ui/FOFileExportDialog.h"
 #include "engine/view/FODrawView.h"
 #include "foundation/UiLanguage.h"
@@ -233,32 +234,6 @@ BOOL CFOViewCommands::GetStatusRect(CRect& rc) const
     return TRUE;
 }
 
-// A file name from the common dialog; FALSE on Cancel. The filter is
-// "text|pattern|..." as the resources write it.
-static BOOL AskFileName(HWND hOwner, BOOL bSave, const CString& strFilter, LPCWSTR lpszDefExt, LPCWSTR lpszInitial,
-                        const CString& strTitle, CString& strPath)
-{
-    std::vector<wchar_t> filter(strFilter.GetLength() + 2, L'\0');
-    for (int i = 0; i < strFilter.GetLength(); ++i)
-        filter[i] = strFilter[i] == L'|' ? L'\0' : strFilter[i];
-    wchar_t szFile[MAX_PATH] = {};
-    if (lpszInitial)
-        wcsncpy(szFile, lpszInitial, MAX_PATH - 1);
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = hOwner;
-    ofn.lpstrFilter = filter.data();
-    ofn.lpstrFile = szFile;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.lpstrDefExt = lpszDefExt;
-    ofn.lpstrTitle = strTitle.IsEmpty() ? nullptr : static_cast<LPCWSTR>(strTitle);
-    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (bSave ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    if (!(bSave ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn)))
-        return FALSE;
-    strPath = szFile;
-    return TRUE;
-}
-
 void CFOViewCommands::ExportDialog()
 {
     CFOFileExportDialog dlg(LoadText(28183, L"Export"), L"Bitmap File (*.bmp)|Dib File (*.dib)|Meta File (*.emf)",
@@ -434,8 +409,8 @@ BOOL CFOViewCommands::RunViewCommand(UINT nId)
     case FO_CMD_APPEND_SHAPES:
     {
         CString strPath;
-        if (AskFileName(m_view.m_hWnd, FALSE, LoadText(28194, L"Append Shapes (*.sid)|*.sid|"), L"sid", nullptr, CString(),
-                        strPath))
+        if (FOFileDialog(m_view.m_hWnd, LoadText(28194, L"Append Shapes (*.sid)|*.sid|"), FALSE,
+                         OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, strPath, L"sid"))
         {
             CFOCompList list;
             if (m_view.LoadShapesFromFile(strPath, list))
