@@ -179,18 +179,37 @@ BOOL CFOPropertyDialogs::IsSelectionAllLines() const
     return TRUE;
 }
 
-// --- text ---
+// The shape dialogs on one shape.
+void CFOPropertyDialogs::EditTextProperties(CFODrawShape* pShape) { RunOnOne(pShape, &CFOPropertyDialogs::RunTextDialog); }
+void CFOPropertyDialogs::EditBullets(CFODrawShape* pShape) { RunOnOne(pShape, &CFOPropertyDialogs::RunBulletsDialog); }
+void CFOPropertyDialogs::EditShadow(CFODrawShape* pShape) { RunOnOne(pShape, &CFOPropertyDialogs::RunShadowDialog); }
+void CFOPropertyDialogs::EditEvent(CFODrawShape* pShape) { RunOnOne(pShape, &CFOPropertyDialogs::RunEventDialog); }
+void CFOPropertyDialogs::EditProtection(CFODrawShape* pShape) { RunOnOne(pShape, &CFOPropertyDialogs::RunProtectionDialog); }
 
-void CFOPropertyDialogs::EditTextProperties(CFODrawShape* pShape)
+void CFOPropertyDialogs::EditLineProperties(CFODrawShape* pShape)
 {
     if (pShape)
-        RunTextDialog(pShape, OneShape(pShape).list);
+        RunLineDialog(pShape, OneShape(pShape).list, IsLineLike(pShape));
+}
+
+void CFOPropertyDialogs::RunOnOne(CFODrawShape* pShape, RunDialog run)
+{
+    if (pShape)
+        (this->*run)(pShape, OneShape(pShape).list);
+}
+
+// The record a shape dialog starts from: null without a shape, its record
+// or a page.
+const CFOCompProperties* CFOPropertyDialogs::SourceRecord(CFODrawShape* pSource) const
+{
+    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
+    return m_view.m_pModel ? p : nullptr;
 }
 
 void CFOPropertyDialogs::RunTextDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
-    if (!p || !m_view.m_pModel)
+    const CFOCompProperties* p = SourceRecord(pSource);
+    if (!p)
         return;
     CFOPropTextDlg dlg(&m_view);
     FO_FONT font;
@@ -217,18 +236,10 @@ void CFOPropertyDialogs::RunTextDialog(CFODrawShape* pSource, const CFOCompList&
         &targets);
 }
 
-// --- bullets ---
-
-void CFOPropertyDialogs::EditBullets(CFODrawShape* pShape)
-{
-    if (pShape)
-        RunBulletsDialog(pShape, OneShape(pShape).list);
-}
-
 void CFOPropertyDialogs::RunBulletsDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
-    if (!p || !m_view.m_pModel)
+    const CFOCompProperties* p = SourceRecord(pSource);
+    if (!p)
         return;
     CFOTextBulletDlg dlg(&m_view);
     CFOPropertyFields fields;
@@ -237,18 +248,10 @@ void CFOPropertyDialogs::RunBulletsDialog(CFODrawShape* pSource, const CFOCompLi
     RunPropertyFields(fields, Shown(dlg), &targets);
 }
 
-// --- line ---
-
-void CFOPropertyDialogs::EditLineProperties(CFODrawShape* pShape)
-{
-    if (pShape)
-        RunLineDialog(pShape, OneShape(pShape).list, IsLineLike(pShape));
-}
-
 void CFOPropertyDialogs::RunLineDialog(CFODrawShape* pSource, const CFOCompList& targets, BOOL bArrows)
 {
-    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
-    if (!p || !m_view.m_pModel)
+    const CFOCompProperties* p = SourceRecord(pSource);
+    if (!p)
         return;
     CFOPropLineDlg dlg(&m_view);
     dlg.m_bArrows = bArrows;
@@ -269,8 +272,6 @@ void CFOPropertyDialogs::RunLineDialog(CFODrawShape* pSource, const CFOCompList&
     });
 }
 
-// --- fill ---
-
 void CFOPropertyDialogs::EditFillProperties(CFODrawShape* pShape)
 {
     if (!pShape)
@@ -287,8 +288,8 @@ void CFOPropertyDialogs::EditFillProperties(CFODrawShape* pShape)
 
 void CFOPropertyDialogs::RunFillDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
-    if (!p || !m_view.m_pModel)
+    const CFOCompProperties* p = SourceRecord(pSource);
+    if (!p)
         return;
     CFOFillEffectDlg dlg(&m_view);
     CFOPropertyFields fields;
@@ -298,18 +299,10 @@ void CFOPropertyDialogs::RunFillDialog(CFODrawShape* pSource, const CFOCompList&
     RunPropertyFields(fields, Shown(dlg), &targets);
 }
 
-// --- shadow ---
-
-void CFOPropertyDialogs::EditShadow(CFODrawShape* pShape)
-{
-    if (pShape)
-        RunShadowDialog(pShape, OneShape(pShape).list);
-}
-
 void CFOPropertyDialogs::RunShadowDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
-    if (!p || !m_view.m_pModel)
+    const CFOCompProperties* p = SourceRecord(pSource);
+    if (!p)
         return;
     CFOPropShadowDlg dlg(&m_view);
     CFOPropertyFields fields;
@@ -324,18 +317,10 @@ void CFOPropertyDialogs::RunShadowDialog(CFODrawShape* pSource, const CFOCompLis
     });
 }
 
-// --- event ---
-
-void CFOPropertyDialogs::EditEvent(CFODrawShape* pShape)
-{
-    if (pShape)
-        RunEventDialog(pShape, OneShape(pShape).list);
-}
-
 void CFOPropertyDialogs::RunEventDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
-    if (!p || !m_view.m_pModel)
+    const CFOCompProperties* p = SourceRecord(pSource);
+    if (!p)
         return;
     CFOHyLinkProp dlg(&m_view);
     CFOPropertyFields fields;
@@ -345,18 +330,10 @@ void CFOPropertyDialogs::RunEventDialog(CFODrawShape* pSource, const CFOCompList
     RunPropertyFields(fields, Shown(dlg), &targets);
 }
 
-// --- protection ---
-
-void CFOPropertyDialogs::EditProtection(CFODrawShape* pShape)
-{
-    if (pShape)
-        RunProtectionDialog(pShape, OneShape(pShape).list);
-}
-
 void CFOPropertyDialogs::RunProtectionDialog(CFODrawShape* pSource, const CFOCompList& targets)
 {
-    const CFOCompProperties* p = pSource ? pSource->ReadDefaultProperty() : nullptr;
-    if (!p || !m_view.m_pModel)
+    const CFOCompProperties* p = SourceRecord(pSource);
+    if (!p)
         return;
     CFOPropProtectDlg dlg(&m_view);
     CFOPropertyFields fields;

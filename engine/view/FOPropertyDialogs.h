@@ -12,6 +12,7 @@
 #include <functional>
 
 class CFOCompList;
+class CFOCompProperties;
 class CFODrawShape;
 class CFODrawView;
 
@@ -60,6 +61,9 @@ public:
     BOOL IsLineLike(CFODrawShape* pShape) const;
 
 private:
+    using RunDialog = void (CFOPropertyDialogs::*)(CFODrawShape* pSource, const CFOCompList& targets);
+    void RunOnOne(CFODrawShape* pShape, RunDialog run);
+    const CFOCompProperties* SourceRecord(CFODrawShape* pSource) const;
     // The dialogs filled from pSource and applied to every shape of targets.
     void RunTextDialog(CFODrawShape* pSource, const CFOCompList& targets);
     void RunBulletsDialog(CFODrawShape* pSource, const CFOCompList& targets);
