@@ -4,7 +4,8 @@
 
 #include <vector>
 
-BOOL FOFileDialog(HWND hWndOwner, const CString& strFilter, BOOL bSave, DWORD dwFlags, CString& strPath)
+BOOL FOFileDialog(HWND hWndOwner, const CString& strFilter, BOOL bSave, DWORD dwFlags, CString& strPath,
+                  LPCWSTR lpszDefExt)
 {
     // The system wants the filter's parts ended by nulls.
     std::vector<wchar_t> filter(strFilter.GetLength() + 2, L'\0');
@@ -17,6 +18,7 @@ BOOL FOFileDialog(HWND hWndOwner, const CString& strFilter, BOOL bSave, DWORD dw
     ofn.lpstrFilter = filter.data();
     ofn.lpstrFile = szFile;
     ofn.nMaxFile = MAX_PATH;
+    ofn.lpstrDefExt = lpszDefExt;
     ofn.Flags = dwFlags;
     if (!(bSave ? ::GetSaveFileNameW(&ofn) : ::GetOpenFileNameW(&ofn)))
         return FALSE;

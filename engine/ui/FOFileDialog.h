@@ -4,5 +4,7 @@
 
 #include "framework/String.h"
 
-// TRUE with the chosen path in strPath; FALSE when the user cancelled.
-BOOL FOFileDialog(HWND hWndOwner, const CString& strFilter, BOOL bSave, DWORD dwFlags, CString& strPath);
+// TRUE with the chosen path in strPath; FALSE when the user cancelled. A
+// name typed without an extension takes lpszDefExt, when given.
+BOOL FOFileDialog(HWND hWndOwner, const CString& strFilter, BOOL bSave, DWORD dwFlags, CString& strPath,
+                  LPCWSTR lpszDefExt = nullptr);

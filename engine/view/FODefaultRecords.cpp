@@ -1,6 +1,7 @@
 #include "engine/view/FODefaultRecords.h"
 
 #include "engine/base/FOBaseProperties.h"
+#include "engine/base/FOCompList.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FODrawShape.h"
 
@@ -21,6 +22,14 @@ void CFODefaultRecords::AddCopy(const CFOBaseProperties& record)
     m_records.emplace_back(record.Copy());
 }
 
+BOOL CFODefaultRecords::Add(const CFOBaseProperties* pRecord)
+{
+    if (!pRecord || Find(pRecord->GetId()))
+        return FALSE;
+    AddCopy(*pRecord);
+    return TRUE;
+}
+
 CFOBaseProperties* CFODefaultRecords::Find(int nId) const
 {
     for (const auto& p : m_records)
@@ -33,6 +42,13 @@ void CFODefaultRecords::ApplyTo(CFODrawShape& shape) const
 {
     for (const auto& p : m_records)
         shape.ReplaceProperty(p.get());
+}
+
+void CFODefaultRecords::ApplyToList(const CFOCompList& list) const
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        if (CFODrawShape* pShape = static_cast<CFODrawShape*>(list.GetNext(pos)))
+            ApplyTo(*pShape);
 }
 
 BOOL CFODefaultRecords::SetValue(int nPropId, const FO_VALUE& value)

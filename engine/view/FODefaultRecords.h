@@ -10,6 +10,7 @@
 #include <vector>
 
 class CFOBaseProperties;
+class CFOCompList;
 class CFODrawShape;
 
 class CFODefaultRecords
@@ -24,9 +25,13 @@ public:
     // Keeps a copy of the record; the caller has checked its identifier is
     // not listed yet.
     void AddCopy(const CFOBaseProperties& record);
+    // A copy of the record unless it is null or one of its identifier is
+    // listed.
+    BOOL Add(const CFOBaseProperties* pRecord);
     CFOBaseProperties* Find(int nId) const;
     // Every record replaces the shape's record of its identifier.
     void ApplyTo(CFODrawShape& shape) const;
+    void ApplyToList(const CFOCompList& list) const;
     BOOL SetValue(int nPropId, const FO_VALUE& value);
     BOOL GetValue(int nPropId, FO_VALUE& value) const;
     int GetCount() const { return static_cast<int>(m_records.size()); }

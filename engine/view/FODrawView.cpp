@@ -139,11 +139,7 @@ CFODrawView::~CFODrawView()
         m_pEditShape = nullptr;
     }
     SetRunShape(nullptr);
-    if (m_pModel)
-    {
-        m_pModel->RemoveObserver(this);
-        AttachControlsOfList(m_pModel->GetShapes(), FALSE);
-    }
+    m_modelChanges.Detach();
     SetBackBufferPalette(nullptr);
     ReleaseBackBuffer();
 }
@@ -157,81 +153,6 @@ BOOL CFODrawView::Create(CWnd* pParent, const RECT& rect, UINT nID)
     // Fails harmlessly where the program has not initialised OLE.
     m_transfer.dropTarget.Register(this);
     return TRUE;
-}
-
-// --- page ---
-
-void CFODrawView::SetModel(CFODataModel* pModel)
-{
-    if (!pModel)
-        return;
-    const CRepaintBatch batch(*this);
-    m_buffer.saveUnder.Forget();
-    if (m_pModel && m_pModel != pModel)
-    {
-        m_pModel->RemoveObserver(this);
-        AttachControlsOfList(m_pModel->GetShapes(), FALSE);
-    }
-    const BOOL bNewPage = m_pModel != pModel;
-    m_pModel = pModel;
-    m_pModel->AddObserver(this);
-    if (bNewPage)
-        AttachControlsOfList(m_pModel->GetShapes(), TRUE);
-    // The form-size handle shows (and is hit-tested at) the form's corners.
-    if (CFODrawShape* pHandle = m_pModel->GetOutlineShape())
-    {
-        const CRect rc = GetFormRect();
-        pHandle->SetPoint(0, CPoint(rc.left, rc.top));
-        pHandle->SetPoint(1, CPoint(rc.right, rc.top));
-        pHandle->SetPoint(2, CPoint(rc.right, rc.bottom));
-        pHandle->SetPoint(3, CPoint(rc.left, rc.bottom));
-        pHandle->UpdateComp();
-    }
-    OnModelAttached(pModel);
-    if (m_hWnd)
-    {
-        UpdateScrollLayout();
-        OnModelResized();
-    }
-}
-
-void CFODrawView::OnInitialUpdate()
-{
-    ApplyPageUnits();
-    DeselectAll();
-    m_tools.m_nCreateType = 0;
-    m_input.m_nState = FO_STATE_IDLE;
-    OnModelResized();
-    m_viewport.ptScroll = CPoint(0, 0);
-    UpdateScrollLayout();
-}
-
-void CFODrawView::OnModelResized()
-{
-    if (!m_pModel || !m_hWnd)
-        return;
-    CRect rc;
-    GetClientRect(&rc);
-    CSize size(rc.Width(), rc.Height());
-    if (size.cx < m_viewport.sizeLastWindow.cx || size.cy < m_viewport.sizeLastWindow.cy)
-        size = m_viewport.sizeLastWindow;
-    if (!HasBackBuffer() || m_buffer.size.cx < size.cx || m_buffer.size.cy < size.cy)
-    {
-        ReleaseBackBuffer();
-        CreateBackBuffer();
-    }
-    if (m_buffer.IsHeld())
-        m_buffer.HoldWhole();
-    else
-        RenderBackBuffer();
-}
-
-BOOL CFODrawView::IsDesignMode() const
-{
-    if (!m_pModel)
-        return FALSE;
-    CFOFormProperties* pForm = m_pModel->GetFormProperties();
-    return pForm ? pForm->IsDesignMode() : TRUE;
 }
 
 // --- tools ---

@@ -14,7 +14,6 @@
 //   FODrawViewBands.cpp     rubber bands
 //   FODrawViewTrack.cpp     dragging: band, zoom box, move, resize, rotate,
 //                           anchors, points, link ends, page size, pan
-//   FODrawViewModelChange.cpp  what the view does when the page changes
 //   FODrawViewSaveUnder.cpp  renders over the page kept under its top shape
 #pragma once
 
@@ -38,6 +37,11 @@
 #include "engine/view/FOViewTextEdit.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
+#include "engine/view/FOModelChangeHandler.h"
+#include "engine/view/FOPropertyDialogs.h"
+#include "engine/view/FOToolBoxPlacer.h"
+#include "engine/view/FOViewCommands.h"
+#include "engine/view/FOViewControls.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -88,10 +92,6 @@ enum
 };
 
 
-// The Undo or Redo item text: the caption, a space, the top action's
-// description (or a space) and the shortcut.
-CString FOUndoItemText(const CString& strCaption, const CFOBaseAction* pTop, LPCWSTR lpszShortcut);
-
 // Anchor i (0 to 4) of a shape; x is -1 where the shape has none.
 CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex);
 
@@ -112,10 +112,7 @@ public:
     virtual void SetModel(CFODataModel* pModel);
     CFODataModel* GetModel() const { return m_pModel; }
     virtual void OnModelAttached(CFODataModel* pModel) { (void)pModel; }
-    // --- window-control shapes (FODrawViewControls.cpp) ---
-    // A window-control shape attaches (detaches) its child window in this
-    // view; groups and composites pass the request to what they hold,
-    // however deep.
+    // --- window-control shapes (CFOViewControls) ---
     virtual void AttachControlShape(CFODrawShape* pShape);
     virtual void DetachControlShape(CFODrawShape* pShape);
     virtual void AttachControlsIn(CFODrawShape* pShape);
@@ -448,11 +445,10 @@ public:
     const CFOCompList& GetDragList() const { return m_transfer.dragList; }
     CFODropTarget& GetDropTarget() { return m_transfer.dropTarget; }
     afx_msg void OnDestroy();
-    // Default property records (FODrawViewDefaults.cpp).
+    // Default property records (CFODefaultRecords); the owned record is
+    // deleted either way.
     virtual void RemoveAllDefaultProperties();
-    // A copy of the record unless one of its identifier is listed.
     virtual BOOL AddDefaultProperty(const CFOBaseProperties* pRecord);
-    // The same, and the record is deleted either way.
     virtual BOOL AddDefaultPropertyOwned(CFOBaseProperties* pRecord);
     virtual CFOBaseProperties* FindDefaultProperty(int nId) const;
     virtual void ApplyDefaultProperties(CFODrawShape* pShape);
@@ -460,20 +456,16 @@ public:
     virtual BOOL SetDefaultPropValue(int nPropId, const FO_VALUE& value);
     virtual BOOL GetDefaultPropValue(int nPropId, FO_VALUE& value) const;
     int GetDefaultPropertyCount() const { return m_defaults.GetCount(); }
-    // The command table (FODrawViewCommands.cpp).
+    // The commands (CFOViewCommands).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL IsViewCommand(UINT nId) const;
     BOOL IsToolCommand(UINT nId) const;
     virtual void UpdateViewCommand(CCmdUI* pCmdUI);
     virtual BOOL RunViewCommand(UINT nId);
     virtual void FormatPositionText(CString& str, const CPoint& pt) const;
     virtual void FormatSizeText(CString& str, const CSize& size) const;
 protected:
-    void RunArrangeCommand(UINT nId);
-    BOOL GetStatusRect(CRect& rc) const;
     BOOL HasVisibleShape() const;
-    void LeaveZoomRectState();
     void EndDrag();
     BOOL WriteShapesToBytes(CFOCompList& list, std::vector<BYTE>& bytes);
     static BOOL GuardedRead(const std::function<void()>& work);
@@ -507,11 +499,6 @@ protected:
     // The table tool: asks rows, columns and what shows, then places the
     // table over rc.
     void CreateTableShape(int nType, const CRect& rc);
-    // Attaches or detaches the windows of every shape the list holds.
-    void AttachControlsOfList(const CFOCompList& shapes, BOOL bAttach);
-    // After an action: shapes it put on the page attach their windows,
-    // shapes it took off detach them.
-    void FollowControls(const CFOBaseAction* pAction);
     void FinishTool(BOOL bStayArmed);
     void LinkDown(UINT nFlags, CPoint point, BOOL bDrawing);
     void LinkMove(UINT nFlags, CPoint point);
@@ -576,7 +563,7 @@ public:
     BOOL GetSnapToSpots() const { return m_tools.m_bSnapToSpots; }
     void SetSnapToSpots(BOOL b) { m_tools.m_bSnapToSpots = b; }
 
-    // --- model-change handling (FODrawViewModelChange.cpp) ---
+    // --- model-change handling (CFOModelChangeHandler) ---
     virtual int OnModelNotify(CObject* pSender, int nHint, CObject* pParam);
     virtual void UpdateFromAction(CObject* pParam);
     virtual CFODrawShape* EnsurePrimarySelection();
@@ -631,13 +618,9 @@ public:
     virtual void ArmPlaceItemByName(const CString& strName);
     UINT GetPlaceItemId() const { return m_tools.m_nPlaceItemId; }
     CString GetPlaceItemName() const { return m_tools.m_strPlaceItemName; }
-    // Scales the recorded port places of the item being placed.
+    // Tool-box item placement (CFOToolBoxPlacer).
     virtual void SetTrackScale(double sx, double sy);
     const CArray<FOPortPosition>& GetPortRecords() const { return m_tools.m_portRecords; }
-    // The shape a drop of tool-box item data places, holding one reference
-    // for the caller: a shape of the item's type when its template is empty,
-    // else a composite of the template's members, centred on the origin.
-    // Null when the data holds no readable item (FODrawViewToolBox.cpp).
     virtual CFODrawShape* PlaceToolBoxItem(IDataObject* pData);
 
 protected:
@@ -733,6 +716,15 @@ protected:
     CFOViewEdits m_edits{*this};
     CFOViewHitTest m_hitTest{*this};
     CFOViewTextEdit m_textEdit{*this};
+    // Commands, page changes, property dialogs and window-control parts
+    friend class CFOViewCommands;
+    friend class CFOModelChangeHandler;
+    friend class CFOPropertyDialogs;
+    friend class CFOViewControls;
+    CFOViewCommands m_commands{*this};
+    CFOModelChangeHandler m_modelChanges{*this};
+    CFOPropertyDialogs m_properties{*this};
+    CFOViewControls m_controls{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
@@ -782,16 +774,6 @@ protected:
     // The device area of the shapes with room for their selection marks.
     CRect GetMarkedDeviceArea(const CFOCompList& shapes);
 
-    // Model-change handling (FODrawViewModelChange.cpp).
-    void Reselect(const CFOCompList& shapes, CFOCompList& touched, BOOL bPrimary = TRUE);
-    void InvalidateByArea(const CFOCompList& touched, const CRect& rcRecorded, BOOL bLinks);
-    void InvalidateFormTail(BOOL bWasEmpty);
-    void UndoOrRedo(BOOL bUndo);
-    FOViewCommandState GetCommandState() const;
-    // Page changes that repainted something, so an undo or redo whose
-    // actions said nothing still repaints the view.
-    int m_nChangesShown = 0;
-
     // Shape tools, recognition, keyboard, clipboard, commands.
     // Viewport, paint, clipboard, printing and dialog parts
     CFOViewport m_viewport;       // zoom, canvas and scrolling
@@ -803,14 +785,6 @@ protected:
     CFOViewport& CurrentViewport();
     // Zooms to one of the FO_ZOOM_FIT fits.
     void ZoomToFit(int nFit);
-    // The routine every property dialog runs through: the table loads the
-    // dialog's fields, show runs the dialog and tells whether OK came with a
-    // change, and the table's changes, with what more adds after them,
-    // become one undoable step for the targets or, with none, for the page.
-    // FALSE when nothing was written.
-    BOOL RunPropertyFields(const CFOPropertyFields& fields, const std::function<BOOL()>& show,
-                           const CFOCompList* pTargets,
-                           const std::function<void(CFOPropertyFields::Changes&)>& more = nullptr);
 
 public:
     // Page frame layout, paste placement, activation and palettes
@@ -857,17 +831,13 @@ public:
     // Opens the print preview window over the page; null when there is
     // nothing to print on.
     virtual CWnd* OpenPrintPreview();
-    // The fill colour of the first selected shape twice and its font
-    // colour, or the form's page colour twice and its text colour.
     virtual BOOL GetCurrentColors(COLORREF& crFirst, COLORREF& crSecond, COLORREF& crThird);
     // Lets go of the tracked copies.
     virtual void ClearCachedShapes();
     // A dragged point on the grid when the grid is shown and snapping is
     // on; unchanged otherwise.
     CPoint SnapToShownGrid(int x, int y) const;
-    // The context menu (FODrawViewContextMenu.cpp): the view's pop-up of
-    // the engine's menu resource; the view keeps the loaded menu until the
-    // next call or its end.
+    // The context menu (CFOViewCommands).
     virtual CMenu* CreateContextMenu();
 
 protected:
@@ -875,15 +845,12 @@ protected:
     afx_msg void OnFilePrintDirect();
     afx_msg void OnFilePrintPreview();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    std::unique_ptr<CMenu> m_pContextMenu;
     // The default handling of a right button-up asks for the context menu
     // too; the view's own button-up already did.
     BOOL m_bInRButtonUpDefault = FALSE;
 
 public:
-    // Property dialogs (FODrawViewProperties.cpp): each shape dialog loads
-    // the shape's values and, after OK with a change, writes the changed
-    // ones back as one undoable step.
+    // Property dialogs (CFOPropertyDialogs).
     virtual void EditPageSettings();
     virtual void EditBullets(CFODrawShape* pShape);
     virtual void EditLineProperties(CFODrawShape* pShape);
@@ -893,32 +860,11 @@ public:
     virtual void EditProtection(CFODrawShape* pShape);
     virtual void EditShadow(CFODrawShape* pShape);
     virtual void ShowCustomProperty();
-    // The grid dialog: written straight back, no undo step.
     virtual void OnGridProperties();
     virtual void OnPageSetup();
     virtual void OnHeaderFooter();
     virtual void OnShapesDialog();
-    // The page's size or printer changed: canvas, scroll sizes and zoom
-    // again, and every observer hears a reset.
-    void OnPageGeometryChanged();
-    // The first selected shape, or the first child of a selected group or
-    // composite.
-    CFODrawShape* GetSelectedInnerShape() const;
-    // Every selected shape is a link, line, dimension, free, paint or Bezier line.
-    BOOL IsSelectionAllLines() const;
-    BOOL IsLineLike(CFODrawShape* pShape) const;
-    // The property commands and their states; FALSE for other commands.
-    BOOL OnPropertyCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
 protected:
-    // The dialogs filled from pSource and applied to every shape of targets.
-    void RunTextDialog(CFODrawShape* pSource, const CFOCompList& targets);
-    void RunBulletsDialog(CFODrawShape* pSource, const CFOCompList& targets);
-    void RunLineDialog(CFODrawShape* pSource, const CFOCompList& targets, BOOL bArrows);
-    void RunFillDialog(CFODrawShape* pSource, const CFOCompList& targets);
-    void RunEventDialog(CFODrawShape* pSource, const CFOCompList& targets);
-    void RunProtectionDialog(CFODrawShape* pSource, const CFOCompList& targets);
-    void RunShadowDialog(CFODrawShape* pSource, const CFOCompList& targets);
-
     DECLARE_MESSAGE_MAP()
 };

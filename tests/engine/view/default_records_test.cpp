@@ -1,6 +1,7 @@
 // The records new shapes take over, without a view: the shape defaults at
 // first, copies of what is added, values set and read in the first record
 // that has the property, and a shape taking every record over.
+#include "engine/base/FOCompList.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FORectShape.h"
 #include "engine/view/FODefaultRecords.h"
@@ -58,4 +59,35 @@ TEST(CFODefaultRecords, ValuesAndShapesTakeThemOver)
     EXPECT_EQ(RGB(200, 10, 20), pRecord->GetFillColor());
     EXPECT_EQ(7, pRecord->GetPenWidth());
     pShape->Release();
+}
+
+TEST(CFODefaultRecords, AddRefusesNoRecordAndAnIdentifierListedAndListsTakeThemOver)
+{
+    CFODefaultRecords records;
+    EXPECT_FALSE(records.Add(nullptr));
+    CFOCompProperties second;
+    second.SetFillColor(RGB(4, 5, 6));
+    EXPECT_FALSE(records.Add(&second)) << "the shape defaults hold that identifier";
+    EXPECT_EQ(1, records.GetCount());
+    records.Clear();
+    ASSERT_TRUE(records.Add(&second));
+    EXPECT_FALSE(records.Add(&second));
+    EXPECT_EQ(1, records.GetCount());
+
+    CFOCompList list;
+    CFORectShape* shapes[2];
+    for (CFORectShape*& pShape : shapes)
+    {
+        pShape = new CFORectShape;
+        pShape->AddRef();
+        pShape->Create(CRect(0, 0, 20, 20), CString());
+        list.AddTail(pShape);
+    }
+    records.ApplyToList(list);
+    for (CFORectShape* pShape : shapes)
+    {
+        ASSERT_NE(nullptr, pShape->ReadDefaultProperty());
+        EXPECT_EQ(RGB(4, 5, 6), pShape->ReadDefaultProperty()->GetFillColor());
+        pShape->Release();
+    }
 }

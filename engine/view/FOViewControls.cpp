@@ -1,8 +1,8 @@
-// The view's side of window-control shapes and tables: the shapes that hold
-// a child window attach it while their page is shown here and detach it
-// when the page goes or the shape leaves the page; the table tool asks the
-// table's size before it places one.
-#include "engine/view/FODrawView.h"
+// The page view's window controls: the shapes that hold a child window
+// attach it while their page is shown in the view and detach it when the
+// page goes or the shape leaves the page; the table tool asks the table's
+// size before it places one.
+#include "engine/view/FOViewControls.h"
 
 #include "engine/controls/FOGridShape.h"
 #include "engine/controls/FOTableSetDlg.h"
@@ -11,20 +11,23 @@
 #include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOContainerShape.h"
+#include "engine/view/FODrawView.h"
 
-void CFODrawView::AttachControlShape(CFODrawShape* pShape)
+CFOViewControls::CFOViewControls(CFODrawView& view) : m_view(view) {}
+
+void CFOViewControls::AttachControlShape(CFODrawShape* pShape)
 {
     if (CFOWndControlShape* pControl = dynamic_cast<CFOWndControlShape*>(pShape))
-        pControl->AttachWindow(this);
+        pControl->AttachWindow(&m_view);
 }
 
-void CFODrawView::DetachControlShape(CFODrawShape* pShape)
+void CFOViewControls::DetachControlShape(CFODrawShape* pShape)
 {
     if (CFOWndControlShape* pControl = dynamic_cast<CFOWndControlShape*>(pShape))
         pControl->DetachWindow();
 }
 
-void CFODrawView::AttachControlsIn(CFODrawShape* pShape)
+void CFOViewControls::AttachControlsIn(CFODrawShape* pShape)
 {
     CFOContainerShape* pContainer = dynamic_cast<CFOContainerShape*>(pShape);
     if (!pContainer)
@@ -32,12 +35,12 @@ void CFODrawView::AttachControlsIn(CFODrawShape* pShape)
     for (POSITION pos = pContainer->GetChildren().GetHeadPosition(); pos;)
     {
         CFODrawShape* pChild = pContainer->GetChildren().GetNext(pos);
-        AttachControlShape(pChild);
-        AttachControlsIn(pChild);
+        m_view.AttachControlShape(pChild);
+        m_view.AttachControlsIn(pChild);
     }
 }
 
-void CFODrawView::DetachControlsIn(CFODrawShape* pShape)
+void CFOViewControls::DetachControlsIn(CFODrawShape* pShape)
 {
     CFOContainerShape* pContainer = dynamic_cast<CFOContainerShape*>(pShape);
     if (!pContainer)
@@ -45,12 +48,12 @@ void CFODrawView::DetachControlsIn(CFODrawShape* pShape)
     for (POSITION pos = pContainer->GetChildren().GetHeadPosition(); pos;)
     {
         CFODrawShape* pChild = pContainer->GetChildren().GetNext(pos);
-        DetachControlShape(pChild);
-        DetachControlsIn(pChild);
+        m_view.DetachControlShape(pChild);
+        m_view.DetachControlsIn(pChild);
     }
 }
 
-void CFODrawView::AttachControlsOfList(const CFOCompList& shapes, BOOL bAttach)
+void CFOViewControls::AttachControlsOfList(const CFOCompList& shapes, BOOL bAttach)
 {
     for (POSITION pos = shapes.GetHeadPosition(); pos;)
     {
@@ -59,18 +62,30 @@ void CFODrawView::AttachControlsOfList(const CFOCompList& shapes, BOOL bAttach)
             continue;
         if (bAttach)
         {
-            AttachControlShape(pShape);
-            AttachControlsIn(pShape);
+            m_view.AttachControlShape(pShape);
+            m_view.AttachControlsIn(pShape);
         }
         else
         {
-            DetachControlShape(pShape);
-            DetachControlsIn(pShape);
+            m_view.DetachControlShape(pShape);
+            m_view.DetachControlsIn(pShape);
         }
     }
 }
 
-void CFODrawView::FollowControls(const CFOBaseAction* pAction)
+void CFOViewControls::FollowControls(const CFOBaseAction* pAction)
+{
+    Steps steps;
+    CollectSteps(pAction, steps);
+    for (const auto& step : steps)
+    {
+        CFOCompList one;
+        one.AddTail(step.first);
+        AttachControlsOfList(one, step.second);
+    }
+}
+
+void CFOViewControls::CollectSteps(const CFOBaseAction* pAction, Steps& steps)
 {
     if (!pAction)
         return;
@@ -79,34 +94,32 @@ void CFODrawView::FollowControls(const CFOBaseAction* pAction)
     case FO_ACTION_ADD_COMP:
     case FO_ACTION_REMOVE_COMP:
         if (const CFOShapeAction* pOne = dynamic_cast<const CFOShapeAction*>(pAction))
-        {
-            CFOCompList one;
             if (pOne->GetShape())
-                one.AddTail(pOne->GetShape());
-            AttachControlsOfList(one, pAction->GetType() == FO_ACTION_ADD_COMP);
-        }
+                steps.emplace_back(pOne->GetShape(), pAction->GetType() == FO_ACTION_ADD_COMP);
         break;
     case FO_ACTION_ADD_COMPS:
     case FO_ACTION_REMOVE_COMPS:
         if (CFOCompsAction* pMany = dynamic_cast<CFOCompsAction*>(const_cast<CFOBaseAction*>(pAction)))
-            AttachControlsOfList(*pMany->GetShapeList(), pAction->GetType() == FO_ACTION_ADD_COMPS);
+            for (POSITION pos = pMany->GetShapeList()->GetHeadPosition(); pos;)
+                if (CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(pMany->GetShapeList()->GetNext(pos)))
+                    steps.emplace_back(pShape, pAction->GetType() == FO_ACTION_ADD_COMPS);
         break;
     case FO_ACTION_DIRECT_MACRO:
         if (const CFOBaseActionMacro* pMacro = dynamic_cast<const CFOBaseActionMacro*>(pAction))
             for (POSITION pos = pMacro->GetActions().GetHeadPosition(); pos;)
-                FollowControls(pMacro->GetActions().GetNext(pos));
+                CollectSteps(pMacro->GetActions().GetNext(pos), steps);
         break;
     default:
         break;
     }
 }
 
-void CFODrawView::CreateTableShape(int nType, const CRect& rc)
+void CFOViewControls::CreateTableShape(int nType, const CRect& rc)
 {
-    CFOTableSetDlg dlg(this);
-    if (dlg.DoModal() != IDOK || !m_pModel)
+    CFOTableSetDlg dlg(&m_view);
+    if (dlg.DoModal() != IDOK || !m_view.m_pModel)
         return;
     int nRows = dlg.m_nRows, nColumns = dlg.m_nColumns;
     int nRowHeader = dlg.m_bRowHeader, nColumnHeader = dlg.m_bColumnHeader, nGridLines = dlg.m_bGridLine;
-    m_pModel->CreateGrid(nType, rc, nRows, nColumns, nRowHeader, nColumnHeader, nGridLines);
+    m_view.m_pModel->CreateGrid(nType, rc, nRows, nColumns, nRowHeader, nColumnHeader, nGridLines);
 }

@@ -1,6 +1,6 @@
 // Placing tool-box items: the shape a dropped item stands for, and the
 // recorded port places of an item being placed.
-#include "engine/view/FODrawView.h"
+#include "engine/view/FOToolBoxPlacer.h"
 
 #include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
@@ -14,18 +14,18 @@ namespace {
 const int kCompositeSide = 140;
 }
 
-void CFODrawView::SetTrackScale(double sx, double sy)
+void CFOToolBoxPlacer::ScalePorts(CArray<FOPortPosition>& ports, double sx, double sy)
 {
-    for (INT_PTR i = 0; i < m_tools.m_portRecords.GetSize(); ++i)
+    for (INT_PTR i = 0; i < ports.GetSize(); ++i)
     {
-        m_tools.m_portRecords[i].x *= sx;
-        m_tools.m_portRecords[i].y *= sy;
+        ports[i].x *= sx;
+        ports[i].y *= sy;
     }
 }
 
-CFODrawShape* CFODrawView::PlaceToolBoxItem(IDataObject* pData)
+CFODrawShape* CFOToolBoxPlacer::Place(CFODataModel* pModel, IDataObject* pData, const CString& strName)
 {
-    if (!m_pModel)
+    if (!pModel)
         return nullptr;
     CFOToolBoxItem item;
     if (!FOLoadToolBoxItemFromData(&item, pData))
@@ -34,12 +34,12 @@ CFODrawShape* CFODrawView::PlaceToolBoxItem(IDataObject* pData)
     CFODrawShape* pShape = nullptr;
     if (pTemplate->GetChildCount() == 0)
     {
-        pShape = m_pModel->DoCreateShapeByType(item.m_nType, CRect(0, 0, 0, 0), m_tools.m_strPlaceItemName);
+        pShape = pModel->DoCreateShapeByType(item.m_nType, CRect(0, 0, 0, 0), strName);
     }
     else
     {
         const int h = kCompositeSide / 2;
-        CFOCompositeShape* pComposite = m_pModel->CreateEmptyComposite(CRect(-h, -h, h, h));
+        CFOCompositeShape* pComposite = pModel->CreateEmptyComposite(CRect(-h, -h, h, h));
         // The members leave the template, which goes with the item.
         CFOCompList members;
         members.AddTailList(&pTemplate->GetChildren());
@@ -57,8 +57,8 @@ CFODrawShape* CFODrawView::PlaceToolBoxItem(IDataObject* pData)
         const int nType = pComposite->GetDefaultProperty() ? pComposite->GetDefaultProperty()->GetType() : 34;
         if (CFOCompProperties* pRecord = pComposite->GetDefaultProperty())
         {
-            pRecord->SetName(m_pModel->GetUniqueName(nType));
-            pRecord->SetCaption(m_pModel->GetUniqueCaption(nType));
+            pRecord->SetName(pModel->GetUniqueName(nType));
+            pRecord->SetCaption(pModel->GetUniqueCaption(nType));
         }
         CRect rc = pComposite->GetRect();
         rc.NormalizeRect();
@@ -67,6 +67,6 @@ CFODrawShape* CFODrawView::PlaceToolBoxItem(IDataObject* pData)
         pShape = pComposite;
     }
     if (pShape)
-        pShape->SetModel(m_pModel);
+        pShape->SetModel(pModel);
     return pShape;
 }
