@@ -35,6 +35,7 @@
 #include "engine/view/FOViewCommandTable.h"
 #include "engine/view/FOViewInput.h"
 #include "engine/view/FOViewSelection.h"
+#include "engine/view/FOToolInput.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
 #include "framework/Array.h"
@@ -504,10 +505,6 @@ protected:
     BOOL ToolLButtonDblClk(UINT nFlags, CPoint point);
     void ToolRButtonDown(UINT nFlags, CPoint point);
     void ToolRButtonUp(UINT nFlags, CPoint point);
-    void PrepareToolPoint(CPoint& ptClient, CPoint& ptLogical, BOOL bCursor);
-    void DrawToolBand(int nBase, int x, int y);
-    CPoint ConstrainToolPoint(int nBase, const CPoint& ptClient);
-    void CreateDragShape(int nBase, const CPoint& ptDown, const CPoint& ptUp);
     // The table tool: asks rows, columns and what shows, then places the
     // table over rc.
     void CreateTableShape(int nType, const CRect& rc);
@@ -516,10 +513,6 @@ protected:
     // After an action: shapes it put on the page attach their windows,
     // shapes it took off detach them.
     void FollowControls(const CFOBaseAction* pAction);
-    void FinishTool(BOOL bStayArmed);
-    void LinkDown(UINT nFlags, CPoint point, BOOL bDrawing);
-    void LinkMove(UINT nFlags, CPoint point);
-    void EndLinkAtPort(UINT nFlags, CFOPortShape* pPort);
     afx_msg void OnArmToolCommand(UINT nId);
     // Keys (FODrawViewKeys.cpp).
     void RerunMouseMove();
@@ -748,6 +741,10 @@ protected:
     HCURSOR m_hCursor;
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
+
+    // Tool, freehand, clipboard and drop parts: CFOToolInput
+    friend class CFOToolInput;
+    CFOToolInput m_toolInput{*this};
 
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.

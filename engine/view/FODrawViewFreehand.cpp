@@ -42,16 +42,7 @@ void CFODrawView::GatherPoint(const CPoint& ptLogical)
     m_tools.m_gatherer.Gather(ptLogical);
 }
 
-void CFODrawView::ConstrainToLastPoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical)
-{
-    if (!((nFlags & kShift) || m_tools.m_bConstrainAlways) || m_tools.m_gatherer.IsEmpty())
-        return;
-    CPoint ptFrom = m_tools.m_gatherer.GetLast();
-    LogicalToDevicePoint(ptFrom);
-    ptClient = CFOStrokeGatherer::ConstrainSegment(ptFrom, ptClient);
-    ptLogical = ptClient;
-    DeviceToLogicalPoint(ptLogical);
-}
+void CFODrawView::ConstrainToLastPoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical) { m_toolInput.ConstrainToLastPoint(nFlags, ptClient, ptLogical); }
 
 void CFODrawView::PreparePoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical, BOOL bGridOnlyWithCtrl, BOOL bMove)
 {

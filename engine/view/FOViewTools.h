@@ -74,6 +74,18 @@ public:
     // Completes a Bezier curve's points to 3k + 1: the last segment gets
     // its control points between its ends.
     static void CompleteBezierPoints(CArray<CPoint>& pts);
+    // The line type the line tool of nType makes and whether it ends in an
+    // arrow: the arrow line and the axis line make plain lines.
+    static int LineTypeOf(int nType, BOOL& bArrow);
+    // The line tool whose segments always run along an axis.
+    static BOOL IsAxisLineType(int nType);
+    // The curve type the S-curve tool of nType makes.
+    static int CurveTypeOf(int nType);
+    // The S-curve from ptDown to ptUp: four points, the control points on
+    // the vertical half-way between its ends.
+    static void TwoPointCurve(const CPoint& ptDown, const CPoint& ptUp, CArray<CPoint>& pts);
+    // A pen, brush, recognition pen or closed freehand gathering a stroke.
+    static BOOL IsStrokeDrawingState(int nState);
 
     // The shape type to make and the constraint; type 0 makes nothing.
     void Arm(int nType, BOOL bConstrain)
