@@ -9,8 +9,6 @@
 //                           tools, message 1234, in-place text editing
 //   FODrawViewCoords.cpp    mapping, zoom, scrolling, page geometry
 //   FODrawViewPaint.cpp     back buffer, painting, selection marks, printing
-//   FODrawViewFreehand.cpp  point preparation, pen, brush, closed freehand,
-//                           eraser
 //   FODrawViewBands.cpp     rubber bands
 //   FODrawViewSelect.cpp    hit tests, selection, hover cursors
 //   FODrawViewTrack.cpp     dragging: band, zoom box, move, resize, rotate,
@@ -25,6 +23,7 @@
 #include "engine/model/FOObserver.h"
 #include "engine/base/FOValue.h"
 #include "engine/view/FODropTarget.h"
+#include "engine/view/FOFreehandInput.h"
 #include "engine/view/FOPagePicture.h"
 #include "engine/view/FOPrintLayout.h"
 #include "engine/view/FOPropertyFields.h"
@@ -361,13 +360,9 @@ public:
     int GetHandleHalfSize() const { return m_selection.m_sizeHandle.cx; }
     virtual void SetHandleSize(const CSize& size);
 
-    // --- point preparation and freehand ---
-    static CPoint ConstrainSegment(const CPoint& ptFrom, const CPoint& ptTo);
+    // --- freehand (FOFreehandInput) ---
     CPoint ConstrainToAxis(const CPoint& pt) const;
-    // Makes the shape a recognition-pen stroke stands for.
     virtual void RecognizeStroke();
-    // Whether p may join the gathered points (not within 4 units of any).
-    BOOL PassesProximity(const CPoint& p) const;
 
     // --- rubber bands (client pixels) ---
     virtual void PrepareTrackDC(CDC* pDC, BOOL bBand);
@@ -678,24 +673,11 @@ protected:
     CFODrawShape* FindEditShapeNear(const CPoint& pt) const;
     void GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points);
 
-    // Point preparation: client point -> page units with the grid, spots
-    // and (for segment tools) the constraint applied; bGridOnlyWithCtrl for
-    // the freehand family.
-    void PreparePoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical, BOOL bGridOnlyWithCtrl, BOOL bMove);
-    void GatherPoint(const CPoint& ptLogical);
-    // With Shift held or the constraint always on, the segment from the
-    // last gathered point runs horizontally or vertically: both points move
-    // onto it.
-    void ConstrainToLastPoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical);
     void FreehandDown(UINT nFlags, CPoint point);
     void FreehandMove(UINT nFlags, CPoint point);
     void FreehandUp(UINT nFlags, CPoint point);
     void EraserMove(UINT nFlags, CPoint point);
     void EraserUp(UINT nFlags, CPoint point);
-    void DrawStrokeBand(int x, int y);
-    // Repaints what the band of a click drew straight onto the window: the
-    // click makes no shape that would cover it.
-    void EraseClickBand(const CPoint& ptClient);
     void DrawPolylineBand(int x, int y, BOOL bClosed);
     void DrawCurveBand(int x, int y, BOOL bClosed);
     CPoint ClampedBandPoint(int x, int y);
@@ -742,9 +724,11 @@ protected:
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 
-    // Tool, freehand, clipboard and drop parts: CFOToolInput
+    // Tool, freehand, clipboard and drop parts: CFOToolInput, CFOFreehandInput
     friend class CFOToolInput;
+    friend class CFOFreehandInput;
     CFOToolInput m_toolInput{*this};
+    CFOFreehandInput m_freehand{*this};
 
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.
