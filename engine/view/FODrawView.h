@@ -31,6 +31,7 @@
 #include "engine/view/FOBackBuffer.h"
 #include "engine/view/FODefaultRecords.h"
 #include "engine/view/FOSaveUnder.h"
+#include "engine/view/FOViewClipboard.h"
 #include "engine/view/FOViewCommandTable.h"
 #include "engine/view/FOViewInput.h"
 #include "engine/view/FOViewSelection.h"
@@ -414,7 +415,7 @@ public:
     virtual void CancelLink();
     virtual void OnLinkStart(CFOPortShape* pStart) { (void)pStart; }
     virtual void OnBeforeLink(CFOPortShape* pEnd) { (void)pEnd; }
-    // Clipboard, selected-shapes files and export (FODrawViewClipboard.cpp).
+    // Clipboard, selected-shapes files and export (FOViewClipboard).
     virtual void CopySelectionToClipboard(CFOCompList& list);
     virtual BOOL SaveSelectionToFile(LPCTSTR lpszPath, CFOCompList& list);
     // FALSE, with the list unchanged, when the file cannot be read whole.
@@ -475,24 +476,9 @@ protected:
     BOOL HasVisibleShape() const;
     void LeaveZoomRectState();
     void EndDrag();
-    BOOL WriteShapesToBytes(CFOCompList& list, std::vector<BYTE>& bytes);
-    static BOOL GuardedRead(const std::function<void()>& work);
-    void CollectCopyable(CFOCompList& list, BOOL bDeletable) const;
-    CFODrawShape* NewTextShape(const CRect& rc, const CString& strText, BOOL bFitLines);
-    // A picture shape at pt showing the bitmap, sized to it and named for
-    // the page; null (nothing made) when the bitmap cannot be read.
-    CFODrawShape* NewPictureShape(const CPoint& pt, HBITMAP hBitmap);
-    // The same from a packed DIB block of nSize bytes, checked against it.
-    CFODrawShape* NewPictureShapeFromDib(const CPoint& pt, const BYTE* pData, SIZE_T nSize);
-    // A metafile shape on rc playing the metafile's bytes, which must pass
-    // the engine's metafile checks; null when they do not.
-    CFODrawShape* NewMetaFileShape(const CRect& rc, const BYTE* pData, SIZE_T nSize);
-    // The same from a metafile handle, which stays the caller's.
-    CFODrawShape* NewMetaFileShape(const CRect& rc, HENHMETAFILE hMetaFile);
     // The shape the page makes from the file the user picks for an empty
     // dropped picture, added with one action.
     void AddDroppedPictureFile(const CRect& rc);
-    void AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink);
     void SendEditMessage(UINT nMessage);
     BOOL ToolLButtonDown(UINT nFlags, CPoint point);
     BOOL ToolMouseMove(UINT nFlags, CPoint point);
@@ -724,11 +710,13 @@ protected:
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 
-    // Tool, freehand, clipboard and drop parts: CFOToolInput, CFOFreehandInput
+    // Tool, freehand, clipboard and drop parts: CFOToolInput, CFOFreehandInput, CFOViewClipboard
     friend class CFOToolInput;
     friend class CFOFreehandInput;
+    friend class CFOViewClipboard;
     CFOToolInput m_toolInput{*this};
     CFOFreehandInput m_freehand{*this};
+    CFOViewClipboard m_clipboard{*this};
 
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.

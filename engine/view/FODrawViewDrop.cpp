@@ -119,7 +119,7 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
     else if (Offers(pData, foShapeClipFormat))
     {
         if (GetBytes(pData, foShapeClipFormat, bytes))
-            ReadShapesFromBytes(bytes.data(), static_cast<UINT>(bytes.size()), m_transfer.dragList);
+            m_clipboard.ReadShapes(bytes.data(), static_cast<UINT>(bytes.size()), m_transfer.dragList);
     }
     else if (Offers(pData, CF_UNICODETEXT))
     {
@@ -129,7 +129,7 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
                                                              bytes.size() / sizeof(wchar_t));
             if (!strText.IsEmpty())
             {
-                CFODrawShape* pShape = NewTextShape(CRect(0, 0, 150, 23), strText, FALSE);
+                CFODrawShape* pShape = m_clipboard.NewTextShape(CRect(0, 0, 150, 23), strText, FALSE);
                 m_transfer.dragList.AddTail(pShape);
                 pShape->Release();
             }
@@ -138,7 +138,7 @@ DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint poin
     else if (Offers(pData, CF_ENHMETAFILE, kMetaFileTymed))
     {
         if (GetMetaFileBytes(pData, bytes))
-            if (CFODrawShape* pShape = NewMetaFileShape(CRect(0, 0, 150, 23), bytes.data(), bytes.size()))
+            if (CFODrawShape* pShape = m_clipboard.NewMetaFileShape(CRect(0, 0, 150, 23), bytes.data(), bytes.size()))
             {
                 m_transfer.dragList.AddTail(pShape);
                 pShape->Release();
