@@ -33,6 +33,7 @@
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOViewClipboard.h"
 #include "engine/view/FOViewCommandTable.h"
+#include "engine/view/FOViewDrop.h"
 #include "engine/view/FOViewInput.h"
 #include "engine/view/FOViewSelection.h"
 #include "engine/view/FOToolInput.h"
@@ -442,10 +443,7 @@ public:
     virtual BOOL CanAcceptOtherData(IDataObject* pData) const { (void)pData; return FALSE; }
     virtual void OnDragOtherData(IDataObject* pData, int x, int y) { (void)pData; (void)x; (void)y; }
     virtual void OnBeforeDrop(CFOCompList& dragList, IDataObject* pData) { (void)dragList; (void)pData; }
-    // Asks for the picture file an empty dropped picture stands for; FALSE
-    // when the user cancels.
     virtual BOOL AskPictureFile(CString& strPath);
-    BOOL OffersKnownFormat(IDataObject* pData) const;
     const CFOCompList& GetDragList() const { return m_transfer.dragList; }
     CFODropTarget& GetDropTarget() { return m_transfer.dropTarget; }
     afx_msg void OnDestroy();
@@ -476,9 +474,6 @@ protected:
     BOOL HasVisibleShape() const;
     void LeaveZoomRectState();
     void EndDrag();
-    // The shape the page makes from the file the user picks for an empty
-    // dropped picture, added with one action.
-    void AddDroppedPictureFile(const CRect& rc);
     void SendEditMessage(UINT nMessage);
     BOOL ToolLButtonDown(UINT nFlags, CPoint point);
     BOOL ToolMouseMove(UINT nFlags, CPoint point);
@@ -710,13 +705,15 @@ protected:
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 
-    // Tool, freehand, clipboard and drop parts: CFOToolInput, CFOFreehandInput, CFOViewClipboard
+    // Tool, freehand, clipboard and drop parts: CFOToolInput, CFOFreehandInput, CFOViewClipboard, CFOViewDrop
     friend class CFOToolInput;
     friend class CFOFreehandInput;
     friend class CFOViewClipboard;
+    friend class CFOViewDrop;
     CFOToolInput m_toolInput{*this};
     CFOFreehandInput m_freehand{*this};
     CFOViewClipboard m_clipboard{*this};
+    CFOViewDrop m_drop{*this};
 
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.

@@ -146,3 +146,14 @@ CPoint CFOShapeTransfer::CentringScroll(const CRect& rcShapes, const CSize& size
     const int y0 = rcShapes.top - static_cast<int>((sizeClient.cy / dZoom - rcShapes.Height()) * 0.5);
     return CPoint(static_cast<int>(x0 * dZoom), static_cast<int>(y0 * dZoom));
 }
+
+int CFOShapeTransfer::PictureTypeOf(const CString& strExt, int nDefault)
+{
+    CString strLower(strExt);
+    strLower.MakeLower();
+    if (strLower == L"wmf")
+        return 33;
+    if (strLower == L"emf")
+        return 35;
+    return strLower == L"bmp" ? 22 : nDefault;
+}

@@ -48,6 +48,9 @@ public:
     // The export of the page to strPath, an FO_EXPORT_* kind; a dot in a
     // folder's name is no extension.
     static int ExportKindOf(const CString& strPath);
+    // The shape type of a picture file by its extension (any case): the
+    // metafile and bitmap shapes, nDefault for anything else.
+    static int PictureTypeOf(const CString& strExt, int nDefault);
     // The scroll position (device units, before any clamp) that shows the
     // page-unit rectangle in the middle of a client area at the zoom.
     static CPoint CentringScroll(const CRect& rcShapes, const CSize& sizeClient, double dZoom);

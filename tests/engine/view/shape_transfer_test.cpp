@@ -177,3 +177,18 @@ TEST(CFOShapeTransfer, PastedShapesScrollToTheMiddleOfTheWindowAtEveryZoom)
     for (const auto& r : rows)
         EXPECT_EQ(r.ptScroll, CFOShapeTransfer::CentringScroll(r.rcShapes, r.sizeClient, r.dZoom)) << r.dZoom;
 }
+
+TEST(CFOShapeTransfer, AnEmptyDroppedPictureTakesTheShapeTypeOfItsFilesExtension)
+{
+    const struct
+    {
+        LPCWSTR lpszExt;
+        int nType;
+    } rows[] = {
+        {L"wmf", 33}, {L"WMF", 33}, {L"emf", 35}, {L"Emf", 35}, {L"bmp", 22},
+        // Anything else is left to the picture shape the tool makes.
+        {L"ico", 7}, {L"png", 7}, {L"", 7},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.nType, CFOShapeTransfer::PictureTypeOf(r.lpszExt, 7)) << CStringA(r.lpszExt).GetString();
+}
