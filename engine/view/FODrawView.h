@@ -130,8 +130,6 @@ public:
     void SetMouseState(int nState) { m_input.m_nState = nState; }
     int GetCreateType() const { return m_tools.m_nCreateType; }
     void SetCreateType(int nType) { m_tools.m_nCreateType = nType; }
-    // Arms a tool as a tool command does: the type to create, its state and
-    // the constrain-always flag.
     void ArmTool(int nType, int nState, BOOL bConstrain = FALSE);
     BOOL GetConstrainAlways() const { return m_tools.m_bConstrainAlways; }
     void SetConstrainAlways(BOOL b) { m_tools.m_bConstrainAlways = b; }
@@ -151,7 +149,6 @@ public:
     const CArray<CPoint>& GetGatheredPoints() const { return m_tools.m_points; }
     virtual void BeginCapture();
     virtual void EndCapture();
-    // Back to idle: nothing selected, no tool, the arrow.
     void ResetView();
 
     // --- selection ---
@@ -399,18 +396,11 @@ public:
     virtual void EndTextEdit();
     CFOStaticShape* GetEditShape() const { return m_pEditShape; }
 
-    // --- shape tools, recognition, keyboard, clipboard, commands ---
-    // (FODrawViewTools.cpp, FODrawViewRecognize.cpp)
+    // --- shape tools (FOToolInput) and recognition (FOFreehandInput) ---
     CFOStrokeRecognizer& GetRecognizer() { return m_tools.m_recognizer; }
-    // Makes the recognised shape; FALSE when the page cannot make it.
     virtual BOOL CreateRecognizedResult(const FORecognition& result);
-    // Arms the tool of a shape-tool or link command; FALSE for others.
-    BOOL ArmToolCommand(UINT nId);
     BOOL IsToolCommandChecked(UINT nId) const;
     int GetLinkOption() const { return m_tools.m_nLinkOption; }
-    // Completes a Bezier curve's points to 3k + 1.
-    static void CompleteBezierPoints(CArray<CPoint>& pts);
-    // Makes a poly tool's shape of its points (a curve's already 3k + 1).
     virtual void CreatePolyToolShape(int nType, const CArray<CPoint>& pts);
     virtual void FinishLink(UINT nFlags, int x, int y);
     virtual void CancelLink();
@@ -419,7 +409,6 @@ public:
     // Clipboard, selected-shapes files and export (FOViewClipboard).
     virtual void CopySelectionToClipboard(CFOCompList& list);
     virtual BOOL SaveSelectionToFile(LPCTSTR lpszPath, CFOCompList& list);
-    // FALSE, with the list unchanged, when the file cannot be read whole.
     virtual BOOL LoadShapesFromFile(LPCTSTR lpszPath, CFOCompList& list);
     virtual void SerializeShapeList(CArchive& ar, CFOCompList& list);
     virtual void AddShapesAt(const CSize& offset, CFOCompList& list);
@@ -435,7 +424,7 @@ public:
     afx_msg void OnEditCopy();
     afx_msg void OnEditCut();
     afx_msg void OnEditPaste();
-    // Drag and drop (FODrawViewDrop.cpp, FODropTarget.cpp).
+    // Drag and drop (FOViewDrop, FODropTarget).
     virtual DWORD OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint point);
     virtual DWORD OnDragOver(IDataObject* pData, DWORD dwKeyState, CPoint point);
     virtual void OnDragLeave();

@@ -1,7 +1,6 @@
 // The shape tools, routed to the tool part (FOToolInput.cpp).
 #include "engine/view/FODrawView.h"
 
-BOOL CFODrawView::ArmToolCommand(UINT nId) { return m_toolInput.ArmCommand(nId); }
 void CFODrawView::OnArmToolCommand(UINT nId) { m_toolInput.ArmCommand(nId); }
 BOOL CFODrawView::IsToolCommand(UINT nId) const { return CFOViewTools::FindTool(nId) || CFOViewTools::FindLink(nId); }
 BOOL CFODrawView::IsToolCommandChecked(UINT nId) const { return m_tools.IsToolChecked(nId, m_input.m_nState); }
@@ -11,7 +10,6 @@ BOOL CFODrawView::ToolLButtonUp(UINT nFlags, CPoint point) { return m_toolInput.
 BOOL CFODrawView::ToolLButtonDblClk(UINT nFlags, CPoint point) { return m_toolInput.LButtonDblClk(nFlags, point); }
 void CFODrawView::ToolRButtonDown(UINT nFlags, CPoint point) { m_toolInput.RButtonDown(nFlags, point); }
 void CFODrawView::ToolRButtonUp(UINT nFlags, CPoint point) { m_toolInput.RButtonUp(nFlags, point); }
-void CFODrawView::CompleteBezierPoints(CArray<CPoint>& pts) { CFOViewTools::CompleteBezierPoints(pts); }
 void CFODrawView::CreatePolyToolShape(int nType, const CArray<CPoint>& pts) { m_toolInput.CreatePolyShape(nType, pts); }
 void CFODrawView::FinishLink(UINT, int, int) { m_toolInput.FinishLink(); }
 void CFODrawView::CancelLink() { m_toolInput.CancelLink(); }

@@ -79,7 +79,8 @@ void CFOToolInput::PreparePoint(CPoint& ptClient, CPoint& ptLogical, BOOL bCurso
     ptClient = ptLogical;
     m_view.LogicalToDevicePoint(ptClient);
     if (bCursor)
-        m_view.SetCursorById((nSnapped & FO_SNAP_SPOT) ? static_cast<UINT>(FO_CURSOR_SPOT) : m_view.m_tools.m_nToolCursor);
+        m_view.SetCursorById((nSnapped & FO_SNAP_SPOT) ? static_cast<UINT>(FO_CURSOR_SPOT)
+                                                       : m_view.m_tools.m_nToolCursor);
 }
 
 void CFOToolInput::ConstrainToLastPoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical)

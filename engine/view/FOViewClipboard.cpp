@@ -331,8 +331,8 @@ void CFOViewClipboard::Paste()
                 ::GlobalUnlock(h);
                 if (!strText.IsEmpty())
                 {
-                    CFODrawShape* pShape =
-                        NewTextShape(CRect(ptAt.x, ptAt.y, ptAt.x + 150, ptAt.y + 23), ReplaceTabs(strText, L" "), TRUE);
+                    const CRect rc(ptAt.x, ptAt.y, ptAt.x + 150, ptAt.y + 23);
+                    CFODrawShape* pShape = NewTextShape(rc, ReplaceTabs(strText, L" "), TRUE);
                     list.AddTail(pShape);
                     pShape->Release();
                 }

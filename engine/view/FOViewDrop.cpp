@@ -135,7 +135,8 @@ DWORD CFOViewDrop::Enter(IDataObject* pData, CPoint point)
     else if (Offers(pData, CF_ENHMETAFILE, kMetaFileTymed))
     {
         if (GetMetaFileBytes(pData, bytes))
-            if (CFODrawShape* pShape = m_view.m_clipboard.NewMetaFileShape(CRect(0, 0, 150, 23), bytes.data(), bytes.size()))
+            if (CFODrawShape* pShape =
+                    m_view.m_clipboard.NewMetaFileShape(CRect(0, 0, 150, 23), bytes.data(), bytes.size()))
             {
                 m_view.m_transfer.dragList.AddTail(pShape);
                 pShape->Release();
@@ -226,7 +227,8 @@ BOOL CFOViewDrop::AskPictureFile(CString& strPath)
     if (!strFilter.LoadString(28167))
         strFilter = L"Bitmap Files (.bmp;.ico;.wmf;.emf)|*.bmp;*.ico;*.wmf;*.emf|Windows Metafiles (.wmf)|*.wmf|"
                     L"Enhanced Metafiles (.emf)|*.emf|Windows Icon file (.ico)|*.ico|All Files|*.*||";
-    return FOFileDialog(m_view.m_hWnd, strFilter, FALSE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, strPath);
+    return FOFileDialog(m_view.m_hWnd, strFilter, FALSE, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
+                        strPath);
 }
 
 void CFOViewDrop::AddDroppedPictureFile(const CRect& rc)
