@@ -129,15 +129,20 @@ void CFOViewClipboard::CollectCopyable(CFOCompList& list) const
     }
 }
 
-void CFOViewClipboard::Copy()
+BOOL CFOViewClipboard::GoesElsewhere(UINT nMessage)
 {
     if (!m_view.m_pModel || !m_view.IsDesignMode())
+        return TRUE;
+    if (!m_view.m_pEditShape)
+        return FALSE;
+    SendEditMessage(nMessage);
+    return TRUE;
+}
+
+void CFOViewClipboard::Copy()
+{
+    if (GoesElsewhere(WM_COPY))
         return;
-    if (m_view.m_pEditShape)
-    {
-        SendEditMessage(WM_COPY);
-        return;
-    }
     CFOCompList list;
     CollectCopyable(list);
     m_view.CopySelectionToClipboard(list);
@@ -146,13 +151,8 @@ void CFOViewClipboard::Copy()
 
 void CFOViewClipboard::Cut()
 {
-    if (!m_view.m_pModel || !m_view.IsDesignMode())
+    if (GoesElsewhere(WM_CUT))
         return;
-    if (m_view.m_pEditShape)
-    {
-        SendEditMessage(WM_CUT);
-        return;
-    }
     CFOCompList list;
     m_view.CollectCopyableSelection(list);
     m_view.CopySelectionToClipboard(list);
@@ -268,13 +268,8 @@ CFODrawShape* CFOViewClipboard::NewMetaFileShape(const CRect& rc, HENHMETAFILE h
 
 void CFOViewClipboard::Paste()
 {
-    if (!m_view.m_pModel || !m_view.IsDesignMode())
+    if (GoesElsewhere(WM_PASTE))
         return;
-    if (m_view.m_pEditShape)
-    {
-        SendEditMessage(WM_PASTE);
-        return;
-    }
     CPoint ptAt = m_view.GetPointerScreenPos();
     m_view.ScreenToClient(&ptAt);
     m_view.DeviceToLogicalPoint(ptAt);

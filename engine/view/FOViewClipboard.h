@@ -65,6 +65,10 @@ public:
     BOOL ExportToPath(const CString& strPath);
 
 private:
+    // Whether a clipboard command (WM_COPY, WM_CUT or WM_PASTE) stops short
+    // of the shapes: outside design mode it does nothing, and a text being
+    // edited in place takes it.
+    BOOL GoesElsewhere(UINT nMessage);
     void CollectCopyable(CFOCompList& list) const;
     // Adds the shapes as one action, selects them and scrolls them into
     // the middle of the window; bOffset moves them by the paste offset,
