@@ -4,7 +4,8 @@
 // the link tool's ends, the tool-box item being placed, and where a point
 // drawn or dragged on the page lands on the grid and the shapes' spots.
 // The mouse state that says which of a tool's states is current belongs to
-// the input part; the view walks the states and draws the bands.
+// the input part; the tool and freehand parts (CFOToolInput,
+// CFOFreehandInput) walk the states, and the view draws the bands.
 #pragma once
 
 #include "engine/base/FOCompList.h"
