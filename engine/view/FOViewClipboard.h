@@ -45,6 +45,8 @@ public:
     // --- shapes made of other programs' data, each holding one reference
     // for the caller; null (nothing made) when the data cannot be read ---
     CFODrawShape* NewTextShape(const CRect& rc, const CString& strText, BOOL bFitLines);
+    // A picture shape at pt showing the bitmap, sized to it and named for
+    // the page.
     CFODrawShape* NewPictureShape(const CPoint& pt, HBITMAP hBitmap);
     // From a packed DIB block of nSize bytes, checked against it.
     CFODrawShape* NewPictureShapeFromDib(const CPoint& pt, const BYTE* pData, SIZE_T nSize);
