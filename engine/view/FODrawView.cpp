@@ -157,39 +157,12 @@ BOOL CFODrawView::Create(CWnd* pParent, const RECT& rect, UINT nID)
 
 // --- tools ---
 
-void CFODrawView::ArmTool(int nType, int nState, BOOL bConstrain)
-{
-    m_tools.Arm(nType, bConstrain);
-    m_input.m_nState = nState;
-}
-
-void CFODrawView::OnCmdSelect()
-{
-    ArmTool(0, FO_STATE_IDLE);
-    SetSystemCursor(IDC_ARROW);
-}
-
-void CFODrawView::OnCmdPen()
-{
-    ArmTool(37, FO_STATE_PEN_ARMED);
-    SetCursorById(FO_CURSOR_PEN);
-}
-
-void CFODrawView::OnCmdClosedFreehand()
-{
-    ArmTool(38, FO_STATE_CLOSED_ARMED);
-    SetCursorById(FO_CURSOR_PEN);
-}
-
-void CFODrawView::OnCmdZoomIn()
-{
-    ZoomIn();
-}
-
-void CFODrawView::OnCmdZoomOut()
-{
-    ZoomOut();
-}
+void CFODrawView::ArmTool(int nType, int nState, BOOL bConstrain) { m_toolInput.Arm(nType, nState, bConstrain); }
+void CFODrawView::OnCmdSelect() { m_toolInput.ArmSelect(); }
+void CFODrawView::OnCmdPen() { m_toolInput.ArmPen(FALSE); }
+void CFODrawView::OnCmdClosedFreehand() { m_toolInput.ArmPen(TRUE); }
+void CFODrawView::OnCmdZoomIn() { ZoomIn(); }
+void CFODrawView::OnCmdZoomOut() { ZoomOut(); }
 
 void CFODrawView::BeginCapture()
 {
@@ -206,22 +179,8 @@ void CFODrawView::EndCapture()
         ::ReleaseCapture();
 }
 
-void CFODrawView::ResetView()
-{
-    DeselectAll();
-    m_tools.Disarm();
-    m_input.m_nState = FO_STATE_IDLE;
-    SetSystemCursor(IDC_ARROW);
-}
-
-LRESULT CFODrawView::OnResetView(WPARAM wParam, LPARAM lParam)
-{
-    (void)wParam;
-    (void)lParam;
-    EndCapture();
-    ResetView();
-    return 0;
-}
+void CFODrawView::ResetView() { m_toolInput.Reset(); }
+LRESULT CFODrawView::OnResetView(WPARAM, LPARAM) { return m_toolInput.ResetByMessage(); }
 
 // --- mouse dispatch ---
 

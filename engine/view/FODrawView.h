@@ -9,8 +9,6 @@
 //                           tools, message 1234
 //   FODrawViewCoords.cpp    mapping, zoom, scrolling, page geometry
 //   FODrawViewPaint.cpp     back buffer, painting, selection marks, printing
-//   FODrawViewFreehand.cpp  point preparation, pen, brush, closed freehand,
-//                           eraser
 //   FODrawViewBands.cpp     rubber bands
 //   FODrawViewTrack.cpp     dragging: band, zoom box, move, resize, rotate,
 //                           anchors, points, link ends, page size, pan
@@ -22,6 +20,7 @@
 #include "engine/model/FOObserver.h"
 #include "engine/base/FOValue.h"
 #include "engine/view/FODropTarget.h"
+#include "engine/view/FOFreehandInput.h"
 #include "engine/view/FOPagePicture.h"
 #include "engine/view/FOPrintLayout.h"
 #include "engine/view/FOPropertyFields.h"
@@ -29,7 +28,10 @@
 #include "engine/view/FOBackBuffer.h"
 #include "engine/view/FODefaultRecords.h"
 #include "engine/view/FOSaveUnder.h"
+#include "engine/view/FOViewClipboard.h"
 #include "engine/view/FOViewCommandTable.h"
+#include "engine/view/FOToolInput.h"
+#include "engine/view/FOViewDrop.h"
 #include "engine/view/FOViewEdits.h"
 #include "engine/view/FOViewHitTest.h"
 #include "engine/view/FOViewInput.h"
@@ -126,8 +128,6 @@ public:
     void SetMouseState(int nState) { m_input.m_nState = nState; }
     int GetCreateType() const { return m_tools.m_nCreateType; }
     void SetCreateType(int nType) { m_tools.m_nCreateType = nType; }
-    // Arms a tool as a tool command does: the type to create, its state and
-    // the constrain-always flag.
     void ArmTool(int nType, int nState, BOOL bConstrain = FALSE);
     BOOL GetConstrainAlways() const { return m_tools.m_bConstrainAlways; }
     void SetConstrainAlways(BOOL b) { m_tools.m_bConstrainAlways = b; }
@@ -147,7 +147,6 @@ public:
     const CArray<CPoint>& GetGatheredPoints() const { return m_tools.m_points; }
     virtual void BeginCapture();
     virtual void EndCapture();
-    // Back to idle: nothing selected, no tool, the arrow.
     void ResetView();
 
     // --- selection ---
@@ -354,13 +353,9 @@ public:
     int GetHandleHalfSize() const { return m_selection.m_sizeHandle.cx; }
     virtual void SetHandleSize(const CSize& size);
 
-    // --- point preparation and freehand ---
-    static CPoint ConstrainSegment(const CPoint& ptFrom, const CPoint& ptTo);
+    // --- freehand (FOFreehandInput) ---
     CPoint ConstrainToAxis(const CPoint& pt) const;
-    // Makes the shape a recognition-pen stroke stands for.
     virtual void RecognizeStroke();
-    // Whether p may join the gathered points (not within 4 units of any).
-    BOOL PassesProximity(const CPoint& p) const;
 
     // --- rubber bands (client pixels) ---
     virtual void PrepareTrackDC(CDC* pDC, BOOL bBand);
@@ -394,27 +389,19 @@ public:
     virtual void EndTextEdit();
     CFOStaticShape* GetEditShape() const { return m_pEditShape; }
 
-    // --- shape tools, recognition, keyboard, clipboard, commands ---
-    // (FODrawViewTools.cpp, FODrawViewRecognize.cpp)
+    // --- shape tools (FOToolInput) and recognition (FOFreehandInput) ---
     CFOStrokeRecognizer& GetRecognizer() { return m_tools.m_recognizer; }
-    // Makes the recognised shape; FALSE when the page cannot make it.
     virtual BOOL CreateRecognizedResult(const FORecognition& result);
-    // Arms the tool of a shape-tool or link command; FALSE for others.
-    BOOL ArmToolCommand(UINT nId);
     BOOL IsToolCommandChecked(UINT nId) const;
     int GetLinkOption() const { return m_tools.m_nLinkOption; }
-    // Completes a Bezier curve's points to 3k + 1.
-    static void CompleteBezierPoints(CArray<CPoint>& pts);
-    // Makes a poly tool's shape of its points (a curve's already 3k + 1).
     virtual void CreatePolyToolShape(int nType, const CArray<CPoint>& pts);
     virtual void FinishLink(UINT nFlags, int x, int y);
     virtual void CancelLink();
     virtual void OnLinkStart(CFOPortShape* pStart) { (void)pStart; }
     virtual void OnBeforeLink(CFOPortShape* pEnd) { (void)pEnd; }
-    // Clipboard, selected-shapes files and export (FODrawViewClipboard.cpp).
+    // Clipboard, selected-shapes files and export (FOViewClipboard).
     virtual void CopySelectionToClipboard(CFOCompList& list);
     virtual BOOL SaveSelectionToFile(LPCTSTR lpszPath, CFOCompList& list);
-    // FALSE, with the list unchanged, when the file cannot be read whole.
     virtual BOOL LoadShapesFromFile(LPCTSTR lpszPath, CFOCompList& list);
     virtual void SerializeShapeList(CArchive& ar, CFOCompList& list);
     virtual void AddShapesAt(const CSize& offset, CFOCompList& list);
@@ -430,7 +417,7 @@ public:
     afx_msg void OnEditCopy();
     afx_msg void OnEditCut();
     afx_msg void OnEditPaste();
-    // Drag and drop (FODrawViewDrop.cpp, FODropTarget.cpp).
+    // Drag and drop (FOViewDrop, FODropTarget).
     virtual DWORD OnDragEnter(IDataObject* pData, DWORD dwKeyState, CPoint point);
     virtual DWORD OnDragOver(IDataObject* pData, DWORD dwKeyState, CPoint point);
     virtual void OnDragLeave();
@@ -438,10 +425,7 @@ public:
     virtual BOOL CanAcceptOtherData(IDataObject* pData) const { (void)pData; return FALSE; }
     virtual void OnDragOtherData(IDataObject* pData, int x, int y) { (void)pData; (void)x; (void)y; }
     virtual void OnBeforeDrop(CFOCompList& dragList, IDataObject* pData) { (void)dragList; (void)pData; }
-    // Asks for the picture file an empty dropped picture stands for; FALSE
-    // when the user cancels.
     virtual BOOL AskPictureFile(CString& strPath);
-    BOOL OffersKnownFormat(IDataObject* pData) const;
     const CFOCompList& GetDragList() const { return m_transfer.dragList; }
     CFODropTarget& GetDropTarget() { return m_transfer.dropTarget; }
     afx_msg void OnDestroy();
@@ -467,24 +451,6 @@ public:
 protected:
     BOOL HasVisibleShape() const;
     void EndDrag();
-    BOOL WriteShapesToBytes(CFOCompList& list, std::vector<BYTE>& bytes);
-    static BOOL GuardedRead(const std::function<void()>& work);
-    void CollectCopyable(CFOCompList& list, BOOL bDeletable) const;
-    CFODrawShape* NewTextShape(const CRect& rc, const CString& strText, BOOL bFitLines);
-    // A picture shape at pt showing the bitmap, sized to it and named for
-    // the page; null (nothing made) when the bitmap cannot be read.
-    CFODrawShape* NewPictureShape(const CPoint& pt, HBITMAP hBitmap);
-    // The same from a packed DIB block of nSize bytes, checked against it.
-    CFODrawShape* NewPictureShapeFromDib(const CPoint& pt, const BYTE* pData, SIZE_T nSize);
-    // A metafile shape on rc playing the metafile's bytes, which must pass
-    // the engine's metafile checks; null when they do not.
-    CFODrawShape* NewMetaFileShape(const CRect& rc, const BYTE* pData, SIZE_T nSize);
-    // The same from a metafile handle, which stays the caller's.
-    CFODrawShape* NewMetaFileShape(const CRect& rc, HENHMETAFILE hMetaFile);
-    // The shape the page makes from the file the user picks for an empty
-    // dropped picture, added with one action.
-    void AddDroppedPictureFile(const CRect& rc);
-    void AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRelink);
     void SendEditMessage(UINT nMessage);
     BOOL ToolLButtonDown(UINT nFlags, CPoint point);
     BOOL ToolMouseMove(UINT nFlags, CPoint point);
@@ -492,17 +458,9 @@ protected:
     BOOL ToolLButtonDblClk(UINT nFlags, CPoint point);
     void ToolRButtonDown(UINT nFlags, CPoint point);
     void ToolRButtonUp(UINT nFlags, CPoint point);
-    void PrepareToolPoint(CPoint& ptClient, CPoint& ptLogical, BOOL bCursor);
-    void DrawToolBand(int nBase, int x, int y);
-    CPoint ConstrainToolPoint(int nBase, const CPoint& ptClient);
-    void CreateDragShape(int nBase, const CPoint& ptDown, const CPoint& ptUp);
     // The table tool: asks rows, columns and what shows, then places the
     // table over rc.
     void CreateTableShape(int nType, const CRect& rc);
-    void FinishTool(BOOL bStayArmed);
-    void LinkDown(UINT nFlags, CPoint point, BOOL bDrawing);
-    void LinkMove(UINT nFlags, CPoint point);
-    void EndLinkAtPort(UINT nFlags, CFOPortShape* pPort);
     afx_msg void OnArmToolCommand(UINT nId);
     // Keys (FODrawViewKeys.cpp).
     void RerunMouseMove();
@@ -651,24 +609,11 @@ protected:
     BOOL OffersEditPoints(CFODrawShape* pShape) const;
     void GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points);
 
-    // Point preparation: client point -> page units with the grid, spots
-    // and (for segment tools) the constraint applied; bGridOnlyWithCtrl for
-    // the freehand family.
-    void PreparePoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical, BOOL bGridOnlyWithCtrl, BOOL bMove);
-    void GatherPoint(const CPoint& ptLogical);
-    // With Shift held or the constraint always on, the segment from the
-    // last gathered point runs horizontally or vertically: both points move
-    // onto it.
-    void ConstrainToLastPoint(UINT nFlags, CPoint& ptClient, CPoint& ptLogical);
     void FreehandDown(UINT nFlags, CPoint point);
     void FreehandMove(UINT nFlags, CPoint point);
     void FreehandUp(UINT nFlags, CPoint point);
     void EraserMove(UINT nFlags, CPoint point);
     void EraserUp(UINT nFlags, CPoint point);
-    void DrawStrokeBand(int x, int y);
-    // Repaints what the band of a click drew straight onto the window: the
-    // click makes no shape that would cover it.
-    void EraseClickBand(const CPoint& ptClient);
     void DrawPolylineBand(int x, int y, BOOL bClosed);
     void DrawCurveBand(int x, int y, BOOL bClosed);
     CPoint ClampedBandPoint(int x, int y);
@@ -730,6 +675,16 @@ protected:
     HCURSOR m_hCursor;
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
+
+    // Tool, freehand, clipboard and drop parts: CFOToolInput, CFOFreehandInput, CFOViewClipboard, CFOViewDrop
+    friend class CFOToolInput;
+    friend class CFOFreehandInput;
+    friend class CFOViewClipboard;
+    friend class CFOViewDrop;
+    CFOToolInput m_toolInput{*this};
+    CFOFreehandInput m_freehand{*this};
+    CFOViewClipboard m_clipboard{*this};
+    CFOViewDrop m_drop{*this};
 
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.

@@ -7,6 +7,8 @@
 #include "framework/MemFile.h"
 #include "framework/MirrorFile.h"
 
+#include <algorithm>
+
 void CFOShapeTransfer::SerializeList(CArchive& ar, CFOCompList& list)
 {
     if (ar.IsStoring())
@@ -125,4 +127,33 @@ void CFOShapeTransfer::BeginDrag(const CPoint& ptClient, const CPoint& ptLogical
 void CFOShapeTransfer::DragTo(const CPoint& ptLogical)
 {
     sizeDragOffset = CSize(ptLogical.x - ptDragEnterLogical.x, ptLogical.y - ptDragEnterLogical.y);
+}
+
+int CFOShapeTransfer::ExportKindOf(const CString& strPath)
+{
+    const int nSlash = std::max(strPath.ReverseFind(L'\\'), strPath.ReverseFind(L'/'));
+    const int nDot = strPath.ReverseFind(L'.');
+    if (nDot <= nSlash)
+        return FO_EXPORT_BITMAP_NAMED;
+    CString strExt = strPath.Mid(nDot + 1);
+    strExt.MakeLower();
+    return strExt == L"emf" ? FO_EXPORT_METAFILE : FO_EXPORT_BITMAP;
+}
+
+CPoint CFOShapeTransfer::CentringScroll(const CRect& rcShapes, const CSize& sizeClient, double dZoom)
+{
+    const int x0 = rcShapes.left - static_cast<int>((sizeClient.cx / dZoom - rcShapes.Width()) * 0.5);
+    const int y0 = rcShapes.top - static_cast<int>((sizeClient.cy / dZoom - rcShapes.Height()) * 0.5);
+    return CPoint(static_cast<int>(x0 * dZoom), static_cast<int>(y0 * dZoom));
+}
+
+int CFOShapeTransfer::PictureTypeOf(const CString& strExt, int nDefault)
+{
+    CString strLower(strExt);
+    strLower.MakeLower();
+    if (strLower == L"wmf")
+        return 33;
+    if (strLower == L"emf")
+        return 35;
+    return strLower == L"bmp" ? 22 : nDefault;
 }

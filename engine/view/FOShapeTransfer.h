@@ -9,11 +9,20 @@
 #include "engine/base/FOCompList.h"
 #include "engine/view/FODropTarget.h"
 #include "framework/Geometry.h"
+#include "framework/String.h"
 
 #include <functional>
 #include <vector>
 
 class CArchive;
+
+// How a page export writes its file, by the path's extension.
+enum
+{
+    FO_EXPORT_BITMAP = 0,       // any other extension: a bitmap
+    FO_EXPORT_BITMAP_NAMED = 1, // no extension: a bitmap with ".bmp" added
+    FO_EXPORT_METAFILE = 2,     // "emf" in any case: an enhanced metafile
+};
 
 class CFOShapeTransfer
 {
@@ -35,6 +44,16 @@ public:
     static BOOL SaveFile(LPCTSTR lpszPath, const std::vector<BYTE>& bytes);
     // Runs work; any exception ends it with FALSE and is logged.
     static BOOL Guarded(const std::function<void()>& work);
+
+    // The export of the page to strPath, an FO_EXPORT_* kind; a dot in a
+    // folder's name is no extension.
+    static int ExportKindOf(const CString& strPath);
+    // The shape type of a picture file by its extension (any case): the
+    // metafile and bitmap shapes, nDefault for anything else.
+    static int PictureTypeOf(const CString& strExt, int nDefault);
+    // The scroll position (device units, before any clamp) that shows the
+    // page-unit rectangle in the middle of a client area at the zoom.
+    static CPoint CentringScroll(const CRect& rcShapes, const CSize& sizeClient, double dZoom);
 
     // Each copy or cut places the first paste one step down and right of
     // the copied shapes, each paste after it one step further.

@@ -12,6 +12,13 @@ const UINT kPortToolId = 41174;
 // Shape types whose tools come in a free and an axis-constrained command.
 const int kLineType = 23;
 const int kTextBoxType = 30;
+// The line tools' types: the plain line, the arrow line and the line along
+// an axis; the S-curve tool's type and the Bezier curve it makes.
+const int kPlainLineType = 24;
+const int kArrowLineType = 25;
+const int kAxisLineType = 39;
+const int kSCurveType = 36;
+const int kBezierType = 28;
 
 const FOToolArming kTools[] = {
     {41036, 2, FO_STATE_BOX_ARMED, 28309, FALSE},
@@ -163,4 +170,36 @@ int CFOViewTools::SnapPoint(CFODataModel* pModel, const CFOCompList& selection, 
         }
     }
     return nSnapped;
+}
+
+int CFOViewTools::LineTypeOf(int nType, BOOL& bArrow)
+{
+    bArrow = nType == kArrowLineType;
+    return nType == kArrowLineType || nType == kAxisLineType ? kPlainLineType : nType;
+}
+
+BOOL CFOViewTools::IsAxisLineType(int nType)
+{
+    return nType == kAxisLineType;
+}
+
+int CFOViewTools::CurveTypeOf(int nType)
+{
+    return nType == kSCurveType ? kBezierType : nType;
+}
+
+void CFOViewTools::TwoPointCurve(const CPoint& ptDown, const CPoint& ptUp, CArray<CPoint>& pts)
+{
+    const int mx = (ptDown.x + ptUp.x) / 2;
+    pts.RemoveAll();
+    pts.Add(ptDown);
+    pts.Add(CPoint(mx, ptDown.y));
+    pts.Add(CPoint(mx, ptUp.y));
+    pts.Add(ptUp);
+}
+
+BOOL CFOViewTools::IsStrokeDrawingState(int nState)
+{
+    return nState == FO_STATE_PEN_DRAWING || nState == FO_STATE_BRUSH_DRAWING ||
+           nState == FO_STATE_RECOGNIZE_DRAWING || nState == FO_STATE_CLOSED_DRAWING;
 }

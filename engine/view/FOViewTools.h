@@ -4,7 +4,8 @@
 // the link tool's ends, the tool-box item being placed, and where a point
 // drawn or dragged on the page lands on the grid and the shapes' spots.
 // The mouse state that says which of a tool's states is current belongs to
-// the input part; the view walks the states and draws the bands.
+// the input part; the tool and freehand parts (CFOToolInput,
+// CFOFreehandInput) walk the states, and the view draws the bands.
 #pragma once
 
 #include "engine/base/FOCompList.h"
@@ -74,6 +75,18 @@ public:
     // Completes a Bezier curve's points to 3k + 1: the last segment gets
     // its control points between its ends.
     static void CompleteBezierPoints(CArray<CPoint>& pts);
+    // The line type the line tool of nType makes and whether it ends in an
+    // arrow: the arrow line and the axis line make plain lines.
+    static int LineTypeOf(int nType, BOOL& bArrow);
+    // The line tool whose segments always run along an axis.
+    static BOOL IsAxisLineType(int nType);
+    // The curve type the S-curve tool of nType makes.
+    static int CurveTypeOf(int nType);
+    // The S-curve from ptDown to ptUp: four points, the control points on
+    // the vertical half-way between its ends.
+    static void TwoPointCurve(const CPoint& ptDown, const CPoint& ptUp, CArray<CPoint>& pts);
+    // A pen, brush, recognition pen or closed freehand gathering a stroke.
+    static BOOL IsStrokeDrawingState(int nState);
 
     // The shape type to make and the constraint; type 0 makes nothing.
     void Arm(int nType, BOOL bConstrain)

@@ -133,3 +133,62 @@ TEST(CFOShapeTransfer, PastesStepFromTheCopyAndADragMeasuresFromItsEntry)
     transfer.DragTo(CPoint(130, 190));
     EXPECT_EQ(CSize(30, -10), transfer.sizeDragOffset);
 }
+
+TEST(CFOShapeTransfer, AnExportIsAMetafileOnlyForAnEmfExtensionAndNamesABitmapWithoutOne)
+{
+    const struct
+    {
+        LPCWSTR lpszPath;
+        int nKind;
+    } rows[] = {
+        {L"C:\\out\\page.emf", FO_EXPORT_METAFILE},
+        {L"C:\\out\\page.EmF", FO_EXPORT_METAFILE},
+        {L"page.bmp", FO_EXPORT_BITMAP},
+        {L"page.png", FO_EXPORT_BITMAP},
+        {L"page.emf.bmp", FO_EXPORT_BITMAP},
+        {L"page", FO_EXPORT_BITMAP_NAMED},
+        {L"C:\\my.folder\\page", FO_EXPORT_BITMAP_NAMED},
+        {L"C:/my.folder/page", FO_EXPORT_BITMAP_NAMED},
+        {L"C:\\out\\page.", FO_EXPORT_BITMAP},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.nKind, CFOShapeTransfer::ExportKindOf(r.lpszPath)) << CStringA(r.lpszPath).GetString();
+}
+
+TEST(CFOShapeTransfer, PastedShapesScrollToTheMiddleOfTheWindowAtEveryZoom)
+{
+    const struct
+    {
+        CRect rcShapes;
+        CSize sizeClient;
+        double dZoom;
+        CPoint ptScroll;
+    } rows[] = {
+        // 100 x 50 in a 400 x 300 window: 150 left and 125 above.
+        {CRect(500, 400, 600, 450), CSize(400, 300), 1.0, CPoint(350, 275)},
+        // At 200 % the window shows 200 x 150 page units.
+        {CRect(500, 400, 600, 450), CSize(400, 300), 2.0, CPoint(900, 700)},
+        // At 50 % it shows 800 x 600: the scroll may go before the page
+        // (the clamps come after), the half unit dropped towards zero.
+        {CRect(100, 100, 200, 150), CSize(400, 300), 0.5, CPoint(-125, -87)},
+        // Shapes wider than the window start at its left edge less the overhang.
+        {CRect(0, 0, 1000, 100), CSize(400, 300), 1.0, CPoint(300, -100)},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.ptScroll, CFOShapeTransfer::CentringScroll(r.rcShapes, r.sizeClient, r.dZoom)) << r.dZoom;
+}
+
+TEST(CFOShapeTransfer, AnEmptyDroppedPictureTakesTheShapeTypeOfItsFilesExtension)
+{
+    const struct
+    {
+        LPCWSTR lpszExt;
+        int nType;
+    } rows[] = {
+        {L"wmf", 33}, {L"WMF", 33}, {L"emf", 35}, {L"Emf", 35}, {L"bmp", 22},
+        // Anything else is left to the picture shape the tool makes.
+        {L"ico", 7}, {L"png", 7}, {L"", 7},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.nType, CFOShapeTransfer::PictureTypeOf(r.lpszExt, 7)) << CStringA(r.lpszExt).GetString();
+}

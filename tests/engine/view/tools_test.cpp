@@ -187,7 +187,7 @@ TEST_F(Tools, BezierPointListsAreCompletedToThreeKPlusOne)
         CArray<CPoint> pts;
         for (const CPoint& p : c.in)
             pts.Add(p);
-        CFODrawView::CompleteBezierPoints(pts);
+        CFOViewTools::CompleteBezierPoints(pts);
         ASSERT_EQ(static_cast<INT_PTR>(c.out.size()), pts.GetSize());
         for (size_t i = 0; i < c.out.size(); ++i)
             EXPECT_EQ(c.out[i], pts[static_cast<INT_PTR>(i)]) << i;

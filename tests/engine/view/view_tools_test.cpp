@@ -185,3 +185,72 @@ TEST(CFOViewTools, APointLandsOnTheShownGridThenOnASpotItsOwnShapesOnlyCountWhen
     EXPECT_EQ(CPoint(105, 201), pt);
     pRect->Release();
 }
+
+TEST(CFOViewTools, EachLineAndCurveCommandMakesTheShapeTypeItsToolStandsFor)
+{
+    // From the command, as a user arms it, to what the release makes.
+    struct Row
+    {
+        UINT nId;
+        int nMadeType;
+        BOOL bArrow, bAxisOnly;
+    } rows[] = {
+        {41082, 24, FALSE, FALSE}, // line
+        {41084, 24, TRUE, FALSE},  // arrow line: a plain line with an arrow
+        {41143, 24, FALSE, TRUE},  // axis line: a plain line along an axis
+    };
+    for (const Row& r : rows)
+    {
+        const FOToolArming* t = CFOViewTools::FindTool(r.nId);
+        ASSERT_NE(nullptr, t) << r.nId;
+        BOOL bArrow = !r.bArrow;
+        EXPECT_EQ(r.nMadeType, CFOViewTools::LineTypeOf(t->nType, bArrow)) << r.nId;
+        EXPECT_EQ(r.bArrow, bArrow) << r.nId;
+        EXPECT_EQ(r.bAxisOnly, CFOViewTools::IsAxisLineType(t->nType)) << r.nId;
+    }
+    // The S-curve makes a Bezier curve; other curve types are kept.
+    EXPECT_EQ(28, CFOViewTools::CurveTypeOf(CFOViewTools::FindTool(41138)->nType));
+    EXPECT_EQ(28, CFOViewTools::CurveTypeOf(28));
+
+    // Its control points sit on the vertical half-way between its ends,
+    // whichever way the drag went; old points are dropped.
+    struct Curve
+    {
+        CPoint ptDown, ptUp;
+        int mx;
+    } curves[] = {
+        {CPoint(10, 20), CPoint(110, 220), 60},
+        {CPoint(110, 220), CPoint(10, 20), 60},
+        {CPoint(-5, 0), CPoint(0, 0), -2},
+        {CPoint(7, 7), CPoint(7, 7), 7},
+    };
+    for (const Curve& c : curves)
+    {
+        CArray<CPoint> pts;
+        pts.Add(CPoint(999, 999));
+        CFOViewTools::TwoPointCurve(c.ptDown, c.ptUp, pts);
+        ASSERT_EQ(4, pts.GetSize());
+        EXPECT_EQ(c.ptDown, pts[0]);
+        EXPECT_EQ(CPoint(c.mx, c.ptDown.y), pts[1]);
+        EXPECT_EQ(CPoint(c.mx, c.ptUp.y), pts[2]);
+        EXPECT_EQ(c.ptUp, pts[3]);
+    }
+}
+
+TEST(CFOViewTools, OnlyTheFreehandToolsDrawingStatesGatherAStroke)
+{
+    const struct
+    {
+        int nState;
+        BOOL bDrawing;
+    } rows[] = {
+        {FO_STATE_PEN_DRAWING, TRUE},        {FO_STATE_BRUSH_DRAWING, TRUE},
+        {FO_STATE_RECOGNIZE_DRAWING, TRUE},  {FO_STATE_CLOSED_DRAWING, TRUE},
+        {FO_STATE_PEN_ARMED, FALSE},         {FO_STATE_BRUSH_ARMED, FALSE},
+        {FO_STATE_RECOGNIZE_ARMED, FALSE},   {FO_STATE_CLOSED_ARMED, FALSE},
+        {FO_STATE_POLYLINE_COLLECTING, FALSE}, {FO_STATE_LINE_DRAGGING, FALSE},
+        {FO_STATE_ERASER, FALSE},            {FO_STATE_IDLE, FALSE},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.bDrawing, CFOViewTools::IsStrokeDrawingState(r.nState)) << r.nState;
+}
