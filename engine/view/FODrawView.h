@@ -8,7 +8,6 @@
 //   FODrawView.cpp          lifecycle, model notifications, mouse dispatch,
 //                           tools, message 1234, in-place text editing
 //   FODrawViewCoords.cpp    mapping, zoom, scrolling, page geometry
-//   FODrawViewPaint.cpp     back buffer, painting, selection marks, printing
 //   FODrawViewFreehand.cpp  point preparation, pen, brush, closed freehand,
 //                           eraser
 //   FODrawViewBands.cpp     rubber bands
@@ -17,7 +16,6 @@
 //                           anchors, points, link ends, page size, pan
 //   FODrawViewEdit.cpp      undoable edits of the selection, message 1235
 //   FODrawViewModelChange.cpp  what the view does when the page changes
-//   FODrawViewSaveUnder.cpp  renders over the page kept under its top shape
 #pragma once
 
 #include "engine/base/FOCompList.h"
@@ -32,8 +30,10 @@
 #include "engine/view/FOBackBuffer.h"
 #include "engine/view/FODefaultRecords.h"
 #include "engine/view/FOSaveUnder.h"
+#include "engine/view/FOSelectionMarks.h"
 #include "engine/view/FOViewCommandTable.h"
 #include "engine/view/FOViewInput.h"
+#include "engine/view/FOViewPainter.h"
 #include "engine/view/FOViewSelection.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
@@ -239,7 +239,7 @@ public:
     virtual void EndHeaderFooterDC(CDC* pDC);
     virtual void ApplyPageUnits();
 
-    // --- painting ---
+    // --- painting (CFOViewPainter, CFOSelectionMarks) ---
     void OnDraw(CDC* pDC) override {}
     virtual void PaintView(CDC* pDC);
     virtual void PaintDirect(CDC* pDC);
@@ -247,38 +247,17 @@ public:
     virtual void FillPageBackground(CDC* pDC, const CRect& rc);
     virtual void DrawPageBackground(CDC* pDC, const CRect& rc);
     virtual void DrawSelectionMarks(CDC* pDC, const CRect& rc);
-    // The whole form with a black frame round it (not when printing).
     virtual void DrawPage(CDC* pDC);
-    // The whole form in a new bitmap compatible with the DC (the screen's
-    // when null): a 32-bit DIB section. ppPixels, when given, receives its
-    // pixels, read in place (BGRA, rows top first, no padding) while the
-    // bitmap lives. FALSE when the bitmap cannot be made.
     virtual BOOL RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC, const BYTE** ppPixels = nullptr);
-    // The whole form drawn as RenderToBitmap draws it, into a page picture
-    // the view keeps for its next call while the form's size holds: a fresh
-    // picture of a full page costs more to bring into memory than to draw.
-    // Its pixels (BGRA, rows top first, no padding) stay valid until the
-    // next call or the view's end; size receives its size. Null when the
-    // picture cannot be made.
     const BYTE* RenderPagePixels(CSize& size);
-    // The same drawing handed to read, which on several cores reads on a
-    // thread of its own while the page is drawn, each row as soon as it is
-    // final (see CFOPagePicture). Returns what read returns; FALSE when the
-    // picture cannot be made.
     BOOL RenderPagePixels(const CFOPagePicture::Reader& read);
-    // The picture both draw into, kept by the view.
     CFOPagePicture& GetPagePicture() { return m_buffer.pagePicture; }
     virtual void DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom);
-    // Repaints the union of two device rectangles (an all-zero one counts
-    // as absent) with room for the marks.
     virtual void UnionRects(const CRect& rcA, const CRect& rcB);
     virtual void RenderBackBuffer();
     void RedrawBackBuffer(BOOL bErase = FALSE, BOOL bUpdate = FALSE);
     void UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL bUpdate);
-    // Between these two (nested), repaints only gather their area; the
-    // last release renders that area once. A page switch or a zoom step
-    // sizes the buffer, the scroll bars and the page, each of which asks
-    // for a repaint of its own.
+    // Nested holds: repaints gather their area, the last release renders it once.
     void HoldRepaints();
     void ReleaseRepaints();
     // Holds the view's repaints while it lives.
@@ -657,14 +636,10 @@ protected:
     BOOL IsDesignMode() const;
     CFODrawShape* HitTestHandlesAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
     CFODrawShape* HitTestAnchorsAt(const CPoint& ptLogical, const CPoint& ptDevice, int& nIndex);
-    CRect ClientRectOrLast();
     BOOL IsFormSizeHandleShown() const;
     BOOL IsSelectionAll(int nPropId) const;
-    CRect GetRepaintArea(CDC* pDC, BOOL& bFromUpdate);
     void CreateBackBuffer();
     void ReleaseBackBuffer();
-    // Renders the whole window that renders of a hidden view left waiting.
-    void RenderDeferred();
     void UpdateScrollBars();
     CSize ScrollLimit();
     CRect GetVisibleLogicalArea();
@@ -743,15 +718,16 @@ protected:
     CFOViewInput m_input;
     CFOViewTools m_tools;
     CFOViewSelection m_selection;
+    // Painting, viewport and printing parts
+    friend class CFOViewPainter;
+    friend class CFOSelectionMarks;
+    CFOViewPainter m_painter{ *this };
+    CFOSelectionMarks m_marks{ *this };
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
     CFOStaticShape* m_pEditShape;  // referenced while edited
     CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
-
-    // The form's background and shapes drawn into a bitmap of its size
-    // through a memory DC compatible with pReferenceDC.
-    BOOL DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm);
 
     // Tracking (FODrawViewTrack.cpp).
     BOOL TrackButtonDown(UINT nFlags, CPoint point);
@@ -779,18 +755,6 @@ protected:
     CFOBaseAction* Execute(CFOBaseAction* pAction, BOOL bModified = TRUE);
     afx_msg LRESULT OnColorMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUpdateConnectShapes(CCmdUI* pCmdUI);
-
-    // Renders the pending area over the kept page pixels; FALSE when they
-    // cannot serve it and PaintDirect is to.
-    BOOL PaintOverSavedPage(CDC* pDC);
-    // Copies the kept pixels of a device rectangle into the DC.
-    void CopySavedPixels(CDC* pDC, const CRect& rcDevice);
-    // The device pixels a render into pDC touches now: the repaint area
-    // (GetRepaintArea) with a pixel around it, or the whole buffer when
-    // nothing is pending. FALSE for the whole buffer.
-    BOOL GetRenderedDeviceArea(CDC* pDC, CRect& rcDevice);
-    // The device area of the shapes with room for their selection marks.
-    CRect GetMarkedDeviceArea(const CFOCompList& shapes);
 
     // Model-change handling (FODrawViewModelChange.cpp).
     void Reselect(const CFOCompList& shapes, CFOCompList& touched, BOOL bPrimary = TRUE);
