@@ -7,7 +7,6 @@
 // The class is split over several files by topic:
 //   FODrawView.cpp          lifecycle, model notifications, mouse dispatch,
 //                           tools, message 1234, in-place text editing
-//   FODrawViewCoords.cpp    mapping, zoom, scrolling, page geometry
 //   FODrawViewFreehand.cpp  point preparation, pen, brush, closed freehand,
 //                           eraser
 //   FODrawViewBands.cpp     rubber bands
@@ -37,6 +36,7 @@
 #include "engine/view/FOViewSelection.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
+#include "engine/view/FOViewportControl.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -175,7 +175,7 @@ public:
     CPoint SnapToGrid(int x, int y) const;
     void ClampPointsToPage(CPoint& pt1, CPoint& pt2) const;
 
-    // --- canvas, zoom and scrolling ---
+    // --- canvas, zoom and scrolling (CFOViewportControl) ---
     void SetCanvasSize(int cx, int cy, const CSize& sizePage, const CSize& sizeLine);
     CSize GetCanvasSize() const { return m_viewport.sizeCanvas; }
     CSize GetScrolledSize() const { return m_viewport.sizeTotal; }
@@ -183,7 +183,6 @@ public:
     virtual void UpdateScrollSizes();
     virtual void RecalcMapping();
     double GetZoomScale() const { return m_viewport.dZoom; }
-    // Sets the factor as it is (no bounds) and refreshes the scroll sizes.
     void SetZoomScale(double dScale);
     int GetZoomPercent() const { return static_cast<int>(m_viewport.dZoom * 100); }
     virtual void ZoomIn();
@@ -193,7 +192,6 @@ public:
     virtual void ZoomPageWidth();
     virtual void ZoomPageHeight();
     virtual void ZoomToRect(int left, int top, int right, int bottom);
-    // Zooms to the rectangle and centres the selection (or all shapes).
     virtual void ZoomToLogicalRect(int left, int top, int right, int bottom);
     virtual void ZoomToSelection();
     virtual void ZoomFitSelection();
@@ -204,13 +202,9 @@ public:
     void ScrollToDevicePoint(int x, int y, BOOL bUpdate);
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
     virtual void ClampScrollPosition(CPoint& pt);
-    // Starts the auto-scroll timer when the client point lies in the
-    // visible area within 40 units of an edge; a drag's move calls it.
     BOOL StartAutoScrollNear(CPoint point);
     void StopAutoScroll();
     void ResetScrollPosition() { ScrollToDevicePoint(0, 0, FALSE); }
-    // The smallest zoom of the stepping and rectangle zooms: the
-    // single-precision 0.1, widened.
     static double MinZoom() { return CFOViewport::MinZoom(); }
     static double MaxZoom() { return CFOViewport::MaxZoom(); }
 
@@ -640,16 +634,10 @@ protected:
     BOOL IsSelectionAll(int nPropId) const;
     void CreateBackBuffer();
     void ReleaseBackBuffer();
-    void UpdateScrollBars();
     CSize ScrollLimit();
-    CRect GetVisibleLogicalArea();
-    void RedrawStateBand();
-    double BoundZoom(double d) const;
     // Where the mouse pointer is on the screen (the zoom keeps the page
     // point under it in place).
     virtual CPoint GetPointerScreenPos() const;
-    void ZoomAboutCursor(double dNew);
-    void ZoomAndCentre(const CRect& rcBox, const CRect* pCentre);
     void FinishClick();
     void SettlePrimary(CFOCompList& touched);
     void SetPrimary(CFODrawShape* pShape);
@@ -723,6 +711,8 @@ protected:
     friend class CFOSelectionMarks;
     CFOViewPainter m_painter{ *this };
     CFOSelectionMarks m_marks{ *this };
+    friend class CFOViewportControl;
+    CFOViewportControl m_viewportControl{ *this };
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
@@ -773,10 +763,6 @@ protected:
     CFOShapeTransfer m_transfer;  // clipboard and file streams, pastes, drags
     CFOPrintLayout m_print;       // print pages and the job being prepared
     CFODefaultRecords m_defaults; // the records new shapes take over
-    // The viewport with the window's client area as it is now.
-    CFOViewport& CurrentViewport();
-    // Zooms to one of the FO_ZOOM_FIT fits.
-    void ZoomToFit(int nFit);
     // The routine every property dialog runs through: the table loads the
     // dialog's fields, show runs the dialog and tells whether OK came with a
     // change, and the table's changes, with what more adds after them,
