@@ -33,6 +33,8 @@
 #include "engine/view/FOViewCommandTable.h"
 #include "engine/view/FOViewInput.h"
 #include "engine/view/FOViewPainter.h"
+#include "engine/view/FOViewPalettes.h"
+#include "engine/view/FOViewPrinter.h"
 #include "engine/view/FOViewSelection.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
@@ -208,7 +210,7 @@ public:
     static double MinZoom() { return CFOViewport::MinZoom(); }
     static double MaxZoom() { return CFOViewport::MaxZoom(); }
 
-    // --- page geometry and printing ---
+    // --- page geometry and printing (CFOViewPrinter) ---
     CRect GetFormRect() const;
     // Position rectangles (not normalised) and bounding rectangles of the
     // selected shapes, united; empty without a selection.
@@ -221,7 +223,6 @@ public:
     virtual void ChangePageSetup(int nOrientation);
     virtual void RecalcCanvasRect();
     virtual void GetPageRectInUnits(CRect& rc);
-    // One printed page in the view's logical units.
     virtual CSize GetPrintPageSize();
     virtual int GetPrintPageCount();
     virtual void GetPrintPageRect(CRect& rc, int nPage);
@@ -713,6 +714,9 @@ protected:
     CFOSelectionMarks m_marks{ *this };
     friend class CFOViewportControl;
     CFOViewportControl m_viewportControl{ *this };
+    friend class CFOViewPrinter;
+    CFOViewPrinter m_printer{ *this };
+    CFOViewPalettes m_palettes{ *this };
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
@@ -773,49 +777,31 @@ protected:
                            const std::function<void(CFOPropertyFields::Changes&)>& more = nullptr);
 
 public:
-    // Page frame layout, paste placement, activation and palettes
-    // (FODrawViewLayout.cpp).
-    // The numbers a page frame is drawn with: the origin (the scrolled size
-    // when centring, else 0, 0), the frame margins, the form rectangle and
-    // size and the ruler size, all but the origin at the current zoom.
+    // Page frame layout (the origin, then margins, form and ruler at the
+    // zoom), paste placement, activation and palettes (CFOViewPalettes).
     virtual void CalcPageLayout(CPoint& ptOrigin, CRect& rcMargins, CRect& rcPage, CSize& sizePage,
                                 CSize& sizeRuler);
     // Moves the rectangle by (150, 150), then doubles x and doubles and
     // negates y.
     virtual void GetPasteRect(CRect& rc);
-    // Keeps a copy of the palette (none drops the copy); the back buffer
-    // and the screen copy use it.
     void SetBackBufferPalette(CPalette* pPalette);
     CPalette* GetBackBufferPalette() { return m_buffer.palette.GetSafeHandle() ? &m_buffer.palette : nullptr; }
-    // The window palette (palette displays only); none elsewhere.
-    CPalette* GetWindowPalette() { return m_palWindow.GetSafeHandle() ? &m_palWindow : nullptr; }
-    // The 256 entries of the 3-3-2 window palette.
+    CPalette* GetWindowPalette() { return m_palettes.GetWindowPalette(); }
     static void FillWindowPaletteEntries(PALETTEENTRY* pEntries);
     BOOL IsViewActive() const { return m_bActive; }
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
-    void CreateWindowPalette();
-    void RealiseWindowPalette();
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
     BOOL m_bActive = FALSE;
-    CPalette m_palWindow;
 
 public:
-    // Printing and the print preview (FODrawViewPrint.cpp, FOPrintJob.cpp,
-    // FOPrintPreviewWnd.cpp).
-    // The framework's print preparation: the print dialog (unless the job
-    // prints directly or previews) and the printer's device context; FALSE
-    // when there is nothing to print on or the user cancelled.
+    // Print commands (CFOViewPrinter): FALSE or null without a printer.
     virtual BOOL DoPreparePrinting(CPrintInfo* pInfo);
-    // Whether the application or the page has a printer to print on.
     BOOL HasPrinter() const;
-    // Prints the page's print pages; bDirect skips the print dialog.
     virtual void PrintPages(BOOL bDirect);
-    // Opens the print preview window over the page; null when there is
-    // nothing to print on.
     virtual CWnd* OpenPrintPreview();
     // The fill colour of the first selected shape twice and its font
     // colour, or the form's page colour twice and its text colour.

@@ -494,6 +494,30 @@ void CFOViewPainter::OnSysColorChange()
     Redraw(FALSE, FALSE);
 }
 
+void CFOViewPainter::OnActivate(BOOL bActivate, BOOL& bActive)
+{
+    if (!bActivate == !bActive)
+        return;
+    if (bActivate)
+        bActive = TRUE;
+    m_view.OnUpdate(nullptr, 0, nullptr);
+    if (!bActivate != !bActive && m_view.m_hWnd)
+    {
+        const CFOCompList& selection = m_view.m_selection;
+        if (!selection.IsEmpty())
+            m_view.InvalidateShapes(selection);
+        else
+        {
+            const CSize sizeHandle = m_view.m_selection.m_sizeHandle;
+            const int hx = sizeHandle.cx / 2, hy = sizeHandle.cy / 2;
+            CRect rc(-hx - 2, -hy - 2, hx + 102, hy + 102);
+            rc.OffsetRect(m_view.GetFormRect().TopLeft());
+            m_view.InvalidateLogicalRect(rc);
+        }
+    }
+    bActive = bActivate ? TRUE : FALSE;
+}
+
 BOOL CFOViewPainter::PaintOverSavedPage(CDC* pDC)
 {
     CFODrawShape* pTop = Buffer().pTopChange;

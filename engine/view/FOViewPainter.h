@@ -66,6 +66,9 @@ public:
     const BYTE* RenderPagePixels(CSize& size);
     BOOL RenderPagePixels(const CFOPagePicture::Reader& read);
     void OnSysColorChange();
+    // Gaining activation takes effect before the update, so that it draws
+    // as the active view; losing it repaints what showed activation.
+    void OnActivate(BOOL bActivate, BOOL& bActive);
 
 private:
     CFOBackBuffer& Buffer() const;

@@ -1,6 +1,7 @@
 #include "engine/view/FOViewportControl.h"
 
 #include "engine/model/FODataModel.h"
+#include "engine/model/FOFormProperties.h"
 #include "engine/model/FOShapeBounds.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
@@ -11,6 +12,16 @@
 
 namespace {
 const UINT_PTR kAutoScrollTimer = 3092;
+// The form's frame style with a caption bar, which needs a taller top
+// margin.
+const int kCaptionFrameStyle = 102;
+// The ruler's extent in page units.
+const CSize kRulerSize(11898, 16819);
+
+int Zoomed(long v, double dZoom)
+{
+    return static_cast<int>(v * dZoom);
+}
 // One tick at a time for all views.
 bool s_bInAutoScroll = false;
 }
@@ -74,6 +85,13 @@ void CFOViewportControl::ClampToForm(const CRect& rc, CPoint& pt1, CPoint& pt2)
 BOOL CFOViewportControl::FitsInForm(const CPoint& pt, const CSize& size, const CSize& sizeForm)
 {
     return pt.x >= 0 && pt.y >= 0 && pt.x + size.cx <= sizeForm.cx && pt.y + size.cy <= sizeForm.cy;
+}
+
+CRect CFOViewportControl::PageFrameMargins(BOOL bFormMode, BOOL bCaptionFrame)
+{
+    if (!bFormMode)
+        return CRect(8, 8, 8, 8);
+    return CRect(14, bCaptionFrame ? 35 : 14, 14, 14);
 }
 
 CSize CFOViewportControl::ScreenPixelsPerInch()
@@ -217,6 +235,27 @@ BOOL CFOViewportControl::AreShapesInsidePage(const CFOCompList& shapes, int dx, 
             return FALSE;
     }
     return TRUE;
+}
+
+void CFOViewportControl::CalcPageLayout(CPoint& ptOrigin, CRect& rcMargins, CRect& rcPage, CSize& sizePage,
+                                        CSize& sizeRuler)
+{
+    const CFOViewport& v = m_view.m_viewport;
+    ptOrigin = v.bCenter ? CPoint(v.sizeTotal.cx, v.sizeTotal.cy) : CPoint(0, 0);
+    CFODataModel* pModel = m_view.GetModel();
+    const BOOL bFormMode = pModel && pModel->GetFormMode();
+    const CFOFormProperties* pForm = bFormMode ? pModel->GetFormProperties() : nullptr;
+    rcMargins = PageFrameMargins(bFormMode, pForm && pForm->GetFrameStyle() == kCaptionFrameStyle);
+    rcPage = m_view.GetFormRect();
+    sizePage = rcPage.Size();
+    sizeRuler = kRulerSize;
+
+    const double z = m_view.GetZoomScale();
+    rcMargins.SetRect(Zoomed(rcMargins.left, z), Zoomed(rcMargins.top, z), Zoomed(rcMargins.right, z),
+                      Zoomed(rcMargins.bottom, z));
+    rcPage.SetRect(Zoomed(rcPage.left, z), Zoomed(rcPage.top, z), Zoomed(rcPage.right, z), Zoomed(rcPage.bottom, z));
+    sizePage = CSize(Zoomed(sizePage.cx, z), Zoomed(sizePage.cy, z));
+    sizeRuler = CSize(Zoomed(sizeRuler.cx, z), Zoomed(sizeRuler.cy, z));
 }
 
 // --- canvas and scroll sizes ---

@@ -54,6 +54,9 @@ public:
     // Whether a box of the size with its top-left corner at pt lies inside
     // a form of the size.
     static BOOL FitsInForm(const CPoint& ptTopLeft, const CSize& size, const CSize& sizeForm);
+    // The frame margins round the form at 100 %: 8 units, 14 for a form in
+    // form mode, whose frame with a caption bar needs a top of 35.
+    static CRect PageFrameMargins(BOOL bFormMode, BOOL bCaptionFrame);
     // The screen's pixels per inch, read once.
     static CSize ScreenPixelsPerInch();
     // Where the mouse pointer is on the screen.
@@ -74,6 +77,8 @@ public:
     CRect GetSelectionAreaBounds() const;
     BOOL CanMoveInsidePage(const CPoint& ptTopLeft, CFODrawShape* pShape) const;
     BOOL AreShapesInsidePage(const CFOCompList& shapes, int dx, int dy) const;
+
+    void CalcPageLayout(CPoint& ptOrigin, CRect& rcMargins, CRect& rcPage, CSize& sizePage, CSize& sizeRuler);
 
     // --- canvas and scroll sizes ---
     void SetCanvasSize(int cx, int cy, const CSize& sizePage, const CSize& sizeLine);

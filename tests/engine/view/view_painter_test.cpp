@@ -1,8 +1,9 @@
 // The painter's and the selection marks' decisions without a window: the
 // back buffer's size, the area a hidden window renders, what two repaints
-// unite to, and the figures and fills of the marks.
+// unite to, the figures and fills of the marks, and the palette block.
 #include "engine/view/FOSelectionMarks.h"
 #include "engine/view/FOViewPainter.h"
+#include "engine/view/FOViewPalettes.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +83,17 @@ TEST(CFOSelectionMarks, KindsFillsAndFigures)
     const CPoint expected[8] = { {4, 14}, {57, 14}, {110, 14}, {110, 42}, {110, 70}, {57, 70}, {4, 70}, {4, 42} };
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(expected[i], squares[i]) << "square " << i;
+}
+
+TEST(CFOViewPalettes, TheLogicalPaletteBlock)
+{
+    // One block of the header and n entries, as CreatePalette reads it.
+    for (int n : { 1, 16, 256 })
+    {
+        std::vector<BYTE> block = CFOViewPalettes::LogPaletteBlock(n);
+        ASSERT_EQ(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * (n - 1), block.size()) << n;
+        const LOGPALETTE* p = reinterpret_cast<const LOGPALETTE*>(block.data());
+        EXPECT_EQ(0x300, p->palVersion);
+        EXPECT_EQ(n, p->palNumEntries);
+    }
 }

@@ -87,3 +87,12 @@ TEST(CFOViewportControl, NearAnEdgeAndInsideThePage)
     EXPECT_FALSE(CFOViewportControl::FitsInForm(CPoint(1, 0), CSize(800, 600), CSize(800, 600)));
     EXPECT_FALSE(CFOViewportControl::FitsInForm(CPoint(-1, 10), CSize(10, 10), CSize(800, 600)));
 }
+
+TEST(CFOViewportControl, ThePageFrameMargins)
+{
+    EXPECT_EQ(CRect(8, 8, 8, 8), CFOViewportControl::PageFrameMargins(FALSE, FALSE));
+    // The caption style counts only in form mode.
+    EXPECT_EQ(CRect(8, 8, 8, 8), CFOViewportControl::PageFrameMargins(FALSE, TRUE));
+    EXPECT_EQ(CRect(14, 14, 14, 14), CFOViewportControl::PageFrameMargins(TRUE, FALSE));
+    EXPECT_EQ(CRect(14, 35, 14, 14), CFOViewportControl::PageFrameMargins(TRUE, TRUE));
+}
