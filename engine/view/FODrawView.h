@@ -199,7 +199,6 @@ public:
     virtual void ZoomFitSelection();
     virtual void OnZoomChanged() {}
     CPoint GetScrollPosition() const { return m_viewport.ptScroll; }
-    // The zoom and scrolling state, for views built on this one.
     CFOViewport& GetViewport() { return m_viewport; }
     void ScrollToDevicePoint(int x, int y, BOOL bUpdate);
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
@@ -212,13 +211,10 @@ public:
 
     // --- page geometry and printing (CFOViewPrinter) ---
     CRect GetFormRect() const;
-    // Position rectangles (not normalised) and bounding rectangles of the
-    // selected shapes, united; empty without a selection.
     CRect GetSelectionBoundsEx() const;
     CRect GetSelectionAreaBounds() const;
     virtual BOOL CanMoveInsidePage(const CPoint& ptTopLeft, CFODrawShape* pShape) const;
     virtual BOOL AreShapesInsidePage(const CFOCompList& shapes, int dx, int dy) const;
-    // A factor too small to use is replaced by the last accepted one.
     virtual void ClampScaleFactors(double& sx, double& sy);
     virtual void ChangePageSetup(int nOrientation);
     virtual void RecalcCanvasRect();
@@ -267,10 +263,8 @@ public:
     private:
         CFODrawView& m_view;
     };
-    // While it lives, the repaints asked for change nothing of the page,
-    // only what lies over it (selection marks, a band drawn into the
-    // window): held with the insertion of a new top shape, they leave the
-    // render over the page kept under that shape possible.
+    // While it lives, repaints change only what lies over the page (marks,
+    // bands), which keeps the render over the page under a new top shape.
     class COverlayRepaint
     {
     public:
@@ -286,14 +280,9 @@ public:
     virtual void InvalidateShapes(const CFOCompList& shapes);
     virtual void InvalidateLogicalRect(const CRect& rc);
     BOOL GetBufferedDrawing() const { return m_buffer.bBuffered; }
-    void SetBufferedDrawing(BOOL b)
-    {
-        m_buffer.bBuffered = b;
-        m_buffer.saveUnder.Forget();
-    }
+    void SetBufferedDrawing(BOOL b) { m_buffer.bBuffered = b; m_buffer.saveUnder.Forget(); }
     BOOL HasBackBuffer() const { return m_buffer.Exists(); }
     CSize GetBackBufferSize() const { return m_buffer.size; }
-    // The back buffer and its paint state, for views built on this one.
     CFOBackBuffer& GetBackBuffer() { return m_buffer; }
     BOOL GetHideMarksWhileTracking() const { return m_buffer.bHideMarksTracking; }
     void SetHideMarksWhileTracking(BOOL b) { m_buffer.bHideMarksTracking = b; }

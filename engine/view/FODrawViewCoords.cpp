@@ -25,8 +25,8 @@ void CFODrawView::UpdateScrollLayout() { m_viewportControl.UpdateScrollLayout();
 CSize CFODrawView::ScrollLimit() { return m_viewportControl.Current().ScrollLimit(); }
 void CFODrawView::SetZoomScale(double dScale) { m_viewportControl.SetZoomScale(dScale); }
 CPoint CFODrawView::GetPointerScreenPos() const { return CFOViewportControl::CursorPos(); }
-void CFODrawView::ZoomIn() { m_viewportControl.ZoomIn(); }
-void CFODrawView::ZoomOut() { m_viewportControl.ZoomOut(); }
+void CFODrawView::ZoomIn() { m_viewportControl.ZoomStep(TRUE); }
+void CFODrawView::ZoomOut() { m_viewportControl.ZoomStep(FALSE); }
 void CFODrawView::SetZoomPercent(int nPercent, BOOL bAnchorAtCursor) { m_viewportControl.SetZoomPercent(nPercent, bAnchorAtCursor); }
 void CFODrawView::ZoomWholePage() { m_viewportControl.ZoomFit(FO_FIT_WHOLE_PAGE); }
 void CFODrawView::ZoomPageWidth() { m_viewportControl.ZoomFit(FO_FIT_PAGE_WIDTH); }

@@ -369,18 +369,12 @@ void CFOViewportControl::ZoomAboutCursor(double dNew)
     m_view.ScrollToDevicePoint(s.x, s.y, FALSE);
 }
 
-void CFOViewportControl::ZoomIn()
+void CFOViewportControl::ZoomStep(BOOL bIn)
 {
     const CFODrawView::CRepaintBatch batch(m_view);
     m_view.EndTextEdit();
-    ZoomAboutCursor(m_view.m_viewport.dZoom * 1.25);
-}
-
-void CFOViewportControl::ZoomOut()
-{
-    const CFODrawView::CRepaintBatch batch(m_view);
-    m_view.EndTextEdit();
-    ZoomAboutCursor(m_view.m_viewport.dZoom / 1.25);
+    const double dZoom = m_view.m_viewport.dZoom;
+    ZoomAboutCursor(bIn ? dZoom * 1.25 : dZoom / 1.25);
 }
 
 void CFOViewportControl::SetZoomPercent(int nPercent, BOOL bAnchorAtCursor)

@@ -73,6 +73,8 @@ public:
     void DeviceToLogicalRect(CRect& rc);
     CPoint SnapToGrid(int x, int y) const;
     void ClampPointsToPage(CPoint& pt1, CPoint& pt2) const;
+    // Position rectangles (not normalised) and bounding rectangles of the
+    // selected shapes, united; empty without a selection.
     CRect GetSelectionBoundsEx() const;
     CRect GetSelectionAreaBounds() const;
     BOOL CanMoveInsidePage(const CPoint& ptTopLeft, CFODrawShape* pShape) const;
@@ -89,8 +91,8 @@ public:
     // --- zoom ---
     // Sets the factor as it is (no bounds) and refreshes the scroll sizes.
     void SetZoomScale(double dScale);
-    void ZoomIn();
-    void ZoomOut();
+    // A step of 1.25 in or out about the pointer.
+    void ZoomStep(BOOL bIn);
     void SetZoomPercent(int nPercent, BOOL bAnchorAtCursor);
     // Zooms to one of the FO_ZOOM_FIT fits, ending a text edit first.
     void ZoomFit(int nFit);
