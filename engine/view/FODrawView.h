@@ -696,14 +696,14 @@ protected:
     CFOViewInput m_input;
     CFOViewTools m_tools;
     CFOViewSelection m_selection;
-    // Painting, viewport and printing parts
+    // Painter, selection marks, viewport control, printer and palette parts
     friend class CFOViewPainter;
     friend class CFOSelectionMarks;
+    friend class CFOViewportControl;
+    friend class CFOViewPrinter;
     CFOViewPainter m_painter{ *this };
     CFOSelectionMarks m_marks{ *this };
-    friend class CFOViewportControl;
     CFOViewportControl m_viewportControl{ *this };
-    friend class CFOViewPrinter;
     CFOViewPrinter m_printer{ *this };
     CFOViewPalettes m_palettes{ *this };
     CFODataModel* m_pModel;
