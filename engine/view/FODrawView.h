@@ -6,13 +6,9 @@
 //
 // The class is split over several files by topic:
 //   FODrawView.cpp          lifecycle, model notifications, mouse dispatch,
-//                           tools, message 1234
-//   FODrawViewCoords.cpp    mapping, zoom, scrolling, page geometry
-//   FODrawViewPaint.cpp     back buffer, painting, selection marks, printing
 //   FODrawViewBands.cpp     rubber bands
 //   FODrawViewTrack.cpp     dragging: band, zoom box, move, resize, rotate,
 //                           anchors, points, link ends, page size, pan
-//   FODrawViewSaveUnder.cpp  renders over the page kept under its top shape
 #pragma once
 
 #include "engine/base/FOCompList.h"
@@ -29,12 +25,16 @@
 #include "engine/view/FODefaultRecords.h"
 #include "engine/view/FOSaveUnder.h"
 #include "engine/view/FOViewClipboard.h"
+#include "engine/view/FOSelectionMarks.h"
 #include "engine/view/FOViewCommandTable.h"
 #include "engine/view/FOToolInput.h"
 #include "engine/view/FOViewDrop.h"
 #include "engine/view/FOViewEdits.h"
 #include "engine/view/FOViewHitTest.h"
 #include "engine/view/FOViewInput.h"
+#include "engine/view/FOViewPainter.h"
+#include "engine/view/FOViewPalettes.h"
+#include "engine/view/FOViewPrinter.h"
 #include "engine/view/FOViewSelection.h"
 #include "engine/view/FOViewTextEdit.h"
 #include "engine/view/FOViewTools.h"
@@ -44,6 +44,7 @@
 #include "engine/view/FOToolBoxPlacer.h"
 #include "engine/view/FOViewCommands.h"
 #include "engine/view/FOViewControls.h"
+#include "engine/view/FOViewportControl.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -172,7 +173,7 @@ public:
     CPoint SnapToGrid(int x, int y) const;
     void ClampPointsToPage(CPoint& pt1, CPoint& pt2) const;
 
-    // --- canvas, zoom and scrolling ---
+    // --- canvas, zoom and scrolling (CFOViewportControl) ---
     void SetCanvasSize(int cx, int cy, const CSize& sizePage, const CSize& sizeLine);
     CSize GetCanvasSize() const { return m_viewport.sizeCanvas; }
     CSize GetScrolledSize() const { return m_viewport.sizeTotal; }
@@ -180,7 +181,6 @@ public:
     virtual void UpdateScrollSizes();
     virtual void RecalcMapping();
     double GetZoomScale() const { return m_viewport.dZoom; }
-    // Sets the factor as it is (no bounds) and refreshes the scroll sizes.
     void SetZoomScale(double dScale);
     int GetZoomPercent() const { return static_cast<int>(m_viewport.dZoom * 100); }
     virtual void ZoomIn();
@@ -190,41 +190,31 @@ public:
     virtual void ZoomPageWidth();
     virtual void ZoomPageHeight();
     virtual void ZoomToRect(int left, int top, int right, int bottom);
-    // Zooms to the rectangle and centres the selection (or all shapes).
     virtual void ZoomToLogicalRect(int left, int top, int right, int bottom);
     virtual void ZoomToSelection();
     virtual void ZoomFitSelection();
     virtual void OnZoomChanged() {}
     CPoint GetScrollPosition() const { return m_viewport.ptScroll; }
-    // The zoom and scrolling state, for views built on this one.
     CFOViewport& GetViewport() { return m_viewport; }
     void ScrollToDevicePoint(int x, int y, BOOL bUpdate);
     virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
     virtual void ClampScrollPosition(CPoint& pt);
-    // Starts the auto-scroll timer when the client point lies in the
-    // visible area within 40 units of an edge; a drag's move calls it.
     BOOL StartAutoScrollNear(CPoint point);
     void StopAutoScroll();
     void ResetScrollPosition() { ScrollToDevicePoint(0, 0, FALSE); }
-    // The smallest zoom of the stepping and rectangle zooms: the
-    // single-precision 0.1, widened.
     static double MinZoom() { return CFOViewport::MinZoom(); }
     static double MaxZoom() { return CFOViewport::MaxZoom(); }
 
-    // --- page geometry and printing ---
+    // --- page geometry and printing (CFOViewPrinter) ---
     CRect GetFormRect() const;
-    // Position rectangles (not normalised) and bounding rectangles of the
-    // selected shapes, united; empty without a selection.
     CRect GetSelectionBoundsEx() const;
     CRect GetSelectionAreaBounds() const;
     virtual BOOL CanMoveInsidePage(const CPoint& ptTopLeft, CFODrawShape* pShape) const;
     virtual BOOL AreShapesInsidePage(const CFOCompList& shapes, int dx, int dy) const;
-    // A factor too small to use is replaced by the last accepted one.
     virtual void ClampScaleFactors(double& sx, double& sy);
     virtual void ChangePageSetup(int nOrientation);
     virtual void RecalcCanvasRect();
     virtual void GetPageRectInUnits(CRect& rc);
-    // One printed page in the view's logical units.
     virtual CSize GetPrintPageSize();
     virtual int GetPrintPageCount();
     virtual void GetPrintPageRect(CRect& rc, int nPage);
@@ -236,7 +226,7 @@ public:
     virtual void EndHeaderFooterDC(CDC* pDC);
     virtual void ApplyPageUnits();
 
-    // --- painting ---
+    // --- painting (CFOViewPainter, CFOSelectionMarks) ---
     void OnDraw(CDC* pDC) override {}
     virtual void PaintView(CDC* pDC);
     virtual void PaintDirect(CDC* pDC);
@@ -244,38 +234,17 @@ public:
     virtual void FillPageBackground(CDC* pDC, const CRect& rc);
     virtual void DrawPageBackground(CDC* pDC, const CRect& rc);
     virtual void DrawSelectionMarks(CDC* pDC, const CRect& rc);
-    // The whole form with a black frame round it (not when printing).
     virtual void DrawPage(CDC* pDC);
-    // The whole form in a new bitmap compatible with the DC (the screen's
-    // when null): a 32-bit DIB section. ppPixels, when given, receives its
-    // pixels, read in place (BGRA, rows top first, no padding) while the
-    // bitmap lives. FALSE when the bitmap cannot be made.
     virtual BOOL RenderToBitmap(CBitmap& bitmap, CDC* pReferenceDC, const BYTE** ppPixels = nullptr);
-    // The whole form drawn as RenderToBitmap draws it, into a page picture
-    // the view keeps for its next call while the form's size holds: a fresh
-    // picture of a full page costs more to bring into memory than to draw.
-    // Its pixels (BGRA, rows top first, no padding) stay valid until the
-    // next call or the view's end; size receives its size. Null when the
-    // picture cannot be made.
     const BYTE* RenderPagePixels(CSize& size);
-    // The same drawing handed to read, which on several cores reads on a
-    // thread of its own while the page is drawn, each row as soon as it is
-    // final (see CFOPagePicture). Returns what read returns; FALSE when the
-    // picture cannot be made.
     BOOL RenderPagePixels(const CFOPagePicture::Reader& read);
-    // The picture both draw into, kept by the view.
     CFOPagePicture& GetPagePicture() { return m_buffer.pagePicture; }
     virtual void DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom);
-    // Repaints the union of two device rectangles (an all-zero one counts
-    // as absent) with room for the marks.
     virtual void UnionRects(const CRect& rcA, const CRect& rcB);
     virtual void RenderBackBuffer();
     void RedrawBackBuffer(BOOL bErase = FALSE, BOOL bUpdate = FALSE);
     void UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL bUpdate);
-    // Between these two (nested), repaints only gather their area; the
-    // last release renders that area once. A page switch or a zoom step
-    // sizes the buffer, the scroll bars and the page, each of which asks
-    // for a repaint of its own.
+    // Nested holds: repaints gather their area, the last release renders it once.
     void HoldRepaints();
     void ReleaseRepaints();
     // Holds the view's repaints while it lives.
@@ -290,10 +259,8 @@ public:
     private:
         CFODrawView& m_view;
     };
-    // While it lives, the repaints asked for change nothing of the page,
-    // only what lies over it (selection marks, a band drawn into the
-    // window): held with the insertion of a new top shape, they leave the
-    // render over the page kept under that shape possible.
+    // While it lives, repaints change only what lies over the page (marks,
+    // bands), which keeps the render over the page under a new top shape.
     class COverlayRepaint
     {
     public:
@@ -309,14 +276,9 @@ public:
     virtual void InvalidateShapes(const CFOCompList& shapes);
     virtual void InvalidateLogicalRect(const CRect& rc);
     BOOL GetBufferedDrawing() const { return m_buffer.bBuffered; }
-    void SetBufferedDrawing(BOOL b)
-    {
-        m_buffer.bBuffered = b;
-        m_buffer.saveUnder.Forget();
-    }
+    void SetBufferedDrawing(BOOL b) { m_buffer.bBuffered = b; m_buffer.saveUnder.Forget(); }
     BOOL HasBackBuffer() const { return m_buffer.Exists(); }
     CSize GetBackBufferSize() const { return m_buffer.size; }
-    // The back buffer and its paint state, for views built on this one.
     CFOBackBuffer& GetBackBuffer() { return m_buffer; }
     BOOL GetHideMarksWhileTracking() const { return m_buffer.bHideMarksTracking; }
     void SetHideMarksWhileTracking(BOOL b) { m_buffer.bHideMarksTracking = b; }
@@ -584,23 +546,13 @@ public:
 protected:
     // Design mode: form property 2022 of the page.
     BOOL IsDesignMode() const;
-    CRect ClientRectOrLast();
     BOOL IsFormSizeHandleShown() const;
-    CRect GetRepaintArea(CDC* pDC, BOOL& bFromUpdate);
     void CreateBackBuffer();
     void ReleaseBackBuffer();
-    // Renders the whole window that renders of a hidden view left waiting.
-    void RenderDeferred();
-    void UpdateScrollBars();
     CSize ScrollLimit();
-    CRect GetVisibleLogicalArea();
-    void RedrawStateBand();
-    double BoundZoom(double d) const;
     // Where the mouse pointer is on the screen (the zoom keeps the page
     // point under it in place).
     virtual CPoint GetPointerScreenPos() const;
-    void ZoomAboutCursor(double dNew);
-    void ZoomAndCentre(const CRect& rcBox, const CRect* pCentre);
     void FinishClick();
     void SettlePrimary(CFOCompList& touched);
     void SetPrimary(CFODrawShape* pShape);
@@ -670,6 +622,16 @@ protected:
     CFOModelChangeHandler m_modelChanges{*this};
     CFOPropertyDialogs m_properties{*this};
     CFOViewControls m_controls{*this};
+    // Painter, selection marks, viewport control, printer and palette parts
+    friend class CFOViewPainter;
+    friend class CFOSelectionMarks;
+    friend class CFOViewportControl;
+    friend class CFOViewPrinter;
+    CFOViewPainter m_painter{ *this };
+    CFOSelectionMarks m_marks{ *this };
+    CFOViewportControl m_viewportControl{ *this };
+    CFOViewPrinter m_printer{ *this };
+    CFOViewPalettes m_palettes{ *this };
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
@@ -685,10 +647,6 @@ protected:
     CFOFreehandInput m_freehand{*this};
     CFOViewClipboard m_clipboard{*this};
     CFOViewDrop m_drop{*this};
-
-    // The form's background and shapes drawn into a bitmap of its size
-    // through a memory DC compatible with pReferenceDC.
-    BOOL DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm);
 
     // Tracking (FODrawViewTrack.cpp).
     BOOL TrackButtonDown(UINT nFlags, CPoint point);
@@ -717,17 +675,6 @@ protected:
     afx_msg LRESULT OnColorMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUpdateConnectShapes(CCmdUI* pCmdUI);
 
-    // Renders the pending area over the kept page pixels; FALSE when they
-    // cannot serve it and PaintDirect is to.
-    BOOL PaintOverSavedPage(CDC* pDC);
-    // Copies the kept pixels of a device rectangle into the DC.
-    void CopySavedPixels(CDC* pDC, const CRect& rcDevice);
-    // The device pixels a render into pDC touches now: the repaint area
-    // (GetRepaintArea) with a pixel around it, or the whole buffer when
-    // nothing is pending. FALSE for the whole buffer.
-    BOOL GetRenderedDeviceArea(CDC* pDC, CRect& rcDevice);
-    // The device area of the shapes with room for their selection marks.
-    CRect GetMarkedDeviceArea(const CFOCompList& shapes);
 
     // Shape tools, recognition, keyboard, clipboard, commands.
     // Viewport, paint, clipboard, printing and dialog parts
@@ -736,55 +683,33 @@ protected:
     CFOShapeTransfer m_transfer;  // clipboard and file streams, pastes, drags
     CFOPrintLayout m_print;       // print pages and the job being prepared
     CFODefaultRecords m_defaults; // the records new shapes take over
-    // The viewport with the window's client area as it is now.
-    CFOViewport& CurrentViewport();
-    // Zooms to one of the FO_ZOOM_FIT fits.
-    void ZoomToFit(int nFit);
 
 public:
-    // Page frame layout, paste placement, activation and palettes
-    // (FODrawViewLayout.cpp).
-    // The numbers a page frame is drawn with: the origin (the scrolled size
-    // when centring, else 0, 0), the frame margins, the form rectangle and
-    // size and the ruler size, all but the origin at the current zoom.
+    // Page frame layout (the origin, then margins, form and ruler at the
+    // zoom), paste placement, activation and palettes (CFOViewPalettes).
     virtual void CalcPageLayout(CPoint& ptOrigin, CRect& rcMargins, CRect& rcPage, CSize& sizePage,
                                 CSize& sizeRuler);
     // Moves the rectangle by (150, 150), then doubles x and doubles and
     // negates y.
     virtual void GetPasteRect(CRect& rc);
-    // Keeps a copy of the palette (none drops the copy); the back buffer
-    // and the screen copy use it.
     void SetBackBufferPalette(CPalette* pPalette);
     CPalette* GetBackBufferPalette() { return m_buffer.palette.GetSafeHandle() ? &m_buffer.palette : nullptr; }
-    // The window palette (palette displays only); none elsewhere.
-    CPalette* GetWindowPalette() { return m_palWindow.GetSafeHandle() ? &m_palWindow : nullptr; }
-    // The 256 entries of the 3-3-2 window palette.
+    CPalette* GetWindowPalette() { return m_palettes.GetWindowPalette(); }
     static void FillWindowPaletteEntries(PALETTEENTRY* pEntries);
     BOOL IsViewActive() const { return m_bActive; }
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
-    void CreateWindowPalette();
-    void RealiseWindowPalette();
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
     BOOL m_bActive = FALSE;
-    CPalette m_palWindow;
 
 public:
-    // Printing and the print preview (FODrawViewPrint.cpp, FOPrintJob.cpp,
-    // FOPrintPreviewWnd.cpp).
-    // The framework's print preparation: the print dialog (unless the job
-    // prints directly or previews) and the printer's device context; FALSE
-    // when there is nothing to print on or the user cancelled.
+    // Print commands (CFOViewPrinter): FALSE or null without a printer.
     virtual BOOL DoPreparePrinting(CPrintInfo* pInfo);
-    // Whether the application or the page has a printer to print on.
     BOOL HasPrinter() const;
-    // Prints the page's print pages; bDirect skips the print dialog.
     virtual void PrintPages(BOOL bDirect);
-    // Opens the print preview window over the page; null when there is
-    // nothing to print on.
     virtual CWnd* OpenPrintPreview();
     virtual BOOL GetCurrentColors(COLORREF& crFirst, COLORREF& crSecond, COLORREF& crThird);
     // Lets go of the tracked copies.

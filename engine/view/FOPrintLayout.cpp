@@ -52,3 +52,22 @@ CRect CFOPrintLayout::TextBox(const CRect& rcBand, int nPart, int nWidth, UINT& 
     }
     return rc;
 }
+
+CSize CFOPrintLayout::PaperPixels(const POINT& ptPaper, BOOL bInches, const CSize& ppi)
+{
+    const int nPer = bInches ? 1000 : 2540;
+    auto toPixels = [&](int v, int nPpi) {
+        const int twips = v * 1440 / nPer;
+        return twips * nPpi / 1440;
+    };
+    return CSize(toPixels(ptPaper.x, ppi.cx), toPixels(ptPaper.y, ppi.cy));
+}
+
+int CFOPrintLayout::LastUsedPage(int nCount, const std::function<bool(int)>& holdsShape)
+{
+    int nLast = 1;
+    for (int n = 1; n <= nCount; ++n)
+        if (holdsShape(n))
+            nLast = n;
+    return nLast;
+}

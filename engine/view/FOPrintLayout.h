@@ -7,6 +7,8 @@
 
 #include "framework/Geometry.h"
 
+#include <functional>
+
 class CFOPrintJob;
 
 class CFOPrintLayout
@@ -26,6 +28,13 @@ public:
     // 2 right) of a band, for a text nWidth wide: 20 units of room, shared
     // on both sides of the centred text.
     static CRect TextBox(const CRect& rcBand, int nPart, int nWidth, UINT& nFormat);
+    // The paper of the page setup (thousandths of an inch, or hundredths of
+    // a millimetre) in screen pixels of ppi pixels per inch, through twips
+    // as the page setup counts them.
+    static CSize PaperPixels(const POINT& ptPaper, BOOL bInches, const CSize& ppi);
+    // The last of nCount print pages (from 1) that holds a shape, or 1 when
+    // none does: a form prints only as far as its shapes reach.
+    static int LastUsedPage(int nCount, const std::function<bool(int)>& holdsShape);
 
     // The job being prepared, while the view's print preparation runs.
     CFOPrintJob* pPreparing = nullptr;

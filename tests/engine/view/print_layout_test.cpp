@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 TEST(CFOPrintLayout, PrintPagesRunAcrossThenDown)
 {
     const CRect form(0, 0, 250, 120);
@@ -57,4 +60,32 @@ TEST(CFOPrintLayout, HeaderAndFooterBandsAndTheirTexts)
         EXPECT_EQ(row.rc, CFOPrintLayout::TextBox(band, row.nPart, 60, nFormat)) << row.nPart;
         EXPECT_EQ(DT_SINGLELINE | DT_VCENTER | row.nAlign, nFormat) << row.nPart;
     }
+}
+
+TEST(CFOPrintLayout, PaperInScreenPixelsAndTheLastPageAFormPrints)
+{
+    struct Row
+    {
+        const char* what;
+        POINT paper;
+        BOOL bInches;
+        CSize ppi;
+        CSize pixels;
+    } rows[] = {
+        {"Letter in thousandths of an inch at 96", {8500, 11000}, TRUE, {96, 96}, {816, 1056}},
+        {"A4 in hundredths of a millimetre at 96", {21000, 29700}, FALSE, {96, 96}, {793, 1122}},
+        {"A4 at 120 across, 96 down", {21000, 29700}, FALSE, {120, 96}, {992, 1122}},
+        {"no paper", {0, 0}, TRUE, {96, 96}, {0, 0}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.pixels, CFOPrintLayout::PaperPixels(row.paper, row.bInches, row.ppi)) << row.what;
+
+    auto holding = [](std::vector<int> pages) {
+        return [pages](int n) { return std::find(pages.begin(), pages.end(), n) != pages.end(); };
+    };
+    EXPECT_EQ(4, CFOPrintLayout::LastUsedPage(6, holding({2, 4})));
+    EXPECT_EQ(6, CFOPrintLayout::LastUsedPage(6, holding({6})));
+    // A form without shapes still prints its first page.
+    EXPECT_EQ(1, CFOPrintLayout::LastUsedPage(6, holding({})));
+    EXPECT_EQ(1, CFOPrintLayout::LastUsedPage(0, holding({1})));
 }
