@@ -11,7 +11,6 @@
 //   FODrawViewPaint.cpp     back buffer, painting, selection marks, printing
 //   FODrawViewFreehand.cpp  point preparation, pen, brush, closed freehand,
 //                           eraser
-//   FODrawViewBands.cpp     rubber bands
 //   FODrawViewSelect.cpp    hit tests, selection, hover cursors
 //   FODrawViewTrack.cpp     dragging: band, zoom box, move, resize, rotate,
 //                           anchors, points, link ends, page size, pan
@@ -37,6 +36,7 @@
 #include "engine/view/FOViewSelection.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
+#include "engine/view/FORubberBands.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -703,13 +703,6 @@ protected:
     // Repaints what the band of a click drew straight onto the window: the
     // click makes no shape that would cover it.
     void EraseClickBand(const CPoint& ptClient);
-    void DrawPolylineBand(int x, int y, BOOL bClosed);
-    void DrawCurveBand(int x, int y, BOOL bClosed);
-    CPoint ClampedBandPoint(int x, int y);
-    // A band over the box from the press to (x, y), clamped to the page or
-    // not: draw(dc, box) inverts the figure, and a clamped band reports the
-    // box it drew.
-    template<class Draw> void DrawBoxBand(int x, int y, BOOL bClamp, Draw draw);
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -743,6 +736,9 @@ protected:
     CFOViewInput m_input;
     CFOViewTools m_tools;
     CFOViewSelection m_selection;
+    // Drag tracker, rubber bands, keys and mouse routing parts
+    friend class CFORubberBands;
+    CFORubberBands m_bands{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
