@@ -334,7 +334,7 @@ void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
         AssignTabOrderAt(point.x, point.y);
         return;
     }
-    if (TrackButtonDown(nFlags, point))
+    if (m_tracker.ButtonDown(nFlags, point))
         return;
     switch (m_input.m_nState)
     {
@@ -384,7 +384,7 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
     m_input.m_ptLastMouse = point;
     if (!CFOViewInput::IsAutoScrollState(m_input.m_nState))
         StopAutoScroll();
-    if (TrackMouseMove(nFlags, point))
+    if (m_tracker.MouseMove(nFlags, point))
         return;
     switch (m_input.m_nState)
     {
@@ -440,8 +440,8 @@ void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
         OnAutoScrollEnd();
         RedrawBackBuffer();
     }
-    // The drags end in FODrawViewTrack.cpp; the switch sees the rest.
-    switch (TrackButtonUp(nFlags, point) ? -1 : m_input.m_nState)
+    // The drags end in the drag tracker; the switch sees the rest.
+    switch (m_tracker.ButtonUp(nFlags, point) ? -1 : m_input.m_nState)
     {
     case FO_STATE_PEN_DRAWING:
     case FO_STATE_CLOSED_DRAWING:

@@ -12,8 +12,6 @@
 //   FODrawViewFreehand.cpp  point preparation, pen, brush, closed freehand,
 //                           eraser
 //   FODrawViewSelect.cpp    hit tests, selection, hover cursors
-//   FODrawViewTrack.cpp     dragging: band, zoom box, move, resize, rotate,
-//                           anchors, points, link ends, page size, pan
 //   FODrawViewEdit.cpp      undoable edits of the selection, message 1235
 //   FODrawViewModelChange.cpp  what the view does when the page changes
 //   FODrawViewSaveUnder.cpp  renders over the page kept under its top shape
@@ -36,6 +34,7 @@
 #include "engine/view/FOViewSelection.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
+#include "engine/view/FODragTracker.h"
 #include "engine/view/FORubberBands.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
@@ -541,7 +540,7 @@ public:
     virtual void OnCursorApplied() {}
     virtual void OnAutoScrollEnd() {}
 
-    // --- tracking: drags that change shapes or the view (FODrawViewTrack.cpp) ---
+    // --- tracking: drags that change shapes or the view (CFODragTracker) ---
     virtual void BeginTracking(const CFOCompList& shapes);
     virtual void ResetTracking();
     virtual void TrackMove(UINT nFlags, CPoint point);
@@ -557,7 +556,7 @@ public:
     virtual void TrackRotate(UINT nFlags, CPoint point);
     virtual void TrackPageResize(CPoint point);
     virtual void InvalidateTrackRect(CDC* pDC);
-    // Page-unit clamps of tracked points; each answers 1.
+    // Page-unit clamps of tracked points.
     virtual int ClampPointsToPage(const CPoint& ref, CPoint* pts, int nCount);
     virtual int ClampPointsToPage2(const CPoint& ref, CPoint* pts, int nCount);
     virtual int ClampPointsToMargins(const CPoint& ref, CPoint* pts, int nCount);
@@ -737,7 +736,9 @@ protected:
     CFOViewTools m_tools;
     CFOViewSelection m_selection;
     // Drag tracker, rubber bands, keys and mouse routing parts
+    friend class CFODragTracker;
     friend class CFORubberBands;
+    CFODragTracker m_tracker{*this};
     CFORubberBands m_bands{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
@@ -749,22 +750,7 @@ protected:
     // through a memory DC compatible with pReferenceDC.
     BOOL DrawFormInto(CBitmap& bitmap, CDC* pReferenceDC, const CRect& rcForm);
 
-    // Tracking (FODrawViewTrack.cpp).
-    BOOL TrackButtonDown(UINT nFlags, CPoint point);
-    BOOL TrackMouseMove(UINT nFlags, CPoint point);
-    BOOL TrackButtonUp(UINT nFlags, CPoint point);
-    void TrackAnchorK(int k, UINT nFlags, CPoint point);
-    void BeginDrag(UINT nFlags, CPoint point);
-    void StartShapeDrag(const CFOCompList& list, void (CFODrawView::*onBegin)(const CFOCompList&), CDC* pDC,
-                        UINT nCursor, UINT nFlags, CPoint point);
-    void TrackDragStep(UINT nFlags, CPoint point);
-    void EndBandSelect(UINT nFlags, CPoint point);
-    void EndDrag(UINT nFlags, CPoint point);
-    CPoint TrackPoint(UINT nFlags, CPoint point, UINT nCursor);
-    CFOPortShape* LinkPortAt(CFODrawShape* pLink, int nIndex) const;
-    // Auto-scroll: the outlines on the screen drawn once more (which
-    // erases them, or brings them back after a repaint), and the drag's
-    // step repeated at the pointer after the page scrolled.
+    // Auto-scroll of a drag (the drag tracker).
     void RedrawTrackOutlines();
     void TrackAfterAutoScroll();
 
@@ -868,8 +854,6 @@ public:
     virtual BOOL GetCurrentColors(COLORREF& crFirst, COLORREF& crSecond, COLORREF& crThird);
     // Lets go of the tracked copies.
     virtual void ClearCachedShapes();
-    // A dragged point on the grid when the grid is shown and snapping is
-    // on; unchanged otherwise.
     CPoint SnapToShownGrid(int x, int y) const;
     // The context menu (FODrawViewContextMenu.cpp): the view's pop-up of
     // the engine's menu resource; the view keeps the loaded menu until the
