@@ -36,6 +36,7 @@
 #include "engine/view/FOViewport.h"
 #include "engine/view/FODragTracker.h"
 #include "engine/view/FORubberBands.h"
+#include "engine/view/FOViewKeys.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -520,11 +521,7 @@ protected:
     void LinkMove(UINT nFlags, CPoint point);
     void EndLinkAtPort(UINT nFlags, CFOPortShape* pPort);
     afx_msg void OnArmToolCommand(UINT nId);
-    // Keys (FODrawViewKeys.cpp).
-    void RerunMouseMove();
-    void ResizeByKey(UINT nChar);
-    void ResizeFormByKey(UINT nChar);
-    void ScrollPageByKey(UINT nChar, BOOL bCtrl);
+    // Keys (CFOViewKeys).
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -738,8 +735,10 @@ protected:
     // Drag tracker, rubber bands, keys and mouse routing parts
     friend class CFODragTracker;
     friend class CFORubberBands;
+    friend class CFOViewKeys;
     CFODragTracker m_tracker{*this};
     CFORubberBands m_bands{*this};
+    CFOViewKeys m_keys{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
