@@ -682,7 +682,7 @@ BOOL CFODragTracker::ButtonUp(UINT nFlags, CPoint point)
                     pLink->SetToPort(input.m_pLinkPort);
             }
         input.m_pLinkPort = nullptr;
-        m_view.FinishClick();
+        m_view.m_mouse.FinishClick();
         return TRUE;
     default:
         if (!CFOViewInput::IsShapeDragState(nState))

@@ -5,7 +5,7 @@
 // state) and the mouse handlers move through that tool's states.
 //
 // The class is split over several files by topic:
-//   FODrawView.cpp          lifecycle, model notifications, mouse dispatch,
+//   FODrawView.cpp          lifecycle, model notifications, mouse routes,
 //                           tools, message 1234, in-place text editing
 //   FODrawViewCoords.cpp    mapping, zoom, scrolling, page geometry
 //   FODrawViewPaint.cpp     back buffer, painting, selection marks, printing
@@ -37,6 +37,7 @@
 #include "engine/view/FODragTracker.h"
 #include "engine/view/FORubberBands.h"
 #include "engine/view/FOViewKeys.h"
+#include "engine/view/FOViewMouse.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
 #include "framework/DC.h"
@@ -671,7 +672,6 @@ protected:
     virtual CPoint GetPointerScreenPos() const;
     void ZoomAboutCursor(double dNew);
     void ZoomAndCentre(const CRect& rcBox, const CRect* pCentre);
-    void FinishClick();
     void SettlePrimary(CFOCompList& touched);
     void SetPrimary(CFODrawShape* pShape);
     static BOOL IsLocked(const CFODrawShape* pShape);
@@ -714,7 +714,6 @@ protected:
     afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
-    CFODrawShape* RunModeShapeAt(CPoint& point);
     void SetRunShape(CFODrawShape* pShape);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
@@ -736,14 +735,15 @@ protected:
     friend class CFODragTracker;
     friend class CFORubberBands;
     friend class CFOViewKeys;
+    friend class CFOViewMouse;
     CFODragTracker m_tracker{*this};
     CFORubberBands m_bands{*this};
     CFOViewKeys m_keys{*this};
+    CFOViewMouse m_mouse{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
     CFOStaticShape* m_pEditShape;  // referenced while edited
-    CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 
     // The form's background and shapes drawn into a bitmap of its size
     // through a memory DC compatible with pReferenceDC.
