@@ -536,47 +536,47 @@ void CFODragTracker::Resize(CPoint point, UINT nFlags)
     input.m_nTrackAnchor = nAnchor;
 }
 
-void CFODragTracker::Anchor(int k, UINT nFlags, CPoint point)
+template<class MoveOutlines> void CFODragTracker::OffsetStep(const CPoint& p, UINT nFlags, MoveOutlines move)
 {
     CFOViewInput& input = m_view.m_input;
-    const CPoint p = TrackPoint(point, kCursorSize);
     int dx = p.x - input.m_ptTrackDown.x, dy = p.y - input.m_ptTrackDown.y;
     if (nFlags & MK_SHIFT)
         CFOViewInput::KeepLargerAxis(dx, dy);
     TrackDC dc(m_view);
     m_view.InvalidateTrackRect(dc.Get());
-    switch (k)
-    {
-    case 1: input.m_actors.MoveAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
-    case 2: input.m_actors.MoveExtAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
-    case 3: input.m_actors.MoveThirdAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
-    case 4: input.m_actors.MoveFourAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
-    default: input.m_actors.MoveFiveAnchor(dc.Get(), 0, 0, dx, dy, 0, 0); break;
-    }
+    move(input.m_actors, dc.Get(), dx, dy);
     input.m_rcTrack = input.m_actors.GetTrackBounds();
     input.m_sizeLastMove = CSize(dx, dy);
+}
+
+void CFODragTracker::Anchor(int k, UINT nFlags, CPoint point)
+{
+    OffsetStep(TrackPoint(point, kCursorSize), nFlags, [k](CFOShapeActorManager& actors, CDC* pDC, int dx, int dy) {
+        switch (k)
+        {
+        case 1: actors.MoveAnchor(pDC, 0, 0, dx, dy, 0, 0); break;
+        case 2: actors.MoveExtAnchor(pDC, 0, 0, dx, dy, 0, 0); break;
+        case 3: actors.MoveThirdAnchor(pDC, 0, 0, dx, dy, 0, 0); break;
+        case 4: actors.MoveFourAnchor(pDC, 0, 0, dx, dy, 0, 0); break;
+        default: actors.MoveFiveAnchor(pDC, 0, 0, dx, dy, 0, 0); break;
+        }
+    });
 }
 
 void CFODragTracker::EditPoint(UINT nFlags, CPoint point)
 {
-    CFOViewInput& input = m_view.m_input;
-    const CPoint p = TrackPoint(point, kCursorSize);
-    int dx = p.x - input.m_ptTrackDown.x, dy = p.y - input.m_ptTrackDown.y;
-    if (nFlags & MK_SHIFT)
-        CFOViewInput::KeepLargerAxis(dx, dy);
-    TrackDC dc(m_view);
-    m_view.InvalidateTrackRect(dc.Get());
-    if (dynamic_cast<CFOLinkShape*>(input.m_pTrackShape))
-        input.m_actors.MoveLinkPoint(dc.Get(), 0, 0, input.m_nHitIndex, dx, dy, 0, 0);
-    else
-        input.m_actors.MovePoint(dc.Get(), 0, 0, input.m_nHitIndex, dx, dy, 0, 0);
-    input.m_rcTrack = input.m_actors.GetTrackBounds();
-    input.m_sizeLastMove = CSize(dx, dy);
+    const int nHit = m_view.m_input.m_nHitIndex;
+    const BOOL bLink = dynamic_cast<CFOLinkShape*>(m_view.m_input.m_pTrackShape) != nullptr;
+    OffsetStep(TrackPoint(point, kCursorSize), nFlags, [=](CFOShapeActorManager& actors, CDC* pDC, int dx, int dy) {
+        if (bLink)
+            actors.MoveLinkPoint(pDC, 0, 0, nHit, dx, dy, 0, 0);
+        else
+            actors.MovePoint(pDC, 0, 0, nHit, dx, dy, 0, 0);
+    });
 }
 
 void CFODragTracker::LineEnd(UINT nFlags, CPoint point)
 {
-    CFOViewInput& input = m_view.m_input;
     CFODataModel* pModel = m_view.GetModel();
     CPoint p(point);
     m_view.DeviceToLogicalPoint(p);
@@ -587,14 +587,10 @@ void CFODragTracker::LineEnd(UINT nFlags, CPoint point)
         nCursor = FO_CURSOR_SPOT;
     }
     m_view.SetCursorById(nCursor);
-    int dx = p.x - input.m_ptTrackDown.x, dy = p.y - input.m_ptTrackDown.y;
-    if (nFlags & MK_SHIFT)
-        CFOViewInput::KeepLargerAxis(dx, dy);
-    TrackDC dc(m_view);
-    m_view.InvalidateTrackRect(dc.Get());
-    input.m_actors.MoveLinkPoint(dc.Get(), 0, 0, input.m_nHitIndex, dx, dy, 0, 0);
-    input.m_rcTrack = input.m_actors.GetTrackBounds();
-    input.m_sizeLastMove = CSize(dx, dy);
+    const int nHit = m_view.m_input.m_nHitIndex;
+    OffsetStep(p, nFlags, [nHit](CFOShapeActorManager& actors, CDC* pDC, int dx, int dy) {
+        actors.MoveLinkPoint(pDC, 0, 0, nHit, dx, dy, 0, 0);
+    });
 }
 
 void CFODragTracker::Rotate(UINT nFlags, CPoint point)

@@ -16,6 +16,7 @@ class CFOCompList;
 class CFODrawShape;
 class CFODrawView;
 class CFOPortShape;
+class CFOShapeActorManager;
 
 class CFODragTracker
 {
@@ -90,6 +91,10 @@ private:
     // applied; the cursor tells whether a spot caught it.
     CPoint TrackPoint(CPoint point, UINT nCursor);
     CFOPortShape* LinkPortAt(CFODrawShape* pShape, int nIndex) const;
+    // A step that moves the tracked outlines by the offset from the down
+    // point to p (along one axis with Shift): move(actors, dc, dx, dy)
+    // moves them, and the step leaves its box and offset for the release.
+    template<class MoveOutlines> void OffsetStep(const CPoint& p, UINT nFlags, MoveOutlines move);
     // Inverts the page frame rectangle (client pixels) through the track DC.
     void InvertFrame(const CRect& rc);
 

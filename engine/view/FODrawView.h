@@ -569,11 +569,7 @@ public:
     CFOShapeActorManager& GetActorManager() { return m_input.m_actors; }
     const CFOCompList& GetTrackedShapes() const { return m_input.m_trackList; }
     int GetRotationStep() const { return m_input.m_nRotateStep; }
-    void SetRotationStep(int nStep, BOOL bAlways)
-    {
-        m_input.m_nRotateStep = nStep;
-        m_input.m_bAlwaysStep = bAlways;
-    }
+    void SetRotationStep(int nStep, BOOL bAlways) { m_input.m_nRotateStep = nStep; m_input.m_bAlwaysStep = bAlways; }
     BOOL GetSnapToSpots() const { return m_tools.m_bSnapToSpots; }
     void SetSnapToSpots(BOOL b) { m_tools.m_bSnapToSpots = b; }
 

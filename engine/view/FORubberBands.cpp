@@ -116,6 +116,12 @@ template<class Draw> void CFORubberBands::OnTrackDC(Draw draw)
     m_view.RestoreTrackDC(&dc);
 }
 
+BOOL CFORubberBands::StartBand(int x, int y)
+{
+    m_view.m_input.m_ptLastBand = CPoint(x, y);
+    return m_view.m_hWnd != nullptr;
+}
+
 CPoint CFORubberBands::ClampedPoint(int x, int y)
 {
     CPoint ptDown = m_view.m_input.m_ptDownLogical, pt(x, y);
@@ -129,10 +135,9 @@ CPoint CFORubberBands::ClampedPoint(int x, int y)
 
 template<class Draw> void CFORubberBands::DrawBox(int x, int y, BOOL bClamp, Draw draw)
 {
-    CFOViewInput& input = m_view.m_input;
-    input.m_ptLastBand = CPoint(x, y);
-    if (!m_view.m_hWnd)
+    if (!StartBand(x, y))
         return;
+    CFOViewInput& input = m_view.m_input;
     const CPoint pt = bClamp ? ClampedPoint(x, y) : CPoint(x, y);
     const CRect rc = SortedBox(input.m_ptDownClient, pt.x, pt.y);
     OnTrackDC([&](CDC& dc) { draw(dc, rc); });
@@ -161,8 +166,7 @@ void CFORubberBands::DrawEllipse(int x, int y)
 
 void CFORubberBands::DrawLineStart(int x, int y)
 {
-    m_view.m_input.m_ptLastBand = CPoint(x, y);
-    if (!m_view.m_hWnd)
+    if (!StartBand(x, y))
         return;
     const CPoint pt = ClampedPoint(x, y);
     OnTrackDC([&](CDC& dc) {
@@ -173,10 +177,9 @@ void CFORubberBands::DrawLineStart(int x, int y)
 
 void CFORubberBands::DrawRoundRect(int x, int y)
 {
-    CFOViewInput& input = m_view.m_input;
-    input.m_ptLastBand = CPoint(x, y);
-    if (!m_view.m_hWnd)
+    if (!StartBand(x, y))
         return;
+    CFOViewInput& input = m_view.m_input;
     const CPoint pt = ClampedPoint(x, y);
     CRect rc(input.m_ptDownClient, pt);
     rc.NormalizeRect();
@@ -191,8 +194,7 @@ void CFORubberBands::DrawRoundRect(int x, int y)
 
 void CFORubberBands::DrawLine(int x, int y)
 {
-    m_view.m_input.m_ptLastBand = CPoint(x, y);
-    if (!m_view.m_hWnd)
+    if (!StartBand(x, y))
         return;
     const CPoint pt = ClampedPoint(x, y);
     const CPoint down = m_view.m_input.m_ptDownClient;
@@ -227,8 +229,7 @@ void CFORubberBands::DrawLine(int x, int y)
 
 void CFORubberBands::DrawDimLine(int x, int y)
 {
-    m_view.m_input.m_ptLastBand = CPoint(x, y);
-    if (!m_view.m_hWnd)
+    if (!StartBand(x, y))
         return;
     const CPoint b = ClampedPoint(x, y);
     const CPoint a = m_view.m_input.m_ptDownClient;
@@ -246,8 +247,7 @@ void CFORubberBands::DrawDimLine(int x, int y)
 
 void CFORubberBands::DrawSCurve(int x, int y)
 {
-    m_view.m_input.m_ptLastBand = CPoint(x, y);
-    if (!m_view.m_hWnd)
+    if (!StartBand(x, y))
         return;
     POINT pts[4];
     SCurvePoints(m_view.m_input.m_ptDownClient, ClampedPoint(x, y), pts);
@@ -274,9 +274,8 @@ void CFORubberBands::StrokeTail(int x, int y, CArray<CPoint>& pts)
 
 void CFORubberBands::DrawPolyline(int x, int y, BOOL bClosed)
 {
-    m_view.m_input.m_ptLastBand = CPoint(x, y);
     const int n = static_cast<int>(m_view.m_tools.m_points.GetSize());
-    if (!m_view.m_hWnd || n == 0)
+    if (!StartBand(x, y) || n == 0)
         return;
     CArray<CPoint> pts;
     StrokeTail(x, y, pts);
@@ -288,9 +287,8 @@ void CFORubberBands::DrawPolyline(int x, int y, BOOL bClosed)
 
 void CFORubberBands::DrawBrush(int x, int y)
 {
-    m_view.m_input.m_ptLastBand = CPoint(x, y);
     const CFOViewTools& tools = m_view.m_tools;
-    if (!m_view.m_hWnd || tools.m_points.GetSize() == 0)
+    if (!StartBand(x, y) || tools.m_points.GetSize() == 0)
         return;
     CArray<CPoint> pts;
     StrokeTail(x, y, pts);

@@ -72,6 +72,9 @@ public:
     void DrawBrush(int x, int y);
 
 private:
+    // Records (x, y) as where the band ends; FALSE when there is no window
+    // to draw into.
+    BOOL StartBand(int x, int y);
     // The point clamped into the page with the logical down point.
     CPoint ClampedPoint(int x, int y);
     // The gathered points from FirstRedrawnPoint on, the newest clamped

@@ -67,19 +67,16 @@ void CFOViewMouse::Release()
 
 void CFOViewMouse::LButtonDown(UINT nFlags, CPoint point)
 {
-    CFODataModel* pModel = m_view.GetModel();
-    if (!pModel)
+    if (!m_view.GetModel())
         return;
     if (!m_view.IsDesignMode())
     {
         CPoint pt(point);
-        m_view.DeviceToLogicalPoint(pt);
         SetRunShape(nullptr);
-        if (CFODrawShape* pShape = pModel->HitTestShape(pt))
+        if (CFODrawShape* pShape = RunModeShapeAt(pt))
         {
             // The release goes to the shape that took the press.
             SetRunShape(pShape);
-            pShape->SetOwnerWnd(&m_view);
             pShape->OnLButtonDown(nFlags, pt);
             m_view.InvalidateShape(pShape);
         }
@@ -128,18 +125,13 @@ void CFOViewMouse::LButtonDown(UINT nFlags, CPoint point)
 
 void CFOViewMouse::MouseMove(UINT nFlags, CPoint point)
 {
-    CFODataModel* pModel = m_view.GetModel();
-    if (!pModel)
+    if (!m_view.GetModel())
         return;
     if (!m_view.IsDesignMode())
     {
         CPoint pt(point);
-        m_view.DeviceToLogicalPoint(pt);
-        if (CFODrawShape* pShape = pModel->HitTestShape(pt))
-        {
-            pShape->SetOwnerWnd(&m_view);
+        if (CFODrawShape* pShape = RunModeShapeAt(pt))
             pShape->OnMouseMove(nFlags, pt);
-        }
         return;
     }
     CFOViewInput& input = m_view.m_input;

@@ -54,8 +54,8 @@ public:
     void Release();
 
 private:
-    // In run mode the right button goes to the shape under the pointer,
-    // told its window; point becomes page units. Null in design mode.
+    // In run mode the buttons go to the shape under the pointer, told its
+    // window; point becomes page units. Null in design mode.
     CFODrawShape* RunModeShapeAt(CPoint& point);
 
     CFODrawView& m_view;
