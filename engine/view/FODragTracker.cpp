@@ -650,12 +650,8 @@ BOOL CFODragTracker::ButtonUp(UINT nFlags, CPoint point)
         return TRUE;
     case FO_STATE_ZOOM_DRAGGING:
     {
-        m_view.EndCapture();
-        const CPoint pt = (nFlags & MK_SHIFT) ? m_view.ConstrainToAxis(point) : point;
-        CPoint a(input.m_ptDownClient), b(pt);
-        m_view.DeviceToLogicalPoint(a);
-        m_view.DeviceToLogicalPoint(b);
-        m_view.DrawSelectBand(input.m_ptLastBand.x, input.m_ptLastBand.y);
+        CPoint a, b;
+        EndBoxBand(nFlags, point, a, b);
         m_view.ZoomToRect(a.x, a.y, b.x, b.y);
         // The zoom tool stays armed.
         input.m_nState = FO_STATE_ZOOM_ARMED;
@@ -688,16 +684,23 @@ BOOL CFODragTracker::ButtonUp(UINT nFlags, CPoint point)
     }
 }
 
+void CFODragTracker::EndBoxBand(UINT nFlags, CPoint point, CPoint& a, CPoint& b)
+{
+    CFOViewInput& input = m_view.m_input;
+    m_view.EndCapture();
+    a = input.m_ptDownClient;
+    b = (nFlags & MK_SHIFT) ? m_view.ConstrainToAxis(point) : point;
+    m_view.DeviceToLogicalPoint(a);
+    m_view.DeviceToLogicalPoint(b);
+    m_view.DrawSelectBand(input.m_ptLastBand.x, input.m_ptLastBand.y);
+}
+
 void CFODragTracker::EndBandSelect(UINT nFlags, CPoint point)
 {
     CFOViewInput& input = m_view.m_input;
     CFOViewSelection& selection = m_view.m_selection;
-    m_view.EndCapture();
-    const CPoint pt = (nFlags & MK_SHIFT) ? m_view.ConstrainToAxis(point) : point;
-    CPoint a(input.m_ptDownClient), b(pt);
-    m_view.DeviceToLogicalPoint(a);
-    m_view.DeviceToLogicalPoint(b);
-    m_view.DrawSelectBand(input.m_ptLastBand.x, input.m_ptLastBand.y);
+    CPoint a, b;
+    EndBoxBand(nFlags, point, a, b);
     CFOCompList found;
     // Without Ctrl a shape must lie wholly inside; with it, touching counts.
     m_view.CollectShapesInRect(found, a.x, a.y, b.x, b.y, (nFlags & MK_CONTROL) ? 0 : 1);

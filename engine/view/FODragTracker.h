@@ -83,6 +83,10 @@ private:
                         UINT nCursor, UINT nFlags, CPoint point);
     // One step of the drag under way towards the pointer.
     void Step(UINT nFlags, CPoint point);
+    // The selection or zoom band ends: the pointer let go, the band erased,
+    // and its corners (the press and the pointer, along one axis with
+    // Shift) in page units.
+    void EndBoxBand(UINT nFlags, CPoint point, CPoint& a, CPoint& b);
     void EndBandSelect(UINT nFlags, CPoint point);
     // Every drag of shapes ends here: the outlines go, and the drag
     // becomes one undoable edit.
