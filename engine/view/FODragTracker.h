@@ -5,7 +5,7 @@
 // the release turns the whole drag into one undoable edit or one change of
 // the view. Every drag of shapes starts in one place (StartShapeDrag). The
 // steps and hooks a view built on the page view may override are called
-// through the view, so its overrides run in the same order as before.
+// through the view, so its overrides run at each step.
 #pragma once
 
 #include "framework/Geometry.h"
