@@ -1,16 +1,11 @@
 #include "engine/view/FODrawView.h"
 
-#include "engine/controls/FOGridShape.h"
 #include "engine/model/FOBaseAction.h"
 #include "engine/model/FOCompActions.h"
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOFormProperties.h"
 #include "engine/lines/FODimLineShape.h"
-#include "engine/lines/FOFreeLineShape.h"
-#include "engine/lines/FOPolygonShapes.h"
 #include "engine/shapes/FOCompProperties.h"
-#include "engine/shapes/FOCompositeShape.h"
-#include "engine/shapes/FOGroupShape.h"
 #include "engine/shapes/FODrawShape.h"
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/shapes/FOTextEdit.h"
@@ -97,10 +92,6 @@ BEGIN_MESSAGE_MAP(CFODrawView, CView)
     ON_COMMAND_RANGE(41168, 41168, &CFODrawView::OnArmToolCommand)
 END_MESSAGE_MAP()
 
-namespace {
-const UINT_PTR kAutoScrollTimer = 3092;
-}
-
 CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 {
     // Shapes keep five anchor slots whether they use them or not; of the
@@ -125,7 +116,7 @@ CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 }
 
 CFODrawView::CFODrawView()
-    : m_pModel(nullptr), m_nCursorId(0), m_hCursor(nullptr), m_pEditShape(nullptr), m_pRunShape(nullptr)
+    : m_pModel(nullptr), m_nCursorId(0), m_hCursor(nullptr), m_pEditShape(nullptr)
 {
     m_viewport.bCenter = TRUE;
 }
@@ -164,299 +155,26 @@ void CFODrawView::OnCmdClosedFreehand() { m_toolInput.ArmPen(TRUE); }
 void CFODrawView::OnCmdZoomIn() { ZoomIn(); }
 void CFODrawView::OnCmdZoomOut() { ZoomOut(); }
 
-void CFODrawView::BeginCapture()
-{
-    if (::GetCapture() != m_hWnd)
-    {
-        ::SetCapture(m_hWnd);
-        ::SetFocus(m_hWnd);
-    }
-}
-
-void CFODrawView::EndCapture()
-{
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-}
+void CFODrawView::BeginCapture() { m_mouse.Capture(); }
+void CFODrawView::EndCapture() { m_mouse.Release(); }
 
 void CFODrawView::ResetView() { m_toolInput.Reset(); }
 LRESULT CFODrawView::OnResetView(WPARAM, LPARAM) { return m_toolInput.ResetByMessage(); }
 
-// --- mouse dispatch ---
+// --- the mouse: routed to the mouse part (CFOViewMouse) ---
 
-void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    if (!m_pModel)
-        return;
-    if (!IsDesignMode())
-    {
-        CPoint pt(point);
-        DeviceToLogicalPoint(pt);
-        SetRunShape(nullptr);
-        if (CFODrawShape* pShape = m_pModel->HitTestShape(pt))
-        {
-            // The release goes to the shape that took the press.
-            SetRunShape(pShape);
-            pShape->SetOwnerWnd(this);
-            pShape->OnLButtonDown(nFlags, pt);
-            InvalidateShape(pShape);
-        }
-        return;
-    }
-    CPoint ptDown(point);
-    DeviceToLogicalPoint(ptDown);
-    m_input.Press(point, ptDown);
-    m_selection.m_bSelectionPress = FALSE;
-    m_selection.m_bDeferredSelect = FALSE;
-    if (m_selection.m_bTabOrderMode)
-    {
-        AssignTabOrderAt(point.x, point.y);
-        return;
-    }
-    if (TrackButtonDown(nFlags, point))
-        return;
-    switch (m_input.m_nState)
-    {
-    case FO_STATE_IDLE:
-    case FO_STATE_ROTATE_IDLE:
-        if (SelectAt(nFlags, point.x, point.y, 1))
-            OnSelectionHook(2);
-        if (m_input.m_nState != FO_STATE_IDLE)
-            BeginCapture();
-        break;
-    case FO_STATE_PEN_ARMED:
-    case FO_STATE_CLOSED_ARMED:
-    case FO_STATE_BRUSH_ARMED:
-    case FO_STATE_RECOGNIZE_ARMED:
-        FreehandDown(nFlags, point);
-        break;
-    case FO_STATE_INK_ARMED:
-        SetCursorById(FO_CURSOR_PEN);
-        break;
-    case FO_STATE_ERASER:
-        BeginCapture();
-        break;
-    default:
-        ToolLButtonDown(nFlags, point);
-        break;
-    }
-}
-
-void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
-{
-    if (!m_pModel)
-        return;
-    if (!IsDesignMode())
-    {
-        CPoint pt(point);
-        DeviceToLogicalPoint(pt);
-        if (CFODrawShape* pShape = m_pModel->HitTestShape(pt))
-        {
-            pShape->SetOwnerWnd(this);
-            pShape->OnMouseMove(nFlags, pt);
-        }
-        return;
-    }
-    OnMouseMoveHook(nFlags, point);
-    if (point == m_input.m_ptLastMouse)
-        return;
-    m_input.m_ptLastMouse = point;
-    if (!CFOViewInput::IsAutoScrollState(m_input.m_nState))
-        StopAutoScroll();
-    if (TrackMouseMove(nFlags, point))
-        return;
-    switch (m_input.m_nState)
-    {
-    case FO_STATE_IDLE:
-    case FO_STATE_ROTATE_IDLE:
-        if (!UpdateHoverCursor(nFlags, point.x, point.y))
-            SetSystemCursor(IDC_ARROW);
-        break;
-    case FO_STATE_PEN_ARMED:
-    case FO_STATE_BRUSH_ARMED:
-    case FO_STATE_RECOGNIZE_ARMED:
-        if (m_tools.m_bDrawOverShapes || ::GetKeyState(VK_MENU) < 0 || !UpdateHoverCursor(nFlags, point.x, point.y))
-            SetCursorById(FO_CURSOR_PEN);
-        break;
-    case FO_STATE_PEN_DRAWING:
-    case FO_STATE_CLOSED_DRAWING:
-    case FO_STATE_BRUSH_DRAWING:
-    case FO_STATE_RECOGNIZE_DRAWING:
-        FreehandMove(nFlags, point);
-        break;
-    case FO_STATE_INK_ARMED:
-        SetCursorById(FO_CURSOR_PEN);
-        break;
-    case FO_STATE_ERASER:
-        EraserMove(nFlags, point);
-        break;
-    default:
-        ToolMouseMove(nFlags, point);
-        break;
-    }
-}
-
-void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    if (!m_pModel)
-        return;
-    if (!IsDesignMode())
-    {
-        if (CFODrawShape* pShape = m_pRunShape)
-        {
-            CPoint pt(point);
-            DeviceToLogicalPoint(pt);
-            pShape->AddRef();
-            SetRunShape(nullptr);
-            pShape->OnLButtonUp(nFlags, pt);
-            InvalidateShape(pShape);
-            pShape->Release();
-        }
-        return;
-    }
-    if (::KillTimer(m_hWnd, kAutoScrollTimer))
-    {
-        OnAutoScrollEnd();
-        RedrawBackBuffer();
-    }
-    // The drags end in FODrawViewTrack.cpp; the switch sees the rest.
-    switch (TrackButtonUp(nFlags, point) ? -1 : m_input.m_nState)
-    {
-    case FO_STATE_PEN_DRAWING:
-    case FO_STATE_CLOSED_DRAWING:
-    case FO_STATE_BRUSH_DRAWING:
-    case FO_STATE_RECOGNIZE_DRAWING:
-        FreehandUp(nFlags, point);
-        break;
-    case FO_STATE_ERASER:
-        EraserUp(nFlags, point);
-        break;
-    case FO_STATE_BAND_PRESSED:
-    case FO_STATE_RESIZE_PRESSED:
-    case FO_STATE_PAGE_RESIZE_PRESSED:
-    case FO_STATE_LINE_END_PRESSED:
-    case FO_STATE_MOVE_PRESSED:
-    case FO_STATE_EDIT_POINT_PRESSED:
-    case FO_STATE_ROTATE_PRESSED:
-        FinishClick();
-        break;
-    default:
-        if (ToolLButtonUp(nFlags, point))
-            break;
-        if (m_input.m_nState > FO_STATE_BAND_DRAGGING && m_input.m_nState < FO_STATE_PEN_ARMED)
-            break;
-        if (m_input.m_nState >= FO_STATE_LINK_DRAWING && m_input.m_nState < FO_STATE_ROTATE_IDLE)
-        {
-            // Drags this view does not track end where they began.
-            EndCapture();
-            m_input.m_nState = FO_STATE_IDLE;
-        }
-        break;
-    }
-    if (m_input.m_nState == FO_STATE_IDLE)
-    {
-        m_tools.Disarm();
-    }
-    OnViewChanged();
-}
-
+void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point) { m_mouse.LButtonDown(nFlags, point); }
+void CFODrawView::OnMouseMove(UINT nFlags, CPoint point) { m_mouse.MouseMove(nFlags, point); }
+void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point) { m_mouse.LButtonUp(nFlags, point); }
+void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point) { m_mouse.LButtonDblClk(nFlags, point); }
+void CFODrawView::OnRButtonDblClk(UINT nFlags, CPoint point) { m_mouse.RButtonDblClk(nFlags, point); }
+void CFODrawView::SetRunShape(CFODrawShape* pShape) { m_mouse.SetRunShape(pShape); }
 CRect CFODrawView::GetLabelRect(CFODrawShape* pShape) const { return CFOViewTextEdit::LabelRect(pShape->GetRect()); }
-
-// A double-click edits the text under the pointer in place, or switches the
-// point editing of a polygon or freehand stroke.
-void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    if (!m_pModel)
-        return;
-    CPoint pt(point);
-    DeviceToLogicalPoint(pt);
-    CFODrawShape* pShape = m_pModel->HitTestShape(pt);
-    if (!IsDesignMode())
-    {
-        if (pShape)
-        {
-            pShape->SetOwnerWnd(this);
-            pShape->OnLButtonDblClk(nFlags, pt);
-        }
-        return;
-    }
-    if (ToolLButtonDblClk(nFlags, point))
-        return;
-    if (m_input.m_nState != FO_STATE_IDLE || !pShape)
-        return;
-    CFOStaticShape* pText = nullptr;
-    if (CFOCompositeShape* pComposite = dynamic_cast<CFOCompositeShape*>(pShape))
-    {
-        pText = pComposite->HitTextChild(pt);
-        if (!pText && !pComposite->HasLabel())
-        {
-            CString strTitle;
-            if (!strTitle.LoadString(28193))
-                strTitle = L"Title";
-            pText = pComposite->AddLabel(m_pModel->GetUniqueCaption(2), strTitle, GetLabelRect(pShape));
-            if (pText)
-            {
-                if (CFOCompProperties* pRecord = pText->GetDefaultProperty())
-                {
-                    pRecord->SetTextHorzAlign(1);
-                    pRecord->SetNoResize(TRUE);
-                }
-                OnBeforeTextEdit(pText);
-            }
-        }
-        else if (!pText)
-            pText = pComposite->GetLabel();
-    }
-    else if (CFOGroupShape* pGroup = dynamic_cast<CFOGroupShape*>(pShape))
-        pText = pGroup->HitTextChild(pt);
-    else if (CFOGridShape* pGrid = dynamic_cast<CFOGridShape*>(pShape))
-    {
-        // The cell under the pointer is edited like any text shape.
-        pText = dynamic_cast<CFOStaticShape*>(pGrid->HitCell(pt.x, pt.y));
-        if (pText)
-            pText->SetOwnerShape(pGrid);
-    }
-    else if (dynamic_cast<CFOPolygonShape*>(pShape) || dynamic_cast<CFOCloseBezierShape*>(pShape) ||
-             dynamic_cast<CFOFreeLineShape*>(pShape))
-    {
-        m_selection.m_bEditPoints = !m_selection.m_bEditPoints;
-        InvalidateShapes(m_selection);
-        return;
-    }
-    else
-        pText = dynamic_cast<CFOStaticShape*>(pShape);
-    if (pText && pText != m_pEditShape)
-        StartTextEdit(pText);
-}
-
-void CFODrawView::SetRunShape(CFODrawShape* pShape)
-{
-    if (pShape)
-        pShape->AddRef();
-    if (m_pRunShape)
-        m_pRunShape->Release();
-    m_pRunShape = pShape;
-}
-
-// In run mode the right button goes to the shape under the pointer.
-CFODrawShape* CFODrawView::RunModeShapeAt(CPoint& point)
-{
-    if (!m_pModel || IsDesignMode())
-        return nullptr;
-    DeviceToLogicalPoint(point);
-    CFODrawShape* pShape = m_pModel->HitTestShape(point);
-    if (pShape)
-        pShape->SetOwnerWnd(this);
-    return pShape;
-}
 
 void CFODrawView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     CWnd::OnRButtonDown(nFlags, point);
-    if (m_pModel && IsDesignMode())
-        ToolRButtonDown(nFlags, point);
-    else if (CFODrawShape* pShape = RunModeShapeAt(point))
-        pShape->OnRButtonDown(nFlags, point);
+    m_mouse.RButtonDown(nFlags, point);
 }
 
 void CFODrawView::OnRButtonUp(UINT nFlags, CPoint point)
@@ -464,51 +182,7 @@ void CFODrawView::OnRButtonUp(UINT nFlags, CPoint point)
     m_bInRButtonUpDefault = TRUE;
     CWnd::OnRButtonUp(nFlags, point);
     m_bInRButtonUpDefault = FALSE;
-    if (m_pModel && IsDesignMode())
-        ToolRButtonUp(nFlags, point);
-    else if (CFODrawShape* pShape = RunModeShapeAt(point))
-        pShape->OnRButtonUp(nFlags, point);
-}
-
-void CFODrawView::OnRButtonDblClk(UINT nFlags, CPoint point)
-{
-    if (CFODrawShape* pShape = RunModeShapeAt(point))
-        pShape->OnRButtonDblClk(nFlags, point);
-    OnViewChanged();
-}
-
-// A press that was not dragged: settle the selection the press deferred.
-void CFODrawView::FinishClick()
-{
-    if (m_selection.m_bNoSelect && m_input.m_nState != FO_STATE_LINE_END_PRESSED)
-    {
-        EndCapture();
-        m_tools.Disarm();
-        m_input.m_nState = FO_STATE_IDLE;
-        SetSystemCursor(IDC_ARROW);
-        return;
-    }
-    EndCapture();
-    CFOCompList touched;
-    if (m_selection.m_bDeferredSelect)
-    {
-        touched.AddTailList(&m_selection);
-        if (m_input.m_pPressedShape)
-        {
-            DeselectAll();
-            AddToSelection(m_input.m_pPressedShape);
-            touched.AddTail(m_input.m_pPressedShape);
-        }
-    }
-    if (!touched.IsEmpty())
-    {
-        SettlePrimary(m_selection);
-        InvalidateShapes(touched);
-    }
-    ShowSelectionMarks();
-    m_tools.Disarm();
-    m_input.m_nState = FO_STATE_IDLE;
-    SetSystemCursor(IDC_ARROW);
+    m_mouse.RButtonUp(nFlags, point);
 }
 
 // --- in-place text editing ---

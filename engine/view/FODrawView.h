@@ -4,34 +4,51 @@
 // integer, the mouse state; a tool only arms the view (shape type, cursor,
 // state) and the mouse handlers move through that tool's states.
 //
-// The class is split over several files by topic:
-//   FODrawView.cpp          lifecycle, model notifications, mouse dispatch,
-//   FODrawViewBands.cpp     rubber bands
-//   FODrawViewTrack.cpp     dragging: band, zoom box, move, resize, rotate,
-//                           anchors, points, link ends, page size, pan
+// The view keeps the window and routes its messages to the parts it owns,
+// each of which holds its own state: the mouse, drags, rubber bands and keys
+// (CFOViewMouse, CFODragTracker, CFORubberBands, CFOViewKeys); the tools and
+// freehand strokes (CFOToolInput, CFOFreehandInput); hit tests, selection
+// edits and the text editor (CFOViewHitTest, CFOViewEdits, CFOViewTextEdit);
+// painting, marks, the viewport, printing and palettes (CFOViewPainter,
+// CFOSelectionMarks, CFOViewportControl, CFOViewPrinter, CFOViewPalettes);
+// commands, page changes, property dialogs and window controls
+// (CFOViewCommands, CFOModelChangeHandler, CFOPropertyDialogs,
+// CFOViewControls); the clipboard and drops (CFOViewClipboard, CFOViewDrop).
+// Every overridable step stays a virtual of the view, and the parts call
+// those steps through the view, so a view built on this one sees them in the
+// same order.
 #pragma once
 
 #include "engine/base/FOCompList.h"
 #include "engine/model/FODataModel.h" // FOPortPosition
 #include "engine/model/FOObserver.h"
 #include "engine/base/FOValue.h"
-#include "engine/view/FODropTarget.h"
-#include "engine/view/FOFreehandInput.h"
-#include "engine/view/FOPagePicture.h"
-#include "engine/view/FOPrintLayout.h"
-#include "engine/view/FOPropertyFields.h"
-#include "engine/view/FOShapeTransfer.h"
 #include "engine/view/FOBackBuffer.h"
 #include "engine/view/FODefaultRecords.h"
+#include "engine/view/FODragTracker.h"
+#include "engine/view/FODropTarget.h"
+#include "engine/view/FOFreehandInput.h"
+#include "engine/view/FOModelChangeHandler.h"
+#include "engine/view/FOPagePicture.h"
+#include "engine/view/FOPrintLayout.h"
+#include "engine/view/FOPropertyDialogs.h"
+#include "engine/view/FOPropertyFields.h"
+#include "engine/view/FORubberBands.h"
 #include "engine/view/FOSaveUnder.h"
-#include "engine/view/FOViewClipboard.h"
 #include "engine/view/FOSelectionMarks.h"
-#include "engine/view/FOViewCommandTable.h"
+#include "engine/view/FOShapeTransfer.h"
+#include "engine/view/FOToolBoxPlacer.h"
 #include "engine/view/FOToolInput.h"
+#include "engine/view/FOViewClipboard.h"
+#include "engine/view/FOViewCommandTable.h"
+#include "engine/view/FOViewCommands.h"
+#include "engine/view/FOViewControls.h"
 #include "engine/view/FOViewDrop.h"
 #include "engine/view/FOViewEdits.h"
 #include "engine/view/FOViewHitTest.h"
 #include "engine/view/FOViewInput.h"
+#include "engine/view/FOViewKeys.h"
+#include "engine/view/FOViewMouse.h"
 #include "engine/view/FOViewPainter.h"
 #include "engine/view/FOViewPalettes.h"
 #include "engine/view/FOViewPrinter.h"
@@ -39,11 +56,6 @@
 #include "engine/view/FOViewTextEdit.h"
 #include "engine/view/FOViewTools.h"
 #include "engine/view/FOViewport.h"
-#include "engine/view/FOModelChangeHandler.h"
-#include "engine/view/FOPropertyDialogs.h"
-#include "engine/view/FOToolBoxPlacer.h"
-#include "engine/view/FOViewCommands.h"
-#include "engine/view/FOViewControls.h"
 #include "engine/view/FOViewportControl.h"
 #include "framework/Array.h"
 #include "framework/CmdUI.h"
@@ -424,11 +436,7 @@ protected:
     // table over rc.
     void CreateTableShape(int nType, const CRect& rc);
     afx_msg void OnArmToolCommand(UINT nId);
-    // Keys (FODrawViewKeys.cpp).
-    void RerunMouseMove();
-    void ResizeByKey(UINT nChar);
-    void ResizeFormByKey(UINT nChar);
-    void ScrollPageByKey(UINT nChar, BOOL bCtrl);
+    // Keys (CFOViewKeys).
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -444,7 +452,7 @@ public:
     virtual void OnCursorApplied() {}
     virtual void OnAutoScrollEnd() {}
 
-    // --- tracking: drags that change shapes or the view (FODrawViewTrack.cpp) ---
+    // --- tracking: drags that change shapes or the view (CFODragTracker) ---
     virtual void BeginTracking(const CFOCompList& shapes);
     virtual void ResetTracking();
     virtual void TrackMove(UINT nFlags, CPoint point);
@@ -460,7 +468,7 @@ public:
     virtual void TrackRotate(UINT nFlags, CPoint point);
     virtual void TrackPageResize(CPoint point);
     virtual void InvalidateTrackRect(CDC* pDC);
-    // Page-unit clamps of tracked points; each answers 1.
+    // Page-unit clamps of tracked points.
     virtual int ClampPointsToPage(const CPoint& ref, CPoint* pts, int nCount);
     virtual int ClampPointsToPage2(const CPoint& ref, CPoint* pts, int nCount);
     virtual int ClampPointsToMargins(const CPoint& ref, CPoint* pts, int nCount);
@@ -475,11 +483,7 @@ public:
     CFOShapeActorManager& GetActorManager() { return m_input.m_actors; }
     const CFOCompList& GetTrackedShapes() const { return m_input.m_trackList; }
     int GetRotationStep() const { return m_input.m_nRotateStep; }
-    void SetRotationStep(int nStep, BOOL bAlways)
-    {
-        m_input.m_nRotateStep = nStep;
-        m_input.m_bAlwaysStep = bAlways;
-    }
+    void SetRotationStep(int nStep, BOOL bAlways) { m_input.m_nRotateStep = nStep; m_input.m_bAlwaysStep = bAlways; }
     BOOL GetSnapToSpots() const { return m_tools.m_bSnapToSpots; }
     void SetSnapToSpots(BOOL b) { m_tools.m_bSnapToSpots = b; }
 
@@ -553,7 +557,6 @@ protected:
     // Where the mouse pointer is on the screen (the zoom keeps the page
     // point under it in place).
     virtual CPoint GetPointerScreenPos() const;
-    void FinishClick();
     void SettlePrimary(CFOCompList& touched);
     void SetPrimary(CFODrawShape* pShape);
     static BOOL IsLocked(const CFODrawShape* pShape);
@@ -566,13 +569,6 @@ protected:
     void FreehandUp(UINT nFlags, CPoint point);
     void EraserMove(UINT nFlags, CPoint point);
     void EraserUp(UINT nFlags, CPoint point);
-    void DrawPolylineBand(int x, int y, BOOL bClosed);
-    void DrawCurveBand(int x, int y, BOOL bClosed);
-    CPoint ClampedBandPoint(int x, int y);
-    // A band over the box from the press to (x, y), clamped to the page or
-    // not: draw(dc, box) inverts the figure, and a clamped band reports the
-    // box it drew.
-    template<class Draw> void DrawBoxBand(int x, int y, BOOL bClamp, Draw draw);
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -588,7 +584,6 @@ protected:
     afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
-    CFODrawShape* RunModeShapeAt(CPoint& point);
     void SetRunShape(CFODrawShape* pShape);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
@@ -632,11 +627,19 @@ protected:
     CFOViewportControl m_viewportControl{ *this };
     CFOViewPrinter m_printer{ *this };
     CFOViewPalettes m_palettes{ *this };
+    // Drag tracker, rubber bands, keys and mouse routing parts
+    friend class CFODragTracker;
+    friend class CFORubberBands;
+    friend class CFOViewKeys;
+    friend class CFOViewMouse;
+    CFODragTracker m_tracker{*this};
+    CFORubberBands m_bands{*this};
+    CFOViewKeys m_keys{*this};
+    CFOViewMouse m_mouse{*this};
     CFODataModel* m_pModel;
     UINT_PTR m_nCursorId;
     HCURSOR m_hCursor;
     CFOStaticShape* m_pEditShape;  // referenced while edited
-    CFODrawShape* m_pRunShape;     // referenced from a run-mode press to its release
 
     // Tool, freehand, clipboard and drop parts: CFOToolInput, CFOFreehandInput, CFOViewClipboard, CFOViewDrop
     friend class CFOToolInput;
@@ -648,22 +651,7 @@ protected:
     CFOViewClipboard m_clipboard{*this};
     CFOViewDrop m_drop{*this};
 
-    // Tracking (FODrawViewTrack.cpp).
-    BOOL TrackButtonDown(UINT nFlags, CPoint point);
-    BOOL TrackMouseMove(UINT nFlags, CPoint point);
-    BOOL TrackButtonUp(UINT nFlags, CPoint point);
-    void TrackAnchorK(int k, UINT nFlags, CPoint point);
-    void BeginDrag(UINT nFlags, CPoint point);
-    void StartShapeDrag(const CFOCompList& list, void (CFODrawView::*onBegin)(const CFOCompList&), CDC* pDC,
-                        UINT nCursor, UINT nFlags, CPoint point);
-    void TrackDragStep(UINT nFlags, CPoint point);
-    void EndBandSelect(UINT nFlags, CPoint point);
-    void EndDrag(UINT nFlags, CPoint point);
-    CPoint TrackPoint(UINT nFlags, CPoint point, UINT nCursor);
-    CFOPortShape* LinkPortAt(CFODrawShape* pLink, int nIndex) const;
-    // Auto-scroll: the outlines on the screen drawn once more (which
-    // erases them, or brings them back after a repaint), and the drag's
-    // step repeated at the pointer after the page scrolled.
+    // Auto-scroll of a drag (the drag tracker).
     void RedrawTrackOutlines();
     void TrackAfterAutoScroll();
 
@@ -714,8 +702,6 @@ public:
     virtual BOOL GetCurrentColors(COLORREF& crFirst, COLORREF& crSecond, COLORREF& crThird);
     // Lets go of the tracked copies.
     virtual void ClearCachedShapes();
-    // A dragged point on the grid when the grid is shown and snapping is
-    // on; unchanged otherwise.
     CPoint SnapToShownGrid(int x, int y) const;
     // The context menu (CFOViewCommands).
     virtual CMenu* CreateContextMenu();
