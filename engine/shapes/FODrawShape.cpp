@@ -4,6 +4,7 @@
 #include "engine/base/DiagramGlobals.h"
 #include "engine/base/FOHitEpoch.h"
 #include "engine/base/FONumberedName.h"
+#include "engine/base/FOStoredBytes.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "engine/shapes/FORecordVariants.h"
@@ -260,9 +261,8 @@ CFODrawShape::CFODrawShape(FOMadeToLoad)
       m_nTabOrder(0), m_nNameNumber(FONumberedName::kNone), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
       m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_pPage(nullptr)
 {
-    // The cursor of a new record's kind, which a load that finds no record
-    // in the file leaves in place, as it leaves a new shape's.
-    LoadCursorOfType(0);
+    // The cursor comes with the loaded record (or, without one, at the
+    // load's end as a new shape's).
 }
 
 CFODrawShape::CFODrawShape(const CFODrawShape& source)
@@ -429,6 +429,8 @@ void CFODrawShape::Serialize(CArchive& ar)
     ar >> m_nTailValue;
     if (const CFOCompProperties* pRecord = static_cast<const CFODrawShape*>(this)->GetDefaultProperty())
         LoadCursorOfType(pRecord->GetCursorKind());
+    else if (!m_hCursor)
+        LoadCursorOfType(0); // a new record's kind, which a new shape has
     RecalcPoints();
     // The matrix may carry points that were in range out of it (without
     // one the points are those checked as they were read).
@@ -476,7 +478,7 @@ void CFODrawShape::ReadStoredMatrix(CArchive& ar)
     double factors[6];
     if (const BYTE* p = ar.ReadInPlace(sizeof(factors)))
     {
-        if (std::memcmp(p, identity, sizeof(identity)) == 0)
+        if (FOSameBytes(p, reinterpret_cast<const BYTE*>(identity), sizeof(identity)))
         {
             SetMatrix(nullptr);
             return;
@@ -636,8 +638,8 @@ bool CFODrawShape::ShareStoredRecord(CArchive& ar)
     std::shared_ptr<const CFOCompProperties> pRecord = Last().Match(p, nAvailable, nUsed, nTabOrder, nNameNumber);
     if (!pRecord)
         return false;
+    // The shape has no records: the load removed them before reading.
     ar.SkipPeekedObject(nUsed);
-    RemoveAllProperties();
     m_pSharedRecord = std::move(pRecord);
     m_nTabOrder = nTabOrder;
     m_nNameNumber = nNameNumber;
