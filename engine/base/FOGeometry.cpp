@@ -257,15 +257,31 @@ void FOBoundRectOfPoints(RECT& out, const POINT* pts, int n)
 {
     if (!pts || n <= 0)
         return;
+    // Two independent runs, the even and the odd points, joined at the end:
+    // every loaded stroke asks, and one run waits on each compare before
+    // the next.
     RECT r = { pts[0].x, pts[0].y, pts[0].x, pts[0].y };
-    for (int i = 1; i < n; ++i)
+    RECT s = r;
+    int i = 1;
+    for (; i + 1 < n; i += 2)
+    {
+        r.left = std::min(r.left, pts[i].x);
+        r.top = std::min(r.top, pts[i].y);
+        r.right = std::max(r.right, pts[i].x);
+        r.bottom = std::max(r.bottom, pts[i].y);
+        s.left = std::min(s.left, pts[i + 1].x);
+        s.top = std::min(s.top, pts[i + 1].y);
+        s.right = std::max(s.right, pts[i + 1].x);
+        s.bottom = std::max(s.bottom, pts[i + 1].y);
+    }
+    if (i < n)
     {
         r.left = std::min(r.left, pts[i].x);
         r.top = std::min(r.top, pts[i].y);
         r.right = std::max(r.right, pts[i].x);
         r.bottom = std::max(r.bottom, pts[i].y);
     }
-    out = r;
+    out = { std::min(r.left, s.left), std::min(r.top, s.top), std::max(r.right, s.right), std::max(r.bottom, s.bottom) };
 }
 
 void FOBoundRectOfPointArray(RECT& out, const CArray<CPoint>& pts)
