@@ -1,5 +1,6 @@
 #include "engine/shapes/FOShapeMembers.h"
 
+#include "engine/base/FOKindCast.h"
 #include "engine/base/FOShapeKinds.h"
 #include "engine/shapes/FOContainerShape.h"
 #include "engine/shapes/FODrawPortsShape.h"
@@ -11,28 +12,8 @@
 #include "framework/Exceptions.h"
 
 #include <algorithm>
-#include <atomic>
-#include <typeinfo>
 
 namespace {
-// The shape as one with ports, or null. Every page a document opens asks
-// this of each of its shapes, and a cast that fails walks the class tree
-// comparing type names: the answer depends on the class alone, so the last
-// class found to have no ports answers at once.
-CFODrawPortsShape* AsPortsShape(CObject* pShape)
-{
-    static std::atomic<const std::type_info*> s_lastPlain{nullptr};
-    if (!pShape)
-        return nullptr;
-    const std::type_info* pType = &typeid(*pShape);
-    if (pType == s_lastPlain.load(std::memory_order_relaxed))
-        return nullptr;
-    CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(pShape);
-    if (!pPorts)
-        s_lastPlain.store(pType, std::memory_order_relaxed);
-    return pPorts;
-}
-
 // The containers whose members are being read, of either kind: a group
 // inside a composite inside that group is as endless as a group inside
 // itself.
@@ -274,7 +255,7 @@ void CollectAndClearPorts(const CFOCompList& shapes, CFOCompList& ports)
 {
     for (POSITION pos = shapes.GetHeadPosition(); pos;)
     {
-        CFODrawPortsShape* pShape = AsPortsShape(shapes.GetNext(pos));
+        CFODrawPortsShape* pShape = FOCastToKind<CFODrawPortsShape>(shapes.GetNext(pos));
         if (!pShape)
             continue;
         for (POSITION p = pShape->GetPorts().GetHeadPosition(); p;)
