@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -257,15 +258,31 @@ void FOBoundRectOfPoints(RECT& out, const POINT* pts, int n)
 {
     if (!pts || n <= 0)
         return;
-    RECT r = { pts[0].x, pts[0].y, pts[0].x, pts[0].y };
-    for (int i = 1; i < n; ++i)
+    // Two points at a time, x and y of both side by side in one vector:
+    // every loaded stroke asks, and a compare per coordinate one after the
+    // other took longer than reading the stroke's points.
+    typedef int Pair __attribute__((vector_size(16)));
+    Pair lo, hi;
+    std::memcpy(&lo, pts, sizeof(POINT));
+    std::memcpy(reinterpret_cast<BYTE*>(&lo) + sizeof(POINT), pts, sizeof(POINT));
+    hi = lo;
+    int i = 1;
+    for (; i + 1 < n; i += 2)
     {
-        r.left = std::min(r.left, pts[i].x);
-        r.top = std::min(r.top, pts[i].y);
-        r.right = std::max(r.right, pts[i].x);
-        r.bottom = std::max(r.bottom, pts[i].y);
+        Pair v;
+        std::memcpy(&v, pts + i, sizeof v);
+        lo = v < lo ? v : lo;
+        hi = v > hi ? v : hi;
     }
-    out = r;
+    if (i < n)
+    {
+        Pair v;
+        std::memcpy(&v, pts + i, sizeof(POINT));
+        std::memcpy(reinterpret_cast<BYTE*>(&v) + sizeof(POINT), pts + i, sizeof(POINT));
+        lo = v < lo ? v : lo;
+        hi = v > hi ? v : hi;
+    }
+    out = { std::min(lo[0], lo[2]), std::min(lo[1], lo[3]), std::max(hi[0], hi[2]), std::max(hi[1], hi[3]) };
 }
 
 void FOBoundRectOfPointArray(RECT& out, const CArray<CPoint>& pts)

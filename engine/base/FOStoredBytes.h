@@ -10,6 +10,25 @@
 #include <cstring>
 #include <type_traits>
 
+// Whether the n bytes at a and b are equal, eight at a time. A loaded page
+// compares each stroke's stored record with the one the strokes before it
+// took, and the C runtime's memcmp under Wine goes byte by byte.
+inline bool FOSameBytes(const BYTE* a, const BYTE* b, size_t n)
+{
+    unsigned long long diff = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        unsigned long long x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        diff |= x ^ y;
+    }
+    for (; i < n; ++i)
+        diff |= static_cast<unsigned long long>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
 class FOStoredBytes
 {
 public:

@@ -1,6 +1,7 @@
 #include "engine/lines/FOFreeLineShape.h"
 
 #include "engine/shapes/FOCompProperties.h"
+#include "framework/Archive.h"
 
 IMPLEMENT_SERIAL(CFOFreeLineShape, CFOLineFamilyShape, VERSIONABLE_SCHEMA | 3)
 
@@ -17,6 +18,21 @@ CFOFreeLineShape::CFOFreeLineShape()
 {
     m_bPointEditing = TRUE;
     InitLineDefaults(kFreeLineTypeCode);
+}
+
+CFOFreeLineShape::CFOFreeLineShape(FOMadeToLoad made) : CFOLineFamilyShape(made)
+{
+    m_bPointEditing = TRUE;
+}
+
+CObject* CFOFreeLineShape::CreateToLoad()
+{
+    return new CFOFreeLineShape(FOMadeToLoad());
+}
+
+namespace {
+const bool s_bLoadCreator =
+    (CArchive::SetLoadCreator(RUNTIME_CLASS(CFOFreeLineShape), &CFOFreeLineShape::CreateToLoad), true);
 }
 
 CFOFreeLineShape::CFOFreeLineShape(const CFOFreeLineShape& source) : CFOLineFamilyShape(source)

@@ -25,4 +25,12 @@ public:
     virtual BOOL SetPointArray(const POINT* pts, int n);
     using CFODrawShape::SetPoints;
     void SetPoints(const POINT* pts, int n) override { SetPointArray(pts, n); }
+
+    // How the archive makes a free line it loads: a page holds them by the
+    // hundred thousand, and each takes its record from the file, so none
+    // looks up the new line's default record only to drop it.
+    static CObject* CreateToLoad();
+
+private:
+    explicit CFOFreeLineShape(FOMadeToLoad made);
 };

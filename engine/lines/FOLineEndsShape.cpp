@@ -41,6 +41,11 @@ CFOLineEndsShape::CFOLineEndsShape() : m_pStartArrow(nullptr), m_pEndArrow(nullp
 {
 }
 
+CFOLineEndsShape::CFOLineEndsShape(FOMadeToLoad made)
+    : CFODrawShape(made), m_pStartArrow(nullptr), m_pEndArrow(nullptr)
+{
+}
+
 CFOLineEndsShape::CFOLineEndsShape(const CFOLineEndsShape& source)
     : CFODrawShape(source), m_pStartArrow(nullptr), m_pEndArrow(nullptr)
 {

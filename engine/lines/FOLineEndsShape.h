@@ -19,6 +19,7 @@ class CFOLineEndsShape : public CFODrawShape
     DECLARE_DYNAMIC(CFOLineEndsShape)
 public:
     CFOLineEndsShape();
+    explicit CFOLineEndsShape(FOMadeToLoad made);
     // The drawing shape's data; new ends built from the source's indexes.
     CFOLineEndsShape(const CFOLineEndsShape& source);
     ~CFOLineEndsShape() override;

@@ -39,6 +39,13 @@ void CFOLineFamilyShape::InitLineDefaults(int nTypeCode)
     m_bFill = FALSE;
 }
 
+CFOLineFamilyShape::CFOLineFamilyShape(FOMadeToLoad made) : CFOLineEndsShape(made), m_bRightAngle(0)
+{
+    m_bRotatable = TRUE;
+    m_bShadow = TRUE;
+    m_bFill = FALSE;
+}
+
 CFOLineFamilyShape::CFOLineFamilyShape(const CFOLineFamilyShape& source)
     : CFOLineEndsShape(source), m_bRightAngle(source.m_bRightAngle)
 {

@@ -13,6 +13,9 @@ class CFOLineFamilyShape : public CFOLineEndsShape
     DECLARE_DYNAMIC(CFOLineFamilyShape)
 public:
     CFOLineFamilyShape();
+    // A line to be loaded: the flags a new line of the family starts with,
+    // and no record (see FOMadeToLoad).
+    explicit CFOLineFamilyShape(FOMadeToLoad made);
     // The drawing shape's data, the right-angle flag and new line ends.
     CFOLineFamilyShape(const CFOLineFamilyShape& source);
 

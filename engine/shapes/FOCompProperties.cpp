@@ -181,7 +181,7 @@ void CFOCompProperties::MakeStoredImage(FOStoredRecordImage& image) const
 
 bool FOStoredRecordImage::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const
 {
-    if (bytes.empty() || n < nNameAt || std::memcmp(p, bytes.data(), nNameAt) != 0)
+    if (bytes.empty() || n < nNameAt || !FOSameBytes(p, bytes.data(), nNameAt))
         return false;
     // The name: the text before its number must be the imaged name.
     FOStoredBytes stored(p + nNameAt, n - nNameAt), imaged(bytes.data() + nNameAt, nNameEnd - nNameAt);
@@ -198,7 +198,7 @@ bool FOStoredRecordImage::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int&
     int nHeadInTail = 0;
     const int nNumber = FONumberedName::Split(tail, nTail, nHeadInTail);
     const int nHead = nLength - nTail + nHeadInTail;
-    if (nHead != nImaged || std::memcmp(pChars, pImaged, static_cast<size_t>(nHead) * sizeof(wchar_t)) != 0)
+    if (nHead != nImaged || !FOSameBytes(pChars, pImaged, static_cast<size_t>(nHead) * sizeof(wchar_t)))
         return false;
     // From the name's end: the same bytes up to the tab order, the shape's
     // own tab order, the same bytes to the end.
@@ -206,8 +206,8 @@ bool FOStoredRecordImage::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int&
     const UINT nBetween = nTabAt - nNameEnd;
     const UINT nRest = static_cast<UINT>(bytes.size()) - nTabAt - sizeof(int);
     if (n - nAfterName < nBetween + sizeof(int) + nRest ||
-        std::memcmp(p + nAfterName, bytes.data() + nNameEnd, nBetween) != 0 ||
-        std::memcmp(p + nAfterName + nBetween + sizeof(int), bytes.data() + nTabAt + sizeof(int), nRest) != 0)
+        !FOSameBytes(p + nAfterName, bytes.data() + nNameEnd, nBetween) ||
+        !FOSameBytes(p + nAfterName + nBetween + sizeof(int), bytes.data() + nTabAt + sizeof(int), nRest))
         return false;
     std::memcpy(&nTabOrder, p + nAfterName + nBetween, sizeof(int));
     nNameNumber = nNumber;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstring>
 
 const LONG kFOCoordLimit = 1 << 22;
 
@@ -26,12 +27,26 @@ inline bool FOInCoordRange(const RECT& rc)
            FOInCoordRange(rc.bottom);
 }
 
+// Whether the n coordinates stored at p (int32 each, at any alignment) are
+// all in range: one pass without a branch per value, which the compiler
+// turns into vector compares, since a loaded page checks every point it reads.
+inline bool FOStoredCoordsInRange(const BYTE* p, size_t n)
+{
+    UINT bad = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        UINT v;
+        std::memcpy(&v, p + i * sizeof v, sizeof v);
+        // Shifted by the limit, a coordinate in range lies in [0, 2 limit].
+        bad |= static_cast<UINT>(v + static_cast<UINT>(kFOCoordLimit) > 2u * static_cast<UINT>(kFOCoordLimit));
+    }
+    return bad == 0;
+}
+
 inline bool FOInCoordRange(const POINT* pts, size_t n)
 {
-    for (size_t i = 0; i < n; ++i)
-        if (!FOInCoordRange(pts[i]))
-            return false;
-    return true;
+    static_assert(sizeof(POINT) == 2 * sizeof(LONG), "POINT is two int32 values");
+    return FOStoredCoordsInRange(reinterpret_cast<const BYTE*>(pts), 2 * n);
 }
 
 // A transform factor or offset that keeps points of the range near it.

@@ -4,6 +4,7 @@
 #include "engine/base/DiagramGlobals.h"
 #include "engine/base/FOHitEpoch.h"
 #include "engine/base/FONumberedName.h"
+#include "engine/base/FOStoredBytes.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "engine/shapes/FORecordVariants.h"
@@ -27,6 +28,19 @@ namespace {
 const int kPointChunk = 4096;
 // Points read from the file at a time.
 enum { kPointBuffer = 256 };
+
+// A point as the archive stores it, x and y as int32 at any alignment.
+struct StoredPoint
+{
+    BYTE bytes[sizeof(POINT)];
+    operator POINT() const
+    {
+        POINT pt;
+        std::memcpy(&pt, bytes, sizeof pt);
+        return pt;
+    }
+};
+static_assert(sizeof(StoredPoint) == sizeof(POINT) && alignof(StoredPoint) == 1, "a stored point is 8 bytes");
 const int kStoredConstant = 1;
 // A shape has one record, rarely more: list nodes one at a time.
 const int kRecordBlock = 1;
@@ -242,6 +256,15 @@ CFODrawShape::CFODrawShape()
     LoadCursorOfType(m_pSharedRecord->GetCursorKind());
 }
 
+CFODrawShape::CFODrawShape(FOMadeToLoad)
+    : m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(FALSE), m_bPointEditing(FALSE), m_nTailValue(0),
+      m_nTabOrder(0), m_nNameNumber(FONumberedName::kNone), m_pOwnerWnd(nullptr), m_hCursor(nullptr),
+      m_bFill(TRUE), m_bLine(TRUE), m_bText(FALSE), m_bShadow(TRUE), m_pMatrix(nullptr), m_pPage(nullptr)
+{
+    // The cursor comes with the loaded record (or, without one, at the
+    // load's end as a new shape's).
+}
+
 CFODrawShape::CFODrawShape(const CFODrawShape& source)
     : m_pAttached(nullptr), m_bRotatable(FALSE), m_bShowPorts(source.m_bShowPorts),
       m_bPointEditing(source.m_bPointEditing), m_nTailValue(0), m_nTabOrder(0), m_nNameNumber(FONumberedName::kNone),
@@ -396,11 +419,43 @@ void CFODrawShape::Serialize(CArchive& ar)
         ThrowDamaged();
     // Read straight into the one array the points need while the matrix
     // (stored after them) moves nothing; RecalcPoints splits them otherwise.
-    // The points pass through a small buffer on the stack, so that the
-    // array's fresh memory is written once, by the file's points, instead of
-    // cleared first; a count the file cannot hold grows the array only as
-    // far as its points go.
     std::vector<POINT> points;
+    ReadStoredPoints(ar, nPoints, points);
+    DropTrackPoints();
+    DropBasePoints();
+    m_points.swap(points);
+
+    ReadStoredMatrix(ar);
+    ar >> m_nTailValue;
+    if (const CFOCompProperties* pRecord = static_cast<const CFODrawShape*>(this)->GetDefaultProperty())
+        LoadCursorOfType(pRecord->GetCursorKind());
+    else if (!m_hCursor)
+        LoadCursorOfType(0); // a new record's kind, which a new shape has
+    RecalcPoints();
+    // The matrix may carry points that were in range out of it (without
+    // one the points are those checked as they were read).
+    if (HasTransform() && !FOInCoordRange(m_points.data(), m_points.size()))
+        ThrowDamaged();
+}
+
+void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points)
+{
+    // The usual stroke's points lie in the archive's buffer: checked there in
+    // one pass and copied once, and nothing is allocated for a damaged one.
+    const UINT nBytes = static_cast<UINT>(std::min(nPoints, kPointChunk)) * sizeof(POINT);
+    if (nPoints <= kPointChunk)
+        if (const BYTE* p = ar.ReadInPlace(nBytes))
+        {
+            if (!FOStoredCoordsInRange(p, 2 * static_cast<size_t>(nPoints)))
+                ThrowDamaged();
+            // Copied as they lie (the bytes need not be aligned for a
+            // POINT), into an array written once, not cleared first.
+            const StoredPoint* pFirst = reinterpret_cast<const StoredPoint*>(p);
+            points.assign(pFirst, pFirst + nPoints);
+            return;
+        }
+    // Longer runs pass through a small buffer on the stack; a count the file
+    // cannot hold grows the array only as far as its points go.
     points.reserve(static_cast<size_t>(std::min(nPoints, kPointChunk)));
     POINT buffer[kPointBuffer];
     for (int nRead = 0; nRead < nPoints;)
@@ -412,30 +467,41 @@ void CFODrawShape::Serialize(CArchive& ar)
         points.insert(points.end(), buffer, buffer + nChunk);
         nRead += nChunk;
     }
-    DropTrackPoints();
-    DropBasePoints();
-    m_points.swap(points);
+}
 
-    CFOMatrix matrix;
-    matrix.Serialize(ar);
-    const double factors[] = {matrix.GetA(), matrix.GetB(), matrix.GetC(),
-                              matrix.GetD(), matrix.GetE(), matrix.GetF()};
-    for (double v : factors)
-        if (!FOFitsCoordRange(v))
-            ThrowDamaged();
+void CFODrawShape::ReadStoredMatrix(CArchive& ar)
+{
     // Nearly every loaded shape stores the identity: it keeps no matrix of
     // its own then, and stores the same identity again. Only the identity's
     // exact bytes count as one (a -0 would be stored back as 0).
-    const double identity[] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
-    SetMatrix(std::memcmp(factors, identity, sizeof(factors)) == 0 ? nullptr : new CFOMatrix(matrix));
-    ar >> m_nTailValue;
-    if (const CFOCompProperties* pRecord = static_cast<const CFODrawShape*>(this)->GetDefaultProperty())
-        LoadCursorOfType(pRecord->GetCursorKind());
-    RecalcPoints();
-    // The matrix may carry points that were in range out of it (without
-    // one the points are those checked as they were read).
-    if (HasTransform() && !FOInCoordRange(m_points.data(), m_points.size()))
-        ThrowDamaged();
+    static const double identity[] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
+    double factors[6];
+    if (const BYTE* p = ar.ReadInPlace(sizeof(factors)))
+    {
+        if (FOSameBytes(p, reinterpret_cast<const BYTE*>(identity), sizeof(identity)))
+        {
+            SetMatrix(nullptr);
+            return;
+        }
+        std::memcpy(factors, p, sizeof(factors));
+    }
+    else
+    {
+        CFOMatrix stored;
+        stored.Serialize(ar);
+        const double read[] = {stored.GetA(), stored.GetB(), stored.GetC(), stored.GetD(), stored.GetE(), stored.GetF()};
+        std::memcpy(factors, read, sizeof(factors));
+    }
+    for (double v : factors)
+        if (!FOFitsCoordRange(v))
+            ThrowDamaged();
+    CFOMatrix* pMatrix = nullptr;
+    if (std::memcmp(factors, identity, sizeof(factors)) != 0)
+    {
+        pMatrix = new CFOMatrix;
+        pMatrix->SetCells(factors[0], factors[1], factors[2], factors[3], factors[4], factors[5]);
+    }
+    SetMatrix(pMatrix);
 }
 
 void CFODrawShape::Create(const RECT& rcPos, CString strCaption)
@@ -572,8 +638,8 @@ bool CFODrawShape::ShareStoredRecord(CArchive& ar)
     std::shared_ptr<const CFOCompProperties> pRecord = Last().Match(p, nAvailable, nUsed, nTabOrder, nNameNumber);
     if (!pRecord)
         return false;
+    // The shape has no records: the load removed them before reading.
     ar.SkipPeekedObject(nUsed);
-    RemoveAllProperties();
     m_pSharedRecord = std::move(pRecord);
     m_nTabOrder = nTabOrder;
     m_nNameNumber = nNameNumber;

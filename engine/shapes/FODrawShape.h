@@ -52,6 +52,13 @@ struct FORecordChange;
 class CPen;
 class CWnd;
 
+// Given to a shape's constructor by a class's creator of loaded objects
+// (CArchive::SetLoadCreator): the load sets every field, records included,
+// so the shape starts without the new shape's default record.
+struct FOMadeToLoad
+{
+};
+
 class CFODrawShape : public CFOBaseShape
 {
     DECLARE_SERIAL(CFODrawShape)
@@ -77,6 +84,7 @@ public:
     };
 
     CFODrawShape();
+    explicit CFODrawShape(FOMadeToLoad);
     CFODrawShape(const CFODrawShape& source);
     ~CFODrawShape() override;
     CFODrawShape& operator=(const CFODrawShape& source) { CopyFrom(source); return *this; }
@@ -451,6 +459,12 @@ protected:
     // record loaded shapes took lately, takes that one, shared, and the
     // archive skips the bytes; false (nothing read) otherwise.
     bool ShareStoredRecord(CArchive& ar);
+    // Loading: the nPoints points stored next, checked against the engine's
+    // range (damaged data throws), into points.
+    static void ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points);
+    // Loading: the matrix stored next, checked; the identity leaves the
+    // shape without a matrix of its own.
+    void ReadStoredMatrix(CArchive& ar);
 
     // What a line stroke rarely or never uses, made on first use (see Rare).
     struct Rare

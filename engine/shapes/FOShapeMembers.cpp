@@ -1,5 +1,6 @@
 #include "engine/shapes/FOShapeMembers.h"
 
+#include "engine/base/FOKindCast.h"
 #include "engine/base/FOShapeKinds.h"
 #include "engine/shapes/FOContainerShape.h"
 #include "engine/shapes/FODrawPortsShape.h"
@@ -254,7 +255,7 @@ void CollectAndClearPorts(const CFOCompList& shapes, CFOCompList& ports)
 {
     for (POSITION pos = shapes.GetHeadPosition(); pos;)
     {
-        CFODrawPortsShape* pShape = dynamic_cast<CFODrawPortsShape*>(shapes.GetNext(pos));
+        CFODrawPortsShape* pShape = FOCastToKind<CFODrawPortsShape>(shapes.GetNext(pos));
         if (!pShape)
             continue;
         for (POSITION p = pShape->GetPorts().GetHeadPosition(); p;)

@@ -1,6 +1,7 @@
 #include "framework/Archive.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -22,6 +23,25 @@ const UINT nMinBufSize = 16;
 // Strings are read in pieces of this many characters: a damaged length must
 // not allocate gigabytes before the end of the data shows it is wrong.
 const INT_PTR nStringChunk = 1 << 20;
+
+// The classes whose loaded objects are made by a creator of their own
+// (SetLoadCreator): a few at most, registered before any load.
+struct LoadCreator
+{
+    const CRuntimeClass* pClass;
+    CObject* (*pfnCreate)();
+};
+const int nMostLoadCreators = 8;
+LoadCreator g_loadCreators[nMostLoadCreators];
+int g_nLoadCreators = 0;
+
+CObject* CreateToLoad(CRuntimeClass* pClass)
+{
+    for (int i = 0; i < g_nLoadCreators; ++i)
+        if (g_loadCreators[i].pClass == pClass)
+            return g_loadCreators[i].pfnCreate();
+    return pClass->CreateObject();
+}
 
 } // namespace
 
@@ -135,7 +155,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     : m_pDocument(NULL), m_nMode(nMode), m_pFile(pFile), m_strFileName(pFile->GetFilePath()),
       m_lpBufStart(NULL), m_lpBufCur(NULL), m_lpBufMax(NULL), m_nBufSize(0), m_bUserBuf(false),
       m_nUncaught(std::uncaught_exceptions()), m_nObjectSchema(static_cast<UINT>(-1)), m_nMapCount(0),
-      m_pMarks(NULL), m_nMarkParent(0)
+      m_pMarks(NULL), m_nMarkParent(0), m_pDerivedClass(NULL), m_pDerivedBase(NULL)
 {
     if (nBufSize < static_cast<int>(nMinBufSize)) {
         nBufSize = nMinBufSize;
@@ -281,6 +301,41 @@ void CArchive::EnsureRead(void* lpBuf, UINT nCount)
 {
     if (Read(lpBuf, nCount) != nCount)
         Fail(CArchiveException::endOfFile);
+}
+
+const BYTE* CArchive::ReadInPlace(UINT nCount)
+{
+    if (IsStoring())
+        Fail(CArchiveException::writeOnly);
+    if (nCount > m_nBufSize)
+        return NULL;
+    FillBuffer(nCount);
+    const BYTE* p = m_lpBufCur;
+    m_lpBufCur += nCount;
+    return p;
+}
+
+void CArchive::SetLoadCreator(const CRuntimeClass* pClass, CObject* (*pfnCreate)())
+{
+    for (int i = 0; i < g_nLoadCreators; ++i)
+        if (g_loadCreators[i].pClass == pClass) {
+            g_loadCreators[i].pfnCreate = pfnCreate;
+            return;
+        }
+    if (g_nLoadCreators == nMostLoadCreators)
+        AfxThrowNotSupportedException();
+    g_loadCreators[g_nLoadCreators++] = {pClass, pfnCreate};
+}
+
+bool CArchive::IsDerived(const CRuntimeClass* pClass, const CRuntimeClass* pBase)
+{
+    if (pClass == m_pDerivedClass && pBase == m_pDerivedBase)
+        return true;
+    if (!pClass->IsDerivedFrom(pBase))
+        return false;
+    m_pDerivedClass = pClass;
+    m_pDerivedBase = pBase;
+    return true;
 }
 
 void CArchive::Write(const void* lpBuf, UINT nMax)
@@ -536,7 +591,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
         nSchema = pInfo->nSchema;
     }
 
-    if (pClassRefRequested != NULL && !pClassRef->IsDerivedFrom(pClassRefRequested))
+    if (pClassRefRequested != NULL && !IsDerived(pClassRef, pClassRefRequested))
         Fail(CArchiveException::badClass);
     if (pSchema != NULL)
         *pSchema = nSchema;
@@ -674,6 +729,14 @@ BOOL CArchive::HasMoreData()
 
 CObject* CArchive::ReadObjectAs(const CRuntimeClass* pClassRefRequested, bool bOwned)
 {
+    // Most object fields of a page's shapes are empty: a null tag is taken
+    // where it lies, without the class and index look-ups.
+    if (IsLoading() && m_pLoadArray && m_lpBufMax - m_lpBufCur >= static_cast<ptrdiff_t>(sizeof(WORD)) &&
+        m_lpBufCur[0] == 0 && m_lpBufCur[1] == 0 &&
+        (pClassRefRequested == NULL || pClassRefRequested->m_wSchema != 0xFFFF)) {
+        m_lpBufCur += sizeof(WORD);
+        return NULL;
+    }
     UINT nSchema;
     DWORD obTag;
     CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &nSchema, &obTag);
@@ -692,7 +755,7 @@ CObject* CArchive::ReadObjectAs(const CRuntimeClass* pClassRefRequested, bool bO
     }
 
     CheckCount();
-    CObject* pOb = pClassRef->CreateObject();
+    CObject* pOb = CreateToLoad(pClassRef);
     if (pOb == NULL)
         AfxThrowMemoryException();
     // Mapped before it loads, so that its parts can refer back to it.

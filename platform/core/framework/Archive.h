@@ -58,6 +58,13 @@ public:
     // EnsureRead throws endOfFile instead.
     UINT Read(void* lpBuf, UINT nMax);
     void EnsureRead(void* lpBuf, UINT nCount);
+    // Loading: the next nCount bytes where they lie in the archive's buffer,
+    // consumed, for a reader that checks and copies a long run of values at
+    // once instead of through a buffer of its own. Valid until the next call
+    // on the archive. NULL, with nothing consumed, when nCount is more than
+    // the buffer holds (the caller reads in pieces then); endOfFile when the
+    // data ends first.
+    const BYTE* ReadInPlace(UINT nCount);
     void Write(const void* lpBuf, UINT nMax);
 
     // Lines of text, stored as characters without a terminator; ReadString
@@ -92,6 +99,12 @@ public:
     CArchive& operator>>(double& d) { return Get(d); }
     CArchive& operator>>(char& ch) { return Get(ch); }
     CArchive& operator>>(wchar_t& ch) { return Get(ch); }
+
+    // How the archive makes a loaded object of pClass: pfnCreate makes one
+    // whose every field its Serialize sets, without the defaults a new object
+    // starts with and a load would overwrite. Classes without one are made
+    // by their CreateObject. Registered once, at the program's start.
+    static void SetLoadCreator(const CRuntimeClass* pClass, CObject* (*pfnCreate)());
 
     // Object graphs. ReadObject checks the class against pClass (NULL: any).
     CObject* ReadObject(const CRuntimeClass* pClass);
@@ -202,6 +215,9 @@ private:
     // The length of the class tag at the read position when it names pClass,
     // a class read before; 0 otherwise. Needs the tag's bytes buffered.
     UINT KnownClassTagLength(const CRuntimeClass* pClass) const;
+    // Whether pClass is pBase or derives from it; the last pair that did is
+    // remembered, as a stream holds runs of one class read into one field.
+    bool IsDerived(const CRuntimeClass* pClass, const CRuntimeClass* pBase);
     CObject* ReadObjectAs(const CRuntimeClass* pClassRefRequested, bool bOwned);
     void WriteObjectAs(const CObject* pOb, bool bAnew);
     void CheckCount();
@@ -223,6 +239,8 @@ private:
     std::unique_ptr<LoadArray> m_pLoadArray;
     std::vector<ObjectMark>* m_pMarks;
     DWORD m_nMarkParent; // the object whose record is being stored
+    const CRuntimeClass* m_pDerivedClass; // the last pair IsDerived found related
+    const CRuntimeClass* m_pDerivedBase;
     ULONGLONG StorePosition() const;
 };
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 TEST(FORound, RoundsHalvesAwayFromZero)
 {
@@ -194,4 +196,25 @@ TEST(FOBoundRectOfPoints, SpansThePointsAndLeavesOutAloneWithoutPoints)
     arr.Add(CPoint(8, 1));
     FOBoundRectOfPointArray(r, arr);
     EXPECT_EQ(CRect(2, 1, 8, 2), CRect(r));
+
+    // Each side's extreme at every place of runs of one to seven points:
+    // first, last, an even and an odd place all count.
+    for (int n = 1; n <= 7; ++n)
+        for (int at = 0; at < n; ++at)
+        {
+            std::vector<POINT> run(static_cast<size_t>(n), POINT{0, 0});
+            for (int side = 0; side < 4; ++side)
+            {
+                std::fill(run.begin(), run.end(), POINT{0, 0});
+                POINT& p = run[static_cast<size_t>(at)];
+                (side < 2 ? p.x : p.y) = side % 2 ? 50 : -50;
+                RECT got = {};
+                FOBoundRectOfPoints(got, run.data(), n);
+                // With one point the bounds are that point; with more, the
+                // others at the origin widen them to it.
+                const LONG o = n == 1 ? p.x : 0, q = n == 1 ? p.y : 0;
+                const RECT expected = {std::min(o, p.x), std::min(q, p.y), std::max(o, p.x), std::max(q, p.y)};
+                EXPECT_EQ(CRect(expected), CRect(got)) << n << " points, extreme at " << at << ", side " << side;
+            }
+        }
 }
