@@ -116,19 +116,14 @@ CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 }
 
 CFODrawView::CFODrawView()
-    : m_pModel(nullptr), m_nCursorId(0), m_hCursor(nullptr), m_pEditShape(nullptr)
+    : m_pModel(nullptr)
 {
     m_viewport.bCenter = TRUE;
 }
 
 CFODrawView::~CFODrawView()
 {
-    if (m_pEditShape)
-    {
-        m_pEditShape->EndEdit();
-        m_pEditShape->Release();
-        m_pEditShape = nullptr;
-    }
+    m_textEdit.ReleaseShape();
     SetRunShape(nullptr);
     m_modelChanges.Detach();
     SetBackBufferPalette(nullptr);
@@ -177,13 +172,7 @@ void CFODrawView::OnRButtonDown(UINT nFlags, CPoint point)
     m_mouse.RButtonDown(nFlags, point);
 }
 
-void CFODrawView::OnRButtonUp(UINT nFlags, CPoint point)
-{
-    m_bInRButtonUpDefault = TRUE;
-    CWnd::OnRButtonUp(nFlags, point);
-    m_bInRButtonUpDefault = FALSE;
-    m_mouse.RButtonUp(nFlags, point);
-}
+void CFODrawView::OnRButtonUp(UINT nFlags, CPoint point) { m_mouse.RButtonUp(nFlags, point); }
 
 // --- in-place text editing ---
 

@@ -321,7 +321,7 @@ public:
     virtual void SetToolCursor(UINT nId);
     virtual void SetSystemCursor(LPCTSTR lpszId);
     // The cursor resource (or system cursor) applied last.
-    UINT_PTR GetCurrentCursorId() const { return m_nCursorId; }
+    UINT_PTR GetCurrentCursorId() const { return m_hitTest.GetCursorId(); }
     int GetHitIndex() const { return m_input.m_nHitIndex; }
     CFODrawShape* GetTrackedShape() const { return m_input.m_pTrackShape; }
     int GetHandleHalfSize() const { return m_selection.m_sizeHandle.cx; }
@@ -361,7 +361,7 @@ public:
     CRect GetLabelRect(CFODrawShape* pShape) const;
     BOOL StartTextEdit(CFOStaticShape* pShape);
     virtual void EndTextEdit();
-    CFOStaticShape* GetEditShape() const { return m_pEditShape; }
+    CFOStaticShape* GetEditShape() const { return m_textEdit.GetEditShape(); }
 
     // --- shape tools (FOToolInput) and recognition (FOFreehandInput) ---
     CFOStrokeRecognizer& GetRecognizer() { return m_tools.m_recognizer; }
@@ -637,9 +637,6 @@ protected:
     CFOViewKeys m_keys{*this};
     CFOViewMouse m_mouse{*this};
     CFODataModel* m_pModel;
-    UINT_PTR m_nCursorId;
-    HCURSOR m_hCursor;
-    CFOStaticShape* m_pEditShape;  // referenced while edited
 
     // Tool, freehand, clipboard and drop parts: CFOToolInput, CFOFreehandInput, CFOViewClipboard, CFOViewDrop
     friend class CFOToolInput;
@@ -684,14 +681,13 @@ public:
     CPalette* GetBackBufferPalette() { return m_buffer.palette.GetSafeHandle() ? &m_buffer.palette : nullptr; }
     CPalette* GetWindowPalette() { return m_palettes.GetWindowPalette(); }
     static void FillWindowPaletteEntries(PALETTEENTRY* pEntries);
-    BOOL IsViewActive() const { return m_bActive; }
+    BOOL IsViewActive() const { return m_painter.IsActive(); }
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
-    BOOL m_bActive = FALSE;
 
 public:
     // Print commands (CFOViewPrinter): FALSE or null without a printer.
@@ -711,9 +707,6 @@ protected:
     afx_msg void OnFilePrintDirect();
     afx_msg void OnFilePrintPreview();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    // The default handling of a right button-up asks for the context menu
-    // too; the view's own button-up already did.
-    BOOL m_bInRButtonUpDefault = FALSE;
 
 public:
     // Property dialogs (CFOPropertyDialogs).

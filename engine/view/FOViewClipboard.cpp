@@ -133,7 +133,7 @@ BOOL CFOViewClipboard::GoesElsewhere(UINT nMessage)
 {
     if (!m_view.m_pModel || !m_view.IsDesignMode())
         return TRUE;
-    if (!m_view.m_pEditShape)
+    if (!m_view.m_textEdit.GetEditShape())
         return FALSE;
     SendEditMessage(nMessage);
     return TRUE;

@@ -187,7 +187,7 @@ void CFOViewCommands::UndoOrRedo(BOOL bUndo)
             m_view.m_pModel->Undo();
         else
             m_view.m_pModel->Redo();
-        if (bUndo && m_view.m_pEditShape)
+        if (bUndo && m_view.m_textEdit.GetEditShape())
             m_view.EndTextEdit();
         if (m_view.m_modelChanges.GetChangesShown() == nShown)
             m_view.RedrawBackBuffer();
@@ -445,7 +445,7 @@ BOOL CFOViewCommands::RunViewCommand(UINT nId)
     case FO_CMD_EDIT_CUT: m_view.OnEditCut(); break;
     case FO_CMD_EDIT_PASTE: m_view.OnEditPaste(); break;
     case FO_CMD_EDIT_DELETE:
-        if (m_view.m_pEditShape)
+        if (m_view.m_textEdit.GetEditShape())
             m_view.SendEditMessage(WM_CLEAR);
         else if (m_view.IsDesignMode())
         {
@@ -464,7 +464,7 @@ BOOL CFOViewCommands::RunViewCommand(UINT nId)
         }
         break;
     case FO_CMD_EDIT_UNDO:
-        if (m_view.m_pEditShape)
+        if (m_view.m_textEdit.GetEditShape())
         {
             // The open editor's own undo, and nothing else.
             m_view.SendEditMessage(EM_UNDO);
@@ -657,7 +657,7 @@ CMenu* CFOViewCommands::CreateContextMenu()
 void CFOViewCommands::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     (void)pWnd;
-    if (m_view.m_bInRButtonUpDefault || !m_view.m_pModel || !m_view.IsDesignMode())
+    if (m_view.m_mouse.InRButtonUpDefault() || !m_view.m_pModel || !m_view.IsDesignMode())
         return;
     CMenu* pPopup = m_view.CreateContextMenu();
     if (!pPopup)

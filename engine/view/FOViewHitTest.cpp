@@ -642,8 +642,8 @@ void CFOViewHitTest::SetCursorById(UINT nId)
         hCursor = ::LoadCursorW(hRes, MAKEINTRESOURCEW(nId));
     if (!hCursor)
         hCursor = ::LoadCursorW(nullptr, IDC_CROSS);
-    m_view.m_nCursorId = nId;
-    m_view.m_hCursor = hCursor;
+    m_nCursorId = nId;
+    m_hCursor = hCursor;
     ::SetCursor(hCursor);
 }
 
@@ -655,16 +655,16 @@ void CFOViewHitTest::SetToolCursor(UINT nId)
 
 void CFOViewHitTest::SetSystemCursor(LPCTSTR lpszId)
 {
-    m_view.m_nCursorId = reinterpret_cast<UINT_PTR>(lpszId);
-    m_view.m_hCursor = ::LoadCursorW(nullptr, lpszId);
-    ::SetCursor(m_view.m_hCursor);
+    m_nCursorId = reinterpret_cast<UINT_PTR>(lpszId);
+    m_hCursor = ::LoadCursorW(nullptr, lpszId);
+    ::SetCursor(m_hCursor);
 }
 
 BOOL CFOViewHitTest::ShowCursor()
 {
-    if (!m_view.m_hCursor)
+    if (!m_hCursor)
         return FALSE;
-    ::SetCursor(m_view.m_hCursor);
+    ::SetCursor(m_hCursor);
     m_view.OnCursorApplied();
     return TRUE;
 }

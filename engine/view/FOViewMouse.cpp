@@ -356,6 +356,9 @@ void CFOViewMouse::RButtonDown(UINT nFlags, CPoint point)
 
 void CFOViewMouse::RButtonUp(UINT nFlags, CPoint point)
 {
+    m_bInRButtonUpDefault = TRUE;
+    m_view.CWnd::OnRButtonUp(nFlags, point);
+    m_bInRButtonUpDefault = FALSE;
     if (m_view.GetModel() && m_view.IsDesignMode())
         m_view.ToolRButtonUp(nFlags, point);
     else if (CFODrawShape* pShape = RunModeShapeAt(point))
