@@ -11,10 +11,6 @@
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/view/FODrawView.h"
 
-namespace {
-const UINT_PTR kAutoScrollTimer = 3092;
-}
-
 // --- the decisions ---
 
 CFOViewMouse::FO_RELEASE CFOViewMouse::ReleaseOf(int nState)
@@ -194,7 +190,7 @@ void CFOViewMouse::LButtonUp(UINT nFlags, CPoint point)
         return;
     }
     CFOViewInput& input = m_view.m_input;
-    if (::KillTimer(m_view.m_hWnd, kAutoScrollTimer))
+    if (::KillTimer(m_view.m_hWnd, CFOViewportControl::kAutoScrollTimer))
     {
         m_view.OnAutoScrollEnd();
         m_view.RedrawBackBuffer();

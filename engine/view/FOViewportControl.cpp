@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-const UINT_PTR kAutoScrollTimer = 3092;
 // The form's frame style with a caption bar, which needs a taller top
 // margin.
 const int kCaptionFrameStyle = 102;
