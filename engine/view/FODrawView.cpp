@@ -124,10 +124,10 @@ CFODrawView::CFODrawView()
 CFODrawView::~CFODrawView()
 {
     m_textEdit.ReleaseShape();
-    SetRunShape(nullptr);
+    m_mouse.SetRunShape(nullptr);
     m_modelChanges.Detach();
     SetBackBufferPalette(nullptr);
-    ReleaseBackBuffer();
+    m_painter.ReleaseBuffer();
 }
 
 BOOL CFODrawView::Create(CWnd* pParent, const RECT& rect, UINT nID)
@@ -163,7 +163,6 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point) { m_mouse.MouseMove(nFl
 void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point) { m_mouse.LButtonUp(nFlags, point); }
 void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point) { m_mouse.LButtonDblClk(nFlags, point); }
 void CFODrawView::OnRButtonDblClk(UINT nFlags, CPoint point) { m_mouse.RButtonDblClk(nFlags, point); }
-void CFODrawView::SetRunShape(CFODrawShape* pShape) { m_mouse.SetRunShape(pShape); }
 CRect CFODrawView::GetLabelRect(CFODrawShape* pShape) const { return CFOViewTextEdit::LabelRect(pShape->GetRect()); }
 
 void CFODrawView::OnRButtonDown(UINT nFlags, CPoint point)

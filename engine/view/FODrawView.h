@@ -417,24 +417,12 @@ public:
     // The commands (CFOViewCommands).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL IsToolCommand(UINT nId) const;
     virtual void UpdateViewCommand(CCmdUI* pCmdUI);
     virtual BOOL RunViewCommand(UINT nId);
     virtual void FormatPositionText(CString& str, const CPoint& pt) const;
     virtual void FormatSizeText(CString& str, const CSize& size) const;
 protected:
     BOOL HasVisibleShape() const;
-    void EndDrag();
-    void SendEditMessage(UINT nMessage);
-    BOOL ToolLButtonDown(UINT nFlags, CPoint point);
-    BOOL ToolMouseMove(UINT nFlags, CPoint point);
-    BOOL ToolLButtonUp(UINT nFlags, CPoint point);
-    BOOL ToolLButtonDblClk(UINT nFlags, CPoint point);
-    void ToolRButtonDown(UINT nFlags, CPoint point);
-    void ToolRButtonUp(UINT nFlags, CPoint point);
-    // The table tool: asks rows, columns and what shows, then places the
-    // table over rc.
-    void CreateTableShape(int nType, const CRect& rc);
     afx_msg void OnArmToolCommand(UINT nId);
     // Keys (CFOViewKeys).
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -501,7 +489,6 @@ public:
     virtual void CollectCopyableSelection(CFOCompList& list) const;
     virtual void CollectDeletableSelection(CFOCompList& list) const;
     virtual int CollectNonLinkShapes(const CFOCompList& source, CFOCompList& target) const;
-    int CountSelectedNonLinks() const;
     virtual void SelectAll();
     virtual void AlignLeft();
     virtual void AlignRight();
@@ -550,25 +537,10 @@ public:
 protected:
     // Design mode: form property 2022 of the page.
     BOOL IsDesignMode() const;
-    BOOL IsFormSizeHandleShown() const;
-    void CreateBackBuffer();
-    void ReleaseBackBuffer();
-    CSize ScrollLimit();
     // Where the mouse pointer is on the screen (the zoom keeps the page
     // point under it in place).
     virtual CPoint GetPointerScreenPos() const;
-    void SettlePrimary(CFOCompList& touched);
-    void SetPrimary(CFODrawShape* pShape);
-    static BOOL IsLocked(const CFODrawShape* pShape);
-    static BOOL IsPointEditable(CFODrawShape* pShape);
-    BOOL OffersEditPoints(CFODrawShape* pShape) const;
-    void GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points);
 
-    void FreehandDown(UINT nFlags, CPoint point);
-    void FreehandMove(UINT nFlags, CPoint point);
-    void FreehandUp(UINT nFlags, CPoint point);
-    void EraserMove(UINT nFlags, CPoint point);
-    void EraserUp(UINT nFlags, CPoint point);
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -584,7 +556,6 @@ protected:
     afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
-    void SetRunShape(CFODrawShape* pShape);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnResetView(WPARAM wParam, LPARAM lParam);
@@ -648,15 +619,8 @@ protected:
     CFOViewClipboard m_clipboard{*this};
     CFOViewDrop m_drop{*this};
 
-    // Auto-scroll of a drag (the drag tracker).
-    void RedrawTrackOutlines();
-    void TrackAfterAutoScroll();
 
     // Edits.
-    void AlignBy(int nKind);
-    void SameSizeBy(int nKind);
-    void SpaceBy(int nKind);
-    CFOBaseAction* Execute(CFOBaseAction* pAction, BOOL bModified = TRUE);
     afx_msg LRESULT OnColorMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUpdateConnectShapes(CCmdUI* pCmdUI);
 
