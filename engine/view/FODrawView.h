@@ -14,6 +14,9 @@
 // commands, page changes, property dialogs and window controls
 // (CFOViewCommands, CFOModelChangeHandler, CFOPropertyDialogs,
 // CFOViewControls); the clipboard and drops (CFOViewClipboard, CFOViewDrop).
+// The state more than one part reads (the mouse state, the armed tool, the
+// selection, the viewport, the back buffer, transfers, print pages and
+// default records) sits in plain parts of its own, beside them.
 // Every overridable step stays a virtual of the view, and the parts call
 // those steps through the view, so a view built on this one sees them in the
 // same order.
@@ -541,7 +544,6 @@ protected:
     // point under it in place).
     virtual CPoint GetPointerScreenPos() const;
 
-
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -568,70 +570,67 @@ protected:
     afx_msg void OnCmdZoomIn();
     afx_msg void OnCmdZoomOut();
 
-    // Input, tools and selection parts
-    CFOViewInput m_input;
-    CFOViewTools m_tools;
-    CFOViewSelection m_selection;
-    // Selection edits, hit tests and hover, and the in-place text editor
-    friend class CFOViewEdits;
+    afx_msg LRESULT OnColorMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnUpdateConnectShapes(CCmdUI* pCmdUI);
+
+    // The parts, in the groups named at the top of this file. Each holds a
+    // reference to the view and reaches its state as a friend.
+    friend class CFOViewMouse;
+    friend class CFODragTracker;
+    friend class CFORubberBands;
+    friend class CFOViewKeys;
+    friend class CFOToolInput;
+    friend class CFOFreehandInput;
     friend class CFOViewHitTest;
+    friend class CFOViewEdits;
     friend class CFOViewTextEdit;
-    CFOViewEdits m_edits{*this};
-    CFOViewHitTest m_hitTest{*this};
-    CFOViewTextEdit m_textEdit{*this};
-    // Commands, page changes, property dialogs and window-control parts
-    friend class CFOViewCommands;
-    friend class CFOModelChangeHandler;
-    friend class CFOPropertyDialogs;
-    friend class CFOViewControls;
-    CFOViewCommands m_commands{*this};
-    CFOModelChangeHandler m_modelChanges{*this};
-    CFOPropertyDialogs m_properties{*this};
-    CFOViewControls m_controls{*this};
-    // Painter, selection marks, viewport control, printer and palette parts
     friend class CFOViewPainter;
     friend class CFOSelectionMarks;
     friend class CFOViewportControl;
     friend class CFOViewPrinter;
-    CFOViewPainter m_painter{ *this };
-    CFOSelectionMarks m_marks{ *this };
-    CFOViewportControl m_viewportControl{ *this };
-    CFOViewPrinter m_printer{ *this };
-    CFOViewPalettes m_palettes{ *this };
-    // Drag tracker, rubber bands, keys and mouse routing parts
-    friend class CFODragTracker;
-    friend class CFORubberBands;
-    friend class CFOViewKeys;
-    friend class CFOViewMouse;
-    CFODragTracker m_tracker{*this};
-    CFORubberBands m_bands{*this};
-    CFOViewKeys m_keys{*this};
-    CFOViewMouse m_mouse{*this};
-    CFODataModel* m_pModel;
-
-    // Tool, freehand, clipboard and drop parts: CFOToolInput, CFOFreehandInput, CFOViewClipboard, CFOViewDrop
-    friend class CFOToolInput;
-    friend class CFOFreehandInput;
+    friend class CFOViewCommands;
+    friend class CFOModelChangeHandler;
+    friend class CFOPropertyDialogs;
+    friend class CFOViewControls;
     friend class CFOViewClipboard;
     friend class CFOViewDrop;
-    CFOToolInput m_toolInput{*this};
-    CFOFreehandInput m_freehand{*this};
-    CFOViewClipboard m_clipboard{*this};
-    CFOViewDrop m_drop{*this};
 
-
-    // Edits.
-    afx_msg LRESULT OnColorMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnUpdateConnectShapes(CCmdUI* pCmdUI);
-
-
-    // Shape tools, recognition, keyboard, clipboard, commands.
-    // Viewport, paint, clipboard, printing and dialog parts
+    CFODataModel* m_pModel;
+    // The state the parts share.
+    CFOViewInput m_input;         // the mouse state, the press and the shapes tracked
+    CFOViewTools m_tools;         // the armed tool and its gathered points
+    CFOViewSelection m_selection; // the selected shapes and the selection modes
     CFOViewport m_viewport;       // zoom, canvas and scrolling
     CFOBackBuffer m_buffer;       // the buffer, its renders and the pens of marks and bands
     CFOShapeTransfer m_transfer;  // clipboard and file streams, pastes, drags
     CFOPrintLayout m_print;       // print pages and the job being prepared
     CFODefaultRecords m_defaults; // the records new shapes take over
+    // The mouse, drags, rubber bands and keys.
+    CFOViewMouse m_mouse{*this};
+    CFODragTracker m_tracker{*this};
+    CFORubberBands m_bands{*this};
+    CFOViewKeys m_keys{*this};
+    // The tools and freehand strokes.
+    CFOToolInput m_toolInput{*this};
+    CFOFreehandInput m_freehand{*this};
+    // Hit tests, selection edits and the text editor.
+    CFOViewHitTest m_hitTest{*this};
+    CFOViewEdits m_edits{*this};
+    CFOViewTextEdit m_textEdit{*this};
+    // Painting, marks, the viewport, printing and palettes.
+    CFOViewPainter m_painter{*this};
+    CFOSelectionMarks m_marks{*this};
+    CFOViewportControl m_viewportControl{*this};
+    CFOViewPrinter m_printer{*this};
+    CFOViewPalettes m_palettes{*this};
+    // Commands, page changes, property dialogs and window controls.
+    CFOViewCommands m_commands{*this};
+    CFOModelChangeHandler m_modelChanges{*this};
+    CFOPropertyDialogs m_properties{*this};
+    CFOViewControls m_controls{*this};
+    // The clipboard and drops.
+    CFOViewClipboard m_clipboard{*this};
+    CFOViewDrop m_drop{*this};
 
 public:
     // Page frame layout (the origin, then margins, form and ruler at the
