@@ -718,9 +718,9 @@ void CFODragTracker::EndBandSelect(UINT nFlags, CPoint point)
             if ((!r || r->IsVisible()) && m_view.AddToSelection(pShape))
                 added.AddTail(pShape);
         }
-        m_view.SettlePrimary(selection);
+        m_view.m_selection.SettlePrimary();
         m_view.InvalidateShapes(added);
-        if (m_view.IsFormSizeHandleShown())
+        if (m_view.m_hitTest.IsFormSizeHandleShown())
         {
             CRect rc = m_view.GetFormRect();
             rc.InflateRect(4, 4);

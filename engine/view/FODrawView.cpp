@@ -116,23 +116,18 @@ CPoint FOAnchorOf(CFODrawShape* pShape, int nIndex)
 }
 
 CFODrawView::CFODrawView()
-    : m_pModel(nullptr), m_nCursorId(0), m_hCursor(nullptr), m_pEditShape(nullptr)
+    : m_pModel(nullptr)
 {
     m_viewport.bCenter = TRUE;
 }
 
 CFODrawView::~CFODrawView()
 {
-    if (m_pEditShape)
-    {
-        m_pEditShape->EndEdit();
-        m_pEditShape->Release();
-        m_pEditShape = nullptr;
-    }
-    SetRunShape(nullptr);
+    m_textEdit.ReleaseShape();
+    m_mouse.SetRunShape(nullptr);
     m_modelChanges.Detach();
     SetBackBufferPalette(nullptr);
-    ReleaseBackBuffer();
+    m_painter.ReleaseBuffer();
 }
 
 BOOL CFODrawView::Create(CWnd* pParent, const RECT& rect, UINT nID)
@@ -168,7 +163,6 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point) { m_mouse.MouseMove(nFl
 void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point) { m_mouse.LButtonUp(nFlags, point); }
 void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point) { m_mouse.LButtonDblClk(nFlags, point); }
 void CFODrawView::OnRButtonDblClk(UINT nFlags, CPoint point) { m_mouse.RButtonDblClk(nFlags, point); }
-void CFODrawView::SetRunShape(CFODrawShape* pShape) { m_mouse.SetRunShape(pShape); }
 CRect CFODrawView::GetLabelRect(CFODrawShape* pShape) const { return CFOViewTextEdit::LabelRect(pShape->GetRect()); }
 
 void CFODrawView::OnRButtonDown(UINT nFlags, CPoint point)
@@ -177,13 +171,7 @@ void CFODrawView::OnRButtonDown(UINT nFlags, CPoint point)
     m_mouse.RButtonDown(nFlags, point);
 }
 
-void CFODrawView::OnRButtonUp(UINT nFlags, CPoint point)
-{
-    m_bInRButtonUpDefault = TRUE;
-    CWnd::OnRButtonUp(nFlags, point);
-    m_bInRButtonUpDefault = FALSE;
-    m_mouse.RButtonUp(nFlags, point);
-}
+void CFODrawView::OnRButtonUp(UINT nFlags, CPoint point) { m_mouse.RButtonUp(nFlags, point); }
 
 // --- in-place text editing ---
 

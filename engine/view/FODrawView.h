@@ -14,6 +14,9 @@
 // commands, page changes, property dialogs and window controls
 // (CFOViewCommands, CFOModelChangeHandler, CFOPropertyDialogs,
 // CFOViewControls); the clipboard and drops (CFOViewClipboard, CFOViewDrop).
+// The state more than one part reads (the mouse state, the armed tool, the
+// selection, the viewport, the back buffer, transfers, print pages and
+// default records) sits in plain parts of its own, beside them.
 // Every overridable step stays a virtual of the view, and the parts call
 // those steps through the view, so a view built on this one sees them in the
 // same order.
@@ -321,7 +324,7 @@ public:
     virtual void SetToolCursor(UINT nId);
     virtual void SetSystemCursor(LPCTSTR lpszId);
     // The cursor resource (or system cursor) applied last.
-    UINT_PTR GetCurrentCursorId() const { return m_nCursorId; }
+    UINT_PTR GetCurrentCursorId() const { return m_hitTest.GetCursorId(); }
     int GetHitIndex() const { return m_input.m_nHitIndex; }
     CFODrawShape* GetTrackedShape() const { return m_input.m_pTrackShape; }
     int GetHandleHalfSize() const { return m_selection.m_sizeHandle.cx; }
@@ -361,7 +364,7 @@ public:
     CRect GetLabelRect(CFODrawShape* pShape) const;
     BOOL StartTextEdit(CFOStaticShape* pShape);
     virtual void EndTextEdit();
-    CFOStaticShape* GetEditShape() const { return m_pEditShape; }
+    CFOStaticShape* GetEditShape() const { return m_textEdit.GetEditShape(); }
 
     // --- shape tools (FOToolInput) and recognition (FOFreehandInput) ---
     CFOStrokeRecognizer& GetRecognizer() { return m_tools.m_recognizer; }
@@ -417,24 +420,12 @@ public:
     // The commands (CFOViewCommands).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL IsToolCommand(UINT nId) const;
     virtual void UpdateViewCommand(CCmdUI* pCmdUI);
     virtual BOOL RunViewCommand(UINT nId);
     virtual void FormatPositionText(CString& str, const CPoint& pt) const;
     virtual void FormatSizeText(CString& str, const CSize& size) const;
 protected:
     BOOL HasVisibleShape() const;
-    void EndDrag();
-    void SendEditMessage(UINT nMessage);
-    BOOL ToolLButtonDown(UINT nFlags, CPoint point);
-    BOOL ToolMouseMove(UINT nFlags, CPoint point);
-    BOOL ToolLButtonUp(UINT nFlags, CPoint point);
-    BOOL ToolLButtonDblClk(UINT nFlags, CPoint point);
-    void ToolRButtonDown(UINT nFlags, CPoint point);
-    void ToolRButtonUp(UINT nFlags, CPoint point);
-    // The table tool: asks rows, columns and what shows, then places the
-    // table over rc.
-    void CreateTableShape(int nType, const CRect& rc);
     afx_msg void OnArmToolCommand(UINT nId);
     // Keys (CFOViewKeys).
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -501,7 +492,6 @@ public:
     virtual void CollectCopyableSelection(CFOCompList& list) const;
     virtual void CollectDeletableSelection(CFOCompList& list) const;
     virtual int CollectNonLinkShapes(const CFOCompList& source, CFOCompList& target) const;
-    int CountSelectedNonLinks() const;
     virtual void SelectAll();
     virtual void AlignLeft();
     virtual void AlignRight();
@@ -550,25 +540,9 @@ public:
 protected:
     // Design mode: form property 2022 of the page.
     BOOL IsDesignMode() const;
-    BOOL IsFormSizeHandleShown() const;
-    void CreateBackBuffer();
-    void ReleaseBackBuffer();
-    CSize ScrollLimit();
     // Where the mouse pointer is on the screen (the zoom keeps the page
     // point under it in place).
     virtual CPoint GetPointerScreenPos() const;
-    void SettlePrimary(CFOCompList& touched);
-    void SetPrimary(CFODrawShape* pShape);
-    static BOOL IsLocked(const CFODrawShape* pShape);
-    static BOOL IsPointEditable(CFODrawShape* pShape);
-    BOOL OffersEditPoints(CFODrawShape* pShape) const;
-    void GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points);
-
-    void FreehandDown(UINT nFlags, CPoint point);
-    void FreehandMove(UINT nFlags, CPoint point);
-    void FreehandUp(UINT nFlags, CPoint point);
-    void EraserMove(UINT nFlags, CPoint point);
-    void EraserUp(UINT nFlags, CPoint point);
 
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
@@ -584,7 +558,6 @@ protected:
     afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
-    void SetRunShape(CFODrawShape* pShape);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnResetView(WPARAM wParam, LPARAM lParam);
@@ -597,80 +570,67 @@ protected:
     afx_msg void OnCmdZoomIn();
     afx_msg void OnCmdZoomOut();
 
-    // Input, tools and selection parts
-    CFOViewInput m_input;
-    CFOViewTools m_tools;
-    CFOViewSelection m_selection;
-    // Selection edits, hit tests and hover, and the in-place text editor
-    friend class CFOViewEdits;
+    afx_msg LRESULT OnColorMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnUpdateConnectShapes(CCmdUI* pCmdUI);
+
+    // The parts, in the groups named at the top of this file. Each holds a
+    // reference to the view and reaches its state as a friend.
+    friend class CFOViewMouse;
+    friend class CFODragTracker;
+    friend class CFORubberBands;
+    friend class CFOViewKeys;
+    friend class CFOToolInput;
+    friend class CFOFreehandInput;
     friend class CFOViewHitTest;
+    friend class CFOViewEdits;
     friend class CFOViewTextEdit;
-    CFOViewEdits m_edits{*this};
-    CFOViewHitTest m_hitTest{*this};
-    CFOViewTextEdit m_textEdit{*this};
-    // Commands, page changes, property dialogs and window-control parts
-    friend class CFOViewCommands;
-    friend class CFOModelChangeHandler;
-    friend class CFOPropertyDialogs;
-    friend class CFOViewControls;
-    CFOViewCommands m_commands{*this};
-    CFOModelChangeHandler m_modelChanges{*this};
-    CFOPropertyDialogs m_properties{*this};
-    CFOViewControls m_controls{*this};
-    // Painter, selection marks, viewport control, printer and palette parts
     friend class CFOViewPainter;
     friend class CFOSelectionMarks;
     friend class CFOViewportControl;
     friend class CFOViewPrinter;
-    CFOViewPainter m_painter{ *this };
-    CFOSelectionMarks m_marks{ *this };
-    CFOViewportControl m_viewportControl{ *this };
-    CFOViewPrinter m_printer{ *this };
-    CFOViewPalettes m_palettes{ *this };
-    // Drag tracker, rubber bands, keys and mouse routing parts
-    friend class CFODragTracker;
-    friend class CFORubberBands;
-    friend class CFOViewKeys;
-    friend class CFOViewMouse;
-    CFODragTracker m_tracker{*this};
-    CFORubberBands m_bands{*this};
-    CFOViewKeys m_keys{*this};
-    CFOViewMouse m_mouse{*this};
-    CFODataModel* m_pModel;
-    UINT_PTR m_nCursorId;
-    HCURSOR m_hCursor;
-    CFOStaticShape* m_pEditShape;  // referenced while edited
-
-    // Tool, freehand, clipboard and drop parts: CFOToolInput, CFOFreehandInput, CFOViewClipboard, CFOViewDrop
-    friend class CFOToolInput;
-    friend class CFOFreehandInput;
+    friend class CFOViewCommands;
+    friend class CFOModelChangeHandler;
+    friend class CFOPropertyDialogs;
+    friend class CFOViewControls;
     friend class CFOViewClipboard;
     friend class CFOViewDrop;
-    CFOToolInput m_toolInput{*this};
-    CFOFreehandInput m_freehand{*this};
-    CFOViewClipboard m_clipboard{*this};
-    CFOViewDrop m_drop{*this};
 
-    // Auto-scroll of a drag (the drag tracker).
-    void RedrawTrackOutlines();
-    void TrackAfterAutoScroll();
-
-    // Edits.
-    void AlignBy(int nKind);
-    void SameSizeBy(int nKind);
-    void SpaceBy(int nKind);
-    CFOBaseAction* Execute(CFOBaseAction* pAction, BOOL bModified = TRUE);
-    afx_msg LRESULT OnColorMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg void OnUpdateConnectShapes(CCmdUI* pCmdUI);
-
-
-    // Shape tools, recognition, keyboard, clipboard, commands.
-    // Viewport, paint, clipboard, printing and dialog parts
+    CFODataModel* m_pModel;
+    // The state the parts share.
+    CFOViewInput m_input;         // the mouse state, the press and the shapes tracked
+    CFOViewTools m_tools;         // the armed tool and its gathered points
+    CFOViewSelection m_selection; // the selected shapes and the selection modes
     CFOViewport m_viewport;       // zoom, canvas and scrolling
     CFOBackBuffer m_buffer;       // the buffer, its renders and the pens of marks and bands
     CFOShapeTransfer m_transfer;  // clipboard and file streams, pastes, drags
     CFOPrintLayout m_print;       // print pages and the job being prepared
     CFODefaultRecords m_defaults; // the records new shapes take over
+    // The mouse, drags, rubber bands and keys.
+    CFOViewMouse m_mouse{*this};
+    CFODragTracker m_tracker{*this};
+    CFORubberBands m_bands{*this};
+    CFOViewKeys m_keys{*this};
+    // The tools and freehand strokes.
+    CFOToolInput m_toolInput{*this};
+    CFOFreehandInput m_freehand{*this};
+    // Hit tests, selection edits and the text editor.
+    CFOViewHitTest m_hitTest{*this};
+    CFOViewEdits m_edits{*this};
+    CFOViewTextEdit m_textEdit{*this};
+    // Painting, marks, the viewport, printing and palettes.
+    CFOViewPainter m_painter{*this};
+    CFOSelectionMarks m_marks{*this};
+    CFOViewportControl m_viewportControl{*this};
+    CFOViewPrinter m_printer{*this};
+    CFOViewPalettes m_palettes{*this};
+    // Commands, page changes, property dialogs and window controls.
+    CFOViewCommands m_commands{*this};
+    CFOModelChangeHandler m_modelChanges{*this};
+    CFOPropertyDialogs m_properties{*this};
+    CFOViewControls m_controls{*this};
+    // The clipboard and drops.
+    CFOViewClipboard m_clipboard{*this};
+    CFOViewDrop m_drop{*this};
 
 public:
     // Page frame layout (the origin, then margins, form and ruler at the
@@ -684,14 +644,13 @@ public:
     CPalette* GetBackBufferPalette() { return m_buffer.palette.GetSafeHandle() ? &m_buffer.palette : nullptr; }
     CPalette* GetWindowPalette() { return m_palettes.GetWindowPalette(); }
     static void FillWindowPaletteEntries(PALETTEENTRY* pEntries);
-    BOOL IsViewActive() const { return m_bActive; }
+    BOOL IsViewActive() const { return m_painter.IsActive(); }
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
-    BOOL m_bActive = FALSE;
 
 public:
     // Print commands (CFOViewPrinter): FALSE or null without a printer.
@@ -711,9 +670,6 @@ protected:
     afx_msg void OnFilePrintDirect();
     afx_msg void OnFilePrintPreview();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
-    // The default handling of a right button-up asks for the context menu
-    // too; the view's own button-up already did.
-    BOOL m_bInRButtonUpDefault = FALSE;
 
 public:
     // Property dialogs (CFOPropertyDialogs).

@@ -10,7 +10,6 @@ void CFODrawView::OnEditCut() { m_clipboard.Cut(); }
 void CFODrawView::OnEditPaste() { m_clipboard.Paste(); }
 BOOL CFODrawView::CanPaste() const { return m_clipboard.CanPaste(); }
 void CFODrawView::AddShapesAt(const CSize& offset, CFOCompList& list) { m_clipboard.AddShapesAt(offset, list); }
-void CFODrawView::SendEditMessage(UINT nMessage) { m_clipboard.SendEditMessage(nMessage); }
 BOOL CFODrawView::SaveSelectionToFile(LPCTSTR lpszPath, CFOCompList& list) { return m_clipboard.SaveToFile(lpszPath, list); }
 BOOL CFODrawView::LoadShapesFromFile(LPCTSTR lpszPath, CFOCompList& list) { return m_clipboard.LoadFromFile(lpszPath, list); }
 BOOL CFODrawView::ExportBitmap(LPCTSTR lpszPath) { return m_clipboard.ExportBitmap(lpszPath); }

@@ -22,7 +22,6 @@ void CFODrawView::SetCanvasSize(int cx, int cy, const CSize& sizePage, const CSi
 void CFODrawView::RecalcMapping() { m_viewportControl.RecalcMapping(); }
 void CFODrawView::UpdateScrollSizes() { m_viewportControl.UpdateScrollSizes(); }
 void CFODrawView::UpdateScrollLayout() { m_viewportControl.UpdateScrollLayout(); }
-CSize CFODrawView::ScrollLimit() { return m_viewportControl.Current().ScrollLimit(); }
 void CFODrawView::SetZoomScale(double dScale) { m_viewportControl.SetZoomScale(dScale); }
 CPoint CFODrawView::GetPointerScreenPos() const { return CFOViewportControl::CursorPos(); }
 void CFODrawView::ZoomIn() { m_viewportControl.ZoomStep(TRUE); }

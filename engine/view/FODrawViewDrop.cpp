@@ -1,7 +1,6 @@
 // Drag and drop, routed to the drop part (FOViewDrop.cpp).
 #include "engine/view/FODrawView.h"
 
-void CFODrawView::EndDrag() { m_drop.EndDrag(); }
 DWORD CFODrawView::OnDragEnter(IDataObject* pData, DWORD, CPoint point) { return m_drop.Enter(pData, point); }
 DWORD CFODrawView::OnDragOver(IDataObject* pData, DWORD, CPoint point) { return m_drop.Over(pData, point); }
 void CFODrawView::OnDragLeave() { m_drop.Leave(); }

@@ -3,29 +3,24 @@
 
 #include "engine/model/FOAlignActions.h"
 
-CFOBaseAction* CFODrawView::Execute(CFOBaseAction* pAction, BOOL bModified) { return m_edits.Execute(pAction, bModified); }
 void CFODrawView::CollectMovableSelection(CFOCompList& list) const { CFOViewEdits::Collect(m_selection, list, CFOViewEdits::Movable); }
 void CFODrawView::CollectResizableSelection(CFOCompList& list) const { CFOViewEdits::Collect(m_selection, list, CFOViewEdits::Resizable); }
 void CFODrawView::CollectRotatableSelection(CFOCompList& list) const { CFOViewEdits::Collect(m_selection, list, CFOViewEdits::Rotatable); }
 void CFODrawView::CollectCopyableSelection(CFOCompList& list) const { CFOViewEdits::Collect(m_selection, list, CFOViewEdits::Copyable); }
 void CFODrawView::CollectDeletableSelection(CFOCompList& list) const { CFOViewEdits::Collect(m_selection, list, CFOViewEdits::Deletable); }
 int CFODrawView::CollectNonLinkShapes(const CFOCompList& source, CFOCompList& target) const { return CFOViewEdits::CollectNonLinks(source, target); }
-int CFODrawView::CountSelectedNonLinks() const { CFOCompList shapes; return CFOViewEdits::CollectNonLinks(m_selection, shapes); }
 void CFODrawView::SelectAll() { m_edits.SelectAll(); }
-void CFODrawView::AlignBy(int nKind) { m_edits.AlignBy(nKind); }
-void CFODrawView::AlignLeft() { AlignBy(FO_ALIGN_LEFT); }
-void CFODrawView::AlignRight() { AlignBy(FO_ALIGN_RIGHT); }
-void CFODrawView::AlignTop() { AlignBy(FO_ALIGN_TOP); }
-void CFODrawView::AlignBottom() { AlignBy(FO_ALIGN_BOTTOM); }
-void CFODrawView::AlignMiddle() { AlignBy(FO_ALIGN_MIDDLE); }
-void CFODrawView::AlignCenter() { AlignBy(FO_ALIGN_CENTER); }
-void CFODrawView::SameSizeBy(int nKind) { m_edits.SameSizeBy(nKind); }
-void CFODrawView::MakeSameWidth() { SameSizeBy(FO_SAME_WIDTH); }
-void CFODrawView::MakeSameHeight() { SameSizeBy(FO_SAME_HEIGHT); }
-void CFODrawView::MakeSameSize() { SameSizeBy(FO_SAME_SIZE); }
-void CFODrawView::SpaceBy(int nKind) { m_edits.SpaceBy(nKind); }
-void CFODrawView::SpaceAcross() { SpaceBy(FO_SPACING_ACROSS); }
-void CFODrawView::SpaceDown() { SpaceBy(FO_SPACING_DOWN); }
+void CFODrawView::AlignLeft() { m_edits.AlignBy(FO_ALIGN_LEFT); }
+void CFODrawView::AlignRight() { m_edits.AlignBy(FO_ALIGN_RIGHT); }
+void CFODrawView::AlignTop() { m_edits.AlignBy(FO_ALIGN_TOP); }
+void CFODrawView::AlignBottom() { m_edits.AlignBy(FO_ALIGN_BOTTOM); }
+void CFODrawView::AlignMiddle() { m_edits.AlignBy(FO_ALIGN_MIDDLE); }
+void CFODrawView::AlignCenter() { m_edits.AlignBy(FO_ALIGN_CENTER); }
+void CFODrawView::MakeSameWidth() { m_edits.SameSizeBy(FO_SAME_WIDTH); }
+void CFODrawView::MakeSameHeight() { m_edits.SameSizeBy(FO_SAME_HEIGHT); }
+void CFODrawView::MakeSameSize() { m_edits.SameSizeBy(FO_SAME_SIZE); }
+void CFODrawView::SpaceAcross() { m_edits.SpaceBy(FO_SPACING_ACROSS); }
+void CFODrawView::SpaceDown() { m_edits.SpaceBy(FO_SPACING_DOWN); }
 void CFODrawView::CenterHorizontallyIn(const CRect& rc) { m_edits.CentreAcross(rc); }
 void CFODrawView::CenterVerticallyIn(const CRect& rc) { m_edits.CentreDown(rc); }
 CFOBaseAction* CFODrawView::DoMoveShapes(const CFOCompList& shapes, int dx, int dy) { return m_edits.MoveShapes(shapes, dx, dy); }

@@ -17,7 +17,6 @@ void CFODrawView::AttachControlShape(CFODrawShape* pShape) { m_controls.AttachCo
 void CFODrawView::DetachControlShape(CFODrawShape* pShape) { m_controls.DetachControlShape(pShape); }
 void CFODrawView::AttachControlsIn(CFODrawShape* pShape) { m_controls.AttachControlsIn(pShape); }
 void CFODrawView::DetachControlsIn(CFODrawShape* pShape) { m_controls.DetachControlsIn(pShape); }
-void CFODrawView::CreateTableShape(int nType, const CRect& rc) { m_controls.CreateTableShape(nType, rc); }
 
 void CFODrawView::SetTrackScale(double sx, double sy) { CFOToolBoxPlacer::ScalePorts(m_tools.m_portRecords, sx, sy); }
 CFODrawShape* CFODrawView::PlaceToolBoxItem(IDataObject* pData) { return CFOToolBoxPlacer::Place(m_pModel, pData, m_tools.m_strPlaceItemName); }

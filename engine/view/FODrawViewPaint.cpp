@@ -4,8 +4,6 @@
 
 #include "engine/model/FODataModel.h"
 
-void CFODrawView::CreateBackBuffer() { m_painter.CreateBuffer(); }
-void CFODrawView::ReleaseBackBuffer() { m_painter.ReleaseBuffer(); }
 void CFODrawView::RenderBackBuffer() { m_painter.Render(); }
 void CFODrawView::RedrawBackBuffer(BOOL bErase, BOOL bUpdate) { m_painter.Redraw(bErase, bUpdate); }
 void CFODrawView::UpdateBackBufferRect(const CRect& rcDevice, BOOL bErase, BOOL bUpdate) { m_painter.UpdateRect(rcDevice, bErase, bUpdate); }
@@ -30,6 +28,4 @@ const BYTE* CFODrawView::RenderPagePixels(CSize& size) { return m_painter.Render
 BOOL CFODrawView::RenderPagePixels(const CFOPagePicture::Reader& read) { return m_painter.RenderPagePixels(read); }
 LRESULT CFODrawView::OnSysColorChange(WPARAM, LPARAM) { m_painter.OnSysColorChange(); return 0; }
 void CFODrawView::DrawSelectionMarks(CDC* pDC, const CRect& rc) { m_marks.Draw(pDC, rc); }
-void CFODrawView::GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points) { m_marks.GetMarkPoints(pShape, points); }
 void CFODrawView::DrawHandleFrame(CDC* pDC, int left, int top, int right, int bottom) { CFOSelectionMarks::DrawHandleFrame(pDC, left, top, right, bottom); }
-BOOL CFODrawView::IsLocked(const CFODrawShape* pShape) { return CFOSelectionMarks::IsLocked(pShape); }

@@ -2,15 +2,11 @@
 #include "engine/view/FODrawView.h"
 
 BOOL CFODrawView::IsLineShape(CFODrawShape* pShape) const { return CFOViewHitTest::IsLineShape(pShape); }
-BOOL CFODrawView::IsPointEditable(CFODrawShape* pShape) { return CFOViewHitTest::IsPointEditable(pShape); }
-BOOL CFODrawView::OffersEditPoints(CFODrawShape* pShape) const { return CFOViewHitTest::OffersEditPoints(pShape, m_selection.m_bEditPoints); }
 BOOL CFODrawView::IsSelected(const CFODrawShape* pShape) const { return m_selection.Contains(pShape); }
 CFODrawShape* CFODrawView::GetFirstSelectedShape() const { return m_selection.First(); }
 BOOL CFODrawView::AddToSelection(CFODrawShape* pShape) { return m_selection.Add(pShape); }
 void CFODrawView::DeselectAll() { m_hitTest.DeselectAll(); }
 void CFODrawView::SelectOnly(CFODrawShape* pShape) { m_hitTest.SelectOnly(pShape); }
-void CFODrawView::SetPrimary(CFODrawShape* pShape) { m_selection.SetPrimary(pShape); }
-void CFODrawView::SettlePrimary(CFOCompList& touched) { (void)touched; m_selection.SettlePrimary(); }
 void CFODrawView::SetHandleSize(const CSize& size) { m_hitTest.SetHandleSize(size); }
 int CFODrawView::CollectShapesInRect(CFOCompList& list, int left, int top, int right, int bottom, BOOL bFlag) { return m_hitTest.CollectShapesInRect(list, left, top, right, bottom, bFlag); }
 CFODrawShape* CFODrawView::HitTestAnchors(const CPoint& ptLogical, int& nIndex) { CPoint pt(ptLogical); LogicalToDevicePoint(pt); return m_hitTest.HitTestAnchorsAt(ptLogical, pt, nIndex); }
@@ -20,7 +16,6 @@ BOOL CFODrawView::HitHandleAt(UINT nFlags, int x, int y, int nButton) { return m
 BOOL CFODrawView::HitEditPointAt(UINT nFlags, int x, int y) { return m_hitTest.HitEditPointAt(nFlags, x, y); }
 BOOL CFODrawView::HitShapeAt(UINT nFlags, int x, int y, int nButton) { return m_hitTest.HitShapeAt(nFlags, x, y, nButton); }
 void CFODrawView::AssignTabOrderAt(int x, int y) { m_hitTest.AssignTabOrderAt(x, y); }
-BOOL CFODrawView::IsFormSizeHandleShown() const { return m_hitTest.IsFormSizeHandleShown(); }
 int CFODrawView::HitTestPageHandles(const CPoint& ptDevice) { return m_hitTest.HitTestPageHandles(ptDevice); }
 BOOL CFODrawView::HitPageHandleAt(int x, int y, int nButton) { return m_hitTest.HitPageHandleAt(x, y, nButton); }
 BOOL CFODrawView::HoverPageHandle(UINT nFlags, const CPoint& ptDevice) { (void)nFlags; return m_hitTest.HoverPageHandle(ptDevice); }

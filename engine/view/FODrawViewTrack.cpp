@@ -22,5 +22,3 @@ void CFODrawView::TrackEditPoint(UINT nFlags, CPoint point) { m_tracker.EditPoin
 void CFODrawView::TrackLineEnd(UINT nFlags, CPoint point) { m_tracker.LineEnd(nFlags, point); }
 void CFODrawView::TrackRotate(UINT nFlags, CPoint point) { m_tracker.Rotate(nFlags, point); }
 void CFODrawView::TrackPageResize(CPoint point) { m_tracker.PageResize(point); }
-void CFODrawView::RedrawTrackOutlines() { m_tracker.RedrawOutlines(); }
-void CFODrawView::TrackAfterAutoScroll() { m_tracker.AfterAutoScroll(); }

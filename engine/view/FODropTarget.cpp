@@ -3,7 +3,6 @@
 #include "engine/view/FODrawView.h"
 
 namespace {
-const UINT_PTR kAutoScrollTimer = 3092;
 const int kEdge = 40;
 }
 
@@ -70,7 +69,7 @@ CPoint CFODropTarget::ToClient(POINTL pt) const
 void CFODropTarget::StopTimer()
 {
     if (m_pView && m_pView->m_hWnd)
-        ::KillTimer(m_pView->m_hWnd, kAutoScrollTimer);
+        ::KillTimer(m_pView->m_hWnd, CFOViewportControl::kAutoScrollTimer);
     m_bTimerRunning = m_bOutside = FALSE;
 }
 
@@ -106,7 +105,7 @@ STDMETHODIMP CFODropTarget::DragOver(DWORD grfKeyState, POINTL pt, DWORD* pdwEff
         const BOOL bNearEdge = rc.left + kEdge >= p.x || p.x >= rc.right - kEdge || rc.top + kEdge >= p.y ||
                                p.y >= rc.bottom - kEdge;
         if (bNearEdge && !m_bTimerRunning)
-            m_bTimerRunning = ::SetTimer(m_pView->m_hWnd, kAutoScrollTimer, 80, nullptr) != 0;
+            m_bTimerRunning = ::SetTimer(m_pView->m_hWnd, CFOViewportControl::kAutoScrollTimer, 80, nullptr) != 0;
     }
     else
         StopTimer();

@@ -104,7 +104,7 @@ CFODrawShape* CFOModelChangeHandler::EnsurePrimarySelection()
     const BOOL bChosen = pPrimary == nullptr;
     if (!pPrimary)
         pPrimary = m_view.GetFirstSelectedShape();
-    m_view.SetPrimary(pPrimary);
+    m_view.m_selection.SetPrimary(pPrimary);
     return bChosen ? pPrimary : nullptr;
 }
 
@@ -116,7 +116,7 @@ CRect CFOModelChangeHandler::GetShapesBounds(const CFOCompList& shapes) const
 // The form's size handle shows only while nothing is selected.
 void CFOModelChangeHandler::InvalidateFormTail(BOOL bWasEmpty)
 {
-    if (bWasEmpty && m_view.IsFormSizeHandleShown())
+    if (bWasEmpty && m_view.m_hitTest.IsFormSizeHandleShown())
     {
         CRect rc = m_view.GetFormRect();
         rc.InflateRect(4, 4);
@@ -230,8 +230,8 @@ void CFOModelChangeHandler::OnModelResized()
         size = m_view.m_viewport.sizeLastWindow;
     if (!m_view.HasBackBuffer() || m_view.m_buffer.size.cx < size.cx || m_view.m_buffer.size.cy < size.cy)
     {
-        m_view.ReleaseBackBuffer();
-        m_view.CreateBackBuffer();
+        m_view.m_painter.ReleaseBuffer();
+        m_view.m_painter.CreateBuffer();
     }
     if (m_view.m_buffer.IsHeld())
         m_view.m_buffer.HoldWhole();

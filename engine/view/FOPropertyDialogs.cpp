@@ -373,12 +373,12 @@ BOOL CFOPropertyDialogs::RunPropertyFields(const CFOPropertyFields& fields, cons
         std::unique_ptr<CFOMultiShapePropAction> pAction(new CFOMultiShapePropAction(m_view.m_pModel));
         for (const auto& change : changes)
             pAction->AddShapesProperty(*pTargets, change.second, change.first);
-        m_view.Execute(pAction.release());
+        m_view.m_edits.Execute(pAction.release());
     } else {
         std::unique_ptr<CFOMultiModelPropAction> pAction(m_view.m_pModel->NewModelPropAction());
         for (const auto& change : changes)
             pAction->AddProperty(change.second, change.first);
-        m_view.Execute(pAction.release());
+        m_view.m_edits.Execute(pAction.release());
     }
     return TRUE;
 }

@@ -83,7 +83,7 @@ BOOL CFOSelectionMarks::IsLocked(const CFODrawShape* pShape)
 }
 void CFOSelectionMarks::GetMarkPoints(CFODrawShape* pShape, CArray<CPoint>& points)
 {
-    if (m_view.IsLineShape(pShape) || (m_view.m_selection.m_bEditPoints && m_view.IsPointEditable(pShape)))
+    if (m_view.IsLineShape(pShape) || (m_view.m_selection.m_bEditPoints && CFOViewHitTest::IsPointEditable(pShape)))
         pShape->GetPoints(points);
     else
         pShape->GetResizeHandles(points);

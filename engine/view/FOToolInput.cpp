@@ -307,7 +307,7 @@ void CFOToolInput::CreateDragShape(int nBase, const CPoint& ptDown, const CPoint
     case FO_STATE_BOX_ARMED:
     case FO_STATE_ROUND_RECT_ARMED:
         if (nType == kTableType)
-            m_view.CreateTableShape(nType, rc);
+            m_view.m_controls.CreateTableShape(nType, rc);
         else
             pModel->CreateShape(nType, rc, CString());
         break;

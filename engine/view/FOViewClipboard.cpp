@@ -133,7 +133,7 @@ BOOL CFOViewClipboard::GoesElsewhere(UINT nMessage)
 {
     if (!m_view.m_pModel || !m_view.IsDesignMode())
         return TRUE;
-    if (!m_view.m_pEditShape)
+    if (!m_view.m_textEdit.GetEditShape())
         return FALSE;
     SendEditMessage(nMessage);
     return TRUE;
@@ -378,7 +378,7 @@ void CFOViewClipboard::AddPastedShapes(CFOCompList& list, BOOL bOffset, BOOL bRe
     m_view.GetClientRect(&rcClient);
     CPoint pt = CFOShapeTransfer::CentringScroll(u, rcClient.Size(), m_view.GetZoomScale());
     m_view.ClampScrollPosition(pt);
-    const CSize limit = m_view.ScrollLimit();
+    const CSize limit = m_view.m_viewportControl.Current().ScrollLimit();
     pt.x = std::min(std::max(pt.x, 0L), static_cast<LONG>(limit.cx));
     pt.y = std::min(std::max(pt.y, 0L), static_cast<LONG>(limit.cy));
     m_view.ScrollToDevicePoint(pt.x, pt.y, FALSE);

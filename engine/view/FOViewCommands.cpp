@@ -149,10 +149,10 @@ void CFOViewCommands::RunArrangeCommand(UINT nId)
     switch (pArrange->kind)
     {
     case kSameSize:
-        m_view.SameSizeBy(pArrange->nArg);
+        m_view.m_edits.SameSizeBy(pArrange->nArg);
         break;
     case kSpacing:
-        m_view.SpaceBy(pArrange->nArg);
+        m_view.m_edits.SpaceBy(pArrange->nArg);
         break;
     case kOrder:
     {
@@ -187,7 +187,7 @@ void CFOViewCommands::UndoOrRedo(BOOL bUndo)
             m_view.m_pModel->Undo();
         else
             m_view.m_pModel->Redo();
-        if (bUndo && m_view.m_pEditShape)
+        if (bUndo && m_view.m_textEdit.GetEditShape())
             m_view.EndTextEdit();
         if (m_view.m_modelChanges.GetChangesShown() == nShown)
             m_view.RedrawBackBuffer();
@@ -219,7 +219,7 @@ BOOL CFOViewCommands::GetStatusRect(CRect& rc) const
         rc = m_view.GetSelectionBoundsEx();
         return TRUE;
     }
-    if (m_view.m_pModel && m_view.IsFormSizeHandleShown())
+    if (m_view.m_pModel && m_view.m_hitTest.IsFormSizeHandleShown())
     {
         CFODrawShape* pHandle = m_view.m_pModel->GetOutlineShape();
         if (!pHandle)
@@ -248,7 +248,7 @@ void CFOViewCommands::ExportDialog()
 
 BOOL CFOViewCommands::IsViewCommand(UINT nId) const
 {
-    return CFOViewCommandTable::Has(nId) || m_view.IsToolCommand(nId);
+    return CFOViewCommandTable::Has(nId) || CFOViewTools::IsToolCommand(nId);
 }
 
 // What the command table's rules read of the view.
@@ -275,7 +275,7 @@ FOViewCommandState CFOViewCommands::GetCommandState() const
     }
     CFODrawShape* pFirst = m_view.GetFirstSelectedShape();
     s.bGroupFirst = dynamic_cast<CFOGroupShape*>(pFirst) != nullptr;
-    s.bOffersEditPoints = s.nSelected == 1 && m_view.OffersEditPoints(pFirst);
+    s.bOffersEditPoints = s.nSelected == 1 && CFOViewHitTest::OffersEditPoints(pFirst, m_view.m_selection.m_bEditPoints);
     s.bCanPaste = m_view.CanPaste();
     s.bCanUndo = m_view.m_pModel && m_view.m_pModel->PeekUndo() != nullptr;
     s.bCanRedo = m_view.m_pModel && m_view.m_pModel->PeekRedo() != nullptr;
@@ -345,7 +345,7 @@ BOOL CFOViewCommands::RunViewCommand(UINT nId)
         if (a.nId == nId)
         {
             if (m_view.IsDesignMode())
-                m_view.AlignBy(a.nKind);
+                m_view.m_edits.AlignBy(a.nKind);
             return TRUE;
         }
     for (const ZoomCommand& z : kZooms)
@@ -369,7 +369,7 @@ BOOL CFOViewCommands::RunViewCommand(UINT nId)
         {
             CFOMultiShapePropAction* pAction = new CFOMultiShapePropAction(m_view.m_pModel);
             pAction->AddShapesBoolProperty(m_view.m_selection, nId == FO_CMD_LOCK, P_ID_LOCKED);
-            m_view.Execute(pAction);
+            m_view.m_edits.Execute(pAction);
         }
         break;
     case FO_CMD_UNGROUP:
@@ -445,8 +445,8 @@ BOOL CFOViewCommands::RunViewCommand(UINT nId)
     case FO_CMD_EDIT_CUT: m_view.OnEditCut(); break;
     case FO_CMD_EDIT_PASTE: m_view.OnEditPaste(); break;
     case FO_CMD_EDIT_DELETE:
-        if (m_view.m_pEditShape)
-            m_view.SendEditMessage(WM_CLEAR);
+        if (m_view.m_textEdit.GetEditShape())
+            m_view.m_clipboard.SendEditMessage(WM_CLEAR);
         else if (m_view.IsDesignMode())
         {
             CFOCompList shapes;
@@ -464,10 +464,10 @@ BOOL CFOViewCommands::RunViewCommand(UINT nId)
         }
         break;
     case FO_CMD_EDIT_UNDO:
-        if (m_view.m_pEditShape)
+        if (m_view.m_textEdit.GetEditShape())
         {
             // The open editor's own undo, and nothing else.
-            m_view.SendEditMessage(EM_UNDO);
+            m_view.m_clipboard.SendEditMessage(EM_UNDO);
             break;
         }
         UndoOrRedo(TRUE);
@@ -506,7 +506,7 @@ BOOL CFOViewCommands::RunViewCommand(UINT nId)
         m_view.EndTextEdit();
         const BOOL bDesign = !m_view.IsDesignMode();
         m_view.m_pModel->SetDesignMode(bDesign);
-        m_view.SetRunShape(nullptr);
+        m_view.m_mouse.SetRunShape(nullptr);
         m_view.m_pModel->NotifyObservers(1000, nullptr);
         if (!bDesign)
         {
@@ -657,7 +657,7 @@ CMenu* CFOViewCommands::CreateContextMenu()
 void CFOViewCommands::OnContextMenu(CWnd* pWnd, CPoint point)
 {
     (void)pWnd;
-    if (m_view.m_bInRButtonUpDefault || !m_view.m_pModel || !m_view.IsDesignMode())
+    if (m_view.m_mouse.InRButtonUpDefault() || !m_view.m_pModel || !m_view.IsDesignMode())
         return;
     CMenu* pPopup = m_view.CreateContextMenu();
     if (!pPopup)

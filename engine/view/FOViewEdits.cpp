@@ -108,6 +108,12 @@ int CFOViewEdits::CollectNonLinks(const CFOCompList& source, CFOCompList& target
     return n;
 }
 
+int CFOViewEdits::CountNonLinks(const CFOCompList& source)
+{
+    CFOCompList shapes;
+    return CollectNonLinks(source, shapes);
+}
+
 CFOBaseAction* CFOViewEdits::Execute(CFOBaseAction* pAction, BOOL bModified)
 {
     std::unique_ptr<CFOBaseAction> holder(pAction);

@@ -41,6 +41,7 @@ public:
     static void Collect(const CFOCompList& from, CFOCompList& to, Set set);
     // Appends the shapes that are not links; how many it appended.
     static int CollectNonLinks(const CFOCompList& source, CFOCompList& target);
+    static int CountNonLinks(const CFOCompList& source);
     // How far the shapes' extent moves to sit centred across (down) rc:
     // the extent runs from the left of the shape whose right edge is
     // least to the right edge greatest (down: from the lower top to the

@@ -236,7 +236,7 @@ CFODrawShape* CFOViewHitTest::HitTestHandlesAt(const CPoint& ptLogical, const CP
     const CSize reach = selection.HandleReach(m_view.GetZoomScale(), FALSE);
     return ForCandidates(selection, ptLogical, reach, [&](CFODrawShape* pShape) {
         CArray<CPoint> points;
-        m_view.GetMarkPoints(pShape, points);
+        m_view.m_marks.GetMarkPoints(pShape, points);
         if (points.GetSize() > 0)
             m_view.LogicalToClient(points.GetData(), static_cast<int>(points.GetSize()));
         for (int i = 0; i < points.GetSize(); ++i)
@@ -348,7 +348,7 @@ BOOL CFOViewHitTest::HitHandleAt(UINT nFlags, int x, int y, int nButton)
     hit.bRotatable = pShape->IsRotatable();
     hit.bVertices = m_view.IsLineShape(pShape) || (selection.m_bEditPoints && IsPointEditable(pShape));
     hit.bLink = dynamic_cast<CFOLinkShape*>(pShape) != nullptr;
-    hit.bLocked = CFODrawView::IsLocked(pShape);
+    hit.bLocked = CFOSelectionMarks::IsLocked(pShape);
     hit.bResizeLocked = IsResizeLocked(pShape);
     hit.bCtrl = (nFlags & kCtrl) != 0;
     hit.bOffersEditPoints = OffersEditPoints(pShape, selection.m_bEditPoints);
@@ -378,7 +378,7 @@ BOOL CFOViewHitTest::HitEditPointAt(UINT nFlags, int x, int y)
     const int n = pShape->GetPointCount();
     const CPoint ptNew = CFOViewSelection::PointOnLine(pShape->GetPoint(i), pShape->GetPoint((i + 1) % n), pt);
     m_view.DoAddSpot(pShape, i + 1, ptNew);
-    if (!CFODrawView::IsLocked(pShape))
+    if (!CFOSelectionMarks::IsLocked(pShape))
     {
         CFOViewInput& input = m_view.m_input;
         input.m_pTrackShape = pShape;
@@ -642,8 +642,8 @@ void CFOViewHitTest::SetCursorById(UINT nId)
         hCursor = ::LoadCursorW(hRes, MAKEINTRESOURCEW(nId));
     if (!hCursor)
         hCursor = ::LoadCursorW(nullptr, IDC_CROSS);
-    m_view.m_nCursorId = nId;
-    m_view.m_hCursor = hCursor;
+    m_nCursorId = nId;
+    m_hCursor = hCursor;
     ::SetCursor(hCursor);
 }
 
@@ -655,16 +655,16 @@ void CFOViewHitTest::SetToolCursor(UINT nId)
 
 void CFOViewHitTest::SetSystemCursor(LPCTSTR lpszId)
 {
-    m_view.m_nCursorId = reinterpret_cast<UINT_PTR>(lpszId);
-    m_view.m_hCursor = ::LoadCursorW(nullptr, lpszId);
-    ::SetCursor(m_view.m_hCursor);
+    m_nCursorId = reinterpret_cast<UINT_PTR>(lpszId);
+    m_hCursor = ::LoadCursorW(nullptr, lpszId);
+    ::SetCursor(m_hCursor);
 }
 
 BOOL CFOViewHitTest::ShowCursor()
 {
-    if (!m_view.m_hCursor)
+    if (!m_hCursor)
         return FALSE;
-    ::SetCursor(m_view.m_hCursor);
+    ::SetCursor(m_hCursor);
     m_view.OnCursorApplied();
     return TRUE;
 }

@@ -113,6 +113,13 @@ public:
     void SetSystemCursor(LPCTSTR lpszId);
     // Shows the cursor applied last over the client area; FALSE when none.
     BOOL ShowCursor();
+    // The cursor applied last: its resource (or system cursor) and handle.
+    // A derived view that applies a cursor of its own records it here, so
+    // the next WM_SETCURSOR shows it again.
+    UINT_PTR GetCursorId() const { return m_nCursorId; }
+    HCURSOR GetCursorHandle() const { return m_hCursor; }
+    void SetCursorId(UINT_PTR nId) { m_nCursorId = nId; }
+    void SetCursorHandle(HCURSOR hCursor) { m_hCursor = hCursor; }
 
 private:
     CFODrawShape* FindEditShapeNear(const CPoint& pt) const;
@@ -120,4 +127,6 @@ private:
     void Apply(const FOCursorChoice& cursor);
 
     CFODrawView& m_view;
+    UINT_PTR m_nCursorId = 0;
+    HCURSOR m_hCursor = nullptr;
 };

@@ -132,7 +132,7 @@ void CFOViewKeys::ResizeByKey(UINT nChar)
     CFODrawShape* pShape = m_view.GetFirstSelectedShape();
     if (!pShape || m_view.IsLineShape(pShape) || dynamic_cast<CFOLinkShape*>(pShape))
         return;
-    if (m_view.CountSelectedNonLinks() != 1)
+    if (CFOViewEdits::CountNonLinks(m_view.m_selection) != 1)
         return;
     CRect rc = pShape->GetRect();
     rc.NormalizeRect();
@@ -140,13 +140,13 @@ void CFOViewKeys::ResizeByKey(UINT nChar)
     if (!ScaleByKey(nChar, rc.Width(), rc.Height(), sx, sy))
         return;
     m_view.ClampScaleFactors(sx, sy);
-    m_view.Execute(new CFOScaleExtendAction(m_view.GetModel(), pShape, sx, sy, 0));
+    m_view.m_edits.Execute(new CFOScaleExtendAction(m_view.GetModel(), pShape, sx, sy, 0));
 }
 
 void CFOViewKeys::ResizeFormByKey(UINT nChar)
 {
     CFODataModel* pModel = m_view.GetModel();
-    if (!pModel->GetOutlineShape() || !m_view.IsFormSizeHandleShown())
+    if (!pModel->GetOutlineShape() || !m_view.m_hitTest.IsFormSizeHandleShown())
         return;
     CRect rc = m_view.GetFormRect();
     CFOCompList all;
@@ -155,7 +155,7 @@ void CFOViewKeys::ResizeFormByKey(UINT nChar)
     const CRect rcShapes = all.IsEmpty() ? CRect(LONG_MIN, LONG_MIN, LONG_MIN, LONG_MIN) : pModel->GetShapesBounds(all);
     if (!FormRectByKey(nChar, rc, rcShapes))
         return;
-    m_view.Execute(new CFOFormSizeAction(pModel, pModel->GetOutlineShape(), rc.left, rc.top, rc.right, rc.bottom));
+    m_view.m_edits.Execute(new CFOFormSizeAction(pModel, pModel->GetOutlineShape(), rc.left, rc.top, rc.right, rc.bottom));
 }
 
 void CFOViewKeys::ScrollPageByKey(UINT nChar, BOOL bCtrl)
@@ -166,7 +166,7 @@ void CFOViewKeys::ScrollPageByKey(UINT nChar, BOOL bCtrl)
     const CSize sizeWindow(static_cast<int>(rcClient.Width() * dZoom), static_cast<int>(rcClient.Height() * dZoom));
     CPoint pt = PageScrollTarget(m_view.GetScrollPosition(), nChar, bCtrl, sizeWindow);
     m_view.ClampScrollPosition(pt);
-    const CSize limit = m_view.ScrollLimit();
+    const CSize limit = m_view.m_viewportControl.Current().ScrollLimit();
     pt.x = std::min(std::max(pt.x, 0L), static_cast<LONG>(limit.cx));
     pt.y = std::min(std::max(pt.y, 0L), static_cast<LONG>(limit.cy));
     m_view.ScrollToDevicePoint(pt.x, pt.y, TRUE);

@@ -11,10 +11,6 @@
 #include "engine/shapes/FOStaticShape.h"
 #include "engine/view/FODrawView.h"
 
-namespace {
-const UINT_PTR kAutoScrollTimer = 3092;
-}
-
 // --- the decisions ---
 
 CFOViewMouse::FO_RELEASE CFOViewMouse::ReleaseOf(int nState)
@@ -109,7 +105,7 @@ void CFOViewMouse::LButtonDown(UINT nFlags, CPoint point)
     case FO_STATE_CLOSED_ARMED:
     case FO_STATE_BRUSH_ARMED:
     case FO_STATE_RECOGNIZE_ARMED:
-        m_view.FreehandDown(nFlags, point);
+        m_view.m_freehand.Down(nFlags, point);
         break;
     case FO_STATE_INK_ARMED:
         m_view.SetCursorById(FO_CURSOR_PEN);
@@ -118,7 +114,7 @@ void CFOViewMouse::LButtonDown(UINT nFlags, CPoint point)
         m_view.BeginCapture();
         break;
     default:
-        m_view.ToolLButtonDown(nFlags, point);
+        m_view.m_toolInput.LButtonDown(nFlags, point);
         break;
     }
 }
@@ -161,16 +157,16 @@ void CFOViewMouse::MouseMove(UINT nFlags, CPoint point)
     case FO_STATE_CLOSED_DRAWING:
     case FO_STATE_BRUSH_DRAWING:
     case FO_STATE_RECOGNIZE_DRAWING:
-        m_view.FreehandMove(nFlags, point);
+        m_view.m_freehand.Move(nFlags, point);
         break;
     case FO_STATE_INK_ARMED:
         m_view.SetCursorById(FO_CURSOR_PEN);
         break;
     case FO_STATE_ERASER:
-        m_view.EraserMove(nFlags, point);
+        m_view.m_freehand.EraserMove(nFlags, point);
         break;
     default:
-        m_view.ToolMouseMove(nFlags, point);
+        m_view.m_toolInput.MouseMove(nFlags, point);
         break;
     }
 }
@@ -194,7 +190,7 @@ void CFOViewMouse::LButtonUp(UINT nFlags, CPoint point)
         return;
     }
     CFOViewInput& input = m_view.m_input;
-    if (::KillTimer(m_view.m_hWnd, kAutoScrollTimer))
+    if (::KillTimer(m_view.m_hWnd, CFOViewportControl::kAutoScrollTimer))
     {
         m_view.OnAutoScrollEnd();
         m_view.RedrawBackBuffer();
@@ -203,11 +199,11 @@ void CFOViewMouse::LButtonUp(UINT nFlags, CPoint point)
     // release of one; the rest is decided here.
     switch (m_view.m_tracker.ButtonUp(nFlags, point) ? FO_RELEASE_TOOL : ReleaseOf(input.m_nState))
     {
-    case FO_RELEASE_STROKE: m_view.FreehandUp(nFlags, point); break;
-    case FO_RELEASE_ERASER: m_view.EraserUp(nFlags, point); break;
+    case FO_RELEASE_STROKE: m_view.m_freehand.Up(nFlags, point); break;
+    case FO_RELEASE_ERASER: m_view.m_freehand.EraserUp(point); break;
     case FO_RELEASE_CLICK: FinishClick(); break;
     case FO_RELEASE_TOOL:
-        if (!m_view.ToolLButtonUp(nFlags, point) && EndsWhereItBegan(input.m_nState))
+        if (!m_view.m_toolInput.LButtonUp(nFlags, point) && EndsWhereItBegan(input.m_nState))
         {
             m_view.EndCapture();
             input.m_nState = FO_STATE_IDLE;
@@ -236,7 +232,7 @@ void CFOViewMouse::LButtonDblClk(UINT nFlags, CPoint point)
         }
         return;
     }
-    if (m_view.ToolLButtonDblClk(nFlags, point))
+    if (m_view.m_toolInput.LButtonDblClk(nFlags, point))
         return;
     if (m_view.m_input.m_nState != FO_STATE_IDLE || !pShape)
         return;
@@ -312,7 +308,7 @@ void CFOViewMouse::FinishClick()
     }
     if (!touched.IsEmpty())
     {
-        m_view.SettlePrimary(selection);
+        m_view.m_selection.SettlePrimary();
         m_view.InvalidateShapes(touched);
     }
     m_view.ShowSelectionMarks();
@@ -349,15 +345,18 @@ CFODrawShape* CFOViewMouse::RunModeShapeAt(CPoint& point)
 void CFOViewMouse::RButtonDown(UINT nFlags, CPoint point)
 {
     if (m_view.GetModel() && m_view.IsDesignMode())
-        m_view.ToolRButtonDown(nFlags, point);
+        m_view.m_toolInput.RButtonDown(nFlags, point);
     else if (CFODrawShape* pShape = RunModeShapeAt(point))
         pShape->OnRButtonDown(nFlags, point);
 }
 
 void CFOViewMouse::RButtonUp(UINT nFlags, CPoint point)
 {
+    m_bInRButtonUpDefault = TRUE;
+    m_view.CWnd::OnRButtonUp(nFlags, point);
+    m_bInRButtonUpDefault = FALSE;
     if (m_view.GetModel() && m_view.IsDesignMode())
-        m_view.ToolRButtonUp(nFlags, point);
+        m_view.m_toolInput.RButtonUp(nFlags, point);
     else if (CFODrawShape* pShape = RunModeShapeAt(point))
         pShape->OnRButtonUp(nFlags, point);
 }

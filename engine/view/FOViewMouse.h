@@ -42,6 +42,10 @@ public:
     // After the framework's default handling of the button.
     void RButtonDown(UINT nFlags, CPoint point);
     void RButtonUp(UINT nFlags, CPoint point);
+    // The framework's default handling of a right release asks for the
+    // context menu too; while it runs the menu stays shut, since the
+    // release itself shows it.
+    BOOL InRButtonUpDefault() const { return m_bInRButtonUpDefault; }
     void RButtonDblClk(UINT nFlags, CPoint point);
 
     // A press that was not dragged: settle the selection the press
@@ -60,4 +64,5 @@ private:
 
     CFODrawView& m_view;
     CFODrawShape* m_pRunShape = nullptr;
+    BOOL m_bInRButtonUpDefault = FALSE;
 };

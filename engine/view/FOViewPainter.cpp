@@ -494,14 +494,14 @@ void CFOViewPainter::OnSysColorChange()
     Redraw(FALSE, FALSE);
 }
 
-void CFOViewPainter::OnActivate(BOOL bActivate, BOOL& bActive)
+void CFOViewPainter::OnActivate(BOOL bActivate)
 {
-    if (!bActivate == !bActive)
+    if (!bActivate == !m_bActive)
         return;
     if (bActivate)
-        bActive = TRUE;
+        m_bActive = TRUE;
     m_view.OnUpdate(nullptr, 0, nullptr);
-    if (!bActivate != !bActive && m_view.m_hWnd)
+    if (!bActivate != !m_bActive && m_view.m_hWnd)
     {
         const CFOCompList& selection = m_view.m_selection;
         if (!selection.IsEmpty())
@@ -515,7 +515,7 @@ void CFOViewPainter::OnActivate(BOOL bActivate, BOOL& bActive)
             m_view.InvalidateLogicalRect(rc);
         }
     }
-    bActive = bActivate ? TRUE : FALSE;
+    m_bActive = bActivate ? TRUE : FALSE;
 }
 
 BOOL CFOViewPainter::PaintOverSavedPage(CDC* pDC)

@@ -68,7 +68,9 @@ public:
     void OnSysColorChange();
     // Gaining activation takes effect before the update, so that it draws
     // as the active view; losing it repaints what showed activation.
-    void OnActivate(BOOL bActivate, BOOL& bActive);
+    void OnActivate(BOOL bActivate);
+    // Whether the view is the frame's active view.
+    BOOL IsActive() const { return m_bActive; }
 
 private:
     CFOBackBuffer& Buffer() const;
@@ -96,4 +98,5 @@ private:
     void CopySavedPixels(CDC* pDC, const CRect& rcDevice);
 
     CFODrawView& m_view;
+    BOOL m_bActive = FALSE;
 };

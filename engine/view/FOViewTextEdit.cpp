@@ -21,16 +21,25 @@ BOOL CFOViewTextEdit::Start(CFOStaticShape* pShape)
     if (!pShape->BeginEdit(&m_view, m_view.GetZoomScale()))
         return FALSE;
     pShape->AddRef();
-    m_view.m_pEditShape = pShape;
+    m_pEditShape = pShape;
     m_view.HideSelectionMarks();
     // The editor is placed by the next paint of the shape.
     m_view.InvalidateShape(pShape);
     return TRUE;
 }
 
+void CFOViewTextEdit::ReleaseShape()
+{
+    if (!m_pEditShape)
+        return;
+    m_pEditShape->EndEdit();
+    m_pEditShape->Release();
+    m_pEditShape = nullptr;
+}
+
 void CFOViewTextEdit::End()
 {
-    CFOStaticShape* pShape = m_view.m_pEditShape;
+    CFOStaticShape* pShape = m_pEditShape;
     if (!pShape)
         return;
     CRect rcOld = pShape->GetRect();
@@ -53,7 +62,7 @@ void CFOViewTextEdit::End()
         pShape->AutoSize(&dc);
     }
     pShape->EndEdit();
-    m_view.m_pEditShape = nullptr;
+    m_pEditShape = nullptr;
     m_view.m_tools.Disarm();
     m_view.m_input.m_nState = FO_STATE_IDLE;
     m_view.SetSystemCursor(IDC_ARROW);
@@ -76,7 +85,7 @@ void CFOViewTextEdit::OnEditEnd(LRESULT* pResult)
 
 void CFOViewTextEdit::OnEditChange()
 {
-    CFOStaticShape* pShape = m_view.m_pEditShape;
+    CFOStaticShape* pShape = m_pEditShape;
     if (!pShape)
         return;
     m_view.InvalidateShape(pShape);
@@ -90,7 +99,7 @@ void CFOViewTextEdit::OnEditChange()
 
 HBRUSH CFOViewTextEdit::CtlColor(CDC* pDC, CWnd* pWnd)
 {
-    CFOStaticShape* pShape = m_view.m_pEditShape;
+    CFOStaticShape* pShape = m_pEditShape;
     if (pShape && pShape->GetEditWnd() && pWnd && pWnd->GetSafeHwnd() == pShape->GetEditWnd()->GetSafeHwnd())
         return pShape->OnCtlColor(pDC);
     return nullptr;

@@ -1,7 +1,7 @@
 // The page view's in-place text editor: a label's text edited in a child
 // edit window over the shape, the shape resized to its text as it changes,
 // and the text written back as one undoable change when the editing ends.
-// The shape being edited is the view's (GetEditShape); the view's virtual
+// The part holds the shape being edited (referenced while edited); the view's virtual
 // steps (marks, repaints, cursors) are called through the view.
 #pragma once
 
@@ -37,7 +37,13 @@ public:
     void OnEditChange();
     // The edit window's colours; null for other windows.
     HBRUSH CtlColor(CDC* pDC, CWnd* pWnd);
+    // The shape whose text is being edited; null when none is.
+    CFOStaticShape* GetEditShape() const { return m_pEditShape; }
+    // The view goes away: the editing stops without writing back and the
+    // shape is let go.
+    void ReleaseShape();
 
 private:
     CFODrawView& m_view;
+    CFOStaticShape* m_pEditShape = nullptr; // referenced while edited
 };

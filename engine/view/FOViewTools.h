@@ -61,6 +61,7 @@ public:
     // The arming of a shape-tool or link-tool command; null for others.
     static const FOToolArming* FindTool(UINT nId);
     static const FOLinkArming* FindLink(UINT nId);
+    static BOOL IsToolCommand(UINT nId) { return FindTool(nId) || FindLink(nId); }
     // Whether a tool command shows checked while the mouse state is nState.
     BOOL IsToolChecked(UINT nId, int nState) const;
     // The armed state of the drag tool (armed, pressed = armed + 1,

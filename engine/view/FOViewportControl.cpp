@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-const UINT_PTR kAutoScrollTimer = 3092;
 // The form's frame style with a caption bar, which needs a taller top
 // margin.
 const int kCaptionFrameStyle = 102;
@@ -599,7 +598,7 @@ void CFOViewportControl::RedrawStateBand()
     case FO_BAND_CLOSED_BEZIER: m_view.DrawClosedBezierBand(x, y); break;
     case FO_BAND_SEGMENT: m_view.DrawSegmentBand(x, y); break;
     case FO_BAND_CLOSED_SEGMENT: m_view.DrawClosedSegmentBand(x, y); break;
-    default: m_view.RedrawTrackOutlines(); break;
+    default: m_view.m_tracker.RedrawOutlines(); break;
     }
 }
 
@@ -635,7 +634,7 @@ void CFOViewportControl::OnTimer(UINT_PTR nIDEvent)
             ::UpdateWindow(m_view.m_hWnd);
             RedrawStateBand();
             // A drag of shapes follows the pointer onto the scrolled page.
-            m_view.TrackAfterAutoScroll();
+            m_view.m_tracker.AfterAutoScroll();
         }
     }
     s_bInAutoScroll = false;

@@ -112,6 +112,9 @@ public:
     void OnMouseWheel(short zDelta);
 
     // --- auto-scroll ---
+    // The view's timer that scrolls it while a drag of shapes, or a drop
+    // from outside, waits near an edge; a button release kills it.
+    static const UINT_PTR kAutoScrollTimer = 3092;
     // Starts the auto-scroll timer when the client point lies in the
     // visible area within 40 units of an edge; a drag's move calls it.
     BOOL StartAutoScrollNear(CPoint point);

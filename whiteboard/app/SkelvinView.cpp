@@ -342,14 +342,14 @@ void CSkelvinView::ApplyCustomCursor()
 {
     if (!m_boardTools.Cursor())
         return;
-    m_hCursor = m_boardTools.Cursor();
-    ::SetCursor(m_hCursor);
+    m_hitTest.SetCursorHandle(m_boardTools.Cursor());
+    ::SetCursor(m_boardTools.Cursor());
 }
 
 void CSkelvinView::DestroyCustomCursor()
 {
-    if (m_boardTools.Cursor() && m_hCursor == m_boardTools.Cursor())
-        m_hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    if (m_boardTools.Cursor() && m_hitTest.GetCursorHandle() == m_boardTools.Cursor())
+        m_hitTest.SetCursorHandle(::LoadCursorW(nullptr, IDC_ARROW));
     m_boardTools.DestroyCursor();
 }
 
@@ -360,7 +360,7 @@ void CSkelvinView::SetCursorById(UINT nId)
     case 28285: case 28293: case 28309: case 28322: case 28344: case 28346:
         if (m_boardTools.ShowsCursor())
         {
-            m_nCursorId = nId;
+            m_hitTest.SetCursorId(nId);
             ApplyCustomCursor();
             return;
         }

@@ -49,7 +49,7 @@ void CSkelvinView::ReplaceToolPen(int index, const DefaultShapeStyle& style)
 
 void CSkelvinView::SaveArmedRecord()
 {
-    m_boardTools.Save({m_tools.m_nCreateType, m_input.m_nState, m_tools.m_bConstrainAlways, static_cast<UINT>(m_nCursorId)});
+    m_boardTools.Save({m_tools.m_nCreateType, m_input.m_nState, m_tools.m_bConstrainAlways, static_cast<UINT>(m_hitTest.GetCursorId())});
 }
 
 void CSkelvinView::RearmSaved()
@@ -457,15 +457,15 @@ void CSkelvinView::EndTextEdit()
     }
     const int type = m_tools.m_nCreateType, state = m_input.m_nState;
     const BOOL bConstrain = m_tools.m_bConstrainAlways;
-    const HCURSOR hCursor = m_hCursor;
-    const UINT_PTR nCursorId = m_nCursorId;
+    const HCURSOR hCursor = m_hitTest.GetCursorHandle();
+    const UINT_PTR nCursorId = m_hitTest.GetCursorId();
     CFOMultiPageView::EndTextEdit();
     // Ending the text leaves the armed tool as it was.
     m_tools.m_nCreateType = type;
     m_input.m_nState = state;
     m_tools.m_bConstrainAlways = bConstrain;
-    m_hCursor = hCursor;
-    m_nCursorId = nCursorId;
+    m_hitTest.SetCursorHandle(hCursor);
+    m_hitTest.SetCursorId(nCursorId);
     if (m_boardTools.KeepsToolAfterShape(FALSE, Options().m_bNoContinuousDrawing))
         RearmSaved();
 }
