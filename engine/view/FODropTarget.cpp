@@ -105,7 +105,8 @@ STDMETHODIMP CFODropTarget::DragOver(DWORD grfKeyState, POINTL pt, DWORD* pdwEff
         const BOOL bNearEdge = rc.left + kEdge >= p.x || p.x >= rc.right - kEdge || rc.top + kEdge >= p.y ||
                                p.y >= rc.bottom - kEdge;
         if (bNearEdge && !m_bTimerRunning)
-            m_bTimerRunning = ::SetTimer(m_pView->m_hWnd, CFOViewportControl::kAutoScrollTimer, 80, nullptr) != 0;
+            m_bTimerRunning = ::SetTimer(m_pView->m_hWnd, CFOViewportControl::kAutoScrollTimer,
+                                         CFOViewportControl::kAutoScrollPeriodMs, nullptr) != 0;
     }
     else
         StopTimer();

@@ -573,7 +573,7 @@ BOOL CFOViewportControl::StartAutoScrollNear(CPoint point)
     m_view.DeviceToLogicalPoint(pt);
     if (!IsNearEdge(GetVisibleLogicalArea(), pt, CFOViewport::kAutoScrollEdge))
         return FALSE;
-    ::SetTimer(m_view.m_hWnd, kAutoScrollTimer, 80, nullptr);
+    ::SetTimer(m_view.m_hWnd, kAutoScrollTimer, kAutoScrollPeriodMs, nullptr);
     return TRUE;
 }
 

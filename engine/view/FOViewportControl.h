@@ -115,6 +115,8 @@ public:
     // The view's timer that scrolls it while a drag of shapes, or a drop
     // from outside, waits near an edge; a button release kills it.
     static const UINT_PTR kAutoScrollTimer = 3092;
+    // Its period in milliseconds, for a drag and a drop alike.
+    static const UINT kAutoScrollPeriodMs = 80;
     // Starts the auto-scroll timer when the client point lies in the
     // visible area within 40 units of an edge; a drag's move calls it.
     BOOL StartAutoScrollNear(CPoint point);
