@@ -49,14 +49,20 @@ size_t CLoadArena::ArenaBytesFor(ULONGLONG nReadBytes)
 {
     if (nReadBytes < kSmallestRead)
         return 0;
-    MEMORYSTATUSEX status = {sizeof status};
-    if (!::GlobalMemoryStatusEx(&status))
-        return 0;
-    return ArenaBytesFor(nReadBytes, status.ullTotalPhys);
+    // Asked of the system once: the machine's memory does not change while
+    // the program runs.
+    static const ULONGLONG machine = [] {
+        MEMORYSTATUSEX status = {sizeof status};
+        return ::GlobalMemoryStatusEx(&status) ? status.ullTotalPhys : 0;
+    }();
+    return ArenaBytesFor(nReadBytes, machine);
 }
 
 CLoadArena::CLoadArena(ULONGLONG nReadBytes)
 {
+    // A read after the program's share of arenas asks the system for nothing.
+    if (g_nArenas.load() >= kMostArenas)
+        return;
     const size_t bytes = ArenaBytesFor(nReadBytes);
     const unsigned cores = std::thread::hardware_concurrency();
     // On one processor another thread's touches only take turns with the parse.
