@@ -13,6 +13,10 @@ const size_t kChunk = 32 * kPage;
 // The allocator takes the pages of a new block in steps of this size; the
 // first page of each step shows whether it has been taken.
 const size_t kStep = 64 * 1024;
+// How far beyond the touched pages, and how sparsely, the helpers look for
+// steps the allocator took when the touched ones show none (FindTaken).
+const size_t kProbeWindow = 16u << 20;
+const size_t kProbeStride = 4 * kStep;
 // Helper threads beside the one that parses.
 const unsigned kMostThreads = 3;
 
@@ -33,15 +37,32 @@ bool StepTaken(const BYTE* p)
 }
 }
 
+size_t CLoadArena::ArenaBytesFor(ULONGLONG nReadBytes, ULONGLONG nMachineBytes)
+{
+    if (nReadBytes < kSmallestRead)
+        return 0;
+    const ULONGLONG largest = std::min(kLargestArena, nMachineBytes / kMemoryPerArena);
+    return static_cast<size_t>(std::min(nReadBytes, largest)) / kPage * kPage;
+}
+
 size_t CLoadArena::ArenaBytesFor(ULONGLONG nReadBytes)
 {
     if (nReadBytes < kSmallestRead)
         return 0;
-    return static_cast<size_t>(std::min(nReadBytes, kLargestArena)) / kPage * kPage;
+    // Asked of the system once: the machine's memory does not change while
+    // the program runs.
+    static const ULONGLONG machine = [] {
+        MEMORYSTATUSEX status = {sizeof status};
+        return ::GlobalMemoryStatusEx(&status) ? status.ullTotalPhys : 0;
+    }();
+    return ArenaBytesFor(nReadBytes, machine);
 }
 
 CLoadArena::CLoadArena(ULONGLONG nReadBytes)
 {
+    // A read after the program's share of arenas asks the system for nothing.
+    if (g_nArenas.load() >= kMostArenas)
+        return;
     const size_t bytes = ArenaBytesFor(nReadBytes);
     const unsigned cores = std::thread::hardware_concurrency();
     // On one processor another thread's touches only take turns with the parse.
@@ -132,16 +153,34 @@ size_t CLoadArena::GetTakenBytes() const
 
 void CLoadArena::FindTaken()
 {
-    // Only pages already touched are read: reading one costs no fault, where
-    // a read of a fresh page maps a page of zeros that the next write must
-    // replace. The pieces the helpers took last may still be in progress.
+    // Pages already touched are read first: reading one costs no fault,
+    // where a read of a fresh page maps a page of zeros that the next write
+    // must replace. The pieces the helpers took last may still be in
+    // progress.
     const size_t claimed = GetTouchedBytes();
     const size_t inProgress = kMostThreads * kChunk;
     const size_t touched = claimed > inProgress ? (claimed - inProgress) / kStep * kStep : 0;
     size_t taken = m_nTaken.load();
+    const size_t before = taken;
     for (size_t at = taken; at < touched; at += kStep)
         if (StepTaken(m_pStart + at))
             taken = at + kStep;
+    // A block the allocator handed out that the parse has not written yet
+    // (an array that fills as the read goes on) reads as zeros over its
+    // whole length. Longer than the touched steps reach past what was
+    // taken (the lead less the pieces in progress), it hid the steps the
+    // parse wrote beyond it, and the helpers stopped for the rest of the
+    // read: a page of a million strokes met fresh memory from half of what
+    // it filled on. So when the touched steps show nothing new, a window beyond them
+    // is looked at, one page in kProbeStride: a read there maps a page of
+    // zeros that the next write replaces, taken by a helper, not the parse.
+    if (taken == before)
+        for (size_t at = touched + kProbeStride; at < std::min(touched + kProbeWindow, m_nArenaBytes);
+             at += kProbeStride)
+            if (StepTaken(m_pStart + at)) {
+                taken = at + kStep;
+                break;
+            }
     size_t known = m_nTaken.load();
     while (taken > known && !m_nTaken.compare_exchange_weak(known, taken)) {
     }

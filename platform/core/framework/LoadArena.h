@@ -39,8 +39,14 @@ public:
     // reads reuse the memory earlier ones gave back.
     static constexpr int kMostArenas = 2;
     // The largest arena: the allocator keeps an arena's memory committed for
-    // the program's life, so a larger read warms only its first part.
-    static constexpr ULONGLONG kLargestArena = 256ull << 20;
+    // the program's life (resident only where it was touched), so a larger
+    // read warms only its first part. Loaded strokes take a little less
+    // memory than their stored bytes (a page of a million strokes stores
+    // 775 MB and fills 723 MB of its arena), so an arena of the read's
+    // length holds what the read fills. It is also at most a
+    // kMemoryPerArena-th of the machine's memory.
+    static constexpr ULONGLONG kLargestArena = 1024ull << 20;
+    static constexpr ULONGLONG kMemoryPerArena = 4;
 
     // Starts warming memory for a read of nReadBytes (the file's length
     // from the read position on). Does nothing for a small read, when the
@@ -51,11 +57,14 @@ public:
     CLoadArena(const CLoadArena&) = delete;
     CLoadArena& operator=(const CLoadArena&) = delete;
 
-    // The memory handed to the allocator for a read of nReadBytes: 0 below
-    // the smallest read, else the read's length in whole pages, at most the
-    // largest arena. It is only reserved for the allocator: a page of it is
-    // made resident when the allocator is about to fill it, or when the
+    // The memory handed to the allocator for a read of nReadBytes on a
+    // machine of nMachineBytes: 0 below the smallest read, else the read's
+    // length in whole pages, at most the largest arena and a share of the
+    // machine's memory. It is only reserved for the allocator: a page of it
+    // is made resident when the allocator is about to fill it, or when the
     // parse fills it.
+    static size_t ArenaBytesFor(ULONGLONG nReadBytes, ULONGLONG nMachineBytes);
+    // The same on this machine.
     static size_t ArenaBytesFor(ULONGLONG nReadBytes);
 
     // How far ahead of what the allocator has taken of the arena the pages

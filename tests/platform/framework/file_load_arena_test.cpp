@@ -19,27 +19,36 @@ bool CanWarm()
     return std::thread::hardware_concurrency() >= 2;
 }
 
-TEST(LoadArenaTest, ALargeReadGetsAnArenaOfItsLengthInWholePages)
+TEST(LoadArenaTest, ALargeReadGetsAnArenaOfItsLengthInWholePagesWithinTheMachinesShare)
 {
+    const ULONGLONG kGiB = 1024 * kMiB;
     struct Case
     {
         ULONGLONG read;
+        ULONGLONG machine;
         size_t arena;
     };
     const Case cases[] = {
-        {0, 0},
-        {4096, 0},
-        {CLoadArena::kSmallestRead - 1, 0},
-        {CLoadArena::kSmallestRead, static_cast<size_t>(CLoadArena::kSmallestRead)},
-        {64 * kMiB + 4095, static_cast<size_t>(64 * kMiB)},
-        {77490000, 77488128},
-        {CLoadArena::kLargestArena + 4096, static_cast<size_t>(CLoadArena::kLargestArena)},
-        {1ull << 40, static_cast<size_t>(CLoadArena::kLargestArena)},
+        {0, 16 * kGiB, 0},
+        {4096, 16 * kGiB, 0},
+        {CLoadArena::kSmallestRead - 1, 16 * kGiB, 0},
+        {CLoadArena::kSmallestRead, 16 * kGiB, static_cast<size_t>(CLoadArena::kSmallestRead)},
+        {64 * kMiB + 4095, 16 * kGiB, static_cast<size_t>(64 * kMiB)},
+        {77490000, 16 * kGiB, 77488128},
+        // a page of a million strokes is warmed whole
+        {774900000, 16 * kGiB, 774897664},
+        {CLoadArena::kLargestArena + 4096, 16 * kGiB, static_cast<size_t>(CLoadArena::kLargestArena)},
+        {1ull << 40, 16 * kGiB, static_cast<size_t>(CLoadArena::kLargestArena)},
+        // a small machine gives a read no more than its share
+        {774900000, 2 * kGiB, static_cast<size_t>(512 * kMiB)},
+        {CLoadArena::kSmallestRead, 2 * kGiB, static_cast<size_t>(CLoadArena::kSmallestRead)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "read " << c.read);
-        EXPECT_EQ(CLoadArena::ArenaBytesFor(c.read), c.arena);
+        SCOPED_TRACE(testing::Message() << "read " << c.read << " machine " << c.machine);
+        EXPECT_EQ(CLoadArena::ArenaBytesFor(c.read, c.machine), c.arena);
     }
+    // This machine has memory enough for the smallest arena.
+    EXPECT_EQ(CLoadArena::ArenaBytesFor(CLoadArena::kSmallestRead), static_cast<size_t>(CLoadArena::kSmallestRead));
 }
 
 TEST(LoadArenaTest, ASmallReadGetsNoArena)
@@ -126,6 +135,18 @@ TEST(LoadArenaTest, ALargeReadsAllocationsComeFromTheArenaAndTheTouchesFollowThe
     EXPECT_GE(arena.GetTakenBytes(), inArena);
     EXPECT_LE(arena.GetTakenBytes(), arena.GetArenaBytes());
     EXPECT_GE(arena.GetTouchedBytes(), arena.GetTakenBytes());
+    EXPECT_LE(arena.GetTouchedBytes(), arena.GetTakenBytes() + CLoadArena::kLead + kSlack);
+
+    // A block the reader has not written yet, longer than the lead (an array
+    // that fills as the read goes on), lies between what it wrote before and
+    // what it writes after: the touches still follow the allocator past it.
+    std::unique_ptr<BYTE[]> unwritten(new BYTE[8 * CLoadArena::kLead]);
+    blocks.Make(16 * kMiB, start, arena.GetArenaBytes());
+    const BYTE* last = blocks.made.back().get();
+    ASSERT_TRUE(arena.InArena(last));
+    const size_t lastAt = static_cast<size_t>(last - start);
+    EXPECT_TRUE(WaitFor([&] { return arena.GetTakenBytes() + kMiB >= lastAt; }, 20000))
+        << "taken " << arena.GetTakenBytes() << " of " << lastAt;
     EXPECT_LE(arena.GetTouchedBytes(), arena.GetTakenBytes() + CLoadArena::kLead + kSlack);
 
     // After Stop nothing more is touched, however much the allocator takes.
