@@ -6,6 +6,8 @@
 #include "whiteboard/res/DeskBarRes.h"
 #include "whiteboard/res/FrameRes.h"
 
+#include <atomic>
+#include <mutex>
 #include <thread>
 
 using namespace deskbartest;
@@ -206,21 +208,49 @@ TEST_F(DeskBarTest, MainButtonOpensTheMenuAboveIt)
     HWND main = GetDlgItem(h, IDC_DESKBAR_MAIN);
     const CRect button = WindowRect(main);
     // The menu runs its own loop: another thread looks at it and closes it.
+    // It watches until the click has been handled, however long a busy
+    // machine takes to show the menu: a menu shown after the watcher gave
+    // up would hold the test in its loop for good.
+    std::mutex lock;
     CRect menu;
+    std::atomic<bool> handled{false};
     std::thread watcher([&] {
-        HWND popup = nullptr;
-        // A menu is placed before it is shown.
-        if (!WaitFor([&] { return (popup = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(popup); }))
-            return;
-        GetWindowRect(popup, &menu);
-        PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
-        PostMessageW(h, WM_CANCELMODE, 0, 0);
+        // Menus of other programs on the display are not this test's.
+        const auto ownShownMenu = [] {
+            for (HWND popup = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); popup;
+                 popup = FindWindowExW(nullptr, popup, L"#32768", nullptr)) {
+                DWORD pid = 0;
+                if (GetWindowThreadProcessId(popup, &pid) && pid == GetCurrentProcessId() && IsWindowVisible(popup))
+                    return popup;
+            }
+            return HWND(nullptr);
+        };
+        while (!handled) {
+            if (const HWND popup = ownShownMenu()) {
+                {
+                    // A menu is placed before it is shown.
+                    std::lock_guard<std::mutex> hold(lock);
+                    if (menu.IsRectEmpty())
+                        GetWindowRect(popup, &menu);
+                }
+                PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+                PostMessageW(h, WM_CANCELMODE, 0, 0);
+            }
+            Sleep(10);
+        }
     });
     toolstest::Click(button.CenterPoint().x, button.CenterPoint().y);
-    PumpTranslated(100);
+    // Pumped as the program's loop pumps; the menu's own loop has ended
+    // whenever this looks.
+    const bool shown = WaitFor(
+        [&] {
+            std::lock_guard<std::mutex> hold(lock);
+            return !menu.IsRectEmpty();
+        },
+        30000, PreTranslatedByWindows);
+    handled = true;
     watcher.join();
-    PumpTranslated(50);
-    ASSERT_FALSE(menu.IsRectEmpty());
+    ASSERT_TRUE(shown) << "no menu came and went for the click";
     EXPECT_EQ(button.top, menu.bottom);
     EXPECT_EQ(button.left, menu.left);
 }
