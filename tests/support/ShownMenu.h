@@ -12,6 +12,7 @@ struct ShownMenu
 {
     int menusSeen = 0;
     std::vector<UINT> items; // of the last menu seen
+    RECT rect = {};          // where the last menu seen was shown, on the screen
 };
 
 namespace shownmenu {
@@ -28,6 +29,7 @@ inline void CALLBACK CloseWhenShown(HWND, UINT, UINT_PTR, DWORD)
         return;
     ShownMenu& shown = Current();
     ++shown.menusSeen;
+    ::GetWindowRect(hMenuWnd, &shown.rect);
     HMENU hMenu = reinterpret_cast<HMENU>(::SendMessageW(hMenuWnd, 0x01E1 /* MN_GETHMENU */, 0, 0));
     shown.items.clear();
     for (int i = 0; hMenu && i < ::GetMenuItemCount(hMenu); ++i)

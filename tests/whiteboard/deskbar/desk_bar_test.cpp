@@ -5,10 +5,7 @@
 #include "whiteboard/app/CoreVantor.h"
 #include "whiteboard/res/DeskBarRes.h"
 #include "whiteboard/res/FrameRes.h"
-
-#include <atomic>
-#include <mutex>
-#include <thread>
+#include "tests/support/ShownMenu.h"
 
 using namespace deskbartest;
 
@@ -207,50 +204,15 @@ TEST_F(DeskBarTest, MainButtonOpensTheMenuAboveIt)
     SetForegroundWindow(h);
     HWND main = GetDlgItem(h, IDC_DESKBAR_MAIN);
     const CRect button = WindowRect(main);
-    // The menu runs its own loop: another thread looks at it and closes it.
-    // It watches until the click has been handled, however long a busy
-    // machine takes to show the menu: a menu shown after the watcher gave
-    // up would hold the test in its loop for good.
-    std::mutex lock;
-    CRect menu;
-    std::atomic<bool> handled{false};
-    std::thread watcher([&] {
-        // Menus of other programs on the display are not this test's.
-        const auto ownShownMenu = [] {
-            for (HWND popup = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); popup;
-                 popup = FindWindowExW(nullptr, popup, L"#32768", nullptr)) {
-                DWORD pid = 0;
-                if (GetWindowThreadProcessId(popup, &pid) && pid == GetCurrentProcessId() && IsWindowVisible(popup))
-                    return popup;
-            }
-            return HWND(nullptr);
-        };
-        while (!handled) {
-            if (const HWND popup = ownShownMenu()) {
-                {
-                    // A menu is placed before it is shown.
-                    std::lock_guard<std::mutex> hold(lock);
-                    if (menu.IsRectEmpty())
-                        GetWindowRect(popup, &menu);
-                }
-                PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
-                PostMessageW(h, WM_CANCELMODE, 0, 0);
-            }
-            Sleep(10);
-        }
+    // The menu runs its own loop: a timer of this thread reads it once it
+    // shows and closes it, however long a busy machine takes to show it.
+    const ShownMenu shown = MenusShownBy([&] {
+        toolstest::Click(button.CenterPoint().x, button.CenterPoint().y);
+        // Pumped as the program's loop pumps.
+        WaitFor([] { return shownmenu::Current().menusSeen > 0; }, 30000, PreTranslatedByWindows);
     });
-    toolstest::Click(button.CenterPoint().x, button.CenterPoint().y);
-    // Pumped as the program's loop pumps; the menu's own loop has ended
-    // whenever this looks.
-    const bool shown = WaitFor(
-        [&] {
-            std::lock_guard<std::mutex> hold(lock);
-            return !menu.IsRectEmpty();
-        },
-        30000, PreTranslatedByWindows);
-    handled = true;
-    watcher.join();
-    ASSERT_TRUE(shown) << "no menu came and went for the click";
+    ASSERT_EQ(1, shown.menusSeen) << "no menu, or more than one, came for the click";
+    const CRect menu(shown.rect);
     EXPECT_EQ(button.top, menu.bottom);
     EXPECT_EQ(button.left, menu.left);
 }
