@@ -51,6 +51,12 @@ inline double RunSelfForSeconds(const std::wstring& args, std::string* output = 
         return -1;
     ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     std::wstring line = L"\"" + std::wstring(self) + L"\" " + args;
+    // A child that runs its work again keeps what a run frees committed (see
+    // kWarmRuns): the allocator reads the setting as the process starts.
+    const std::wstring side = args.substr(0, args.find(L' '));
+    const bool warm = side.size() > 6 && side.compare(side.size() - 6, 6, L"-again") == 0;
+    if (warm)
+        ::SetEnvironmentVariableW(L"MIMALLOC_ALLOW_DECOMMIT", L"0");
     STARTUPINFOW si = {sizeof si};
     si.dwFlags = STARTF_USESTDHANDLES;
     si.hStdOutput = writeEnd;
@@ -58,6 +64,8 @@ inline double RunSelfForSeconds(const std::wstring& args, std::string* output = 
     si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION pi = {};
     const BOOL started = ::CreateProcessW(self, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    if (warm)
+        ::SetEnvironmentVariableW(L"MIMALLOC_ALLOW_DECOMMIT", nullptr);
     ::CloseHandle(writeEnd); // the child holds the only write end: the read below ends with it
     if (!started) {
         ::CloseHandle(readEnd);
@@ -88,12 +96,18 @@ inline double RunSelfForSeconds(const std::wstring& args, std::string* output = 
 
 // How a child with "-again" takes the first writes to fresh memory out of
 // its side of a comparison: it does its work kWarmRuns times in its one
-// process, each run giving its memory back before the next, and times the
-// last. Measured on both sides, a second run still meets fresh memory (the
-// allocator does not hand all that the first run gave back out again at
-// once: the floor's second run took 1.4 to 1.9 times its third, the open's
-// about 1.6 times); from the third on the runs take the same time. Both sides call
-// KeepMemoryWarm first, so that the same rule holds on both.
+// process, each run giving its memory back to the allocator before the next,
+// and times the last. Measured on both sides, a second run still meets fresh
+// memory (the allocator does not hand all that the first run gave back out
+// again at once: the floor's second run took 1.4 to 1.9 times its third, the
+// open's about 1.6 times); from the third on the runs take the same time.
+// Both sides call KeepMemoryWarm first, and both are started with the
+// allocator told to keep what a run frees committed (RunSelfForSeconds): by
+// itself it gives a freed segment's pages back to the system a few
+// milliseconds later, so a run that freed many objects (a loaded page's
+// shapes) left the next to fill its memory afresh, while the floor's freed
+// blocks stayed in pages the allocator keeps, and only one side had its
+// first writes taken out.
 const int kWarmRuns = 3;
 
 // Takes the program's load arenas (framework/LoadArena.h) up front, as small
