@@ -32,9 +32,6 @@ const int kDesignBand = 6;
 CFOBackShape::CFOBackShape(CFODataModel* pModel)
     : m_pModel(pModel), m_hPageIcon(nullptr), m_bPageIconLoaded(FALSE), m_nSavedDC(0)
 {
-    m_penMargin.CreatePen(PS_DOT, 0, kMarginColor);
-    m_penCaptionLine.CreatePen(PS_SOLID, 0, FOGetGlobals().clrBtnFace);
-    m_penBorder.CreatePen(PS_SOLID, 0, FOGetGlobals().clrAppWorkspace);
 }
 
 CFOBackShape::~CFOBackShape()
@@ -60,6 +57,15 @@ HICON CFOBackShape::GetPageIcon()
             ::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(kPageIconId), IMAGE_ICON, 16, 16, 0));
     }
     return m_hPageIcon;
+}
+
+CPen* CFOBackShape::GetPen(CPen& pen, int nStyle, COLORREF crColor)
+{
+    // Made when the page is first drawn: a document opens its pages by the
+    // hundred and shows one, and each pen costs the system a GDI object.
+    if (!pen.GetSafeHandle())
+        pen.CreatePen(nStyle, 0, crColor);
+    return &pen;
 }
 
 CFOFormProperties* CFOBackShape::GetForm() const
@@ -98,7 +104,7 @@ void CFOBackShape::PrepareDC(CDC* pDC)
     pDC->SetBkColor(pForm->GetPageColor());
     pDC->SetTextColor(pForm->GetPatternColor());
     if (!m_pModel->GetFormMode() && !pDC->IsPrinting() && m_pModel->GetPageShadow())
-        pDC->SelectObject(&m_penBorder);
+        pDC->SelectObject(GetPen(m_penBorder, PS_SOLID, FOGetGlobals().clrAppWorkspace));
     else
         pDC->SelectStockObject(NULL_PEN);
 }
@@ -165,7 +171,7 @@ void CFOBackShape::DrawForm(CDC* pDC, const CRect& rcUpdate)
                 rcText.left += 20;
             }
             DrawCaptionText(pDC, pForm->GetCaption(), rcText, DT_SINGLELINE | DT_VCENTER);
-            CPen* pOld = pDC->SelectObject(&m_penCaptionLine);
+            CPen* pOld = pDC->SelectObject(GetPen(m_penCaptionLine, PS_SOLID, FOGetGlobals().clrBtnFace));
             pDC->MoveTo(bar.left, bar.bottom);
             pDC->LineTo(bar.right, bar.bottom);
             pDC->SelectObject(pOld);
@@ -331,7 +337,7 @@ void CFOBackShape::DrawMarginLines(CDC* pDC, const CRect& rcInner, const CRect& 
     CFOFormProperties* pForm = GetForm();
     if (!pForm->IsDesignMode() || pDC->IsPrinting())
         return;
-    CPen* pOldPen = pDC->SelectObject(&m_penMargin);
+    CPen* pOldPen = pDC->SelectObject(GetPen(m_penMargin, PS_DOT, kMarginColor));
     CGdiObject* pOldBrush = pDC->SelectStockObject(NULL_BRUSH);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     if (m_pModel->GetFormMode())

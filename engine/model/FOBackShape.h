@@ -49,6 +49,8 @@ protected:
     CRect GetDrawArea(const CRect& rcUpdate) const;
     // The title bar's icon, loaded on its first use.
     HICON GetPageIcon();
+    // pen, created with this style and colour on its first use.
+    CPen* GetPen(CPen& pen, int nStyle, COLORREF crColor);
 
     CFODataModel* m_pModel; // not owned
     CPen m_penMargin;

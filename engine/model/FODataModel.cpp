@@ -57,8 +57,17 @@ CFODataModel::CFODataModel()
 
     CFODataModel::Initialize();
 
-    // Port keys are drawn from the process's pseudo-random numbers.
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // Port keys are drawn from the pseudo-random numbers, which the C
+    // library keeps per thread: seeded once on each thread that makes pages.
+    // Seeding for every page restarted the sequence for all pages made in
+    // the same second, and cost a clock and time-zone query for each page of
+    // a document being opened.
+    static thread_local bool t_bSeeded = false;
+    if (!t_bSeeded)
+    {
+        t_bSeeded = true;
+        std::srand(static_cast<unsigned>(std::time(nullptr)));
+    }
 }
 
 CFODataModel::~CFODataModel()

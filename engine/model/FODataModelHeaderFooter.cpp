@@ -1,5 +1,6 @@
 #include "engine/model/FODataModel.h"
 
+#include "engine/base/FOFontUnits.h"
 #include "engine/res/EngineRes.h"
 #include "foundation/UiLanguage.h"
 #include "framework/DC.h"
@@ -205,6 +206,11 @@ void CFODataModel::ReleaseHeaderFooterFont()
 
 int CFODataModel::PointsToLogical(int nPoints, CDC* pDC, BOOL bVertical)
 {
+    // Without a DC, the screen's: every new page asks for its header-footer
+    // height so, and a memory DC made and deleted for each was most of what
+    // making a page cost while a document opened.
+    if (!pDC)
+        return FOPointsToLogical(nPoints, nullptr, bVertical);
     CMeasureDC dc(pDC);
     if (!dc.Get())
         return 0;

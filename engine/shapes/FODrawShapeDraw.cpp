@@ -579,6 +579,16 @@ BOOL CFODrawShape::LoadCursorOfType(int nType)
     // Loading a cursor costs far more than a property change, and the page
     // refreshes a shape's cursor after every change: keep each kind's shared
     // handle once it is loaded (shared cursors are never destroyed).
+    // The arrow, every new and loaded shape's, is the system's own: it needs
+    // no look-up of the resource module (a system call per loaded shape).
+    static HCURSOR s_arrow;
+    if (nType == 0)
+    {
+        if (!s_arrow)
+            s_arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+        m_hCursor = s_arrow;
+        return TRUE;
+    }
     static HCURSOR s_loaded[5];
     static HINSTANCE s_loadedFrom;
     HINSTANCE hRes = AfxGetResourceHandle();
@@ -587,8 +597,7 @@ BOOL CFODrawShape::LoadCursorOfType(int nType)
         s_loadedFrom = hRes;
     }
     if (!s_loaded[nType])
-        s_loaded[nType] = nType == 0 ? ::LoadCursorW(nullptr, IDC_ARROW)
-                                     : ::LoadCursorW(hRes, MAKEINTRESOURCEW(kCursorIds[nType]));
+        s_loaded[nType] = ::LoadCursorW(hRes, MAKEINTRESOURCEW(kCursorIds[nType]));
     m_hCursor = s_loaded[nType];
     return TRUE;
 }
