@@ -160,9 +160,14 @@ void CFODataModel::Serialize(CArchive& ar)
             AfxThrowArchiveException(CArchiveException::badIndex);
         m_containers.AddTail(pContainer);
     }
+    // Links find their ports again by key. Loaded ports list no links until
+    // then, so a page that was empty and read no link has nothing to attach
+    // or clear: a document of stroke pages skips two walks over every page.
+    const bool bWasEmpty = m_shapes.IsEmpty();
     LoadShapes(ar);
     SerializePrintSettings(ar);
-    ReconnectLinks(m_shapes);
+    if (!bWasEmpty || m_nLinkCount > 0)
+        ReconnectLinks(m_shapes);
 }
 
 void CFODataModel::LoadShapes(CArchive& ar)

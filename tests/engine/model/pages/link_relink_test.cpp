@@ -4,6 +4,7 @@
 #include "ScratchFolder.h"
 
 #include "engine/lines/FOLinkShape.h"
+#include "engine/model/FOMultiPageModelManager.h"
 
 #include "engine/shapes/FOPortShape.h"
 #include "framework/Archive.h"
@@ -184,4 +185,62 @@ TEST_F(LinkRelink, AConnectorLinkFindsItsPortsAfterAFileRoundTrip)
     EXPECT_TRUE(Lists(PortOf(shapes[0]), pLoaded));
     EXPECT_TRUE(Lists(PortOf(shapes[1]), pLoaded));
     EXPECT_EQ(shapes[1], pLoaded->GetToShape());
+}
+
+// A document's pages attach their own links only: a linked page between two
+// pages whose shapes have ports but no link, loaded into a new document and
+// into a page that already holds a joined pair.
+TEST_F(LinkRelink, EachLoadedPageAttachesItsOwnLinksAndNoneElse)
+{
+    CFOMultiPageModelManager source;
+    for (const wchar_t* caption : {L"before", L"linked", L"after"})
+    {
+        CFOMultiPageModel* pPage = source.AddNewPage(caption);
+        CFORectShape* a = NewRect(0, 0);
+        CFORectShape* b = NewRect(200, 0);
+        pPage->InsertShape(a);
+        pPage->InsertShape(b);
+        if (CString(caption) == L"linked")
+        {
+            CPageLink* link = new CPageLink;
+            link->AddRef();
+            link->Connect(PortOf(a), PortOf(b));
+            pPage->InsertShape(link);
+            link->Release();
+        }
+        a->Release();
+        b->Release();
+    }
+    const std::vector<BYTE> stored = StoreBytes([&](CArchive& ar) { source.Serialize(ar); });
+
+    CFOMultiPageModelManager loaded;
+    LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+    ASSERT_EQ(3, loaded.GetPageCount());
+    for (const wchar_t* caption : {L"before", L"after"})
+    {
+        const std::vector<CFODrawShape*> shapes = ShapesOf(*loaded.FindPageByCaption(caption));
+        ASSERT_EQ(2u, shapes.size()) << caption;
+        EXPECT_EQ(0, loaded.FindPageByCaption(caption)->GetLinkCount()) << caption;
+        EXPECT_TRUE(PortOf(shapes[0])->GetLinks().IsEmpty()) << caption;
+        EXPECT_TRUE(PortOf(shapes[1])->GetLinks().IsEmpty()) << caption;
+    }
+    const std::vector<CFODrawShape*> linked = ShapesOf(*loaded.FindPageByCaption(L"linked"));
+    ASSERT_EQ(3u, linked.size());
+    CPageLink* pLink = dynamic_cast<CPageLink*>(linked[2]);
+    ASSERT_NE(nullptr, pLink);
+    EXPECT_EQ(PortOf(linked[0]), pLink->GetFromPort());
+    EXPECT_EQ(PortOf(linked[1]), pLink->GetToPort());
+    EXPECT_TRUE(Lists(PortOf(linked[0]), pLink));
+    EXPECT_TRUE(Lists(PortOf(linked[1]), pLink));
+
+    // A page read into one that holds a joined pair keeps that pair joined.
+    Joined j;
+    const std::vector<BYTE> plain =
+        StoreBytes([&](CArchive& ar) { loaded.FindPageByCaption(L"after")->Serialize(ar); });
+    LoadBytes(plain, [&](CArchive& ar) { j.page.Serialize(ar); });
+    ASSERT_EQ(5, j.page.GetShapeCount());
+    EXPECT_EQ(PortOf(j.a), j.link->GetFromPort());
+    EXPECT_EQ(PortOf(j.b), j.link->GetToPort());
+    EXPECT_TRUE(Lists(PortOf(j.a), j.link));
+    EXPECT_TRUE(Lists(PortOf(j.b), j.link));
 }
