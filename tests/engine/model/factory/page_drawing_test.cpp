@@ -161,3 +161,30 @@ TEST(PageDrawing, ABackgroundPictureIsCentredOrFittedWithItsProportions)
     page.DrawBackgroundBitmap(plain.dc(), CRect(0, 0, 50, 50), nullptr, kRed);
     EXPECT_TRUE(plain.All(kRed));
 }
+
+// The background's margin lines are dotted in blue, half a grid step inside
+// the page, on every drawing of the page (their pen is made on the first).
+TEST_F(DrawnPage, MarginLinesAreDottedBlueInDesignMode)
+{
+    CFOFormProperties* pForm = m_page.GetFormProperties();
+    auto bluePixelsAt = [&](int x) {
+        Canvas canvas(260, 200, kUntouched);
+        m_page.DrawBackground(canvas.dc(), CRect(0, 0, 260, 200));
+        int n = 0;
+        for (int y = 0; y < 150; ++y)
+            n += canvas.at(x, y) == kBlue;
+        return n;
+    };
+    const int x = pForm->GetGridX() / 2;
+    EXPECT_EQ(0, bluePixelsAt(x)); // margin lines off
+    pForm->SetMarginLines(TRUE);
+    pForm->SetDesignMode(TRUE);
+    for (int round = 0; round < 2; ++round)
+    {
+        const int n = bluePixelsAt(x);
+        EXPECT_GT(n, 20) << round;
+        EXPECT_LT(n, 150) << round; // dotted, not solid
+    }
+    pForm->SetDesignMode(FALSE);
+    EXPECT_EQ(0, bluePixelsAt(x));
+}

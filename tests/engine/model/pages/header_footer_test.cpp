@@ -68,6 +68,7 @@ TEST_F(HeaderFooter, APageOfADocumentShowsItsIdentifierAndCaption)
 TEST_F(HeaderFooter, FontSettersIgnoreValuesOutOfRange)
 {
     CFODataModel page;
+    EXPECT_EQ(13, page.GetHeaderFooterFontHeight()); // a new page's 10 points on the screen
     page.SetHeaderFooterFontSize(1, nullptr);
     EXPECT_EQ(10, page.GetHeaderFooterFontSize());
     page.SetHeaderFooterFontSize(12, nullptr);
