@@ -509,6 +509,10 @@ public:
 protected:
     // The shape list changes only through these, which keep the link count.
     POSITION AppendShape(CFODrawShape* pShape);
+    // As AppendShape, but the hit bounds are not told of the change: for a
+    // caller that appends many and tells them once (FOTouchHitBounds) before
+    // anything can hit the page.
+    POSITION AppendShapeUntold(CFODrawShape* pShape);
     void RemoveShapeAt(POSITION pos);
     void RemoveAllShapes();
     static int GetTabOrderOf(const CFODrawShape* pShape);

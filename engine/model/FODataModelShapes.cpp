@@ -32,11 +32,17 @@ private:
 
 POSITION CFODataModel::AppendShape(CFODrawShape* pShape)
 {
+    POSITION pos = AppendShapeUntold(pShape);
+    FOTouchHitBounds();
+    return pos;
+}
+
+POSITION CFODataModel::AppendShapeUntold(CFODrawShape* pShape)
+{
     if (FOAsLink(pShape))
         ++m_nLinkCount;
     const bool bKnown = IsMaxTabOrderKnown();
     POSITION pos = m_shapes.AddTail(pShape);
-    FOTouchHitBounds();
     if (bKnown)
     {
         m_nMaxTabOrder = std::max(m_nMaxTabOrder, GetTabOrderOf(pShape));

@@ -1,6 +1,7 @@
 #include "engine/model/FODataModel.h"
 
 #include "engine/base/FOBaseProperties.h"
+#include "engine/base/FOHitEpoch.h"
 #include "engine/base/FOObjectFile.h"
 #include "engine/model/FOPrinterSource.h"
 #include "engine/shapes/FOCoordRange.h"
@@ -178,6 +179,12 @@ void CFODataModel::LoadShapes(CArchive& ar)
         AfxThrowArchiveException(CArchiveException::badIndex);
     // Loaded shapes are numbered on after those on the page, one by one.
     int nTabOrder = GetMaxTabOrder();
+    // The hit bounds are told of the new shapes once, when the load ends or
+    // fails, rather than with a locked increment for each of thousands.
+    struct TellHitBounds
+    {
+        ~TellHitBounds() { FOTouchHitBounds(); }
+    } tell;
     for (int i = 0; i < nShapes; ++i)
     {
         CFODrawShape* pShape = static_cast<CFODrawShape*>(ar.ReadOwnedObject(RUNTIME_CLASS(CFODrawShape)));
@@ -190,7 +197,7 @@ void CFODataModel::LoadShapes(CArchive& ar)
         SetTabOrderOf(pShape, ++nTabOrder);
         pShape->SetModel(this);
         pShape->UpdateCompOnLoad();
-        AppendShape(pShape);
+        AppendShapeUntold(pShape);
         pShape->Release();
     }
 }

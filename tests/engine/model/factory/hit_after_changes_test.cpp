@@ -5,6 +5,8 @@
 #include "engine/model/FODataModel.h"
 #include "engine/model/FOMultiPropActions.h"
 #include "engine/shapes/FOCompProperties.h"
+#include "framework/Archive.h"
+#include "tests/engine/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -196,4 +198,20 @@ TEST(PageHitAfterChanges, StrokesAtTheEndsOfTheCoordinateRangeAreStillFound)
         EXPECT_EQ(std::vector<CFODrawShape*>{p}, offered) << c.name;
         p->Release();
     }
+}
+
+// Strokes read into a page that was hit before are found where they lie.
+TEST(PageHitAfterChanges, StrokesReadIntoAHitPageAreFound)
+{
+    TwoStrokes s;
+    CFODataModel other;
+    other.InsertShape(s.spare);
+    const std::vector<BYTE> stored = StoreBytes([&](CArchive& ar) { other.Serialize(ar); });
+    const CPoint onSpareOnly(50, 100);
+    ASSERT_EQ(nullptr, s.page.HitTestShape(onSpareOnly));
+    LoadBytes(stored, [&](CArchive& ar) { s.page.Serialize(ar); });
+    ASSERT_EQ(3, s.page.GetShapeCount());
+    CFODrawShape* pLoaded = s.page.GetShapes().GetTail();
+    EXPECT_EQ(pLoaded, s.page.HitTestShape(onSpareOnly));
+    EXPECT_EQ(pLoaded, s.page.HitTestShape(CPoint(250, 100))); // on top of the back stroke
 }
