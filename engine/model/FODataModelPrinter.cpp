@@ -1,5 +1,6 @@
 #include "engine/model/FODataModel.h"
 
+#include "engine/model/FOPrinterMarginsScope.h"
 #include "engine/model/FOPrinterSource.h"
 #include "engine/shapes/FOScaleUint.h"
 #include "framework/DC.h"
@@ -392,10 +393,12 @@ BOOL CFODataModel::GetPaperSizeFromDevMode(HGLOBAL hDevMode, int& nUnit, CSize& 
     return FALSE;
 }
 
-void CFODataModel::GetPrinterMinMargins(CRect& rc, int nUnit)
+namespace {
+// The default printer's unprintable edges in the unit, from a device context
+// of that printer; empty without one.
+void MeasurePrinterMinMargins(CFOPrinterSource* pSource, CRect& rc, int nUnit)
 {
     rc.SetRectEmpty();
-    CFOPrinterSource* pSource = FOGetPrinterSource();
     HGLOBAL hNames = nullptr;
     HGLOBAL hMode = nullptr;
     if (!pSource->GetDefaults(hNames, hMode))
@@ -415,6 +418,16 @@ void CFODataModel::GetPrinterMinMargins(CRect& rc, int nUnit)
     // These mapping modes count upwards, which turns the top and bottom
     // edges negative; as lengths they shrink the page like the sides do.
     rc.SetRect(std::abs(corners[0].x), std::abs(corners[0].y), std::abs(corners[1].x), std::abs(corners[1].y));
+}
+}
+
+void CFODataModel::GetPrinterMinMargins(CRect& rc, int nUnit)
+{
+    CFOPrinterSource* pSource = FOGetPrinterSource();
+    if (CFOPrinterMarginsScope::Find(pSource, nUnit, rc))
+        return;
+    MeasurePrinterMinMargins(pSource, rc, nUnit);
+    CFOPrinterMarginsScope::Keep(pSource, nUnit, rc);
 }
 
 // --- the printed page ---

@@ -3,6 +3,7 @@
 #include "engine/base/FOBaseProperties.h"
 #include "engine/base/FOHitEpoch.h"
 #include "engine/base/FOObjectFile.h"
+#include "engine/model/FOPrinterMarginsScope.h"
 #include "engine/model/FOPrinterSource.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "engine/shapes/FODrawPortsShape.h"
@@ -331,6 +332,8 @@ BOOL CFODataModel::LoadFromFile(LPCTSTR lpszPathName)
         return FALSE;
     m_strFilePath = lpszPathName;
     CWaitCursor wait;
+    // The scratch page and this one measure against the same printer.
+    CFOPrinterMarginsScope printerMargins;
     CFODataModel* pTrial = nullptr;
     try
     {

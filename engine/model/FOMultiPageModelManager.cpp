@@ -2,6 +2,7 @@
 
 #include "engine/base/FOObjectFile.h"
 #include "engine/model/FOObserver.h"
+#include "engine/model/FOPrinterMarginsScope.h"
 #include "engine/res/EngineRes.h"
 #include "foundation/UiLanguage.h"
 #include "framework/Archive.h"
@@ -47,6 +48,9 @@ void CFOMultiPageModelManager::LoadPages(CArchive& ar, CRuntimeClass* pPageClass
     if (nCount < 0)
         AfxThrowArchiveException(CArchiveException::badIndex);
     POSITION posLastBefore = m_pages.GetTailPosition();
+    // Every page measures its printable area against the same default
+    // printer while the list is read: the printer is asked once.
+    CFOPrinterMarginsScope printerMargins;
     try
     {
         for (int i = 0; i < nCount; ++i)

@@ -3,6 +3,10 @@
 // orientation, page units, and the printable page they give.
 #include "PagesTestSupport.h"
 
+#include "engine/model/FOMultiPageModelManager.h"
+#include "framework/Archive.h"
+#include "tests/engine/ArchiveBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -273,4 +277,54 @@ TEST_F(PrinterSettings, PrintSettingsAreCopiesBothWays)
     EXPECT_EQ(nullptr, hMode);
 
     EXPECT_EQ(nullptr, CFODataModel::CopyGlobalHandle(nullptr));
+}
+
+namespace {
+// Counts the printer device contexts asked for.
+class CCountingPrinters : public CTestPrinterSource
+{
+public:
+    HDC CreatePrinterDC(HGLOBAL hDevNames, HGLOBAL hDevMode) override
+    {
+        ++nDCs;
+        return CTestPrinterSource::CreatePrinterDC(hDevNames, hDevMode);
+    }
+    int nDCs = 0;
+};
+}
+
+// A document's pages all measure their printable page against the default
+// printer: read, they ask it once for its edges and measure as before; a
+// page made or measured outside a read asks every time.
+TEST(PrinterSettingsRead, ADocumentReadAsksThePrinterOnceForItsEdges)
+{
+    CCountingPrinters printers;
+    CPrinterScope scope{&printers};
+    printers.Install(L"Office Laser");
+    printers.SetDefault(MakeDevNames(L"winspool", L"Office Laser", L"LPT1:"),
+                        MakeDevMode(L"Office Laser", DM_PAPERSIZE | DM_ORIENTATION, DMPAPER_LETTER, DMORIENT_PORTRAIT));
+    printers.edges = {48, 24, 48, 24};
+    CFOMultiPageModelManager source;
+    for (int i = 0; i < 5; ++i)
+        source.AddNewPage(CString());
+    source.GetPages().GetTail()->SetMargins(CRect(1000, 500, 1000, 500));
+    const std::vector<BYTE> stored = StoreBytes([&](CArchive& ar) { source.Serialize(ar); });
+
+    printers.nDCs = 0;
+    CFOMultiPageModelManager loaded;
+    LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+    ASSERT_EQ(5, loaded.GetPageCount());
+    EXPECT_EQ(1, printers.nDCs);
+    // Letter less the printer's half and quarter inch, at 96 pixels an inch;
+    // the last page less its own margins too.
+    for (POSITION pos = loaded.GetPages().GetHeadPosition(); pos != loaded.GetPages().GetTailPosition();)
+        EXPECT_EQ(CRect(0, 0, 720, 1008), loaded.GetPages().GetNext(pos)->GetPageRect());
+    EXPECT_EQ(CRect(0, 0, 528, 912), loaded.GetPages().GetTail()->GetPageRect());
+
+    printers.nDCs = 0;
+    CFODataModel page;
+    page.CalcPrintablePageSize();
+    EXPECT_EQ(2, printers.nDCs);
+    printers.edges = {0, 0, 0, 0};
+    EXPECT_EQ(CRect(0, 0, 816, 1056), page.CalcPrintablePageSize());
 }
