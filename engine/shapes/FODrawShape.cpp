@@ -373,18 +373,15 @@ void CFODrawShape::Serialize(CArchive& ar)
     }
 
     RemoveAllProperties();
-    ar >> m_bRotatable;
-    RECT rc;
-    ar.EnsureRead(&rc, sizeof(rc));
-    if (!FOInCoordRange(rc))
-        ThrowDamaged();
-    m_rcPosition = rc;
-    ar >> m_bFill >> m_bLine >> m_bText >> m_bShadow;
-
-    int nRecords = 0;
-    ar >> nRecords;
-    if (nRecords < 0)
-        ThrowDamaged();
+    StoredHead head;
+    ReadStoredHead(ar, head);
+    m_bRotatable = head.bRotatable;
+    m_rcPosition = head.rc;
+    m_bFill = head.bFill;
+    m_bLine = head.bLine;
+    m_bText = head.bText;
+    m_bShadow = head.bShadow;
+    const int nRecords = head.nRecords;
     const bool bShared = nRecords == 1 && CanShareRecord() && ShareStoredRecord(ar);
     for (int i = bShared ? 1 : 0; i < nRecords; ++i)
     {
@@ -467,6 +464,27 @@ void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT
         points.insert(points.end(), buffer, buffer + nChunk);
         nRead += nChunk;
     }
+}
+
+void CFODrawShape::ReadStoredHead(CArchive& ar, StoredHead& head)
+{
+    // One check for the run where the archive's buffer holds it. Near the
+    // buffer's end or the data's, the fields are read one by one, and a
+    // short or damaged stroke fails at the field it always failed at.
+    if (const BYTE* p = ar.ReadRunInPlace(sizeof head))
+    {
+        std::memcpy(&head, p, sizeof head);
+    }
+    else
+    {
+        ar >> head.bRotatable;
+        ar.EnsureRead(&head.rc, sizeof(head.rc));
+        if (!FOInCoordRange(head.rc))
+            ThrowDamaged();
+        ar >> head.bFill >> head.bLine >> head.bText >> head.bShadow >> head.nRecords;
+    }
+    if (!FOInCoordRange(head.rc) || head.nRecords < 0)
+        ThrowDamaged();
 }
 
 void CFODrawShape::ReadStoredMatrix(CArchive& ar)

@@ -459,6 +459,21 @@ protected:
     // record loaded shapes took lately, takes that one, shared, and the
     // archive skips the bytes; false (nothing read) otherwise.
     bool ShareStoredRecord(CArchive& ar);
+    // The fixed fields a shape stores before its records, as they lie in
+    // the stream (int32 each, a RECT being four).
+    struct StoredHead
+    {
+        BOOL bRotatable;
+        RECT rc;
+        BOOL bFill;
+        BOOL bLine;
+        BOOL bText;
+        BOOL bShadow;
+        int nRecords;
+    };
+    static_assert(sizeof(StoredHead) == 10 * sizeof(int), "the stored head is ten int32 values");
+    // Loading: the head stored next, checked (damaged data throws).
+    static void ReadStoredHead(CArchive& ar, StoredHead& head);
     // Loading: the nPoints points stored next, checked against the engine's
     // range (damaged data throws), into points.
     static void ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points);
