@@ -31,13 +31,22 @@ inline bool FOSameBytes(const BYTE* a, const BYTE* b, size_t n)
             diff |= static_cast<unsigned long long>(a[i] ^ b[i]);
         return diff == 0;
     }
-    // The last block overlaps the one before it: no byte-wise tail.
-    __m128i diff = _mm_setzero_si128();
-    for (size_t i = 0; i + 16 < n; i += 16)
-        diff = _mm_or_si128(diff, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
-                                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
-    diff = _mm_or_si128(diff, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + n - 16)),
-                                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + n - 16))));
+    // Four blocks a step, then the rest; the last block overlaps the one
+    // before it: no byte-wise tail.
+    const auto block = [&](size_t i) {
+        return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+    };
+    __m128i diff = _mm_setzero_si128(), diff2 = _mm_setzero_si128();
+    size_t i = 0;
+    for (; i + 64 < n; i += 64)
+    {
+        diff = _mm_or_si128(diff, _mm_or_si128(block(i), block(i + 16)));
+        diff2 = _mm_or_si128(diff2, _mm_or_si128(block(i + 32), block(i + 48)));
+    }
+    for (; i + 16 < n; i += 16)
+        diff = _mm_or_si128(diff, block(i));
+    diff = _mm_or_si128(_mm_or_si128(diff, diff2), block(n - 16));
     return _mm_movemask_epi8(_mm_cmpeq_epi8(diff, _mm_setzero_si128())) == 0xFFFF;
 }
 

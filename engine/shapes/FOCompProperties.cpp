@@ -247,10 +247,9 @@ bool FOStoredRecordImage::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int&
     }
     // A part compared byte for byte; a difference is remembered for the next look.
     const auto same = [&](UINT nAt, UINT nCount) {
-        const size_t nDiff = FOFirstDifference(p + storedAt(nAt), bytes.data() + nAt, nCount);
-        if (nDiff == nCount)
+        if (FOSameBytes(p + storedAt(nAt), bytes.data() + nAt, nCount))
             return true;
-        nMissAt = nAt + static_cast<UINT>(nDiff);
+        nMissAt = nAt + static_cast<UINT>(FOFirstDifference(p + storedAt(nAt), bytes.data() + nAt, nCount));
         return false;
     };
     if (!same(0, nNameAt))

@@ -5,6 +5,7 @@
 // byte lies, loads as its own; the head loads the same wherever the buffer
 // ends, and a damaged head fails as it always did.
 #include "engine/base/FOCompList.h"
+#include "engine/base/FOStoredBytes.h"
 #include "engine/lines/FOFreeLineShape.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
@@ -302,4 +303,23 @@ TEST(StoredHead, ADamagedHeadFailsWhereverTheBufferEnds)
                 << "cut at " << nCut << ", buffer " << nBuffer;
         }
     }
+}
+
+TEST(StoredBytes, ComparesFindEveryDifferenceAtEveryLength)
+{
+    // Lengths around each step the comparison takes (8, 16 and 64 bytes at
+    // a time, and the overlapping last block), with one byte changed at
+    // each place, including in the bytes just beyond the length.
+    std::vector<BYTE> a(160), b;
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] = static_cast<BYTE>(i * 37 + 11);
+    for (size_t n = 0; n <= 140; ++n)
+        for (size_t at = 0; at < n + 8; ++at)
+        {
+            b = a;
+            b[at] ^= 0x40;
+            const bool bSame = at >= n;
+            ASSERT_EQ(bSame, FOSameBytes(a.data(), b.data(), n)) << "length " << n << ", byte " << at;
+            ASSERT_EQ(bSame ? n : at, FOFirstDifference(a.data(), b.data(), n)) << "length " << n << ", byte " << at;
+        }
 }
