@@ -76,11 +76,8 @@ public:
     // data ends first.
     const BYTE* ReadInPlace(UINT nCount)
     {
-        if (!IsBuffered(nCount))
-            return ReadInPlaceSlow(nCount);
-        const BYTE* p = m_lpBufCur;
-        m_lpBufCur += nCount;
-        return p;
+        const BYTE* p = TakeBuffered(nCount);
+        return p ? p : ReadInPlaceSlow(nCount);
     }
     // Loading: like ReadInPlace, for a run of fixed fields that a reader
     // takes with one check instead of one per field; NULL, with nothing
@@ -89,11 +86,8 @@ public:
     // the field it always failed at.
     const BYTE* ReadRunInPlace(UINT nCount)
     {
-        if (!IsBuffered(nCount))
-            return ReadRunInPlaceSlow(nCount);
-        const BYTE* p = m_lpBufCur;
-        m_lpBufCur += nCount;
-        return p;
+        const BYTE* p = TakeBuffered(nCount);
+        return p ? p : ReadRunInPlaceSlow(nCount);
     }
     void Write(const void* lpBuf, UINT nMax);
 
@@ -242,6 +236,16 @@ private:
     bool IsBuffered(size_t nCount) const
     {
         return IsLoading() && static_cast<size_t>(m_lpBufMax - m_lpBufCur) >= nCount;
+    }
+    // Loading: the next nCount bytes, consumed, when they are read ahead
+    // into the buffer already; NULL otherwise.
+    const BYTE* TakeBuffered(UINT nCount)
+    {
+        if (!IsBuffered(nCount))
+            return NULL;
+        const BYTE* p = m_lpBufCur;
+        m_lpBufCur += nCount;
+        return p;
     }
     // Most object fields of a page's shapes are empty: a null tag is taken
     // where it lies, without the class and index look-ups. A class that is
