@@ -42,6 +42,8 @@ struct StoredPoint
 };
 static_assert(sizeof(StoredPoint) == sizeof(POINT) && alignof(StoredPoint) == 1, "a stored point is 8 bytes");
 const int kStoredConstant = 1;
+// The identity matrix as a shape stores it.
+const double kStoredIdentity[] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
 // A shape has one record, rarely more: list nodes one at a time.
 const int kRecordBlock = 1;
 
@@ -492,15 +494,19 @@ void CFODrawShape::ReadStoredMatrix(CArchive& ar)
     // Nearly every loaded shape stores the identity: it keeps no matrix of
     // its own then, and stores the same identity again. Only the identity's
     // exact bytes count as one (a -0 would be stored back as 0).
-    static const double identity[] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
+    const BYTE* p = ar.ReadInPlace(sizeof(kStoredIdentity));
+    if (p && FOSameBytes(p, reinterpret_cast<const BYTE*>(kStoredIdentity), sizeof(kStoredIdentity)))
+        SetMatrix(nullptr);
+    else
+        SetMatrix(ReadOtherMatrix(ar, p));
+}
+
+CFOMatrix* CFODrawShape::ReadOtherMatrix(CArchive& ar, const BYTE* p)
+{
     double factors[6];
-    if (const BYTE* p = ar.ReadInPlace(sizeof(factors)))
+    static_assert(sizeof(factors) == sizeof(kStoredIdentity), "a stored matrix is six doubles");
+    if (p)
     {
-        if (FOSameBytes(p, reinterpret_cast<const BYTE*>(identity), sizeof(identity)))
-        {
-            SetMatrix(nullptr);
-            return;
-        }
         std::memcpy(factors, p, sizeof(factors));
     }
     else
@@ -513,13 +519,11 @@ void CFODrawShape::ReadStoredMatrix(CArchive& ar)
     for (double v : factors)
         if (!FOFitsCoordRange(v))
             ThrowDamaged();
-    CFOMatrix* pMatrix = nullptr;
-    if (std::memcmp(factors, identity, sizeof(factors)) != 0)
-    {
-        pMatrix = new CFOMatrix;
-        pMatrix->SetCells(factors[0], factors[1], factors[2], factors[3], factors[4], factors[5]);
-    }
-    SetMatrix(pMatrix);
+    if (std::memcmp(factors, kStoredIdentity, sizeof(factors)) == 0)
+        return nullptr;
+    CFOMatrix* pMatrix = new CFOMatrix;
+    pMatrix->SetCells(factors[0], factors[1], factors[2], factors[3], factors[4], factors[5]);
+    return pMatrix;
 }
 
 void CFODrawShape::Create(const RECT& rcPos, CString strCaption)

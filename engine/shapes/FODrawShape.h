@@ -480,6 +480,11 @@ protected:
     // Loading: the matrix stored next, checked; the identity leaves the
     // shape without a matrix of its own.
     void ReadStoredMatrix(CArchive& ar);
+    // The matrix that is not the identity's bytes: from p where the buffer
+    // held it, else read from ar; checked, and null for an identity stored
+    // otherwise. Kept out of line: the doubles it works with would have
+    // every stroke's load save the registers they take.
+    [[gnu::noinline]] static CFOMatrix* ReadOtherMatrix(CArchive& ar, const BYTE* p);
 
     // What a line stroke rarely or never uses, made on first use (see Rare).
     struct Rare

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -322,4 +323,56 @@ TEST(StoredBytes, ComparesFindEveryDifferenceAtEveryLength)
             ASSERT_EQ(bSame, FOSameBytes(a.data(), b.data(), n)) << "length " << n << ", byte " << at;
             ASSERT_EQ(bSame ? n : at, FOFirstDifference(a.data(), b.data(), n)) << "length " << n << ", byte " << at;
         }
+}
+
+TEST(StoredMatrix, AStrokesMatrixLoadsAsStoredWhereverTheBufferEnds)
+{
+    // A stroke without a matrix stores the identity; the cases put other
+    // cells in its place.
+    CFOCompList page;
+    page.AddTail(NewStroke(0));
+    page.AddTail(NewStroke(200));
+    const std::vector<BYTE> stored = StorePage(page);
+    const double identity[] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
+    size_t nMatrixAt = std::string::npos;
+    for (size_t at = 0; at + sizeof identity <= stored.size(); ++at)
+        if (std::memcmp(&stored[at], identity, sizeof identity) == 0)
+            nMatrixAt = at; // the last stroke's
+    ASSERT_NE(std::string::npos, nMatrixAt);
+
+    struct Case
+    {
+        const char* what;
+        double cells[6];
+        bool bMatrix; // whether the stroke keeps a matrix of its own
+        int cause;    // -1: loads
+    };
+    const double kInf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"the identity", {1, 0, 0, 1, 0, 0}, false, -1},
+        // Equal in value, not in bytes: kept, so that it is stored back as read.
+        {"the identity with a negative zero", {1, 0, 0, 1, -0.0, 0}, true, -1},
+        {"a scale and a move", {2, 0, 0, 2, 30, -40}, true, -1},
+        {"a cell beyond the range", {1, 0, 0, 1, 1e300, 0}, false, CArchiveException::badIndex},
+        {"an infinite cell", {kInf, 0, 0, 1, 0, 0}, false, CArchiveException::badIndex},
+        {"a cell that is no number", {1, 0, 0, std::numeric_limits<double>::quiet_NaN(), 0, 0}, false,
+         CArchiveException::badIndex},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<BYTE> bytes(stored);
+        std::memcpy(&bytes[nMatrixAt], c.cells, sizeof c.cells);
+        for (int nBuffer : {16, 47, 48, 64, 300, 4096, static_cast<int>(bytes.size())})
+        {
+            SCOPED_TRACE(std::string(c.what) + ", buffer " + std::to_string(nBuffer));
+            CFOCompList loaded;
+            ASSERT_EQ(c.cause, LoadWithBuffer(bytes, nBuffer, loaded));
+            if (c.cause != -1)
+                continue;
+            EXPECT_EQ(nullptr, At(loaded, 0)->GetMatrix());
+            EXPECT_EQ(c.bMatrix, At(loaded, 1)->GetMatrix() != nullptr);
+            const std::vector<BYTE> again = StorePage(loaded);
+            EXPECT_TRUE(bytes == again) << FirstDifference(bytes, again);
+        }
+    }
 }
