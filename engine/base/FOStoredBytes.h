@@ -8,25 +8,64 @@
 #include "framework/Types.h"
 
 #include <cstring>
+#include <emmintrin.h>
 #include <type_traits>
 
-// Whether the n bytes at a and b are equal, eight at a time. A loaded page
+// Whether the n bytes at a and b are equal, sixteen at a time. A loaded page
 // compares each stroke's stored record with the one the strokes before it
 // took, and the C runtime's memcmp under Wine goes byte by byte.
 inline bool FOSameBytes(const BYTE* a, const BYTE* b, size_t n)
 {
-    unsigned long long diff = 0;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8)
+    if (n < 16)
     {
-        unsigned long long x, y;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        diff |= x ^ y;
+        unsigned long long diff = 0;
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8)
+        {
+            unsigned long long x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            diff |= x ^ y;
+        }
+        for (; i < n; ++i)
+            diff |= static_cast<unsigned long long>(a[i] ^ b[i]);
+        return diff == 0;
+    }
+    // Four blocks a step, then the rest; the last block overlaps the one
+    // before it: no byte-wise tail.
+    const auto block = [&](size_t i) {
+        return _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+    };
+    __m128i diff = _mm_setzero_si128(), diff2 = _mm_setzero_si128();
+    size_t i = 0;
+    for (; i + 64 < n; i += 64)
+    {
+        diff = _mm_or_si128(diff, _mm_or_si128(block(i), block(i + 16)));
+        diff2 = _mm_or_si128(diff2, _mm_or_si128(block(i + 32), block(i + 48)));
+    }
+    for (; i + 16 < n; i += 16)
+        diff = _mm_or_si128(diff, block(i));
+    diff = _mm_or_si128(_mm_or_si128(diff, diff2), block(n - 16));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(diff, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// The offset of the first byte where the n bytes at a and b differ, n when
+// they are equal: a reader that finds a mismatch learns where records differ.
+inline size_t FOFirstDifference(const BYTE* a, const BYTE* b, size_t n)
+{
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16)
+    {
+        const int nSame = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i))));
+        if (nSame != 0xFFFF)
+            return i + static_cast<size_t>(__builtin_ctz(~nSame & 0xFFFF));
     }
     for (; i < n; ++i)
-        diff |= static_cast<unsigned long long>(a[i] ^ b[i]);
-    return diff == 0;
+        if (a[i] != b[i])
+            return i;
+    return n;
 }
 
 class FOStoredBytes

@@ -177,37 +177,100 @@ void CFOCompProperties::MakeStoredImage(FOStoredRecordImage& image) const
     image.bytes.resize(static_cast<size_t>(file.GetLength()));
     file.SeekToBegin();
     file.Read(image.bytes.data(), static_cast<UINT>(image.bytes.size()));
+    image.NoteName();
 }
 
-bool FOStoredRecordImage::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const
+namespace {
+// The number that ends a stored name of nLength characters at pChars (as
+// bytes, which need not be aligned), and the length of the text before it.
+// Only the end of a name can be a number, and no number is longer than the
+// tail looked at: the tail splits as the whole name would.
+int SplitStoredName(const BYTE* pChars, int nLength, int& nHead)
 {
-    if (bytes.empty() || n < nNameAt || !FOSameBytes(p, bytes.data(), nNameAt))
-        return false;
-    // The name: the text before its number must be the imaged name.
-    FOStoredBytes stored(p + nNameAt, n - nNameAt), imaged(bytes.data() + nNameAt, nNameEnd - nNameAt);
-    const BYTE* pChars = nullptr;
-    const BYTE* pImaged = nullptr;
-    int nLength = 0, nImaged = 0;
-    if (!stored.TakeWide(pChars, nLength) || !imaged.TakeWide(pImaged, nImaged))
-        return false;
-    // Only the end of a name can be a number, and no number is longer than
-    // the tail looked at: the tail splits as the whole name would.
     wchar_t tail[16];
     const int nTail = std::min(nLength, static_cast<int>(std::size(tail)));
     std::memcpy(tail, pChars + static_cast<size_t>(nLength - nTail) * sizeof(wchar_t), nTail * sizeof(wchar_t));
     int nHeadInTail = 0;
     const int nNumber = FONumberedName::Split(tail, nTail, nHeadInTail);
-    const int nHead = nLength - nTail + nHeadInTail;
-    if (nHead != nImaged || !FOSameBytes(pChars, pImaged, static_cast<size_t>(nHead) * sizeof(wchar_t)))
+    nHead = nLength - nTail + nHeadInTail;
+    return nNumber;
+}
+
+// The bytes after the prefix of a wide string stored at p (n bytes there),
+// and its length in characters; false for any other form or a short run.
+bool TakeStoredWide(const BYTE* p, UINT n, UINT& nPrefixed, const BYTE*& pChars, int& nLength)
+{
+    FOStoredBytes stored(p, n);
+    if (!stored.TakeWide(pChars, nLength))
         return false;
-    // From the name's end: the same bytes up to the tab order, the shape's
-    // own tab order, the same bytes to the end.
-    const UINT nAfterName = nNameAt + stored.GetUsed();
+    nPrefixed = stored.GetUsed();
+    return true;
+}
+} // namespace
+
+void FOStoredRecordImage::NoteName()
+{
+    bNameAsIs = false;
+    nMissAt = nNone;
+    UINT nPrefixed = 0;
+    const BYTE* pChars = nullptr;
+    int nLength = 0, nHead = 0;
+    if (bytes.empty() || !TakeStoredWide(bytes.data() + nNameAt, nNameEnd - nNameAt, nPrefixed, pChars, nLength))
+        return;
+    bNameAsIs = SplitStoredName(pChars, nLength, nHead) == FONumberedName::kNone && nHead == nLength;
+}
+
+bool FOStoredRecordImage::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int& nTabOrder, int& nNameNumber) const
+{
+    if (bytes.empty() || n < nNameAt)
+        return false;
+    // The stored name's length places everything after it.
+    UINT nPrefixed = 0;
+    const BYTE* pChars = nullptr;
+    int nLength = 0;
+    if (!TakeStoredWide(p + nNameAt, n - nNameAt, nPrefixed, pChars, nLength))
+        return false;
+    const UINT nAfterName = nNameAt + nPrefixed;
     const UINT nBetween = nTabAt - nNameEnd;
     const UINT nRest = static_cast<UINT>(bytes.size()) - nTabAt - sizeof(int);
-    if (n - nAfterName < nBetween + sizeof(int) + nRest ||
-        !FOSameBytes(p + nAfterName, bytes.data() + nNameEnd, nBetween) ||
-        !FOSameBytes(p + nAfterName + nBetween + sizeof(int), bytes.data() + nTabAt + sizeof(int), nRest))
+    if (n - nAfterName < nBetween + sizeof(int) + nRest)
+        return false;
+    // Where in p the imaged bytes at nAt lie (outside the name and the tab order).
+    const auto storedAt = [&](UINT nAt) { return nAt < nNameAt ? nAt : nAt - nNameEnd + nAfterName; };
+    // The bytes where this record last told another apart, up to eight of
+    // them and never past the part they lie in.
+    if (nMissAt != nNone)
+    {
+        const UINT nPartEnd = nMissAt < nNameAt ? nNameAt : nMissAt < nTabAt ? nTabAt : static_cast<UINT>(bytes.size());
+        if (!FOSameBytes(p + storedAt(nMissAt), bytes.data() + nMissAt, std::min(nPartEnd - nMissAt, 8u)))
+            return false;
+    }
+    // A part compared byte for byte; a difference is remembered for the next look.
+    const auto same = [&](UINT nAt, UINT nCount) {
+        if (FOSameBytes(p + storedAt(nAt), bytes.data() + nAt, nCount))
+            return true;
+        nMissAt = nAt + static_cast<UINT>(FOFirstDifference(p + storedAt(nAt), bytes.data() + nAt, nCount));
+        return false;
+    };
+    if (!same(0, nNameAt))
+        return false;
+    // The name: the text before its number must be the imaged name. A name
+    // stored as the very bytes of one that ends in no number is that name.
+    int nNumber = FONumberedName::kNone;
+    if (!bNameAsIs || nAfterName != nNameEnd || !FOSameBytes(p + nNameAt, bytes.data() + nNameAt, nNameEnd - nNameAt))
+    {
+        UINT nImagedPrefixed = 0;
+        const BYTE* pImaged = nullptr;
+        int nImaged = 0, nHead = 0;
+        if (!TakeStoredWide(bytes.data() + nNameAt, nNameEnd - nNameAt, nImagedPrefixed, pImaged, nImaged))
+            return false;
+        nNumber = SplitStoredName(pChars, nLength, nHead);
+        if (nHead != nImaged || !FOSameBytes(pChars, pImaged, static_cast<size_t>(nHead) * sizeof(wchar_t)))
+            return false;
+    }
+    // From the name's end: the same bytes up to the tab order, the shape's
+    // own tab order, the same bytes to the end.
+    if (!same(nNameEnd, nBetween) || !same(nTabAt + sizeof(int), nRest))
         return false;
     std::memcpy(&nTabOrder, p + nAfterName + nBetween, sizeof(int));
     nNameNumber = nNumber;

@@ -26,6 +26,18 @@ struct FOStoredRecordImage
     UINT nNameAt = 0;        // the name's length prefix
     UINT nNameEnd = 0;       // just after the name's characters
     UINT nTabAt = 0;         // the tab order's four bytes, after the name
+    // Whether the imaged name ends in no number of its own: a stored name
+    // of the very same bytes then stands for the shape's name as it is.
+    bool bNameAsIs = false;
+    // Where in bytes a stored record last differed from them, in a part
+    // compared byte for byte (nNone: nowhere yet). The records of a page's
+    // other pens differ there too: a look at those bytes first turns them
+    // away before the whole record is compared.
+    enum : UINT { nNone = ~0u };
+    mutable UINT nMissAt = nNone;
+
+    // Fills in bNameAsIs for the bytes and offsets set.
+    void NoteName();
 
     // Whether the n bytes at p begin with a stored record that equals the
     // imaged one once its tab order is taken as 0 and its name without the

@@ -42,6 +42,8 @@ struct StoredPoint
 };
 static_assert(sizeof(StoredPoint) == sizeof(POINT) && alignof(StoredPoint) == 1, "a stored point is 8 bytes");
 const int kStoredConstant = 1;
+// The identity matrix as a shape stores it.
+const double kStoredIdentity[] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
 // A shape has one record, rarely more: list nodes one at a time.
 const int kRecordBlock = 1;
 
@@ -373,18 +375,15 @@ void CFODrawShape::Serialize(CArchive& ar)
     }
 
     RemoveAllProperties();
-    ar >> m_bRotatable;
-    RECT rc;
-    ar.EnsureRead(&rc, sizeof(rc));
-    if (!FOInCoordRange(rc))
-        ThrowDamaged();
-    m_rcPosition = rc;
-    ar >> m_bFill >> m_bLine >> m_bText >> m_bShadow;
-
-    int nRecords = 0;
-    ar >> nRecords;
-    if (nRecords < 0)
-        ThrowDamaged();
+    StoredHead head;
+    ReadStoredHead(ar, head);
+    m_bRotatable = head.bRotatable;
+    m_rcPosition = head.rc;
+    m_bFill = head.bFill;
+    m_bLine = head.bLine;
+    m_bText = head.bText;
+    m_bShadow = head.bShadow;
+    const int nRecords = head.nRecords;
     const bool bShared = nRecords == 1 && CanShareRecord() && ShareStoredRecord(ar);
     for (int i = bShared ? 1 : 0; i < nRecords; ++i)
     {
@@ -469,20 +468,45 @@ void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT
     }
 }
 
+void CFODrawShape::ReadStoredHead(CArchive& ar, StoredHead& head)
+{
+    // One check for the run where the archive's buffer holds it. Near the
+    // buffer's end or the data's, the fields are read one by one, and a
+    // short or damaged stroke fails at the field it always failed at.
+    if (const BYTE* p = ar.ReadRunInPlace(sizeof head))
+    {
+        std::memcpy(&head, p, sizeof head);
+    }
+    else
+    {
+        ar >> head.bRotatable;
+        ar.EnsureRead(&head.rc, sizeof(head.rc));
+        if (!FOInCoordRange(head.rc))
+            ThrowDamaged();
+        ar >> head.bFill >> head.bLine >> head.bText >> head.bShadow >> head.nRecords;
+    }
+    if (!FOInCoordRange(head.rc) || head.nRecords < 0)
+        ThrowDamaged();
+}
+
 void CFODrawShape::ReadStoredMatrix(CArchive& ar)
 {
     // Nearly every loaded shape stores the identity: it keeps no matrix of
     // its own then, and stores the same identity again. Only the identity's
     // exact bytes count as one (a -0 would be stored back as 0).
-    static const double identity[] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
+    const BYTE* p = ar.ReadInPlace(sizeof(kStoredIdentity));
+    if (p && FOSameBytes(p, reinterpret_cast<const BYTE*>(kStoredIdentity), sizeof(kStoredIdentity)))
+        SetMatrix(nullptr);
+    else
+        SetMatrix(ReadOtherMatrix(ar, p));
+}
+
+CFOMatrix* CFODrawShape::ReadOtherMatrix(CArchive& ar, const BYTE* p)
+{
     double factors[6];
-    if (const BYTE* p = ar.ReadInPlace(sizeof(factors)))
+    static_assert(sizeof(factors) == sizeof(kStoredIdentity), "a stored matrix is six doubles");
+    if (p)
     {
-        if (FOSameBytes(p, reinterpret_cast<const BYTE*>(identity), sizeof(identity)))
-        {
-            SetMatrix(nullptr);
-            return;
-        }
         std::memcpy(factors, p, sizeof(factors));
     }
     else
@@ -495,13 +519,11 @@ void CFODrawShape::ReadStoredMatrix(CArchive& ar)
     for (double v : factors)
         if (!FOFitsCoordRange(v))
             ThrowDamaged();
-    CFOMatrix* pMatrix = nullptr;
-    if (std::memcmp(factors, identity, sizeof(factors)) != 0)
-    {
-        pMatrix = new CFOMatrix;
-        pMatrix->SetCells(factors[0], factors[1], factors[2], factors[3], factors[4], factors[5]);
-    }
-    SetMatrix(pMatrix);
+    if (std::memcmp(factors, kStoredIdentity, sizeof(factors)) == 0)
+        return nullptr;
+    CFOMatrix* pMatrix = new CFOMatrix;
+    pMatrix->SetCells(factors[0], factors[1], factors[2], factors[3], factors[4], factors[5]);
+    return pMatrix;
 }
 
 void CFODrawShape::Create(const RECT& rcPos, CString strCaption)

@@ -459,12 +459,32 @@ protected:
     // record loaded shapes took lately, takes that one, shared, and the
     // archive skips the bytes; false (nothing read) otherwise.
     bool ShareStoredRecord(CArchive& ar);
+    // The fixed fields a shape stores before its records, as they lie in
+    // the stream (int32 each, a RECT being four).
+    struct StoredHead
+    {
+        BOOL bRotatable;
+        RECT rc;
+        BOOL bFill;
+        BOOL bLine;
+        BOOL bText;
+        BOOL bShadow;
+        int nRecords;
+    };
+    static_assert(sizeof(StoredHead) == 10 * sizeof(int), "the stored head is ten int32 values");
+    // Loading: the head stored next, checked (damaged data throws).
+    static void ReadStoredHead(CArchive& ar, StoredHead& head);
     // Loading: the nPoints points stored next, checked against the engine's
     // range (damaged data throws), into points.
     static void ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points);
     // Loading: the matrix stored next, checked; the identity leaves the
     // shape without a matrix of its own.
     void ReadStoredMatrix(CArchive& ar);
+    // The matrix that is not the identity's bytes: from p where the buffer
+    // held it, else read from ar; checked, and null for an identity stored
+    // otherwise. Kept out of line: the doubles it works with would have
+    // every stroke's load save the registers they take.
+    [[gnu::noinline]] static CFOMatrix* ReadOtherMatrix(CArchive& ar, const BYTE* p);
 
     // What a line stroke rarely or never uses, made on first use (see Rare).
     struct Rare

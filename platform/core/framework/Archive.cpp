@@ -297,19 +297,30 @@ UINT CArchive::Read(void* lpBuf, UINT nMax)
     return nMax - nLeft;
 }
 
-void CArchive::EnsureRead(void* lpBuf, UINT nCount)
+void CArchive::EnsureReadSlow(void* lpBuf, UINT nCount)
 {
     if (Read(lpBuf, nCount) != nCount)
         Fail(CArchiveException::endOfFile);
 }
 
-const BYTE* CArchive::ReadInPlace(UINT nCount)
+const BYTE* CArchive::ReadInPlaceSlow(UINT nCount)
 {
     if (IsStoring())
         Fail(CArchiveException::writeOnly);
     if (nCount > m_nBufSize)
         return NULL;
     FillBuffer(nCount);
+    const BYTE* p = m_lpBufCur;
+    m_lpBufCur += nCount;
+    return p;
+}
+
+const BYTE* CArchive::ReadRunInPlaceSlow(UINT nCount)
+{
+    if (IsStoring())
+        Fail(CArchiveException::writeOnly);
+    if (nCount > m_nBufSize || FillAhead(nCount) < nCount)
+        return NULL;
     const BYTE* p = m_lpBufCur;
     m_lpBufCur += nCount;
     return p;
@@ -610,16 +621,6 @@ void CArchive::SerializeClass(const CRuntimeClass* pClassRef)
         ReadClass(pClassRef);
 }
 
-CObject* CArchive::ReadOwnedObject(const CRuntimeClass* pClassRefRequested)
-{
-    return ReadObjectAs(pClassRefRequested, true);
-}
-
-CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
-{
-    return ReadObjectAs(pClassRefRequested, false);
-}
-
 void CArchive::ForgetLoadedObject(const CObject* pOb)
 {
     if (pOb == NULL || !m_pLoadArray)
@@ -686,7 +687,9 @@ const BYTE* CArchive::PeekNewObject(const CRuntimeClass* pClass, UINT nWanted, U
         Fail(CArchiveException::writeOnly);
     // The longest tag, then the record.
     const UINT nTagRoom = sizeof(WORD) + sizeof(DWORD);
-    FillAhead(nWanted > m_nBufSize - nTagRoom ? m_nBufSize : nWanted + nTagRoom);
+    const UINT nWant = nWanted > m_nBufSize - nTagRoom ? m_nBufSize : nWanted + nTagRoom;
+    if (!IsBuffered(nWant))
+        FillAhead(nWant);
     const UINT nTag = KnownClassTagLength(pClass);
     if (nTag == 0)
         return NULL;
@@ -729,17 +732,29 @@ BOOL CArchive::HasMoreData()
 
 CObject* CArchive::ReadObjectAs(const CRuntimeClass* pClassRefRequested, bool bOwned)
 {
-    // Most object fields of a page's shapes are empty: a null tag is taken
-    // where it lies, without the class and index look-ups.
-    if (IsLoading() && m_pLoadArray && m_lpBufMax - m_lpBufCur >= static_cast<ptrdiff_t>(sizeof(WORD)) &&
-        m_lpBufCur[0] == 0 && m_lpBufCur[1] == 0 &&
-        (pClassRefRequested == NULL || pClassRefRequested->m_wSchema != 0xFFFF)) {
-        m_lpBufCur += sizeof(WORD);
-        return NULL;
-    }
     UINT nSchema;
     DWORD obTag;
-    CRuntimeClass* pClassRef = ReadClass(pClassRefRequested, &nSchema, &obTag);
+    CRuntimeClass* pClassRef = NULL;
+    // The usual object of a page: a new one of a class the stream named
+    // before, under a short class tag. Anything else (a new class, a long
+    // tag, a reference, a class that does not fit) goes through ReadClass,
+    // which reads and refuses as always.
+    WORD wTag;
+    if (IsBuffered(sizeof wTag) && m_pLoadArray) {
+        std::memcpy(&wTag, m_lpBufCur, sizeof wTag);
+        if ((wTag & wClassTag) && wTag != wNewClassTag) {
+            const LoadArray::ClassInfo* pInfo = m_pLoadArray->ClassAt(wTag & ~wClassTag);
+            if (pInfo != nullptr && (pClassRefRequested == NULL || (pClassRefRequested->m_wSchema != 0xFFFF &&
+                                                                     IsDerived(pInfo->pClass, pClassRefRequested)))) {
+                m_lpBufCur += sizeof wTag;
+                pClassRef = pInfo->pClass;
+                nSchema = pInfo->nSchema;
+                obTag = dwBigClassTag | (wTag & ~wClassTag);
+            }
+        }
+    }
+    if (pClassRef == NULL)
+        pClassRef = ReadClass(pClassRefRequested, &nSchema, &obTag);
 
     if (pClassRef == NULL) {
         // An owning field takes NULL or a new object, never one read before.

@@ -57,14 +57,38 @@ public:
     // Raw bytes. Read returns fewer than nMax at the end of the file;
     // EnsureRead throws endOfFile instead.
     UINT Read(void* lpBuf, UINT nMax);
-    void EnsureRead(void* lpBuf, UINT nCount);
+    void EnsureRead(void* lpBuf, UINT nCount)
+    {
+        // A few bytes already buffered are copied here; the rest (a long
+        // run, the buffer's end) takes the out-of-line path.
+        if (IsBuffered(nCount) && nCount <= nInlineCopy) {
+            std::memcpy(lpBuf, m_lpBufCur, nCount);
+            m_lpBufCur += nCount;
+        } else {
+            EnsureReadSlow(lpBuf, nCount);
+        }
+    }
     // Loading: the next nCount bytes where they lie in the archive's buffer,
     // consumed, for a reader that checks and copies a long run of values at
     // once instead of through a buffer of its own. Valid until the next call
     // on the archive. NULL, with nothing consumed, when nCount is more than
     // the buffer holds (the caller reads in pieces then); endOfFile when the
     // data ends first.
-    const BYTE* ReadInPlace(UINT nCount);
+    const BYTE* ReadInPlace(UINT nCount)
+    {
+        const BYTE* p = TakeBuffered(nCount);
+        return p ? p : ReadInPlaceSlow(nCount);
+    }
+    // Loading: like ReadInPlace, for a run of fixed fields that a reader
+    // takes with one check instead of one per field; NULL, with nothing
+    // consumed, also when the data ends before nCount bytes. The reader then
+    // reads the fields one by one, and a short or damaged stream fails at
+    // the field it always failed at.
+    const BYTE* ReadRunInPlace(UINT nCount)
+    {
+        const BYTE* p = TakeBuffered(nCount);
+        return p ? p : ReadRunInPlaceSlow(nCount);
+    }
     void Write(const void* lpBuf, UINT nMax);
 
     // Lines of text, stored as characters without a terminator; ReadString
@@ -107,7 +131,10 @@ public:
     static void SetLoadCreator(const CRuntimeClass* pClass, CObject* (*pfnCreate)());
 
     // Object graphs. ReadObject checks the class against pClass (NULL: any).
-    CObject* ReadObject(const CRuntimeClass* pClass);
+    CObject* ReadObject(const CRuntimeClass* pClass)
+    {
+        return TakeNullTag(pClass) ? NULL : ReadObjectAs(pClass, false);
+    }
     // Loading a field that owns its object (deletes it with its holder):
     // only an object the stream makes right here, or NULL, is accepted. A
     // reference to an object read before, or to one still being read, would
@@ -115,7 +142,10 @@ public:
     // format really shares are read with ReadObject and held by count.
     // An owned object whose own record fails to load is deleted before the
     // error goes on, and later references to its index are refused.
-    CObject* ReadOwnedObject(const CRuntimeClass* pClass);
+    CObject* ReadOwnedObject(const CRuntimeClass* pClass)
+    {
+        return TakeNullTag(pClass) ? NULL : ReadObjectAs(pClass, true);
+    }
     // Loading: pOb, read from this stream, is being deleted by its reader
     // (which keeps an equal object instead); later references to its index
     // are refused as badIndex, as they would name freed memory.
@@ -202,8 +232,39 @@ private:
         }
         return *this;
     }
+    // Loading, with at least nCount bytes read ahead into the buffer.
+    bool IsBuffered(size_t nCount) const
+    {
+        return IsLoading() && static_cast<size_t>(m_lpBufMax - m_lpBufCur) >= nCount;
+    }
+    // Loading: the next nCount bytes, consumed, when they are read ahead
+    // into the buffer already; NULL otherwise.
+    const BYTE* TakeBuffered(UINT nCount)
+    {
+        if (!IsBuffered(nCount))
+            return NULL;
+        const BYTE* p = m_lpBufCur;
+        m_lpBufCur += nCount;
+        return p;
+    }
+    // Most object fields of a page's shapes are empty: a null tag is taken
+    // where it lies, without the class and index look-ups. A class that is
+    // never in an archive still fails in ReadClass.
+    bool TakeNullTag(const CRuntimeClass* pClassRefRequested)
+    {
+        if (!IsBuffered(sizeof(WORD)) || !m_pLoadArray || m_lpBufCur[0] != 0 || m_lpBufCur[1] != 0 ||
+            (pClassRefRequested != NULL && pClassRefRequested->m_wSchema == 0xFFFF))
+            return false;
+        m_lpBufCur += sizeof(WORD);
+        return true;
+    }
+    // What EnsureRead copies itself when it is buffered: a few fields.
+    enum { nInlineCopy = 32 };
     void PutSlow(const void* p, UINT n);
     void GetSlow(void* p, UINT n);
+    void EnsureReadSlow(void* lpBuf, UINT nCount);
+    const BYTE* ReadInPlaceSlow(UINT nCount);
+    const BYTE* ReadRunInPlaceSlow(UINT nCount);
     // Makes at least nBytes available in the buffer or throws endOfFile.
     void FillBuffer(UINT nBytes);
     // Whether a whole character is left to read, filling the buffer as
