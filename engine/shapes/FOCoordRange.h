@@ -43,6 +43,14 @@ inline bool FOStoredCoordsInRange(const BYTE* p, size_t n)
     return bad == 0;
 }
 
+// Sets bounds to the smallest rectangle holding the n points stored at p
+// (x and y as int32 each, at any alignment; right and bottom the largest x
+// and y, not one beyond) and returns whether every coordinate is in range,
+// in one pass: a loaded stroke needs both, and the check follows from the
+// bounds. Out of range, bounds is left alone; so it is without points
+// (which are in range).
+bool FOBoundStoredPoints(const BYTE* p, size_t n, RECT& bounds);
+
 inline bool FOInCoordRange(const POINT* pts, size_t n)
 {
     static_assert(sizeof(POINT) == 2 * sizeof(LONG), "POINT is two int32 values");

@@ -420,9 +420,14 @@ void CFODrawShape::Serialize(CArchive& ar)
     // Read straight into the one array the points need while the matrix
     // (stored after them) moves nothing; RecalcPoints splits them otherwise.
     std::vector<POINT> points;
-    ReadStoredPoints(ar, nPoints, points);
-    DropTrackPoints();
-    DropBasePoints();
+    RECT bounds = {0, 0, 0, 0};
+    ReadStoredPoints(ar, nPoints, points, bounds);
+    // A shape made to be loaded keeps no base or track points of its own.
+    if (m_pRare)
+    {
+        DropTrackPoints();
+        DropBasePoints();
+    }
     m_points.swap(points);
 
     ReadStoredMatrix(ar);
@@ -433,20 +438,27 @@ void CFODrawShape::Serialize(CArchive& ar)
         LoadCursorOfType(0); // a new record's kind, which a new shape has
     RecalcPoints();
     // The matrix may carry points that were in range out of it (without
-    // one the points are those checked as they were read).
-    if (HasTransform() && !FOInCoordRange(m_points.data(), m_points.size()))
+    // one the points are those checked as they were read, and their bounds
+    // those found then: a stroke stored by this program keeps them as its
+    // position, and the load's update need not walk the points again).
+    const bool bMoved = HasTransform();
+    if (bMoved && !FOInCoordRange(m_points.data(), m_points.size()))
         ThrowDamaged();
+    const RECT& pos = m_rcPosition;
+    SetLoadedAtPointBounds(!bMoved && nPoints > 0 && pos.left == bounds.left && pos.top == bounds.top &&
+                           pos.right == bounds.right && pos.bottom == bounds.bottom);
 }
 
-void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points)
+void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points, RECT& bounds)
 {
-    // The usual stroke's points lie in the archive's buffer: checked there in
-    // one pass and copied once, and nothing is allocated for a damaged one.
+    // The usual stroke's points lie in the archive's buffer: checked and
+    // bounded there in one pass, then copied once, and nothing is allocated
+    // for a damaged one.
     const UINT nBytes = static_cast<UINT>(std::min(nPoints, kPointChunk)) * sizeof(POINT);
     if (nPoints <= kPointChunk)
         if (const BYTE* p = ar.ReadInPlace(nBytes))
         {
-            if (!FOStoredCoordsInRange(p, 2 * static_cast<size_t>(nPoints)))
+            if (!FOBoundStoredPoints(p, static_cast<size_t>(nPoints), bounds))
                 ThrowDamaged();
             // Copied as they lie (the bytes need not be aligned for a
             // POINT), into an array written once, not cleared first.
@@ -462,8 +474,12 @@ void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT
     {
         const int nChunk = std::min(nPoints - nRead, static_cast<int>(kPointBuffer));
         ar.EnsureRead(buffer, static_cast<UINT>(nChunk * sizeof(POINT)));
-        if (!FOInCoordRange(buffer, static_cast<size_t>(nChunk)))
+        RECT chunk;
+        if (!FOBoundStoredPoints(reinterpret_cast<const BYTE*>(buffer), static_cast<size_t>(nChunk), chunk))
             ThrowDamaged();
+        bounds = nRead == 0 ? chunk
+                            : RECT{std::min(bounds.left, chunk.left), std::min(bounds.top, chunk.top),
+                                   std::max(bounds.right, chunk.right), std::max(bounds.bottom, chunk.bottom)};
         points.insert(points.end(), buffer, buffer + nChunk);
         nRead += nChunk;
     }
