@@ -419,16 +419,14 @@ void CFODrawShape::Serialize(CArchive& ar)
         ThrowDamaged();
     // Read straight into the one array the points need while the matrix
     // (stored after them) moves nothing; RecalcPoints splits them otherwise.
-    std::vector<POINT> points;
-    RECT bounds = {0, 0, 0, 0};
-    ReadStoredPoints(ar, nPoints, points, bounds);
     // A shape made to be loaded keeps no base or track points of its own.
     if (m_pRare)
     {
         DropTrackPoints();
         DropBasePoints();
     }
-    m_points.swap(points);
+    RECT bounds = {0, 0, 0, 0};
+    ReadStoredPoints(ar, nPoints, m_points, bounds);
 
     ReadStoredMatrix(ar);
     ar >> m_nTailValue;
@@ -467,8 +465,10 @@ void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT
             return;
         }
     // Longer runs pass through a small buffer on the stack; a count the file
-    // cannot hold grows the array only as far as its points go.
-    points.reserve(static_cast<size_t>(std::min(nPoints, kPointChunk)));
+    // cannot hold grows the array only as far as its points go. They replace
+    // the points only once all are read.
+    std::vector<POINT> read;
+    read.reserve(static_cast<size_t>(std::min(nPoints, kPointChunk)));
     POINT buffer[kPointBuffer];
     for (int nRead = 0; nRead < nPoints;)
     {
@@ -480,9 +480,10 @@ void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT
         bounds = nRead == 0 ? chunk
                             : RECT{std::min(bounds.left, chunk.left), std::min(bounds.top, chunk.top),
                                    std::max(bounds.right, chunk.right), std::max(bounds.bottom, chunk.bottom)};
-        points.insert(points.end(), buffer, buffer + nChunk);
+        read.insert(read.end(), buffer, buffer + nChunk);
         nRead += nChunk;
     }
+    points.swap(read);
 }
 
 void CFODrawShape::ReadStoredMatrix(CArchive& ar)

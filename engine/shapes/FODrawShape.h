@@ -460,8 +460,8 @@ protected:
     // archive skips the bytes; false (nothing read) otherwise.
     bool ShareStoredRecord(CArchive& ar);
     // Loading: the nPoints points stored next, checked against the engine's
-    // range (damaged data throws), into points, and their bounds (left alone
-    // without points).
+    // range (damaged data throws and leaves points as they were), into
+    // points, and their bounds (left alone without points).
     static void ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points, RECT& bounds);
     // Loading: the matrix stored next, checked; the identity leaves the
     // shape without a matrix of its own.

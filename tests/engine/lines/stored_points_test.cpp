@@ -298,7 +298,9 @@ TEST(StoredPoints, ALoadedPageTakesThePositionsUpdatingEachStrokeGives)
             EXPECT_EQ(pShape->GetPositionRect(), positions[i]) << "stroke " << i;
             // The strokes stored unchanged are where they were.
             if (i < nStoredAsIs)
+            {
                 EXPECT_EQ(strokes[i]->GetPositionRect(), positions[i]) << "stroke " << i;
+            }
         }
     }
 }
