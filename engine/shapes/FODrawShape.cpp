@@ -434,14 +434,19 @@ void CFODrawShape::Serialize(CArchive& ar)
         LoadCursorOfType(pRecord->GetCursorKind());
     else if (!m_hCursor)
         LoadCursorOfType(0); // a new record's kind, which a new shape has
-    RecalcPoints();
-    // The matrix may carry points that were in range out of it (without
-    // one the points are those checked as they were read, and their bounds
-    // those found then: a stroke stored by this program keeps them as its
-    // position, and the load's update need not walk the points again).
+    // Without a transform the points read are the shape's points (it keeps
+    // no base points now), and nothing is left to recalculate. The matrix
+    // may carry points that were in range out of it; without one the
+    // points are those checked as they were read, and their bounds those
+    // found then: a stroke stored by this program keeps them as its
+    // position, and the load's update need not walk the points again.
     const bool bMoved = HasTransform();
-    if (bMoved && !FOInCoordRange(m_points.data(), m_points.size()))
-        ThrowDamaged();
+    if (bMoved)
+    {
+        RecalcPoints();
+        if (!FOInCoordRange(m_points.data(), m_points.size()))
+            ThrowDamaged();
+    }
     const RECT& pos = m_rcPosition;
     SetLoadedAtPointBounds(!bMoved && nPoints > 0 && pos.left == bounds.left && pos.top == bounds.top &&
                            pos.right == bounds.right && pos.bottom == bounds.bottom);
