@@ -210,10 +210,11 @@ TEST(StoredPoints, ALoadedStrokeIsTheStrokeThatWasStored)
 }
 
 namespace {
-// A free line (stored as one) whose position can be set as it is stored.
-struct PlacedStroke : CFOFreeLineShape
+// A free line or brush stroke (stored as one) whose position can be set as
+// it is stored.
+template<class Line> struct Placed : Line
 {
-    void Place(const RECT& rc) { m_rcPosition = rc; }
+    void Place(const RECT& rc) { this->m_rcPosition = rc; }
 };
 
 std::vector<CRect> PositionsOf(const CFODataModel& page)
@@ -258,27 +259,41 @@ TEST(StoredPoints, ALoadedPageTakesThePositionsUpdatingEachStrokeGives)
     brush->SetPointArray(brushPoints.data(), static_cast<int>(brushPoints.size()));
     add(brush);
     // Stored positions that are not what updating gives: one side off the
-    // points' bounds each, and a lone point's own bounds (its position is
-    // the empty one).
+    // points' bounds each, a lone point's own bounds (its position is the
+    // empty one), and a brush stroke's points' bounds (its position reaches
+    // past them by its nib).
     const size_t nStoredAsIs = strokes.size();
-    for (int side = 0; side < 5; ++side)
+    for (int side = 0; side < 4; ++side)
     {
-        PlacedStroke* p = new PlacedStroke;
-        const std::vector<POINT> pts = side < 4 ? Walk(800 + 100 * side, 100, 30) : std::vector<POINT>{{1234, 567}};
+        Placed<CFOFreeLineShape>* p = new Placed<CFOFreeLineShape>;
+        const std::vector<POINT> pts = Walk(800 + 100 * side, 100, 30);
         p->SetPointArray(pts.data(), static_cast<int>(pts.size()));
         add(p);
-        CRect rc(1234, 567, 1234, 567);
-        if (side < 4)
-        {
-            rc = CFOArea::PolylineBounds(pts.data(), static_cast<int>(pts.size()));
-            LONG* sides[] = {&rc.left, &rc.top, &rc.right, &rc.bottom};
-            *sides[side] += side < 2 ? -1 : 1;
-        }
+        CRect rc = CFOArea::PolylineBounds(pts.data(), static_cast<int>(pts.size()));
+        LONG* sides[] = {&rc.left, &rc.top, &rc.right, &rc.bottom};
+        *sides[side] += side < 2 ? -1 : 1;
         p->Place(rc);
     }
+    Placed<CFOFreeLineShape>* lone = new Placed<CFOFreeLineShape>;
+    const POINT lonePoint = {1234, 567};
+    lone->SetPointArray(&lonePoint, 1);
+    add(lone);
+    lone->Place(CRect(1234, 567, 1234, 567));
+    Placed<CFOPaintLineShape>* nibbed = new Placed<CFOPaintLineShape>;
+    nibbed->SetNibSize(5);
+    nibbed->SetPointArray(brushPoints.data(), static_cast<int>(brushPoints.size()));
+    add(nibbed);
+    nibbed->Place(CFOArea::PolylineBounds(brushPoints.data(), static_cast<int>(brushPoints.size())));
     const std::vector<BYTE> stored = StoreBytes([&](CArchive& ar) { page.Serialize(ar); });
 
-    for (int nBuffer : {300, 4096, static_cast<int>(stored.size())})
+    // Buffers that end at many places in the first strokes' points, and
+    // ones that hold several strokes or the whole page.
+    std::vector<int> sizes;
+    for (int n = 16; n <= 1400; n += 7)
+        sizes.push_back(n);
+    for (int n : {4096, 32768, static_cast<int>(stored.size())})
+        sizes.push_back(n);
+    for (int nBuffer : sizes)
     {
         SCOPED_TRACE(nBuffer);
         CFODataModel loaded;
