@@ -36,8 +36,9 @@ CFOFreeLineShape* Stroke(const std::vector<POINT>& pts)
     return p;
 }
 
-// Loads bytes into page through an archive whose buffer holds nBuffer bytes.
-void LoadThrough(const std::vector<BYTE>& bytes, int nBuffer, CFOCompList& page)
+// Loads bytes into a page (a list or a model) through an archive whose
+// buffer holds nBuffer bytes.
+void LoadThrough(const std::vector<BYTE>& bytes, int nBuffer, CObject& page)
 {
     CMemFile file;
     file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
@@ -297,12 +298,7 @@ TEST(StoredPoints, ALoadedPageTakesThePositionsUpdatingEachStrokeGives)
     {
         SCOPED_TRACE(nBuffer);
         CFODataModel loaded;
-        CMemFile file;
-        file.Write(stored.data(), static_cast<UINT>(stored.size()));
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load, nBuffer);
-        loaded.Serialize(ar);
-        ar.Close();
+        LoadThrough(stored, nBuffer, loaded);
         const std::vector<CRect> positions = PositionsOf(loaded);
         ASSERT_EQ(strokes.size(), positions.size());
         size_t i = 0;
