@@ -464,7 +464,11 @@ void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT
             if (!FOBoundStoredPoints(p, static_cast<size_t>(nPoints), bounds))
                 ThrowDamaged();
             // Copied as they lie (the bytes need not be aligned for a
-            // POINT), into an array written once, not cleared first.
+            // POINT), into an array written once, not cleared first, and
+            // made for just their number (a shape loaded again lets go of
+            // a larger one).
+            if (points.capacity() != static_cast<size_t>(nPoints))
+                std::vector<POINT>().swap(points);
             const StoredPoint* pFirst = reinterpret_cast<const StoredPoint*>(p);
             points.assign(pFirst, pFirst + nPoints);
             return;
