@@ -81,6 +81,18 @@ void CFOLineFamilyShape::UpdateComp()
     DeferArea();
 }
 
+void CFOLineFamilyShape::UpdateCompOnLoad()
+{
+    // A stroke this program stored holds its segments' bounds as its
+    // position already, which its load saw while reading the points.
+    const bool bAtBounds = LoadedAtPointBounds();
+    SetLoadedAtPointBounds(false);
+    if (bAtBounds && GetPointCount() >= 2 && !m_pStartArrow && !m_pEndArrow)
+        DeferArea();
+    else
+        UpdateComp();
+}
+
 double CFOLineFamilyShape::GetStrokeReach() const
 {
     const CFOCompProperties* pRecord = ReadDefaultProperty();

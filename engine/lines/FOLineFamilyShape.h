@@ -26,7 +26,10 @@ public:
     // area waits for something that asks for it (and is dropped again by
     // the next change). With line ends the area is built at once.
     void UpdateComp() override;
-    void UpdateCompOnLoad() override { UpdateComp(); }
+    // The same, taking the position as loaded when the load found it to be
+    // the points' bounds (a class whose position is something else
+    // overrides this as well).
+    void UpdateCompOnLoad() override;
     bool CanShareRecord() const override { return true; }
     // Within half the pen plus tolerance of the segments, ends included, or
     // on a line end's outline. The points are the ones last saved: tracking

@@ -33,6 +33,8 @@ public:
     // The position as UpdateArea sets it, found from the points without
     // building the area, which waits for something that asks for it.
     void UpdateComp() override;
+    // Its position is not the points' bounds, whatever the load found.
+    void UpdateCompOnLoad() override { UpdateComp(); }
     // Inside the polygon through the points, or within reach of the
     // stroke: the nib size for the nibs dragged along it or crossing its
     // points, half the pen for the outline, plus tolerance.

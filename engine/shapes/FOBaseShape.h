@@ -84,6 +84,11 @@ protected:
     // What UpdateComp does at this level: the hit area rebuilt now, and its
     // saved copy refreshed.
     void BuildAreas();
+    // Whether the position rectangle as loaded is the exact bounds (right and
+    // bottom included) of the points loaded with it, no matrix moving them:
+    // set by a load, for the UpdateCompOnLoad that would set just that.
+    void SetLoadedAtPointBounds(bool bAt) { m_bLoadedAtPointBounds = bAt; }
+    bool LoadedAtPointBounds() const { return m_bLoadedAtPointBounds; }
     // Builds the areas now when they were deferred.
     void BuildDeferredArea() const
     {
@@ -96,6 +101,7 @@ protected:
 private:
     // Beside the position rectangle, which the hit test reads just before.
     bool m_bAreaDeferred = false;
+    bool m_bLoadedAtPointBounds = false;
 
 protected:
     // The hit area, made by its first use; it lives as long as the shape

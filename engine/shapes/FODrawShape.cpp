@@ -418,11 +418,14 @@ void CFODrawShape::Serialize(CArchive& ar)
         ThrowDamaged();
     // Read straight into the one array the points need while the matrix
     // (stored after them) moves nothing; RecalcPoints splits them otherwise.
-    std::vector<POINT> points;
-    ReadStoredPoints(ar, nPoints, points);
-    DropTrackPoints();
-    DropBasePoints();
-    m_points.swap(points);
+    // A shape made to be loaded keeps no base or track points of its own.
+    if (m_pRare)
+    {
+        DropTrackPoints();
+        DropBasePoints();
+    }
+    RECT bounds = {0, 0, 0, 0};
+    ReadStoredPoints(ar, nPoints, m_points, bounds);
 
     ReadStoredMatrix(ar);
     ar >> m_nTailValue;
@@ -430,42 +433,65 @@ void CFODrawShape::Serialize(CArchive& ar)
         LoadCursorOfType(pRecord->GetCursorKind());
     else if (!m_hCursor)
         LoadCursorOfType(0); // a new record's kind, which a new shape has
-    RecalcPoints();
-    // The matrix may carry points that were in range out of it (without
-    // one the points are those checked as they were read).
-    if (HasTransform() && !FOInCoordRange(m_points.data(), m_points.size()))
-        ThrowDamaged();
+    // Without a transform the points read are the shape's points (it keeps
+    // no base points now), and nothing is left to recalculate. The matrix
+    // may carry points that were in range out of it; without one the
+    // points are those checked as they were read, and their bounds those
+    // found then: a stroke stored by this program keeps them as its
+    // position, and the load's update need not walk the points again.
+    const bool bMoved = HasTransform();
+    if (bMoved)
+    {
+        RecalcPoints();
+        if (!FOInCoordRange(m_points.data(), m_points.size()))
+            ThrowDamaged();
+    }
+    const RECT& pos = m_rcPosition;
+    SetLoadedAtPointBounds(!bMoved && nPoints > 0 && pos.left == bounds.left && pos.top == bounds.top &&
+                           pos.right == bounds.right && pos.bottom == bounds.bottom);
 }
 
-void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points)
+void CFODrawShape::ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points, RECT& bounds)
 {
-    // The usual stroke's points lie in the archive's buffer: checked there in
-    // one pass and copied once, and nothing is allocated for a damaged one.
+    // The usual stroke's points lie in the archive's buffer: checked and
+    // bounded there in one pass, then copied once, and nothing is allocated
+    // for a damaged one.
     const UINT nBytes = static_cast<UINT>(std::min(nPoints, kPointChunk)) * sizeof(POINT);
     if (nPoints <= kPointChunk)
         if (const BYTE* p = ar.ReadInPlace(nBytes))
         {
-            if (!FOStoredCoordsInRange(p, 2 * static_cast<size_t>(nPoints)))
+            if (!FOBoundStoredPoints(p, static_cast<size_t>(nPoints), bounds))
                 ThrowDamaged();
             // Copied as they lie (the bytes need not be aligned for a
-            // POINT), into an array written once, not cleared first.
+            // POINT), into an array written once, not cleared first, and
+            // made for just their number (a shape loaded again lets go of
+            // a larger one).
+            if (points.capacity() != static_cast<size_t>(nPoints))
+                std::vector<POINT>().swap(points);
             const StoredPoint* pFirst = reinterpret_cast<const StoredPoint*>(p);
             points.assign(pFirst, pFirst + nPoints);
             return;
         }
     // Longer runs pass through a small buffer on the stack; a count the file
-    // cannot hold grows the array only as far as its points go.
-    points.reserve(static_cast<size_t>(std::min(nPoints, kPointChunk)));
+    // cannot hold grows the array only as far as its points go. They replace
+    // the points only once all are read.
+    std::vector<POINT> read;
+    read.reserve(static_cast<size_t>(std::min(nPoints, kPointChunk)));
     POINT buffer[kPointBuffer];
     for (int nRead = 0; nRead < nPoints;)
     {
         const int nChunk = std::min(nPoints - nRead, static_cast<int>(kPointBuffer));
         ar.EnsureRead(buffer, static_cast<UINT>(nChunk * sizeof(POINT)));
-        if (!FOInCoordRange(buffer, static_cast<size_t>(nChunk)))
+        RECT chunk;
+        if (!FOBoundStoredPoints(reinterpret_cast<const BYTE*>(buffer), static_cast<size_t>(nChunk), chunk))
             ThrowDamaged();
-        points.insert(points.end(), buffer, buffer + nChunk);
+        bounds = nRead == 0 ? chunk
+                            : RECT{std::min(bounds.left, chunk.left), std::min(bounds.top, chunk.top),
+                                   std::max(bounds.right, chunk.right), std::max(bounds.bottom, chunk.bottom)};
+        read.insert(read.end(), buffer, buffer + nChunk);
         nRead += nChunk;
     }
+    points.swap(read);
 }
 
 void CFODrawShape::ReadStoredHead(CArchive& ar, StoredHead& head)

@@ -475,8 +475,9 @@ protected:
     // Loading: the head stored next, checked (damaged data throws).
     static void ReadStoredHead(CArchive& ar, StoredHead& head);
     // Loading: the nPoints points stored next, checked against the engine's
-    // range (damaged data throws), into points.
-    static void ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points);
+    // range (damaged data throws and leaves points as they were), into
+    // points, and their bounds (left alone without points).
+    static void ReadStoredPoints(CArchive& ar, int nPoints, std::vector<POINT>& points, RECT& bounds);
     // Loading: the matrix stored next, checked; the identity leaves the
     // shape without a matrix of its own.
     void ReadStoredMatrix(CArchive& ar);

@@ -4,6 +4,8 @@
 // damaged point fails the load wherever it lies.
 #include "engine/base/FOCompList.h"
 #include "engine/lines/FOFreeLineShape.h"
+#include "engine/lines/FOPaintLineShape.h"
+#include "engine/model/FODataModel.h"
 #include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCoordRange.h"
 #include "framework/MemFile.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -33,8 +36,9 @@ CFOFreeLineShape* Stroke(const std::vector<POINT>& pts)
     return p;
 }
 
-// Loads bytes into page through an archive whose buffer holds nBuffer bytes.
-void LoadThrough(const std::vector<BYTE>& bytes, int nBuffer, CFOCompList& page)
+// Loads bytes into a page (a list or a model) through an archive whose
+// buffer holds nBuffer bytes.
+void LoadThrough(const std::vector<BYTE>& bytes, int nBuffer, CObject& page)
 {
     CMemFile file;
     file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
@@ -204,4 +208,110 @@ TEST(StoredPoints, ALoadedStrokeIsTheStrokeThatWasStored)
     EXPECT_TRUE(pFlags->IsRotatable());
     const std::vector<BYTE> again = StorePage(loaded);
     EXPECT_TRUE(stored == again) << FirstDifference(stored, again);
+}
+
+namespace {
+// A free line or brush stroke (stored as one) whose position can be set as
+// it is stored.
+template<class Line> struct Placed : Line
+{
+    void Place(const RECT& rc) { this->m_rcPosition = rc; }
+};
+
+std::vector<CRect> PositionsOf(const CFODataModel& page)
+{
+    std::vector<CRect> out;
+    for (POSITION pos = page.GetShapes().GetHeadPosition(); pos;)
+        out.push_back(page.GetShapes().GetNext(pos)->GetPositionRect());
+    return out;
+}
+}
+
+TEST(StoredPoints, ALoadedPageTakesThePositionsUpdatingEachStrokeGives)
+{
+    // A page takes a stroke's stored position when its load found it to be
+    // the points' bounds; every other stroke is updated from its points as
+    // before. Both must give what updating each loaded stroke gives.
+    const LONG L = kFOCoordLimit;
+    CFODataModel page;
+    page.SetCanvasRect(CRect(0, 0, 2000, 2000));
+    std::vector<CFODrawShape*> strokes;
+    auto add = [&](CFODrawShape* p) {
+        p->UpdateComp();
+        page.InsertShape(p);
+        strokes.push_back(p);
+    };
+    add(Stroke(Walk(100, 20, 50)));
+    add(Stroke({{5, 5}, {9, 2}}));
+    add(Stroke({{0, 0}}));       // one point where the empty position lies
+    add(Stroke({{40, 70}}));     // one point elsewhere
+    add(Stroke({{-30, -40}, {-70, -10}, {-50, -90}}));
+    add(Stroke({{L, -L}, {-L, L}, {0, 0}}));
+    add(Stroke(Walk(500, 40, 4097))); // read in pieces
+    CFOFreeLineShape* turned = Stroke(Walk(200, 200, 9));
+    turned->Rotate(450, 200, 200);
+    add(turned);
+    CFOFreeLineShape* arrow = Stroke(Walk(300, 300, 12));
+    arrow->SetStartArrowType(40);
+    add(arrow);
+    CFOPaintLineShape* brush = new CFOPaintLineShape;
+    brush->SetNibSize(6);
+    const std::vector<POINT> brushPoints = Walk(600, 600, 20);
+    brush->SetPointArray(brushPoints.data(), static_cast<int>(brushPoints.size()));
+    add(brush);
+    // Stored positions that are not what updating gives: one side off the
+    // points' bounds each, a lone point's own bounds (its position is the
+    // empty one), and a brush stroke's points' bounds (its position reaches
+    // past them by its nib).
+    const size_t nStoredAsIs = strokes.size();
+    for (int side = 0; side < 4; ++side)
+    {
+        Placed<CFOFreeLineShape>* p = new Placed<CFOFreeLineShape>;
+        const std::vector<POINT> pts = Walk(800 + 100 * side, 100, 30);
+        p->SetPointArray(pts.data(), static_cast<int>(pts.size()));
+        add(p);
+        CRect rc = CFOArea::PolylineBounds(pts.data(), static_cast<int>(pts.size()));
+        LONG* sides[] = {&rc.left, &rc.top, &rc.right, &rc.bottom};
+        *sides[side] += side < 2 ? -1 : 1;
+        p->Place(rc);
+    }
+    Placed<CFOFreeLineShape>* lone = new Placed<CFOFreeLineShape>;
+    const POINT lonePoint = {1234, 567};
+    lone->SetPointArray(&lonePoint, 1);
+    add(lone);
+    lone->Place(CRect(1234, 567, 1234, 567));
+    Placed<CFOPaintLineShape>* nibbed = new Placed<CFOPaintLineShape>;
+    nibbed->SetNibSize(5);
+    nibbed->SetPointArray(brushPoints.data(), static_cast<int>(brushPoints.size()));
+    add(nibbed);
+    nibbed->Place(CFOArea::PolylineBounds(brushPoints.data(), static_cast<int>(brushPoints.size())));
+    const std::vector<BYTE> stored = StoreBytes([&](CArchive& ar) { page.Serialize(ar); });
+
+    // Buffers that end at many places in the first strokes' points, and
+    // ones that hold several strokes or the whole page.
+    std::vector<int> sizes;
+    for (int n = 16; n <= 1400; n += 7)
+        sizes.push_back(n);
+    for (int n : {4096, 32768, static_cast<int>(stored.size())})
+        sizes.push_back(n);
+    for (int nBuffer : sizes)
+    {
+        SCOPED_TRACE(nBuffer);
+        CFODataModel loaded;
+        LoadThrough(stored, nBuffer, loaded);
+        const std::vector<CRect> positions = PositionsOf(loaded);
+        ASSERT_EQ(strokes.size(), positions.size());
+        size_t i = 0;
+        for (POSITION pos = loaded.GetShapes().GetHeadPosition(); pos; ++i)
+        {
+            CFODrawShape* pShape = loaded.GetShapes().GetNext(pos);
+            pShape->UpdateComp();
+            EXPECT_EQ(pShape->GetPositionRect(), positions[i]) << "stroke " << i;
+            // The strokes stored unchanged are where they were.
+            if (i < nStoredAsIs)
+            {
+                EXPECT_EQ(strokes[i]->GetPositionRect(), positions[i]) << "stroke " << i;
+            }
+        }
+    }
 }
