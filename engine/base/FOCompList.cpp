@@ -1,5 +1,7 @@
 #include "engine/base/FOCompList.h"
 
+#include "engine/base/FOHitEpoch.h"
+
 #include "framework/Archive.h"
 #include "framework/Exceptions.h"
 
@@ -192,6 +194,12 @@ void CFOCompList::Serialize(CArchive& ar)
     DWORD nCount = wCount;
     if (wCount == kLargeCountMarker)
         ar >> nCount;
+    // The members' positions were set while no list held them: the list
+    // tells of them once, when the load ends or fails.
+    struct TellHitBounds
+    {
+        ~TellHitBounds() { FOTouchHitBounds(); }
+    } tell;
     // Each member costs bytes of the stream, so a damaged count runs into the
     // end of the data and fails there; nothing is allocated ahead.
     for (DWORD i = 0; i < nCount; ++i)

@@ -378,7 +378,10 @@ void CFODrawShape::Serialize(CArchive& ar)
     StoredHead head;
     ReadStoredHead(ar, head);
     m_bRotatable = head.bRotatable;
-    m_rcPosition = head.rc;
+    if (GetRefCount() == 0)
+        m_rcPosition.SetUnheld(head.rc);
+    else
+        m_rcPosition = head.rc;
     m_bFill = head.bFill;
     m_bLine = head.bLine;
     m_bText = head.bText;

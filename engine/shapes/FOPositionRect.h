@@ -19,6 +19,11 @@ public:
         return *this;
     }
 
+    // The position of a shape that no list holds (one being loaded): no
+    // page's packed bounds can have it, and the list that takes it counts
+    // the change then. Saves a locked increment for each loaded shape.
+    void SetUnheld(const RECT& rc) { m_rc = rc; }
+
     operator const CRect&() const { return m_rc; }
     const CRect& Get() const { return m_rc; }
 

@@ -215,3 +215,33 @@ TEST(PageHitAfterChanges, StrokesReadIntoAHitPageAreFound)
     EXPECT_EQ(pLoaded, s.page.HitTestShape(onSpareOnly));
     EXPECT_EQ(pLoaded, s.page.HitTestShape(CPoint(250, 100))); // on top of the back stroke
 }
+
+// Strokes read as a list (as pasted or restored) and then put on a page that
+// was hit before are found where they lie; so is a stroke already on the
+// page that reads stored bytes again, over its old place.
+TEST(PageHitAfterChanges, StrokesReadAsAListOrReadAgainAreFoundWhereTheyNowAre)
+{
+    CFOFreeLineShape* pLow = NewStroke({{100, 500}, {300, 500}}, 1);
+    CFOCompList low;
+    low.AddTail(pLow);
+    pLow->Release();
+    const std::vector<BYTE> storedList = StoreBytes([&](CArchive& ar) { low.Serialize(ar); });
+    const std::vector<BYTE> storedStroke = StoreBytes([&](CArchive& ar) { pLow->Serialize(ar); });
+
+    {
+        TwoStrokes s;
+        ASSERT_EQ(nullptr, s.page.HitTestShape(CPoint(150, 500)));
+        CFOCompList read;
+        LoadBytes(storedList, [&](CArchive& ar) { read.Serialize(ar); });
+        ASSERT_EQ(1, read.GetCount());
+        EXPECT_EQ(1, s.page.InsertShapes(read));
+        EXPECT_EQ(read.GetHead(), s.page.HitTestShape(CPoint(150, 500)));
+    }
+    {
+        TwoStrokes s;
+        ASSERT_EQ(s.back, s.page.HitTestShape(CPoint(150, 100)));
+        LoadBytes(storedStroke, [&](CArchive& ar) { s.back->Serialize(ar); });
+        EXPECT_EQ(nullptr, s.page.HitTestShape(CPoint(150, 100)));
+        EXPECT_EQ(s.back, s.page.HitTestShape(CPoint(150, 500)));
+    }
+}
