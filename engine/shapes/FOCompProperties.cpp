@@ -224,6 +224,34 @@ bool FOStoredRecordImage::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int&
 {
     if (bytes.empty() || n < nNameAt)
         return false;
+    const UINT nSize = static_cast<UINT>(bytes.size());
+    // Whether the stored bytes differ where this record last told another
+    // apart (up to eight of them, never past the part they lie in): the
+    // records of a page's other pens differ there too. nShift: how much
+    // further than in the image the bytes after the name lie.
+    const auto missedAgain = [&](UINT nShift) {
+        if (nMissAt == nNone)
+            return false;
+        const UINT nPartEnd = nMissAt < nNameAt ? nNameAt : nMissAt < nTabAt ? nTabAt : nSize;
+        const UINT nStoredAt = nMissAt < nNameAt ? nMissAt : nMissAt + nShift;
+        return !FOSameBytes(p + nStoredAt, bytes.data() + nMissAt, std::min(nPartEnd - nMissAt, 8u));
+    };
+    // The usual stroke stores its pen's record as imaged, name and all, with
+    // only its tab order its own: then everything lies where it lies in the
+    // image, and two runs compared whole answer. Anything else is looked at
+    // part by part below.
+    if (bNameAsIs && n >= nSize)
+    {
+        const UINT nAfterTab = nTabAt + sizeof(int);
+        if (!missedAgain(0) && FOSameBytes(p, bytes.data(), nTabAt) &&
+            FOSameBytes(p + nAfterTab, bytes.data() + nAfterTab, nSize - nAfterTab))
+        {
+            std::memcpy(&nTabOrder, p + nTabAt, sizeof(int));
+            nNameNumber = FONumberedName::kNone;
+            nUsed = nSize;
+            return true;
+        }
+    }
     // The stored name's length places everything after it.
     UINT nPrefixed = 0;
     const BYTE* pChars = nullptr;
@@ -237,14 +265,8 @@ bool FOStoredRecordImage::MatchesStored(const BYTE* p, UINT n, UINT& nUsed, int&
         return false;
     // Where in p the imaged bytes at nAt lie (outside the name and the tab order).
     const auto storedAt = [&](UINT nAt) { return nAt < nNameAt ? nAt : nAt - nNameEnd + nAfterName; };
-    // The bytes where this record last told another apart, up to eight of
-    // them and never past the part they lie in.
-    if (nMissAt != nNone)
-    {
-        const UINT nPartEnd = nMissAt < nNameAt ? nNameAt : nMissAt < nTabAt ? nTabAt : static_cast<UINT>(bytes.size());
-        if (!FOSameBytes(p + storedAt(nMissAt), bytes.data() + nMissAt, std::min(nPartEnd - nMissAt, 8u)))
-            return false;
-    }
+    if (missedAgain(nAfterName - nNameEnd))
+        return false;
     // A part compared byte for byte; a difference is remembered for the next look.
     const auto same = [&](UINT nAt, UINT nCount) {
         if (FOSameBytes(p + storedAt(nAt), bytes.data() + nAt, nCount))

@@ -376,3 +376,42 @@ TEST(StoredMatrix, AStrokesMatrixLoadsAsStoredWhereverTheBufferEnds)
         }
     }
 }
+
+// Strokes of one pen, with names as the pen's and numbered ones, load the
+// same wherever the reader's buffer ends: inside a stroke's record, just
+// before its end or just after it.
+TEST(StoredRecord, StrokesOfOnePenShareItWhereverTheBufferEnds)
+{
+    for (bool bNumbered : {false, true})
+    {
+        SCOPED_TRACE(bNumbered ? "numbered names" : "names as the pen's");
+        CFOCompList page;
+        const int nCount = 4;
+        for (int i = 0; i < nCount; ++i)
+        {
+            CFOFreeLineShape* p = NewStroke(i);
+            CFOCompProperties* pRecord = p->GetDefaultProperty();
+            pRecord->SetName(bNumbered ? (L"Stroke" + std::to_wstring(i + 1)).c_str() : L"Stroke");
+            pRecord->SetTabOrder(i + 1);
+            page.AddTail(p);
+        }
+        const std::vector<BYTE> stored = StorePage(page);
+        for (int nBuffer = 16; nBuffer <= static_cast<int>(stored.size()); ++nBuffer)
+        {
+            SCOPED_TRACE(nBuffer);
+            CFOCompList loaded;
+            ASSERT_EQ(-1, LoadWithBuffer(stored, nBuffer, loaded));
+            ASSERT_EQ(nCount, loaded.GetCount());
+            for (int i = 0; i < nCount; ++i)
+            {
+                const CFODrawShape& shape = *At(loaded, i);
+                EXPECT_TRUE(shape.SharesRecord()) << i;
+                EXPECT_EQ(At(loaded, 0)->ReadDefaultProperty(), shape.ReadDefaultProperty()) << i;
+                EXPECT_EQ(i + 1, shape.GetTabOrder()) << i;
+                EXPECT_EQ(At(page, i)->ReadDefaultProperty()->GetName(), shape.GetShapeName()) << i;
+            }
+            const std::vector<BYTE> again = StorePage(loaded);
+            ASSERT_TRUE(stored == again) << FirstDifference(stored, again);
+        }
+    }
+}
