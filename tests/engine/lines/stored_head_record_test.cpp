@@ -50,6 +50,23 @@ std::vector<BYTE> StorePage(CFOCompList& page)
     return StoreBytes([&](CArchive& ar) { page.Serialize(ar); });
 }
 
+// Loads stored (a page of nCount shapes) through a buffer of each size,
+// hands each loaded page to check, and stores it again to the same bytes.
+template <class Check>
+void LoadThroughBuffers(const std::vector<BYTE>& stored, const std::vector<int>& sizes, int nCount, Check check)
+{
+    for (int nBuffer : sizes)
+    {
+        SCOPED_TRACE(nBuffer);
+        CFOCompList loaded;
+        ASSERT_EQ(-1, LoadWithBuffer(stored, nBuffer, loaded));
+        ASSERT_EQ(nCount, loaded.GetCount());
+        check(loaded);
+        const std::vector<BYTE> again = StorePage(loaded);
+        ASSERT_TRUE(stored == again) << FirstDifference(stored, again);
+    }
+}
+
 CFODrawShape* At(const CFOCompList& page, int nIndex)
 {
     POSITION pos = page.GetHeadPosition();
@@ -223,12 +240,7 @@ TEST(StoredHead, AStrokesHeadLoadsTheSameWhereverTheBufferEnds)
     for (int n = 16; n <= 1100; n += 3)
         sizes.push_back(n);
     sizes.push_back(static_cast<int>(stored.size()));
-    for (int nBuffer : sizes)
-    {
-        SCOPED_TRACE(nBuffer);
-        CFOCompList loaded;
-        ASSERT_EQ(-1, LoadWithBuffer(stored, nBuffer, loaded));
-        ASSERT_EQ(nCount, loaded.GetCount());
+    LoadThroughBuffers(stored, sizes, nCount, [&](const CFOCompList& loaded) {
         for (int i = 0; i < nCount; ++i)
         {
             const CFODrawShape& shape = *At(loaded, i);
@@ -240,9 +252,7 @@ TEST(StoredHead, AStrokesHeadLoadsTheSameWhereverTheBufferEnds)
             ASSERT_EQ(original.GetShadowFlag(), shape.GetShadowFlag()) << i;
             ASSERT_EQ(CRect(original.GetPositionRect()), CRect(shape.GetPositionRect())) << i;
         }
-        const std::vector<BYTE> again = StorePage(loaded);
-        ASSERT_TRUE(stored == again) << FirstDifference(stored, again);
-    }
+    });
 }
 
 TEST(StoredHead, ADamagedHeadFailsWhereverTheBufferEnds)
@@ -396,12 +406,10 @@ TEST(StoredRecord, StrokesOfOnePenShareItWhereverTheBufferEnds)
             page.AddTail(p);
         }
         const std::vector<BYTE> stored = StorePage(page);
-        for (int nBuffer = 16; nBuffer <= static_cast<int>(stored.size()); ++nBuffer)
-        {
-            SCOPED_TRACE(nBuffer);
-            CFOCompList loaded;
-            ASSERT_EQ(-1, LoadWithBuffer(stored, nBuffer, loaded));
-            ASSERT_EQ(nCount, loaded.GetCount());
+        std::vector<int> sizes;
+        for (int n = 16; n <= static_cast<int>(stored.size()); ++n)
+            sizes.push_back(n);
+        LoadThroughBuffers(stored, sizes, nCount, [&](const CFOCompList& loaded) {
             for (int i = 0; i < nCount; ++i)
             {
                 const CFODrawShape& shape = *At(loaded, i);
@@ -410,8 +418,6 @@ TEST(StoredRecord, StrokesOfOnePenShareItWhereverTheBufferEnds)
                 EXPECT_EQ(i + 1, shape.GetTabOrder()) << i;
                 EXPECT_EQ(At(page, i)->ReadDefaultProperty()->GetName(), shape.GetShapeName()) << i;
             }
-            const std::vector<BYTE> again = StorePage(loaded);
-            ASSERT_TRUE(stored == again) << FirstDifference(stored, again);
-        }
+        });
     }
 }
