@@ -33,6 +33,7 @@
 #include "engine/lines/FOPolygonShapes.h"
 #include "engine/base/FOCompList.h"
 #include "engine/base/FOObjectFile.h"
+#include "engine/shapes/FOCompProperties.h"
 #include "engine/shapes/FOCompositeShape.h"
 #include "engine/shapes/FOGroupShape.h"
 #include "engine/shapes/FORectShape.h"
@@ -112,10 +113,19 @@ void FillPage(CFODataModel* page, int y)
     POINT pts[6];
     for (int i = 0; i < 6; ++i)
         pts[i] = {10 + i * 9, y + (i % 2) * 7};
-    CFOFreeLineShape* stroke = new CFOFreeLineShape;
-    stroke->AddRef();
-    stroke->SetPointArray(pts, 6);
-    Insert(page, stroke);
+    // Three strokes: the second takes the first's pen from its stored
+    // bytes, the third has a pen of its own.
+    for (int n = 0; n < 3; ++n)
+    {
+        CFOFreeLineShape* stroke = new CFOFreeLineShape;
+        stroke->AddRef();
+        stroke->SetPointArray(pts, 6);
+        if (n == 2)
+            stroke->GetDefaultProperty()->SetPenWidth(3);
+        Insert(page, stroke);
+        for (POINT& pt : pts)
+            pt.y += 3;
+    }
 
     CFOLineShape* arrow = Made<CFOLineShape>(CRect(20, y + 20, 180, y + 60));
     arrow->SetStartArrowType(2);
