@@ -50,7 +50,7 @@ HRESULT CMvPointer::CreateInstance(IUnknown* outer, REFIID riid, void** ppv)
     *ppv = nullptr;
     if (outer)
         return CLASS_E_NOAGGREGATION;
-    CMvPointer* object = new (std::nothrow) CMvPointer;
+    CMvPointer* object = new (std::nothrow) CMvPointer(true);
     if (!object)
         return E_OUTOFMEMORY;
     const HRESULT hr = object->QueryInterface(riid, ppv);
@@ -58,10 +58,17 @@ HRESULT CMvPointer::CreateInstance(IUnknown* outer, REFIID riid, void** ppv)
     return hr;
 }
 
-CMvPointer::CMvPointer()
-    : CProxy_IMvPointerEvents(static_cast<IMvPointer*>(this), static_cast<IConnectionPointContainer*>(this)),
-      m_nRefs(1)
+CMvPointer* CMvPointer::CreateStubHolder()
 {
+    return new (std::nothrow) CMvPointer(false);
+}
+
+CMvPointer::CMvPointer(bool bClientObject)
+    : CProxy_IMvPointerEvents(static_cast<IMvPointer*>(this), static_cast<IConnectionPointContainer*>(this)),
+      m_nRefs(1), m_bClientObject(bClientObject)
+{
+    if (!m_bClientObject)
+        return;
     if (CComServerModule* module = CComServerModule::Current())
         module->Lock();
     // Every object hears every event, whichever client holds it.
@@ -71,9 +78,11 @@ CMvPointer::CMvPointer()
 
 CMvPointer::~CMvPointer()
 {
-    if (g_pTessalyMain)
+    if (m_bClientObject && g_pTessalyMain)
         g_pTessalyMain->RemoveEventClient(this);
     m_eventPoint.DisconnectAll();
+    if (!m_bClientObject)
+        return;
     if (CComServerModule* module = CComServerModule::Current())
         module->Unlock();
 }

@@ -12,6 +12,10 @@ class CMvPointer : public IMvPointer, public IConnectionPointContainer, public C
 public:
     // The class object's creator.
     static HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** ppv);
+    // An object only to hold the stubs of the interfaces clients reach (see
+    // CComStubKeeper): it neither keeps the program running nor hears
+    // events. Null when memory is short; the caller owns the one reference.
+    static CMvPointer* CreateStubHolder();
 
     // IUnknown
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;
@@ -47,8 +51,9 @@ public:
     STDMETHODIMP LiveDrawAdvanced() override;
 
 private:
-    CMvPointer();
+    explicit CMvPointer(bool bClientObject);
     ~CMvPointer() override;
 
     volatile LONG m_nRefs;
+    const bool m_bClientObject;
 };

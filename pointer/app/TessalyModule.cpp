@@ -4,6 +4,8 @@
 #include "com/ServerRegistration.h"
 #include "pointer/app/MvPointer.h"
 
+#include <initializer_list>
+
 const wchar_t CTessalyModule::kAppId[] = L"{C4CC1015-1ACD-40C2-B1D2-D2245FFBAB0B}";
 
 namespace {
@@ -45,7 +47,30 @@ const ComClassEntry kClasses[] = {
 
 HRESULT CTessalyModule::RegisterClassObjects()
 {
-    return CComServerModule::RegisterClassObjects(kClasses, sizeof kClasses / sizeof kClasses[0]);
+    const HRESULT hr = CComServerModule::RegisterClassObjects(kClasses, sizeof kClasses / sizeof kClasses[0]);
+    if (SUCCEEDED(hr))
+        KeepStubs();
+    return hr;
+}
+
+void CTessalyModule::KeepStubs()
+{
+    if (m_stubs.GetKeptCount() != 0)
+        return;
+    CMvPointer* holder = CMvPointer::CreateStubHolder();
+    if (!holder)
+        return;
+    // Each may fail alone (a missing proxy for one interface): the others
+    // are kept all the same.
+    IMvPointer* object = holder;
+    for (const IID* iid : {&IID_IUnknown, &IID_IDispatch, &IID_IMvPointer, &IID_IConnectionPointContainer})
+        m_stubs.Keep(object, *iid);
+    IConnectionPoint* point = nullptr;
+    if (SUCCEEDED(holder->FindConnectionPoint(DIID__IMvPointerEvents, &point)) && point) {
+        m_stubs.Keep(point, IID_IConnectionPoint);
+        point->Release();
+    }
+    holder->Release();
 }
 
 HRESULT CTessalyModule::RegisterServer()

@@ -3,6 +3,8 @@
 // connect new sinks, let go of the object the events come from.
 #include "com/ConnectionPoint.h"
 
+#include "CountedObject.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,25 +17,15 @@ const IID kEvents = {0x2DF87FA0, 0x8A5E, 0x43EE, {0x80, 0xAB, 0xD0, 0x47, 0x89, 
 
 // An object owning one point; it deletes itself (and the point) on its last
 // release and says so.
-class Owner final : public IConnectionPointContainer
+class Owner final : public CountedObject<IConnectionPointContainer>
 {
 public:
-    explicit Owner(bool* pGone) : m_point(this, this, kEvents), m_pGone(pGone) {}
+    explicit Owner(bool* pGone) : CountedObject(pGone), m_point(this, this, kEvents) {}
 
     STDMETHODIMP QueryInterface(REFIID, void** ppv) override
     {
         *ppv = nullptr;
         return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++m_refs; }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const ULONG left = --m_refs;
-        if (left == 0) {
-            *m_pGone = true;
-            delete this;
-        }
-        return left;
     }
     STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
     STDMETHODIMP FindConnectionPoint(REFIID, IConnectionPoint**) override { return E_NOTIMPL; }
@@ -41,9 +33,7 @@ public:
     CConnectionPoint m_point;
 
 private:
-    ~Owner() = default;
-    ULONG m_refs = 1;
-    bool* m_pGone;
+    ~Owner() override = default;
 };
 
 class Sink : public IDispatch

@@ -85,7 +85,7 @@ DWORD WINAPI Watchdog(LPVOID)
 
 // --- a sink whose every answer the fuzzer chooses ---
 
-class FuzzSink : public IDispatch
+class FuzzSink final : public IDispatch
 {
 public:
     typedef std::function<HRESULT(FuzzSink* self, DISPID id)> Handler;
