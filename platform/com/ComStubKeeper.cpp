@@ -2,13 +2,6 @@
 
 #include <combaseapi.h>
 
-CComStubKeeper::~CComStubKeeper()
-{
-    // Only the streams: the marshals in them stay until COM ends.
-    for (IStream* stream : m_streams)
-        stream->Release();
-}
-
 HRESULT CComStubKeeper::Keep(IUnknown* object, REFIID iid)
 {
     if (!object)
@@ -17,11 +10,11 @@ HRESULT CComStubKeeper::Keep(IUnknown* object, REFIID iid)
     HRESULT hr = ::CreateStreamOnHGlobal(nullptr, TRUE, &stream);
     if (FAILED(hr))
         return hr;
+    // The stream only carries the marshal out; the stub stays without it.
     hr = ::CoMarshalInterface(stream, iid, object, MSHCTX_LOCAL, nullptr, MSHLFLAGS_TABLESTRONG);
-    if (FAILED(hr)) {
-        stream->Release();
+    stream->Release();
+    if (FAILED(hr))
         return hr;
-    }
-    m_streams.push_back(stream);
+    ++m_nKept;
     return S_OK;
 }

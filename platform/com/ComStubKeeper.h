@@ -14,22 +14,17 @@
 #include <windows.h>
 #include <objidl.h>
 
-#include <vector>
+#include <cstddef>
 
 class CComStubKeeper
 {
 public:
-    CComStubKeeper() = default;
-    ~CComStubKeeper();
-    CComStubKeeper(const CComStubKeeper&) = delete;
-    CComStubKeeper& operator=(const CComStubKeeper&) = delete;
-
     // Marshals iid of object table-strong, which holds a stub of it and a
     // reference to the object. The marshal is never released: when COM ends
     // in this thread, the apartment drops the stub without waiting.
     HRESULT Keep(IUnknown* object, REFIID iid);
-    size_t GetKeptCount() const { return m_streams.size(); }
+    size_t GetKeptCount() const { return m_nKept; }
 
 private:
-    std::vector<IStream*> m_streams;
+    size_t m_nKept = 0;
 };

@@ -81,10 +81,9 @@ CMvPointer::~CMvPointer()
     if (m_bClientObject && g_pTessalyMain)
         g_pTessalyMain->RemoveEventClient(this);
     m_eventPoint.DisconnectAll();
-    if (!m_bClientObject)
-        return;
-    if (CComServerModule* module = CComServerModule::Current())
-        module->Unlock();
+    if (m_bClientObject)
+        if (CComServerModule* module = CComServerModule::Current())
+            module->Unlock();
 }
 
 STDMETHODIMP CMvPointer::QueryInterface(REFIID riid, void** ppv)
